@@ -1,0 +1,60 @@
+#include "base/StringUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+
+namespace base {
+namespace {
+
+using namespace StringUtil;
+using List = std::vector<std::string>;
+
+TEST(StringUtilTest, Trim) {
+    EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
+    EXPECT_EQ(TrimStart("  a "), "a ");
+    EXPECT_EQ(TrimEnd("  a "), "  a");
+    EXPECT_EQ(Trim(" \n "), "");
+    EXPECT_EQ(Trim("xxaxbxx", "x"), "axb");
+    EXPECT_EQ(TrimStart("0012", "0"), "12");
+    EXPECT_EQ(TrimEnd("1.500", "0."), "1.5");
+    EXPECT_EQ(Trim("\xC2\xA0" "a"), "\xC2\xA0" "a");  // ASCII white space only
+}
+
+TEST(StringUtilTest, CaseIsAsciiOnly) {
+    EXPECT_EQ(ToLowerInvariant("InitializeScene Ä"), "initializescene Ä");
+    EXPECT_EQ(ToUpperInvariant("level_10 i"), "LEVEL_10 I");
+    EXPECT_TRUE(EqualsIgnoreCase("NoTouchUI", "notouchui"));
+    EXPECT_FALSE(EqualsIgnoreCase("abc", "abcd"));
+    EXPECT_FALSE(EqualsIgnoreCase("a[", "a{"));
+}
+
+TEST(StringUtilTest, SplitKeepsOrDropsEmptyEntries) {
+    EXPECT_EQ(Split("a,,b,", ','), (List{"a", "", "b", ""}));
+    EXPECT_EQ(Split("a,,b,", ',', SplitOptions::RemoveEmptyEntries), (List{"a", "b"}));
+    EXPECT_EQ(Split("", ','), (List{""}));
+    EXPECT_EQ(Split("", ',', SplitOptions::RemoveEmptyEntries), List{});
+    EXPECT_EQ(Split("a::b:c", "::"), (List{"a", "b:c"}));
+    EXPECT_EQ(Split("a:::b", "::"), (List{"a", ":b"}));
+    EXPECT_EQ(Split("abc", ""), (List{"abc"}));
+}
+
+TEST(StringUtilTest, JoinSearchReplacePad) {
+    EXPECT_EQ(Join(", ", List{"a", "b", "c"}), "a, b, c");
+    EXPECT_EQ(Join("-", std::array<std::string_view, 1>{"x"}), "x");
+    EXPECT_EQ(Join("-", List{}), "");
+    EXPECT_TRUE(StartsWith("Level8_BurunPos", "Level"));
+    EXPECT_TRUE(EndsWith("strings_en.json", ".json"));
+    EXPECT_FALSE(EndsWith("a", "ba"));
+    EXPECT_TRUE(Contains("Bubba(Clone)", "(Clone)"));
+    EXPECT_EQ(Replace("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(Replace("a-b-c", "-", ""), "abc");
+    EXPECT_EQ(Replace("abc", "", "x"), "abc");
+    EXPECT_EQ(PadLeft("7", 3, '0'), "007");
+    EXPECT_EQ(PadRight("ab", 4), "ab  ");
+    EXPECT_EQ(PadLeft("long", 2), "long");
+}
+
+}  // namespace
+}  // namespace base
