@@ -1,0 +1,351 @@
+#include "engine/storage/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <climits>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "base/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The alternative's index is what the file's type column holds.
+using Value = std::variant<int, float, std::string>;
+
+SettingsStore* current = nullptr;
+
+struct SqlError : std::runtime_error {
+    SqlError(int code, const std::string& what) : std::runtime_error(what), code(code) {}
+    int code;
+};
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+bool SameValue(const Value& a, const Value& b) {
+    if (a.index() != b.index()) return false;
+    // Bitwise for floats, so -0 replaces 0 and a NaN is not "unchanged" by accident.
+    if (const float* f = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+std::string ColumnText(sqlite3_stmt* s, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column))) : std::string();
+}
+
+void BindText(sqlite3_stmt* s, int index, std::string_view text) {
+    sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+bool Taken(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+}
+
+fs::path WithSuffix(fs::path p, std::string_view suffix) {
+    p += suffix;
+    return p;
+}
+
+}  // namespace
+
+struct SettingsStore::Impl {
+    fs::path file;
+    sqlite3* db = nullptr;
+    Statement upsert;
+    Statement erase;
+    struct Entry {
+        std::optional<Value> value;  // empty: deleted, and the deletion not saved yet
+        bool dirty = false;          // set or deleted since the last save
+    };
+    std::map<std::string, Entry, std::less<>> entries;
+    bool changed = false;     // some entry is dirty
+    bool replaceAll = false;  // DeleteAll since the last save
+
+    std::string Name() const { return file.string(); }
+
+    void Fail(int rc) const { throw SqlError(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)); }
+
+    void Exec(const char* sql) const {
+        if (int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) Fail(rc);
+    }
+
+    Statement Prepare(std::string_view sql) const {
+        sqlite3_stmt* s = nullptr;
+        if (int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &s, nullptr); rc != SQLITE_OK)
+            Fail(rc);
+        return Statement(s);
+    }
+
+    // Runs a statement to its end and resets it for the next use.
+    void Run(sqlite3_stmt* s) const {
+        int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        if (rc != SQLITE_DONE) Fail(rc);
+    }
+
+    std::string QueryText(std::string_view sql) const {
+        Statement s = Prepare(sql);
+        int rc = sqlite3_step(s.get());
+        if (rc != SQLITE_ROW) Fail(rc == SQLITE_DONE ? SQLITE_ERROR : rc);
+        return ColumnText(s.get(), 0);
+    }
+
+    void Open() {
+        if (int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                     nullptr);
+            rc != SQLITE_OK)
+            Fail(rc);
+        if (std::string mode = QueryText("PRAGMA journal_mode=WAL"); mode != "wal")
+            base::Log::Warningf("Settings store {}: write-ahead log unavailable, using journal mode {}", Name(), mode);
+        Exec("PRAGMA synchronous=FULL");
+        if (std::string check = QueryText("PRAGMA quick_check"); check != "ok")
+            throw SqlError(SQLITE_CORRUPT, "integrity check failed: " + check);
+        Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+             " WITHOUT ROWID");
+        upsert = Prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
+        erase = Prepare("DELETE FROM prefs WHERE key = ?1");
+    }
+
+    void Load() {
+        Statement s = Prepare("SELECT key, type, value FROM prefs");
+        int rc;
+        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+            std::string key = ColumnText(s.get(), 0);
+            std::int64_t type = sqlite3_column_int64(s.get(), 1);
+            if (type == 0) {
+                std::int64_t v = sqlite3_column_int64(s.get(), 2);
+                if (v >= INT_MIN && v <= INT_MAX) {
+                    entries.emplace(std::move(key), Entry{static_cast<int>(v)});
+                    continue;
+                }
+            } else if (type == 1) {
+                // SQLite keeps a NaN as NULL.
+                bool nan = sqlite3_column_type(s.get(), 2) == SQLITE_NULL;
+                float v = nan ? std::numeric_limits<float>::quiet_NaN()
+                              : static_cast<float>(sqlite3_column_double(s.get(), 2));
+                entries.emplace(std::move(key), Entry{v});
+                continue;
+            } else if (type == 2) {
+                entries.emplace(std::move(key), Entry{ColumnText(s.get(), 2)});
+                continue;
+            }
+            base::Log::Warningf("Settings store {}: key \"{}\" holds no readable value; ignored", Name(), key);
+        }
+        if (rc != SQLITE_DONE) Fail(rc);
+    }
+
+    void Close() {
+        upsert.reset();
+        erase.reset();
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    // Opens and loads; on failure leaves the store closed and empty, and returns the error.
+    bool TryOpen(SqlError* error) {
+        try {
+            Open();
+            Load();
+            return true;
+        } catch (const SqlError& e) {
+            Close();
+            entries.clear();
+            *error = e;
+            return false;
+        }
+    }
+
+    void Start() {
+        std::error_code ec;
+        if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+        if (ec) {
+            base::Log::Errorf("Settings store {}: cannot create its folder ({}); changes will not be saved", Name(),
+                              ec.message());
+            return;
+        }
+        const fs::file_status status = fs::status(file, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            base::Log::Errorf("Settings store {} is not a file; changes will not be saved", Name());
+            return;
+        }
+        const bool existed = fs::exists(status);
+        SqlError error(SQLITE_OK, "");
+        if (TryOpen(&error)) return;
+        if (!existed) {
+            base::Log::Errorf("Settings store {}: cannot create it ({}); changes will not be saved", Name(), error.what());
+            return;
+        }
+        if (error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED) {
+            // Another process holds it: the file may be fine, so leave it alone.
+            base::Log::Errorf("Settings store {} is in use ({}); changes will not be saved", Name(), error.what());
+            return;
+        }
+        SetAside(error.what());
+    }
+
+    // SQLite has cleaned up the file's WAL and journal when it closed, so only the file itself moves.
+    void SetAside(const std::string& reason) {
+        fs::path aside = WithSuffix(file, ".corrupt");
+        for (int n = 2; Taken(aside); ++n) aside = WithSuffix(file, "." + std::to_string(n) + ".corrupt");
+        std::error_code ec;
+        fs::rename(file, aside, ec);
+        if (ec) {
+            base::Log::Errorf("Settings store {} is unreadable ({}) and could not be moved aside ({}); starting empty, "
+                              "changes will not be saved",
+                              Name(), reason, ec.message());
+            return;
+        }
+        base::Log::Errorf("Settings store {} is unreadable ({}); moved it aside as {} and starting empty", Name(), reason,
+                          aside.string());
+
+        SqlError error(SQLITE_OK, "");
+        if (!TryOpen(&error))
+            base::Log::Errorf("Settings store {}: cannot create it ({}); changes will not be saved", Name(), error.what());
+    }
+
+    void Put(std::string_view key, Value value) {
+        auto it = entries.find(key);
+        if (it == entries.end()) {
+            it = entries.emplace(std::string(key), Entry{}).first;
+        } else if (it->second.value && SameValue(*it->second.value, value)) {
+            return;
+        }
+        it->second.value = std::move(value);
+        it->second.dirty = changed = true;
+    }
+
+    void Delete(std::string_view key) {
+        auto it = entries.find(key);
+        if (it == entries.end() || !it->second.value) return;
+        it->second.value.reset();
+        it->second.dirty = changed = true;
+    }
+
+    template <class T>
+    const T* Find(std::string_view key) const {
+        auto it = entries.find(key);
+        return it == entries.end() || !it->second.value ? nullptr : std::get_if<T>(&*it->second.value);
+    }
+
+    void Write() {
+        Exec("BEGIN IMMEDIATE");
+        if (replaceAll) Exec("DELETE FROM prefs");
+        for (const auto& [key, entry] : entries) {
+            if (!entry.dirty) continue;
+            if (!entry.value) {
+                if (replaceAll) continue;
+                BindText(erase.get(), 1, key);
+                Run(erase.get());
+                continue;
+            }
+            sqlite3_stmt* s = upsert.get();
+            BindText(s, 1, key);
+            sqlite3_bind_int(s, 2, static_cast<int>(entry.value->index()));
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, int>)
+                        sqlite3_bind_int(s, 3, v);
+                    else if constexpr (std::is_same_v<T, float>)
+                        sqlite3_bind_double(s, 3, static_cast<double>(v));
+                    else
+                        BindText(s, 3, v);
+                },
+                *entry.value);
+            Run(s);
+        }
+        Exec("COMMIT");
+    }
+
+    void MarkSaved() {
+        std::erase_if(entries, [](const auto& e) { return !e.second.value; });
+        for (auto& [key, entry] : entries) entry.dirty = false;
+        changed = replaceAll = false;
+    }
+};
+
+SettingsStore::SettingsStore(fs::path file) : impl_(std::make_unique<Impl>()) {
+    impl_->file = std::move(file);
+    impl_->Start();
+}
+
+SettingsStore::~SettingsStore() {
+    if (current == this) current = nullptr;
+    impl_->Close();
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    const int* v = impl_->Find<int>(key);
+    return v ? *v : defaultValue;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+    const float* v = impl_->Find<float>(key);
+    return v ? *v : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const std::string* v = impl_->Find<std::string>(key);
+    return v ? *v : std::string(defaultValue);
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) { impl_->Put(key, value); }
+void SettingsStore::SetFloat(std::string_view key, float value) { impl_->Put(key, value); }
+void SettingsStore::SetString(std::string_view key, std::string_view value) { impl_->Put(key, std::string(value)); }
+
+bool SettingsStore::HasKey(std::string_view key) const {
+    auto it = impl_->entries.find(key);
+    return it != impl_->entries.end() && it->second.value;
+}
+
+void SettingsStore::DeleteKey(std::string_view key) { impl_->Delete(key); }
+
+void SettingsStore::DeleteAll() {
+    impl_->entries.clear();
+    impl_->changed = false;
+    impl_->replaceAll = true;
+}
+
+bool SettingsStore::Save() {
+    Impl& m = *impl_;
+    if (!m.changed && !m.replaceAll) return true;
+    if (!m.db) {
+        base::Log::Errorf("Settings store {}: not saved, the file could not be opened", m.Name());
+        return false;
+    }
+    try {
+        m.Write();
+    } catch (const SqlError& e) {
+        if (!sqlite3_get_autocommit(m.db)) sqlite3_exec(m.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        base::Log::Errorf("Settings store {}: save failed ({}); the changes are kept for the next save", m.Name(),
+                          e.what());
+        return false;
+    }
+    m.MarkSaved();
+    return true;
+}
+
+const fs::path& SettingsStore::File() const { return impl_->file; }
+
+SettingsStore* SettingsStore::Current() { return current; }
+void SettingsStore::SetCurrent(SettingsStore* store) { current = store; }
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// The game's key-value settings: ints, floats and strings by key, held in memory and written to an
+// SQLite file only on Save (the engine also saves on pause and on quit).
+//
+// Each key holds one typed value; reading it as another type gives the default. Save writes what
+// changed since the last save (set keys and deleted keys; after DeleteAll, everything) in one
+// transaction, so a crash at any moment leaves the file at some completed save. A corrupt or
+// unreadable file is logged, moved aside as "<file>.corrupt" (or "<file>.<n>.corrupt" when that
+// name is taken) and the store starts empty.
+//
+// Main thread only: no locking, and the SQLite connection is opened without its own mutex.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    // Opens (or creates) the file, creating its folder when needed, and loads every value.
+    explicit SettingsStore(std::filesystem::path file);
+    // Closes the file without saving: unsaved changes are dropped.
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the changes since the last successful save. On failure the error is logged, the
+    // changes stay pending for the next Save, and false is returned.
+    bool Save();
+
+    const std::filesystem::path& File() const;
+
+    // The store PlayerPrefs uses; null when none. A store that is destroyed stops being current.
+    static SettingsStore* Current();
+    static void SetCurrent(SettingsStore* store);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
