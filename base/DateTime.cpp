@@ -281,6 +281,93 @@ std::string DateTime::ToString() const {
 
 namespace {
 
+constexpr const char* MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+constexpr const char* DayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+std::string OffsetText(std::int64_t offsetTicks, int width) {
+    const std::int64_t minutes = offsetTicks / TimeSpan::TicksPerMinute;
+    const std::int64_t a = minutes < 0 ? -minutes : minutes;
+    const char sign = minutes < 0 ? '-' : '+';
+    if (width == 1) return fmt::format("{}{}", sign, a / 60);
+    if (width == 2) return fmt::format("{}{:02}", sign, a / 60);
+    return fmt::format("{}{:02}:{:02}", sign, a / 60, a % 60);
+}
+
+}  // namespace
+
+std::string DateTime::ToString(std::string_view format) const {
+    if (format == "o" || format == "O") return ToString();
+    if (format.size() == 1) throw std::invalid_argument("DateTime: unsupported format " + std::string(format));
+    const Civil c = CivilFromTicks(ticks_);
+    std::string out;
+    for (std::size_t i = 0; i < format.size();) {
+        const char ch = format[i];
+        std::size_t n = 1;
+        while (i + n < format.size() && format[i + n] == ch) ++n;
+        auto number = [&](std::int64_t value, std::size_t digits) { out += fmt::format("{:0{}}", value, digits); };
+        switch (ch) {
+            case 'y':
+                number(n <= 2 ? c.year % 100 : c.year, n);
+                break;
+            case 'M':
+                if (n <= 2) number(c.month, n);
+                else out += n == 3 ? std::string(MonthNames[c.month - 1], 3) : MonthNames[c.month - 1];
+                break;
+            case 'd':
+                if (n <= 2) number(c.day, n);
+                else {
+                    const char* name = DayNames[static_cast<int>(DayOfWeek())];
+                    out += n == 3 ? std::string(name, 3) : name;
+                }
+                break;
+            case 'H': number(Hour(), std::min<std::size_t>(n, 2)); break;
+            case 'h': number(Hour() % 12 == 0 ? 12 : Hour() % 12, std::min<std::size_t>(n, 2)); break;
+            case 'm': number(Minute(), std::min<std::size_t>(n, 2)); break;
+            case 's': number(Second(), std::min<std::size_t>(n, 2)); break;
+            case 't': out += n == 1 ? (Hour() < 12 ? "A" : "P") : (Hour() < 12 ? "AM" : "PM"); break;
+            case 'f':
+            case 'F': {
+                if (n > 7) throw std::invalid_argument("DateTime: too many fraction digits in " + std::string(format));
+                std::string digits = fmt::format("{:07}", ticks_ % TimeSpan::TicksPerSecond).substr(0, n);
+                if (ch == 'F') {
+                    digits.erase(digits.find_last_not_of('0') + 1);
+                    if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
+                }
+                out += digits;
+                break;
+            }
+            case 'K':
+                if (kind_ == DateTimeKind::Utc) out += 'Z';
+                else if (kind_ == DateTimeKind::Local) out += OffsetText(OffsetAtLocal(ticks_).Ticks(), 3);
+                n = 1;
+                break;
+            case 'z':
+                out += OffsetText(kind_ == DateTimeKind::Utc ? 0 : OffsetAtLocal(ticks_).Ticks(), std::min<int>(static_cast<int>(n), 3));
+                break;
+            case '\\':
+                if (i + 1 >= format.size()) throw std::invalid_argument("DateTime: format ends in an escape");
+                out += format[i + 1];
+                n = 2;
+                break;
+            case '\'':
+            case '"': {
+                const auto end = format.find(ch, i + 1);
+                if (end == std::string_view::npos) throw std::invalid_argument("DateTime: unclosed quote in format");
+                out.append(format.substr(i + 1, end - i - 1));
+                n = end - i + 1;
+                break;
+            }
+            case '%': n = 1; break;  // marks a lone specifier, prints nothing
+            default: out.append(n, ch); break;
+        }
+        i += n;
+    }
+    return out;
+}
+
+namespace {
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

@@ -141,6 +141,11 @@ public:
     // Round-trip text: "2024-03-05T07:08:09.1234567Z" (Utc), "...+03:00" (Local), no suffix
     // (Unspecified).
     std::string ToString() const;
+    // "o"/"O" as above, or a pattern of the usual letters in the invariant culture: yyyy, yy, MM, M,
+    // MMM, MMMM, dd, d, ddd, dddd, HH, H, hh, h, mm, m, ss, s, f.. and F.. (up to 7), tt, K, zzz, zz,
+    // z, with '...' or \ for literal text ("yyyy-MM-dd" gives the date alone). Other one-letter
+    // formats throw std::invalid_argument.
+    std::string ToString(std::string_view format) const;
 
     // ISO 8601 dates "yyyy-MM-dd", optionally with "THH:mm[:ss[.fraction]]" ('T' or a space) and a
     // zone: 'Z' gives a Utc value, "+hh:mm"/"+hhmm"/"+hh" the local time of that instant, no zone

@@ -147,6 +147,33 @@ TEST_F(DateTimeTest, RoundTripTextPerKind) {
     EXPECT_EQ(DateTime(ticks, DateTimeKind::Local).ToString(), "2024-03-05T07:08:09.1234567+00:00");
 }
 
+TEST_F(DateTimeTest, CustomPatterns) {
+    const DateTime utc(638452192891234567, DateTimeKind::Utc);  // Tuesday 2024-03-05 07:08:09.1234567
+    const DateTime evening(2024, 3, 5, 19, 5, 0, DateTimeKind::Local);
+    struct Case {
+        DateTime value;
+        const char* format;
+        const char* expected;
+    } cases[] = {
+        {utc, "yyyy-MM-dd", "2024-03-05"},
+        {utc, "O", "2024-03-05T07:08:09.1234567Z"},
+        {utc, "yyyy-MM-ddTHH:mm:ss.fffK", "2024-03-05T07:08:09.123Z"},
+        {utc, "d/M/yy H:m:s", "5/3/24 7:8:9"},
+        {utc, "dddd, dd MMMM yyyy", "Tuesday, 05 March 2024"},
+        {utc, "ddd MMM", "Tue Mar"},
+        {evening, "hh:mm tt zzz", "07:05 PM +03:00"},
+        {evening, "h t z zz K", "7 P +3 +03 +03:00"},
+        {DateTime(2024, 3, 5, 0, 0, 0, 500), "HH:mm:ss.FFF", "00:00:00.5"},
+        {DateTime(2024, 3, 5), "ss.FFF", "00"},
+        {DateTime(2024, 3, 5), "'Day' d \\d \"at\" %H", "Day 5 d at 0"},
+        {DateTime(2024, 3, 5), "yyyy-MM-ddK", "2024-03-05"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.ToString(c.format), c.expected) << c.format;
+    EXPECT_THROW((void)utc.ToString("d"), std::invalid_argument);
+    EXPECT_THROW((void)utc.ToString("ffffffff"), std::invalid_argument);
+    EXPECT_THROW((void)utc.ToString("'open"), std::invalid_argument);
+}
+
 TEST_F(DateTimeTest, ParsesIsoTextWithAndWithoutZones) {
     struct Case {
         const char* text;
