@@ -205,6 +205,8 @@ std::optional<std::string> Custom(Decimal d, std::string_view format) {
                 ++intIndex;
             }
         } else if (c == '.') {
+            if (!seenPoint && intPlaceholders == 0)
+                for (int q = top - 1; q >= 0; --q) emitInt(q);  // ".00" still shows 12 of 12.5
             if (!seenPoint && fracShown > 0) out += '.';
             seenPoint = true;
         } else if (c != ',') {
