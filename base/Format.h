@@ -10,7 +10,7 @@
 //   strings, bool ("True"/"False") and char: formats ignored, as the game's runtime did
 // Rounding is half away from zero; F and N round the exact binary value, custom formats first
 // round to 15 (double) or 7 (float) significant digits, so 2.675 gives "2.67" with F2 but
-// "2.68" with "0.00". A value that rounds to zero prints without a minus sign.
+// "2.68" with "0.00". With F, N and custom formats a value that rounds to zero has no minus sign.
 #include <array>
 #include <concepts>
 #include <cstdint>
