@@ -1,0 +1,43 @@
+#pragma once
+// The client types of one service library, bound to its tag. A library declares
+//   using Client = core::ClientTypes<Library>;
+// and its code names Client::Configuration, Client::ApiException and so on.
+#include "rest/core/ApiException.h"
+#include "rest/core/ApiResponse.h"
+#include "rest/core/ClientUtils.h"
+#include "rest/core/Configuration.h"
+#include "rest/core/ExceptionFactory.h"
+#include "rest/core/FileParameter.h"
+#include "rest/core/Multimap.h"
+#include "rest/core/OpenAPIDateConverter.h"
+#include "rest/core/RequestOptions.h"
+#include "rest/core/RetryConfiguration.h"
+#include "rest/core/WebRequestPathBuilder.h"
+
+namespace rest::core {
+
+template <Library Lib>
+struct ClientTypes {
+    ClientTypes() = delete;
+
+    using LibraryTag = Lib;
+    using IReadableConfiguration = core::IReadableConfiguration<Lib>;
+    using Configuration = core::Configuration<Lib>;
+    using GlobalConfiguration = core::GlobalConfiguration<Lib>;
+    using ExceptionFactory = core::ExceptionFactory<Lib>;
+    using ApiException = core::ApiException<Lib>;
+    using ClientUtils = core::ClientUtils<Lib>;
+    using RetryConfiguration = core::RetryConfiguration<Lib>;
+
+    template <class TKey, class TValue>
+    using Multimap = core::Multimap<TKey, TValue>;
+    using RequestOptions = core::RequestOptions;
+    using FileParameter = core::FileParameter;
+    using WebRequestPathBuilder = core::WebRequestPathBuilder;
+    using IApiResponse = core::IApiResponse;
+    template <class T>
+    using ApiResponse = core::ApiResponse<T>;
+    using OpenAPIDateConverter = core::OpenAPIDateConverter;
+};
+
+}  // namespace rest::core
