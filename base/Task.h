@@ -1,5 +1,5 @@
 #pragma once
-// Asynchronous operations on C++20 coroutines, shaped like the async methods the game was written with.
+// Asynchronous operations on C++20 coroutines, with the semantics of managed-language async methods.
 //
 // Running
 // - A function returning Task<T> that uses co_await/co_return is hot: its body runs at once, on the
@@ -15,8 +15,9 @@
 // - A task already complete continues at once, on the awaiting thread.
 // - Otherwise an await on the main thread (MainQueue::IsMainThread) resumes on the main thread: the
 //   continuation is posted to the MainQueue when the task completes, so it runs at the next Drain,
-//   even when the task completes on the main thread. An await on any other thread resumes on the
-//   WorkerPool. task.ConfigureAwait(false) resumes on whichever thread completes the task.
+//   even when the task completes on the main thread. (So an awaited Delay, whose timer completes it
+//   inside a Drain, resumes its awaiter at the Drain after that one.) An await on any other thread
+//   resumes on the WorkerPool. task.ConfigureAwait(false) resumes on whichever thread completes the task.
 // - A faulted task rethrows its original error at the await; a canceled one rethrows its
 //   OperationCanceledError (TaskCanceledError unless the body threw its own).
 // - Only coroutines that own their frames (Task coroutines) are destroyed when MainQueue::Reset drops
