@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// A part of a game object. Components are created only through GameObject::AddComponent and
+// owned by their object. A component type that is copy-constructible can be cloned with its
+// object (Instantiate of a live object); its Ref fields then point into the clone.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const override;
+    void SetName(std::string name) override;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+protected:
+    Component();
+    Component(const Component&);
+
+private:
+    friend class GameObject;
+    friend class World;
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    GameObject* gameObject_ = nullptr;
+    Cloner cloner_ = nullptr;
+    bool awoken_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// Position, rotation and scale in a parent chain. World values are derived from the chain on
+// every read. A parent with a zero scale on some axis must not break conversions: going back
+// to local space divides by each scale component only where it is not zero.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world placement by default (then the local values change).
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    bool IsChildOf(const Transform* other) const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // A direct child by name, or a path "a/b/c" below this transform; inactive ones included.
+    Transform* Find(std::string_view name) const;
+    void DetachChildren();
+
+    // Sibling order: the draw order of canvas elements.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+
+    virtual Vector3 localPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 p);
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = Quaternion::Normalize(q); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    // World scale as the product of the chain's local scales (rotation ignored).
+    Vector3 lossyScale() const;
+
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    // Turns the object so that its x axis points along v: a turn about z by the vector's angle;
+    // a vector pointing exactly left mirrors (a half turn about y) rather than turning upside down.
+    void SetRight(Vector3 v);
+    void SetUp(Vector3 v);
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 p) const;
+    Vector3 InverseTransformPoint(Vector3 p) const;
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+    Vector3 TransformVector(Vector3 v) const;
+    Vector3 InverseTransformVector(Vector3 v) const;
+
+    void Translate(Vector3 delta, Space space = Space::Self);
+    void Rotate(Vector3 eulers, Space space = Space::Self);
+    void Rotate(Vector3 axis, float angle, Space space = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float angle);
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
+
+protected:
+    Transform(const Transform& other);
+    // Called after the parent changed, so derived transforms can re-derive their placement.
+    virtual void OnParentChanged() {}
+    // Copies the local placement (and a derived transform's own fields) from another transform.
+    virtual void CopyPlacementFrom(const Transform& other);
+
+private:
+    friend class GameObject;
+    friend class World;
+    void AttachChild(Transform* child, int index);
+    void DetachChild(Transform* child);
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "testkit/core/EngineHarness.h"
+#include "tests/engine/core/Recorder.h"
+
+using namespace engine;
+
+namespace {
+
+class SceneTest : public testing::Test {
+protected:
+    enginetest::Journal journal;  // outlives the engine
+    testkit::EngineHarness h{[] {
+        testkit::HarnessOptions o;
+        o.sceneLoadFrames = 5;
+        return o;
+    }()};
+
+    void SetUp() override {
+        h.scenes().Register("Menu", [this] { enginetest::Record(GameObject::Create("MenuRoot"), journal); });
+        h.scenes().Register("Level", [this] { enginetest::Record(GameObject::Create("LevelRoot"), journal); });
+        h.scenes().SetBuildList({"Menu", "Level"});
+    }
+};
+
+TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsObjectsMarkedToStay) {
+    h.LoadScene("Menu");
+    auto* keeper = GameObject::Create("Keeper");
+    Object::DontDestroyOnLoad(keeper);
+    Ref<GameObject> menuRoot = GameObject::Find("MenuRoot");
+    std::vector<std::string> events;
+    SceneManager::sceneLoaded().AddListener(
+        [&](Scene s, LoadSceneMode) { events.push_back("loaded " + s.name()); });
+    SceneManager::sceneUnloaded().AddListener([&](Scene s) { events.push_back("unloaded " + s.name()); });
+    SceneManager::LoadScene("Level");
+    EXPECT_TRUE(menuRoot) << "a plain load completes at the end of the frame";
+    h.Step();
+    EXPECT_FALSE(menuRoot);
+    EXPECT_EQ(h.ActiveSceneName(), "Level");
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
+    EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+    EXPECT_THAT(events, testing::ElementsAre("unloaded Menu", "loaded Level"));
+    EXPECT_THAT(journal, testing::IsSupersetOf({"MenuRoot.OnDestroy", "LevelRoot.Awake"}));
+}
+
+TEST_F(SceneTest, AsyncLoadReportsProgressAndHoldsAtNinetyPercentUntilAllowed) {
+    auto op = SceneManager::LoadSceneAsync("Level", LoadSceneMode::Additive);
+    ASSERT_TRUE(op);
+    op->SetAllowSceneActivation(false);
+    int completions = 0;
+    op->OnCompleted([&](AsyncOperation&) { ++completions; });
+    std::vector<float> progress;
+    for (int i = 0; i < 8; ++i) {
+        h.Step();
+        progress.push_back(op->progress());
+    }
+    EXPECT_FLOAT_EQ(progress[0], 0.9f * 1 / 5);
+    EXPECT_FLOAT_EQ(progress[4], 0.9f);
+    EXPECT_FLOAT_EQ(progress[7], 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_FALSE(h.IsSceneLoaded("Level"));
+    // A later load queues behind the held one.
+    auto menu = SceneManager::LoadSceneAsync("Menu", LoadSceneMode::Additive);
+    h.Steps(6);
+    EXPECT_FALSE(menu->isDone());
+    op->SetAllowSceneActivation(true);
+    h.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(menu->isDone());
+    EXPECT_TRUE(h.IsSceneLoaded("Level"));
+    EXPECT_TRUE(h.IsSceneLoaded("Menu"));
+    int late = 0;
+    op->OnCompleted([&](AsyncOperation&) { ++late; });
+    EXPECT_EQ(late, 1) << "a handler added after completion runs at once";
+}
+
+TEST_F(SceneTest, UnloadAndReloadGiveFreshState) {
+    h.LoadScene("Level");
+    GameObject::Find("LevelRoot")->SetName("Changed");
+    SceneManager::LoadScene("Level");
+    h.Step();
+    EXPECT_NE(GameObject::Find("LevelRoot"), nullptr);
+    EXPECT_EQ(GameObject::Find("Changed"), nullptr);
+    h.LoadScene("Menu", LoadSceneMode::Additive);
+    auto op = SceneManager::UnloadSceneAsync("Level");
+    h.Steps(2);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(h.IsSceneLoaded("Level"));
+    EXPECT_EQ(h.ActiveSceneName(), "Menu");
+}
+
+TEST_F(SceneTest, UnknownScenesAreReportedNotLoaded) {
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "Nowhere"));
+}
+
+}  // namespace
