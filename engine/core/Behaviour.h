@@ -76,7 +76,6 @@ private:
     friend class World;
     bool enabled_ = true;
     bool started_ = false;
-    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     int bornFrame_ = 0;          // starts from the frame after it was added
     std::vector<Coroutine> invokes_;
 };

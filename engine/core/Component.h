@@ -36,9 +36,20 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
+    // Awake ran, the object is active in the hierarchy and (for behaviours) it is enabled.
+    bool isLive() const { return live_; }
+
 protected:
     Component();
     Component(const Component&);
+
+    // Engine components keep their registrations (physics bodies, canvas elements, sounds) in
+    // these, not in the script hooks, so a script class that derives from one and overrides
+    // OnEnable or OnDestroy cannot break them. Called right after the component goes live,
+    // right after it stops being live, and after OnDestroy.
+    virtual void EngineActivated() {}
+    virtual void EngineDeactivated() {}
+    virtual void EngineDestroyed() {}
 
 private:
     friend class GameObject;
@@ -47,6 +58,7 @@ private:
     GameObject* gameObject_ = nullptr;
     Cloner cloner_ = nullptr;
     bool awoken_ = false;
+    bool live_ = false;
 };
 
 }  // namespace engine

@@ -72,10 +72,10 @@ void World::Wake(GameObject* go) {
             c->awoken_ = true;
             if (b) Guarded(b, "Awake", [b] { b->Awake(); });
         }
-        if (b && b->enabled_ && !b->enableCalled_ && !b->IsDestroyed() && go->activeInHierarchy()) {
-            b->enableCalled_ = true;
-            Guarded(b, "OnEnable", [b] { b->OnEnable(); });
-        }
+        if (c->live_ || c->IsDestroyed() || !go->activeInHierarchy() || (b && !b->enabled_)) continue;
+        c->live_ = true;
+        Guarded(c, "EngineActivated", [c] { c->EngineActivated(); });
+        if (b) Guarded(b, "OnEnable", [b] { b->OnEnable(); });
     }
 }
 
@@ -94,22 +94,24 @@ void World::OnComponentAdded(Component* component) {
     if (go->activeInHierarchy()) Wake(go);
 }
 
-void World::CallOnDisable(Behaviour* b) {
-    if (!b->enableCalled_) return;
-    b->enableCalled_ = false;
-    Guarded(b, "OnDisable", [b] { b->OnDisable(); });
+void World::GoDark(Component* c) {
+    if (!c->live_) return;
+    c->live_ = false;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) Guarded(b, "OnDisable", [b] { b->OnDisable(); });
+    Guarded(c, "EngineDeactivated", [c] { c->EngineDeactivated(); });
 }
 
 void World::OnEnabledChanged(Behaviour* b) {
     GameObject* go = b->gameObject_;
     if (!go || go->pendingWake_ || !b->awoken_ || b->IsDestroyed()) return;
     if (b->enabled_) {
-        if (!b->enableCalled_ && go->activeInHierarchy()) {
-            b->enableCalled_ = true;
+        if (!b->live_ && go->activeInHierarchy()) {
+            b->live_ = true;
+            Guarded(b, "EngineActivated", [b] { b->EngineActivated(); });
             Guarded(b, "OnEnable", [b] { b->OnEnable(); });
         }
     } else {
-        CallOnDisable(b);
+        GoDark(b);
     }
 }
 
@@ -134,10 +136,9 @@ void World::OnHierarchyChanged(GameObject* go, bool wasActiveInHierarchy) {
 void World::Deactivate(GameObject* go) {
     auto& routines = Engine::Current().routines();
     for (size_t i = 0; i < go->components_.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) {
-            CallOnDisable(b);
-            routines.StopAllOwnedBy(b->id());
-        }
+        Component* c = go->components_[i].get();
+        GoDark(c);
+        if (dynamic_cast<Behaviour*>(c)) routines.StopAllOwnedBy(c->id());
     }
 }
 
@@ -277,13 +278,13 @@ void World::FlushDestroyed(double gameTime) {
             return std::find(deadObjects.begin(), deadObjects.end(), c->gameObject_) != deadObjects.end();
         });
         auto endOf = [&](Component* c) {
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                CallOnDisable(b);
-                routines.StopAllOwnedBy(b->id());
-            }
+            GoDark(c);
+            if (dynamic_cast<Behaviour*>(c)) routines.StopAllOwnedBy(c->id());
         };
         auto destroyHook = [&](Component* c) {
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && c->awoken_) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+            if (!c->awoken_) return;
+            if (auto* b = dynamic_cast<Behaviour*>(c)) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+            Guarded(c, "EngineDestroyed", [c] { c->EngineDestroyed(); });
         };
         for (GameObject* go : deadObjects)
             for (size_t i = 0; i < go->components_.size(); ++i) endOf(go->components_[i].get());
@@ -354,7 +355,7 @@ void ForEachLive(const std::vector<Behaviour*>& all, F&& f) {
 void World::RunStart() {
     const int frame = Engine::Current().time().frameCount;
     ForEachLive(behaviours_, [frame](Behaviour* b) {
-        if (b->started_ || !b->enableCalled_ || b->bornFrame_ >= frame) return;
+        if (b->started_ || !b->live_ || b->bornFrame_ >= frame) return;
         b->started_ = true;
         Guarded(b, "Start", [b] { b->Start(); });
     });
@@ -362,19 +363,19 @@ void World::RunStart() {
 
 void World::RunFixedUpdate() {
     ForEachLive(behaviours_, [](Behaviour* b) {
-        if (b->started_ && b->enableCalled_) Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); });
+        if (b->started_ && b->live_) Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); });
     });
 }
 
 void World::RunUpdate() {
     ForEachLive(behaviours_, [](Behaviour* b) {
-        if (b->started_ && b->enableCalled_) Guarded(b, "Update", [b] { b->Update(); });
+        if (b->started_ && b->live_) Guarded(b, "Update", [b] { b->Update(); });
     });
 }
 
 void World::RunLateUpdate() {
     ForEachLive(behaviours_, [](Behaviour* b) {
-        if (b->started_ && b->enableCalled_) Guarded(b, "LateUpdate", [b] { b->LateUpdate(); });
+        if (b->started_ && b->live_) Guarded(b, "LateUpdate", [b] { b->LateUpdate(); });
     });
 }
 

@@ -79,7 +79,8 @@ public:
 private:
     void Wake(GameObject* go);
     void Deactivate(GameObject* go);
-    void CallOnDisable(Behaviour* b);
+    // No longer live: OnDisable, then the engine's own hook.
+    void GoDark(Component* c);
     void MarkDestroyed(GameObject* go);
     void FreeObject(GameObject* go);
     void FreeComponent(Component* c);
