@@ -2,7 +2,8 @@
 # Sets up a fresh Debian 12 machine and builds the game.
 #   scripts/setup.sh run    install what is missing, build, run the game's main job
 #   scripts/setup.sh test   install what is missing, build, run the whole test suite
-# Environment: BUILD_DIR (default build), GAME_SANITIZE=ON, GAME_WERROR=ON, GAME_ARGS (extra args for run).
+# Environment: BUILD_DIR (default build), GAME_SANITIZE=ON, GAME_WERROR=ON, GAME_BENCH=OFF,
+#   GAME_DATA (the data folder for run), GAME_ARGS (the game's arguments for run; default --seconds 8).
 set -euo pipefail
 mode=${1:-run}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -31,9 +32,9 @@ cmake -S . -B "$build" -G Ninja \
 
 case "$mode" in
   run)
-    cmake --build "$build" --parallel "$jobs" --target game
+    cmake --build "$build" --parallel "$jobs" --target game_app
     # shellcheck disable=SC2086
-    exec "$build/app/game" --data "${GAME_DATA:-$HOME/.local/share/puzzle-game}" ${GAME_ARGS:-}
+    exec "$build/app/game" --data "${GAME_DATA:-$HOME/.local/share/puzzle-stories}" ${GAME_ARGS:---seconds 8}
     ;;
   test)
     cmake --build "$build" --parallel "$jobs"

@@ -22,14 +22,8 @@ namespace engine {
 World::World() = default;
 World::~World() = default;
 
-void World::Guarded(const Component* where, const char* hook, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        base::Log::Exception(e, where ? fmt::format("{}.{} on '{}'", TypeNameOf(*where), hook, where->name()) : hook);
-    } catch (...) {
-        base::Log::Exception(std::current_exception(), hook);
-    }
+void World::ReportFailure(const Component* where, const char* hook, std::exception_ptr error) {
+    base::Log::Exception(error, where ? fmt::format("{}.{} on '{}'", TypeNameOf(*where), hook, where->name()) : hook);
 }
 
 // ---- creation

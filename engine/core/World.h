@@ -2,6 +2,7 @@
 // The store of every live game object and the lifecycle driver: creation, waking, activation,
 // the per-frame passes, cloning and deferred destruction. Main thread only.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,7 +75,15 @@ public:
 
     // Runs a script callback, logging (not propagating) what it throws, as the engine does for
     // every script callback.
-    static void Guarded(const Component* where, const char* hook, const std::function<void()>& call);
+    template <class F>
+    static void Guarded(const Component* where, const char* hook, F&& call) {
+        try {
+            call();
+        } catch (...) {
+            ReportFailure(where, hook, std::current_exception());
+        }
+    }
+    static void ReportFailure(const Component* where, const char* hook, std::exception_ptr error);
 
 private:
     void Wake(GameObject* go);

@@ -1,0 +1,131 @@
+#include "app/GameApp.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "base/Invariant.h"
+#include "base/Log.h"
+#include "content/Content.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+
+namespace app {
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) { g_stop = true; }
+
+const char* kUsage =
+    "usage: game [--data DIR] [--content DIR] [--seconds N]\n"
+    "  --data DIR      the app's data folder (progress, settings); default ~/.local/share/puzzle-stories\n"
+    "  --content DIR   the packaged files; default: the checkout's content/files, else ../share/game/content\n"
+    "  --seconds N     stop after N seconds of wall-clock time\n";
+
+const char* ModeName(engine::LoadSceneMode mode) {
+    return mode == engine::LoadSceneMode::Single ? "Single" : "Additive";
+}
+
+}  // namespace
+
+std::optional<std::string> ParseArguments(const std::vector<std::string>& args, Options& out) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--data") {
+            auto v = value();
+            if (!v) return "--data needs a folder";
+            out.dataPath = *v;
+        } else if (a == "--content") {
+            auto v = value();
+            if (!v) return "--content needs a folder";
+            out.contentPath = *v;
+        } else if (a == "--seconds") {
+            auto v = value();
+            auto n = v ? base::Invariant::ParseDouble(*v) : std::nullopt;
+            if (!n || !(*n >= 0)) return "--seconds needs a number of seconds";
+            out.seconds = *n;
+        } else {
+            return "unknown argument: " + a;
+        }
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path DefaultDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "puzzle-stories";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "puzzle-stories";
+    return std::filesystem::current_path() / "puzzle-stories-data";
+}
+
+std::filesystem::path DefaultContentPath(const std::filesystem::path& executable) {
+#ifdef GAME_SOURCE_CONTENT_DIR
+    std::filesystem::path checkout = GAME_SOURCE_CONTENT_DIR;
+    if (std::filesystem::is_directory(checkout)) return checkout;
+#endif
+    return executable.parent_path().parent_path() / "share" / "game" / "content";
+}
+
+int Main(int argc, char** argv) {
+    Options options;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto error = ParseArguments(args, options)) {
+        std::cerr << "game: " << *error << "\n" << kUsage;
+        return 2;
+    }
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (options.dataPath.empty()) options.dataPath = DefaultDataPath();
+    if (options.contentPath.empty()) options.contentPath = DefaultContentPath(std::filesystem::absolute(argv[0]));
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    engine::EngineOptions eo;
+    eo.dataPath = options.dataPath;
+    eo.contentPath = options.contentPath;
+    eo.sceneLoadFrames = 3;
+    eo.randomSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Engine engine(std::move(eo));
+    base::Log::Info("[Game] data " + options.dataPath.string() + ", content " + options.contentPath.string());
+
+    auto& scenes = engine.scenes();
+    content::RegisterAll(scenes.registry());
+    scenes.sceneLoaded.AddListener([](engine::Scene s, engine::LoadSceneMode m) {
+        base::Log::Info("[Game] Scene loaded: " + s.name() + " (" + ModeName(m) + ")");
+    });
+    scenes.sceneUnloaded.AddListener([](engine::Scene s) { base::Log::Info("[Game] Scene unloaded: " + s.name()); });
+    engine::SceneManager::LoadScene(0);
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    while (!g_stop && !engine.quitRequested()) {
+        int fps = engine::Application::targetFrameRate();
+        auto frame = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
+        std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));
+        auto now = Clock::now();
+        engine.Step(static_cast<float>(std::chrono::duration<double>(now - last).count()));
+        last = now;
+        if (options.seconds && std::chrono::duration<double>(now - start).count() >= *options.seconds) break;
+    }
+    engine.Quit();
+    base::Log::Info("[Game] Stopped after " + std::to_string(engine.time().frameCount) + " frames");
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::filesystem::path dataPath;
+    std::filesystem::path contentPath;
+    std::optional<double> seconds;  // wall-clock limit
+    bool help = false;
+};
+
+// Parses the command line; an error text when it cannot.
+std::optional<std::string> ParseArguments(const std::vector<std::string>& args, Options& out);
+// The defaults for a checkout (packaged files beside the sources) and for an installed tree.
+std::filesystem::path DefaultDataPath();
+std::filesystem::path DefaultContentPath(const std::filesystem::path& executable);
+
+int Main(int argc, char** argv);
+
+}  // namespace app

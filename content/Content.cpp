@@ -1,0 +1,13 @@
+#include "content/Content.h"
+
+#include "content/scenes/Startup.h"
+#include "engine/core/SceneManager.h"
+
+namespace content {
+
+void RegisterAll(engine::SceneRegistry& registry) {
+    RegisterStartupScenes(registry);
+    registry.SetBuildList({"SplashScene", "InitializeScene", "StartScreen"});
+}
+
+}  // namespace content
