@@ -22,6 +22,7 @@ struct ClientTypes {
 
     using LibraryTag = Lib;
     using IReadableConfiguration = core::IReadableConfiguration<Lib>;
+    using ReadableConfigurationPtr = core::ReadableConfigurationPtr<Lib>;
     using Configuration = core::Configuration<Lib>;
     using GlobalConfiguration = core::GlobalConfiguration<Lib>;
     using ExceptionFactory = core::ExceptionFactory<Lib>;

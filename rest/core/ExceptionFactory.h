@@ -18,8 +18,8 @@ public:
     using Function = std::function<std::exception_ptr(const std::string& methodName, const IApiResponse& response)>;
 
     ExceptionFactory() = default;  // none
+    // A function that needs no target (a lambda, a free function).
     ExceptionFactory(Function function) : function_(std::move(function)) {}
-    ExceptionFactory(std::exception_ptr (*function)(const std::string&, const IApiResponse&)) : function_(function) {}
 
     // A member function bound to its target; a missing target is refused.
     template <class Target>

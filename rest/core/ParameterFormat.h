@@ -57,12 +57,21 @@ inline constexpr bool AlwaysFalse = false;
 }  // namespace detail
 
 // `dateFormat` is a callable giving the date-time pattern; it is asked only when a date is met.
+// GCC 12 under the sanitizers reports the contents of an empty optional as maybe uninitialised
+// although they are never read.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 template <class T, class DateFormatSource>
 std::string ParameterText(const T& value, const DateFormatSource& dateFormat) {
     if constexpr (std::is_same_v<T, std::nullopt_t> || std::is_same_v<T, std::nullptr_t>) {
         return {};
+    } else if constexpr (std::is_pointer_v<T> && detail::StringLike<T>) {
+        return value ? std::string(value) : std::string();
     } else if constexpr (detail::IsOptional<T>::value) {
-        return value ? ParameterText(*value, dateFormat) : std::string();
+        if (!value.has_value()) return std::string();
+        return ParameterText(value.value(), dateFormat);
     } else if constexpr (detail::IsVariant<T>::value) {
         return std::visit([&](const auto& alternative) { return ParameterText(alternative, dateFormat); }, value);
     } else if constexpr (std::is_same_v<T, base::DateTime>) {
@@ -103,6 +112,9 @@ std::string ParameterText(const T& value, const DateFormatSource& dateFormat) {
         static_assert(detail::AlwaysFalse<T>, "this type has no parameter text");
     }
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace detail {
 
