@@ -8,6 +8,7 @@
 #include "base/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/storage/SettingsStore.h"
@@ -32,6 +33,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     queue.Reset();
     queue.BindToCurrentThread();
     base::Random::Default().Seed(options_.randomSeed);
+    StaticState::ResetAll();
 
     time_.fixedDeltaTime = options_.fixedDeltaTime;
     app_.info = options_.app;

@@ -39,6 +39,9 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
+    // Marked static by scene data (never moves).
+    bool isStatic() const { return static_; }
+    void SetStatic(bool value) { static_ = value; }
     Scene scene() const;
 
     template <class T>
@@ -82,6 +85,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    bool static_ = false;
     bool activeSelf_ = true;
     int sceneHandle_ = 0;
     bool pendingWake_ = false;  // made in a build that has not ended yet

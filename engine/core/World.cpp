@@ -160,6 +160,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent, bool wor
             if (!copyParent) copy->sceneHandle_ = parent ? copy->sceneHandle_ : o->sceneHandle_;
             copy->tag_ = o->tag_;
             copy->layer_ = o->layer_;
+            copy->static_ = o->static_;
             copy->activeSelf_ = o->activeSelf_;
             copy->transform_->CopyPlacementFrom(*o->transform_);
             ctx.Map(o->id(), copy->id());
