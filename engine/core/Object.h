@@ -1,6 +1,7 @@
 #pragma once
 // Every engine object (game objects and components) has a slot in one process-wide table.
 // Ref<T> is a weak handle (slot + generation) that reads as null once the object is gone.
+#include <compare>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -14,7 +15,7 @@ namespace engine {
 struct ObjectId {
     std::uint32_t slot = 0;  // 0 is never used: a default id is null
     std::uint32_t generation = 0;
-    bool operator==(const ObjectId&) const = default;
+    auto operator<=>(const ObjectId&) const = default;
     explicit operator bool() const { return slot != 0; }
 };
 
