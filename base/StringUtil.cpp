@@ -1,5 +1,8 @@
 #include "base/StringUtil.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <algorithm>
 
 namespace base::StringUtil {
@@ -97,6 +100,76 @@ std::string PadRight(std::string_view text, std::size_t width, char fill) {
     std::string out(text);
     if (out.size() < width) out.append(width - out.size(), fill);
     return out;
+}
+
+}  // namespace base::StringUtil
+
+namespace base::StringUtil {
+
+namespace {
+
+// The C.UTF-8 locale carries Unicode's simple case mapping without any culture's rules.
+locale_t UnicodeLocale() {
+    static locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+template <class Map>
+std::string MapUtf8(std::string_view s, Map map) {
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        auto b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        bool valid = len > 0 && i + static_cast<size_t>(len) <= s.size();
+        char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; valid && k < len; ++k) {
+            auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((c & 0xC0) != 0x80) valid = false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (!valid) {
+            out += s[i++];
+            continue;
+        }
+        char32_t m = map(cp);
+        if (m < 0x80) {
+            out += static_cast<char>(m);
+        } else if (m < 0x800) {
+            out += static_cast<char>(0xC0 | (m >> 6));
+            out += static_cast<char>(0x80 | (m & 0x3F));
+        } else if (m < 0x10000) {
+            out += static_cast<char>(0xE0 | (m >> 12));
+            out += static_cast<char>(0x80 | ((m >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (m & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (m >> 18));
+            out += static_cast<char>(0x80 | ((m >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((m >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (m & 0x3F));
+        }
+        i += static_cast<size_t>(len);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ToUpperUnicode(std::string_view utf8) {
+    locale_t loc = UnicodeLocale();
+    return MapUtf8(utf8, [loc](char32_t c) -> char32_t {
+        if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 32 : c;
+        return loc ? static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), loc)) : c;
+    });
+}
+
+std::string ToLowerUnicode(std::string_view utf8) {
+    locale_t loc = UnicodeLocale();
+    return MapUtf8(utf8, [loc](char32_t c) -> char32_t {
+        if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+        return loc ? static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), loc)) : c;
+    });
 }
 
 }  // namespace base::StringUtil

@@ -18,6 +18,10 @@ std::string TrimEnd(std::string_view text, std::string_view chars);
 
 std::string ToLowerInvariant(std::string_view text);
 std::string ToUpperInvariant(std::string_view text);
+// Unicode simple case mapping of UTF-8 text, culture-independent (letters beyond ASCII too:
+// é → É, я → Я). Invalid UTF-8 bytes pass through unchanged.
+std::string ToUpperUnicode(std::string_view utf8);
+std::string ToLowerUnicode(std::string_view utf8);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 enum class SplitOptions { None, RemoveEmptyEntries };

@@ -58,3 +58,11 @@ TEST(StringUtilTest, JoinSearchReplacePad) {
 
 }  // namespace
 }  // namespace base
+
+TEST(StringUtilUnicodeTest, UpperAndLowerCaseBeyondAscii) {
+    using base::StringUtil::ToLowerUnicode;
+    using base::StringUtil::ToUpperUnicode;
+    EXPECT_EQ(ToUpperUnicode("\xC3\xA9t\xC3\xA9 \xD1\x8F abc"), "\xC3\x89T\xC3\x89 \xD0\xAF ABC");  // été я abc
+    EXPECT_EQ(ToLowerUnicode("\xC3\x9C" "BER"), "\xC3\xBC" "ber");                               // ÜBER
+    EXPECT_EQ(ToUpperUnicode("\xFF" "a"), "\xFF" "A") << "invalid bytes pass through";
+}
