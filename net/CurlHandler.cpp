@@ -1,0 +1,289 @@
+#include "net/CurlHandler.h"
+
+#include <curl/curl.h>
+
+#include <fmt/format.h>
+
+#include "base/StringUtil.h"
+#include "net/HttpErrors.h"
+#include "net/HttpRequestMessage.h"
+#include "net/detail/CookieShareAccess.h"
+#include "net/detail/CurlLoop.h"
+#include "net/detail/HttpSyntax.h"
+#include "net/detail/ReceivedHeaders.h"
+
+namespace net {
+namespace {
+
+using detail::Transfer;
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    detail::HeaderLine(transfer, std::string_view(data, size * count));
+    // A malformed head ends the transfer here; the error names what was wrong.
+    return transfer.protocolError.empty() ? size * count : 0;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    transfer.body.append(data, size * count);
+    return size * count;
+}
+
+HttpRequestErrorKind KindOf(CURLcode code) {
+    switch (code) {
+        case CURLE_URL_MALFORMAT:
+            return HttpRequestErrorKind::InvalidUri;
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return HttpRequestErrorKind::NameResolutionFailure;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_PROXY:
+            return HttpRequestErrorKind::ProxyFailure;
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpRequestErrorKind::ConnectionFailure;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_CRL_BADFILE:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_SHUTDOWN_FAILED:
+        case CURLE_SSL_ENGINE_NOTFOUND:
+        case CURLE_SSL_ENGINE_SETFAILED:
+        case CURLE_SSL_ENGINE_INITFAILED:
+        case CURLE_USE_SSL_FAILED:
+            return HttpRequestErrorKind::TlsFailure;
+        // The scheme was checked before sending: this is an HTTP/0.9 answer or a redirect elsewhere.
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM:
+        case CURLE_HTTP3:
+        case CURLE_BAD_CONTENT_ENCODING:
+        case CURLE_TOO_MANY_REDIRECTS:
+        case CURLE_WRITE_ERROR:
+            return HttpRequestErrorKind::InvalidResponse;
+        default:
+            return HttpRequestErrorKind::Unknown;
+    }
+}
+
+std::string JoinValues(const HttpHeaders::Entry& entry) {
+    std::string_view separator = ", ";
+    if (base::StringUtil::EqualsIgnoreCase(entry.name, "Cookie")) separator = "; ";
+    if (base::StringUtil::EqualsIgnoreCase(entry.name, "User-Agent")) separator = " ";
+    return base::StringUtil::Join(separator, entry.values);
+}
+
+void AddRaw(curl_slist*& list, const std::string& line) {
+    auto* next = curl_slist_append(list, line.c_str());
+    if (!next) throw std::bad_alloc();
+    list = next;
+}
+
+void AddLine(curl_slist*& list, const std::string& name, const std::string& value) {
+    // "Name;" is libcurl's way to send a header with an empty value ("Name:" would remove it).
+    AddRaw(list, value.empty() ? name + ";" : name + ": " + value);
+}
+
+HttpVersion VersionOf(std::string_view text) {
+    if (text == "HTTP/1.0") return HttpVersion::Version10();
+    if (text.starts_with("HTTP/2")) return HttpVersion::Version20();
+    if (text.starts_with("HTTP/3")) return {3, 0};
+    return HttpVersion::Version11();
+}
+
+bool IsHttpScheme(const Uri& uri, bool& https) {
+    https = base::StringUtil::EqualsIgnoreCase(uri.Scheme(), "https");
+    return https || base::StringUtil::EqualsIgnoreCase(uri.Scheme(), "http");
+}
+
+}  // namespace
+
+CurlHandler::CurlHandler(CurlHandlerOptions options)
+    : options_(std::move(options)), loop_(detail::CurlLoop::Shared()) {
+    if (options_.useCookies && !options_.cookies) options_.cookies = std::make_shared<CookieContainer>();
+    if (!options_.useCookies) options_.cookies = nullptr;
+    if (options_.maxAutomaticRedirections < 1) {
+        throw std::invalid_argument("maxAutomaticRedirections must be at least 1.");
+    }
+}
+
+CurlHandler::~CurlHandler() = default;
+
+std::optional<ProxySettings> CurlHandler::Proxy() const {
+    std::lock_guard lock(proxyMutex_);
+    return options_.proxy;
+}
+
+void CurlHandler::SetProxy(std::optional<ProxySettings> proxy) {
+    std::lock_guard lock(proxyMutex_);
+    options_.proxy = std::move(proxy);
+}
+
+base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpRequestMessage> request,
+                                                       base::CancellationToken cancellation) {
+    if (!request) throw std::invalid_argument("The request cannot be null.");
+    if (cancellation.IsCancellationRequested()) throw base::TaskCanceledError();
+    const auto& uri = request->RequestUri();
+    bool https = false;
+    if (!uri || !uri->IsAbsolute() || !uri->HasAuthority() || uri->Host().empty() || !IsHttpScheme(*uri, https)) {
+        throw HttpRequestError(HttpRequestErrorKind::InvalidUri,
+                               fmt::format("{} {}: the address must be an absolute http or https address.",
+                                           request->Method().Method(), uri ? uri->ToStringWithoutQuery() : "(none)"));
+    }
+    const std::string method = request->Method().Method();
+    const std::string safeAddress = uri->ToStringWithoutQuery();
+
+    auto transfer = std::make_shared<Transfer>();
+    CURL* easy = transfer->easy;
+    HttpContent* content = method == "HEAD" ? nullptr : request->Content();
+    if (content) transfer->requestBody = content->ReadAsBytes();
+
+    std::string url = uri->ToString();
+    if (auto hash = url.find('#'); hash != std::string::npos) url.resize(hash);
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
+
+    auto version = request->Version();
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION,
+                     version == HttpVersion::Version10()   ? CURL_HTTP_VERSION_1_0
+                     : version == HttpVersion::Version20() ? CURL_HTTP_VERSION_2TLS
+                                                           : CURL_HTTP_VERSION_1_1);
+
+    bool sendsBody = false;
+    if (method == "GET" && !content) {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else if (method == "HEAD") {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else if (content || method == "POST" || method == "PUT" || method == "PATCH") {
+        sendsBody = true;
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->requestBody.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->requestBody.data());
+        if (method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    } else {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    }
+
+    // Headers: the request's, then the body's; then blanks that stop libcurl adding its own.
+    std::string cookieHeader;
+    for (const auto& entry : request->Headers()) {
+        if (options_.cookies && base::StringUtil::EqualsIgnoreCase(entry.name, "Cookie")) {
+            cookieHeader = JoinValues(entry);  // merged with the container's into one Cookie line
+            continue;
+        }
+        AddLine(transfer->headerList, entry.name, JoinValues(entry));
+    }
+    if (content) {
+        for (const auto& entry : content->Headers()) {
+            if (base::StringUtil::EqualsIgnoreCase(entry.name, "Content-Length")) continue;
+            AddLine(transfer->headerList, entry.name, JoinValues(entry));
+        }
+    }
+    if (sendsBody && !(content && content->Headers().Contains("Content-Type"))) AddRaw(transfer->headerList, "Content-Type:");
+    if (!request->Headers().Contains("Expect")) AddRaw(transfer->headerList, "Expect:");
+    if (!request->Headers().Contains("Accept")) AddRaw(transfer->headerList, "Accept:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+
+    if (options_.cookies) {
+        curl_easy_setopt(easy, CURLOPT_SHARE, detail::CookieShareAccess::Share(*options_.cookies));
+        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+        if (!cookieHeader.empty()) curl_easy_setopt(easy, CURLOPT_COOKIE, cookieHeader.c_str());
+    }
+
+    if (options_.allowAutoRedirect) {
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(options_.maxAutomaticRedirections));
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
+    }
+
+    if (auto proxy = Proxy()) {
+        curl_easy_setopt(easy, CURLOPT_PROXY, proxy->address.c_str());
+        if (proxy->username) curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, proxy->username->c_str());
+        if (proxy->password) curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, proxy->password->c_str());
+    } else {
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    }
+
+    if (const auto& certificate = options_.clientCertificate) {
+        const auto& path = certificate->certificatePath;
+        bool p12 = base::StringUtil::EndsWith(base::StringUtil::ToLowerInvariant(path), ".p12") || base::StringUtil::EndsWith(base::StringUtil::ToLowerInvariant(path), ".pfx");
+        curl_easy_setopt(easy, CURLOPT_SSLCERT, path.c_str());
+        curl_easy_setopt(easy, CURLOPT_SSLCERTTYPE, p12 ? "P12" : "PEM");
+        if (certificate->keyPath) curl_easy_setopt(easy, CURLOPT_SSLKEY, certificate->keyPath->c_str());
+        if (certificate->keyPassword) curl_easy_setopt(easy, CURLOPT_KEYPASSWD, certificate->keyPassword->c_str());
+    }
+
+    base::TaskCompletionSource<HttpResponseMessage> source;
+    transfer->done = [source, request, method, safeAddress](Transfer& t, CURLcode code) mutable {
+        if (t.canceled) {
+            source.TrySetCanceled();
+            return;
+        }
+        if (code != CURLE_OK) {
+            std::string detail = !t.protocolError.empty() ? t.protocolError
+                                 : t.errorBuffer[0]        ? std::string(t.errorBuffer)
+                                                           : std::string(curl_easy_strerror(code));
+            auto kind = t.protocolError.empty() ? KindOf(code) : HttpRequestErrorKind::InvalidResponse;
+            source.TrySetException(std::make_exception_ptr(
+                HttpRequestError(kind, fmt::format("{} {} failed: {}", method, safeAddress, detail))));
+            return;
+        }
+        try {
+            int status = t.statusCode;
+            if (status == 0) {
+                long code = 0;
+                curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+                status = static_cast<int>(code);
+            }
+            HttpResponseMessage response(status);
+            if (!t.reasonPhrase.empty()) response.SetReasonPhrase(std::move(t.reasonPhrase));
+            response.SetVersion(VersionOf(t.statusVersion));
+            auto body = std::make_shared<ByteArrayContent>(std::move(t.body));
+            for (auto& [name, value] : t.headers) {
+                if (IsContentHeaderName(name)) {
+                    detail::ReceivedHeaders::Append(body->Headers(), name, std::move(value));
+                } else {
+                    detail::ReceivedHeaders::Append(response.Headers(), name, std::move(value));
+                }
+            }
+            response.SetContent(std::move(body));
+            response.SetRequestMessage(std::move(request));
+            source.TrySetResult(std::move(response));
+        } catch (...) {
+            source.TrySetException(std::current_exception());
+        }
+    };
+
+    auto task = source.Task();
+    auto loop = loop_;  // the sends that run keep the I/O thread alive
+    std::weak_ptr<Transfer> weakTransfer = transfer;
+    loop->Start(std::move(transfer));
+    auto registration = cancellation.Register([weakLoop = std::weak_ptr<detail::CurlLoop>(loop), weakTransfer] {
+        if (auto l = weakLoop.lock()) l->Cancel(weakTransfer);
+    });
+    co_return co_await task.ConfigureAwait(false);
+}
+
+}  // namespace net

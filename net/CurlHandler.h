@@ -1,0 +1,78 @@
+#pragma once
+// The transport at the bottom of every handler chain: libcurl, driven by one I/O thread for the whole
+// process (one multi handle, connections reused across requests).
+//
+// What goes on the wire is what the request says:
+// - the path and query exactly as written (no dot-segment or escape normalisation), no fragment;
+// - the request headers in their order, then the body headers; a name's values joined by ", "
+//   ("; " for Cookie, " " for User-Agent); Content-Length is the length of the body sent;
+// - none of libcurl's own additions: no "Expect: 100-continue", no default "Accept: */*", no
+//   default POST Content-Type; POST, PUT and PATCH without a body send "Content-Length: 0".
+// TLS peer and host verification are always on, with the system's trust store; there is no switch
+// to turn them off. Redirects are followed (at most maxAutomaticRedirections; from https only to
+// https); the answer is the last one. Proxies from the environment are ignored: a proxy is used only
+// when one is set here.
+//
+// Client certificates and the cookie container are the handler's own, set once at construction;
+// the proxy may be changed at any time and applies to the sends that start afterwards.
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "net/CookieContainer.h"
+#include "net/HttpMessageHandler.h"
+
+namespace net {
+
+namespace detail {
+class CurlLoop;
+}
+
+struct ProxySettings {
+    std::string address;  // "http://proxy:3128"
+    std::optional<std::string> username;
+    std::optional<std::string> password;
+};
+
+struct ClientCertificate {
+    std::string certificatePath;  // PEM, or PKCS#12 when it ends in .p12 or .pfx
+    std::optional<std::string> keyPath;
+    std::optional<std::string> keyPassword;
+};
+
+struct CurlHandlerOptions {
+    std::optional<ProxySettings> proxy;
+    // Presented when a TLS server asks for one; a TLS connection presents one certificate.
+    std::optional<ClientCertificate> clientCertificate;
+    bool useCookies = true;
+    // Null: a container of the handler's own. Share one to share cookies between handlers.
+    std::shared_ptr<CookieContainer> cookies;
+    bool allowAutoRedirect = true;
+    int maxAutomaticRedirections = 10;
+};
+
+class CurlHandler final : public HttpMessageHandler {
+public:
+    explicit CurlHandler(CurlHandlerOptions options = {});
+    ~CurlHandler() override;
+
+    // Sends on the I/O thread and completes on a worker thread (never on the I/O thread), so
+    // ConfigureAwait(false) continuations run on the worker pool.
+    base::Task<HttpResponseMessage> SendAsync(std::shared_ptr<HttpRequestMessage> request,
+                                              base::CancellationToken cancellation) override;
+
+    std::optional<ProxySettings> Proxy() const;
+    void SetProxy(std::optional<ProxySettings> proxy);
+    const std::optional<net::ClientCertificate>& ClientCertificate() const { return options_.clientCertificate; }
+    // Null when the handler does not use cookies.
+    const std::shared_ptr<CookieContainer>& Cookies() const { return options_.cookies; }
+    bool AllowAutoRedirect() const { return options_.allowAutoRedirect; }
+
+private:
+    CurlHandlerOptions options_;
+    mutable std::mutex proxyMutex_;
+    std::shared_ptr<detail::CurlLoop> loop_;
+};
+
+}  // namespace net

@@ -1,0 +1,196 @@
+// The transport over real HTTP on loopback: what goes on the wire, what comes back, and how a send
+// ends (answer, error, time-out, cancellation).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "base/Cancellation.h"
+#include "net/CurlHandler.h"
+#include "net/HttpClient.h"
+#include "net/HttpErrors.h"
+#include "net/HttpRequestMessage.h"
+#include "tests/net/support/HttpServer.h"
+#include "tests/net/support/RawResponder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testnet::RawResponder;
+
+std::shared_ptr<net::HttpRequestMessage> Request(const net::HttpMethod& method, const std::string& url) {
+    return std::make_shared<net::HttpRequestMessage>(method, url);
+}
+
+TEST(Transport, SendsTheRequestByteForByte) {
+    RawResponder responder([](const std::string&) { return RawResponder::Response("200 OK", "", "ok"); });
+    net::HttpClient client;
+    auto request = Request(net::HttpMethod::Post(), responder.Url("/a/./b/../c%2Fd?x=%2F&y=a+b&z=#frag"));
+    request->Headers().Add("X-Trace", "1");
+    request->Headers().Add("X-Trace", "2");
+    request->Headers().TryAddWithoutValidation("Authorization", "Bearer abc");
+    request->SetContent(std::make_unique<net::StringContent>("{\"a\":1}", "application/json"));
+
+    auto response = client.SendAsync(request).Result();
+
+    ASSERT_EQ(response.StatusCode(), 200);
+    auto requests = responder.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0],
+              "POST /a/./b/../c%2Fd?x=%2F&y=a+b&z= HTTP/1.1\r\n"
+              "Host: 127.0.0.1:" + std::to_string(responder.port()) + "\r\n"
+              "X-Trace: 1, 2\r\n"
+              "Authorization: Bearer abc\r\n"
+              "Content-Type: application/json; charset=utf-8\r\n"
+              "Content-Length: 7\r\n"
+              "\r\n"
+              "{\"a\":1}");
+}
+
+TEST(Transport, BodylessMethodsAddNothingOfTheirOwn) {
+    RawResponder responder([](const std::string&) { return RawResponder::Response("204 No Content", "", ""); });
+    net::HttpClient client;
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(responder.port()) + "\r\n";
+
+    client.SendAsync(Request(net::HttpMethod::Post(), responder.Url("/empty"))).Wait();
+    client.SendAsync(Request(net::HttpMethod::Delete(), responder.Url("/item/7"))).Wait();
+    client.SendAsync(Request(net::HttpMethod("PATCH"), responder.Url("/item/7"))).Wait();
+
+    auto requests = responder.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0], "POST /empty HTTP/1.1\r\n" + host + "Content-Length: 0\r\n\r\n");
+    EXPECT_EQ(requests[1], "DELETE /item/7 HTTP/1.1\r\n" + host + "\r\n");
+    EXPECT_EQ(requests[2], "PATCH /item/7 HTTP/1.1\r\n" + host + "Content-Length: 0\r\n\r\n");
+}
+
+TEST(Transport, KeepsTheReasonPhraseAndTheHeadersAsSent) {
+    RawResponder responder([](const std::string&) {
+        return std::string(
+            "HTTP/1.1 299 Quite  Fine, Thanks\r\n"
+            "X-Multi: a\r\n"
+            "Content-Type: text/plain\r\n"
+            "x-multi: b, c\r\n"
+            "X-Folded: one\r\n"
+            "  two\r\n"
+            "Content-Length: 2\r\n"
+            "Connection: close\r\n"
+            "\r\n"
+            "hi");
+    });
+    net::HttpClient client;
+
+    auto response = client.GetAsync(responder.Url("/")).Result();
+
+    EXPECT_EQ(response.StatusCode(), 299);
+    EXPECT_EQ(response.ReasonPhrase(), "Quite  Fine, Thanks");
+    EXPECT_EQ(response.Headers().GetJoined("X-MULTI"), "a,b, c");
+    ASSERT_NE(response.Headers().TryGetValues("X-Multi"), nullptr);
+    EXPECT_EQ(*response.Headers().TryGetValues("X-Multi"), (std::vector<std::string>{"a", "b, c"}));
+    EXPECT_EQ(response.Headers().GetJoined("X-Folded"), "one two");
+    // Body headers live on the body, response headers on the response, each in the order sent.
+    std::vector<std::string> names, bodyNames;
+    for (const auto& e : response.Headers()) names.push_back(e.name);
+    for (const auto& e : response.Content().Headers()) bodyNames.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"X-Multi", "X-Folded", "Connection"}));
+    EXPECT_EQ(bodyNames, (std::vector<std::string>{"Content-Type", "Content-Length"}));
+    EXPECT_EQ(response.Content().ReadAsString(), "hi");
+}
+
+TEST(Transport, GivesTheStandardPhraseWhenTheServerSentNone) {
+    RawResponder responder([](const std::string&) { return RawResponder::Response("404", "", "missing"); });
+    net::HttpClient client;
+
+    auto response = client.GetAsync(responder.Url("/")).Result();
+
+    EXPECT_EQ(response.StatusCode(), 404);
+    EXPECT_EQ(response.ReasonPhrase(), "Not Found");
+    EXPECT_FALSE(response.IsSuccessStatusCode());
+    EXPECT_EQ(response.Content().ReadAsString(), "missing");
+}
+
+TEST(Transport, ReportsFailuresWithoutTheQuery) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> answer;  // null: nothing listens
+        net::HttpRequestErrorKind kind;
+    };
+    std::vector<Case> cases = {
+        {"refused", nullptr, net::HttpRequestErrorKind::ConnectionFailure},
+        {"not http", [] { return std::string("SSH-2.0-nope\r\n\r\n"); }, net::HttpRequestErrorKind::InvalidResponse},
+        {"bad header", [] { return std::string("HTTP/1.1 200 OK\r\nno colon here\r\n\r\n"); },
+         net::HttpRequestErrorKind::InvalidResponse},
+        {"cut short", [] { return std::string("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc"); },
+         net::HttpRequestErrorKind::ConnectionFailure},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<RawResponder> responder;
+        int port = RawResponder::UnusedPort();
+        if (c.answer) {
+            responder = std::make_unique<RawResponder>([&](const std::string&) { return c.answer(); });
+            port = responder->port();
+        }
+        net::HttpClient client;
+        auto task = client.GetAsync("http://127.0.0.1:" + std::to_string(port) + "/p?token=secret");
+        try {
+            task.Wait();
+            ADD_FAILURE() << "no error";
+        } catch (const net::HttpRequestError& e) {
+            EXPECT_EQ(e.kind(), c.kind) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("secret"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("GET http://127.0.0.1:" + std::to_string(port) + "/p"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_TRUE(task.IsFaulted());
+    }
+}
+
+TEST(Transport, TimesOutWithAMessageThatLeavesTheQueryOut) {
+    RawResponder responder([](const std::string&) { return RawResponder::Response("200 OK", "", "late"); });
+    responder.Hold();
+    net::HttpClient client;
+    client.SetTimeout(200ms);
+
+    auto task = client.GetAsync(responder.Url("/slow?token=secret&password=hunter2"));
+
+    try {
+        task.Wait();
+        FAIL() << "no time-out";
+    } catch (const net::HttpTimeoutError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The request GET http://127.0.0.1:" + std::to_string(responder.port()) + "/slow timed out after 0.2 s.");
+        EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::Timeout);
+    }
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_FALSE(task.IsCanceled());
+}
+
+TEST(Transport, CallerCancellationIsNoTimeout) {
+    RawResponder responder([](const std::string&) { return RawResponder::Response("200 OK", "", "late"); });
+    responder.Hold();
+    net::HttpClient client;
+    client.SetTimeout(10s);
+    base::CancellationTokenSource cancel;
+
+    auto task = client.GetAsync(responder.Url("/slow"), cancel.Token());
+    ASSERT_TRUE(responder.WaitForRequests(1));
+    cancel.Cancel();
+
+    EXPECT_THROW(task.Wait(), base::TaskCanceledError);
+    EXPECT_TRUE(task.IsCanceled());
+}
+
+TEST(Transport, AnAlreadyCanceledTokenSendsNothing) {
+    RawResponder responder([](const std::string&) { return RawResponder::Response("200 OK", "", ""); });
+    net::HttpClient client;
+    base::CancellationTokenSource cancel;
+    cancel.Cancel();
+
+    auto task = client.GetAsync(responder.Url("/"), cancel.Token());
+
+    EXPECT_THROW(task.Wait(), base::TaskCanceledError);
+    EXPECT_TRUE(responder.Requests().empty());
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#pragma once
+// A tiny HTTP/1.1 responder on 127.0.0.1 (ephemeral port) for tests that need the exact bytes: it
+// records each request as received, head and body, and answers with whatever bytes the test gives
+// (a malformed answer, an exact reason phrase), then closes the connection. One connection at a
+// time. Hold() makes answers wait until Release() (or destruction), for a delayed answer without
+// real sleeps.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace testnet {
+
+class RawResponder {
+public:
+    using Answer = std::function<std::string(const std::string& request)>;
+
+    explicit RawResponder(Answer answer) : answer_(std::move(answer)) {
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        int yes = 1;
+        ::setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        if (::bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listen_, 16) != 0) {
+            throw std::runtime_error("RawResponder: cannot listen on 127.0.0.1");
+        }
+        socklen_t length = sizeof address;
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        if (::pipe(wake_) != 0) throw std::runtime_error("RawResponder: no pipe");
+        thread_ = std::thread([this] { Run(); });
+    }
+
+    ~RawResponder() {
+        Release();
+        char byte = 0;
+        (void)!::write(wake_[1], &byte, 1);
+        thread_.join();
+        ::close(listen_);
+        ::close(wake_[0]);
+        ::close(wake_[1]);
+    }
+
+    RawResponder(const RawResponder&) = delete;
+    RawResponder& operator=(const RawResponder&) = delete;
+
+    int port() const { return port_; }
+    std::string Url(std::string_view pathAndQuery = "/") const {
+        return "http://127.0.0.1:" + std::to_string(port_) + std::string(pathAndQuery);
+    }
+
+    std::vector<std::string> Requests() const {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+    // Blocks until `count` requests have arrived (or 10 s have passed); true when they did.
+    bool WaitForRequests(std::size_t count) const {
+        std::unique_lock lock(mutex_);
+        return arrived_.wait_for(lock, std::chrono::seconds(10), [&] { return requests_.size() >= count; });
+    }
+
+    void Hold() {
+        std::lock_guard lock(mutex_);
+        held_ = true;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            held_ = false;
+        }
+        released_.notify_all();
+    }
+
+    // A port on 127.0.0.1 that nothing listens on.
+    static int UnusedPort() {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        ::close(fd);
+        return ntohs(address.sin_port);
+    }
+
+    // "HTTP/1.1 <status line>" with the headers and the body, and a Content-Length.
+    static std::string Response(std::string_view statusLine, std::string_view headers, std::string_view body) {
+        return "HTTP/1.1 " + std::string(statusLine) + "\r\n" + std::string(headers) +
+               "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + std::string(body);
+    }
+
+private:
+    void Run() {
+        for (;;) {
+            pollfd fds[2] = {{listen_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0) continue;
+            if (fds[1].revents) return;
+            int connection = ::accept(listen_, nullptr, nullptr);
+            if (connection < 0) continue;
+            Serve(connection);
+            ::close(connection);
+        }
+    }
+
+    static std::size_t ContentLength(std::string_view head) {
+        std::string lower(head);
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        auto at = lower.find("\r\ncontent-length:");
+        if (at == std::string::npos) return 0;
+        return std::stoul(lower.substr(at + 17));
+    }
+
+    void Serve(int connection) {
+        std::string request;
+        char buffer[4096];
+        std::size_t headEnd = std::string::npos;
+        while (headEnd == std::string::npos) {
+            auto n = ::recv(connection, buffer, sizeof buffer, 0);
+            if (n <= 0) return;
+            request.append(buffer, static_cast<std::size_t>(n));
+            headEnd = request.find("\r\n\r\n");
+        }
+        std::size_t total = headEnd + 4 + ContentLength(std::string_view(request).substr(0, headEnd));
+        while (request.size() < total) {
+            auto n = ::recv(connection, buffer, sizeof buffer, 0);
+            if (n <= 0) return;
+            request.append(buffer, static_cast<std::size_t>(n));
+        }
+        {
+            std::lock_guard lock(mutex_);
+            requests_.push_back(request);
+        }
+        arrived_.notify_all();
+        {
+            std::unique_lock lock(mutex_);
+            released_.wait(lock, [&] { return !held_; });
+        }
+        std::string answer = answer_(request);
+        std::size_t sent = 0;
+        while (sent < answer.size()) {
+            auto n = ::send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) return;
+            sent += static_cast<std::size_t>(n);
+        }
+        ::shutdown(connection, SHUT_WR);
+        // Let the client read to the end before the socket goes (at most 2 s).
+        timeval wait{2, 0};
+        ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        while (::recv(connection, buffer, sizeof buffer, 0) > 0) {
+        }
+    }
+
+    Answer answer_;
+    int listen_ = -1;
+    int wake_[2] = {-1, -1};
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable arrived_;
+    std::condition_variable released_;
+    std::vector<std::string> requests_;
+    bool held_ = false;
+    std::thread thread_;
+};
+
+}  // namespace testnet
