@@ -1,0 +1,34 @@
+#pragma once
+// What the canvases show, for a print of the screen: the visible texts and the elements that take
+// taps, back to front. An element counts as visible when it is live on a live canvas, its alpha
+// (with the canvas groups above) is above zero and its centre lies on the screen.
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+struct ShownText {
+    std::string object;
+    std::string text;  // without rich-text tags
+    Vector2 screenPosition;
+};
+
+struct ShownButton {
+    std::string object;
+    std::string label;  // the first visible text inside it, if any
+    bool interactable = true;
+    Vector2 screenPosition;
+};
+
+class ScreenContents {
+public:
+    static std::vector<ShownText> VisibleTexts();
+    // Elements with a raycast-target graphic and a live press or click handler on them.
+    static std::vector<ShownButton> VisibleButtons();
+    // The centre of a canvas element's rectangle on the screen.
+    static Vector2 ScreenCenterOf(const class RectTransform& rect);
+};
+
+}  // namespace engine

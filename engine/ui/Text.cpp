@@ -1,0 +1,224 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine {
+
+namespace {
+
+struct Glyph {
+    std::string ch;
+    float size = 0.0f;
+    int link = -1;
+    bool sprite = false;
+    bool space = false;
+    bool newline = false;
+    float width() const { return sprite ? size : size * 0.5f; }
+};
+
+struct Parsed {
+    std::vector<Glyph> glyphs;
+    std::vector<std::string> links;
+};
+
+constexpr std::array<std::string_view, 22> kTags = {
+    "b",    "i",        "u",     "s",   "color", "size",  "sprite",    "link",      "alpha",   "mark",   "font",
+    "material", "align", "sup", "sub",   "br",    "nobr",      "lowercase", "uppercase", "voffset", "cspace", "style"};
+
+std::string Unquote(std::string v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    return v;
+}
+
+// A size value relative to the base and current sizes; the current size when unreadable.
+float ParseSize(std::string v, float base, float current) {
+    v = Unquote(v);
+    if (v.empty()) return current;
+    bool relative = v[0] == '+' || v[0] == '-';
+    char* end = nullptr;
+    float n = std::strtof(v.c_str(), &end);
+    if (end == v.c_str()) return current;
+    std::string_view unit(end);
+    if (unit == "%") return base * n / 100.0f;
+    if (unit == "em") return base * n;
+    return relative ? current + n : n;
+}
+
+size_t Utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+Parsed Parse(const std::string& s, bool rich, float fontSize) {
+    Parsed out;
+    std::vector<float> sizes{fontSize};
+    std::vector<int> links;
+    auto current = [&](Glyph g) {
+        g.size = sizes.back();
+        g.link = links.empty() ? -1 : links.back();
+        out.glyphs.push_back(std::move(g));
+    };
+    size_t i = 0;
+    while (i < s.size()) {
+        if (rich && s[i] == '<') {
+            size_t close = s.find('>', i + 1);
+            if (close != std::string::npos) {
+                std::string body = s.substr(i + 1, close - i - 1);
+                bool closing = !body.empty() && body[0] == '/';
+                if (closing) body.erase(0, 1);
+                size_t nameEnd = body.find_first_of("= ");
+                std::string name = body.substr(0, nameEnd);
+                std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+                std::string value;
+                if (nameEnd != std::string::npos) {
+                    size_t eq = body.find('=', nameEnd);
+                    if (eq != std::string::npos) value = body.substr(eq + 1);
+                }
+                if (std::find(kTags.begin(), kTags.end(), name) != kTags.end()) {
+                    if (name == "size") {
+                        if (closing) {
+                            if (sizes.size() > 1) sizes.pop_back();
+                        } else {
+                            sizes.push_back(ParseSize(value, fontSize, sizes.back()));
+                        }
+                    } else if (name == "link") {
+                        if (closing) {
+                            if (!links.empty()) links.pop_back();
+                        } else {
+                            out.links.push_back(Unquote(value));
+                            links.push_back(static_cast<int>(out.links.size()) - 1);
+                        }
+                    } else if (name == "sprite" && !closing) {
+                        Glyph g;
+                        g.sprite = true;
+                        current(std::move(g));
+                    } else if (name == "br" && !closing) {
+                        Glyph g;
+                        g.newline = true;
+                        current(std::move(g));
+                    }
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        Glyph g;
+        if (s[i] == '\n') {
+            g.newline = true;
+            ++i;
+        } else {
+            size_t len = std::min(Utf8Length(static_cast<unsigned char>(s[i])), s.size() - i);
+            g.ch = s.substr(i, len);
+            g.space = g.ch == " " || g.ch == "\t";
+            i += len;
+        }
+        current(std::move(g));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Text::plainText() const {
+    std::string out;
+    for (const Glyph& g : Parse(text_, richText, fontSize_).glyphs) out += g.newline ? std::string("\n") : g.ch;
+    return out;
+}
+
+std::vector<std::string> Text::linkIds() const { return Parse(text_, richText, fontSize_).links; }
+
+std::vector<Text::CharacterBox> Text::LayoutCharacters() const {
+    const Parsed parsed = Parse(text_, richText, fontSize_);
+    const std::vector<Glyph>& glyphs = parsed.glyphs;
+    RectTransform* rt = rectTransform();
+    const Rect r = rt ? rt->rect() : Rect();
+    const bool wrap = wordWrapping && r.width > 0.0f;
+
+    std::vector<std::vector<size_t>> lines(1);
+    float lineW = 0.0f;
+    auto newLine = [&] {
+        lines.emplace_back();
+        lineW = 0.0f;
+    };
+    auto hasInk = [&] {
+        return std::any_of(lines.back().begin(), lines.back().end(), [&](size_t k) { return !glyphs[k].space; });
+    };
+    for (size_t i = 0; i < glyphs.size();) {
+        const Glyph& g = glyphs[i];
+        if (g.newline) {
+            newLine();
+            ++i;
+            continue;
+        }
+        if (g.space) {
+            lines.back().push_back(i);
+            lineW += g.width();
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        float wordW = 0.0f;
+        while (end < glyphs.size() && !glyphs[end].space && !glyphs[end].newline) wordW += glyphs[end++].width();
+        if (wrap && lineW + wordW > r.width && hasInk()) newLine();
+        for (size_t k = i; k < end; ++k) {
+            if (wrap && lineW + glyphs[k].width() > r.width && !lines.back().empty()) newLine();
+            lines.back().push_back(k);
+            lineW += glyphs[k].width();
+        }
+        i = end;
+    }
+
+    std::vector<float> heights;
+    float total = 0.0f;
+    for (const auto& line : lines) {
+        float h = 0.0f;
+        for (size_t k : line) h = std::max(h, glyphs[k].size);
+        if (line.empty()) h = fontSize_;
+        heights.push_back(h * lineSpacing);
+        total += heights.back();
+    }
+    const int a = static_cast<int>(alignment_);
+    const int row = a / 3, column = a % 3;  // 0 upper/left, 1 middle/centre, 2 lower/right
+    float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + total / 2.0f : r.yMin() + total;
+
+    std::vector<CharacterBox> boxes;
+    for (size_t l = 0; l < lines.size(); ++l) {
+        float width = 0.0f;
+        for (size_t k : lines[l]) width += glyphs[k].width();
+        float x = column == 0 ? r.xMin() : column == 1 ? r.center().x - width / 2.0f : r.xMax() - width;
+        for (size_t k : lines[l]) {
+            const Glyph& g = glyphs[k];
+            boxes.push_back({Rect(x, top - heights[l], g.width(), heights[l]), g.ch, g.link, g.sprite});
+            x += g.width();
+        }
+        top -= heights[l];
+    }
+    return boxes;
+}
+
+int Text::FindLinkAt(Vector2 screenPoint, const Camera* camera) const {
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, camera, local)) return -1;
+    for (const CharacterBox& box : LayoutCharacters())
+        if (box.link >= 0 && box.rect.Contains(local)) return box.link;
+    return -1;
+}
+
+std::string Text::FindLinkIdAt(Vector2 screenPoint, const Camera* camera) const {
+    int index = FindLinkAt(screenPoint, camera);
+    if (index < 0) return {};
+    auto ids = linkIds();
+    return ids[static_cast<size_t>(index)];
+}
+
+}  // namespace engine
