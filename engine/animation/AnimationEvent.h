@@ -29,6 +29,10 @@ struct AnimationEvent {
 };
 
 struct AnimationClip {
+    AnimationClip() = default;
+    AnimationClip(std::string clipName, float lengthSeconds, bool loops = false)
+        : name(std::move(clipName)), length(lengthSeconds), loop(loops) {}
+
     std::string name;
     float length = 1.0f;  // seconds
     bool loop = false;

@@ -36,6 +36,11 @@ bool AnimatorStateInfo::IsName(std::string_view stateName) const {
     return stateName == name;
 }
 
+Animator::Animator(const Animator& other)
+    : Behaviour(other), speed(other.speed), controller_(other.controller_), events_(other.events_) {
+    ResetParameters();
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     ResetParameters();
@@ -109,7 +114,9 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 
 int Animator::Parameter(std::string_view parameter, AnimatorParameterType type, const char* what) const {
     int index = controller_ ? controller_->FindParameter(parameter) : -1;
-    if (index >= 0 && controller_->parameters()[static_cast<size_t>(index)].type == type) return index;
+    if (index >= 0 && index < static_cast<int>(values_.size()) &&
+        controller_->parameters()[static_cast<size_t>(index)].type == type)
+        return index;
     base::Log::Warningf("Animator on '{}': no {} parameter '{}'", name(), what, parameter);
     return -1;
 }
@@ -177,7 +184,7 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) co
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
         int index = controller_->FindParameter(c.parameter);
-        if (index < 0) return false;
+        if (index < 0 || index >= static_cast<int>(values_.size())) return false;
         const AnimatorParameterType type = controller_->parameters()[static_cast<size_t>(index)].type;
         const Value& v = values_[static_cast<size_t>(index)];
         const bool number = type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
@@ -199,7 +206,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 void Animator::ConsumeTriggers(const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions) {
         int index = controller_->FindParameter(c.parameter);
-        if (index >= 0 && controller_->parameters()[static_cast<size_t>(index)].type == AnimatorParameterType::Trigger)
+        if (index >= 0 && index < static_cast<int>(values_.size()) && controller_->parameters()[static_cast<size_t>(index)].type == AnimatorParameterType::Trigger)
             values_[static_cast<size_t>(index)].b = false;
     }
 }

@@ -43,6 +43,10 @@ public:
     // Play from the state's start unless it already plays (then it goes on).
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
 
+    Animator() = default;
+    // A clone starts from the controller's defaults (and its default state once live).
+    Animator(const Animator& other);
+
     float speed = 1.0f;
 
     // Parameters reset to the controller's defaults; a live animator enters the default state.

@@ -2,11 +2,12 @@
 // An animator's state machine, as scene data builds it: states with a clip and a speed, a
 // default state (the first added unless set), parameters (trigger, bool, int, float) and
 // transitions between states with conditions and an optional exit time. Transitions are
-// instant (no blending). One layer.
+// instant (no blending). One layer. Build it whole before handing it to animators: they read
+// it as fixed data.
 //
 //   auto c = std::make_shared<AnimatorController>("Arrow");
-//   c->AddState("idle", {.name = "Level134_ArrowIdle", .length = 1, .loop = true});
-//   c->AddState("anim", {.name = "Level134_ArrowFly", .length = 2});
+//   c->AddState("idle", {"Level134_ArrowIdle", 1.0f, true});
+//   c->AddState("anim", {"Level134_ArrowFly", 2.0f});
 //   c->AddTrigger("shoot");
 //   c->AddTransition("idle", "anim").If("shoot");
 //   c->AddTransition("anim", "idle").ExitTime(1.0f);

@@ -21,12 +21,12 @@ TEST_F(LegacyAnimationTest, PlaysItsClipWhenEnabledUntilTheClipEnds) {
         auto* jar = GameObject::Create("jar");
         jar->SetActive(false);
         auto* anim = jar->AddComponent<Animation>();
-        anim->clip = {.name = "wobble", .length = 0.5f, .loop = false, .events = {}};
+        anim->clip = {"wobble", 0.5f};
         anim->clip.AddEvent(0.25f, "Clink", 3);
-        anim->clips.push_back({.name = "spin", .length = 1.0f, .loop = true, .events = {}});
+        anim->clips.push_back({"spin", 1.0f, true});
         anim->BindEvent("Clink", [this](int n) { calls.push_back("Clink:" + std::to_string(n)); });
         auto* still = GameObject::Create("still")->AddComponent<Animation>();
-        still->clip = {.name = "idle", .length = 1.0f, .loop = false, .events = {}};
+        still->clip = {"idle", 1.0f};
         still->playAutomatically = false;
     });
     h.LoadScene("Shelf");

@@ -33,10 +33,10 @@ protected:
     // bools, ints and floats lead from idle to states of their own.
     static std::shared_ptr<AnimatorController> Arrow() {
         auto c = std::make_shared<AnimatorController>("Arrow");
-        c->AddState("idle", {.name = "Level134_ArrowIdle", .length = 2.0f, .loop = true, .events = {}});
-        c->AddState("anim", {.name = "Level134_ArrowFly", .length = 1.0f, .loop = false, .events = {}});
-        for (const char* s : {"jump", "run", "hurt", "slow", "three", "notZero"})
-            c->AddState(s, {.name = std::string(s) + "Clip", .length = 0.5f, .loop = false, .events = {}});
+        c->AddState("idle", {"Level134_ArrowIdle", 2.0f, true});
+        c->AddState("anim", {"Level134_ArrowFly", 1.0f});
+        for (const char* s : {"jump", "run", "hurt", "slow", "three"})
+            c->AddState(s, {std::string(s) + "Clip", 0.5f});
         c->AddTrigger("jump");
         c->AddBool("running");
         c->AddInt("damage");
@@ -147,8 +147,8 @@ TEST_F(AnimatorTest, ExitTimeHandsTheRestOfTheStepToTheNextState) {
 
 TEST_F(AnimatorTest, ExitTimeBelowOneComesRoundOncePerLoop) {
     auto c = std::make_shared<AnimatorController>("Blink");
-    c->AddState("blink", {.name = "blink", .length = 1.0f, .loop = true, .events = {}});
-    c->AddState("open", {.name = "open", .length = 1.0f, .loop = false, .events = {}});
+    c->AddState("blink", {"blink", 1.0f, true});
+    c->AddState("open", {"open", 1.0f});
     c->AddBool("go");
     c->AddTransition("blink", "open").If("go").ExitTime(0.5f);
     Animator* a = Make("eye", c);
@@ -182,8 +182,8 @@ TEST_F(AnimatorTest, PlayKeepsARunningStateUnlessAskedToStartOver) {
 
 TEST_F(AnimatorTest, NormalizedTimeFollowsBothSpeedsAndCountsRounds) {
     auto c = std::make_shared<AnimatorController>("Speeds");
-    c->AddState("fast", {.name = "fast", .length = 2.0f, .loop = true, .events = {}}, 2.0f);
-    c->AddState("once", {.name = "once", .length = 1.0f, .loop = false, .events = {}});
+    c->AddState("fast", {"fast", 2.0f, true}, 2.0f);
+    c->AddState("once", {"once", 1.0f});
     Animator* a = Make("wheel", c);
     a->speed = 0.5f;
     h.Steps(25, 0.2f);  // 5 s at 0.5 x 2: 5 s of clip, 2.5 rounds
@@ -200,7 +200,7 @@ TEST_F(AnimatorTest, NormalizedTimeFollowsBothSpeedsAndCountsRounds) {
 
 TEST_F(AnimatorTest, ClipEventsFireOncePerLoopAtTheirTimesWithTheirArguments) {
     auto c = std::make_shared<AnimatorController>("Hat");
-    AnimationClip clip{.name = "hat", .length = 1.0f, .loop = true, .events = {}};
+    AnimationClip clip("hat", 1.0f, true);
     clip.AddEvent(0.0f, "Begin").AddEvent(0.5f, "Middle", std::string("half")).AddEvent(1.0f, "DisplayTheEndPop", 7);
     clip.AddEvent(0.75f, "Speed", 1.5f);
     c->AddState("hat", clip);
@@ -224,7 +224,7 @@ TEST_F(AnimatorTest, ClipEventsFireOncePerLoopAtTheirTimesWithTheirArguments) {
 
 TEST_F(AnimatorTest, ClipOfOneRoundEndsOnceAndUnboundEventsWarn) {
     auto c = std::make_shared<AnimatorController>("Break");
-    AnimationClip clip{.name = "break", .length = 0.5f, .loop = false, .events = {}};
+    AnimationClip clip("break", 0.5f);
     clip.AddEvent(0.2f, "PlayBreak").AddEvent(0.5f, "_AnimationEnded");
     c->AddState("break", clip);
     Animator* a = Make("glass", c);
@@ -237,10 +237,10 @@ TEST_F(AnimatorTest, ClipOfOneRoundEndsOnceAndUnboundEventsWarn) {
 
 TEST_F(AnimatorTest, ACallbackThatChangesTheStateEndsTheWalkOfTheOldOne) {
     auto c = std::make_shared<AnimatorController>("Cat");
-    AnimationClip clip{.name = "walk", .length = 1.0f, .loop = false, .events = {}};
+    AnimationClip clip("walk", 1.0f);
     clip.AddEvent(0.1f, "Turn").AddEvent(0.2f, "Late").AddEvent(0.3f, "Off");
     c->AddState("walk", clip);
-    c->AddState("sit", {.name = "sit", .length = 1.0f, .loop = false, .events = {}});
+    c->AddState("sit", {"sit", 1.0f});
     Animator* a = Make("cat", c);
     a->BindEvent("Turn", [this, a] { calls.push_back("Turn"); a->Play("sit"); });
     a->BindEvent("Late", [this] { calls.push_back("Late"); });
@@ -258,15 +258,18 @@ TEST_F(AnimatorTest, ACallbackThatChangesTheStateEndsTheWalkOfTheOldOne) {
 
 TEST_F(AnimatorTest, ACloneCallsItsOwnReceivers) {
     auto c = std::make_shared<AnimatorController>("Hat");
-    AnimationClip clip{.name = "drop", .length = 1.0f, .loop = false, .events = {}};
+    AnimationClip clip("drop", 1.0f);
     clip.AddEvent(0.5f, "HatDrop");
     c->AddState("drop", clip);
+    c->AddBool("dropped");
     Animator* a = Make("hat", c);
     auto* r = a->gameObject()->AddComponent<Receiver>();
     r->calls = &calls;
     a->BindEvent("HatDrop", r, &Receiver::HatDrop);
+    a->SetBool("dropped", true);
     GameObject* copy = Instantiate(*a->gameObject());
     EXPECT_EQ(copy->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).name, "drop");
+    EXPECT_FALSE(copy->GetComponent<Animator>()->GetBool("dropped")) << "a clone starts from the defaults";
     h.Steps(6, 0.1f);
     EXPECT_THAT(calls, testing::UnorderedElementsAre("hat.HatDrop", "hat(Clone).HatDrop"));
 
