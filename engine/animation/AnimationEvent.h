@@ -88,16 +88,19 @@ public:
                 [callback](const AnimationEventArgument& arg) mutable { callback(ArgumentAs<A>(arg)); });
         }
     }
-    // A method of a component (or any engine object); skipped once the target is gone.
-    template <class T>
-    void Bind(std::string functionName, T* target, void (T::*method)()) {
+    // A method of a component (or any engine object), possibly declared by a base class;
+    // skipped once the target is gone.
+    template <class T, class C>
+        requires std::is_base_of_v<C, T>
+    void Bind(std::string functionName, T* target, void (C::*method)()) {
         Ref<T> ref(target);
         Add(std::move(functionName), [ref, method](const AnimationEventArgument&) {
             if (T* t = ref.get()) (t->*method)();
         });
     }
-    template <class T, class A>
-    void Bind(std::string functionName, T* target, void (T::*method)(A)) {
+    template <class T, class C, class A>
+        requires std::is_base_of_v<C, T>
+    void Bind(std::string functionName, T* target, void (C::*method)(A)) {
         using V = std::remove_cvref_t<A>;
         Ref<T> ref(target);
         Add(std::move(functionName), [ref, method](const AnimationEventArgument& arg) {

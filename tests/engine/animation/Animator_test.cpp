@@ -16,11 +16,14 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// A script with methods that clip events call, as the scene binds them.
-class Receiver : public Behaviour {
+// Scripts with methods that clip events call, as the scene binds them (one from a base class).
+class LevelScript : public Behaviour {
 public:
     Calls* calls = nullptr;
     void HatDrop() { calls->push_back(name() + ".HatDrop"); }
+};
+class Receiver : public LevelScript {
+public:
     void DisplayTheEndPop(int n) { calls->push_back(name() + ".DisplayTheEndPop:" + std::to_string(n)); }
 };
 
@@ -265,7 +268,7 @@ TEST_F(AnimatorTest, ACloneCallsItsOwnReceivers) {
     Animator* a = Make("hat", c);
     auto* r = a->gameObject()->AddComponent<Receiver>();
     r->calls = &calls;
-    a->BindEvent("HatDrop", r, &Receiver::HatDrop);
+    a->BindEvent("HatDrop", r, &LevelScript::HatDrop);
     a->SetBool("dropped", true);
     GameObject* copy = Instantiate(*a->gameObject());
     EXPECT_EQ(copy->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).name, "drop");
