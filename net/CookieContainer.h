@@ -18,17 +18,17 @@ struct CookieShareAccess;
 }
 
 struct Cookie {
-    std::string name;
-    std::string value;
+    std::string name{};
+    std::string value{};
     // The cookie's domain, without a leading dot. Adding: empty means the request host alone;
     // a domain means that domain and its subdomains.
-    std::string domain;
+    std::string domain{};
     // Adding: empty means the default path of the address (its path up to the last '/').
-    std::string path;
+    std::string path{};
     bool secure = false;    // sent over https only
     bool httpOnly = false;
     // None: a session cookie, kept as long as the container.
-    std::optional<std::chrono::system_clock::time_point> expires;
+    std::optional<std::chrono::system_clock::time_point> expires{};
     // Read back: true when the cookie matches its domain only, not subdomains.
     bool hostOnly = true;
 };

@@ -30,24 +30,24 @@ class CurlLoop;
 }
 
 struct ProxySettings {
-    std::string address;  // "http://proxy:3128"
-    std::optional<std::string> username;
-    std::optional<std::string> password;
+    std::string address{};  // "http://proxy:3128"
+    std::optional<std::string> username{};
+    std::optional<std::string> password{};
 };
 
 struct ClientCertificate {
-    std::string certificatePath;  // PEM, or PKCS#12 when it ends in .p12 or .pfx
-    std::optional<std::string> keyPath;
-    std::optional<std::string> keyPassword;
+    std::string certificatePath{};  // PEM, or PKCS#12 when it ends in .p12 or .pfx
+    std::optional<std::string> keyPath{};
+    std::optional<std::string> keyPassword{};
 };
 
 struct CurlHandlerOptions {
-    std::optional<ProxySettings> proxy;
+    std::optional<ProxySettings> proxy{};
     // Presented when a TLS server asks for one; a TLS connection presents one certificate.
-    std::optional<ClientCertificate> clientCertificate;
+    std::optional<ClientCertificate> clientCertificate{};
     bool useCookies = true;
     // Null: a container of the handler's own. Share one to share cookies between handlers.
-    std::shared_ptr<CookieContainer> cookies;
+    std::shared_ptr<CookieContainer> cookies{};
     bool allowAutoRedirect = true;
     int maxAutomaticRedirections = 10;
 };

@@ -38,6 +38,9 @@ protected:
 
 class DelegatingHandler : public HttpMessageHandler {
 public:
+    DelegatingHandler() = default;
+    explicit DelegatingHandler(std::shared_ptr<HttpMessageHandler> inner) : inner_(std::move(inner)) {}
+
     // Sends to the inner handler; std::logic_error when there is none.
     base::Task<HttpResponseMessage> SendAsync(std::shared_ptr<HttpRequestMessage> request,
                                               base::CancellationToken cancellation) override;
@@ -45,10 +48,6 @@ public:
     const std::shared_ptr<HttpMessageHandler>& InnerHandler() const { return inner_; }
     // Set it before the first send.
     void SetInnerHandler(std::shared_ptr<HttpMessageHandler> inner) { inner_ = std::move(inner); }
-
-protected:
-    DelegatingHandler() = default;
-    explicit DelegatingHandler(std::shared_ptr<HttpMessageHandler> inner) : inner_(std::move(inner)) {}
 
 private:
     std::shared_ptr<HttpMessageHandler> inner_;

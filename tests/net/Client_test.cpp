@@ -1,0 +1,302 @@
+// The client over loopback servers: cookies, concurrency, the handler chain, default headers and
+// base address, redirects, proxies and TLS verification.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "base/Files.h"
+#include "base/Task.h"
+#include "net/CookieContainer.h"
+#include "net/CurlHandler.h"
+#include "net/HttpClient.h"
+#include "net/HttpErrors.h"
+#include "net/HttpRequestMessage.h"
+#include "tests/net/support/HttpServer.h"
+#include "tests/net/support/RawResponder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Received(const httplib::Request& request, const char* name) {
+    return request.has_header(name) ? request.get_header_value(name) : "(none)";
+}
+
+TEST(Cookies, SetCookieAnswersAreSentBackByHostAndPath) {
+    testnet::HttpServer server;
+    server.server().Get("/login", [](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Set-Cookie", "session=abc; Path=/; HttpOnly");
+        response.set_header("Set-Cookie", "pref=dark; Path=/settings");
+        response.set_content("in", "text/plain");
+    });
+    auto echo = [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(Received(request, "Cookie"), "text/plain");
+    };
+    server.server().Get("/data", echo);
+    server.server().Get("/settings/theme", echo);
+    server.Start();
+    auto handler = std::make_shared<net::CurlHandler>();
+    net::HttpClient client(handler);
+
+    EXPECT_EQ(client.GetAsync(server.Url("/data")).Result().Content().ReadAsString(), "(none)");
+    client.GetAsync(server.Url("/login")).Wait();
+
+    EXPECT_EQ(client.GetAsync(server.Url("/data")).Result().Content().ReadAsString(), "session=abc");
+    EXPECT_EQ(client.GetAsync(server.Url("/settings/theme")).Result().Content().ReadAsString(),
+              "pref=dark; session=abc");
+
+    auto cookies = handler->Cookies()->GetCookies(net::Uri::Parse(server.Url("/settings/theme")));
+    ASSERT_EQ(cookies.size(), 2u);
+    EXPECT_EQ(cookies[0].name, "pref");
+    EXPECT_EQ(cookies[1].name, "session");
+    EXPECT_TRUE(cookies[1].httpOnly);
+    EXPECT_EQ(cookies[1].domain, "127.0.0.1");
+
+    // A cookie added by hand and the request's own Cookie header go out in one Cookie line.
+    handler->Cookies()->Add(net::Uri::Parse(server.Url("/")), {.name = "token", .value = "t1", .path = "/"});
+    auto request = std::make_shared<net::HttpRequestMessage>(net::HttpMethod::Get(), server.Url("/data"));
+    request->Headers().Add("Cookie", "own=1");
+    auto sent = client.SendAsync(request).Result().Content().ReadAsString();
+    EXPECT_NE(sent.find("session=abc"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("token=t1"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("own=1"), std::string::npos) << sent;
+}
+
+TEST(Cookies, MatchDomainPathSchemeAndExpiry) {
+    net::CookieContainer jar;
+    auto uri = net::Uri::Parse("https://shop.example.com/cart/items");
+    auto past = std::chrono::system_clock::now() - 1h;
+    jar.Add(uri, {.name = "host", .value = "1"});  // host only, default path /cart
+    jar.Add(uri, {.name = "wide", .value = "2", .domain = "example.com", .path = "/"});
+    jar.Add(uri, {.name = "tls", .value = "3", .path = "/", .secure = true});
+    jar.Add(uri, {.name = "old", .value = "4", .path = "/", .expires = past});
+
+    struct Case {
+        const char* address;
+        const char* header;
+    };
+    std::vector<Case> cases = {
+        {"https://shop.example.com/cart/x", "host=1; wide=2; tls=3"},
+        {"https://shop.example.com/cartoon", "wide=2; tls=3"},
+        {"http://shop.example.com/cart/x", "host=1; wide=2"},
+        {"https://api.example.com/cart/x", "wide=2"},
+        {"https://example.com/", "wide=2"},
+        {"https://notexample.com/", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(jar.GetCookieHeader(net::Uri::Parse(c.address)), c.header) << c.address;
+
+    EXPECT_THROW(jar.Add(uri, {.name = "x", .value = "1", .domain = "other.com"}), std::invalid_argument);
+    EXPECT_THROW(jar.Add(uri, {.name = "bad name", .value = "1"}), std::invalid_argument);
+    EXPECT_THROW(jar.Add(uri, {.name = "x", .value = "a;b"}), std::invalid_argument);
+    EXPECT_THROW(jar.Add(uri, {.name = "x", .value = "tab\there"}), std::invalid_argument);
+}
+
+TEST(Client, SendsConcurrentlyOverOneTransport) {
+    constexpr int kSends = 8;
+    testnet::HttpServer server;
+    std::mutex mutex;
+    std::condition_variable allIn;
+    int inFlight = 0;
+    server.server().Get("/wait", [&](const httplib::Request&, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        ++inFlight;
+        allIn.notify_all();
+        // Every answer waits until all the sends have arrived: sends made one after another never get there.
+        bool all = allIn.wait_for(lock, 10s, [&] { return inFlight >= kSends; });
+        response.set_content(all ? "all" : "alone", "text/plain");
+    });
+    server.server().new_task_queue = [] { return new httplib::ThreadPool(kSends + 2); };
+    server.Start();
+    net::HttpClient client;
+
+    std::vector<base::Task<net::HttpResponseMessage>> tasks;
+    for (int i = 0; i < kSends; ++i) tasks.push_back(client.GetAsync(server.Url("/wait")));
+    for (auto& task : tasks) EXPECT_EQ(task.Result().Content().ReadAsString(), "all");
+}
+
+base::Task<int> SendThenBlock(net::HttpClient& client, std::string url) {
+    auto first = co_await client.GetAsync(url).ConfigureAwait(false);
+    // Runs on the thread that completed the send; a blocking send here must still get through.
+    auto second = client.GetAsync(url).Result();
+    co_return first.StatusCode() + second.StatusCode();
+}
+
+TEST(Client, ContinuationsDoNotRunOnTheTransportThread) {
+    testnet::HttpServer server;
+    server.server().Get("/", [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
+    server.Start();
+    net::HttpClient client;
+
+    auto task = SendThenBlock(client, server.Url("/"));
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_TRUE(task.IsCompleted()) << "the continuation blocked the transport";
+    EXPECT_EQ(task.Result(), 400);
+}
+
+// Sees and changes every request and response passing through it.
+class Stamping final : public net::DelegatingHandler {
+public:
+    using DelegatingHandler::DelegatingHandler;
+    std::atomic<int> sends{0};
+
+    base::Task<net::HttpResponseMessage> SendAsync(std::shared_ptr<net::HttpRequestMessage> request,
+                                                   base::CancellationToken cancellation) override {
+        ++sends;
+        request->Headers().Add("X-Stamp", "outer");
+        auto response = co_await DelegatingHandler::SendAsync(request, cancellation).ConfigureAwait(false);
+        response.Headers().Add("X-Seen", std::to_string(response.StatusCode()));
+        co_return response;
+    }
+};
+
+// Sends once more when the first answer is 503.
+class RetryOnce final : public net::DelegatingHandler {
+public:
+    using DelegatingHandler::DelegatingHandler;
+
+    base::Task<net::HttpResponseMessage> SendAsync(std::shared_ptr<net::HttpRequestMessage> request,
+                                                   base::CancellationToken cancellation) override {
+        auto response = co_await DelegatingHandler::SendAsync(request, cancellation).ConfigureAwait(false);
+        if (response.StatusCode() == 503) {
+            response = co_await DelegatingHandler::SendAsync(request, cancellation).ConfigureAwait(false);
+        }
+        co_return response;
+    }
+};
+
+TEST(Client, HandlerChainSeesAndChangesRequestsAndResponses) {
+    testnet::HttpServer server;
+    std::atomic<int> calls{0};
+    server.server().Post("/flaky", [&](const httplib::Request& request, httplib::Response& response) {
+        response.status = ++calls == 1 ? 503 : 201;
+        response.set_content(request.body + "|" + Received(request, "X-Stamp"), "text/plain");
+    });
+    server.Start();
+    auto retry = std::make_shared<RetryOnce>(std::make_shared<net::CurlHandler>());
+    auto stamping = std::make_shared<Stamping>(retry);
+    net::HttpClient client(stamping);
+
+    auto request = std::make_shared<net::HttpRequestMessage>(net::HttpMethod::Post(), server.Url("/flaky"));
+    request->SetContent(std::make_unique<net::StringContent>("payload"));
+    auto response = client.SendAsync(request).Result();
+
+    EXPECT_EQ(response.StatusCode(), 201);
+    EXPECT_EQ(response.Content().ReadAsString(), "payload|outer");  // the body went out again on the retry
+    EXPECT_EQ(response.Headers().GetJoined("X-Seen"), "201");
+    EXPECT_EQ(calls.load(), 2);
+    EXPECT_EQ(stamping->sends.load(), 1);
+    EXPECT_EQ(response.RequestMessage(), request);
+}
+
+TEST(Client, BaseAddressAndDefaultHeaders) {
+    testnet::HttpServer server;
+    server.server().Get("/api/v2/items", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.target + "|" + Received(request, "User-Agent") + "|" + Received(request, "Accept"),
+                             "text/plain");
+    });
+    server.Start();
+    net::HttpClient client;
+    client.SetBaseAddress(net::Uri::Parse(server.Url("/api/v2/")));
+    client.DefaultRequestHeaders().Add("User-Agent", "Puzzle/1.0");
+    client.DefaultRequestHeaders().Add("Accept", "application/json");
+
+    auto request = std::make_shared<net::HttpRequestMessage>(net::HttpMethod::Get(), "items?page=2");
+    request->Headers().Add("Accept", "text/plain");  // the request's own header wins
+    EXPECT_EQ(client.SendAsync(request).Result().Content().ReadAsString(), "/api/v2/items?page=2|Puzzle/1.0|text/plain");
+    EXPECT_EQ(request->RequestUri()->ToString(), server.Url("/api/v2/items?page=2"));
+
+    EXPECT_THROW(client.SetTimeout(1s), std::logic_error);
+    EXPECT_THROW(client.SetBaseAddress(std::nullopt), std::logic_error);
+
+    net::HttpClient noBase;
+    auto relative = noBase.GetAsync("/items");
+    try {
+        relative.Wait();
+        FAIL();
+    } catch (const net::HttpRequestError& e) {
+        EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::InvalidUri);
+    }
+}
+
+TEST(Client, FollowsRedirectsToTheLastAnswer) {
+    testnet::HttpServer server;
+    server.server().Get("/old", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/new", 302);
+    });
+    server.server().Get("/new", [](const httplib::Request&, httplib::Response& response) {
+        response.set_header("X-Final", "yes");
+        response.set_content("moved here", "text/plain");
+    });
+    server.Start();
+
+    auto followed = net::HttpClient().GetAsync(server.Url("/old")).Result();
+    EXPECT_EQ(followed.StatusCode(), 200);
+    EXPECT_EQ(followed.Content().ReadAsString(), "moved here");
+    EXPECT_EQ(followed.Headers().GetJoined("X-Final"), "yes");
+    EXPECT_FALSE(followed.Headers().Contains("Location"));
+
+    net::HttpClient manual(std::make_shared<net::CurlHandler>(net::CurlHandlerOptions{.allowAutoRedirect = false}));
+    auto notFollowed = manual.GetAsync(server.Url("/old")).Result();
+    EXPECT_EQ(notFollowed.StatusCode(), 302);
+    EXPECT_EQ(notFollowed.Headers().GetJoined("Location"), "/new");
+}
+
+TEST(Client, GoesThroughTheProxyItIsGiven) {
+    testnet::RawResponder proxy([](const std::string&) { return testnet::RawResponder::Response("200 OK", "", "via"); });
+    auto handler = std::make_shared<net::CurlHandler>();
+    handler->SetProxy(net::ProxySettings{.address = proxy.Url(""), .username = "u", .password = "p"});
+    net::HttpClient client(handler);
+
+    auto response = client.GetAsync("http://service.invalid/path?q=1").Result();
+
+    EXPECT_EQ(response.Content().ReadAsString(), "via");
+    auto requests = proxy.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].starts_with("GET http://service.invalid/path?q=1 HTTP/1.1\r\n")) << requests[0];
+    EXPECT_NE(requests[0].find("\r\nProxy-Authorization: Basic dTpw\r\n"), std::string::npos) << requests[0];
+}
+
+// A self-signed certificate for 127.0.0.1 that no trust store holds.
+constexpr const char* kKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgP4FMzuefP79lAPm8
+AkLzKCqTUQFQOQ9rxtpN982HvQihRANCAASwzgvucI7QQi3om2aXZq3oNbmcXGsn
+8SWb2bULUSqj6b0RoFSGimv3RimiGh30+lknzGzKNzVQUfG8bj84dKt8
+-----END PRIVATE KEY-----
+)";
+constexpr const char* kCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBkDCCATagAwIBAgIUHDAkk7ZLMk98DFhzi3JJUAJ5EnAwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyNjA4MTQwMloYDzIxMjYxMjAy
+MDgxNDAyWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAASwzgvucI7QQi3om2aXZq3oNbmcXGsn8SWb2bULUSqj6b0RoFSGimv3
+RimiGh30+lknzGzKNzVQUfG8bj84dKt8o2QwYjAdBgNVHQ4EFgQUZD/c1+rfoX4S
+4cCyPGt6vNM+xcMwHwYDVR0jBBgwFoAUZD/c1+rfoX4S4cCyPGt6vNM+xcMwDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC
+IDGbB2EN9uvjZsVf++dSHdU+RKRApzV9gV6eH6ntsO6jAiEAtVe6Zn/Z/awH0JtB
+SqxXb2/rsL3qUko89WvN6t5aY8A=
+-----END CERTIFICATE-----
+)";
+
+TEST(Client, RefusesAServerWhoseCertificateDoesNotVerify) {
+    base::TemporaryDirectory folder;
+    base::Files::WriteAllText(folder.Path() / "cert.pem", kCertificate);
+    base::Files::WriteAllText(folder.Path() / "key.pem", kKey);
+    httplib::SSLServer server((folder.Path() / "cert.pem").c_str(), (folder.Path() / "key.pem").c_str());
+    ASSERT_TRUE(server.is_valid());
+    server.Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content("secret", "text/plain"); });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+
+    auto task = net::HttpClient().GetAsync("https://127.0.0.1:" + std::to_string(port) + "/");
+    try {
+        task.Wait();
+        ADD_FAILURE() << "an unverified server was accepted";
+    } catch (const net::HttpRequestError& e) {
+        EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::TlsFailure) << e.what();
+    }
+    server.stop();
+    thread.join();
+}
+
+}  // namespace
