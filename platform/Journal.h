@@ -1,0 +1,37 @@
+#pragma once
+// What a stand-in service was asked, in order: one entry per call, with its arguments as text
+// (strings as they are, numbers in invariant form, flags as true/false, parameters as key=value).
+// Safe from any thread.
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct Call {
+    std::string method{};
+    std::vector<std::string> args{};
+
+    // "Method(a, b)"
+    std::string text() const;
+    bool operator==(const Call&) const = default;
+};
+
+class Journal {
+public:
+    void Record(std::string method, std::vector<std::string> args = {});
+    std::vector<Call> calls() const;
+    // Each call as text(), for compact expectations.
+    std::vector<std::string> lines() const;
+    std::vector<Call> CallsTo(std::string_view method) const;
+    std::size_t Count(std::string_view method) const;
+    void Clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Call> calls_{};
+};
+
+}  // namespace platform
