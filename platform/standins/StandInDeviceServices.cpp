@@ -81,7 +81,6 @@ void StandInNativeBridge::MoveTaskToBack(bool nonRoot) { Record("MoveTaskToBack"
 
 // ---- IP geolocation
 
-std::shared_ptr<GeoLocation> GeoLocation::MakeDefault() { return std::make_shared<StandInGeoLocation>(); }
 
 void StandInGeoLocation::Lookup(std::function<void(const GeoLookupResult&)> done) {
     Record("Lookup");
