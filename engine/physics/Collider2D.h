@@ -51,7 +51,7 @@ protected:
     Collider2D() = default;
     Collider2D(const Collider2D& other);
 
-    // The shape in the object's local space (the offset is added by the collider itself).
+    // The shape in the object's local space; the builder adds the offset.
     virtual void DescribeShape(physics::ShapeBuilder& out) const = 0;
     // Call after a change to the shape's parameters.
     void ShapeChanged();

@@ -84,7 +84,8 @@ public:
     void SetPosition(Vector2 value);
     float rotation() const;
     void SetRotation(float degrees);
-    // Moves there during the next physics step, sweeping through what lies between.
+    // Moves there during the next physics step, pushing what lies between; the body's own
+    // velocity is left as it was (a dragged body let go drops from rest).
     void MovePosition(Vector2 target);
     void MoveRotation(float degrees);
     // Applied over the next physics step (Force) or as a change of momentum at its start (Impulse);
@@ -109,6 +110,15 @@ private:
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
     RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
+    // Waiting for the next physics step.
+    bool movePending_ = false;
+    bool rotatePending_ = false;
+    Vector2 moveTarget_;
+    float rotateTarget_ = 0.0f;
+    Vector2 force_;
+    Vector2 impulse_;
+    float torque_ = 0.0f;
+    float angularImpulse_ = 0.0f;
     physics::BodyRecord* record_ = nullptr;  // set while registered, never copied
 };
 
