@@ -208,6 +208,7 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
 
     if (options_.cookies) {
         curl_easy_setopt(easy, CURLOPT_SHARE, detail::CookieShareAccess::Share(*options_.cookies));
+        transfer->keepAlive = options_.cookies;
         curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
         if (!cookieHeader.empty()) curl_easy_setopt(easy, CURLOPT_COOKIE, cookieHeader.c_str());
     }

@@ -54,8 +54,10 @@ public:
     // 100 s by default; InfiniteTimeout for none. Zero or negative throws std::invalid_argument.
     std::chrono::milliseconds Timeout() const { return timeout_; }
     void SetTimeout(std::chrono::milliseconds timeout);
-    // Added to every request that does not carry a header of that name itself.
+    // Added to every request that does not carry a header of that name itself. The non-const
+    // accessor (for changes) throws once the client has sent.
     HttpRequestHeaders& DefaultRequestHeaders();
+    const HttpRequestHeaders& DefaultRequestHeaders() const { return defaultHeaders_; }
     const std::shared_ptr<HttpMessageHandler>& Handler() const { return handler_; }
 
     // Null throws std::invalid_argument; a relative address without a base address, or a request

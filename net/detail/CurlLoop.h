@@ -42,6 +42,8 @@ struct Transfer {
 
     // Set by the I/O thread when Cancel removed the transfer before it finished.
     bool canceled = false;
+    // What the easy handle refers to (the cookie container's share handle): released after it.
+    std::shared_ptr<const void> keepAlive;
     // Runs on a worker once the transfer ends: the curl result (CURLE_OK for a complete answer).
     std::function<void(Transfer&, CURLcode)> done;
 };

@@ -93,7 +93,7 @@ TEST(Cookies, MatchDomainPathSchemeAndExpiry) {
 }
 
 TEST(Client, SendsConcurrentlyOverOneTransport) {
-    constexpr int kSends = 8;
+    constexpr int kSends = 4;  // within cpp-httplib's listen backlog of 5, or connections wait for a SYN retry
     testnet::HttpServer server;
     std::mutex mutex;
     std::condition_variable allIn;
@@ -283,6 +283,7 @@ TEST(Client, RefusesAServerWhoseCertificateDoesNotVerify) {
     base::Files::WriteAllText(folder.Path() / "cert.pem", kCertificate);
     base::Files::WriteAllText(folder.Path() / "key.pem", kKey);
     httplib::SSLServer server((folder.Path() / "cert.pem").c_str(), (folder.Path() / "key.pem").c_str());
+    server.set_tcp_nodelay(true);
     ASSERT_TRUE(server.is_valid());
     server.Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content("secret", "text/plain"); });
     int port = server.bind_to_any_port("127.0.0.1");

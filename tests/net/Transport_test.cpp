@@ -56,12 +56,20 @@ TEST(Transport, BodylessMethodsAddNothingOfTheirOwn) {
     client.SendAsync(Request(net::HttpMethod::Post(), responder.Url("/empty"))).Wait();
     client.SendAsync(Request(net::HttpMethod::Delete(), responder.Url("/item/7"))).Wait();
     client.SendAsync(Request(net::HttpMethod("PATCH"), responder.Url("/item/7"))).Wait();
+    auto upload = Request(net::HttpMethod::Put(), responder.Url("/big"));
+    const std::string big(2 * 1024 * 1024, 'x');  // libcurl asks for 100-continue above 1 MB
+    upload->SetContent(std::make_unique<net::ByteArrayContent>(big));
+    client.SendAsync(upload).Wait();
 
     auto requests = responder.Requests();
-    ASSERT_EQ(requests.size(), 3u);
+    ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[0], "POST /empty HTTP/1.1\r\n" + host + "Content-Length: 0\r\n\r\n");
     EXPECT_EQ(requests[1], "DELETE /item/7 HTTP/1.1\r\n" + host + "\r\n");
     EXPECT_EQ(requests[2], "PATCH /item/7 HTTP/1.1\r\n" + host + "Content-Length: 0\r\n\r\n");
+    // A large body goes out at once: no "Expect: 100-continue" round trip, no made-up Content-Type.
+    auto headEnd = requests[3].find("\r\n\r\n") + 4;
+    EXPECT_EQ(requests[3].substr(0, headEnd), "PUT /big HTTP/1.1\r\n" + host + "Content-Length: 2097152\r\n\r\n");
+    EXPECT_TRUE(requests[3].substr(headEnd) == big);
 }
 
 TEST(Transport, KeepsTheReasonPhraseAndTheHeadersAsSent) {

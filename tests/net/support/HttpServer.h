@@ -15,7 +15,8 @@ namespace testnet {
 
 class HttpServer {
 public:
-    HttpServer() = default;
+    // Without TCP_NODELAY a small head and body written apart wait for the client's delayed ACK.
+    HttpServer() { server_.set_tcp_nodelay(true); }
     ~HttpServer() { Stop(); }
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
