@@ -20,7 +20,8 @@ base::Task<HttpResponseMessage> SendWithTimeout(std::shared_ptr<HttpMessageHandl
                                                 base::CancellationToken cancellation,
                                                 std::chrono::milliseconds timeout) {
     if (cancellation.IsCancellationRequested()) throw base::TaskCanceledError();
-    if (timeout == HttpClient::InfiniteTimeout) {
+    // Beyond a year counts as no time-out (and keeps the deadline from overflowing).
+    if (timeout >= std::chrono::hours(24 * 366)) {
         co_return co_await handler->SendAsync(request, cancellation).ConfigureAwait(false);
     }
     base::CancellationTokenSource timeoutSource;

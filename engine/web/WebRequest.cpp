@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -117,6 +118,9 @@ base::Task<WebRequestOutcome> Transfer(std::shared_ptr<net::HttpClient> client,
     } catch (const std::exception& e) {
         outcome.result = WebRequestResult::ConnectionError;
         outcome.error = e.what();
+    } catch (...) {
+        outcome.result = WebRequestResult::ConnectionError;
+        outcome.error = "Unknown error";
     }
     co_return outcome;
 }
@@ -217,6 +221,8 @@ void WebRequest::SetRequestHeader(std::string_view name, std::string_view value)
     if (net::IsContentHeaderName(name)) {
         throw std::invalid_argument("'" + std::string(name) + "' is a body header; a GET has no body.");
     }
+    net::HttpRequestHeaders checked;
+    checked.Add(name, value);  // throws before anything changes
     state_->headers.Remove(name);
     state_->headers.Add(name, value);
 }
@@ -236,7 +242,7 @@ WebRequestAsyncOperation WebRequest::SendWebRequest() {
         for (const auto& entry : state_->headers) request->Headers().Add(entry.name, entry.values);
         auto client = std::make_shared<net::HttpClient>(system.handler());
         if (timeout > 0.0f) {
-            client->SetTimeout(std::chrono::milliseconds(static_cast<long long>(std::ceil(timeout * 1000.0f))));
+            client->SetTimeout(std::chrono::milliseconds(std::max(1L, std::lround(timeout * 1000.0f))));
         }
         state_->transfer = detail::Transfer(std::move(client), std::move(request), state_->cancel.Token(), state_->handler);
     } catch (const std::exception& e) {

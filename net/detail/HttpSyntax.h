@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces of HTTP and MIME syntax shared by the headers, bodies and the transport.
+// Bits of HTTP and MIME syntax shared by the headers, bodies and the transport.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -154,12 +154,20 @@ TEST_F(WebRequestTest, DownloadsToAFileOnlyWhenComplete) {
     EXPECT_EQ(missing.result(), WebRequestResult::ProtocolError);
     EXPECT_EQ(base::Files::ReadAllText(Data("clips/intro.mp4")), std::string("\0\x01\x02video", 8));
 
+    // A body that cannot be stored (the name is a folder) is a DataProcessingError.
+    auto blocked = WebRequest::Get(server.Url("/clip/x"));
+    blocked.SetDownloadHandler(std::make_unique<DownloadHandlerFile>("clips"));
+    blocked.SendWebRequest();
+    ASSERT_TRUE(StepUntilDone(blocked));
+    EXPECT_EQ(blocked.result(), WebRequestResult::DataProcessingError);
+    EXPECT_TRUE(blocked.error().starts_with("Cannot write the download to 'clips': ")) << blocked.error();
+
     // An aborted download leaves no file at all.
     server.Hold();
     auto aborted = WebRequest::Get(server.Url("/clip/outro.mp4"));
     aborted.SetDownloadHandler(std::make_unique<DownloadHandlerFile>("clips/outro.mp4"));
     aborted.SendWebRequest();
-    ASSERT_TRUE(server.WaitForRequests(3));
+    ASSERT_TRUE(server.WaitForRequests(4));
     aborted.Abort();
     server.Release();
     h.Steps(3);
