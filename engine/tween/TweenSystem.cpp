@@ -1,0 +1,58 @@
+#include "engine/tween/TweenSystem.h"
+
+#include <algorithm>
+
+#include "engine/tween/TweenCore.h"
+
+namespace engine {
+
+TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {}
+
+TweenSystem::~TweenSystem() {
+    for (auto& t : active_) {
+        if (!t->killed) t->KillSilently();
+        t->ReleaseCallbacks();
+    }
+}
+
+TweenSystem& TweenSystem::Current() { return Engine::Current().GetSystem<TweenSystem>(); }
+
+void TweenSystem::Add(std::shared_ptr<detail::TweenCore> tween) { active_.push_back(std::move(tween)); }
+
+void TweenSystem::PostUpdate() {
+    Sweep();
+    const TimeState& time = engine_.time();
+    // Tweens added meanwhile sit past `count` and wait for the next frame.
+    const std::size_t count = active_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<detail::TweenCore> t = active_[i];
+        if (t->killed || t->nested) continue;
+        t->Update(t->ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime);
+    }
+    Sweep();
+}
+
+// Callbacks are released only here, between passes, never while one of them may be running.
+void TweenSystem::Sweep() {
+    auto gone = std::stable_partition(active_.begin(), active_.end(),
+                                      [](const auto& t) { return !t->killed && !t->nested; });
+    for (auto it = gone; it != active_.end(); ++it)
+        if ((*it)->killed) (*it)->ReleaseCallbacks();
+    active_.erase(gone, active_.end());
+}
+
+int TweenSystem::activeCount() const {
+    return static_cast<int>(std::count_if(active_.begin(), active_.end(),
+                                          [](const auto& t) { return !t->killed && !t->nested; }));
+}
+
+void TweenSystem::ForEachActive(const std::function<void(detail::TweenCore&)>& f) {
+    std::vector<std::shared_ptr<detail::TweenCore>> snapshot;
+    snapshot.reserve(active_.size());
+    for (const auto& t : active_)
+        if (!t->killed && !t->nested) snapshot.push_back(t);
+    for (const auto& t : snapshot)
+        if (!t->killed && !t->nested) f(*t);
+}
+
+}  // namespace engine
