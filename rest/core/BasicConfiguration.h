@@ -25,12 +25,14 @@ struct ProxySettings {
     std::string Address;
     std::optional<std::string> Username;
     std::optional<std::string> Password;
+    friend bool operator==(const ProxySettings&, const ProxySettings&) = default;
 };
 
 struct ClientCertificate {
     std::string CertificatePath;
     std::optional<std::string> KeyPath;
     std::optional<std::string> KeyPassword;
+    friend bool operator==(const ClientCertificate&, const ClientCertificate&) = default;
 };
 using ClientCertificateCollection = std::vector<ClientCertificate>;
 

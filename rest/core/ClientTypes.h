@@ -2,10 +2,13 @@
 // The client types of one service library, bound to its tag. A library declares
 //   using Client = core::ClientTypes<Library>;
 // and its code names Client::Configuration, Client::ApiException and so on.
+#include "rest/core/AbstractOpenAPISchema.h"
+#include "rest/core/ApiClient.h"
 #include "rest/core/ApiException.h"
 #include "rest/core/ApiResponse.h"
 #include "rest/core/ClientUtils.h"
 #include "rest/core/Configuration.h"
+#include "rest/core/CustomJsonCodec.h"
 #include "rest/core/ExceptionFactory.h"
 #include "rest/core/FileParameter.h"
 #include "rest/core/Multimap.h"
@@ -29,6 +32,13 @@ struct ClientTypes {
     using ApiException = core::ApiException<Lib>;
     using ClientUtils = core::ClientUtils<Lib>;
     using RetryConfiguration = core::RetryConfiguration<Lib>;
+    using ApiClient = core::ApiClient<Lib>;
+    using ISynchronousClient = core::ISynchronousClient<Lib>;
+    using IAsynchronousClient = core::IAsynchronousClient<Lib>;
+    using IApiAccessor = core::IApiAccessor<Lib>;
+    using CustomJsonCodec = core::CustomJsonCodec<Lib>;
+    using AbstractOpenAPISchema = core::AbstractOpenAPISchema<Lib>;
+    using HttpClientHandler = core::HttpClientHandler;
 
     template <class TKey, class TValue>
     using Multimap = core::Multimap<TKey, TValue>;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rest/core/Configuration.h"
+#include "rest/core/JsonModel.h"
 #include "rest/core/Multimap.h"
 #include "rest/core/ParameterFormat.h"
 
@@ -43,6 +44,17 @@ public:
     template <class T>
     static std::string ParameterToString(const T& obj, const IReadableConfiguration<Lib>* configuration = nullptr) {
         return ParameterText(obj, DateFormatOf(configuration));
+    }
+
+    // None for none; otherwise the JSON text under the process-wide defaults alone.
+    template <class T>
+    static std::optional<std::string> Serialize(const T& obj) {
+        if constexpr (std::is_same_v<T, std::nullopt_t>) {
+            return std::nullopt;
+        } else {
+            if (IsJsonNull(obj)) return std::nullopt;
+            return ToJsonText(obj, ResolveJsonOptions(nullptr));
+        }
     }
 
     template <class T>

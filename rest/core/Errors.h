@@ -59,3 +59,41 @@ public:
 };
 
 }  // namespace rest::core
+
+#include <exception>
+
+#include "base/Cancellation.h"
+
+namespace rest::core {
+
+// A call on an object whose resources were released (an API client's own HTTP client after Dispose).
+class ObjectDisposedError : public InvalidOperationError {
+public:
+    explicit ObjectDisposedError(const std::string& objectName)
+        : InvalidOperationError("Cannot access a disposed object. Object name: '" + objectName + "'.") {}
+};
+
+// The configured time-out of a request passed. Carries the cancellation that the send ended with.
+class TimeoutError : public std::runtime_error {
+public:
+    TimeoutError(const std::string& message, std::exception_ptr inner) : std::runtime_error(message), inner_(std::move(inner)) {}
+    const std::exception_ptr& InnerException() const { return inner_; }
+
+private:
+    std::exception_ptr inner_;
+};
+
+// How a request that its configured time-out cut short ends: a task cancellation ("[POST]
+// https://host/path was timeout.", the address without its query), told apart from the caller's own
+// cancellation by its type. The inner error is the TimeoutError.
+class RequestTimeoutError : public base::TaskCanceledError {
+public:
+    RequestTimeoutError(const std::string& message, std::exception_ptr inner)
+        : base::TaskCanceledError(message), inner_(std::move(inner)) {}
+    const std::exception_ptr& InnerException() const { return inner_; }
+
+private:
+    std::exception_ptr inner_;
+};
+
+}  // namespace rest::core

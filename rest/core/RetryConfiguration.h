@@ -1,31 +1,42 @@
 #pragma once
 // Each library's two process-wide retry-policy slots. Nothing in the game fills them, so every
 // request is sent exactly once; the transport reads the asynchronous slot once per request, just
-// before it sends.
-#include <any>
+// before it sends, and nothing reads the synchronous one (the synchronous calls wait on the
+// asynchronous path).
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
-#include <string>
+#include <optional>
 
+#include "base/Task.h"
+#include "net/HttpResponseMessage.h"
 #include "rest/core/Library.h"
 
 namespace rest::core {
 
-// The outcome of a send run under a policy: the transport's response on success, the text of
-// the final error otherwise.
+// What a policy reports of the sends it ran. On success, Response is the answer to hand on. On
+// failure, FinalError is the error of the last run when it ended in one, and Response the last
+// answer the policy gave up on when it did not; the transport fails the call with the error, or
+// hands on that real answer, and never makes an answer up.
 struct RetryOutcome {
     bool Succeeded = false;
-    std::any Response;
-    std::string FinalError;
+    std::optional<net::HttpResponseMessage> Response;
+    std::exception_ptr FinalError;
 };
 
-// Decides whether, how often and when to run a send. The send is the transport's; its response
-// travels as std::any so this layer needs no HTTP types.
+// Decides whether, how often and when to run a send; the send may run several times with the
+// same request message.
 class RetryPolicy {
 public:
     virtual ~RetryPolicy() = default;
-    virtual RetryOutcome ExecuteAndCapture(const std::function<std::any()>& send) = 0;
+    virtual RetryOutcome ExecuteAndCapture(const std::function<net::HttpResponseMessage()>& send) = 0;
+};
+
+class AsyncRetryPolicy {
+public:
+    virtual ~AsyncRetryPolicy() = default;
+    virtual base::Task<RetryOutcome> ExecuteAndCaptureAsync(std::function<base::Task<net::HttpResponseMessage>()> send) = 0;
 };
 
 template <Library Lib>
@@ -35,13 +46,13 @@ public:
 
     static std::shared_ptr<RetryPolicy> GetRetryPolicy() { return Slots().sync.load(); }
     static void SetRetryPolicy(std::shared_ptr<RetryPolicy> value) { Slots().sync.store(std::move(value)); }
-    static std::shared_ptr<RetryPolicy> GetAsyncRetryPolicy() { return Slots().async.load(); }
-    static void SetAsyncRetryPolicy(std::shared_ptr<RetryPolicy> value) { Slots().async.store(std::move(value)); }
+    static std::shared_ptr<AsyncRetryPolicy> GetAsyncRetryPolicy() { return Slots().async.load(); }
+    static void SetAsyncRetryPolicy(std::shared_ptr<AsyncRetryPolicy> value) { Slots().async.store(std::move(value)); }
 
 private:
     struct State {
         std::atomic<std::shared_ptr<RetryPolicy>> sync;
-        std::atomic<std::shared_ptr<RetryPolicy>> async;
+        std::atomic<std::shared_ptr<AsyncRetryPolicy>> async;
     };
     static State& Slots() {
         static State state;

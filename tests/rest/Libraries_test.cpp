@@ -96,8 +96,10 @@ TEST(LibrariesTest, GlobalKeysAreSafeToAddWhileOthersMergeAndSwap) {
     EXPECT_EQ(global.ApiKey()->Count(), 7u);
 }
 
-struct CountingPolicy : core::RetryPolicy {
-    core::RetryOutcome ExecuteAndCapture(const std::function<std::any()>& send) override { return {true, send(), ""}; }
+struct CountingPolicy : core::AsyncRetryPolicy {
+    base::Task<core::RetryOutcome> ExecuteAndCaptureAsync(std::function<base::Task<net::HttpResponseMessage>()> send) override {
+        co_return core::RetryOutcome{true, co_await send(), nullptr};
+    }
 };
 
 TEST(LibrariesTest, RetrySlotsBelongToOneLibrary) {

@@ -1,0 +1,66 @@
+#include "rest/core/detail/TimeoutTimer.h"
+
+namespace rest::core::detail {
+
+TimeoutTimer& TimeoutTimer::Shared() {
+    static TimeoutTimer timer;
+    return timer;
+}
+
+TimeoutTimer::TimeoutTimer() : thread_([this] { Run(); }) {}
+
+TimeoutTimer::~TimeoutTimer() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+TimeoutTimer::Id TimeoutTimer::Schedule(Clock::time_point due, std::function<void()> action) {
+    Id id = 0;
+    {
+        std::lock_guard lock(mutex_);
+        id = next_++;
+        pending_.emplace(std::make_pair(due, id), std::move(action));
+        dueOf_.emplace(id, due);
+    }
+    wake_.notify_all();
+    return id;
+}
+
+void TimeoutTimer::Cancel(Id id) {
+    std::function<void()> dropped;  // destroyed outside the lock: it may own what it captured
+    std::lock_guard lock(mutex_);
+    auto due = dueOf_.find(id);
+    if (due == dueOf_.end()) return;
+    auto entry = pending_.find({due->second, id});
+    dropped = std::move(entry->second);
+    pending_.erase(entry);
+    dueOf_.erase(due);
+}
+
+void TimeoutTimer::Run() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (pending_.empty()) {
+            wake_.wait(lock);
+            continue;
+        }
+        auto first = pending_.begin();
+        if (Clock::now() < first->first.first) {
+            wake_.wait_until(lock, first->first.first);
+            continue;
+        }
+        std::function<void()> action = std::move(first->second);
+        dueOf_.erase(first->first.second);
+        pending_.erase(first);
+        lock.unlock();
+        action();
+        action = nullptr;
+        lock.lock();
+    }
+}
+
+}  // namespace rest::core::detail
