@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -258,12 +264,57 @@ bool InputSystem::anyKeyDown() const {
     return !keysDown_.empty() || mouseButtonDown(0) || mouseButtonDown(1) || mouseButtonDown(2);
 }
 
-}  // namespace engine
-
-namespace engine {
+// ---- mouse callbacks on colliders
 
 void InputSystem::PreUpdate() { DispatchColliderMouse(); }
 
-void InputSystem::DispatchColliderMouse() {}
+namespace {
+void SendMouse(GameObject* go, void (Behaviour::*hook)(), const char* name) {
+    if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return;
+    std::vector<Ref<Behaviour>> receivers;
+    for (const auto& c : go->components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed() && b->isActiveAndEnabled())
+            receivers.emplace_back(b);
+    for (const Ref<Behaviour>& r : receivers)
+        if (Behaviour* b = r.get(); b && b->isActiveAndEnabled()) World::Guarded(b, name, [&] { (b->*hook)(); });
+}
+}  // namespace
+
+// The mouse (on a phone the first touch, which exists only while it is down) over the
+// front-most collider under it, through the main camera. Only live behaviours are called.
+void InputSystem::DispatchColliderMouse() {
+    const bool held = mouseButton(0), down = mouseButtonDown(0), up = mouseButtonUp(0);
+    const bool present = simulateMouse() ? held || up : mousePresent_;
+    GameObject* over = nullptr;
+    if (present) {
+        if (Camera* cam = Camera::main()) {
+            Vector2 p = mousePosition();
+            Vector3 world = cam->ScreenToWorldPoint({p.x, p.y, 0.0f});
+            auto hits = Physics2D::OverlapPointAll(Vector2(world));
+            if (!hits.empty()) over = hits.front()->gameObject();
+        }
+    }
+    auto enterExit = [&](GameObject* next) {
+        GameObject* old = mouseOver_.get();
+        if (old == next) return;
+        mouseOver_ = next;
+        SendMouse(old, &Behaviour::OnMouseExit, "OnMouseExit");
+        SendMouse(next, &Behaviour::OnMouseEnter, "OnMouseEnter");
+    };
+    enterExit(over);
+    if (down && over) {
+        mousePressed_ = over;
+        SendMouse(over, &Behaviour::OnMouseDown, "OnMouseDown");
+    } else if (held && !down) {
+        SendMouse(mousePressed_.get(), &Behaviour::OnMouseDrag, "OnMouseDrag");
+    }
+    if (up) {
+        GameObject* pressed = mousePressed_.get();
+        mousePressed_ = nullptr;
+        SendMouse(pressed, &Behaviour::OnMouseUp, "OnMouseUp");
+        if (pressed && pressed == over) SendMouse(pressed, &Behaviour::OnMouseUpAsButton, "OnMouseUpAsButton");
+        if (simulateMouse()) enterExit(nullptr);  // the finger has lifted
+    }
+}
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Physics2DRaycaster.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -98,6 +99,8 @@ void UISystem::Register(EventSystem* es) {
     eventSystems_.emplace_back(es);
 }
 void UISystem::Unregister(EventSystem* es) { Remove(eventSystems_, es); }
+void UISystem::Register(Physics2DRaycaster* raycaster) { AddOnce(raycasters_, raycaster); }
+void UISystem::Unregister(Physics2DRaycaster* raycaster) { Remove(raycasters_, raycaster); }
 
 EventSystem* UISystem::currentEventSystem() const {
     for (auto it = eventSystems_.rbegin(); it != eventSystems_.rend(); ++it)
@@ -180,6 +183,8 @@ std::vector<RaycastResult> UISystem::RaycastAll(Vector2 point) const {
             results.push_back(std::move(r));
         }
     }
+    for (const Ref<Physics2DRaycaster>& r : raycasters_)
+        if (Physics2DRaycaster* p = r.get(); p && p->isLive()) p->Raycast(point, results);
     return results;
 }
 

@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "testkit/core/EngineHarness.h"
 
@@ -32,10 +34,23 @@ engine::GameObject& InputDriver::Get(std::string_view name) const {
 Vector2 InputDriver::ScreenPositionOf(std::string_view objectName) const { return ScreenPositionOf(Get(objectName)); }
 
 Vector2 InputDriver::ScreenPositionOf(const engine::GameObject& object) const {
-    if (const engine::RectTransform* rt = object.rectTransform()) return engine::ScreenContents::ScreenCenterOf(*rt);
+    const engine::Collider2D* collider = object.GetComponent<engine::Collider2D>();
+    if (collider && !collider->isLive()) collider = nullptr;
+    const engine::RectTransform* rt = object.rectTransform();
+    if (rt && !collider) return engine::ScreenContents::ScreenCenterOf(*rt);
     Vector3 world = object.transform()->position();
-    if (const engine::Camera* cam = engine::Camera::main()) return Vector2(cam->WorldToScreenPoint(world));
-    return Vector2(world);
+    if (collider) {
+        Vector2 c = collider->bounds().center;
+        world = {c.x, c.y, world.z};
+    }
+    const engine::Camera* cam = nullptr;
+    if (rt) {
+        const auto* canvas = object.GetComponentInParent<engine::Canvas>(true);
+        cam = canvas ? canvas->eventCamera() : nullptr;
+    } else {
+        cam = engine::Camera::main();
+    }
+    return cam ? Vector2(cam->WorldToScreenPoint(world)) : Vector2(world);
 }
 
 // ---- plumbing

@@ -9,8 +9,9 @@
 //
 // Gestures use touches on a touch device (the default profile) and the mouse on a desktop
 // profile; pinches always use two touches. Objects are found by name among the active objects of
-// the loaded scenes; a canvas element is aimed at at the centre of its rectangle, any other
-// object at its position (its collider's centre when it has one) through the main camera.
+// the loaded scenes and aimed at at the centre of their live 2D collider, else a canvas element
+// at the centre of its rectangle and any other object at its position; canvas elements through
+// their canvas's camera, other objects through the main camera.
 // A drag presses, moves in equal steps over the given time, rests a few frames on the end point
 // (so that physics steps run with the item there) and lifts.
 #include <functional>
