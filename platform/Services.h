@@ -12,7 +12,7 @@
 // - Tests bind scripted stand-ins, after their harness has created the engine:
 //
 //     auto& rc = platform::Services::Install<platform::StandInRemoteConfig>();
-//     rc.ScriptFetch(platform::FetchOutcome::Failure("offline"));
+//     rc.fetchScript().Always(platform::FetchOutcome::Failure("offline"), {2.0f, platform::CallbackThread::Worker});
 //
 //   Install<T>() makes a T and binds it as T::Interface; Bind<I>(impl) binds any implementation.
 //   Binding again replaces the earlier one.

@@ -375,7 +375,7 @@ base::Task<bool> RC::WaitUntilReady() {
 std::vector<int> RC::GetRewardedMultiplierValues() {
     try {
         const auto parsed = nlohmann::json::parse(rewarded_multiplier_values_json);
-        if (!parsed.is_array() || parsed.empty()) return kDefaultMultipliers;
+        if (!parsed.is_array()) return kDefaultMultipliers;
         std::vector<int> values;
         for (const auto& v : parsed) {
             if (!v.is_number_integer()) return kDefaultMultipliers;

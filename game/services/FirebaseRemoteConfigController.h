@@ -109,7 +109,7 @@ public:
     static bool GetUseNefta() { return nefta_active_android; }
     static const std::string& GetAdBlockDeviceListJson() { return adBlockDeviceListJson_android; }
     static const std::string& GetAdBlockRamListJson() { return adBlockRamListJson_android; }
-    // The multipliers as a JSON array of integers; 20, 25, 30, 40 when that fails or is empty.
+    // The multipliers as a JSON array of integers; 20, 25, 30, 40 when the text is no such array.
     static std::vector<int> GetRewardedMultiplierValues();
     static const std::string& GetOtherGamesConfig() { return other_games_config; }
     static int GetFirstBannerLevel() { return first_banner_level_android; }

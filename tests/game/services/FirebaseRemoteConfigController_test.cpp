@@ -246,7 +246,7 @@ TEST_P(MultiplierTest, ParsesIntegersOrFallsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, MultiplierTest,
                          testing::Values(MultiplierCase{"[10, 15]", {10, 15}}, MultiplierCase{"", {20, 25, 30, 40}},
-                                         MultiplierCase{"[]", {20, 25, 30, 40}}, MultiplierCase{"[1.5]", {20, 25, 30, 40}},
+                                         MultiplierCase{"[]", {}}, MultiplierCase{"[1.5]", {20, 25, 30, 40}},
                                          MultiplierCase{"[\"2\"]", {20, 25, 30, 40}}, MultiplierCase{"null", {20, 25, 30, 40}},
                                          MultiplierCase{"[3000000000]", {20, 25, 30, 40}},
                                          MultiplierCase{"{\"a\":1}", {20, 25, 30, 40}}));
