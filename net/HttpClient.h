@@ -13,6 +13,8 @@
 //   the address without its query), or with HttpRequestError when no answer came.
 // An await resumes as base::Task says: on the main thread when awaited there, on the worker pool
 // from other threads, and on the worker that completed the send with ConfigureAwait(false).
+// Sends complete on the worker pool, so a continuation that blocks on another send (Result(),
+// Wait()) holds one of its few threads: never have every worker blocked on a send at once.
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -51,7 +53,9 @@ public:
     // Relative request addresses are resolved against it; it must be absolute.
     const std::optional<Uri>& BaseAddress() const { return baseAddress_; }
     void SetBaseAddress(std::optional<Uri> address);
-    // 100 s by default; InfiniteTimeout for none. Zero or negative throws std::invalid_argument.
+    // 100 s by default; InfiniteTimeout (or anything beyond a year) for none. Zero or negative
+    // throws std::invalid_argument. The time-out runs on the transport's thread, not on the main
+    // queue, so it fires whether or not anything drains that queue.
     std::chrono::milliseconds Timeout() const { return timeout_; }
     void SetTimeout(std::chrono::milliseconds timeout);
     // Added to every request that does not carry a header of that name itself. The non-const
