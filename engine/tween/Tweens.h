@@ -1,7 +1,8 @@
 #pragma once
 // Making and finding tweens: plain values, transforms and canvas rectangles. Shortcuts for
-// canvas graphics, sprite renderers and audio live beside this file (UiTweens.h, ...), in the
-// same namespace. Semantics and options: engine/tween/Tween.h.
+// canvas graphics (UiTweens.h), sprite renderers (RenderTweens.h) and audio sources
+// (AudioTweens.h) live beside this file, in the same namespace. Semantics and options:
+// engine/tween/Tween.h.
 //
 // Every shortcut targets the component it animates (kill-by-target, and the tween dies with it),
 // reads its start value when it starts and ends exactly on the end value. Position, scale and
@@ -18,7 +19,9 @@ class RectTransform;
 
 namespace Tweens {
 
-// ---- plain values through a getter and a setter (SetTarget ties one to an object)
+// ---- plain values and calls. They have no target: a tween whose callbacks use an object (a
+// level's `this`) should be linked to it (SetLink), so it ends with it instead of calling into a
+// destroyed object after a scene change.
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
 Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration);
 Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration);
