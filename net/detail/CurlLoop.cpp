@@ -257,13 +257,16 @@ void CurlLoop::Cancel(const std::weak_ptr<Transfer>& transfer) {
 
 CurlLoop::TimerId CurlLoop::Schedule(Clock::time_point due, std::function<void()> callback) {
     TimerId id;
+    bool soonest;
     {
         std::lock_guard lock(core_->mutex);
         id = core_->nextTimer++;
+        // The thread waits for the soonest timer only: a later one needs no wake-up.
+        soonest = core_->timers.empty() || due < core_->timers.begin()->first.first;
         core_->timers.emplace(std::make_pair(due, id), std::move(callback));
         core_->timerDue.emplace(id, due);
     }
-    core_->Wake();
+    if (soonest) core_->Wake();
     return id;
 }
 
