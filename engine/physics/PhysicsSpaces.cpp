@@ -296,6 +296,10 @@ void PhysicsSpaces::ApplySettings(Rigidbody2D& rb) {
     const b2BodyType type = ToB2(rb.bodyType_);
     if (b->GetType() != type) {
         b->SetType(type);
+        // SetType drops the body's contacts and would find them again only after a step, so a
+        // pair that goes on touching would read as exit then enter. Setting the pose in place
+        // makes Box2D look for them at the start of the next step instead.
+        b->SetTransform(b->GetPosition(), b->GetAngle());
         r->massDirty = true;
     }
     if (b->IsEnabled() != rb.simulated_) b->SetEnabled(rb.simulated_);

@@ -187,7 +187,7 @@ TEST_F(BodiesTest, BodyTypeSwitchesAtRunTime) {
     UiBox("ground", canvas, {0, -500}, {1000, 100});
     GameObject* lower = UiBox("box0", canvas, {0, -400}, {100, 100}, &journal);
     GameObject* upper = UiBox("box1", canvas, {0, 0}, {100, 100}, &journal);
-    Body(lower, RigidbodyType2D::Kinematic);
+    Rigidbody2D* a = Body(lower, RigidbodyType2D::Kinematic);
     Rigidbody2D* b = Body(upper, RigidbodyType2D::Kinematic);
     h.Advance(0.5f);
     EXPECT_EQ(Anchored(upper), Vector2(0, 0)) << "kinematic bodies do not fall";
@@ -217,6 +217,14 @@ TEST_F(BodiesTest, BodyTypeSwitchesAtRunTime) {
     EXPECT_NEAR(Anchored(upper).y, -300.0f, 2.0f);
     EXPECT_EQ(Anchored(lower), Vector2(0, -400));
     EXPECT_EQ(Count(journal, "box1.CollisionEnter(box0)"), 2);
+
+    // A switch that keeps the pair touching (dynamic on kinematic, then on dynamic) is no exit.
+    journal.clear();
+    a->SetIsKinematic(false);
+    h.Advance(0.5f);
+    EXPECT_EQ(Count(journal, "box1.CollisionExit(box0)"), 0);
+    EXPECT_EQ(Count(journal, "box1.CollisionEnter(box0)"), 0);
+    EXPECT_GT(Count(journal, "box1.CollisionStay(box0)"), 0);
 }
 
 }  // namespace
