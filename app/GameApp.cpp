@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "platform/Services.h"
 
 namespace app {
 
@@ -101,6 +102,7 @@ int Main(int argc, char** argv) {
     eo.sceneLoadFrames = 3;
     eo.randomSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Engine engine(std::move(eo));
+    platform::Services::BindDefaults();
     base::Log::Info("[Game] data " + options.dataPath.string() + ", content " + options.contentPath.string());
 
     auto& scenes = engine.scenes();

@@ -1,0 +1,9 @@
+#include "game/attribution/AdjustController.h"
+
+namespace game {
+
+void AdjustController::Start() {
+    RaiseScriptIsReady();
+}
+
+}  // namespace game

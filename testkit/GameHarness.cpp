@@ -1,0 +1,63 @@
+#include "testkit/GameHarness.h"
+
+#include <stdexcept>
+
+#include "content/Content.h"
+#include "content/core/CoreObjects.h"
+#include "engine/core/World.h"
+#include "game/core/GameManager.h"
+#include "platform/Services.h"
+#include "platform/standins/StandInAnalytics.h"
+#include "platform/standins/StandInAttribution.h"
+#include "platform/standins/StandInPushMessaging.h"
+#include "platform/standins/StandInRemoteConfig.h"
+
+namespace testkit {
+
+GameHarness::GameHarness(HarnessOptions options) : EngineHarness(std::move(options)) {
+    content::RegisterAll(scenes());
+    BindStandIns();
+    input_ = std::make_unique<InputDriver>(*this);
+}
+
+GameHarness::~GameHarness() = default;
+
+void GameHarness::BindStandIns() {
+    platform::Services::BindDefaults();
+    analytics_ = &platform::Services::Install<platform::StandInAnalytics>();
+    social_ = &platform::Services::Install<platform::StandInSocialAppEvents>();
+    attribution_ = &platform::Services::Install<platform::StandInAttribution>();
+    remoteConfig_ = &platform::Services::Install<platform::StandInRemoteConfig>();
+    push_ = &platform::Services::Install<platform::StandInPushMessaging>();
+}
+
+game::GameManager& GameHarness::Boot() {
+    if (game::GameManager* gm = game::GameManager::instance()) return *gm;
+    auto& world = engine().world();
+    world.BeginBuild();
+    content::BuildCoreObjects();
+    world.EndBuild();
+    Step();
+    return game();
+}
+
+game::GameManager& GameHarness::game() {
+    game::GameManager* gm = game::GameManager::instance();
+    if (!gm) throw std::logic_error("The game has not been booted");
+    return *gm;
+}
+
+bool GameHarness::OpenLevel(game::Story story, int index, const std::string& calledFrom) {
+    game::GameManager& gm = Boot();
+    gm.currentStory = story;
+    gm.OpenLevel(index, calledFrom);
+    return WaitForScene(gm.currentLevelLocal());
+}
+
+bool GameHarness::WaitForScene(const std::string& name, float limitSeconds, bool active) {
+    return RunUntil([&] { return IsSceneLoaded(name) && (!active || ActiveSceneName() == name); }, limitSeconds);
+}
+
+std::vector<std::string> GameHarness::AnalyticsEvents() const { return analytics_->eventNames(); }
+
+}  // namespace testkit

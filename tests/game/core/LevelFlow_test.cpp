@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Find.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/ads/MyAdManager.h"
+#include "game/core/AutoDestroySelf.h"
+#include "game/core/GameManager.h"
+#include "game/core/PopUpState.h"
+#include "game/services/FirebaseRemoteConfigController.h"
+#include "platform/standins/StandInRemoteConfig.h"
+#include "platform/standins/StandInAnalytics.h"
+#include "platform/standins/StandInAttribution.h"
+#include "tests/game/core/StubLevel.h"
+
+using namespace engine;
+using game::GameManager;
+using game::Story;
+using gametest::StubLevel;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+class LevelFlowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 1; i <= 22; ++i) gametest::RegisterStubLevel(h, "Joe" + std::to_string(i));
+        h.Boot();
+    }
+    GameManager& gm() { return h.game(); }
+    StubLevel& level() {
+        StubLevel* l = StubLevel::Find();
+        if (!l) throw std::runtime_error("no level open");
+        return *l;
+    }
+    int Ticks() { return static_cast<int>(FindObjectsOfType<game::AutoDestroySelf>().size()); }
+    testkit::GameHarness h;
+};
+
+TEST_F(LevelFlowTest, OpeningALevelStoresProgressSendsStartEventsAndLoadsItsScene) {
+    std::vector<int> started;
+    GameManager::OnLevelStarted().AddListener([&](int i) { started.push_back(i); });
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 3));
+    EXPECT_EQ(h.ActiveSceneName(), "Joe3");
+    EXPECT_EQ(gm().GetCurrentLevel(Story::Joe), 3);
+    EXPECT_EQ(gm().GetLastUnlockedLevel(Story::Joe), 3);
+    EXPECT_EQ(gm().GetLastPlayedLevel(Story::Joe), 3);
+    EXPECT_EQ(gm().lastPlayedStory(), Story::Joe);
+    EXPECT_THAT(started, testing::ElementsAre(3));
+    auto events = h.analytics().events();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0].name, "c_level_start_Joe_003");
+    EXPECT_EQ(events[1].name, "c_start_level");
+    EXPECT_EQ(events[1].parameters,
+              (platform::Parameters{{"story", std::string("Joe")}, {"level", std::string("0003")}}));
+    EXPECT_THAT(h.social().events(), Contains(testing::Field(&platform::LoggedEvent::name, "Level_Started_EN_Joe_003")));
+    h.OpenLevel(Story::Joe, 2);
+    EXPECT_EQ(gm().GetLastUnlockedLevel(Story::Joe), 3) << "the highest unlocked level only rises";
+}
+
+TEST_F(LevelFlowTest, OpeningIndexZeroOrBelowGoesBackToTheStartScreen) {
+    for (int index : {0, -3}) {
+        int before = static_cast<int>(h.analytics().events().size());
+        gm().currentStory = Story::Joe;
+        gm().OpenLevel(index, "HomeButton");
+        ASSERT_TRUE(h.WaitForScene("StartScreen"));
+        EXPECT_EQ(gm().GetCurrentLevel(Story::Joe), 0);
+        EXPECT_EQ(static_cast<int>(h.analytics().events().size()), before) << "no level analytics";
+    }
+}
+
+TEST_F(LevelFlowTest, TheEndMarkerOrAnIndexPastTheListRestartsTheStory) {
+    PlayerPrefs::SetInt("JoelastUnlockedLevel", 22);
+    for (int index : {22, 30}) {
+        ASSERT_TRUE(h.OpenLevel(Story::Joe, index)) << index;
+        EXPECT_EQ(h.ActiveSceneName(), "Joe1");
+        EXPECT_EQ(gm().GetCurrentLevel(Story::Joe), 1);
+    }
+    EXPECT_EQ(gm().GetLastUnlockedLevel(Story::Joe), 22);
+    gm().SetLastUnlockedLevel(Story::Joe, 40);
+    EXPECT_EQ(gm().GetLastUnlockedLevel(Story::Joe), 22) << "never past the end marker";
+    EXPECT_TRUE(gm().IsStoryCompleted(Story::Joe));
+}
+
+TEST_F(LevelFlowTest, AWinShowsTheTickThenPassesAndLoadsTheSuccessScreen) {
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 3));
+    level().WinNow(1.0f);
+    h.Advance(0.9f);
+    EXPECT_EQ(Ticks(), 0);
+    h.Advance(0.2f);
+    EXPECT_EQ(Ticks(), 1) << "the tick after the delay";
+    EXPECT_EQ(gm().GetLastUnlockedLevel(Story::Joe), 3);
+    ASSERT_TRUE(h.WaitForScene("NextLevel", 4.0f));
+    EXPECT_EQ(gm().GetLastUnlockedLevel(Story::Joe), 4);
+    EXPECT_EQ(gm().GetLastPlayedLevel(Story::Joe), 4);
+    EXPECT_EQ(gm().GetCurrentLevel(Story::Joe), 3) << "a pass leaves the current level";
+    EXPECT_EQ(gm().totalLevelPlayedCounter(), 3);
+    auto names = h.AnalyticsEvents();
+    EXPECT_THAT(names, testing::IsSupersetOf({"c_level_complete_Joe_003", "c_complete_level"}));
+    EXPECT_THAT(h.social().events(), Contains(testing::Field(&platform::LoggedEvent::name, "Level_Completed_EN_Joe_003")));
+}
+
+TEST_F(LevelFlowTest, AnAttemptIsDecidedOnceSoASecondWinOrALaterFailDoNothing) {
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 3));
+    int completed = 0;
+    GameManager::OnLevelCompleted().AddListener([&](int) { ++completed; });
+    level().WinNow(0.5f);
+    level().WinNow(0.1f);
+    level().FailNow(0.0f);
+    h.Advance(1.0f);
+    EXPECT_EQ(Ticks(), 1) << "one tick, no cross";
+    gm().LevelPassed(false);  // a level calling the pass directly as well
+    ASSERT_TRUE(h.WaitForScene("NextLevel", 4.0f));
+    h.Advance(1.0f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(gm().GetLastUnlockedLevel(Story::Joe), 4);
+}
+
+TEST_F(LevelFlowTest, AFailShowsTheCrossThenReloadsAndTheLevelCanStillBeWon) {
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 5));
+    std::vector<int> failed;
+    game::LevelBase::OnLevelFailed().AddListener([&](int i) { failed.push_back(i); });
+    Ref<StubLevel> first = &level();
+    level().FailNow(1.0f);
+    level().FailNow(0.0f);
+    EXPECT_THAT(failed, testing::ElementsAre(5)) << "raised at once, and once";
+    level().WinNow(0.0f);
+    h.Advance(1.1f);
+    EXPECT_EQ(Ticks(), 1) << "the cross, and no tick after the fail";
+    h.Advance(3.2f);
+    EXPECT_FALSE(first) << "the scene was reloaded";
+    EXPECT_EQ(h.ActiveSceneName(), "Joe5");
+    level().WinNow(0.0f);
+    ASSERT_TRUE(h.WaitForScene("NextLevel", 5.0f));
+}
+
+TEST_F(LevelFlowTest, ASkipAfterAFailPassesTheLevelWithoutTheReload) {
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 5));
+    level().FailNow(0.0f);
+    h.Step();
+    game::PopUpState::skipInProgress = true;
+    gm().SkipLevel();
+    ASSERT_TRUE(h.WaitForScene("NextLevel", 5.0f));
+    EXPECT_TRUE(gm().IsLevelSkipped(5));
+    EXPECT_THAT(h.social().events(), Not(Contains(testing::Field(&platform::LoggedEvent::name, "Level_Completed_EN_Joe_005"))));
+    h.Advance(4.0f);
+    EXPECT_EQ(h.ActiveSceneName(), "NextLevel") << "the cross's end does not reload the level";
+}
+
+TEST_F(LevelFlowTest, TheLastLevelOfAStoryLeadsToTheFinalScreenAndCompletesTheStory) {
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 21));
+    gm().LevelPassed(false);
+    ASSERT_TRUE(h.WaitForScene("FinalLevel", 3.0f));
+    EXPECT_EQ(gm().newCompletedStory, std::optional<Story>(Story::Joe));
+    EXPECT_EQ(gm().GetLastPlayedLevel(Story::Joe), 22);
+    EXPECT_TRUE(gm().IsStoryCompleted(Story::Joe));
+}
+
+class ReadyAds : public game::AbstractAdManager {
+public:
+    bool ready = true;
+    std::function<void(bool)> pending;
+    bool IsInterstitialAdReady() const override { return ready; }
+    void ShowInterstitial(std::function<void(bool)> done) override { pending = std::move(done); }
+    bool IsRewardedAdReady() const override { return false; }
+    void ShowRewardedAd(std::function<void(RewardedAdResult)> done) override { done(RewardedAdResult::NotLoaded); }
+    bool IsBannerViewVisible() const override { return true; }
+    void ShowBanner() override {}
+    void HideBanner() override {}
+};
+
+TEST_F(LevelFlowTest, FromTheFifthLevelTheSuccessScreenWaitsForAReadyInterstitial) {
+    PlayerPrefs::SetInt("FitnesslastUnlockedLevel", 8);  // 7 levels passed elsewhere
+    ReadyAds ads;
+    game::MyAdManager::Bind(&ads);
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 3));
+    gm().LevelPassed(false);
+    h.Advance(1.0f);
+    ASSERT_TRUE(ads.pending) << "the interstitial was asked for once the load reached 0.9";
+    EXPECT_FALSE(h.IsSceneLoaded("NextLevel"));
+    ads.pending(true);
+    ASSERT_TRUE(h.WaitForScene("NextLevel", 1.0f));
+    game::MyAdManager::Bind(nullptr);
+}
+
+TEST_F(LevelFlowTest, AFailingLevelCompletedSubscriberIsLoggedAndTheOthersStillRun) {
+    bool second = false;
+    GameManager::OnLevelCompleted().AddListener([](int) { throw std::runtime_error("subscriber broke"); },
+                                                {.name = "Broken.OnLevel"});
+    GameManager::OnLevelCompleted().AddListener([&](int) { second = true; });
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 2));
+    gm().LevelPassed(false);
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "OnLevelCompleted subscriber crashed: Broken.OnLevel"));
+    EXPECT_TRUE(h.WaitForScene("NextLevel", 3.0f)) << "the pass goes on";
+}
+
+TEST(LevelFlowAttributionTest, FirstCompletionAttributionGoesOnlyToListedNetworks) {
+    struct Case {
+        std::string networks, mine;
+        bool sent;
+    };
+    const Case cases[] = {{" Organic , facebook", "organic", true}, {"google", "organic", false}, {"", "", false}};
+    for (const auto& c : cases) {
+        testkit::GameHarness local;
+        gametest::RegisterStubLevel(local, "Joe2");
+        local.remoteConfig().SetServerValues({{"level_complete_event_networks", c.networks}});
+        local.remoteConfig().fetchScript().Always(platform::FetchOutcome::Success());
+        game::FirebaseRemoteConfigController::Init();
+        ASSERT_TRUE(local.RunUntil([] { return game::FirebaseRemoteConfigController::isInited(); }, 2.0f));
+        local.Boot();
+        PlayerPrefs::SetString("AdjustNetworkName", c.mine);
+        ASSERT_TRUE(local.OpenLevel(Story::Joe, 2));
+        local.game().LevelPassed(false);
+        bool sent = false;
+        for (const auto& e : local.attribution().events())
+            if (!e.partnerParameters.empty() && e.partnerParameters[0].first == "level_complete") sent = true;
+        EXPECT_EQ(sent, c.sent) << "networks '" << c.networks << "'";
+    }
+}
+
+}  // namespace
