@@ -10,7 +10,8 @@
 // and inactive colliders and colliders of bodies that are not simulated, and hit triggers while
 // queriesHitTriggers is on (the default). A ray that starts inside a collider hits it at distance
 // 0 with the normal facing back along the ray; a ray with a zero direction finds the colliders at
-// its origin.
+// its origin. Solid shapes carry a skin of a quarter centimetre (a quarter canvas unit), which
+// circle and box overlaps count as touching; triggers have none.
 #include <limits>
 #include <span>
 #include <vector>
@@ -40,7 +41,8 @@ class Physics2D {
 public:
     static constexpr int AllLayers = -1;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
-    // Metres per second squared: world units on the scene, canvas units / 100 on a canvas.
+    // In metres per second squared; a metre is one world unit on the scene and
+    // PhysicsSystem::CanvasUnitsPerMeter canvas units on a canvas.
     static constexpr Vector2 DefaultGravity{0.0f, -9.81f};
 
     // Engine-wide; a level may set it every physics step and put DefaultGravity back.

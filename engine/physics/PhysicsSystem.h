@@ -10,15 +10,18 @@
 //      velocity and PositionIterations position iterations (enough for stacks of boxes to come
 //      to rest with steady contacts at the default 0.02 s step)
 //   4. dynamic bodies write their pose back to their transforms
-//   5. contacts are compared with the previous step and dispatched: first every exit, then every
-//      enter, then every stay; within each group pairs go in the order of the colliders' instance
-//      ids (the earlier-created collider of a pair decides, then the other), and within a pair the
-//      earlier-created collider's side is called first. Enter comes in the first step of a contact,
-//      stay in every later step while it lasts, exit in the step it ends.
+//   5. contacts are compared with the previous step and dispatched: first every exit, then
+//      every enter, then every stay; within each group pairs go in the order of the colliders'
+//      instance ids (the pair's earlier-created collider first, then the other), and within a
+//      pair the earlier-created collider's side is called first. Enter comes in the first step
+//      of a contact, stay in every later step while it lasts, exit in the step it ends. A handler
+//      that switches one side off cuts its pair short: no further callbacks for it in that step,
+//      and the exit goes only to the sides that heard the enter.
 // A contact needs a dynamic or kinematic body on at least one side; solid collisions need a
 // dynamic one (two kinematic or static bodies only meet as triggers). Switching a collider off,
 // destroying it or deactivating its object raises the exits of its contacts at once, inside that
-// call; switching it on inside another collider raises the enter in the next step.
+// call (a deactivated object's own scripts hear nothing); switching it on inside another
+// collider raises the enter in the next step.
 //
 // Units: Box2D is tuned for bodies of 0.1 to 10 metres. A body on a canvas element (a RectTransform)
 // counts CanvasUnitsPerMeter canvas units (pixels of the reference screen) as one metre, measured in
