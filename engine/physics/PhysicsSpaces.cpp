@@ -41,9 +41,13 @@ Affine2 WorldAffine(const Transform& t) {
 // The turn about z of a transform seen along z: the direction of its x axis (of its y axis when
 // the x axis is squashed to nothing).
 float FrameAngle(const Affine2& w) {
-    if (w.a * w.a + w.b * w.b > 1e-20f) return std::atan2(w.b, w.a);
-    if (w.c * w.c + w.d * w.d > 1e-20f) return std::atan2(-w.c, w.d);
-    return 0.0f;
+    float angle = 0.0f;
+    if (w.a * w.a + w.b * w.b > 1e-20f) {
+        angle = std::atan2(w.b, w.a);
+    } else if (w.c * w.c + w.d * w.d > 1e-20f) {
+        angle = std::atan2(-w.c, w.d);
+    }
+    return std::isfinite(angle) ? angle : 0.0f;
 }
 
 bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
