@@ -40,12 +40,13 @@ public:
     explicit Script(Outcome outcome, Timing timing = {}) : standing_{std::move(outcome), timing} {}
 
     // Every later call (one-off replies still queued are dropped).
-    void Always(Outcome outcome, Timing timing = {}) {
-        standing_ = {std::move(outcome), timing};
+    void Always(const Outcome& outcome, Timing timing = {}) {
+        standing_.outcome = outcome;
+        standing_.timing = timing;
         next_.clear();
     }
     // The next call not yet scripted; then the standing reply again.
-    void Next(Outcome outcome, Timing timing = {}) { next_.push_back({std::move(outcome), timing}); }
+    void Next(const Outcome& outcome, Timing timing = {}) { next_.push_back({outcome, timing}); }
 
     Reply Take() {
         if (next_.empty()) return standing_;
