@@ -36,7 +36,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -69,39 +68,55 @@ enum class PathType { Linear, CatmullRom };
 class TweenId {
 public:
     TweenId() = default;
-    TweenId(const char* text) : value_(std::string(text)) {}              // NOLINT
-    TweenId(std::string text) : value_(std::move(text)) {}                // NOLINT
-    TweenId(std::string_view text) : value_(std::string(text)) {}         // NOLINT
-    TweenId(int number) : value_(static_cast<long long>(number)) {}       // NOLINT
-    TweenId(long long number) : value_(number) {}                         // NOLINT
-    TweenId(float number) : value_(static_cast<double>(number)) {}        // NOLINT
-    TweenId(double number) : value_(number) {}                            // NOLINT
-    TweenId(ObjectId object) : value_(object) {}                          // NOLINT
+    TweenId(const char* text) : kind_(Kind::Text), text_(text) {}                 // NOLINT
+    TweenId(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}      // NOLINT
+    TweenId(std::string_view text) : kind_(Kind::Text), text_(text) {}            // NOLINT
+    TweenId(int number) : kind_(Kind::Integer), integer_(number) {}               // NOLINT
+    TweenId(long long number) : kind_(Kind::Integer), integer_(number) {}         // NOLINT
+    TweenId(float number) : kind_(Kind::Real), real_(number) {}                   // NOLINT
+    TweenId(double number) : kind_(Kind::Real), real_(number) {}                  // NOLINT
+    TweenId(ObjectId object) : kind_(Kind::Object), object_(object) {}            // NOLINT
     template <class T>
     TweenId(T* p) {  // NOLINT
         if constexpr (std::is_base_of_v<Object, std::remove_cv_t<T>>) {
-            value_ = p ? static_cast<const Object*>(p)->id() : ObjectId{};
+            kind_ = Kind::Object;
+            if (p) object_ = static_cast<const Object*>(p)->id();
         } else {
-            value_ = static_cast<const void*>(p);
+            kind_ = Kind::Address;
+            address_ = static_cast<const void*>(p);
         }
     }
     template <class T>
-    TweenId(const Ref<T>& ref) : value_(ref.id()) {}  // NOLINT
+    TweenId(const Ref<T>& ref) : kind_(Kind::Object), object_(ref.id()) {}  // NOLINT
     template <class T, class A>
-    TweenId(const std::vector<T, A>& array) : value_(static_cast<const void*>(&array)) {}  // NOLINT
+    TweenId(const std::vector<T, A>& array) : kind_(Kind::Address), address_(&array) {}  // NOLINT
     template <class T, std::size_t N>
-    TweenId(const std::array<T, N>& array) : value_(static_cast<const void*>(&array)) {}  // NOLINT
+    TweenId(const std::array<T, N>& array) : kind_(Kind::Address), address_(&array) {}  // NOLINT
 
-    bool operator==(const TweenId& other) const = default;
-    bool empty() const { return std::holds_alternative<std::monostate>(value_); }
-    // The object this id names, or a null id.
-    ObjectId object() const {
-        const ObjectId* o = std::get_if<ObjectId>(&value_);
-        return o ? *o : ObjectId{};
+    bool operator==(const TweenId& other) const {
+        if (kind_ != other.kind_) return false;
+        switch (kind_) {
+            case Kind::None: return true;
+            case Kind::Object: return object_ == other.object_;
+            case Kind::Text: return text_ == other.text_;
+            case Kind::Integer: return integer_ == other.integer_;
+            case Kind::Real: return real_ == other.real_;
+            case Kind::Address: return address_ == other.address_;
+        }
+        return false;
     }
+    bool empty() const { return kind_ == Kind::None; }
+    // The object this id names, or a null id.
+    ObjectId object() const { return kind_ == Kind::Object ? object_ : ObjectId{}; }
 
 private:
-    std::variant<std::monostate, ObjectId, std::string, long long, double, const void*> value_;
+    enum class Kind : unsigned char { None, Object, Text, Integer, Real, Address };
+    Kind kind_ = Kind::None;
+    ObjectId object_;
+    long long integer_ = 0;
+    double real_ = 0.0;
+    const void* address_ = nullptr;
+    std::string text_;
 };
 
 namespace detail {
