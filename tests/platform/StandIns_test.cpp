@@ -183,6 +183,16 @@ TEST_F(StandInTest, NotificationPromptIsPendingUntilTheUserAnswers) {
     EXPECT_EQ(n.PermissionStatus(), NotificationPermission::Denied);
 }
 
+TEST_F(StandInTest, NotificationPromptAnsweredOnAWorkerIsSeenByTheMainThreadPoll) {
+    auto& n = Services::Install<StandInLocalNotifications>();
+    n.promptScript().Next(NotificationPermission::Allowed, {0.0f, CallbackThread::Worker});
+    auto request = n.RequestPermission();
+    h.Step();
+    WaitForWorkerCallbacks();
+    EXPECT_EQ(request->status(), NotificationPermission::Allowed);
+    EXPECT_EQ(n.PermissionStatus(), NotificationPermission::Allowed);
+}
+
 TEST_F(StandInTest, NotificationsAreKeptUntilCancelled) {
     auto& n = Services::Install<StandInLocalNotifications>();
     n.RegisterChannel({"NotificationChannel.Tournament", "NotificationChannel.Tournament", "NotificationChannel.Tournament",
