@@ -31,7 +31,7 @@ Callback MakeCallback(std::function<void()> f) {
     return f ? std::make_shared<const std::function<void()>>(std::move(f)) : nullptr;
 }
 
-float EaseSpec::Evaluate(float t) const {
+float EaseSetting::Evaluate(float t) const {
     if (curve && curve->length() > 0) {
         float first = curve->keys().front().time;
         float last = curve->keys().back().time;

@@ -24,7 +24,7 @@ Callback MakeCallback(std::function<void()> f);
 // Within this many seconds of an end counts as the end, so 60 frames of 1/60 s make one second.
 inline constexpr double kTimeEpsilon = 1e-5;
 
-struct EaseSpec {
+struct EaseSetting {
     Ease ease = kDefaultEase;
     float overshoot = -1.0f;
     float period = 0.0f;
@@ -43,7 +43,7 @@ public:
     TweenId id;
     ObjectId target;
     ObjectId link;
-    EaseSpec ease;
+    EaseSetting ease;
     float duration = 0.0f;  // one loop; the speed while a speed-based tween has not started
     float delay = 0.0f;
     int loops = 1;

@@ -386,6 +386,14 @@ TEST_F(TweenTest, GotoStartsAtAPointOfTheLoop) {
     h.Step(0.25f);
     EXPECT_FLOAT_EQ(x(), 5.0f);
     EXPECT_TRUE(bob.IsPlaying());
+    bob.Kill();
+    t->SetLocalPosition({0, 0, 0});
+
+    // The way back of a yoyo is the way there played backwards, ease included.
+    Tween eased = Tweens::LocalMoveX(t, 10, 1).SetLoops(2, LoopType::Yoyo);
+    eased.Goto(1.25f);
+    EXPECT_FLOAT_EQ(x(), 9.375f);  // OutQuad at 0.75
+    EXPECT_FALSE(eased.IsPlaying());
 }
 
 TEST_F(TweenTest, KeyframeCurveEaseIsStretchedOverTheDuration) {
