@@ -27,7 +27,7 @@ Self& TweenControls<Self>::SetEase(const KeyframeCurve& curve) {
 
 template <class Self>
 Self& TweenControls<Self>::SetLoops(int loops, LoopType type) {
-    if (core_) {
+    if (core_ && !core_->nested) {  // a piece's length in its sequence is fixed once added
         core_->loops = loops;
         core_->loopType = type;
     }
@@ -36,7 +36,7 @@ Self& TweenControls<Self>::SetLoops(int loops, LoopType type) {
 
 template <class Self>
 Self& TweenControls<Self>::SetDelay(float seconds) {
-    if (core_ && !core_->started) core_->delay = seconds > 0.0f ? seconds : 0.0f;
+    if (core_ && !core_->started && !core_->nested) core_->delay = seconds > 0.0f ? seconds : 0.0f;
     return self();
 }
 
