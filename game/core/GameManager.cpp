@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "base/StringUtil.h"
 #include "engine/core/Application.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,7 @@
 #include "game/kit/ExtensionMethods.h"
 #include "game/officers/SceneHierarchyOfficer.h"
 #include "game/services/FirebaseRemoteConfigController.h"
+#include "game/stories/QuestForZorbelDragon/ZovuzaRivozPopUpActor.h"
 #include "game/core/CoreServices.h"
 
 namespace game {
@@ -321,7 +323,8 @@ Routine GameManager::PartnerEndPopUpCheck() {
         lastCalledFrom != "StoryCompletedWheel")
         co_return;
     if (lastPlayedStory() != Story::QuestForZorbelDragon) co_return;
-    if (!PopUpState::partnerEnd.Open()) base::Log::Info("Couldn't find zovuzaRivozPopUpActor");
+    if (auto* partner = engine::FindObjectOfType<ZovuzaRivozPopUpActor>()) partner->OpenTheZovuzaRivozEndPopUp(false);
+    else base::Log::Info("Couldn't find zovuzaRivozPopUpActor");
 }
 
 void GameManager::LoadScene(const std::string& sceneName) {

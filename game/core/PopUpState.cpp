@@ -39,7 +39,6 @@ void PopUpState::Reset() {
     watchAdAfterShop.Clear();
     dailyGift.Clear();
     notificationGift.Clear();
-    partnerEnd.Clear();
 }
 
 namespace {

@@ -43,7 +43,6 @@ struct PopUpState {
     static inline PopUpOpener watchAdAfterShop;  // with the source c_rewarded_shop_close
     static inline PopUpOpener dailyGift;
     static inline PopUpOpener notificationGift;
-    static inline PopUpOpener partnerEnd;         // the partner game's end pop-up
 
     // The languages in which the gift pop-ups may open (17; not CNS, CNT, HI, HU, RO).
     static const std::vector<Strings::Language>& giftLanguages();

@@ -5,6 +5,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -55,5 +60,35 @@ void Depth::Apply() {
 }
 
 void DestroySelf::Destroy() { Object::Destroy(gameObject()); }
+
+void RawImageAnimator::Update() {
+    if (!im) return;
+    Rect r = im->uvRect();
+    im->SetUvRect({r.x + speed.x * Time::deltaTime(), r.y + speed.y * Time::deltaTime(), r.width, r.height});
+}
+
+void SetExactSizeForBuild::Update() {
+    auto* image = GetComponent<engine::Image>();
+    auto* rect = gameObject()->rectTransform();
+    if (!image || !rect || !image->sprite()) return;
+    rect->SetSizeDelta({static_cast<float>(image->sprite().width()), static_cast<float>(image->sprite().height())});
+}
+
+void DoTweenRandomShake::Start() {
+    rt = gameObject()->rectTransform();
+    Shake();
+}
+
+void DoTweenRandomShake::Shake() {
+    if (!rt) return;
+    Tweens::ShakePosition(rt.get(), duration, strength, vibrato, randomness, false, false)
+        .SetId(id)
+        .OnComplete([self = Ref<DoTweenRandomShake>(this)] {
+            if (self) self->Shake();
+        });
+}
+
+std::string InstagramButtonTest::imagePath() const { return Application::persistentDataPath() + "/ss.png"; }
+std::string InstagramButtonTest::stickerPath() const { return Application::persistentDataPath() + "/sticker.png"; }
 
 }  // namespace game

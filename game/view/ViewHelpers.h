@@ -1,10 +1,17 @@
 #pragma once
 // Small components that keep a layout right or remove an object from an animation event.
+#include <string>
 #include <vector>
 
+#include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/RectTransform.h"
+
+namespace engine {
+class RawImage;
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -53,6 +60,55 @@ protected:
 
 private:
     void Apply();
+};
+
+// Scrolls a raw image's texture rectangle at `speed` per second.
+class RawImageAnimator : public Behaviour {
+public:
+    Vector2 speed;
+    Ref<engine::RawImage> im;
+
+protected:
+    void Update() override;
+};
+
+// Keeps its rectangle at the pixel size of its image's sprite.
+class SetExactSizeForBuild : public Behaviour {
+protected:
+    void Update() override;
+};
+
+// An endless position shake of its own rectangle; killing the tweens of `id` stops it.
+class DoTweenRandomShake : public Behaviour {
+public:
+    float duration = 1.0f;
+    Ease ease = Ease::OutQuad;  // kept for the scenes; the shake does not use it
+    std::string id;
+    float strength = 5.0f;
+    int vibrato = 1;
+    float randomness = 90.0f;
+    Ref<RectTransform> rt;
+
+    void Shake();
+
+protected:
+    void Start() override;
+};
+
+// A level's name and scene (editor data no code reads).
+struct LevelData {
+    std::string codeName;
+    std::string scene;
+};
+
+class InstagramButtonTest : public Behaviour {
+public:
+    std::string stickerUrl = "https://images.example.com/sticker.png";
+    Ref<engine::Text> infoTextField;
+
+private:
+    std::string imagePath() const;
+    std::string stickerPath() const;
 };
 
 // Removes its object; animation events call Destroy.

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerPrefsExtended.h"
+#include "game/core/PopUpState.h"
+#include "game/services/FirebaseRemoteConfigController.h"
+#include "tests/game/core/StubLevel.h"
+
+using namespace engine;
+using game::GameManager;
+using game::PopUpState;
+using game::Story;
+
+namespace {
+
+class BackKeyTest : public testing::Test {
+protected:
+    void SetUp() override {
+        gametest::RegisterStubLevel(h, "Joe4");
+        h.Boot();
+        h.game().currentStory = Story::Joe;
+        h.game().SetCurrentLevel(4);
+    }
+    void PressBackIn(const std::string& scene) {
+        SceneManager::LoadScene(scene);
+        h.Step();
+        h.input().PressBack();
+        h.Steps(2);
+    }
+    testkit::GameHarness h;
+};
+
+TEST_F(BackKeyTest, EachScreenHasItsPlaceToGoBackTo) {
+    struct Case {
+        const char* scene;
+        const char* calledFrom;
+        const char* lands;
+    };
+    const Case cases[] = {
+        {"Joe4", "GameManager2", "StartScreen"},
+        {"LevelRate", "GameManager1", "StartScreen"},
+        {"NextLevel", "GameManager3", "Joe4"},
+        {"Shop", "GameManager3", "Joe4"},
+        {"OtherGames", "", "Settings"},
+    };
+    for (const auto& c : cases) {
+        h.game().lastCalledFrom.clear();
+        h.game().SetCurrentLevel(4);
+        PressBackIn(c.scene);
+        EXPECT_EQ(h.game().lastCalledFrom, c.calledFrom) << c.scene;
+        EXPECT_TRUE(h.WaitForScene(c.lands, 2.0f)) << c.scene;
+    }
+}
+
+TEST_F(BackKeyTest, NothingHappensWhileAPopUpIsOpenAndTheStartScreenAsksToQuit) {
+    PopUpState::hintOpened = true;
+    PressBackIn("Joe4");
+    EXPECT_EQ(h.ActiveSceneName(), "Joe4");
+    EXPECT_TRUE(h.game().lastCalledFrom.empty());
+    PopUpState::hintOpened = false;
+    int asked = 0;
+    SceneManager::LoadScene("StartScreen");
+    h.Step();
+    auto owner = GameObject::Create("QuitPanel");  // lives with the start screen
+    PopUpState::quit.Register(owner->lifeToken(), [&] { ++asked; });
+    h.input().PressBack();
+    EXPECT_EQ(asked, 1);
+}
+
+TEST(CrossPromoTest, PacingByLevelFromTheFirstLevelOn) {
+    testkit::GameHarness h;
+    auto& gm = h.Boot();
+    using RC = game::FirebaseRemoteConfigController;
+    struct Case {
+        int every;
+        std::vector<int> allowed;
+    };
+    const Case cases[] = {{2, {4, 6, 8}}, {-1, {4, 5, 6, 7, 8}}, {0, {4}}, {3, {4, 7}}};
+    RC::show_cross_promo_after_level_android = 4;
+    for (const auto& c : cases) {
+        RC::show_cross_promo_every_x_levels_android = c.every;
+        std::vector<int> allowed;
+        for (int level = 1; level <= 8; ++level) {
+            gm.SetCurrentLevel(level);
+            if (gm.CanShowCrossPromo()) allowed.push_back(level);
+        }
+        EXPECT_EQ(allowed, c.allowed) << "every " << c.every;
+    }
+}
+
+TEST(GiftTest, ADailyGiftDueAtStartOpensAtTheFifteenSecondTickWithoutAnAd) {
+    testkit::GameHarness h;
+    game::PlayerPrefsExtended::SetDateTime("give_daily_gift_at", base::DateTime::Now().AddDays(-1));
+    int opened = 0;
+    GameObject* panel = GameObject::Create("DailyGiftPanel");
+    Object::DontDestroyOnLoad(panel);
+    PopUpState::dailyGift.Register(panel->lifeToken(), [&] {
+        ++opened;
+        PopUpState::dailyGiftOpened = true;
+    });
+    h.Boot();
+    h.Advance(14.5f);
+    EXPECT_EQ(opened, 0) << "no rewarded ad is ready before the forced offer";
+    h.Advance(1.0f);
+    EXPECT_EQ(opened, 1);
+    h.engine().SetPaused(true);
+    h.engine().SetPaused(false);
+    EXPECT_EQ(opened, 1) << "pause and resume move the date to tomorrow first";
+    EXPECT_FALSE(GameManager::DailyGiftReady());
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "base/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/text/RightToLeftText.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/Strings.h"
+#include "game/core/UnitySerializedDictionary.h"
+#include "game/localization/LocalizedComponents.h"
+#include "testkit/GameHarness.h"
+
+using namespace engine;
+using game::Strings;
+using L = game::Strings::Language;
+
+namespace {
+
+testkit::HarnessOptions WithDevice(SystemLanguage lang) {
+    testkit::HarnessOptions o;
+    o.device.systemLanguage = lang;
+    return o;
+}
+
+TEST(StringsTest, FirstStartFollowsTheDeviceAndStoresNothingUntilThePlayerPicks) {
+    struct Case {
+        SystemLanguage device;
+        std::optional<int> stored;
+        L expected;
+    };
+    const Case cases[] = {
+        {SystemLanguage::ChineseSimplified, std::nullopt, L::EN},
+        {SystemLanguage::ChineseTraditional, std::nullopt, L::CNT},
+        {SystemLanguage::German, std::nullopt, L::DE},
+        {SystemLanguage::Hindi, std::nullopt, L::EN},
+        {SystemLanguage::German, 8, L::EN},    // a stored CNS reads as EN
+        {SystemLanguage::German, 1, L::TR},
+        {SystemLanguage::German, 40, L::DE},   // out of the enumeration: the first-start choice
+        {SystemLanguage::German, -1, L::DE},
+    };
+    for (const auto& c : cases) {
+        testkit::GameHarness h(WithDevice(c.device));
+        if (c.stored) PlayerPrefs::SetInt("lang", *c.stored);
+        EXPECT_EQ(Strings::curLang(), c.expected);
+        if (!c.stored) EXPECT_FALSE(PlayerPrefs::HasKey("lang"));
+        else EXPECT_EQ(PlayerPrefs::GetInt("lang"), *c.stored) << "the stored value is not rewritten";
+    }
+}
+
+TEST(StringsTest, PickingALanguageReadsItsFilesThenStoresItThenTellsListeners) {
+    testkit::GameHarness h(WithDevice(SystemLanguage::German));
+    EXPECT_EQ(Strings::GetCurrentCultureInfo(), "en-US") << "before the language is read";
+    EXPECT_EQ(Strings::curLang(), L::DE);
+    bool told = false;
+    Strings::OnLanguageChanged().AddListener([&] {
+        told = true;
+        EXPECT_EQ(PlayerPrefs::GetInt("lang"), 5);
+        EXPECT_NE(Strings::Get("level_title"), "");
+    });
+    Strings::SetCurLang(L::FR);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(Strings::GetCurrentCultureInfo(), "fr-FR");
+    EXPECT_EQ(Strings::levels().at(game::Story::Joe).size(), 23u);
+}
+
+TEST(StringsTest, ALanguageWhoseFilesDoNotLoadIsNotTaken) {
+    testkit::HarnessOptions o;
+    o.contentPath = testkit::SourceContentPath() / "does-not-exist";
+    testkit::GameHarness h(o);
+    EXPECT_THROW(Strings::SetCurLang(L::TR), std::exception);
+    EXPECT_FALSE(PlayerPrefs::HasKey("lang"));
+    EXPECT_EQ(Strings::curLang(), L::EN);
+}
+
+TEST(StringsTest, SetTextPicksTheLanguagesFontSpacesAndShapesArabic) {
+    testkit::GameHarness h;
+    auto& gm = h.Boot();
+    GameObject* go = GameObject::CreateUI("Label");
+    auto* text = go->AddComponent<Text>();
+    text->SetFontStyle(FontStyle::Bold | FontStyle::Italic);
+    text->SetFont(*gm.fontsregular.Find(L::EN));
+    Strings::SetText(text, "Level\u00A07", false);
+    EXPECT_EQ(text->text(), "Level 7");
+    EXPECT_EQ(text->fontStyle(), FontStyle::BoldAndItalic) << "a regular face with bold and italic keeps its style";
+    EXPECT_EQ(text->font(), *gm.fontsregular.Find(L::EN));
+    text->SetFontStyle(FontStyle::Bold);
+    Strings::SetText(text, "x", false);
+    EXPECT_EQ(text->font(), *gm.fontsBold.Find(L::EN)) << "faux bold becomes the real bold face";
+    EXPECT_EQ(text->fontStyle(), FontStyle::Normal);
+    Strings::SetCurLang(L::AR);
+    Strings::SetText(text, "\u0633\u0644\u0627\u0645", true);
+    EXPECT_EQ(text->text(), "\uFEE1\uFEFC\uFEB3");
+    auto* rtl = go->AddComponent<RightToLeftText>();
+    Strings::SetText(text, "\u0645", false);
+    EXPECT_EQ(rtl->originalText(), "\u0645") << "a field with a right-to-left helper gets the raw text";
+    EXPECT_EQ(text->text(), "\uFEE1");
+}
+
+TEST(LocalizeMeTest, HintsAreUpperCasedAsTheLanguageWrites) {
+    EXPECT_EQ(game::LocalizeMe::UpperForLanguage("izgara \xC4\xB1s\xC4\xB1k", L::TR), "\xC4\xB0ZGARA ISIK");
+    EXPECT_EQ(game::LocalizeMe::UpperForLanguage("little \xC3\xA9t\xC3\xA9", L::EN), "LITTLE \xC3\x89T\xC3\x89");
+}
+
+TEST(LocalizeMeTest, WritesItsTextAndRewritesItWhenTheLanguageChanges) {
+    testkit::GameHarness h;
+    h.Boot();
+    h.game().currentStory = game::Story::Joe;
+    h.game().SetCurrentLevel(7);
+    GameObject* go = GameObject::CreateUI("Title");
+    GameObject::CreateUI("Label", go->transform())->AddComponent<Text>();
+    go->AddComponent<game::LocalizeMe>()->itemType = game::LocalizeMe::ItemType::title;
+    h.Step();
+    Text* text = go->GetComponentInChildren<Text>();
+    EXPECT_EQ(text->text(), base::Format(Strings::Get("level_title"), 7));
+    Strings::SetCurLang(L::TR);
+    EXPECT_EQ(text->text(), base::Format(Strings::Get("level_title"), 7));
+    auto* custom = GameObject::CreateUI("Custom")->AddComponent<game::LocalizeMe>();
+    custom->customKey = "no-such-key";
+    custom->GetComponent<Text>();
+    GameObject* customObject = custom->gameObject();
+    customObject->AddComponent<Text>()->SetText("kept");
+    h.Step();
+    EXPECT_EQ(customObject->GetComponent<Text>()->text(), "kept");
+}
+
+TEST(SerializedDictionaryTest, LoadingKeepsTheLaterValueAndIgnoresSurplus) {
+    game::UnitySerializedDictionary<std::string, int> d;
+    d.keyData = {"a", "b", "a"};
+    d.valueData = {1, 2, 3};
+    d.OnAfterDeserialize();
+    EXPECT_EQ(d.Count(), 2u);
+    EXPECT_EQ(d.at("a"), 3);
+    EXPECT_EQ(d.at("b"), 2);
+    d.keyData = {"a", "b"};
+    d.valueData = {1};
+    d.OnAfterDeserialize();
+    EXPECT_EQ(d.Count(), 1u);
+    d.OnBeforeSerialize();
+    EXPECT_EQ(d.keyData, std::vector<std::string>{"a"});
+}
+
+}  // namespace
