@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 
 #include "net/HttpClient.h"
@@ -175,8 +174,13 @@ TEST_F(RequestBuildingTest, MultipartPartsInOrderWithAFreshBoundary) {
     options.FileParameters.Add("file", Client::FileParameter("r\xc3\xa9sum\xc3\xa9 1.txt", "text/plain", Bytes("cv")));
     const auto body = Builder::PrepareMultipartFormDataContent(options);
     const std::string boundary = body->Boundary();
-    EXPECT_TRUE(std::regex_match(boundary, std::regex("-{9}[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}")))
-        << boundary;
+    // Nine hyphens, then an upper-case GUID: 8-4-4-4-12 hexadecimal digits.
+    ASSERT_EQ(boundary.size(), 45u);
+    for (std::size_t i = 0; i < boundary.size(); ++i) {
+        const bool hyphen = i < 9 || i == 17 || i == 22 || i == 27 || i == 32;
+        const char c = boundary[i];
+        EXPECT_TRUE(hyphen ? c == '-' : ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) << boundary;
+    }
     EXPECT_NE(Builder::PrepareMultipartFormDataContent(options)->Boundary(), boundary);
     EXPECT_EQ(body->Headers().ContentType()->ToString(), "multipart/form-data; boundary=\"" + boundary + "\"");
     const std::string d = "--" + boundary + "\r\n";

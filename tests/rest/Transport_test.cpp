@@ -63,13 +63,14 @@ protected:
         });
     }
 
+    // The server goes first, so no late answer records into what is gone.
     resttest::Gate gate, arrived;
-    resttest::HttpServer server;
-    std::unique_ptr<Client::ApiClient> client;
-    std::shared_ptr<Client::Configuration> configuration = std::make_shared<Client::Configuration>();
-    core::RequestOptions options;
     std::mutex mutex;
     std::vector<SeenRequest> seen;
+    std::shared_ptr<Client::Configuration> configuration = std::make_shared<Client::Configuration>();
+    core::RequestOptions options;
+    resttest::HttpServer server;
+    std::unique_ptr<Client::ApiClient> client;
 };
 
 template <class T>

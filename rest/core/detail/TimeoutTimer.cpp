@@ -49,8 +49,10 @@ void TimeoutTimer::Run() {
             continue;
         }
         auto first = pending_.begin();
-        if (Clock::now() < first->first.first) {
-            wake_.wait_until(lock, first->first.first);
+        // A copy: the entry may be cancelled while the thread waits.
+        const Clock::time_point due = first->first.first;
+        if (Clock::now() < due) {
+            wake_.wait_until(lock, due);
             continue;
         }
         std::function<void()> action = std::move(first->second);
