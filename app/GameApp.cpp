@@ -7,6 +7,8 @@
 #include <iostream>
 #include <thread>
 
+#include "app/InputScript.h"
+#include "base/Files.h"
 #include "base/Invariant.h"
 #include "base/Log.h"
 #include "content/Content.h"
@@ -24,10 +26,12 @@ std::atomic<bool> g_stop{false};
 void OnSignal(int) { g_stop = true; }
 
 const char* kUsage =
-    "usage: game [--data DIR] [--content DIR] [--seconds N]\n"
+    "usage: game [--data DIR] [--content DIR] [--seconds N] [--script FILE] [--show]\n"
     "  --data DIR      the app's data folder (progress, settings); default ~/.local/share/puzzle-stories\n"
     "  --content DIR   the packaged files; default: the checkout's content/files, else ../share/game/content\n"
-    "  --seconds N     stop after N seconds of wall-clock time\n";
+    "  --seconds N     stop after N seconds of wall-clock time\n"
+    "  --script FILE   play the touches, drags and keys of an input script (see app/InputScript.h)\n"
+    "  --show          print the texts and buttons on screen whenever the scene changes\n";
 
 const char* ModeName(engine::LoadSceneMode mode) {
     return mode == engine::LoadSceneMode::Single ? "Single" : "Additive";
@@ -52,6 +56,12 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args, 
             auto v = value();
             if (!v) return "--content needs a folder";
             out.contentPath = *v;
+        } else if (a == "--script") {
+            auto v = value();
+            if (!v) return "--script needs a file";
+            out.script = *v;
+        } else if (a == "--show") {
+            out.show = true;
         } else if (a == "--seconds") {
             auto v = value();
             auto n = v ? base::Invariant::ParseDouble(*v) : std::nullopt;
@@ -93,6 +103,22 @@ int Main(int argc, char** argv) {
     if (options.dataPath.empty()) options.dataPath = DefaultDataPath();
     if (options.contentPath.empty()) options.contentPath = DefaultContentPath(std::filesystem::absolute(argv[0]));
 
+    std::optional<ScriptPlayer> player;
+    if (!options.script.empty()) {
+        ParsedScript parsed;
+        try {
+            parsed = ParseInputScript(base::Files::ReadAllText(options.script));
+        } catch (const std::exception& e) {
+            std::cerr << "game: " << e.what() << "\n";
+            return 2;
+        }
+        if (!parsed.error.empty()) {
+            std::cerr << "game: " << options.script.string() << ": " << parsed.error << "\n";
+            return 2;
+        }
+        player.emplace(std::move(parsed.commands), [](const std::string& line) { base::Log::Info(line); });
+    }
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -116,7 +142,24 @@ int Main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto last = start;
+    std::string shownScene;
+    int settleFrames = 0;
     while (!g_stop && !engine.quitRequested()) {
+        if (player) {
+            player->BeforeFrame(engine, std::chrono::duration<double>(Clock::now() - start).count());
+            if (player->quitRequested()) break;
+        }
+        // A screen is printed once it has settled for a few frames after a change.
+        if (options.show) {
+            const std::string& active = engine.scenes().activeScene().name();
+            if (active != shownScene) {
+                shownScene = active;
+                settleFrames = 3;
+            } else if (settleFrames > 0 && --settleFrames == 0) {
+                base::Log::Info("[Screen] " + active);
+                for (const auto& line : ScriptPlayer::DescribeScreen()) base::Log::Info("[Screen]   " + line);
+            }
+        }
         int fps = engine::Application::targetFrameRate();
         auto frame = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
         std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));

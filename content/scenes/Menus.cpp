@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -22,6 +23,7 @@ void TitledScreen(const std::string& title) {
     text->rectTransform()->SetSizeDelta({900, 160});
     text->rectTransform()->SetAnchoredPosition({0, 600});
     text->AddComponent<Text>()->SetText(title);
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -82,6 +83,7 @@ void BuildStartScreen() {
     title->rectTransform()->SetSizeDelta({900, 160});
     title->rectTransform()->SetAnchoredPosition({0, 500});
     title->AddComponent<Text>()->SetText("Puzzle Stories");
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
@@ -79,6 +81,26 @@ std::vector<ShownButton> ScreenContents::VisibleButtons() {
         out.push_back(std::move(b));
     }
     return out;
+}
+
+Vector2 ScreenContents::ScreenPositionOf(const GameObject& object) {
+    const Collider2D* collider = object.GetComponent<Collider2D>();
+    if (collider && !collider->isLive()) collider = nullptr;
+    const RectTransform* rt = object.rectTransform();
+    if (rt && !collider) return ScreenCenterOf(*rt);
+    Vector3 world = object.transform()->position();
+    if (collider) {
+        Vector2 c = collider->bounds().center;
+        world = {c.x, c.y, world.z};
+    }
+    const Camera* cam = nullptr;
+    if (rt) {
+        const auto* canvas = object.GetComponentInParent<Canvas>(true);
+        cam = canvas ? canvas->eventCamera() : nullptr;
+    } else {
+        cam = Camera::main();
+    }
+    return cam ? Vector2(cam->WorldToScreenPoint(world)) : Vector2(world);
 }
 
 }  // namespace engine

@@ -29,6 +29,9 @@ public:
     static std::vector<ShownButton> VisibleButtons();
     // The centre of a canvas element's rectangle on the screen.
     static Vector2 ScreenCenterOf(const class RectTransform& rect);
+    // Where a finger aims to touch an object: a live collider's centre, else a canvas element's
+    // centre, else its position, through the camera that sees it.
+    static Vector2 ScreenPositionOf(const class GameObject& object);
 };
 
 }  // namespace engine

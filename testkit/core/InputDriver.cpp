@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenContents.h"
 #include "testkit/core/EngineHarness.h"
 
 using engine::Vector2;
@@ -34,23 +35,7 @@ engine::GameObject& InputDriver::Get(std::string_view name) const {
 Vector2 InputDriver::ScreenPositionOf(std::string_view objectName) const { return ScreenPositionOf(Get(objectName)); }
 
 Vector2 InputDriver::ScreenPositionOf(const engine::GameObject& object) const {
-    const engine::Collider2D* collider = object.GetComponent<engine::Collider2D>();
-    if (collider && !collider->isLive()) collider = nullptr;
-    const engine::RectTransform* rt = object.rectTransform();
-    if (rt && !collider) return engine::ScreenContents::ScreenCenterOf(*rt);
-    Vector3 world = object.transform()->position();
-    if (collider) {
-        Vector2 c = collider->bounds().center;
-        world = {c.x, c.y, world.z};
-    }
-    const engine::Camera* cam = nullptr;
-    if (rt) {
-        const auto* canvas = object.GetComponentInParent<engine::Canvas>(true);
-        cam = canvas ? canvas->eventCamera() : nullptr;
-    } else {
-        cam = engine::Camera::main();
-    }
-    return cam ? Vector2(cam->WorldToScreenPoint(world)) : Vector2(world);
+    return engine::ScreenContents::ScreenPositionOf(object);
 }
 
 // ---- plumbing

@@ -1,0 +1,80 @@
+#pragma once
+// The game's input from a script, so the main job runs without a screen. One command a line:
+//
+//   wait 1.5                  wait 1.5 s from the end of the previous command
+//   at 12                     wait until 12 s after the start
+//   tap <x> <y> | tap <Name>  press and lift a finger (an object's name aims at its centre)
+//   hold <Name|x y> <secs>    press, keep the finger down, lift
+//   drag <from> <to> [secs]   from/to: an object's name or "x,y" in screen pixels
+//   swipe <Name|x,y> <left|right|up|down> [length]
+//   tilt <ax> <ay> <az>       accelerometer reading (g)
+//   shake                     a burst of strong accelerometer readings
+//   orientation <Portrait|PortraitUpsideDown|LandscapeLeft|LandscapeRight|FaceUp|FaceDown>
+//   back                      the back key
+//   show                      print what the screen shows (texts and buttons)
+//   quit                      end the run
+// Text after '#' is a comment. Screen pixels have their origin at the bottom left.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+struct ScriptCommand {
+    enum class Kind { Wait, At, Tap, Hold, Drag, Swipe, Tilt, Shake, Orientation, Back, Show, Quit };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    // A point: an object's name, or a screen position.
+    struct Point {
+        std::string name;
+        engine::Vector2 position;
+    };
+    Point from, to;
+    float seconds = 0.0f;
+    float length = 300.0f;
+    engine::Vector3 vector;
+    std::string word;
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // empty when the whole script parsed
+};
+
+ParsedScript ParseInputScript(const std::string& text);
+
+// Plays a script frame by frame: call BeforeFrame before every engine step.
+class ScriptPlayer {
+public:
+    using Printer = std::function<void(const std::string&)>;
+    ScriptPlayer(std::vector<ScriptCommand> commands, Printer print);
+
+    void BeforeFrame(engine::Engine& engine, double elapsedSeconds);
+    bool finished() const { return next_ >= commands_.size() && steps_.empty(); }
+    bool quitRequested() const { return quit_; }
+
+    // What the open screens show, one line each.
+    static std::vector<std::string> DescribeScreen();
+
+private:
+    struct Step {
+        double at;
+        std::function<void(engine::Engine&)> run;
+    };
+    void Expand(const ScriptCommand& c, double start);
+    std::vector<ScriptCommand> commands_;
+    Printer print_;
+    std::size_t next_ = 0;
+    std::vector<Step> steps_;
+    double busyUntil_ = 0.0;
+    bool quit_ = false;
+};
+
+}  // namespace app
