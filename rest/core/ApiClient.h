@@ -8,7 +8,8 @@
 // - The request is built on the calling thread: its errors (a bad default header, an address that
 //   does not parse, ...) are raised by the verb itself, also by the asynchronous ones.
 // - Any status is a response; the endpoint's exception factory turns 400 and above into an error.
-// - A success body is read by the library's codec into T (rest/core/CustomJsonCodec.h).
+// - A success body is read by the library's codec into T (rest/core/CustomJsonCodec.h); a
+//   std::shared_ptr<std::istream> result is the body in memory.
 // - The configured Timeout (above zero) ends the call as canceled with RequestTimeoutError
 //   "[POST] https://host/path was timeout."; the caller's own cancellation passes through as it is.
 // - The asynchronous verbs continue on the thread that completed the send, never on the caller's
@@ -58,12 +59,12 @@ public:
                   const ReadableConfigurationPtr<Lib>& configuration) const override {
         if constexpr (std::is_base_of_v<AbstractOpenAPISchema<Lib>, T>) {
             return std::any(T::FromJson(response.Content()));
+        } else if constexpr (std::is_same_v<T, std::shared_ptr<std::istream>>) {
+            // A call's stream result is the body itself. The codec would also write an attachment
+            // to disk, where nobody could reach that copy, so it is not asked.
+            return std::any(T(detail::MemoryStream(response.Content().ReadAsBytes())));
         } else {
-            T data = CustomJsonCodec<Lib>(settings, configuration).template Read<T>(response);
-            // A stream result is the body itself, whatever file the codec wrote.
-            if constexpr (std::is_same_v<T, std::shared_ptr<std::istream>>)
-                data = detail::MemoryStream(response.Content().ReadAsBytes());
-            return std::any(std::move(data));
+            return std::any(CustomJsonCodec<Lib>(settings, configuration).template Read<T>(response));
         }
     }
 };

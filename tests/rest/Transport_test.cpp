@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "base/Files.h"
 #include "net/HttpClient.h"
 #include "net/HttpErrors.h"
 #include "rest/services/BAuthServer/Library.h"
@@ -257,6 +258,19 @@ TEST_F(TransportTest, FailureStatusesAreResponsesTheFactoryTurnsIntoErrors) {
         EXPECT_EQ(e.ErrorCode(), 500);
         EXPECT_THAT(e.what(), HasSubstr("parse error"));
     }
+}
+
+TEST_F(TransportTest, StreamResultIsTheBodyAndLeavesNoFileBehind) {
+    server.server().Get("/report", [](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Content-Disposition", "attachment; filename=report.pdf");
+        response.set_content("%PDF", "application/pdf");
+    });
+    Start();
+    base::TemporaryDirectory temp;
+    configuration->SetTempFolderPath(temp.Path().string());
+    const auto response = client->Get<std::shared_ptr<std::istream>>("/report", options, configuration);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*response.Data()), {}), "%PDF");
+    EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
 }
 
 TEST(TransportRawTest, ReasonPhraseJoinedHeadersAndByteOrderMark) {
