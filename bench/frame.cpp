@@ -1,7 +1,8 @@
-// A frame's cost, grown level by level. For now the 2D physics part: 20 dynamic boxes resting in
-// four stacks on the ground, stepped by raw Box2D with the engine's settings, against the same
-// boxes as engine colliders stepped through Engine::Step (transform sync, write-back, contact
-// tracking and dispatch included). Sleeping is off so every step does the full work.
+// A frame's cost. The 2D physics part: 20 dynamic boxes resting in four stacks on the ground,
+// stepped by raw Box2D with the engine's settings, against the same boxes as engine colliders
+// stepped through Engine::Step (transform sync, write-back, contact tracking and dispatch
+// included). Sleeping is off so every step does the full work. Then a whole frame of a
+// level-sized scene (about 100 canvas elements, 20 colliders, 15 tweens, 10 routines).
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -11,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "testkit/core/EngineHarness.h"
+#include "testkit/core/LevelSizedScene.h"
 
 namespace {
 
@@ -73,6 +75,49 @@ void BM_PhysicsSystemFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kBodies);
 }
 BENCHMARK(BM_PhysicsSystemFrame);
+
+// The level-sized scene's bodies alone in raw Box2D: its 19 boxes of 40 px and its floor, at
+// 100 canvas units a metre, as the engine places canvas bodies.
+void BM_Box2DLevelBodies(benchmark::State& state) {
+    b2World world({0.0f, -9.81f});
+    b2BodyDef floorDef;
+    floorDef.position = {0.0f, -9.0f};
+    b2PolygonShape floorShape;
+    floorShape.SetAsBox(5.4f, 0.2f);
+    floorShape.m_radius = 0.0025f;
+    world.CreateBody(&floorDef)->CreateFixture(&floorShape, 0.0f);
+    for (int i = 0; i < 19; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = {(-450.0f + 50.0f * i) / 100.0f, (-500.0f + 20.0f * (i % 5)) / 100.0f};
+        def.allowSleep = false;
+        b2PolygonShape box;
+        box.SetAsBox(0.2f, 0.2f);
+        box.m_radius = 0.0025f;  // the engine's skin on solid shapes
+        b2FixtureDef fd;
+        fd.shape = &box;
+        fd.density = 1.0f;
+        fd.friction = 0.4f;
+        world.CreateBody(&def)->CreateFixture(&fd);
+    }
+    auto step = [&] {
+        for (int s = 0; s < PhysicsSystem::SubSteps; ++s)
+            world.Step(kFixedStep / PhysicsSystem::SubSteps, PhysicsSystem::VelocityIterations,
+                       PhysicsSystem::PositionIterations);
+    };
+    for (int i = 0; i < 100; ++i) step();
+    for (auto _ : state) step();
+}
+BENCHMARK(BM_Box2DLevelBodies);
+
+void BM_LevelSizedFrame(benchmark::State& state) {
+    testkit::EngineHarness h;
+    h.scenes().Register("Busy", [] { testkit::LevelSizedScene::Build(); });
+    h.LoadScene("Busy");
+    for (int i = 0; i < 100; ++i) h.Step(kFixedStep);
+    for (auto _ : state) h.Step(kFixedStep);
+}
+BENCHMARK(BM_LevelSizedFrame);
 
 }  // namespace
 
