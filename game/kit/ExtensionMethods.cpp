@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/AudioManager.h"
 
 namespace game {
@@ -86,13 +89,40 @@ Vector2 ExtensionMethods::RadianToVector2(float radian) { return {std::cos(radia
 
 Vector2 ExtensionMethods::DegreeToVector2(float degree) { return RadianToVector2(degree * Mathf::Deg2Rad); }
 
+namespace {
+// Far from zero, whole turns are taken off at once (exactly, as the loops below would), keeping
+// the sign so the loops end on the same side: a huge angle would otherwise loop for ever.
+float TakeOffTurns(float angle) {
+    if (angle > 3600.0f || angle < -3600.0f) return std::fmod(angle, 360.0f) + std::copysign(360.0f, angle);
+    return angle;
+}
+}  // namespace
+
+Vector2 ExtensionMethods::ScreenToCanvasPoint(const RectTransform* canvas, Vector2 screenPoint, bool isScreenSpace) {
+    if (isScreenSpace)
+        return screenPoint - Vector2(static_cast<float>(Screen::width()) / 2.0f, static_cast<float>(Screen::height()) / 2.0f);
+    if (!canvas) return screenPoint;
+    float s = canvas->localScale().x;
+    if (s == 0.0f) s = 1.0f;
+    return (screenPoint - canvas->anchoredPosition()) / s;
+}
+
+Tween ExtensionMethods::DOAnchorPosPath(RectTransform* target, std::vector<Vector3> path, float duration,
+                                        PathType pathType, PathMode, int resolution, std::optional<Color>) {
+    return Tweens::AnchorPath(target, std::move(path), duration, pathType, resolution < 1 ? 1 : resolution);
+}
+
 float ExtensionMethods::ClampAngle0360(float angle) {
+    if (!std::isfinite(angle)) return angle;
+    angle = TakeOffTurns(angle);
     while (angle < 0.0f) angle += 360.0f;
     while (angle > 360.0f) angle -= 360.0f;
     return angle;
 }
 
 float ExtensionMethods::ClampAngle_180(float angle) {
+    if (!std::isfinite(angle)) return angle;
+    angle = TakeOffTurns(angle);
     while (angle < -180.0f) angle += 360.0f;
     while (angle > 180.0f) angle -= 360.0f;
     return angle;

@@ -2,15 +2,25 @@
 // The helpers every level uses.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/Event.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
 namespace game {
+
+// How a path tween would turn its target along the path. Our path tweens never turn their
+// target, so every mode moves alike; the argument is kept for the callers.
+enum class PathMode { Ignore, Full3D, TopDown2D, Sidescroller2D };
 
 class ExtensionMethods {
 public:
@@ -47,10 +57,22 @@ public:
     static Vector2 RadianToVector2(float radian);
     static Vector2 DegreeToVector2(float degree);
 
-    // 0 and 360 stay as they are.
+    // A screen point in canvas units: from the screen centre with isScreenSpace, otherwise from
+    // the canvas's anchored position, divided by its horizontal scale on both axes. A missing
+    // canvas counts as one at the origin with scale 1.
+    static Vector2 ScreenToCanvasPoint(const RectTransform* canvas, Vector2 screenPoint, bool isScreenSpace);
+
+    // 0 and 360 stay as they are. Infinite or NaN angles come back unchanged.
     static float ClampAngle0360(float angle);
-    // -180 and 180 stay as they are.
+    // -180 and 180 stay as they are. Infinite or NaN angles come back unchanged.
     static float ClampAngle_180(float angle);
+
+    // Moves the anchored position along the points (read as (x, y, 0), x and y written back);
+    // the tween's target is `target`. A resolution below 1 counts as 1; the colour is the
+    // editor's path drawing and has no effect here.
+    static Tween DOAnchorPosPath(RectTransform* target, std::vector<Vector3> path, float duration,
+                                 PathType pathType = PathType::Linear, PathMode pathMode = PathMode::Full3D,
+                                 int resolution = 10, std::optional<Color> gizmoColor = std::nullopt);
 };
 
 struct Mathf2 {
