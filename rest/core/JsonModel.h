@@ -306,6 +306,8 @@ void WriteJsonValue(JsonWriter& writer, const T& value, bool dateOnly) {
         writer.Int(value);
     } else if constexpr (std::is_integral_v<T>) {
         writer.UInt(value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        writer.Float(value);
     } else if constexpr (std::is_floating_point_v<T>) {
         writer.Double(static_cast<double>(value));
     } else if constexpr (std::is_same_v<T, Decimal>) {

@@ -162,6 +162,14 @@ void JsonWriter::Double(double value) {
     out_ += json(value).dump();
 }
 
+void JsonWriter::Float(float value) {
+    if (!std::isfinite(value)) return Null();
+    BeforeValue();
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, result.ptr);
+}
+
 void JsonWriter::Number(const Decimal& value) {
     BeforeValue();
     out_ += value.ToString();

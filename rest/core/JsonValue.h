@@ -36,6 +36,7 @@ public:
     void Int(std::int64_t value);
     void UInt(std::uint64_t value);
     void Double(double value);  // not finite: null
+    void Float(float value);    // the shortest text that reads back as this float
     void Number(const Decimal& value);
     void String(std::string_view value);  // JsonError for text that is not UTF-8
     void BeginObject();

@@ -35,8 +35,10 @@ public:
     template <class T>
         requires(!std::is_same_v<std::decay_t<T>, RequestData> && !std::is_same_v<std::decay_t<T>, FileParameter> &&
                  !std::is_same_v<std::decay_t<T>, std::nullopt_t>)
-    RequestData(T value)  // NOLINT: implicit, so `options.Data = model;` reads as an assignment
-        : json_(std::make_shared<const JsonBody<std::decay_t<T>>>(std::move(value))) {}
+    RequestData(T value) {  // NOLINT: implicit, so `options.Data = model;` reads as an assignment
+        // An empty optional or a null pointer is no body at all.
+        if (!IsJsonNull(value)) json_ = std::make_shared<const JsonBody<std::decay_t<T>>>(std::move(value));
+    }
 
     bool HasValue() const { return file_.has_value() || json_ != nullptr; }
     const FileParameter* File() const { return file_ ? &*file_ : nullptr; }

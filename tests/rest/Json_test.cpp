@@ -243,6 +243,8 @@ TEST(JsonValueTest, ScalarsAndGenericValues) {
     EXPECT_EQ(ReadError("\"yes\"", boolean), "Cannot read the text \"yes\" as a truth value.");
     EXPECT_EQ(ReadError("", boolean), "Cannot read null as a truth value.");
     EXPECT_THROW(ToJsonText(std::string("\xff"), Options()), JsonError);
+    EXPECT_EQ(ToJsonText(std::vector<float>{0.1f, 2.5f}, Options()), "[0.1,2.5]") << "a float writes as a float";
+    EXPECT_FLOAT_EQ(FromJsonText<float>("0.1", Options()), 0.1f);
 }
 
 }  // namespace

@@ -138,6 +138,9 @@ TEST_F(RequestBuildingTest, ContentTypeChoosesTheBody) {
         EXPECT_EQ(BodyType(*request), c.bodyType) << *c.contentType;
         EXPECT_EQ(request->Content()->ReadAsBytes(), c.body) << *c.contentType;
     }
+    core::RequestOptions noneAtAll;
+    noneAtAll.Data = std::optional<Tag>();
+    EXPECT_EQ(client.Build(noneAtAll)->Content(), nullptr) << "an empty optional is no body";
     core::RequestOptions formOnly;
     formOnly.FormParameters.Set("name", "x");
     EXPECT_EQ(client.Build(formOnly)->Content(), nullptr) << "form fields count only in the form bodies";
