@@ -7,7 +7,6 @@
 #include <iostream>
 #include <thread>
 
-#include "app/InputScript.h"
 #include "base/Files.h"
 #include "base/Invariant.h"
 #include "base/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputScript.h"
 #include "platform/Services.h"
 
 namespace app {
@@ -103,11 +103,11 @@ int Main(int argc, char** argv) {
     if (options.dataPath.empty()) options.dataPath = DefaultDataPath();
     if (options.contentPath.empty()) options.contentPath = DefaultContentPath(std::filesystem::absolute(argv[0]));
 
-    std::optional<ScriptPlayer> player;
+    std::optional<engine::ScriptPlayer> player;
     if (!options.script.empty()) {
-        ParsedScript parsed;
+        engine::ParsedScript parsed;
         try {
-            parsed = ParseInputScript(base::Files::ReadAllText(options.script));
+            parsed = engine::ParseInputScript(base::Files::ReadAllText(options.script));
         } catch (const std::exception& e) {
             std::cerr << "game: " << e.what() << "\n";
             return 2;
@@ -157,7 +157,7 @@ int Main(int argc, char** argv) {
                 settleFrames = 3;
             } else if (settleFrames > 0 && --settleFrames == 0) {
                 base::Log::Info("[Screen] " + active);
-                for (const auto& line : ScriptPlayer::DescribeScreen()) base::Log::Info("[Screen]   " + line);
+                for (const auto& line : engine::ScriptPlayer::DescribeScreen()) base::Log::Info("[Screen]   " + line);
             }
         }
         int fps = engine::Application::targetFrameRate();

@@ -1,8 +1,11 @@
 #pragma once
-// The game's input from a script, so the main job runs without a screen. One command a line:
+// Input from a script, so the game runs without a screen (the app's --script) and tests play the
+// same moves. One command a line:
 //
 //   wait 1.5                  wait 1.5 s from the end of the previous command
 //   at 12                     wait until 12 s after the start
+//   waitfor <Name>            wait until an active object of that name is there
+//   waitscene <Name>          wait until that scene is the active one
 //   tap <x> <y> | tap <Name>  press and lift a finger (an object's name aims at its centre)
 //   hold <Name|x y> <secs>    press, keep the finger down, lift
 //   drag <from> <to> [secs]   from/to: an object's name or "x,y" in screen pixels
@@ -22,24 +25,22 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
-class Engine;
-}
 
-namespace app {
+class Engine;
 
 struct ScriptCommand {
-    enum class Kind { Wait, At, Tap, Hold, Drag, Swipe, Tilt, Shake, Orientation, Back, Show, Quit };
+    enum class Kind { Wait, At, WaitFor, WaitScene, Tap, Hold, Drag, Swipe, Tilt, Shake, Orientation, Back, Show, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     // A point: an object's name, or a screen position.
     struct Point {
         std::string name;
-        engine::Vector2 position;
+        Vector2 position;
     };
     Point from, to;
     float seconds = 0.0f;
     float length = 300.0f;
-    engine::Vector3 vector;
+    Vector3 vector;
     std::string word;
 };
 
@@ -56,8 +57,9 @@ public:
     using Printer = std::function<void(const std::string&)>;
     ScriptPlayer(std::vector<ScriptCommand> commands, Printer print);
 
-    void BeforeFrame(engine::Engine& engine, double elapsedSeconds);
-    bool finished() const { return next_ >= commands_.size() && steps_.empty(); }
+    // Runs what is due before the frame; `elapsedSeconds` is the real time since the start.
+    void BeforeFrame(Engine& engine, double elapsedSeconds);
+    bool finished() const { return next_ >= commands_.size() && steps_.empty() && !waitUntil_; }
     bool quitRequested() const { return quit_; }
 
     // What the open screens show, one line each.
@@ -66,7 +68,7 @@ public:
 private:
     struct Step {
         double at;
-        std::function<void(engine::Engine&)> run;
+        std::function<void(Engine&)> run;
     };
     void Expand(const ScriptCommand& c, double start);
     std::vector<ScriptCommand> commands_;
@@ -74,7 +76,9 @@ private:
     std::size_t next_ = 0;
     std::vector<Step> steps_;
     double busyUntil_ = 0.0;
+    // A wait on a condition (waitfor / waitscene), checked before each frame.
+    std::function<bool(Engine&)> waitUntil_;
     bool quit_ = false;
 };
 
-}  // namespace app
+}  // namespace engine

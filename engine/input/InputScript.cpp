@@ -1,4 +1,4 @@
-#include "app/InputScript.h"
+#include "engine/input/InputScript.h"
 
 #include <cmath>
 #include <sstream>
@@ -13,7 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/ScreenContents.h"
 
-namespace app {
+namespace engine {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -93,7 +93,11 @@ ParsedScript ParseInputScript(const std::string& text) {
             }
             return false;
         };
-        if (verb == "wait" || verb == "at") {
+        if (verb == "waitfor" || verb == "waitscene") {
+            if (words.size() < 2) return fail(verb + " needs a name");
+            c.kind = verb == "waitfor" ? Kind::WaitFor : Kind::WaitScene;
+            c.word = words[1];
+        } else if (verb == "wait" || verb == "at") {
             auto s = words.size() > 1 ? Number(words[1]) : std::nullopt;
             if (!s || *s < 0) return fail(verb + " needs a number of seconds");
             c.kind = verb == "wait" ? Kind::Wait : Kind::At;
@@ -192,6 +196,23 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
     switch (c.kind) {
         case Kind::Wait: busyUntil_ = t + c.seconds; break;
         case Kind::At: busyUntil_ = std::max(t, static_cast<double>(c.seconds)); break;
+        case Kind::WaitFor: {
+            std::string name = c.word;
+            waitUntil_ = [name](engine::Engine&) { return engine::GameObject::Find(name) != nullptr; };
+            busyUntil_ = t;
+            break;
+        }
+        case Kind::WaitScene: {
+            std::string name = c.word;
+            // The scene is active and has had a frame to start.
+            auto seen = std::make_shared<int>(0);
+            waitUntil_ = [name, seen](engine::Engine& e) {
+                if (e.scenes().activeScene().name() != name) return (*seen = 0) != 0;
+                return ++*seen > 2;
+            };
+            busyUntil_ = t;
+            break;
+        }
         case Kind::Tap: gesture(c.from, [](Vector2 s, float) { return s; }, 0.0f); break;
         case Kind::Hold: gesture(c.from, [](Vector2 s, float) { return s; }, c.seconds); break;
         case Kind::Drag: {
@@ -254,7 +275,15 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
 }
 
 void ScriptPlayer::BeforeFrame(engine::Engine& engine, double elapsed) {
-    while (next_ < commands_.size() && elapsed >= busyUntil_) Expand(commands_[next_++], std::max(elapsed, busyUntil_));
+    while (true) {
+        if (waitUntil_) {
+            if (!waitUntil_(engine)) break;
+            waitUntil_ = nullptr;
+            busyUntil_ = std::max(busyUntil_, elapsed);
+        }
+        if (next_ >= commands_.size() || elapsed < busyUntil_) break;
+        Expand(commands_[next_++], std::max(elapsed, busyUntil_));
+    }
     std::vector<Step> due;
     std::erase_if(steps_, [&](Step& s) {
         if (s.at > elapsed + 1e-9) return false;
@@ -264,4 +293,4 @@ void ScriptPlayer::BeforeFrame(engine::Engine& engine, double elapsed) {
     for (auto& s : due) s.run(engine);
 }
 
-}  // namespace app
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "testkit/core/ScriptRunner.h"
+
+#include "base/Log.h"
+#include "engine/input/InputScript.h"
+#include "testkit/core/EngineHarness.h"
+
+namespace testkit {
+
+bool PlayScript(EngineHarness& h, const std::string& script, float limitSeconds, std::string* error) {
+    auto parsed = engine::ParseInputScript(script);
+    if (!parsed.error.empty()) {
+        if (error) *error = parsed.error;
+        return false;
+    }
+    engine::ScriptPlayer player(std::move(parsed.commands), [](const std::string& line) { base::Log::Info(line); });
+    const double start = h.engine().time().realtimeSinceStartup;
+    while (!player.finished() && !player.quitRequested()) {
+        double elapsed = h.engine().time().realtimeSinceStartup - start;
+        if (elapsed > limitSeconds) {
+            if (error) *error = "the script did not finish in " + std::to_string(limitSeconds) + " s";
+            return false;
+        }
+        player.BeforeFrame(h.engine(), elapsed);
+        h.Step();
+    }
+    return true;
+}
+
+}  // namespace testkit

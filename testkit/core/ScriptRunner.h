@@ -1,0 +1,14 @@
+#pragma once
+// Plays an input script (engine/input/InputScript.h) in simulated frames, as the app plays it on
+// the wall clock, so tests and the shipped scripts use the same moves.
+#include <string>
+
+namespace testkit {
+
+class EngineHarness;
+
+// Steps frames until the script has run to its end (true) or `limitSeconds` passed (false, with
+// the reason in `error` when given). A script that does not parse fails at once.
+bool PlayScript(EngineHarness& h, const std::string& script, float limitSeconds = 60.0f, std::string* error = nullptr);
+
+}  // namespace testkit
