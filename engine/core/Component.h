@@ -62,3 +62,6 @@ private:
 };
 
 }  // namespace engine
+
+// The lookups above are defined with GameObject; every user of a component gets them.
+#include "engine/core/GameObject.h"
