@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/Joe/JoeScenes.h"
 #include "content/scenes/Menus.h"
 #include "content/scenes/Startup.h"
 #include "engine/core/SceneManager.h"
@@ -9,6 +10,7 @@ namespace content {
 void RegisterAll(engine::SceneRegistry& registry) {
     RegisterStartupScenes(registry);
     RegisterMenuScenes(registry);
+    RegisterJoeScenes(registry);
     registry.SetBuildList({"SplashScene", "InitializeScene", "StartScreen"});
 }
 

@@ -106,6 +106,11 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     return out;
 }
 
+GameObject* detail::ParentObject(const GameObject* go) {
+    Transform* parent = go->transform()->parent();
+    return parent ? parent->gameObject() : nullptr;
+}
+
 void Object::DontDestroyOnLoad(Object* obj) {
     if (!obj) return;
     GameObject* go = dynamic_cast<GameObject*>(obj);

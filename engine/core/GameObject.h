@@ -151,18 +151,20 @@ T* Component::GetComponentInParent(bool includeInactive) const {
     return gameObject_->GetComponentInParent<T>(includeInactive);
 }
 
-}  // namespace engine
+namespace detail {
+// The object of a transform's parent, or null (Transform is not complete in every includer).
+GameObject* ParentObject(const GameObject* go);
+}  // namespace detail
 
-#include "engine/core/Transform.h"
-
-namespace engine {
 template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
-    for (Transform* t = transform_; t; t = t->parent()) {
-        GameObject* go = t->gameObject();
+    for (const GameObject* go = this; go; go = detail::ParentObject(go)) {
         if (!includeInactive && !go->activeInHierarchy()) continue;
         if (T* c = go->GetComponent<T>()) return c;
     }
     return nullptr;
 }
+
 }  // namespace engine
+
+#include "engine/core/Transform.h"

@@ -32,11 +32,10 @@ void CanvasDepthSorter::Reset() {
         if (auto* rt = dynamic_cast<RectTransform*>(child)) items.emplace_back(rt);
 }
 
-void CanvasDepthSorter::Update() {
+void DepthSort(std::vector<Ref<RectTransform>>& items, bool reverse) {
     std::erase_if(items, [](const Ref<RectTransform>& r) { return !r; });
-    // Heights closer than 0.01 count as one (a quantised key sorted stably, so equal heights keep
-    // their list order and the ordering stays a strict weak one).
-    auto key = [this](const Ref<RectTransform>& r) {
+    // A quantised key sorted stably: a strict weak ordering, unlike comparing truncated differences.
+    auto key = [reverse](const Ref<RectTransform>& r) {
         auto k = static_cast<long long>(std::trunc(r->anchoredPosition().y * 100.0f));
         return reverse ? k : -k;
     };
@@ -44,6 +43,8 @@ void CanvasDepthSorter::Update() {
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i]->GetSiblingIndex() != static_cast<int>(i)) items[i]->SetSiblingIndex(static_cast<int>(i));
 }
+
+void CanvasDepthSorter::Update() { DepthSort(items, reverse); }
 
 void Depth::Awake() {
     if (gameObject()->isStatic()) {

@@ -36,6 +36,11 @@ protected:
 class SetExactSize : public Behaviour {};
 class CrossPromoBannerScript : public Behaviour {};
 
+// Sorts elements by anchored y, highest first (lowest first with reverse), and gives each the
+// sibling index of its place in the list where it differs: lower elements draw in front. Heights
+// closer than 0.01 count as equal and keep their order. Missing elements are dropped.
+void DepthSort(std::vector<Ref<RectTransform>>& items, bool reverse = false);
+
 // Draw order by height: lower items draw over higher ones (reverse: the other way).
 class CanvasDepthSorter : public Behaviour {
 public:

@@ -1,0 +1,83 @@
+#include "content/LevelSceneKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Physics2DRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/kit/DraggableItem.h"
+#include "game/kit/TriggerEmitter.h"
+
+namespace content::scene {
+
+using namespace engine;
+
+LevelScreen BeginLevel(const std::string& background) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+    cam->AddComponent<Physics2DRaycaster>();
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    LevelScreen s;
+    s.canvas = GameObject::CreateUI("Canvas");
+    s.canvas->AddComponent<Canvas>()->SetReferenceResolution({kWidth, kHeight}, 0.5f);
+    s.root = s.canvas->transform();
+    Picture(s.root, "Background", {}, {kWidth, kHeight}, false)->GetComponent<Image>()->SetSprite(
+        Sprite::Named(background, static_cast<int>(kWidth), static_cast<int>(kHeight)));
+    s.level = GameObject::CreateUI("Level", s.root);
+    s.level->rectTransform()->SetSizeDelta({kWidth, kHeight});
+    return s;
+}
+
+GameObject* Picture(Transform* parent, const std::string& name, Vector2 at, Vector2 size, bool raycast) {
+    GameObject* go = Group(parent, name, at, size);
+    auto* image = go->AddComponent<Image>();
+    image->SetSprite(Sprite::Named(name, static_cast<int>(size.x), static_cast<int>(size.y)));
+    image->raycastTarget = raycast;
+    return go;
+}
+
+GameObject* Group(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    go->rectTransform()->SetAnchoredPosition(at);
+    go->rectTransform()->SetSizeDelta(size);
+    return go;
+}
+
+GameObject* Label(Transform* parent, const std::string& name, Vector2 at, Vector2 size, const std::string& text) {
+    GameObject* go = Group(parent, name, at, size);
+    auto* t = go->AddComponent<Text>();
+    t->SetText(text);
+    t->raycastTarget = false;
+    return go;
+}
+
+GameObject* Zone(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
+    GameObject* go = Group(parent, name, at, size);
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->SetSizeToRect(true);
+    box->SetIsTrigger(true);
+    return go;
+}
+
+game::TriggerEmitter* Emitter(GameObject* go) {
+    if (!go->GetComponent<BoxCollider2D>()) {
+        auto* box = go->AddComponent<BoxCollider2D>();
+        box->SetSizeToRect(true);
+        box->SetIsTrigger(true);
+    }
+    if (!go->GetComponent<Rigidbody2D>()) go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    return go->AddComponent<game::TriggerEmitter>();
+}
+
+game::DraggableItem* Draggable(GameObject* go) { return go->AddComponent<game::DraggableItem>(); }
+
+AudioClip Sound(const std::string& name, float seconds) { return AudioClip::Named(name, seconds); }
+
+}  // namespace content::scene

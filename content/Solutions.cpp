@@ -1,0 +1,41 @@
+#include "content/Solutions.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "game/core/Story.h"
+#include "game/core/Strings.h"
+
+namespace content {
+
+namespace {
+std::map<std::string, std::string, std::less<>>& All() {
+    static std::map<std::string, std::string, std::less<>> solutions;
+    return solutions;
+}
+}  // namespace
+
+void RegisterSolution(std::string scene, std::string script) { All()[std::move(scene)] = std::move(script); }
+
+const std::string* SolutionOf(std::string_view scene) {
+    auto it = All().find(scene);
+    return it == All().end() ? nullptr : &it->second;
+}
+
+std::string Walkthrough(std::string_view storyName) {
+    auto story = game::ParseStory(storyName);
+    if (!story) throw std::invalid_argument("No story " + std::string(storyName));
+    const auto& ids = game::Strings::levels().at(*story);
+    std::string script = "waitscene StartScreen\ntap StoryButton" + std::string(storyName) + "\n";
+    for (size_t i = 1; i + 1 < ids.size(); ++i) {
+        std::string scene = std::string(storyName) + std::to_string(ids[i]);
+        const std::string* solution = SolutionOf(scene);
+        if (!solution) throw std::logic_error("No solution for " + scene);
+        script += "# " + scene + "\nwaitscene " + scene + "\n" + *solution;
+        if (!script.empty() && script.back() != '\n') script += '\n';
+        script += i + 2 < ids.size() ? "waitscene NextLevel\ntap NextButton\n" : "waitscene FinalLevel\n";
+    }
+    return script;
+}
+
+}  // namespace content

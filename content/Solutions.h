@@ -1,0 +1,19 @@
+#pragma once
+// The right answer of each level scene as an input script (engine/input/InputScript.h),
+// registered with its scene builder: the level tests, the story walkthroughs and the scripts
+// shipped for the game executable play the same moves. A solution starts once its scene is the
+// active one and ends when the moves are made (the pass then comes by itself).
+#include <string>
+#include <string_view>
+
+namespace content {
+
+void RegisterSolution(std::string scene, std::string script);
+// The solution of a scene, or null.
+const std::string* SolutionOf(std::string_view scene);
+
+// A story's walkthrough from the start screen: open the story from its card, then for every
+// level of the list wait for its scene, play its solution, and go on from the success screen.
+std::string Walkthrough(std::string_view story);
+
+}  // namespace content

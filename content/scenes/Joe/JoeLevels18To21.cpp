@@ -1,0 +1,7 @@
+#include "content/scenes/Joe/JoeScenes.h"
+
+namespace content {
+
+void RegisterJoeLevels18To21(engine::SceneRegistry&) {}
+
+}  // namespace content
