@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/Clock.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -218,6 +219,37 @@ TEST(LevelFlowAttributionTest, FirstCompletionAttributionGoesOnlyToListedNetwork
         for (const auto& e : local.attribution().events())
             if (!e.partnerParameters.empty() && e.partnerParameters[0].first == "level_complete") sent = true;
         EXPECT_EQ(sent, c.sent) << "networks '" << c.networks << "'";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelFlowMilestoneTest, AttributionMilestonesWaitSixSecondsPerLevelForNewInstalls) {
+    struct Case {
+        int newUser;
+        int secondsSinceFirstStart;
+        bool sent;
+    };
+    const Case cases[] = {{1, 100, false}, {1, 120, true}, {-1, 5, true}};
+    for (const auto& c : cases) {
+        auto clock = std::make_shared<base::FixedClock>();
+        base::SetClock(clock);
+        testkit::GameHarness h;
+        gametest::RegisterStubLevel(h, "Joe2");
+        PlayerPrefs::SetInt("new_user", c.newUser);
+        PlayerPrefs::SetInt("firstStart", static_cast<int>(clock->UtcNow().ToUnixTimeSeconds()) - c.secondsSinceFirstStart);
+        PlayerPrefs::SetInt("FitnesslastUnlockedLevel", 19);  // 18 passed there; Joe 2 passed makes 20
+        h.Boot();
+        ASSERT_TRUE(h.OpenLevel(Story::Joe, 2));
+        h.game().LevelPassed(false);
+        bool sent = false;
+        for (const auto& e : h.attribution().events())
+            if (e.token == h.game().adjustConversationLevels.at(20)) sent = true;
+        EXPECT_EQ(sent, c.sent) << "new_user " << c.newUser << ", " << c.secondsSinceFirstStart << " s";
+        EXPECT_EQ(PlayerPrefs::HasKey("adjust_reach_level_20"), c.sent);
+        base::ResetClock();
     }
 }
 
