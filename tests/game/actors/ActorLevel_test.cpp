@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,12 @@ using testing::IsEmpty;
 using testkit::SwipeDirection;
 
 namespace {
+
+template <class... T>
+constexpr bool kCopyable = (std::is_copy_constructible_v<T> && ...);
+static_assert(kCopyable<game::LevelActor, game::LevelTaskOfficer, game::LevelPreperationOfficer, game::InputManager,
+                        game::GetInputOfficer, game::LevelItemAndInputManagementOfficer, game::InteractibleObjectActor,
+                        game::AccelerometerManager, FixtureActor>);
 
 TEST_F(ActorLevelTest, EveryKindOfObjectSolvesItsTaskAndTheEmptiedListWinsAfterOneAndAHalfSeconds) {
     EXPECT_EQ(GameObject::Find("Balloon")->GetComponent<engine::Text>()->text(),

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Prefab.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "game/kit/DraggableItem.h"
@@ -163,6 +164,20 @@ TEST_F(DragTest, TheItemGlidesHomeAndAPressDuringTheGlideTakesItFromWhereItIs) {
     input().Release(finger);
     h.Advance(1.1f);
     ExpectAt(item->gameObject(), {0, 0});
+}
+
+TEST_F(DragTest, ACloneMadeDuringAGlideHasAGlideOfItsOwn) {
+    DraggableItem* item = Item("Pawn", {-200, 0});
+    item->autoResetPosOnRelease = true;
+    h.Step();
+    input().Drag(Screen({-200, 0}), Screen({200, 0}));
+    h.Advance(0.2f);
+    GameObject* copy = Instantiate(*item->gameObject(), canvas->transform());
+    copy->rectTransform()->SetAnchoredPosition({0, 600});
+    h.Step();
+    input().Tap(Screen({0, 600}));
+    h.Advance(1.0f);
+    ExpectAt(item->gameObject(), {-200, 0});  // pressing the clone did not stop the original's glide
 }
 
 TEST_F(DragTest, ACustomTargetIsDraggedWhileTheItemItselfComesToTheFront) {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -8,15 +9,39 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/AudioManager.h"
+#include "game/kit/AnimationEventEmitter.h"
+#include "game/kit/ButtonExtended.h"
+#include "game/kit/ButtonTrigger.h"
+#include "game/kit/DraggableItem.h"
+#include "game/kit/DraggableItemResetter.h"
+#include "game/kit/DraggableTrigger.h"
 #include "game/kit/ExplosionFX.h"
 #include "game/kit/ExtensionMethods.h"
 #include "game/kit/Line.h"
+#include "game/kit/PinchOfficer.h"
+#include "game/kit/PinchableItem.h"
+#include "game/kit/RotateableItem.h"
+#include "game/kit/ScratchableItem.h"
+#include "game/kit/ShakeDetector.h"
+#include "game/kit/SwipeableItem.h"
+#include "game/kit/SwipeableItemV2.h"
+#include "game/kit/TriggerEmitter.h"
+#include "game/kit/TriggerEventSystem.h"
 #include "tests/game/kit/KitScene.h"
 
 using namespace engine;
 using game::ExtensionMethods;
 
 namespace {
+
+// Levels clone objects that carry these.
+template <class... T>
+constexpr bool kCopyable = (std::is_copy_constructible_v<T> && ...);
+static_assert(kCopyable<game::AnimationEventEmitter, game::ButtonExtended, game::ButtonTrigger, game::DraggableItem,
+                        game::DraggableItemResetter, game::DraggableTrigger, game::ExplosionFX, game::Line,
+                        game::PinchOfficer, game::PinchableItem, game::RotateableItem, game::ScratchableItem,
+                        game::ShakeDetector, game::SwipeableItem, game::SwipeableItemV2, game::TriggerEmitter,
+                        game::TriggerEventSystem>);
 
 using ExtensionsTest = kittest::KitScene;
 
