@@ -190,3 +190,48 @@ TEST_F(DispatchTest, TheNewestInputManagerIsTheOneInUse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MouseReading, TheReleaseIsReportedAtTheLastMovedPositionAndAStaleForceCutsNothing) {
+    testkit::HarnessOptions desktop;
+    desktop.device.platform = engine::RuntimePlatform::WindowsPlayer;
+    desktop.device.deviceType = engine::DeviceType::Desktop;
+    testkit::GameHarness h(desktop);
+    h.Boot();
+    auto* input = GameObject::Create("Input")->AddComponent<game::GetInputOfficer>();
+    input->touchable = true;
+    std::vector<std::string> events;
+    input->InputProcess.AddListener([&](bool s, bool m, bool e, Vector2 p) {
+        events.push_back(std::string(s ? "start" : m ? "moved" : e ? "ended" : "?") + "@" +
+                         std::to_string(static_cast<int>(p.x)));
+    });
+    h.Step();
+    auto& in = InputSystem::Current();
+    in.SetMousePosition({100, 500});
+    in.PressMouseButton(0);
+    h.Step();
+    in.SetMousePosition({200, 500});
+    h.Step();
+    in.SetMousePosition({300, 500});
+    in.ReleaseMouseButton(0);
+    h.Step();
+    h.Step();
+    EXPECT_THAT(events, ElementsAre("start@100", "moved@200", "ended@200"));
+
+    events.clear();
+    input->forceEndTouch = true;  // set by a success at the last release
+    in.PressMouseButton(0);
+    h.Step();
+    in.SetMousePosition({350, 500});
+    h.Step();
+    EXPECT_THAT(events, ElementsAre("start@300", "moved@350"));
+    input->forceEndTouch = true;
+    h.Step();
+    EXPECT_EQ(events.back(), "ended@350");
+    in.ReleaseMouseButton(0);
+    h.Steps(2);
+    EXPECT_EQ(events.size(), 3u) << "the forced end was the touch's end";
+}
+
+}  // namespace
