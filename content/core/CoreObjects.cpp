@@ -14,9 +14,12 @@
 #include "game/core/CoinOfficer.h"
 #include "game/core/GameManager.h"
 #include "game/crosspromo/CrossPromoController.h"
+#include "game/engagement/CleverTapAnalyticsInitializer.h"
+#include "game/engagement/CleverTapConfig.h"
 #include "game/officers/NotificationPrepareOfficer.h"
 #include "game/officers/RateUsOfficer.h"
 #include "game/officers/SceneHierarchyOfficer.h"
+#include "game/social/FacebookController.h"
 
 namespace content {
 
@@ -134,6 +137,9 @@ CoreObjects BuildCoreObjects() {
     out.adjust->AddComponent<game::AdjustController>();
     out.crossPromo = GameObject::Create("CrossPromoController");
     out.crossPromo->AddComponent<game::CrossPromoController>();
+    GameObject::Create("FacebookController")->AddComponent<game::FacebookController>();
+    auto* cleverTap = GameObject::Create("CleverTapAnalytics")->AddComponent<game::CleverTapAnalyticsInitializer>();
+    cleverTap->_cleverTapConfig = std::make_shared<game::CleverTapConfig>("eu1", "TEST-R7K-9Z4-5W6Z", "b2c-4d1");
     return out;
 }
 
