@@ -15,7 +15,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputScript.h"
+#include "game/consent/DrovikGdprUtilities.h"
 #include "platform/Services.h"
+#include "platform/WebGeoLocation.h"
 
 namespace app {
 
@@ -129,6 +131,8 @@ int Main(int argc, char** argv) {
     eo.randomSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Engine engine(std::move(eo));
     platform::Services::BindDefaults();
+    platform::Services::Bind<platform::GeoLocation>(
+        std::make_shared<platform::WebGeoLocation>(game::DrovikGdprUtilities::kIpGeolocationAddress));
     base::Log::Info("[Game] data " + options.dataPath.string() + ", content " + options.contentPath.string());
 
     auto& scenes = engine.scenes();

@@ -68,6 +68,8 @@ void WebGeoLocation::Lookup(std::function<void(const GeoLookupResult&)> done) {
     }
     auto request = engine::WebRequest::Get(address_);
     request.SetRequestHeader("Accept", "application/json");
+    // A lookup that has not answered in time is a failed one (and the request ends with it).
+    request.timeout = kTimeoutSeconds;
     request.SendWebRequest();
     engine::Engine::Current().GetSystem<GeoLookupSystem>().Add({std::move(request), std::move(done)});
 }

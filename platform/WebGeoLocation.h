@@ -17,6 +17,7 @@ public:
     using Interface = GeoLocation;
     static constexpr const char* kNoAddressError = "No IP-geolocation address is configured";
 
+    static constexpr float kTimeoutSeconds = 10.0f;
     explicit WebGeoLocation(std::string address = {}) : address_(std::move(address)) {}
     void Lookup(std::function<void(const GeoLookupResult&)> done) override;
 
