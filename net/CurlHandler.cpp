@@ -9,6 +9,7 @@
 #include "net/HttpRequestMessage.h"
 #include "net/detail/CookieShareAccess.h"
 #include "net/detail/CurlLoop.h"
+#include "net/detail/EasyPool.h"
 #include "net/detail/HttpSyntax.h"
 #include "net/detail/ReceivedHeaders.h"
 
@@ -115,6 +116,8 @@ CurlHandler::CurlHandler(CurlHandlerOptions options)
     if (options_.maxAutomaticRedirections < 1) {
         throw std::invalid_argument("maxAutomaticRedirections must be at least 1.");
     }
+    // The handles keep the cookie share attached across sends: the pool holds the container.
+    easyPool_ = std::make_shared<detail::EasyPool>(options_.cookies);
 }
 
 CurlHandler::~CurlHandler() = default;
@@ -143,7 +146,7 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
     const std::string method = request->Method().Method();
     const std::string safeAddress = uri->ToStringWithoutQuery();
 
-    auto transfer = std::make_shared<Transfer>();
+    auto transfer = std::make_shared<Transfer>(easyPool_);
     CURL* easy = transfer->easy;
     HttpContent* content = method == "HEAD" ? nullptr : request->Content();
     if (content) transfer->requestBody = content->ReadAsBytes();
@@ -208,7 +211,6 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
 
     if (options_.cookies) {
         curl_easy_setopt(easy, CURLOPT_SHARE, detail::CookieShareAccess::Share(*options_.cookies));
-        transfer->keepAlive = options_.cookies;
         curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
         if (!cookieHeader.empty()) curl_easy_setopt(easy, CURLOPT_COOKIE, cookieHeader.c_str());
     }

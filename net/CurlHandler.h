@@ -27,6 +27,7 @@ namespace net {
 
 namespace detail {
 class CurlLoop;
+class EasyPool;
 }
 
 struct ProxySettings {
@@ -73,6 +74,7 @@ private:
     CurlHandlerOptions options_;
     mutable std::mutex proxyMutex_;
     std::shared_ptr<detail::CurlLoop> loop_;
+    std::shared_ptr<detail::EasyPool> easyPool_;
 };
 
 }  // namespace net

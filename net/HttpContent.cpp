@@ -52,6 +52,10 @@ bool IsBlank(std::string_view text) { return base::StringUtil::Trim(text).empty(
 
 // ---- HttpContent
 
+HttpContent::HttpContent(std::string bytes) {
+    std::call_once(once_, [&] { bytes_ = std::move(bytes); });
+}
+
 const std::string& HttpContent::ReadAsBytes() const {
     std::call_once(once_, [this] { bytes_ = Serialize(); });
     return bytes_;
@@ -68,7 +72,7 @@ std::string HttpContent::ReadAsString() const {
 // ---- StringContent
 
 StringContent::StringContent(std::string text, std::string_view mediaType, std::string_view charset)
-    : bytes_(detail::EncodeText(text, charset)) {
+    : HttpContent(detail::EncodeText(text, charset)) {
     auto type = MediaTypeHeaderValue::Parse(mediaType);
     type.SetCharSet(charset);
     Headers().SetContentType(type);
@@ -101,7 +105,7 @@ std::string FormUrlEncodedContent::Encode(const std::vector<Pair>& pairs) {
     return out;
 }
 
-FormUrlEncodedContent::FormUrlEncodedContent(std::vector<Pair> pairs) : bytes_(Encode(pairs)) {
+FormUrlEncodedContent::FormUrlEncodedContent(std::vector<Pair> pairs) : HttpContent(Encode(pairs)) {
     Headers().SetContentType(MediaTypeHeaderValue("application/x-www-form-urlencoded"));
 }
 

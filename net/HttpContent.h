@@ -37,6 +37,8 @@ public:
 
 protected:
     HttpContent() = default;
+    // A body whose bytes are known from the start: they are kept as produced, Serialize is never called.
+    explicit HttpContent(std::string bytes);
     // Called once, by the first ReadAsBytes.
     virtual std::string Serialize() const = 0;
 
@@ -49,13 +51,10 @@ private:
 // The bytes as given; no Content-Type unless the caller sets one. Also the body of every response.
 class ByteArrayContent final : public HttpContent {
 public:
-    explicit ByteArrayContent(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit ByteArrayContent(std::string bytes) : HttpContent(std::move(bytes)) {}
 
 protected:
-    std::string Serialize() const override { return bytes_; }
-
-private:
-    std::string bytes_;
+    std::string Serialize() const override { return ReadAsBytes(); }
 };
 
 // Text in a charset: Content-Type "<mediaType>; charset=<charset>", e.g. "text/plain; charset=utf-8".
@@ -67,10 +66,7 @@ public:
     explicit StringContent(std::string text, std::string_view mediaType = "text/plain", std::string_view charset = "utf-8");
 
 protected:
-    std::string Serialize() const override { return bytes_; }
-
-private:
-    std::string bytes_;
+    std::string Serialize() const override { return ReadAsBytes(); }
 };
 
 // The rest of a stream, read when the body is first produced; no Content-Type unless the caller sets
@@ -98,10 +94,7 @@ public:
     static std::string Encode(const std::vector<Pair>& pairs);
 
 protected:
-    std::string Serialize() const override { return bytes_; }
-
-private:
-    std::string bytes_;
+    std::string Serialize() const override { return ReadAsBytes(); }
 };
 
 // multipart/form-data (RFC 7578) with Content-Type `multipart/form-data; boundary="<boundary>"`.

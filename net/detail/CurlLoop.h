@@ -1,12 +1,18 @@
 #pragma once
-// The transport's I/O thread: one libcurl multi handle that runs every transfer of the process
+// The transport's I/O: one libcurl multi handle that runs every transfer of the process
 // concurrently, plus the timers of the clients' time-outs. Shared by all handlers; it lives while any
 // of them does.
 //
+// Who drives libcurl: one thread at a time, under one lock. The loop has two threads of its own that
+// take turns at waiting on the transfers' sockets; Start sends at once on the calling thread when
+// nobody else is inside libcurl at that moment (one non-blocking step; the rest of the transfer
+// continues on the loop's threads), and otherwise hands the transfer to the driving thread.
+//
 // Threads: Start, Cancel, Schedule and Unschedule are safe from any thread. Timer callbacks run on
-// the I/O thread and must be quick. A finished transfer's `done` runs on a worker of
-// base::WorkerPool, never on the I/O thread, so that what continues after a send (decoding, a
-// blocking call) cannot hold the transport up.
+// the driving thread and must be quick. A finished transfer's `done` never runs on a thread while it
+// drives the transfers: the driving thread first hands the driving to the loop's other thread and
+// then runs `done` itself, or, when that thread is busy, posts `done` to base::WorkerPool. So what
+// continues after a send (decoding, a blocking call) cannot hold the transport up.
 #include <curl/curl.h>
 
 #include <chrono>
@@ -20,18 +26,22 @@
 
 namespace net::detail {
 
+class EasyPool;
+
 struct Transfer {
-    Transfer();
+    // The easy handle comes from the pool and goes back to it when the transfer is freed.
+    explicit Transfer(std::shared_ptr<EasyPool> pool);
     ~Transfer();
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
+    std::shared_ptr<EasyPool> pool;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     std::string requestBody;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    // What arrived, filled on the I/O thread.
+    // What arrived, filled by whichever thread drives libcurl (under the loop's lock).
     int statusCode = 0;
     std::string statusVersion;  // "HTTP/1.1"
     std::string reasonPhrase;
@@ -40,11 +50,10 @@ struct Transfer {
     std::string body;
     std::string protocolError;  // set when the answer is not well-formed HTTP
 
-    // Set by the I/O thread when Cancel removed the transfer before it finished.
+    // Set when Cancel removed the transfer before it finished.
     bool canceled = false;
-    // What the easy handle refers to (the cookie container's share handle): released after it.
-    std::shared_ptr<const void> keepAlive;
-    // Runs on a worker once the transfer ends: the curl result (CURLE_OK for a complete answer).
+    // Runs once the transfer ends, off the driving thread: the curl result (CURLE_OK for a complete
+    // answer).
     std::function<void(Transfer&, CURLcode)> done;
 };
 
@@ -55,11 +64,12 @@ public:
 
     static std::shared_ptr<CurlLoop> Shared();
     CurlLoop();
-    // Ends the transfers still running (as canceled) and joins the thread.
+    // Ends the transfers still running (as canceled) and joins the threads.
     ~CurlLoop();
     CurlLoop(const CurlLoop&) = delete;
     CurlLoop& operator=(const CurlLoop&) = delete;
 
+    // May run the transfer's `done` before it returns (when it ends at once), on the calling thread.
     void Start(std::shared_ptr<Transfer> transfer);
     // Ends a running transfer as canceled; nothing when it has ended already.
     void Cancel(const std::weak_ptr<Transfer>& transfer);
@@ -70,7 +80,7 @@ public:
 private:
     struct Core;
     std::shared_ptr<Core> core_;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
 // One line of an answer's head (status line, header, folded line or the blank line), as the

@@ -81,7 +81,20 @@ std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+// Well-formed UTF-8 (the usual body) decodes and encodes to itself.
+bool IsValidUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        if (static_cast<std::uint8_t>(s[i]) < 0x80) {
+            ++i;
+        } else if (!NextUtf8(s, i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string DecodeUtf8(std::string_view bytes) {
+    if (IsValidUtf8(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
@@ -161,6 +174,10 @@ std::string DecodeText(std::string_view bytes, std::optional<std::string_view> c
 std::string EncodeText(std::string_view utf8, std::string_view charset) {
     auto encoding = Lookup(charset);
     if (!encoding) throw std::invalid_argument("The charset '" + std::string(charset) + "' is not supported.");
+    if (*encoding == Encoding::Utf8) {
+        if (!IsValidUtf8(utf8)) throw std::invalid_argument("The text is not valid UTF-8.");
+        return std::string(utf8);
+    }
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
