@@ -80,9 +80,10 @@ void BuildJoe18() {
 
 void RegisterJoe18(SceneRegistry& registry) {
     registry.Register("Joe18", BuildJoe18);
-    // The crosshair is up at the cage at 1.25 s and down on the path every 2.5 s after the
-    // start; the wolves cross the path's spot at 2.5 s and 5 s.
-    RegisterSolution("Joe18", "at 1.2\ntap Shoot\nat 2.45\ntap Shoot\nat 4.95\ntap Shoot\n");
+    // The crosshair is up at the cage 1.25 s after the start and down on the path every 2.5 s;
+    // the wolves cross the path's spot at 2.5 s and 5 s. A tap clicks 0.05 s after it begins
+    // and takes 0.08 s.
+    RegisterSolution("Joe18", "wait 1.2\ntap Shoot\nwait 1.17\ntap Shoot\nwait 2.41\ntap Shoot\n");
 }
 
 }  // namespace content

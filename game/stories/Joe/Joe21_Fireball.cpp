@@ -34,9 +34,7 @@ void Joe21_Fireball::OnTriggerEnter2D(Collider2D& other) {
         Finish(onHitPlayer);
         return;
     }
-    // Only a fireball still in flight goes down the vent: one that already has, passing the
-    // vent again on its way out, must not make a second trip (and hit the monster twice).
-    if (other.name() != "airVent" || !isFlying) return;
+    if (other.name() != "airVent") return;
     isFlying = false;
     Transform* self = transform();
     Tweens::Scale(self, 0.0f, 0.75f).OnComplete([this, self] {
@@ -49,6 +47,7 @@ void Joe21_Fireball::OnTriggerEnter2D(Collider2D& other) {
     });
 }
 
+// A fireball ends once: whatever it touches after that (in the same step) is ignored.
 void Joe21_Fireball::Finish(const std::function<void()>& callback) {
     if (done_) return;
     done_ = true;

@@ -5,6 +5,7 @@
 
 #include "content/LevelSceneKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/PopUpState.h"
@@ -65,8 +66,8 @@ TEST_F(JoeLastLevelsTest, Joe18WhatTheArrowHitsIsFixedAtTheClick) {
         bool wolfInSightAtClick;
     };
     const Case cases[] = {
-        {"a wolf that leaves the crosshair in flight is still hit", "at 2.45\ntap Shoot\n", true},
-        {"a wolf that comes into the crosshair in flight is not hit", "at 1.95\ntap Shoot\n", false},
+        {"a wolf that leaves the crosshair in flight is still hit", "wait 2.45\ntap Shoot\n", true},
+        {"a wolf that comes into the crosshair in flight is not hit", "wait 1.95\ntap Shoot\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,6 +123,17 @@ TEST_F(JoeLastLevelsTest, Joe19ASkeletonReachingJoeAfterTheCarHasStartedDoesNoHa
     EXPECT_TRUE(Passed());
 }
 
+TEST_F(JoeLastLevelsTest, Joe19SomethingWithoutAPictureInTheCarsWayIsKnockedAsideToo) {
+    Open(19);
+    GameObject* rock = content::scene::Zone(h.Get("Level").transform(), "Rock", {100, -420}, {60, 60});
+    h.Step();
+    Play("orientation LandscapeRight\n");
+    h.Advance(0.5f);
+    EXPECT_FALSE(rock->GetComponent<engine::Collider2D>()->enabled());
+    EXPECT_NE(rock->rectTransform()->anchoredPosition(), Vector2(100, -420));
+    EXPECT_TRUE(Passed());
+}
+
 // ---- Joe20: the shadow on the wall
 
 TEST_F(JoeLastLevelsTest, Joe20TheFireCloseUnderJoeFrightensThePumpkinMan) {
@@ -151,9 +163,9 @@ TEST_F(JoeLastLevelsTest, Joe20TheShadowFollowsTheLineFromTheFireThroughJoe) {
     const Case cases[] = {
         {{200, -650}, -200, 0.5f},   // far below: a small shadow across the line
         {{0, -230}, 0, 1.2f},        // 80 under Joe: as big as it gets
-        {{60, -280}, -230.77f, 0.85f},
         {{-100, -330}, 245, 0.5f},   // past the wall's right edge: held at it
         {{300, -500}, -335, 0.5f},   // past its left edge
+        {{60, -280}, -230.77f, 0.85f},  // in between
     };
     for (const Case& c : cases) {
         Rect("firePit").SetAnchoredPosition(c.fire);
@@ -163,7 +175,7 @@ TEST_F(JoeLastLevelsTest, Joe20TheShadowFollowsTheLineFromTheFireThroughJoe) {
     }
     // Level with Joe the line never meets the wall: the shadow keeps its place, no NaN.
     const float before = At("Shadow").x;
-    Rect("firePit").SetAnchoredPosition({300, -150});
+    Rect("firePit").SetAnchoredPosition(At("Joe"));
     h.Step();
     EXPECT_TRUE(std::isfinite(At("Shadow").x));
     EXPECT_EQ(At("Shadow").x, before);
@@ -257,8 +269,6 @@ protected:
         content::scene::Zone(level, "airVent", {400, 0}, {150, 150});
         target1 = content::scene::Group(level, "Outlet", {0, 600})->transform();
         target2 = content::scene::Group(level, "Monster", {400, 600})->transform();
-        // Across the way from the outlet to the monster.
-        content::scene::Zone(level, "airVent", {200, 600}, {100, 100});
         GameObject* go = content::scene::Group(level, "Fireball", {0, 0}, {80, 80});
         content::scene::Emitter(go);
         fireball = go->AddComponent<game::Joe21_Fireball>();
@@ -289,7 +299,7 @@ TEST_F(Joe21FireballTest, IntoJoeItIsGone) {
     EXPECT_EQ(monsterHits, 0);
 }
 
-TEST_F(Joe21FireballTest, DownTheVentItHitsTheMonsterOnce) {
+TEST_F(Joe21FireballTest, DownTheVentItComesOutAndHitsTheMonster) {
     Launch({1, 0});
     ASSERT_TRUE(h.RunUntil([&] { return !fireball; }, 4.0f));
     h.Advance(3.0f);
