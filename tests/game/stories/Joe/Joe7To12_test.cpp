@@ -47,13 +47,6 @@ TEST_F(JoeLevelTest, Joe7ZombiesFollowJoeIntoTheOpenSewer) {
     h.Steps(2);
     EXPECT_FALSE(level.AS->isPlaying());
     Solve();
-    EXPECT_TRUE(Passed(15));
-}
-
-TEST_F(JoeLevelTest, Joe7WinsWithTheFifthZombieDown) {
-    Open(7);
-    auto& level = LevelOf<game::Joe7>();
-    Solve();
     ASSERT_TRUE(h.RunUntil([&] { return level.count == 5; }, 10.0f));
     EXPECT_TRUE(level.zombies.empty());
     EXPECT_EQ(level.joeFace->sprite(), level.joeHappySprite);
@@ -143,45 +136,45 @@ TEST_F(JoeLevelTest, Joe8TheArrowCountsWhateverItPassesThrough) {
 
 // ---- Joe9: the car on three lanes
 
-class Joe9Test : public JoeLevelTest {
-protected:
-    void SolveJoe9() { Play(*content::SolutionOf("Joe9"), 130.0f); }
-    // The level open, with nobody coming down the lanes.
-    game::Joe9& OpenEmptyRoad() {
-        Open(9);
-        h.Step();  // the level has started
-        auto& level = LevelOf<game::Joe9>();
-        level.nextSpawnRate = 1e9f;
-        return level;
-    }
-    // A walker put on a lane at a height.
-    void Put(game::Joe9& level, bool zombie, int lane, float y) {
-        GameObject* go = engine::Instantiate(zombie ? level.zombiePrefab : level.humanPrefab, level.transform());
-        go->rectTransform()->SetAnchoredPosition({level.zombiePos[lane]->anchoredPosition().x, y});
-        (zombie ? level.zombies : level.humans)[lane].emplace_back(go->rectTransform());
-    }
-};
+// Joe9's moves play for nearly two minutes.
+constexpr float kJoe9Moves = 120.0f;
 
-TEST_F(Joe9Test, Joe9TenZombiesHitWin) {
+// The open level with nobody coming down the lanes (it must have had its first frame).
+game::Joe9& EmptyRoad() {
+    auto& level = LevelOf<game::Joe9>();
+    level.nextSpawnRate = 1e9f;
+    return level;
+}
+
+// A walker put on a lane at a height.
+void Put(game::Joe9& level, bool zombie, int lane, float y) {
+    GameObject* go = engine::Instantiate(zombie ? level.zombiePrefab : level.humanPrefab, level.transform());
+    go->rectTransform()->SetAnchoredPosition({level.zombiePos[lane]->anchoredPosition().x, y});
+    (zombie ? level.zombies : level.humans)[lane].emplace_back(go->rectTransform());
+}
+
+TEST_F(JoeLevelTest, Joe9TenZombiesHitWin) {
     Open(9);
-    SolveJoe9();
+    Play(*content::SolutionOf("Joe9"), kJoe9Moves);
     EXPECT_TRUE(Passed());
 }
 
-TEST_F(Joe9Test, Joe9APersonHitRestarts) {
+TEST_F(JoeLevelTest, Joe9APersonHitRestarts) {
     Open(9);
     auto* level = &LevelOf<game::Joe9>();
     ASSERT_TRUE(h.RunUntil([&] { return level->resetted; }, 60.0f));  // the car never swerves
     EXPECT_LT(level->count, 10);
     EXPECT_TRUE(Restarted());
-    SolveJoe9();
+    Play(*content::SolutionOf("Joe9"), kJoe9Moves);
     EXPECT_TRUE(Passed());
 }
 
-TEST_F(Joe9Test, Joe9TheCarKeepsToTheThreeLanes) {
+TEST_F(JoeLevelTest, Joe9TheCarKeepsToTheThreeLanes) {
     for (const char* way : {"right", "left"}) {
         SCOPED_TRACE(way);
-        auto& level = OpenEmptyRoad();
+        Open(9);
+        h.Step();
+        auto& level = EmptyRoad();
         std::string swipe = std::string("swipe Car ") + way + "\n";
         Play(swipe + swipe + swipe);
         int lane = std::string(way) == "right" ? 2 : 0;
@@ -190,7 +183,7 @@ TEST_F(Joe9Test, Joe9TheCarKeepsToTheThreeLanes) {
     }
 }
 
-TEST_F(Joe9Test, Joe9WalkersMeetTheCarOnlyOnItsLane) {
+TEST_F(JoeLevelTest, Joe9WalkersMeetTheCarOnlyOnItsLane) {
     struct Case {
         const char* what;
         bool zombie;
@@ -208,7 +201,9 @@ TEST_F(Joe9Test, Joe9WalkersMeetTheCarOnlyOnItsLane) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto& level = OpenEmptyRoad();
+        Open(9);
+        h.Step();
+        auto& level = EmptyRoad();
         level.zombieTargetPos[2]->SetAnchoredPosition({300, -900});
         Put(level, c.zombie, c.lane, c.y);
         h.Step();
@@ -221,7 +216,7 @@ TEST_F(Joe9Test, Joe9WalkersMeetTheCarOnlyOnItsLane) {
     }
 }
 
-TEST_F(Joe9Test, Joe9AWinAndARestartNeverBothStartInOneFrame) {
+TEST_F(JoeLevelTest, Joe9AWinAndARestartNeverBothStartInOneFrame) {
     struct Case {
         int hitsBefore;
         Outcome outcome;
@@ -229,7 +224,9 @@ TEST_F(Joe9Test, Joe9AWinAndARestartNeverBothStartInOneFrame) {
     // A zombie and a person cross the car's line in the same frame; the zombie goes first.
     for (const Case& c : {Case{9, Outcome::Won}, Case{5, Outcome::Failed}}) {
         SCOPED_TRACE(c.hitsBefore);
-        auto& level = OpenEmptyRoad();
+        Open(9);
+        h.Step();
+        auto& level = EmptyRoad();
         level.count = c.hitsBefore;
         Put(level, true, 1, level.carY + 1.0f);
         Put(level, false, 1, level.carY + 1.0f);
