@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GameManager.h"
 #include "game/kit/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
 
@@ -27,7 +28,7 @@ void Joe2::OnBlood(Collider2D& other) {
     blood->SetEnabled(false);
     mouth->SetActive(true);
     ExtensionMethods::Play(vampireAudio, false);
-    Win(nullptr, 1.5f);
+    GameManager::WinGame(transform(), 1.5f);
 }
 
 }  // namespace game
