@@ -93,7 +93,13 @@ ParsedScript ParseInputScript(const std::string& text) {
             }
             return false;
         };
-        if (verb == "waitfor" || verb == "waitscene") {
+        if (verb == "while") {
+            if (words.size() < 2) return fail("while needs a scene name");
+            c.kind = Kind::While;
+            c.word = words[1];
+        } else if (verb == "end") {
+            c.kind = Kind::End;
+        } else if (verb == "waitfor" || verb == "waitscene") {
             if (words.size() < 2) return fail(verb + " needs a name");
             c.kind = verb == "waitfor" ? Kind::WaitFor : Kind::WaitScene;
             c.word = words[1];
@@ -147,6 +153,23 @@ ParsedScript ParseInputScript(const std::string& text) {
         }
         out.commands.push_back(std::move(c));
     }
+    // Pair each while with its end.
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < out.commands.size(); ++i) {
+        auto& c = out.commands[i];
+        if (c.kind == Kind::While) {
+            open.push_back(i);
+        } else if (c.kind == Kind::End) {
+            if (open.empty()) {
+                out.error = "line " + std::to_string(c.line) + ": end without while";
+                return out;
+            }
+            c.match = open.back();
+            out.commands[open.back()].match = i;
+            open.pop_back();
+        }
+    }
+    if (!open.empty()) out.error = "line " + std::to_string(out.commands[open.back()].line) + ": while without end";
     return out;
 }
 
@@ -165,7 +188,9 @@ std::vector<std::string> ScriptPlayer::DescribeScreen() {
 
 void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
     auto& steps = steps_;
+    // Said once a line: a move in a loop may find nothing many times over.
     auto missing = [this, line = c.line](const std::string& name) {
+        if (!reportedMissing_.insert(line).second) return;
         print_("[Script] line " + std::to_string(line) + ": no object '" + name + "' on screen");
     };
     // A finger gesture: down at `from`, moves along `at(s)` for `seconds`, rests, lifts.
@@ -196,6 +221,8 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
     switch (c.kind) {
         case Kind::Wait: busyUntil_ = t + c.seconds; break;
         case Kind::At: busyUntil_ = std::max(t, static_cast<double>(c.seconds)); break;
+        case Kind::While:
+        case Kind::End: break;  // handled by BeforeFrame
         case Kind::WaitFor: {
             std::string name = c.word;
             waitUntil_ = [name](engine::Engine&) { return engine::GameObject::Find(name) != nullptr; };
@@ -282,6 +309,18 @@ void ScriptPlayer::BeforeFrame(engine::Engine& engine, double elapsed) {
             busyUntil_ = std::max(busyUntil_, elapsed);
         }
         if (next_ >= commands_.size() || elapsed < busyUntil_) break;
+        const ScriptCommand& c = commands_[next_];
+        if (c.kind == Kind::While) {
+            // Into the loop while the scene is active; past its end otherwise.
+            next_ = engine.scenes().activeScene().name() == c.word ? next_ + 1 : c.match + 1;
+            continue;
+        }
+        if (c.kind == Kind::End) {
+            next_ = c.match;
+            // One pass a frame at most, so an empty or instant loop cannot spin.
+            busyUntil_ = std::max(busyUntil_, elapsed + 1e-6);
+            continue;
+        }
         Expand(commands_[next_++], std::max(elapsed, busyUntil_));
     }
     std::vector<Step> due;

@@ -6,6 +6,8 @@
 //   at 12                     wait until 12 s after the start
 //   waitfor <Name>            wait until an active object of that name is there
 //   waitscene <Name>          wait until that scene is the active one
+//   while <Scene> ... end     repeat the lines between while that scene is the active one (a
+//                             level's moves until it is decided); loops may nest
 //   tap <x> <y> | tap <Name>  press and lift a finger (an object's name aims at its centre)
 //   hold <Name|x y> <secs>    press, keep the finger down, lift
 //   drag <from> <to> [secs]   from/to: an object's name or "x,y" in screen pixels
@@ -19,6 +21,7 @@
 // Text after '#' is a comment. Screen pixels have their origin at the bottom left.
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +32,7 @@ namespace engine {
 class Engine;
 
 struct ScriptCommand {
-    enum class Kind { Wait, At, WaitFor, WaitScene, Tap, Hold, Drag, Swipe, Tilt, Shake, Orientation, Back, Show, Quit };
+    enum class Kind { Wait, At, WaitFor, WaitScene, While, End, Tap, Hold, Drag, Swipe, Tilt, Shake, Orientation, Back, Show, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     // A point: an object's name, or a screen position.
@@ -42,6 +45,7 @@ struct ScriptCommand {
     float length = 300.0f;
     Vector3 vector;
     std::string word;
+    std::size_t match = 0;  // While: the index of its End; End: the index of its While
 };
 
 struct ParsedScript {
@@ -79,6 +83,7 @@ private:
     // A wait on a condition (waitfor / waitscene), checked before each frame.
     std::function<bool(Engine&)> waitUntil_;
     bool quit_ = false;
+    std::set<int> reportedMissing_;
 };
 
 }  // namespace engine

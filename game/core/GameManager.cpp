@@ -203,6 +203,8 @@ void GameManager::SetLevelNotSkipped(int i) {
 
 bool GameManager::hintOrAdPanelOn() { return PopUpState::AnyBlockingOpen(); }
 
+DeviceOrientation GameManager::orientation() { return Input::deviceOrientation(); }
+
 namespace {
 bool SaleRunning(const char* key) {
     return base::DateTime::Now() < PlayerPrefsExtended::GetDateTime(key, base::DateTime::MinValue());

@@ -14,6 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "game/Prelude.h"
 #include "game/core/Story.h"
 #include "game/core/Strings.h"
@@ -108,6 +109,8 @@ public:
     bool IsLevelSkipped(int i) const;
     void SetLevelSkipped(int i);
     void SetLevelNotSkipped(int i);
+    // The device's current physical orientation; levels that react to turning the phone read it.
+    static DeviceOrientation orientation();
     static int coinAdReward() { return 20; }
     static int notifAdReward() { return 20; }
     static bool hintOrAdPanelOn();

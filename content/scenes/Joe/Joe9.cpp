@@ -64,11 +64,12 @@ void BuildJoe9() {
 // the drag swerves it aside, to the right or, from the right lane, to the left. Zombies are hit
 // wherever the car happens to be. Anyone who gets past the car leaves the road, so a lane the car
 // swerves into never holds someone already under its wheels.
-// The moves go on for about 107 s; the ten zombies usually come in well under a minute.
+// The moves go on until the level is decided; the ten zombies usually come in well under a minute.
 std::string Joe9Solution() {
-    std::string script;
-    for (int i = 0; i < 400; ++i) script += "drag Human(Clone) 1080,540 0.05\ndrag Human(Clone) 0,540 0.05\n";
-    return script;
+    return "while Joe9\n"
+           "drag Human(Clone) 1080,540 0.05\n"
+           "drag Human(Clone) 0,540 0.05\n"
+           "end\n";
 }
 
 }  // namespace
