@@ -58,20 +58,19 @@ GameObject* Label(Transform* parent, const std::string& name, Vector2 at, Vector
     return go;
 }
 
-GameObject* Zone(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
-    GameObject* go = Group(parent, name, at, size);
+GameObject* Hitbox(GameObject* go) {
     auto* box = go->AddComponent<BoxCollider2D>();
     box->SetSizeToRect(true);
     box->SetIsTrigger(true);
     return go;
 }
 
+GameObject* Zone(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
+    return Hitbox(Group(parent, name, at, size));
+}
+
 game::TriggerEmitter* Emitter(GameObject* go) {
-    if (!go->GetComponent<BoxCollider2D>()) {
-        auto* box = go->AddComponent<BoxCollider2D>();
-        box->SetSizeToRect(true);
-        box->SetIsTrigger(true);
-    }
+    if (!go->GetComponent<BoxCollider2D>()) Hitbox(go);
     if (!go->GetComponent<Rigidbody2D>()) go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
     return go->AddComponent<game::TriggerEmitter>();
 }

@@ -42,7 +42,10 @@ engine::GameObject* Group(engine::Transform* parent, const std::string& name, en
 // A text on the canvas.
 engine::GameObject* Label(engine::Transform* parent, const std::string& name, engine::Vector2 at,
                           engine::Vector2 size, const std::string& text);
-// An invisible trigger area: a trigger collider sized to its rectangle.
+// Gives an element a trigger collider sized to its rectangle (no body: contacts and the
+// crosshair-like queries find it). Returns the element.
+engine::GameObject* Hitbox(engine::GameObject* go);
+// An invisible trigger area: an empty element with a hitbox.
 engine::GameObject* Zone(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size);
 // A trigger collider sized to the element, a kinematic body (so it meets static areas) and a
 // TriggerEmitter.

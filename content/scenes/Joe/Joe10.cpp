@@ -6,7 +6,6 @@
 #include "content/scenes/Joe/JoeScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/kit/ButtonExtended.h"
@@ -26,9 +25,7 @@ void BuildJoe10() {
     Transform* root = s.level->transform();
     auto* level = s.level->AddComponent<game::Joe10>();
     GameObject* cloud = Picture(root, "cloud", {0, 600}, {620, 300});
-    auto* box = cloud->AddComponent<BoxCollider2D>();
-    box->SetSizeToRect(true);
-    box->SetIsTrigger(true);
+    Hitbox(cloud);
     auto* cloudBtn = cloud->AddComponent<game::ButtonExtended>();
     cloudBtn->interactable = false;
     GameObject* rain = Picture(root, "Rain", {0, 80}, {640, 760}, false);

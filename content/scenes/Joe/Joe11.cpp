@@ -6,7 +6,6 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/kit/AnimationEventEmitter.h"
@@ -27,9 +26,7 @@ void BuildJoe11() {
     Transform* root = s.level->transform();
     auto* level = s.level->AddComponent<game::Joe11>();
     GameObject* spider = Picture(root, "spider", {220, 520}, {220, 220}, false);
-    auto* box = spider->AddComponent<BoxCollider2D>();
-    box->SetSizeToRect(true);
-    box->SetIsTrigger(true);
+    Hitbox(spider);
     GameObject* dead = Picture(root, "SpiderDead", {220, 520}, {220, 220}, false);
     auto* emitter = dead->AddComponent<game::AnimationEventEmitter>();
     auto* dying = dead->AddComponent<Animation>();

@@ -6,7 +6,6 @@
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/kit/TriggerEmitter.h"
@@ -19,13 +18,6 @@ namespace {
 using namespace engine;
 using namespace scene;
 
-// A trigger collider the size of the picture, for the crosshair to find.
-GameObject* Hitbox(GameObject* go) {
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->SetSizeToRect(true);
-    box->SetIsTrigger(true);
-    return go;
-}
 
 void BuildJoe18() {
     LevelScreen s = BeginLevel("joe18_graveyard");

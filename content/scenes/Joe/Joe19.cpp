@@ -18,12 +18,6 @@ namespace {
 using namespace engine;
 using namespace scene;
 
-GameObject* Hitbox(GameObject* go) {
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->SetSizeToRect(true);
-    box->SetIsTrigger(true);
-    return go;
-}
 
 void BuildJoe19() {
     LevelScreen s = BeginLevel("joe19_road");

@@ -7,7 +7,6 @@
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/RectTransform.h"
 #include "game/kit/TriggerEmitter.h"
 #include "game/stories/Joe/Joe21.h"
@@ -19,12 +18,6 @@ namespace {
 using namespace engine;
 using namespace scene;
 
-GameObject* Hitbox(GameObject* go) {
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->SetSizeToRect(true);
-    box->SetIsTrigger(true);
-    return go;
-}
 
 void BuildJoe21() {
     LevelScreen s = BeginLevel("joe21_lair");

@@ -7,7 +7,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/kit/DraggableItem.h"
@@ -22,17 +21,11 @@ using namespace engine;
 using namespace scene;
 
 // A trigger collider the size of the element (met by the emitters' kinematic bodies).
-void Solid(GameObject* go) {
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->SetSizeToRect(true);
-    box->SetIsTrigger(true);
-}
-
 void BuildJoe7() {
     LevelScreen s = BeginLevel("joe7_street");
     GameObject* sewer = Picture(s.level->transform(), "Sewer", {0, -330}, {260, 140}, false);
     GameObject* lid = Picture(s.level->transform(), "sewerLid", {0, -330}, {280, 160});
-    Solid(lid);
+    Hitbox(lid);
     Draggable(lid);
     // Joe and the zombies share one parent, so their draw order can follow their height.
     GameObject* street = Group(s.level->transform(), "Street", {}, {kWidth, kHeight});
@@ -41,7 +34,7 @@ void BuildJoe7() {
     const Vector2 starts[] = {{-300, 100}, {300, 180}, {-120, 300}, {360, 420}, {-380, 520}};
     for (int i = 0; i < 5; ++i) {
         GameObject* zombie = Picture(street->transform(), "zombie" + std::to_string(i + 1), starts[i], {150, 250}, false);
-        Solid(zombie);
+        Hitbox(zombie);
         level->zombies.emplace_back(zombie->rectTransform());
         level->items.emplace_back(zombie->rectTransform());
     }
