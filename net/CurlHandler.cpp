@@ -254,12 +254,7 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
             return;
         }
         try {
-            int status = t.statusCode;
-            if (status == 0) {
-                long code = 0;
-                curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
-                status = static_cast<int>(code);
-            }
+            const int status = t.statusCode != 0 ? t.statusCode : static_cast<int>(t.responseCode);
             HttpResponseMessage response(status);
             if (!t.reasonPhrase.empty()) response.SetReasonPhrase(std::move(t.reasonPhrase));
             response.SetVersion(VersionOf(t.statusVersion));
@@ -280,7 +275,7 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
     };
 
     auto task = source.Task();
-    auto loop = loop_;  // the sends that run keep the I/O thread alive
+    auto loop = loop_;  // the sends that run keep the transport's threads alive
     std::weak_ptr<Transfer> weakTransfer = transfer;
     loop->Start(std::move(transfer));
     auto registration = cancellation.Register([weakLoop = std::weak_ptr<detail::CurlLoop>(loop), weakTransfer] {

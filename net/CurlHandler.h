@@ -1,6 +1,6 @@
 #pragma once
-// The transport at the bottom of every handler chain: libcurl, driven by one I/O thread for the whole
-// process (one multi handle, connections reused across requests).
+// The transport at the bottom of every handler chain: libcurl with one multi handle for the whole
+// process (connections reused across requests), driven by the transport's own threads.
 //
 // What goes on the wire is what the request says:
 // - the path and query exactly as written (no dot-segment or escape normalisation), no fragment;
@@ -58,8 +58,11 @@ public:
     explicit CurlHandler(CurlHandlerOptions options = {});
     ~CurlHandler() override;
 
-    // Sends on the I/O thread and completes on a worker thread (never on the I/O thread), so
-    // ConfigureAwait(false) continuations run on the worker pool.
+    // Starts on the calling thread when no other thread drives the transport at that moment (one
+    // non-blocking step that puts the request on the wire), else on the transport's thread; the
+    // rest runs on the transport's threads. Completes on a thread that is not driving the transport
+    // then: one of the transport's own that has handed the driving on, or a worker of the pool. So
+    // ConfigureAwait(false) continuations never hold the transport up.
     base::Task<HttpResponseMessage> SendAsync(std::shared_ptr<HttpRequestMessage> request,
                                               base::CancellationToken cancellation) override;
 

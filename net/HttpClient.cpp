@@ -12,7 +12,7 @@
 namespace net {
 namespace {
 
-// The time-out runs on the transport's I/O thread, so it fires whoever waits and whether or not
+// The time-out runs on the transport's threads, so it fires whoever waits and whether or not
 // anyone drains the main queue.
 base::Task<HttpResponseMessage> SendWithTimeout(std::shared_ptr<HttpMessageHandler> handler,
                                                 std::shared_ptr<detail::CurlLoop> timers,

@@ -12,9 +12,10 @@
 // - faulted with HttpTimeoutError when the time-out passes first (its message names the method and
 //   the address without its query), or with HttpRequestError when no answer came.
 // An await resumes as base::Task says: on the main thread when awaited there, on the worker pool
-// from other threads, and on the worker that completed the send with ConfigureAwait(false).
-// Sends complete on the worker pool, so a continuation that blocks on another send (Result(),
-// Wait()) holds one of its few threads: never have every worker blocked on a send at once.
+// from other threads, and with ConfigureAwait(false) on the thread that completed the send (see
+// CurlHandler: never one that drives the transport at the time). A continuation that blocks on
+// another send (Result(), Wait()) holds the thread it runs on: the transport's spare thread, then
+// the worker pool's few threads: never have every worker blocked on a send at once.
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -54,7 +55,7 @@ public:
     const std::optional<Uri>& BaseAddress() const { return baseAddress_; }
     void SetBaseAddress(std::optional<Uri> address);
     // 100 s by default; InfiniteTimeout (or anything beyond a year) for none. Zero or negative
-    // throws std::invalid_argument. The time-out runs on the transport's thread, not on the main
+    // throws std::invalid_argument. The time-out runs on the transport's threads, not on the main
     // queue, so it fires whether or not anything drains that queue.
     std::chrono::milliseconds Timeout() const { return timeout_; }
     void SetTimeout(std::chrono::milliseconds timeout);

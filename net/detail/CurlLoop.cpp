@@ -23,8 +23,15 @@ namespace net::detail {
 Transfer::Transfer(std::shared_ptr<EasyPool> from) : pool(std::move(from)), easy(pool->Acquire()) {}
 
 Transfer::~Transfer() {
-    pool->Release(easy);  // reset first: the handle points into this transfer until then
+    ReturnHandle();  // first: the handle points into this transfer until it is reset
     curl_slist_free_all(headerList);
+}
+
+void Transfer::ReturnHandle() noexcept {
+    if (handleReturned) return;
+    handleReturned = true;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode);
+    pool->Release(easy);
 }
 
 void HeaderLine(Transfer& t, std::string_view line) {
@@ -85,6 +92,8 @@ struct Finished {
 };
 
 void RunHere(Finished& finished) {
+    // Back in the pool before anyone hears of the end, so that a send made in answer reuses it.
+    finished.transfer->ReturnHandle();
     try {
         auto done = std::move(finished.transfer->done);
         if (done) done(*finished.transfer, finished.code);

@@ -36,7 +36,9 @@ struct Transfer {
     Transfer& operator=(const Transfer&) = delete;
 
     std::shared_ptr<EasyPool> pool;
+    // Fixed for the transfer's life; once returned it only names the transfer in the loop's books.
     CURL* easy = nullptr;
+    bool handleReturned = false;
     curl_slist* headerList = nullptr;
     std::string requestBody;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -50,11 +52,16 @@ struct Transfer {
     std::string body;
     std::string protocolError;  // set when the answer is not well-formed HTTP
 
+    // libcurl's status code, for an answer whose status line the header callback did not see.
+    long responseCode = 0;
     // Set when Cancel removed the transfer before it finished.
     bool canceled = false;
     // Runs once the transfer ends, off the driving thread: the curl result (CURLE_OK for a complete
-    // answer).
+    // answer). The easy handle is back in its pool by then, ready for the next send.
     std::function<void(Transfer&, CURLcode)> done;
+
+    // Once the handle is out of the multi handle: keeps what `done` needs from it and hands it back.
+    void ReturnHandle() noexcept;
 };
 
 class CurlLoop {

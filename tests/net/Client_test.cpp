@@ -135,6 +135,67 @@ TEST(Client, ContinuationsDoNotRunOnTheTransportThread) {
     EXPECT_EQ(task.Result(), 400);
 }
 
+TEST(Client, ContinuationsThatBlockOnSendsDoNotStallEachOther) {
+    // More blocking continuations at once than the transport has threads to spare.
+    testnet::HttpServer server;
+    server.server().Get("/", [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
+    server.server().new_task_queue = [] { return new httplib::ThreadPool(6); };
+    server.Start();
+    net::HttpClient client;
+
+    std::vector<base::Task<int>> tasks;
+    for (int i = 0; i < 3; ++i) tasks.push_back(SendThenBlock(client, server.Url("/")));
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    for (auto& task : tasks) {
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        ASSERT_TRUE(task.IsCompleted()) << "a blocking continuation stalled the others";
+        EXPECT_EQ(task.Result(), 400);
+    }
+}
+
+TEST(Client, ManyThreadsSendAtOnceThroughOneClient) {
+    constexpr int kThreads = 4;  // within cpp-httplib's listen backlog, as above
+    constexpr int kSends = 25;
+    testnet::HttpServer server;
+    server.server().Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.get_param_value("n"), "text/plain");
+    });
+    server.server().new_task_queue = [] { return new httplib::ThreadPool(kThreads + 2); };
+    server.Start();
+    net::HttpClient client;
+
+    std::atomic<int> right{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kSends; ++i) {
+                const std::string n = std::to_string(t * 1000 + i);
+                if (client.GetAsync(server.Url("/echo?n=" + n)).Result().Content().ReadAsString() == n) ++right;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(right.load(), kThreads * kSends);
+}
+
+base::Task<int> SendThenDropTheClient(std::unique_ptr<net::HttpClient> client, std::string url) {
+    auto response = co_await client->GetAsync(url).ConfigureAwait(false);
+    // The last hold on the transport goes here, on one of its own threads.
+    client.reset();
+    co_return response.StatusCode();
+}
+
+TEST(Client, AClientMayBeDroppedInItsOwnContinuation) {
+    testnet::HttpServer server;
+    server.server().Get("/", [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
+    server.Start();
+
+    for (int i = 0; i < 3; ++i) {
+        auto task = SendThenDropTheClient(std::make_unique<net::HttpClient>(), server.Url("/"));
+        EXPECT_EQ(task.Result(), 204);
+    }
+}
+
 // Sees and changes every request and response passing through it.
 class Stamping final : public net::DelegatingHandler {
 public:

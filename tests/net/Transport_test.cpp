@@ -72,6 +72,30 @@ TEST(Transport, BodylessMethodsAddNothingOfTheirOwn) {
     EXPECT_TRUE(requests[3].substr(headEnd) == big);
 }
 
+TEST(Transport, ASendCarriesNothingOverFromTheSendBefore) {
+    // The handler reuses its libcurl handles: each send must go out as if on a fresh one.
+    RawResponder responder([](const std::string&) { return RawResponder::Response("200 OK", "", "ok"); });
+    net::HttpClient client;
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(responder.port()) + "\r\n";
+    auto put = Request(net::HttpMethod::Put(), responder.Url("/a"));
+    put->Headers().Add("X-Once", "1");
+    put->Headers().Add("Cookie", "own=1");
+    put->SetContent(std::make_unique<net::StringContent>("body"));
+
+    client.SendAsync(put).Wait();
+    client.SendAsync(Request(net::HttpMethod::Get(), responder.Url("/b"))).Wait();
+    client.SendAsync(Request(net::HttpMethod::Head(), responder.Url("/c"))).Wait();
+    client.SendAsync(Request(net::HttpMethod::Get(), responder.Url("/d"))).Wait();
+
+    auto requests = responder.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_TRUE(requests[0].starts_with("PUT /a HTTP/1.1\r\n")) << requests[0];
+    EXPECT_NE(requests[0].find("\r\nCookie: own=1\r\n"), std::string::npos) << requests[0];
+    EXPECT_EQ(requests[1], "GET /b HTTP/1.1\r\n" + host + "\r\n");
+    EXPECT_EQ(requests[2], "HEAD /c HTTP/1.1\r\n" + host + "\r\n");
+    EXPECT_EQ(requests[3], "GET /d HTTP/1.1\r\n" + host + "\r\n");
+}
+
 TEST(Transport, KeepsTheReasonPhraseAndTheHeadersAsSent) {
     RawResponder responder([](const std::string&) {
         return std::string(
