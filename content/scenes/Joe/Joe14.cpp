@@ -6,7 +6,6 @@
 #include "content/scenes/Joe/JoeScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -23,11 +22,7 @@ using namespace scene;
 
 // A picture the arrow can hit.
 GameObject* Target(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
-    GameObject* go = Picture(parent, name, at, size, false);
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->SetSizeToRect(true);
-    box->SetIsTrigger(true);
-    return go;
+    return Hitbox(Picture(parent, name, at, size, false));
 }
 
 void BuildJoe14() {

@@ -5,7 +5,6 @@
 #include "content/scenes/Joe/JoeScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/kit/ButtonTrigger.h"
@@ -20,11 +19,7 @@ using namespace scene;
 
 // A picture hit through its collider (the mouse callbacks of colliders).
 game::ButtonTrigger* Whackable(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
-    GameObject* go = Picture(parent, name, at, size, false);
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->SetSizeToRect(true);
-    box->SetIsTrigger(true);
-    return go->AddComponent<game::ButtonTrigger>();
+    return Hitbox(Picture(parent, name, at, size, false))->AddComponent<game::ButtonTrigger>();
 }
 
 void BuildJoe16() {

@@ -6,7 +6,6 @@
 #include "content/scenes/Joe/JoeScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/RectTransform.h"
@@ -21,13 +20,6 @@ namespace {
 
 using namespace engine;
 using namespace scene;
-
-BoxCollider2D* TriggerBox(GameObject* go) {
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->SetSizeToRect(true);
-    box->SetIsTrigger(true);
-    return box;
-}
 
 void BuildJoe17() {
     LevelScreen s = BeginLevel("joe17_street");
@@ -50,9 +42,9 @@ void BuildJoe17() {
     });
 
     GameObject* troll = Picture(s.root, "Troll", {480, -300}, {260, 380}, false);
-    TriggerBox(troll);
+    Hitbox(troll);
     troll->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-    TriggerBox(Group(troll->transform(), "TrollFeet", {0, -170}, {16, 40}));
+    Hitbox(Group(troll->transform(), "TrollFeet", {0, -170}, {16, 40}));
 
     GameObject* joe = Picture(s.root, "Joe", {-400, -300}, {240, 380});
     auto* joeButton = joe->AddComponent<game::ButtonExtended>();
