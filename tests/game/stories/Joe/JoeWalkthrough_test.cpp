@@ -40,7 +40,7 @@ TEST(JoeWalkthroughTest, TheShippedScriptIsTheWalkthrough) {
     testkit::GameHarness h;
     std::string expected = "# The story Joe from the start screen to its end: "
                            "build/app/game --script content/files/scripts/joe.txt\n" +
-                           content::Walkthrough("Joe");
+                           content::Walkthrough("Joe") + "show\nquit\n";
     if (const char* write = std::getenv("GAME_WRITE_SCRIPTS"); write && std::string(write) == "1") {
         std::filesystem::create_directories(ShippedScript().parent_path());
         std::ofstream(ShippedScript()) << expected;
