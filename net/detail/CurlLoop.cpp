@@ -482,7 +482,6 @@ CurlLoop::~CurlLoop() {
 
 void CurlLoop::Start(std::shared_ptr<Transfer> transfer) {
     Core& core = *core_;
-    const Transfer* started = transfer.get();
     std::vector<Finished> finished;
     bool refused = false;
     if (core.curlMutex.try_lock()) {
@@ -515,15 +514,9 @@ void CurlLoop::Start(std::shared_ptr<Transfer> transfer) {
         RunHere(here);
         return;
     }
-    // This transfer, when it ended within that step, completes here (nothing awaits it yet); others
-    // that were due meanwhile have awaiters, which run on the worker pool, not inside this call.
-    for (auto& done : finished) {
-        if (done.transfer.get() == started) {
-            RunHere(done);
-        } else {
-            PostToWorkers(std::move(done));
-        }
-    }
+    // What ended within that step (this transfer at once, or others that were due) completes on the
+    // worker pool: a send never completes inside the caller's call, and awaiters never run there.
+    for (auto& done : finished) PostToWorkers(std::move(done));
 }
 
 void CurlLoop::Cancel(const std::weak_ptr<Transfer>& transfer) {

@@ -76,7 +76,6 @@ public:
     CurlLoop(const CurlLoop&) = delete;
     CurlLoop& operator=(const CurlLoop&) = delete;
 
-    // May run the transfer's `done` before it returns (when it ends at once), on the calling thread.
     void Start(std::shared_ptr<Transfer> transfer);
     // Ends a running transfer as canceled; nothing when it has ended already.
     void Cancel(const std::weak_ptr<Transfer>& transfer);
