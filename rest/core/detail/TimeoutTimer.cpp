@@ -20,13 +20,17 @@ TimeoutTimer::~TimeoutTimer() {
 
 TimeoutTimer::Id TimeoutTimer::Schedule(Clock::time_point due, std::function<void()> action) {
     Id id = 0;
+    bool earliest = false;
     {
         std::lock_guard lock(mutex_);
         id = next_++;
-        pending_.emplace(std::make_pair(due, id), std::move(action));
+        auto entry = pending_.emplace(std::make_pair(due, id), std::move(action)).first;
         dueOf_.emplace(id, due);
+        earliest = entry == pending_.begin();
     }
-    wake_.notify_all();
+    // The thread already wakes in time for anything due later than what it waits on; waking it
+    // for every request costs each call a context switch.
+    if (earliest) wake_.notify_one();
     return id;
 }
 

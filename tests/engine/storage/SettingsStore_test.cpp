@@ -320,6 +320,8 @@ TEST_F(SettingsStoreTest, KillDuringSavesLeavesSomeCompletedSave) {
         int status = 0;
         ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
         child.pid = -1;
+        // The child runs ahead of the reads: the last save it reported is the last one in the pipe.
+        for (int next = 0; read(fds[0], &next, sizeof next) == static_cast<ssize_t>(sizeof next);) reported = next;
         close(fds[0]);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended on its own: " << status;
 
