@@ -58,7 +58,7 @@ protected:
 
 private:
     friend struct detail::WebRequestAccess;
-    // On a worker thread, once, with the body of a successful answer: an error text when it could
+    // On a background thread, once, with the body of a successful answer: an error text when it could
     // not be stored.
     virtual std::optional<std::string> Store(const std::string& body) const;
     // Whether text() and data() hold the body.
