@@ -26,6 +26,13 @@ b2Vec2 BoxPlace(int i) {
     return {-3.0f + 2.0f * static_cast<float>(i % kStacks), 0.5f + static_cast<float>(i / kStacks)};
 }
 
+// One fixed step of raw Box2D with the engine's sub-steps and iterations.
+void StepAsTheEngineDoes(b2World& world) {
+    for (int s = 0; s < PhysicsSystem::SubSteps; ++s)
+        world.Step(kFixedStep / PhysicsSystem::SubSteps, PhysicsSystem::VelocityIterations,
+                   PhysicsSystem::PositionIterations);
+}
+
 void BM_Box2DWorldStep(benchmark::State& state) {
     b2World world({0.0f, -9.81f});
     b2BodyDef groundDef;
@@ -46,11 +53,7 @@ void BM_Box2DWorldStep(benchmark::State& state) {
         fd.friction = 0.4f;
         world.CreateBody(&def)->CreateFixture(&fd);
     }
-    auto step = [&] {
-        for (int s = 0; s < PhysicsSystem::SubSteps; ++s)
-            world.Step(kFixedStep / PhysicsSystem::SubSteps, PhysicsSystem::VelocityIterations,
-                       PhysicsSystem::PositionIterations);
-    };
+    auto step = [&] { StepAsTheEngineDoes(world); };
     for (int i = 0; i < 100; ++i) step();
     for (auto _ : state) step();
     state.SetItemsProcessed(state.iterations() * kBodies);
@@ -100,11 +103,7 @@ void BM_Box2DLevelBodies(benchmark::State& state) {
         fd.friction = 0.4f;
         world.CreateBody(&def)->CreateFixture(&fd);
     }
-    auto step = [&] {
-        for (int s = 0; s < PhysicsSystem::SubSteps; ++s)
-            world.Step(kFixedStep / PhysicsSystem::SubSteps, PhysicsSystem::VelocityIterations,
-                       PhysicsSystem::PositionIterations);
-    };
+    auto step = [&] { StepAsTheEngineDoes(world); };
     for (int i = 0; i < 100; ++i) step();
     for (auto _ : state) step();
 }
