@@ -32,7 +32,7 @@ const char* kUsage =
     "  --data DIR      the app's data folder (progress, settings); default ~/.local/share/puzzle-stories\n"
     "  --content DIR   the packaged files; default: the checkout's content/files, else ../share/game/content\n"
     "  --seconds N     stop after N seconds of wall-clock time\n"
-    "  --script FILE   play the touches, drags and keys of an input script (see app/InputScript.h)\n"
+    "  --script FILE   play the touches, drags and keys of an input script (see engine/input/InputScript.h)\n"
     "  --show          print the texts and buttons on screen whenever the scene changes\n";
 
 const char* ModeName(engine::LoadSceneMode mode) {

@@ -10,7 +10,7 @@ struct Options {
     std::filesystem::path dataPath;
     std::filesystem::path contentPath;
     std::optional<double> seconds;  // wall-clock limit
-    std::filesystem::path script;    // input script (see app/InputScript.h)
+    std::filesystem::path script;    // input script (see engine/input/InputScript.h)
     bool show = false;               // print what the screen shows whenever the scene changes
     bool help = false;
 };

@@ -6,8 +6,6 @@
 namespace base {
 namespace {
 
-constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
-
 struct ClockState {
     std::mutex mutex;
     std::shared_ptr<Clock> clock;
@@ -25,7 +23,7 @@ std::shared_ptr<Clock> MakeSystemClock() { return std::make_shared<SystemClock>(
 DateTime SystemClock::UtcNow() const {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     const auto sinceEpoch = std::chrono::floor<Ticks>(std::chrono::system_clock::now().time_since_epoch());
-    return DateTime(UnixEpochTicks + sinceEpoch.count(), DateTimeKind::Utc);
+    return DateTime::UnixEpoch().AddTicks(sinceEpoch.count());
 }
 
 TimeSpan SystemClock::LocalOffset(DateTime utcInstant) const {

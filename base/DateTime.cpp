@@ -90,14 +90,8 @@ Civil CivilFromTicks(std::int64_t ticks) {
             static_cast<int>(n - days[m - 1] + 1), static_cast<int>(n)};
 }
 
-Clock& TheClock(std::shared_ptr<Clock>& hold) {
-    hold = CurrentClock();
-    return *hold;
-}
-
 TimeSpan OffsetAtUtc(std::int64_t utcTicks) {
-    std::shared_ptr<Clock> hold;
-    return TheClock(hold).LocalOffset(DateTime(ClampTicks(utcTicks, 0), DateTimeKind::Utc));
+    return CurrentClock()->LocalOffset(DateTime(ClampTicks(utcTicks, 0), DateTimeKind::Utc));
 }
 
 // The offset in force at a local wall-clock time: guess the instant, then read the offset there.
@@ -176,11 +170,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::UnixEpoch() { return DateTime(UnixEpochTicks, DateTimeKind::Utc); }
 
-DateTime DateTime::UtcNow() {
-    std::shared_ptr<Clock> hold;
-    const DateTime now = TheClock(hold).UtcNow();
-    return DateTime(now.Ticks(), DateTimeKind::Utc);
-}
+DateTime DateTime::UtcNow() { return DateTime(CurrentClock()->UtcNow().Ticks(), DateTimeKind::Utc); }
 
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 DateTime DateTime::Today() { return Now().Date(); }
@@ -265,20 +255,6 @@ DateTime DateTime::FromBinary(std::int64_t data) {
     return DateTime(ticks, (bits & UtcFlag) ? DateTimeKind::Utc : DateTimeKind::Unspecified);
 }
 
-std::string DateTime::ToString() const {
-    const Civil c = CivilFromTicks(ticks_);
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", c.year, c.month, c.day, Hour(),
-                                   Minute(), Second(), ticks_ % TimeSpan::TicksPerSecond);
-    if (kind_ == DateTimeKind::Utc) {
-        text += 'Z';
-    } else if (kind_ == DateTimeKind::Local) {
-        const std::int64_t minutes = OffsetAtLocal(ticks_).Ticks() / TimeSpan::TicksPerMinute;
-        const std::int64_t a = minutes < 0 ? -minutes : minutes;
-        text += fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', a / 60, a % 60);
-    }
-    return text;
-}
-
 namespace {
 
 constexpr const char* MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
@@ -294,7 +270,21 @@ std::string OffsetText(std::int64_t offsetTicks, int width) {
     return fmt::format("{}{:02}:{:02}", sign, a / 60, a % 60);
 }
 
+// "Z", "+hh:mm" or nothing, by kind.
+std::string KindSuffix(DateTimeKind kind, std::int64_t ticks) {
+    if (kind == DateTimeKind::Utc) return "Z";
+    if (kind == DateTimeKind::Local) return OffsetText(OffsetAtLocal(ticks).Ticks(), 3);
+    return {};
+}
+
 }  // namespace
+
+std::string DateTime::ToString() const {
+    const Civil c = CivilFromTicks(ticks_);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", c.year, c.month, c.day, Hour(), Minute(),
+                       Second(), ticks_ % TimeSpan::TicksPerSecond) +
+           KindSuffix(kind_, ticks_);
+}
 
 std::string DateTime::ToString(std::string_view format) const {
     if (format == "o" || format == "O") return ToString();
@@ -338,8 +328,7 @@ std::string DateTime::ToString(std::string_view format) const {
                 break;
             }
             case 'K':
-                if (kind_ == DateTimeKind::Utc) out += 'Z';
-                else if (kind_ == DateTimeKind::Local) out += OffsetText(OffsetAtLocal(ticks_).Ticks(), 3);
+                out += KindSuffix(kind_, ticks_);
                 n = 1;
                 break;
             case 'z':

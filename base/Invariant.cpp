@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <system_error>
+
+#include "base/StringUtil.h"
 
 namespace base::Invariant {
 namespace {
@@ -19,11 +20,12 @@ std::string_view TrimSpace(std::string_view text) {
     return text;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
+// Trims, then takes one leading sign off: true for '-'.
+bool TakeSign(std::string_view& text) {
+    text = TrimSpace(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || negative)) text.remove_prefix(1);
+    return negative;
 }
 
 // Writes the shortest round-trip digits the way the game's runtime laid them out: plain while the
@@ -69,12 +71,7 @@ std::string Shortest(T value, int plainDigits) {
 
 template <class T>
 std::optional<T> ParseInteger(std::string_view text) {
-    text = TrimSpace(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+    const bool negative = TakeSign(text);
     if (text.empty()) return std::nullopt;
     using U = std::make_unsigned_t<T>;
     const U limit = negative ? U(std::numeric_limits<T>::max()) + 1 : U(std::numeric_limits<T>::max());
@@ -91,14 +88,10 @@ std::optional<T> ParseInteger(std::string_view text) {
 
 template <class T>
 std::optional<T> ParseReal(std::string_view text) {
-    text = TrimSpace(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (EqualsNoCase(text, "infinity")) return negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
-    if (EqualsNoCase(text, "nan")) return std::numeric_limits<T>::quiet_NaN();
+    const bool negative = TakeSign(text);
+    if (StringUtil::EqualsIgnoreCase(text, "infinity"))
+        return negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
+    if (StringUtil::EqualsIgnoreCase(text, "nan")) return std::numeric_limits<T>::quiet_NaN();
 
     // Check the grammar ourselves: from_chars would also take "inf", hex and the like.
     std::size_t i = 0;
@@ -157,8 +150,8 @@ std::optional<double> ParseDouble(std::string_view text) { return ParseReal<doub
 
 std::optional<bool> ParseBool(std::string_view text) {
     text = TrimSpace(text);
-    if (EqualsNoCase(text, "true")) return true;
-    if (EqualsNoCase(text, "false")) return false;
+    if (StringUtil::EqualsIgnoreCase(text, "true")) return true;
+    if (StringUtil::EqualsIgnoreCase(text, "false")) return false;
     return std::nullopt;
 }
 

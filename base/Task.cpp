@@ -150,18 +150,6 @@ Task<> Task<>::CompletedTask() {
     return completed;
 }
 
-Task<> Task<>::FromException(std::exception_ptr error) {
-    auto state = std::make_shared<detail::TaskState<void>>();
-    state->TrySetException(std::move(error));
-    return Task(std::move(state));
-}
-
-Task<> Task<>::FromCanceled() {
-    auto state = std::make_shared<detail::TaskState<void>>();
-    state->TrySetCanceled();
-    return Task(std::move(state));
-}
-
 Task<> Delay(int milliseconds, CancellationToken cancellation) {
     if (milliseconds < 0) throw std::invalid_argument("Delay: the delay must not be negative");
     if (cancellation.IsCancellationRequested()) return Task<>::FromCanceled();

@@ -205,6 +205,17 @@ public:
     }
     TaskAwaiter<T> operator co_await() const { return ConfigureAwait(true); }
 
+    static Task<T> FromException(std::exception_ptr error) {
+        auto state = std::make_shared<TaskState<T>>();
+        state->TrySetException(std::move(error));
+        return TaskAccess::Make<T>(std::move(state));
+    }
+    static Task<T> FromCanceled() {
+        auto state = std::make_shared<TaskState<T>>();
+        state->TrySetCanceled();
+        return TaskAccess::Make<T>(std::move(state));
+    }
+
 protected:
     friend struct TaskAccess;
     TaskBase() = default;
@@ -339,16 +350,6 @@ public:
         state->TrySetResult(std::move(value));
         return Task(std::move(state));
     }
-    static Task FromException(std::exception_ptr error) {
-        auto state = std::make_shared<detail::TaskState<T>>();
-        state->TrySetException(std::move(error));
-        return Task(std::move(state));
-    }
-    static Task FromCanceled() {
-        auto state = std::make_shared<detail::TaskState<T>>();
-        state->TrySetCanceled();
-        return Task(std::move(state));
-    }
 
 private:
     friend struct detail::TaskAccess;
@@ -363,8 +364,6 @@ public:
     Task() = default;
 
     static Task CompletedTask();
-    static Task FromException(std::exception_ptr error);
-    static Task FromCanceled();
 
 private:
     friend struct detail::TaskAccess;

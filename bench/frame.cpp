@@ -33,6 +33,28 @@ void StepAsTheEngineDoes(b2World& world) {
                    PhysicsSystem::PositionIterations);
 }
 
+// A dynamic box that never sleeps: density 1, friction 0.4.
+void AddBox(b2World& world, b2Vec2 at, float halfSize, float skin = b2_polygonRadius) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position = at;
+    def.allowSleep = false;
+    b2PolygonShape box;
+    box.SetAsBox(halfSize, halfSize);
+    box.m_radius = skin;
+    b2FixtureDef fd;
+    fd.shape = &box;
+    fd.density = 1.0f;
+    fd.friction = 0.4f;
+    world.CreateBody(&def)->CreateFixture(&fd);
+}
+
+// 100 steps to settle, then the measured ones.
+void MeasureSteps(benchmark::State& state, b2World& world) {
+    for (int i = 0; i < 100; ++i) StepAsTheEngineDoes(world);
+    for (auto _ : state) StepAsTheEngineDoes(world);
+}
+
 void BM_Box2DWorldStep(benchmark::State& state) {
     b2World world({0.0f, -9.81f});
     b2BodyDef groundDef;
@@ -40,22 +62,8 @@ void BM_Box2DWorldStep(benchmark::State& state) {
     b2PolygonShape groundShape;
     groundShape.SetAsBox(5.0f, 0.5f);
     world.CreateBody(&groundDef)->CreateFixture(&groundShape, 0.0f);
-    for (int i = 0; i < kBodies; ++i) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.position = BoxPlace(i);
-        def.allowSleep = false;
-        b2PolygonShape box;
-        box.SetAsBox(0.5f, 0.5f);
-        b2FixtureDef fd;
-        fd.shape = &box;
-        fd.density = 1.0f;
-        fd.friction = 0.4f;
-        world.CreateBody(&def)->CreateFixture(&fd);
-    }
-    auto step = [&] { StepAsTheEngineDoes(world); };
-    for (int i = 0; i < 100; ++i) step();
-    for (auto _ : state) step();
+    for (int i = 0; i < kBodies; ++i) AddBox(world, BoxPlace(i), 0.5f);
+    MeasureSteps(state, world);
     state.SetItemsProcessed(state.iterations() * kBodies);
 }
 BENCHMARK(BM_Box2DWorldStep);
@@ -90,22 +98,10 @@ void BM_Box2DLevelBodies(benchmark::State& state) {
     floorShape.m_radius = 0.0025f;
     world.CreateBody(&floorDef)->CreateFixture(&floorShape, 0.0f);
     for (int i = 0; i < 19; ++i) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.position = {(-450.0f + 50.0f * i) / 100.0f, (-500.0f + 20.0f * (i % 5)) / 100.0f};
-        def.allowSleep = false;
-        b2PolygonShape box;
-        box.SetAsBox(0.2f, 0.2f);
-        box.m_radius = 0.0025f;  // the engine's skin on solid shapes
-        b2FixtureDef fd;
-        fd.shape = &box;
-        fd.density = 1.0f;
-        fd.friction = 0.4f;
-        world.CreateBody(&def)->CreateFixture(&fd);
+        const b2Vec2 at{(-450.0f + 50.0f * i) / 100.0f, (-500.0f + 20.0f * (i % 5)) / 100.0f};
+        AddBox(world, at, 0.2f, 0.0025f);  // the engine's skin on solid shapes
     }
-    auto step = [&] { StepAsTheEngineDoes(world); };
-    for (int i = 0; i < 100; ++i) step();
-    for (auto _ : state) step();
+    MeasureSteps(state, world);
 }
 BENCHMARK(BM_Box2DLevelBodies);
 

@@ -3,30 +3,16 @@
 // the same schema and pragmas.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 constexpr int kKeys = 1000;
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bench_settings_XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
 
 std::vector<std::string> Keys() {
     std::vector<std::string> keys;
@@ -35,8 +21,8 @@ std::vector<std::string> Keys() {
 }
 
 void BM_SettingsStoreSave(benchmark::State& state) {
-    TempFolder folder;
-    engine::SettingsStore store(folder.path / "settings.db");
+    base::TemporaryDirectory folder;
+    engine::SettingsStore store(folder.Path() / "settings.db");
     const std::vector<std::string> keys = Keys();
     int round = 0;
     for (auto _ : state) {
@@ -51,10 +37,10 @@ BENCHMARK(BM_SettingsStoreSave)->Unit(benchmark::kMicrosecond);
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 void BM_DirectSqliteTransaction(benchmark::State& state) {
-    TempFolder folder;
+    base::TemporaryDirectory folder;
     sqlite3* db = nullptr;
     sqlite3_stmt* insert = nullptr;
-    const std::string file = (folder.path / "direct.db").string();
+    const std::string file = (folder.Path() / "direct.db").string();
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
             SQLITE_OK ||
         !Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=FULL") ||

@@ -12,10 +12,13 @@ namespace {
 
 platform::PlatformAchievements& Platform() { return platform::Services::Get<platform::PlatformAchievements>(); }
 
+// Null, with a warning, for an achievement the console has no id for.
 const std::string* IdOf(AchievementType type) {
     const auto& ids = AndroidAchievementService::GpgsIdsMap();
     auto it = ids.find(type);
-    return it == ids.end() ? nullptr : &it->second;
+    if (it != ids.end()) return &it->second;
+    base::Log::Warning(base::Format("[Achievements][Android] ID bulunamadi: {0}", AchievementName(type)));
+    return nullptr;
 }
 
 }  // namespace
@@ -53,7 +56,6 @@ void AndroidAchievementService::Init() {
 void AndroidAchievementService::Unlock(AchievementType type, Done done) {
     const std::string* id = IdOf(type);
     if (!id) {
-        base::Log::Warning(base::Format("[Achievements][Android] ID bulunamadi: {0}", AchievementName(type)));
         if (done) done(false);
         return;
     }
@@ -68,7 +70,6 @@ void AndroidAchievementService::Unlock(AchievementType type, Done done) {
 void AndroidAchievementService::Increment(AchievementType type, int steps, Done done) {
     const std::string* id = IdOf(type);
     if (!id) {
-        base::Log::Warning(base::Format("[Achievements][Android] ID bulunamadi: {0}", AchievementName(type)));
         if (done) done(false);
         return;
     }

@@ -53,14 +53,9 @@ void AudioManager::Awake() {
               {SoundType::getCouns, getCoinsSound},
               {SoundType::swish, swishSound},
               {SoundType::snap, snapSound}};
-    AudioSource* a = gameObject()->AddComponent<AudioSource>();
-    a->playOnAwake = false;
-    a->outputAudioMixerGroup = soundGroup;
-    audioSource = a;
-    AudioSource* m = gameObject()->AddComponent<AudioSource>();
+    audioSource = AddPooledSource(soundGroup);
+    AudioSource* m = AddPooledSource(musicGroup);
     m->loop = true;
-    m->playOnAwake = false;
-    m->outputAudioMixerGroup = musicGroup;
     m->clip = music;
     musicSource = m;
 }

@@ -29,7 +29,6 @@
 #include "game/officers/SceneHierarchyOfficer.h"
 #include "game/services/FirebaseRemoteConfigController.h"
 #include "game/stories/QuestForZorbelDragon/ZovuzaRivozPopUpActor.h"
-#include "game/core/CoreServices.h"
 
 namespace game {
 
@@ -60,18 +59,17 @@ std::string StartKey(GameManager::Story story, int level) {
     return std::string(StoryName(story)) + "_" + Pad(level, 3);
 }
 
+std::string SkippedKey(GameManager::Story story, int level) {
+    return "skipped" + std::string(StoryName(story)) + std::to_string(level);
+}
+
 }  // namespace
 
 GameManager* GameManager::instance() { return g_instance.get(); }
 Event<int>& GameManager::OnLevelStarted() { return g_onLevelStarted; }
 Event<int>& GameManager::OnLevelCompleted() { return g_onLevelCompleted; }
 
-GameManager::GameManager() {
-    using S = Story;
-    storyOrderList = {S::QuestForZorbelDragon, S::AlienInvasion, S::FitnessWithBubba, S::Fitness, S::Prison,
-                      S::Agent, S::Family, S::Joe, S::SmithJoe, S::Tom, S::Emily, S::Betty, S::SmithJoe2,
-                      S::CaptainMary, S::HighSchool, S::Eddie, S::PromDates, S::BubbaNeedsFriends,
-                      S::SmithJoeVWho, S::AgentBubba, S::SmithJoeBigzorbel};
+GameManager::GameManager() : storyOrderList(kDefaultStoryOrder.begin(), kDefaultStoryOrder.end()) {
     for (const auto& [n, token] : BuildSettings::AdjustMilestoneTokens()) adjustConversationLevels[n] = token;
 }
 
@@ -191,15 +189,9 @@ void GameManager::ApplyStoryOrderFromRC() {
     }
 }
 
-bool GameManager::IsLevelSkipped(int i) const {
-    return PlayerPrefs::GetInt("skipped" + std::string(StoryName(currentStory)) + std::to_string(i), 0) == 1;
-}
-void GameManager::SetLevelSkipped(int i) {
-    PlayerPrefs::SetInt("skipped" + std::string(StoryName(currentStory)) + std::to_string(i), 1);
-}
-void GameManager::SetLevelNotSkipped(int i) {
-    PlayerPrefs::SetInt("skipped" + std::string(StoryName(currentStory)) + std::to_string(i), 0);
-}
+bool GameManager::IsLevelSkipped(int i) const { return PlayerPrefs::GetInt(SkippedKey(currentStory, i), 0) == 1; }
+void GameManager::SetLevelSkipped(int i) { PlayerPrefs::SetInt(SkippedKey(currentStory, i), 1); }
+void GameManager::SetLevelNotSkipped(int i) { PlayerPrefs::SetInt(SkippedKey(currentStory, i), 0); }
 
 bool GameManager::hintOrAdPanelOn() { return PopUpState::AnyBlockingOpen(); }
 
@@ -264,10 +256,6 @@ void GameManager::OnDestroy() {
     pushRegistered_ = false;
 }
 
-}  // namespace game
-
-namespace game {
-
 // ---- opening levels and scenes
 
 void GameManager::OpenLevel(int levelIndex, const std::string& calledFrom) {
@@ -288,7 +276,7 @@ void GameManager::OpenLevel(int levelIndex, const std::string& calledFrom) {
         }
     }
     SetCurrentLevel(currentStory, level);
-    if (GetLastUnlockedLevel(currentStory) < level) SetLastUnlockedLevel(currentStory, level);
+    SetLastUnlockedLevel(currentStory, level);
     if (level < 1) {
         if (AudioManager* am = AudioManager::instance()) am->PlayMusic(am->music);
         LoadSceneAsync("StartScreen");
@@ -416,8 +404,8 @@ void GameManager::LevelPassed(bool isSkipped) {
             }
             SetLevelNotSkipped(i);
         }
-        int before = GetLastUnlockedLevel(story);
-        if (before < i + 1) SetLastUnlockedLevel(story, i + 1);
+        const int before = GetLastUnlockedLevel(story);
+        SetLastUnlockedLevel(story, i + 1);
         LogLevelPassed();
         const auto* list = LevelListOf(story);
         if (list && i == static_cast<int>(list->size()) - 2) {
@@ -462,9 +450,8 @@ Routine GameManager::HoldForInterstitial(std::shared_ptr<AsyncOperation> op) {
 void GameManager::LogLevelPassed() {
     Story story = currentStory;
     int i = currentLevel();
-    int g = GetGlobalLevel();
-    if (g != totalLevelPlayedCounter()) SetTotalLevelPlayedCounter(g);
-    int n = totalLevelPlayedCounter();
+    const int n = GetGlobalLevel();
+    if (n != totalLevelPlayedCounter()) SetTotalLevelPlayedCounter(n);
     std::string storyName(StoryName(story));
     LogFirebaseEvent("c_level_complete_" + storyName + "_" + Pad(i, 3));
     auto contains = [](const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); };
@@ -551,10 +538,6 @@ void GameManager::LogFirebaseEvent(const std::string& eventName, const std::vect
         // Analytics never stops the game.
     }
 }
-
-}  // namespace game
-
-namespace game {
 
 // ---- gifts and pacing
 

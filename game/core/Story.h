@@ -39,6 +39,15 @@ inline constexpr std::array<std::string_view, kStoryCount> kStoryNames{
     "HighSchool", "Eddie",     "PromDates",   "FitnessWithBubba",     "BubbaNeedsFriends", "AlienInvasion",
     "SmithJoeVWho", "AgentBubba", "SmithJoeBigzorbel"};
 
+// The order the menus show the stories in until remote configuration gives another.
+inline constexpr std::array<Story, kStoryCount> kDefaultStoryOrder{
+    Story::QuestForZorbelDragon, Story::AlienInvasion, Story::FitnessWithBubba, Story::Fitness,
+    Story::Prison,               Story::Agent,         Story::Family,           Story::Joe,
+    Story::SmithJoe,             Story::Tom,           Story::Emily,            Story::Betty,
+    Story::SmithJoe2,            Story::CaptainMary,   Story::HighSchool,       Story::Eddie,
+    Story::PromDates,            Story::BubbaNeedsFriends, Story::SmithJoeVWho, Story::AgentBubba,
+    Story::SmithJoeBigzorbel};
+
 constexpr std::string_view StoryName(Story story) { return kStoryNames[static_cast<int>(story)]; }
 
 // The story spelled exactly so (case counts), or none.

@@ -50,9 +50,7 @@ void Attach(const Subscription& subscribe, Handler handler, std::vector<std::fun
 void CleverTapAnalyticsController::Awake() { Object::DontDestroyOnLoad(gameObject()); }
 
 void CleverTapAnalyticsController::OnDestroy() {
-    std::vector<std::function<void()>> actions = std::move(_unsubscribeActions);
-    _unsubscribeActions.clear();
-    for (auto& action : actions) action();
+    for (auto& action : std::exchange(_unsubscribeActions, {})) action();
 }
 
 void CleverTapAnalyticsController::Initialize(std::shared_ptr<CleverTapConfig> config, std::string currentLanguage,

@@ -79,12 +79,8 @@ constexpr const char* kNetworksServerKey = "level_complete_event_networks_s2s";
 const std::vector<int> kDefaultMultipliers{20, 25, 30, 40};
 
 std::string DefaultStoryOrder() {
-    const char* order[] = {"QuestForZorbelDragon", "AlienInvasion", "FitnessWithBubba", "Fitness", "Prison", "Agent",
-                           "Family", "Joe", "SmithJoe", "Tom", "Emily", "Betty", "SmithJoe2", "CaptainMary",
-                           "HighSchool", "Eddie", "PromDates", "BubbaNeedsFriends", "SmithJoeVWho", "AgentBubba",
-                           "SmithJoeBigzorbel"};
     nlohmann::json names = nlohmann::json::array();
-    for (const char* n : order) names.push_back(n);
+    for (Story s : kDefaultStoryOrder) names.push_back(std::string(StoryName(s)));
     return names.dump();
 }
 

@@ -34,8 +34,7 @@ Routine FacebookController::Run() {
     co_await WaitForSeconds{kStartDelaySeconds};
     base::Log::Info("FacebookController Start() called");
     if (Service().IsInitialized()) {
-        Service().ActivateApp();
-        s_onFacebookInitialized.InvokeIsolated({});
+        InitCallback();
         co_return;
     }
     Service().Init([] { ThreadDispatcher::AddAction(&FacebookController::InitCallback); },

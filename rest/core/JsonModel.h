@@ -28,6 +28,7 @@
 // allowed); a JSON null sets none, or leaves the member untouched under NullValueHandling::Ignore.
 // Models marked ReadThroughConstructor() also refuse none in their required members, as their
 // full constructors do.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -220,25 +221,22 @@ T ReadModel(const JsonNode& node) {
     T model{};
     std::array<bool, count> seen{};
     const JsonOptions& options = node.Options();
+    // The JSON name of each table member, under these options.
+    std::array<std::string, count> names;
+    std::apply(
+        [&](const auto&... m) {
+            [[maybe_unused]] std::size_t i = 0;
+            ((names[i++] = JsonMemberName(m, options)), ...);
+        },
+        descriptor.Members);
+    const auto indexOf = [&names](const auto& matches) {
+        return static_cast<std::size_t>(std::find_if(names.begin(), names.end(), matches) - names.begin());
+    };
     for (const auto& member : node.Members()) {
         // The index of the table member this JSON member names: exactly, else ignoring case.
-        std::size_t match = count;
-        for (int pass = 0; pass < 2 && match == count; ++pass) {
-            std::size_t index = 0;
-            std::apply(
-                [&](const auto&... m) {
-                    auto test = [&](const auto& one) {
-                        if (match == count) {
-                            const std::string name = JsonMemberName(one, options);
-                            if (pass == 0 ? name == member.Name : base::StringUtil::EqualsIgnoreCase(name, member.Name))
-                                match = index;
-                        }
-                        ++index;
-                    };
-                    (test(m), ...);
-                },
-                descriptor.Members);
-        }
+        std::size_t match = indexOf([&](const std::string& name) { return name == member.Name; });
+        if (match == count)
+            match = indexOf([&](const std::string& name) { return base::StringUtil::EqualsIgnoreCase(name, member.Name); });
         if (match == count) {
             if (options.MissingMembers == MissingMemberHandling::Error)
                 member.Value.FailWith("Could not find member '" + std::string(member.Name) + "' on object of type '" +
@@ -261,10 +259,10 @@ T ReadModel(const JsonNode& node) {
         [&](const auto&... m) {
             auto check = [&](const auto& one) {
                 if (one.Required && !seen[index])
-                    node.FailWith("Required property '" + JsonMemberName(one, options) + "' not found in JSON.");
+                    node.FailWith("Required property '" + names[index] + "' not found in JSON.");
                 if (descriptor.ThroughConstructor && one.Required && IsJsonNull(model.*(one.Pointer)))
-                    node.FailWith(JsonMemberName(one, options) + " is a required property for " +
-                                  std::string(descriptor.ClassName) + " and cannot be null");
+                    node.FailWith(names[index] + " is a required property for " + std::string(descriptor.ClassName) +
+                                  " and cannot be null");
                 ++index;
             };
             (check(m), ...);

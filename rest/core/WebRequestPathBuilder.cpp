@@ -1,6 +1,7 @@
 #include "rest/core/WebRequestPathBuilder.h"
 
 #include "base/StringUtil.h"
+#include "net/Uri.h"
 #include "rest/core/Errors.h"
 
 namespace rest::core {
@@ -28,21 +29,7 @@ std::string EscapePathSegmentValue(std::string_view value) {
 
 std::string EscapeDataString(std::string_view value) {
     if (Utf16Length(value) >= MaxEscapedLength) throw UriFormatError("Invalid URI: The Uri string is too long.");
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (unsigned char c : value) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += Hex[c >> 4];
-            out += Hex[c & 0xF];
-        }
-    }
-    return out;
+    return net::Uri::EscapeDataString(value);
 }
 
 WebRequestPathBuilder::WebRequestPathBuilder(std::string baseUrl, std::string path)

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <stdexcept>
-#include <system_error>
 
+#include "base/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/storage/SettingsStore.h"
@@ -19,18 +19,10 @@ std::filesystem::path SourceContentPath() {
 #endif
 }
 
-namespace {
-std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "game-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    return pattern;
-}
-}  // namespace
-
 EngineHarness::EngineHarness(HarnessOptions options) : options_(std::move(options)) {
     if (options_.dataPath.empty()) {
-        dataPath_ = MakeTempDir();
-        ownsData_ = true;
+        ownData_ = std::make_unique<base::TemporaryDirectory>();
+        dataPath_ = ownData_->Path();
     } else {
         dataPath_ = options_.dataPath;
     }
@@ -44,10 +36,6 @@ EngineHarness::~EngineHarness() {
     engine_.reset();
     base::Log::RemoveSink(log_);
     base::Log::SetStderrEnabled(true);
-    if (ownsData_) {
-        std::error_code ec;
-        std::filesystem::remove_all(dataPath_, ec);
-    }
 }
 
 void EngineHarness::Start() {

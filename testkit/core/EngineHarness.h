@@ -11,6 +11,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 
+namespace base {
+class TemporaryDirectory;
+}
+
 namespace engine {
 class GameObject;
 class SettingsStore;
@@ -71,7 +75,7 @@ private:
 
     HarnessOptions options_;
     std::filesystem::path dataPath_;
-    bool ownsData_ = false;
+    std::unique_ptr<base::TemporaryDirectory> ownData_;  // when no data folder was given
     std::shared_ptr<base::CapturingSink> log_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -86,11 +86,7 @@ void InputDriver::MoveTo(int pointer, Vector2 screen, float seconds) {
     if (pointer >= 0)
         for (const engine::Touch& t : engine::Input::touches())
             if (t.fingerId == pointer) from = t.position;
-    int n = Frames(seconds);
-    for (int i = 1; i <= n; ++i) {
-        Move(pointer, Vector2::LerpUnclamped(from, screen, static_cast<float>(i) / static_cast<float>(n)));
-        Step();
-    }
+    MoveAlong(pointer, Frames(seconds), [&](float t) { return Vector2::LerpUnclamped(from, screen, t); });
 }
 
 void InputDriver::Release(int pointer) {
@@ -109,11 +105,15 @@ void InputDriver::Hold(Vector2 screen, float seconds) {
 
 void InputDriver::Hold(std::string_view objectName, float seconds) { Hold(ScreenPositionOf(objectName), seconds); }
 
-void InputDriver::DragWith(int pointer, int frames, const std::function<Vector2(float)>& at) {
+void InputDriver::MoveAlong(int pointer, int frames, const std::function<Vector2(float)>& at) {
     for (int i = 1; i <= frames; ++i) {
         Move(pointer, at(static_cast<float>(i) / static_cast<float>(frames)));
         Step();
     }
+}
+
+void InputDriver::DragWith(int pointer, int frames, const std::function<Vector2(float)>& at) {
+    MoveAlong(pointer, frames, at);
     for (int i = 0; i < kRestFrames; ++i) {
         Move(pointer, at(1.0f));
         Step();
@@ -170,11 +170,8 @@ void InputDriver::DragOnto(std::string_view objectName, std::string_view targetN
 void InputDriver::Swipe(Vector2 from, Vector2 direction, float length, float speed) {
     Vector2 to = from + direction.normalized() * length;
     int pointer = Press(from);
-    int n = Frames(speed > 0.0f ? length / speed : 0.0f);
-    for (int i = 1; i <= n; ++i) {
-        Move(pointer, Vector2::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(n)));
-        Step();
-    }
+    MoveAlong(pointer, Frames(speed > 0.0f ? length / speed : 0.0f),
+              [&](float t) { return Vector2::LerpUnclamped(from, to, t); });
     Release(pointer);
 }
 

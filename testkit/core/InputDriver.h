@@ -101,6 +101,8 @@ private:
     void Up(int pointer);
     int NewPointer() const;
     bool UseTouch() const;
+    // One frame each at at(i / frames) for i = 1 .. frames.
+    void MoveAlong(int pointer, int frames, const std::function<engine::Vector2(float)>& at);
     // Moves along a path that may change while it runs, then rests and lifts.
     void DragWith(int pointer, int frames, const std::function<engine::Vector2(float)>& at);
 
