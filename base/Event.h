@@ -6,6 +6,7 @@
 // - a listener removed during the call (by itself or by another) does not run once removed;
 // - a once-listener is removed just before its first call, so a nested Invoke cannot repeat it;
 // - a listener whose owner token is dead is silently dropped;
+// - each listener with an owner runs in that owner's OwnerScope (LifeToken.h);
 // - Invoke may be re-entered from a listener, and a listener may destroy the Event (the listeners not
 //   yet reached are then skipped) or move it (the moved-to Event's listeners run on);
 // - with no listener it does nothing;
@@ -16,6 +17,11 @@
 // can be removed with a fresh (target, method) / function pointer naming the same binding. The member
 // pointer is matched as a pointer to the class that declares the method, so a base-class method added
 // through a derived pointer is removed through a base pointer too.
+//
+// Owners: a listener dies with the owner it is given. Without one, a listener added with a target
+// whose class hands out a lifeToken() (an engine object) is owned by the target; any other is
+// owned by the OwnerScope open when it is added (the behaviour whose hook adds it), unless it is
+// added `unowned` (a kept service's own listener added on a level's behalf).
 //
 // Copying an Event copies no listeners: the listeners of the original were bound to the original
 // object, and a copy (a cloned object) must not call them. Copy-assigning keeps the target's own
@@ -44,6 +50,8 @@ struct ListenerId {
 struct ListenerOptions {
     // The listener dies with its owner.
     std::optional<LifeToken> owner{};
+    // No owner, not even the scope's: the listener lives as long as the event.
+    bool unowned = false;
     // Removed just before its first call.
     bool once = false;
     // Bound by scene data: survives RemoveRuntimeListeners.
@@ -127,6 +135,9 @@ public:
     ListenerId AddListener(T* target, M method, ListenerOptions options = {}) {
         using C = typename detail::MemberClass<M>::type;
         C* self = target;
+        if constexpr (requires { LifeToken(target->lifeToken()); }) {
+            if (!options.owner && !options.unowned && target) options.owner = LifeToken(target->lifeToken());
+        }
         return Add([self, method](Args... args) { std::invoke(method, self, std::forward<Args>(args)...); },
                    std::move(options),
                    std::make_unique<detail::ListenerKeyOf<detail::MemberBinding<C, M>>>(
@@ -221,6 +232,8 @@ private:
 
     ListenerId Add(Listener listener, ListenerOptions options, std::unique_ptr<detail::ListenerKey> key) {
         if (!listener) return {};
+        if (!options.owner && !options.unowned)
+            if (const LifeToken* scope = OwnerScope::Current()) options.owner = *scope;
         if (!state_) state_ = std::make_shared<State>();
         state_->Compact();
         auto entry = std::make_unique<Entry>();
@@ -283,6 +296,7 @@ private:
                 entry.removed = true;
                 state->dirty = true;
             }
+            OwnerScope scope(entry.owner ? &*entry.owner : nullptr);
             if (onFailure == nullptr) {
                 entry.listener(args...);
                 continue;

@@ -23,6 +23,40 @@ private:
     std::weak_ptr<const void> life_;
 };
 
+class LifeSource;
+
+// The owner that work made now belongs to unless it names its own. The engine opens a scope for
+// the behaviour whose hook runs; a listener runs in its owner's scope, a tween callback in its
+// tween's. Listeners, tweens and delayed calls made while a scope is open die with its owner, so
+// work that belongs to a level ends with the level. Scopes nest; each thread has its own stack.
+class OwnerScope {
+public:
+    // A null owner leaves the enclosing scope's owner in force.
+    explicit OwnerScope(const LifeToken* owner) noexcept : owner_(owner), previous_(top_) {
+        if (owner_) top_ = this;
+    }
+    ~OwnerScope() {
+        if (owner_) top_ = previous_;
+    }
+    OwnerScope(const OwnerScope&) = delete;
+    OwnerScope& operator=(const OwnerScope&) = delete;
+
+    // The innermost open scope's owner, or null outside every scope.
+    static const LifeToken* Current() noexcept { return top_ ? top_->owner_ : nullptr; }
+    // For an owner whose token is about to go: the scopes still open for it read as a dead owner
+    // from now on (what they make is born dead rather than bound to freed memory).
+    static void Forget(const LifeToken* owner) noexcept {
+        for (OwnerScope* s = top_; s; s = s->previous_)
+            if (s->owner_ == owner) s->owner_ = &kDead;
+    }
+
+private:
+    static inline const LifeToken kDead{};
+    static inline thread_local OwnerScope* top_ = nullptr;
+    const LifeToken* owner_;
+    OwnerScope* previous_;
+};
+
 class LifeSource {
 public:
     LifeSource() : life_(std::make_shared<char>('\0')) {}

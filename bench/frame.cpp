@@ -3,7 +3,7 @@
 // stepped through Engine::Step (transform sync, write-back, contact tracking and dispatch
 // included). Sleeping is off so every step does the full work. Then a whole frame of a
 // level-sized scene (about 100 canvas elements, 20 colliders, 15 tweens, 10 routines).
-#include <benchmark/benchmark.h>
+#include "bench/AllocationCounter.h"
 
 #include <box2d/box2d.h>
 
@@ -82,7 +82,10 @@ void BM_PhysicsSystemFrame(benchmark::State& state) {
     }
     // One fixed step per frame.
     for (int i = 0; i < 100; ++i) h.Step(kFixedStep);
-    for (auto _ : state) h.Step(kFixedStep);
+    {
+        bench::AllocationScope allocations(state);
+        for (auto _ : state) h.Step(kFixedStep);
+    }
     state.SetItemsProcessed(state.iterations() * kBodies);
 }
 BENCHMARK(BM_PhysicsSystemFrame);
@@ -110,7 +113,10 @@ void BM_LevelSizedFrame(benchmark::State& state) {
     h.scenes().Register("Busy", [] { testkit::LevelSizedScene::Build(); });
     h.LoadScene("Busy");
     for (int i = 0; i < 100; ++i) h.Step(kFixedStep);
-    for (auto _ : state) h.Step(kFixedStep);
+    {
+        bench::AllocationScope allocations(state);
+        for (auto _ : state) h.Step(kFixedStep);
+    }
 }
 BENCHMARK(BM_LevelSizedFrame);
 

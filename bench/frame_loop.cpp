@@ -1,6 +1,6 @@
 // One engine frame with N behaviours that update and run a routine each, against a plain loop
 // doing the same work on the same number of objects (the engine's overhead per object).
-#include <benchmark/benchmark.h>
+#include "bench/AllocationCounter.h"
 
 #include <memory>
 #include <vector>
@@ -37,7 +37,10 @@ void BM_EngineFrame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) GameObject::Create("Spinner")->AddComponent<Spinner>();
     h.Step();
-    for (auto _ : state) h.Step();
+    {
+        bench::AllocationScope allocations(state);
+        for (auto _ : state) h.Step();
+    }
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(1000);

@@ -10,6 +10,7 @@
 //   OnDisable  when disabled or deactivated, and before OnDestroy
 //   OnDestroy  at the end of the frame in which the object or component was destroyed
 // Disabling a behaviour does not stop its routines; deactivating or destroying its object does.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     Coroutine InvokeRepeating(std::function<void()> call, float delaySeconds, float rateSeconds);
     void CancelInvoke();
     bool IsInvoking() const;
+    // Handles of invoked calls kept for CancelInvoke; those finished go at the next Invoke.
+    std::size_t keptInvokeHandles() const { return invokes_.size(); }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -74,9 +77,15 @@ protected:
 
 private:
     friend class World;
+    friend class RoutineScheduler;
+    void KeepInvoke(Coroutine c);
     bool enabled_ = true;
     bool started_ = false;
-    int bornFrame_ = 0;          // starts from the frame after it was added
+    bool queuedToStart_ = false;  // on the world's start list
+    bool dying_ = false;          // being freed
+    int bornFrame_ = 0;           // starts from the frame after it was added
+    std::uint64_t sequence_ = 0;  // creation order
+    int routines_ = 0;            // routines running on it
     std::vector<Coroutine> invokes_;
 };
 

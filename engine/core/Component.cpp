@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <algorithm>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +11,7 @@
 namespace engine {
 
 Component::Component() = default;
-Component::Component(const Component& other) : Object(other), cloner_(other.cloner_) {}
+Component::Component(const Component& other) : Object(other), cloner_(other.cloner_), hooks_(other.hooks_) {}
 Component::~Component() = default;
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
@@ -66,15 +68,23 @@ Routine InvokeEvery(std::function<void()> call, float delay, float rate) {
 }
 }  // namespace
 
+void Behaviour::KeepInvoke(Coroutine c) {
+    if (!c) return;
+    // Finished calls go, so a behaviour that invokes all the time keeps a short list.
+    auto& routines = Engine::Current().routines();
+    std::erase_if(invokes_, [&](Coroutine old) { return !routines.IsRunning(old); });
+    invokes_.push_back(c);
+}
+
 Coroutine Behaviour::Invoke(std::function<void()> call, float delaySeconds) {
     Coroutine c = StartCoroutine(InvokeAfter(std::move(call), delaySeconds));
-    if (c) invokes_.push_back(c);
+    KeepInvoke(c);
     return c;
 }
 
 Coroutine Behaviour::InvokeRepeating(std::function<void()> call, float delaySeconds, float rateSeconds) {
     Coroutine c = StartCoroutine(InvokeEvery(std::move(call), delaySeconds, rateSeconds));
-    if (c) invokes_.push_back(c);
+    KeepInvoke(c);
     return c;
 }
 

@@ -8,8 +8,25 @@
 
 namespace engine {
 
+class Behaviour;
+class Collider2D;
+class Collision2D;
 class GameObject;
 class Transform;
+
+// The per-frame and contact hooks a component type overrides; the frame loop and the physics
+// call only those (an image or a collider has no Update worth calling).
+enum class Hook : unsigned {
+    FixedUpdate = 1u << 0,
+    Update = 1u << 1,
+    LateUpdate = 1u << 2,
+    TriggerEnter = 1u << 3,
+    TriggerStay = 1u << 4,
+    TriggerExit = 1u << 5,
+    CollisionEnter = 1u << 6,
+    CollisionStay = 1u << 7,
+    CollisionExit = 1u << 8,
+};
 
 // A part of a game object. Components are created only through GameObject::AddComponent and
 // owned by their object. A component type that is copy-constructible can be cloned with its
@@ -38,6 +55,8 @@ public:
 
     // Awake ran, the object is active in the hierarchy and (for behaviours) it is enabled.
     bool isLive() const { return live_; }
+    // Whether this component's type overrides the hook (see Hook).
+    bool Overrides(Hook hook) const { return (hooks_ & static_cast<unsigned>(hook)) != 0; }
 
 protected:
     Component();
@@ -57,6 +76,7 @@ private:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     GameObject* gameObject_ = nullptr;
     Cloner cloner_ = nullptr;
+    unsigned hooks_ = 0;
     bool awoken_ = false;
     bool live_ = false;
 };

@@ -76,15 +76,25 @@ base::Random& Engine::random() { return base::Random::Default(); }
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     EngineSystem* raw = system.get();
     systems_.emplace(type, std::move(system));
+    // A system made during a phase joins from the next phase; the order is restored then.
     systemOrder_.push_back(raw);
-    std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
-                     [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+    systemsUnsorted_ = true;
 }
 
 template <class F>
 void Engine::ForEachSystem(F&& f) {
-    std::vector<EngineSystem*> snapshot = systemOrder_;
-    for (EngineSystem* s : snapshot) World::Guarded(nullptr, "engine system", [&] { f(*s); });
+    if (systemsUnsorted_ && systemsRunning_ == 0) {
+        std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
+                         [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+        systemsUnsorted_ = false;
+    }
+    ++systemsRunning_;
+    const std::size_t count = systemOrder_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        EngineSystem* s = systemOrder_[i];
+        World::Guarded(nullptr, "engine system", [&] { f(*s); });
+    }
+    --systemsRunning_;
 }
 
 void Engine::Step(float realDeltaSeconds) {

@@ -128,6 +128,8 @@ private:
     std::unique_ptr<SceneSystem> scenes_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
+    bool systemsUnsorted_ = false;
+    int systemsRunning_ = 0;
 };
 
 }  // namespace engine

@@ -50,10 +50,12 @@ void GameObject::SetActive(bool active) {
 
 Scene GameObject::scene() const { return Scene(sceneHandle_); }
 
-Component* GameObject::AddComponentObject(std::unique_ptr<Component> component, Component::Cloner cloner) {
+Component* GameObject::AddComponentObject(std::unique_ptr<Component> component, Component::Cloner cloner,
+                                          unsigned hooks) {
     if (IsDestroyed()) throw std::logic_error("AddComponent on a destroyed object '" + name_ + "'");
     component->gameObject_ = this;
     component->cloner_ = cloner;
+    component->hooks_ = hooks;
     Component* raw = component.get();
     components_.push_back(std::move(component));
     Engine::Current().world().OnComponentAdded(raw);

@@ -78,7 +78,7 @@ private:
     friend class World;
     friend class Transform;
     GameObject(std::string name, bool rect);
-    Component* AddComponentObject(std::unique_ptr<Component> component, Component::Cloner cloner);
+    Component* AddComponentObject(std::unique_ptr<Component> component, Component::Cloner cloner, unsigned hooks);
     // This object and its descendants, depth first, parents before children.
     void CollectHierarchy(std::vector<GameObject*>& out, bool includeInactive) const;
 
@@ -94,6 +94,31 @@ private:
 };
 
 namespace detail {
+
+// A hook counts as overridden unless &T::hook is Behaviour's own (a hook declared private or
+// reached ambiguously counts as overridden too).
+#define ENGINE_HOOK_BIT(T, hook, name, ...)                                                                \
+    (requires { requires std::is_same_v<decltype(&T::name), void (Behaviour::*)(__VA_ARGS__)>; } \
+         ? 0u                                                                                      \
+         : static_cast<unsigned>(Hook::hook))
+
+template <class T>
+constexpr unsigned HooksOf() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0u;
+    } else {
+        return ENGINE_HOOK_BIT(T, FixedUpdate, FixedUpdate) | ENGINE_HOOK_BIT(T, Update, Update) |
+               ENGINE_HOOK_BIT(T, LateUpdate, LateUpdate) |
+               ENGINE_HOOK_BIT(T, TriggerEnter, OnTriggerEnter2D, Collider2D&) |
+               ENGINE_HOOK_BIT(T, TriggerStay, OnTriggerStay2D, Collider2D&) |
+               ENGINE_HOOK_BIT(T, TriggerExit, OnTriggerExit2D, Collider2D&) |
+               ENGINE_HOOK_BIT(T, CollisionEnter, OnCollisionEnter2D, Collision2D&) |
+               ENGINE_HOOK_BIT(T, CollisionStay, OnCollisionStay2D, Collision2D&) |
+               ENGINE_HOOK_BIT(T, CollisionExit, OnCollisionExit2D, Collision2D&);
+    }
+}
+#undef ENGINE_HOOK_BIT
+
 template <class T>
 std::unique_ptr<Component> CloneAs(const Component& c) {
     if constexpr (std::is_copy_constructible_v<T>) {
@@ -109,7 +134,7 @@ T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
     auto component = std::make_unique<T>();
     T* raw = component.get();
-    AddComponentObject(std::move(component), &detail::CloneAs<T>);
+    AddComponentObject(std::move(component), &detail::CloneAs<T>, detail::HooksOf<T>());
     return raw;
 }
 

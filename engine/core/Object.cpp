@@ -134,9 +134,9 @@ void ThrowMissing(const char* typeName) {
 
 // ---- Object
 
-Object::Object() : id_(ObjectTable::Instance().Allocate(this)), instanceId_(g_nextInstanceId++) {}
+Object::Object() : id_(ObjectTable::Instance().Allocate(this)), instanceId_(g_nextInstanceId++), token_(life_.Token()) {}
 
-Object::Object(const Object& other) : instanceId_(g_nextInstanceId++) {
+Object::Object(const Object& other) : instanceId_(g_nextInstanceId++), token_(life_.Token()) {
     ObjectId mapped = g_clone ? g_clone->Lookup(other.id_) : ObjectId{};
     if (mapped && mapped != other.id_ && ObjectTable::Instance().Fill(mapped, this)) {
         id_ = mapped;
@@ -145,7 +145,10 @@ Object::Object(const Object& other) : instanceId_(g_nextInstanceId++) {
     }
 }
 
-Object::~Object() { ObjectTable::Instance().Release(id_); }
+Object::~Object() {
+    base::OwnerScope::Forget(&token_);
+    ObjectTable::Instance().Release(id_);
+}
 
 void Object::Destroy(Object* obj, float delaySeconds) {
     if (!obj) return;

@@ -47,7 +47,8 @@ public:
     virtual void SetName(std::string name) = 0;
     // Marked for destruction (freed at the end of the frame).
     bool IsDestroyed() const { return destroyed_; }
-    base::LifeToken lifeToken() const { return life_.Token(); }
+    // Alive until the object is freed; listeners, tasks and tweens bound to it end then.
+    const base::LifeToken& lifeToken() const { return token_; }
 
     // Destroys an object at the end of this frame, or after a delay in seconds of game time.
     static void Destroy(Object* obj, float delaySeconds = 0.0f);
@@ -65,6 +66,7 @@ private:
     int instanceId_ = 0;
     bool destroyed_ = false;
     base::LifeSource life_;
+    base::LifeToken token_;
 };
 
 template <class T>

@@ -49,12 +49,14 @@ Transform* Transform::Find(std::string_view name) const {
 }
 
 void Transform::AttachChild(Transform* child, int index) {
+    World::TouchHierarchy();
     child->parent_ = this;
     if (index < 0 || index > childCount()) index = childCount();
     children_.insert(children_.begin() + index, child);
 }
 
 void Transform::DetachChild(Transform* child) {
+    World::TouchHierarchy();
     std::erase(children_, child);
     child->parent_ = nullptr;
 }
@@ -98,6 +100,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;  // root order is creation order
+    World::TouchHierarchy();
     auto& siblings = parent_->children_;
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));

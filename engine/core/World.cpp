@@ -29,6 +29,7 @@ void World::ReportFailure(const Component* where, const char* hook, std::excepti
 // ---- creation
 
 GameObject* World::CreateGameObject(std::string name, bool rect, Transform* parent) {
+    TouchHierarchy();
     std::unique_ptr<GameObject> go(new GameObject(std::move(name), rect));
     GameObject* raw = go.get();
     if (parent) {
@@ -67,16 +68,31 @@ void World::Wake(GameObject* go) {
             if (b) Guarded(b, "Awake", [b] { b->Awake(); });
         }
         if (c->live_ || c->IsDestroyed() || !go->activeInHierarchy() || (b && !b->enabled_)) continue;
-        c->live_ = true;
+        GoLive(c);
         Guarded(c, "EngineActivated", [c] { c->EngineActivated(); });
         if (b) Guarded(b, "OnEnable", [b] { b->OnEnable(); });
     }
 }
 
+void World::GoLive(Component* c) {
+    c->live_ = true;
+    TouchHierarchy();
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (b && !b->started_ && !b->queuedToStart_) {
+        b->queuedToStart_ = true;
+        pendingStart_.push_back(b);
+    }
+}
+
 void World::OnComponentAdded(Component* component) {
+    TouchHierarchy();
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
         b->bornFrame_ = Engine::Current().time().frameCount;
+        b->sequence_ = nextSequence_++;
         behaviours_.push_back(b);
+        if (b->Overrides(Hook::FixedUpdate)) fixedUpdaters_.push_back(b);
+        if (b->Overrides(Hook::Update)) updaters_.push_back(b);
+        if (b->Overrides(Hook::LateUpdate)) lateUpdaters_.push_back(b);
     }
     GameObject* go = component->gameObject_;
     if (go->pendingWake_) return;
@@ -91,6 +107,7 @@ void World::OnComponentAdded(Component* component) {
 void World::GoDark(Component* c) {
     if (!c->live_) return;
     c->live_ = false;
+    TouchHierarchy();
     if (auto* b = dynamic_cast<Behaviour*>(c)) Guarded(b, "OnDisable", [b] { b->OnDisable(); });
     Guarded(c, "EngineDeactivated", [c] { c->EngineDeactivated(); });
 }
@@ -100,7 +117,7 @@ void World::OnEnabledChanged(Behaviour* b) {
     if (!go || go->pendingWake_ || !b->awoken_ || b->IsDestroyed()) return;
     if (b->enabled_) {
         if (!b->live_ && go->activeInHierarchy()) {
-            b->live_ = true;
+            GoLive(b);
             Guarded(b, "EngineActivated", [b] { b->EngineActivated(); });
             Guarded(b, "OnEnable", [b] { b->OnEnable(); });
         }
@@ -114,6 +131,7 @@ void World::OnActiveChanged(GameObject* go, bool wasActiveInHierarchy) {
 }
 
 void World::OnHierarchyChanged(GameObject* go, bool wasActiveInHierarchy) {
+    TouchHierarchy();
     bool now = go->activeInHierarchy();
     if (now == wasActiveInHierarchy) return;
     std::vector<GameObject*> subtree;
@@ -208,6 +226,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent, bool wor
 // ---- destruction
 
 void World::MarkDestroyed(GameObject* go) {
+    TouchHierarchy();
     std::vector<GameObject*> subtree;
     go->CollectHierarchy(subtree, true);
     for (GameObject* o : subtree) {
@@ -230,6 +249,7 @@ void World::Destroy(Object* obj, float delaySeconds) {
             return;
         }
         c->destroyed_ = true;
+        TouchHierarchy();
     }
     pendingDestroy_.push_back(obj->id());
 }
@@ -289,12 +309,19 @@ void World::FlushDestroyed(double gameTime) {
         for (Component* c : deadComponents) destroyHook(c);
 
         std::unordered_set<const Object*> dead;
+        std::vector<Component*> deadList;
         for (GameObject* go : deadObjects) {
             dead.insert(go);
-            for (auto& c : go->components_) dead.insert(c.get());
+            for (auto& c : go->components_) {
+                dead.insert(c.get());
+                deadList.push_back(c.get());
+            }
         }
-        for (Component* c : deadComponents) dead.insert(c);
-        std::erase_if(behaviours_, [&](Behaviour* b) { return dead.count(b) > 0; });
+        for (Component* c : deadComponents) {
+            dead.insert(c);
+            deadList.push_back(c);
+        }
+        DropDead(deadList);
         for (GameObject* go : deadObjects) {
             Transform* p = go->transform_->parent_;
             if (p && !dead.count(p->gameObject_)) p->DetachChild(go->transform_);
@@ -334,62 +361,107 @@ std::vector<GameObject*> World::RootObjects(int sceneHandle) const {
     return out;
 }
 
+// Removes freed behaviours from the lists; while a pass runs over them, their entries are
+// nulled instead and the lists compacted when the pass ends.
+void World::DropDead(const std::vector<Component*>& dead) {
+    bool any = false;
+    for (Component* c : dead) {
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (!b) continue;
+        any = true;
+        b->dying_ = true;
+    }
+    if (!any) return;
+    auto drop = [this](std::vector<Behaviour*>& list) {
+        if (passDepth_ > 0) {
+            for (Behaviour*& b : list)
+                if (b && b->dying_) b = nullptr;
+            listsDirty_ = true;
+        } else {
+            std::erase_if(list, [](Behaviour* b) { return !b || b->dying_; });
+        }
+    };
+    drop(behaviours_);
+    drop(fixedUpdaters_);
+    drop(updaters_);
+    drop(lateUpdaters_);
+    drop(pendingStart_);
+}
+
 // ---- frame passes
 
-namespace {
+// Runs `call` for each behaviour of the list as it stood when the pass began (what is added
+// meanwhile waits for the next pass; what is freed meanwhile is skipped).
 template <class F>
-void ForEachLive(const std::vector<Behaviour*>& all, F&& f) {
-    std::vector<Behaviour*> snapshot = all;
-    for (Behaviour* b : snapshot) {
-        if (b->IsDestroyed()) continue;
-        f(b);
+void World::RunPass(std::vector<Behaviour*>& list, F&& call) {
+    ++passDepth_;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = list[i];
+        if (b && !b->IsDestroyed()) call(b);
+    }
+    if (--passDepth_ == 0 && listsDirty_) {
+        listsDirty_ = false;
+        for (auto* l : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_})
+            std::erase(*l, nullptr);
     }
 }
-}  // namespace
 
 void World::RunStart() {
+    if (pendingStart_.empty()) return;
     const int frame = Engine::Current().time().frameCount;
-    ForEachLive(behaviours_, [frame](Behaviour* b) {
-        if (b->started_ || !b->live_ || b->bornFrame_ >= frame) return;
+    // In creation order, as the behaviours were made.
+    if (!std::is_sorted(pendingStart_.begin(), pendingStart_.end(),
+                        [](const Behaviour* a, const Behaviour* b) { return a->sequence_ < b->sequence_; }))
+        std::sort(pendingStart_.begin(), pendingStart_.end(),
+                  [](const Behaviour* a, const Behaviour* b) { return a->sequence_ < b->sequence_; });
+    RunPass(pendingStart_, [&](Behaviour* b) {
+        if (b->started_ || !b->live_) {
+            b->queuedToStart_ = false;  // back on the list when it goes live again
+            return;
+        }
+        if (b->bornFrame_ >= frame) return;
         b->started_ = true;
+        b->queuedToStart_ = false;
         Guarded(b, "Start", [b] { b->Start(); });
     });
+    std::erase_if(pendingStart_, [](const Behaviour* b) { return !b || !b->queuedToStart_; });
 }
 
 void World::RunFixedUpdate() {
-    ForEachLive(behaviours_, [](Behaviour* b) {
+    RunPass(fixedUpdaters_, [](Behaviour* b) {
         if (b->started_ && b->live_) Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); });
     });
 }
 
 void World::RunUpdate() {
-    ForEachLive(behaviours_, [](Behaviour* b) {
+    RunPass(updaters_, [](Behaviour* b) {
         if (b->started_ && b->live_) Guarded(b, "Update", [b] { b->Update(); });
     });
 }
 
 void World::RunLateUpdate() {
-    ForEachLive(behaviours_, [](Behaviour* b) {
+    RunPass(lateUpdaters_, [](Behaviour* b) {
         if (b->started_ && b->live_) Guarded(b, "LateUpdate", [b] { b->LateUpdate(); });
     });
 }
 
 void World::BroadcastPause(bool paused) {
-    ForEachLive(behaviours_, [paused](Behaviour* b) {
+    RunPass(behaviours_, [paused](Behaviour* b) {
         if (b->awoken_ && b->gameObject_->activeInHierarchy())
             Guarded(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
     });
 }
 
 void World::BroadcastFocus(bool focused) {
-    ForEachLive(behaviours_, [focused](Behaviour* b) {
+    RunPass(behaviours_, [focused](Behaviour* b) {
         if (b->awoken_ && b->gameObject_->activeInHierarchy())
             Guarded(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
     });
 }
 
 void World::BroadcastQuit() {
-    ForEachLive(behaviours_, [](Behaviour* b) {
+    RunPass(behaviours_, [](Behaviour* b) {
         if (b->awoken_ && b->gameObject_->activeInHierarchy())
             Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
     });

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
 
@@ -72,11 +73,19 @@ public:
     // Behaviours in creation order (destroyed ones included until freed).
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
     std::vector<GameObject*> RootObjects(int sceneHandle) const;
+    // Changes whenever the hierarchy may have changed shape: an object made, destroyed, moved to
+    // another parent or sibling place, activated or deactivated, a component added, destroyed,
+    // switched on or off. Caches of what the hierarchy holds (draw order, attached bodies)
+    // compare it with the value they were built at.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    static void TouchHierarchy() { ++hierarchyVersion_; }
 
     // Runs a script callback, logging (not propagating) what it throws, as the engine does for
-    // every script callback.
+    // every script callback. The callback runs in the owner scope of `where` (when given), so the
+    // tweens, delayed calls and listeners it makes belong to that component.
     template <class F>
     static void Guarded(const Component* where, const char* hook, F&& call) {
+        base::OwnerScope scope(where ? &static_cast<const Object*>(where)->lifeToken() : nullptr);
         try {
             call();
         } catch (...) {
@@ -95,8 +104,25 @@ private:
     void FreeComponent(Component* c);
     void Unregister(Behaviour* b);
 
+    // Goes live (and to the start list when it has not started yet).
+    void GoLive(Component* c);
+    template <class F>
+    void RunPass(std::vector<Behaviour*>& list, F&& call);
+    void DropDead(const std::vector<Component*>& dead);
+
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    // The behaviours whose type overrides the hook, in creation order; an entry destroyed while a
+    // pass runs is nulled and the list compacted after.
+    std::vector<Behaviour*> fixedUpdaters_;
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> lateUpdaters_;
+    // Live behaviours that have not started yet.
+    std::vector<Behaviour*> pendingStart_;
+    int passDepth_ = 0;
+    bool listsDirty_ = false;
+    static inline std::uint64_t hierarchyVersion_ = 1;
+    std::uint64_t nextSequence_ = 1;
     std::vector<GameObject*> pendingWake_;
     std::vector<ObjectId> pendingDestroy_;
     struct Delayed {

@@ -54,7 +54,10 @@ Self& TweenControls<Self>::SetTarget(const Object* target) {
 
 template <class Self>
 Self& TweenControls<Self>::SetLink(const Object* owner) {
-    if (core_) core_->link = owner ? owner->id() : ObjectId{};
+    if (core_) {
+        core_->owned = owner != nullptr;
+        core_->owner = owner ? owner->lifeToken() : base::LifeToken();
+    }
     return self();
 }
 
@@ -179,8 +182,8 @@ void TweenControls<Self>::Kill(bool complete) {
 }
 
 template <class Self>
-void TweenControls<Self>::Complete() {
-    if (core_) core_->Complete();
+void TweenControls<Self>::Complete(bool withCallbacks) {
+    if (core_) core_->Complete(withCallbacks);
 }
 
 template <class Self>

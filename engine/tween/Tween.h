@@ -21,6 +21,10 @@
 // - Time left over at a loop end, at the end of a delay or in a sequence carries on.
 // - A tween whose target (or linked object) has been destroyed is killed silently: no callback
 //   runs, not even OnKill. So is a tween whose setter throws MissingReferenceError.
+// - Work that belongs to a level dies with it: a tween or delayed call made while a behaviour's
+//   hook runs, or in a callback of a tween or listener that belongs to a behaviour, is linked to
+//   that behaviour (SetLink names another owner, or none). Callbacks run in the owner's scope,
+//   so what they make belongs to it too.
 // - Callbacks run through World::Guarded: a throwing callback is logged and the tweens go on.
 //   Killing, completing or making tweens from any callback is safe.
 // - The default ease is OutQuad (kDefaultEase) for every tween; a sequence's own timeline is
@@ -140,7 +144,10 @@ public:
     // The object the tween animates: found by kill-by-target, and the tween dies with it.
     // Shortcut tweens set it themselves.
     Self& SetTarget(const Object* target);
-    // Kills the tween silently once this object is destroyed (for callbacks that use it).
+    // Kills the tween silently once this object is destroyed. A tween made while a behaviour's
+    // hook runs (or in a callback of a tween or listener that belongs to one) is linked to that
+    // behaviour already; this names another owner instead, or with null none at all (a kept
+    // service's own tween made on a level's behalf).
     Self& SetLink(const Object* owner);
     // Off: a finished tween stays alive (inactive, not playing) until killed, so it can restart.
     Self& SetAutoKill(bool autoKill);
@@ -177,16 +184,20 @@ public:
     Self& OnKill(std::function<void()> f);
 
     // ---- control
-    // Kills the tween; with complete, it first jumps to its end (OnComplete runs).
+    // Kills the tween; with complete, it first jumps to its end (OnComplete runs; a sequence's
+    // inner callbacks do not).
     void Kill(bool complete = false);
     // Jumps to the end (an endless tween to the end of its current loop) and runs OnComplete.
-    void Complete();
+    // A sequence runs the callbacks placed inside it (its callback steps and its pieces' own)
+    // only withCallbacks, so completing a sequence that holds a win or a fail does not decide
+    // the level.
+    void Complete(bool withCallbacks = false);
     void Pause();
     void Play();
     // From the start values it captured, with its delay unless told otherwise.
     void Restart(bool includeDelay = true);
-    // Jumps to a time (seconds after the delay, loops included) without update or step callbacks,
-    // then plays or stays paused.
+    // Jumps to a time (seconds after the delay, loops included) without update or step callbacks
+    // and without a sequence's inner callbacks, then plays or stays paused.
     void Goto(float position, bool andPlay = false);
     // A new end value; rewinds the tween (it keeps playing) so it runs again from its start, or from
     // the current value with snapStartValue; newDuration >= 0 replaces the duration in seconds.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/core/World.h"
 #include "engine/tween/KeyframeCurve.h"
@@ -44,7 +45,7 @@ float EaseSetting::Evaluate(float t) const {
 
 bool TweenCore::Alive() const {
     if (target && !LookUp(target)) return false;
-    if (link && !LookUp(link)) return false;
+    if (owned && !owner.alive()) return false;
     return true;
 }
 
@@ -62,9 +63,10 @@ double TweenCore::FullLength() const {
 
 double TweenCore::SlotLength() const { return std::max(0.0f, delay) + FullLength(); }
 
-void TweenCore::Fire(const Callback& f, const char* hook) {
+void TweenCore::Fire(const Callback& f, const char* hook) const {
     if (!f || g_silence > 0) return;
     Callback keep = f;
+    base::OwnerScope scope(owned ? &owner : nullptr);
     World::Guarded(nullptr, hook, [&] { (*keep)(); });
 }
 
@@ -246,7 +248,19 @@ void TweenCore::KillSilently() {
     KillPieces();
 }
 
-void TweenCore::Complete() {
+namespace {
+// Marks a tween's pieces as moved without their callbacks for the length of a call.
+struct SilentPieces {
+    explicit SilentPieces(TweenCore& t, bool on) : tween(t), previous(t.silentPieces) { t.silentPieces = on; }
+    ~SilentPieces() { tween.silentPieces = previous; }
+    SilentPieces(const SilentPieces&) = delete;
+    SilentPieces& operator=(const SilentPieces&) = delete;
+    TweenCore& tween;
+    bool previous;
+};
+}  // namespace
+
+void TweenCore::Complete(bool withCallbacks) {
     if (killed || nested || complete) return;
     if (!Alive()) {
         KillSilently();
@@ -257,6 +271,7 @@ void TweenCore::Complete() {
     if (!EnsureStarted()) return;
     // An endless tween ends with the loop it is in.
     if (EffectiveLoops() < 0) loops = stepsDone + 1;
+    SilentPieces silent(*this, !withCallbacks);
     MoveTo(FullLength(), true);
 }
 
@@ -295,6 +310,7 @@ void TweenCore::Goto(double position, bool andPlay) {
     ++version;
     delayElapsed = delay;
     playing = andPlay;
+    SilentPieces silent(*this, true);
     MoveTo(position, true);
 }
 
@@ -491,6 +507,8 @@ void SequenceCore::Place(Item& item, double local, bool quiet, bool backwards) {
 }
 
 bool SequenceCore::Sweep(double sp0, double sp1, bool entering, bool quiet, unsigned v) {
+    std::optional<Silence> hush;
+    if (silentPieces) hush.emplace();
     if (sp1 >= sp0) {
         for (Item& item : items_) {
             if (item.dropped) continue;

@@ -42,7 +42,9 @@ public:
     // ---- options
     TweenId id;
     ObjectId target;
-    ObjectId link;
+    // The tween dies with its owner: the behaviour whose hook made it, or what SetLink named.
+    base::LifeToken owner;
+    bool owned = false;
     EaseSetting ease;
     float duration = 0.0f;  // one loop; the speed while a speed-based tween has not started
     float delay = 0.0f;
@@ -69,9 +71,11 @@ public:
     double elapsed = 0.0;
     int stepsDone = 0;
     unsigned version = 0;   // bumped by every jump, rewind or kill, so callers notice
+    // While set, a sequence moves its pieces without any inner callback (a jump, a completion).
+    bool silentPieces = false;
 
     virtual bool isSequence() const { return false; }
-    // The target and link (when set) still exist.
+    // The target and the owner (when set) still exist.
     bool Alive() const;
     int EffectiveLoops() const;
     double FullLength() const;
@@ -89,7 +93,9 @@ public:
 
     // ---- control (tweens that run on their own)
     void Kill(bool complete);
-    void Complete();
+    // With callbacks, a sequence's inner callbacks (its callback steps and its pieces' own) run
+    // as the jump passes them; without, only the tween's own callbacks do.
+    void Complete(bool withCallbacks = false);
     void Pause();
     void Play();
     void Restart(bool includeDelay);
@@ -101,8 +107,8 @@ public:
     // Drops every callback (they may hold objects); done once the tween is off the active list.
     virtual void ReleaseCallbacks();
 
-    // Runs a game callback, logging what it throws.
-    static void Fire(const Callback& f, const char* hook);
+    // Runs a game callback in the owner's scope, logging what it throws.
+    void Fire(const Callback& f, const char* hook) const;
 
 protected:
     // ---- value hooks

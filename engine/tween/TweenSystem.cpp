@@ -25,7 +25,8 @@ void TweenSystem::PostUpdate() {
     // Tweens added meanwhile sit past `count` and wait for the next frame.
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<detail::TweenCore> t = active_[i];
+        // The list only grows during the pass, so the tween stays owned by it.
+        detail::TweenCore* t = active_[i].get();
         if (t->killed || t->nested) continue;
         t->Update(t->ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime);
     }
@@ -34,11 +35,17 @@ void TweenSystem::PostUpdate() {
 
 // Callbacks are released only here, between passes, never while one of them may be running.
 void TweenSystem::Sweep() {
-    auto gone = std::stable_partition(active_.begin(), active_.end(),
-                                      [](const auto& t) { return !t->killed && !t->nested; });
-    for (auto it = gone; it != active_.end(); ++it)
-        if ((*it)->killed) (*it)->ReleaseCallbacks();
-    active_.erase(gone, active_.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < active_.size(); ++i) {
+        detail::TweenCore& t = *active_[i];
+        if (!t.killed && !t.nested) {
+            if (kept != i) active_[kept] = std::move(active_[i]);
+            ++kept;
+        } else if (t.killed) {
+            t.ReleaseCallbacks();
+        }
+    }
+    active_.resize(kept);
 }
 
 int TweenSystem::activeCount() const {

@@ -16,6 +16,11 @@ namespace engine {
 namespace detail {
 
 Tween Launch(std::shared_ptr<TweenCore> core) {
+    // Made in a behaviour's hook (or a callback that belongs to one): it dies with that behaviour.
+    if (const base::LifeToken* scope = base::OwnerScope::Current()) {
+        core->owner = *scope;
+        core->owned = true;
+    }
     TweenSystem::Current().Add(core);
     return Tween(std::move(core));
 }
@@ -713,8 +718,8 @@ int KillAll(bool complete) {
     return count;
 }
 
-int Complete(const TweenId& idOrTarget) {
-    return ForMatching(idOrTarget, [](TweenCore& t) { t.Complete(); });
+int Complete(const TweenId& idOrTarget, bool withCallbacks) {
+    return ForMatching(idOrTarget, [withCallbacks](TweenCore& t) { t.Complete(withCallbacks); });
 }
 
 int Pause(const TweenId& idOrTarget) {

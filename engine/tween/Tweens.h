@@ -19,9 +19,8 @@ class RectTransform;
 
 namespace Tweens {
 
-// ---- plain values and calls. They have no target: a tween whose callbacks use an object (a
-// level's `this`) should be linked to it (SetLink), so it ends with it instead of calling into a
-// destroyed object after a scene change.
+// ---- plain values and calls. They have no target; made in a behaviour's hook they are linked
+// to that behaviour (see Tween.h), so a level's delayed call ends with the level.
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
 Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration);
 Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration);
@@ -109,7 +108,8 @@ Tween AnchorPath(RectTransform* target, std::vector<Vector3> waypoints, float du
 // Returns how many.
 int Kill(const TweenId& idOrTarget, bool complete = false);
 int KillAll(bool complete = false);
-int Complete(const TweenId& idOrTarget);
+// withCallbacks: sequences run their inner callbacks on the way (see Tween::Complete).
+int Complete(const TweenId& idOrTarget, bool withCallbacks = false);
 int Pause(const TweenId& idOrTarget);
 int Play(const TweenId& idOrTarget);
 // An active tween with that id or target exists (and plays, with alsoPlaying).

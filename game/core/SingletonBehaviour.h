@@ -15,20 +15,20 @@ namespace game {
 template <class T>
 class SingletonBehaviour : public Behaviour {
 public:
-    static T* instance() { return instance_.get(); }
+    static T* instance() { return instance_.value().get(); }
 
 protected:
     void Awake() override {
-        if (instance_ && instance_.get() != static_cast<T*>(this)) {
+        Ref<T>& instance = instance_.value();
+        if (instance && instance.get() != static_cast<T*>(this)) {
             Object::Destroy(this);
             return;
         }
-        instance_ = static_cast<T*>(this);
+        instance = static_cast<T*>(this);
     }
 
 private:
-    static inline Ref<T> instance_;
-    static inline StaticState reset_{[] { instance_ = nullptr; }};
+    static inline RunStatic<Ref<T>> instance_;
 };
 
 // A singleton that makes its own object on first use, named "Singleton_" + its type name, and
@@ -37,25 +37,26 @@ template <class T>
 class StandaloneSingletonBehaviour : public Behaviour {
 public:
     static T* instance() {
-        if (!instance_) {
+        Ref<T>& instance = instance_.value();
+        if (!instance) {
             for (T* existing : FindAll()) Object::DestroyImmediate(existing);
             GameObject* go = GameObject::Create("Singleton_" + TypeName(typeid(T)));
             T* made = go->AddComponent<T>();
-            instance_ = made;
+            instance = made;
             if (!made->initComplete) {
                 made->initComplete = true;
                 made->InitSingleton();
                 Object::DontDestroyOnLoad(go);
             }
         }
-        return instance_.get();
+        return instance.get();
     }
 
 protected:
     bool initComplete = false;
 
     void Awake() override {
-        if (!instance_) instance_ = static_cast<T*>(this);
+        if (!instance_.value()) instance_ = static_cast<T*>(this);
         if (!initComplete) {
             Object::DontDestroyOnLoad(gameObject());
             initComplete = true;
@@ -66,8 +67,7 @@ protected:
 
 private:
     static std::vector<T*> FindAll();
-    static inline Ref<T> instance_;
-    static inline StaticState reset_{[] { instance_ = nullptr; }};
+    static inline RunStatic<Ref<T>> instance_;
 };
 
 }  // namespace game

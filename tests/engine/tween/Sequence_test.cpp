@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,9 +166,58 @@ TEST_F(SequenceTest, NestedSequencesAndKillingByIdWithCompletion) {
     EXPECT_FALSE(Tweens::IsTweening(t));  // nested pieces are found through their sequence only
     EXPECT_EQ(Tweens::Kill("seq", true), 1);
     EXPECT_EQ(pos(), Vector3(10, 10, 0));
-    EXPECT_EQ(log, (std::vector<std::string>{"inner done", "outer callback", "complete", "kill"}));
+    // The jump to the end passes the callback step without running it: only the sequence's own.
+    EXPECT_EQ(log, (std::vector<std::string>{"inner done", "complete", "kill"}));
     EXPECT_FALSE(inner.IsActive());
     EXPECT_FALSE(outer.IsActive());
+}
+
+// A level stops its tweens by id, mostly completing them; a sequence holding its win or fail
+// must not decide the level then. Only a completion asked for with callbacks runs them.
+TEST_F(SequenceTest, CompletingOrJumpingRunsInnerCallbacksOnlyWhenAsked) {
+    struct Case {
+        const char* name;
+        std::function<void(Sequence&)> act;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"Complete", [](Sequence& s) { s.Complete(); }, {"own complete", "own kill"}},
+        {"Kill with completion", [](Sequence& s) { s.Kill(true); }, {"own complete", "own kill"}},
+        {"Tweens::Complete by id", [](Sequence&) { Tweens::Complete("level"); }, {"own complete", "own kill"}},
+        {"Tweens::Kill by id with completion", [](Sequence&) { Tweens::Kill("level", true); },
+         {"own complete", "own kill"}},
+        {"Goto the end", [](Sequence& s) { s.Goto(10.0f); }, {"own complete", "own kill"}},
+        {"Goto the middle", [](Sequence& s) { s.Goto(1.5f); }, {}},
+        {"Complete with callbacks", [](Sequence& s) { s.Complete(true); },
+         {"piece done", "win", "nested", "own complete", "own kill"}},
+        {"Tweens::Complete by id with callbacks", [](Sequence&) { Tweens::Complete("level", true); },
+         {"piece done", "win", "nested", "own complete", "own kill"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        t->SetLocalPosition({});
+        Sequence nested = Tweens::NewSequence().AppendInterval(0.5f).AppendCallback(Note("nested"));
+        Sequence s = Tweens::NewSequence()
+                         .Append(X(10).OnComplete(Note("piece done")))
+                         .AppendCallback(Note("win"))
+                         .Append(nested)
+                         .Append(Y(10))
+                         .SetId("level")
+                         .OnComplete(Note("own complete"))
+                         .OnKill(Note("own kill"));
+        h.Step(0.25f);  // started, the first piece a quarter through
+        c.act(s);
+        EXPECT_EQ(log, c.expected);
+        if (c.expected.empty()) {
+            EXPECT_FLOAT_EQ(pos().x, 10.0f);  // the jump still places the pieces
+            EXPECT_NEAR(pos().y, 0.0f, 1e-5f);
+        } else {
+            EXPECT_EQ(pos(), Vector3(10, 10, 0));
+        }
+        s.Kill();
+        h.Step();
+    }
 }
 
 TEST_F(SequenceTest, APieceWhoseTargetDiesIsDroppedAndTheRestGoesOn) {
