@@ -35,10 +35,15 @@ void MainQueue::PostAfter(double realSeconds, std::function<void()> action) {
 
 void MainQueue::Drain(double realNowSeconds) {
     if (!IsMainThread()) throw std::logic_error("MainQueue::Drain called off the main thread");
+    {
+        // Most frames have nothing to run: they make no allocation here (a deque allocates when made).
+        std::lock_guard lock(mutex_);
+        now_ = realNowSeconds;
+        if (actions_.empty() && (timers_.empty() || timers_.begin()->first.first > now_ + kDueTolerance)) return;
+    }
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(mutex_);
-        now_ = realNowSeconds;
         while (!timers_.empty() && timers_.begin()->first.first <= now_ + kDueTolerance) {
             auto node = timers_.extract(timers_.begin());
             actions_.push_back(std::move(node.mapped()));

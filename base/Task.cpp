@@ -166,4 +166,21 @@ Task<> Delay(int milliseconds, CancellationToken cancellation) {
     return task;
 }
 
+detail::OwnedDelay::OwnedDelay(int milliseconds, LifeToken owner)
+    : milliseconds_(milliseconds), owner_(std::move(owner)) {
+    if (milliseconds < 0) throw std::invalid_argument("Delay: the delay must not be negative");
+}
+
+void detail::ResumeWhileAlive(std::coroutine_handle<> awaiting, int milliseconds, LifeToken owner) {
+    // Dropped unrun (the owner gone, or the queue reset), the pending resumption destroys the frame.
+    auto pending = std::make_shared<PendingResume>(awaiting, true);
+    MainQueue::Instance().PostAfter(milliseconds / 1000.0, [pending, owner = std::move(owner)] {
+        if (!owner.alive()) return;
+        OwnerScope scope(&owner);
+        pending->Run();
+    });
+}
+
+detail::OwnedDelay Delay(int milliseconds, LifeToken owner) { return {milliseconds, std::move(owner)}; }
+
 }  // namespace base

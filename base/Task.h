@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "base/Cancellation.h"
+#include "base/LifeToken.h"
 
 namespace base {
 
@@ -395,6 +396,35 @@ public:
 // moves only as the frame loop drains the queue). 0 gives a completed task. Cancellation ends it as
 // canceled (TaskCanceledError). A negative delay throws std::invalid_argument.
 Task<> Delay(int milliseconds, CancellationToken cancellation = {});
+
+namespace detail {
+// Resumes `awaiting` on the main thread after the delay while `owner` lives, else destroys it.
+void ResumeWhileAlive(std::coroutine_handle<> awaiting, int milliseconds, LifeToken owner);
+
+class OwnedDelay {
+public:
+    OwnedDelay(int milliseconds, LifeToken owner);
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> awaiting) {
+        static_assert(kIsTaskPromise<P>, "an owned Delay is awaited by Task coroutines (they can end unresumed)");
+        ResumeWhileAlive(awaiting, milliseconds_, std::move(owner_));
+    }
+    void await_resume() const noexcept {}
+
+private:
+    int milliseconds_;
+    LifeToken owner_;
+};
+}  // namespace detail
+
+// co_await Delay(ms, owner): waits `milliseconds` of real time and goes on on the main thread,
+// in the timer's Drain and in the owner's OwnerScope, while the owner lives. When the owner is
+// gone by then (its level was left or reloaded), the awaiting Task coroutine ends there without
+// resuming: its locals are destroyed, its task ends as canceled, nothing of the scene is touched.
+// Any number may be pending at once. Only a Task coroutine may await it. A negative delay throws
+// std::invalid_argument.
+detail::OwnedDelay Delay(int milliseconds, LifeToken owner);
 
 // Runs `work` on the WorkerPool; the task carries its result or its error.
 template <class T>

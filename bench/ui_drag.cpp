@@ -1,5 +1,7 @@
 // A finger dragging a picture across a canvas of 100 elements, against the same canvas with no
 // finger down (the idle frame): what the event system's hit test and dispatch add to a frame.
+// The dragged picture sits at the back (argument 0: every hit test goes through the elements in
+// front of it) or at the front (1: the usual case, a level's draggable item drawn on top).
 #include "bench/AllocationCounter.h"
 
 #include <cmath>
@@ -34,9 +36,9 @@ public:
     }
 };
 
-// An overlay canvas of 1080 x 1920 with a full-screen background, a 9 x 11 grid of pictures in
-// front of it and, at the back, just in front of the background, the picture that is dragged.
-Follower* BuildCanvas() {
+// An overlay canvas of 1080 x 1920 with a full-screen background, a grid of 98 pictures in front
+// of it and the picture that is dragged, just in front of the background or in front of all.
+Follower* BuildCanvas(bool draggedInFront = false) {
     GameObject* canvas = GameObject::CreateUI("Canvas");
     canvas->AddComponent<Canvas>()->SetReferenceResolution({1080, 1920}, 0.5f);
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
@@ -52,6 +54,7 @@ Follower* BuildCanvas() {
     for (int i = 0; i < 98; ++i)
         picture("Item" + std::to_string(i), {-440.0f + 110.0f * static_cast<float>(i % 9), -800.0f + 150.0f * static_cast<float>(i / 9)},
                 {100, 100});
+    if (draggedInFront) dragged->transform()->SetAsLastSibling();
     return dragged;
 }
 
@@ -70,7 +73,7 @@ BENCHMARK(BM_CanvasIdleFrame);
 
 void BM_CanvasDraggingFrame(benchmark::State& state) {
     testkit::EngineHarness h;
-    Follower* dragged = BuildCanvas();
+    Follower* dragged = BuildCanvas(state.range(0) == 1);
     auto& input = InputSystem::Current();
     const Vector2 centre{540, 960};
     input.PressTouch(0, centre);
@@ -89,7 +92,7 @@ void BM_CanvasDraggingFrame(benchmark::State& state) {
     }
     if (dragged->drags == 0) state.SkipWithError("the picture was never dragged");
 }
-BENCHMARK(BM_CanvasDraggingFrame);
+BENCHMARK(BM_CanvasDraggingFrame)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -33,7 +33,7 @@ GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
     return Engine::Current().world().CreateGameObject(std::move(name), true, parent);
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const { return transform_->asRect(); }
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = transform_; t; t = t->parent())

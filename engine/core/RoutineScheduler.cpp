@@ -103,10 +103,13 @@ void RoutineScheduler::Enqueue(RoutineRecord& r) {
         case WaitKind::EndOfFrame: list = EndOfFrame; break;
     }
     staged_[list].push_back(&r);
+    anyStaged_ = true;
 }
 
 // Staged waits join their lists: appended, or by due time after the waits due at the same time.
 void RoutineScheduler::Merge() {
+    if (!anyStaged_) return;
+    anyStaged_ = false;
     for (int l = 0; l < kListCount; ++l) {
         auto& staged = staged_[l];
         if (staged.empty()) continue;
@@ -185,6 +188,7 @@ bool RoutineScheduler::Ready(const RoutineRecord& r, List list) const {
 void RoutineScheduler::RunList(List list, RoutinePhase phase) {
     (void)phase;
     auto& entries = lists_[list];
+    if (entries.empty()) return;
     const bool timed = list == GameTime || list == RealTime;
     const double now = list == GameTime ? time_.time : time_.realtimeSinceStartup;
     const std::size_t n = entries.size();

@@ -70,6 +70,7 @@ private:
     std::array<std::vector<detail::RoutineRecord*>, kListCount> staged_;
     std::uint64_t nextId_ = 1;
     std::size_t retired_ = 0;  // ended records not yet freed
+    bool anyStaged_ = false;
     int passDepth_ = 0;
 };
 

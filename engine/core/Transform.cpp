@@ -10,6 +10,7 @@ namespace engine {
 
 Transform::Transform(const Transform& other)
     : Component(other),
+      rect_(other.rect_),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
@@ -18,6 +19,7 @@ void Transform::CopyPlacementFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    PlacementChanged();
 }
 
 Transform* Transform::root() const {
@@ -50,6 +52,7 @@ Transform* Transform::Find(std::string_view name) const {
 
 void Transform::AttachChild(Transform* child, int index) {
     World::TouchHierarchy();
+    child->PlacementChanged();
     child->parent_ = this;
     if (index < 0 || index > childCount()) index = childCount();
     children_.insert(children_.begin() + index, child);
@@ -57,6 +60,7 @@ void Transform::AttachChild(Transform* child, int index) {
 
 void Transform::DetachChild(Transform* child) {
     World::TouchHierarchy();
+    child->PlacementChanged();
     std::erase(children_, child);
     child->parent_ = nullptr;
 }
@@ -74,8 +78,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         // Back to local values under the new parent; the scale is divided per axis (zero stays zero).
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
-        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0.0f, ps.y != 0 ? worldScale.y / ps.y : 0.0f,
-                       ps.z != 0 ? worldScale.z / ps.z : 0.0f};
+        SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : 0.0f, ps.y != 0 ? worldScale.y / ps.y : 0.0f,
+                       ps.z != 0 ? worldScale.z / ps.z : 0.0f});
         SetRotation(worldRot);
         SetPosition(worldPos);
     }
@@ -110,7 +114,11 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 0); }
 
-void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; }
+void Transform::SetLocalPosition(Vector3 p) {
+    if (p.x == localPosition_.x && p.y == localPosition_.y && p.z == localPosition_.z) return;
+    localPosition_ = p;
+    PlacementChanged();
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
@@ -130,7 +138,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = Quaternion::Normalize(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+    StoreRotation(Quaternion::Normalize(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q));
 }
 
 Vector3 Transform::lossyScale() const {

@@ -2,6 +2,12 @@
 // Position, rotation and scale in a parent chain. World values are derived from the chain on
 // every read. A parent with a zero scale on some axis must not break conversions: going back
 // to local space divides by each scale component only where it is not zero.
+//
+// Every change of a transform's local placement (a canvas element's rectangle included) stamps it
+// from one counter shared by all transforms, so a cache of world placement built at epoch E is
+// still right while no transform of the chain it read carries a stamp above E. Setting a value
+// it already has stamps nothing.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +18,25 @@ namespace engine {
 
 enum class Space { World, Self };
 
+class RectTransform;
+
 class Transform : public Component {
 public:
     Transform() = default;
+
+    // The canvas rectangle this transform is, or null (cheaper than a dynamic_cast).
+    bool isRect() const { return rect_; }
+    RectTransform* asRect();
+    const RectTransform* asRect() const;
+
+    std::uint64_t placementStamp() const { return stamp_; }
+    static std::uint64_t placementEpoch() { return epoch_; }
+    // Whether a cache built at `epoch` from this transform and its parents is still right.
+    bool PlacedSince(std::uint64_t epoch) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->stamp_ > epoch) return true;
+        return false;
+    }
 
     Transform* parent() const { return parent_; }
     // Keeps the world placement by default (then the local values change).
@@ -37,11 +59,15 @@ public:
     virtual Vector3 localPosition() const { return localPosition_; }
     virtual void SetLocalPosition(Vector3 p);
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = Quaternion::Normalize(q); }
+    void SetLocalRotation(Quaternion q) { StoreRotation(Quaternion::Normalize(q)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        if (s.x == localScale_.x && s.y == localScale_.y && s.z == localScale_.z) return;
+        localScale_ = s;
+        PlacementChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { StoreRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -77,6 +103,10 @@ public:
 
 protected:
     Transform(const Transform& other);
+    // For RectTransform's constructors.
+    explicit Transform(bool rect) : rect_(rect) {}
+    // A stamp from the shared counter: called by every setter that changes the placement.
+    void PlacementChanged() { stamp_ = ++epoch_; }
     // Called after the parent changed, so derived transforms can re-derive their placement.
     virtual void OnParentChanged() {}
     // Copies the local placement (and a derived transform's own fields) from another transform.
@@ -87,6 +117,16 @@ private:
     friend class World;
     void AttachChild(Transform* child, int index);
     void DetachChild(Transform* child);
+    void StoreRotation(Quaternion q) {
+        if (q.x == localRotation_.x && q.y == localRotation_.y && q.z == localRotation_.z && q.w == localRotation_.w)
+            return;
+        localRotation_ = q;
+        PlacementChanged();
+    }
+
+    static inline std::uint64_t epoch_ = 0;
+    std::uint64_t stamp_ = ++epoch_;
+    bool rect_ = false;
 
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -166,7 +166,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent, bool wor
         std::vector<GameObject*> copies;
         copies.reserve(originals.size());
         for (GameObject* o : originals) {
-            bool rect = dynamic_cast<RectTransform*>(o->transform_) != nullptr;
+            bool rect = o->transform_->isRect();
             Transform* copyParent = nullptr;
             if (o == &original) {
                 copyParent = parent;

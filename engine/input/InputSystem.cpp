@@ -114,13 +114,16 @@ void InputSystem::BeginFrame() {
 
 void InputSystem::ApplyTouches(float dt) {
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    std::vector<Vector2> previous;
-    previous.reserve(touches_.size());
+    // Scratch lists kept between frames, so a frame with fingers down makes no allocation.
+    std::vector<Vector2>& previous = previousPositions_;
+    previous.clear();
     for (const Touch& t : touches_) previous.push_back(t.position);
     const size_t carried = touches_.size();
 
-    std::vector<int> changed;  // fingers that came down or lifted in this frame
-    std::vector<PendingTouch> later;
+    std::vector<int>& changed = changedFingers_;  // fingers that came down or lifted in this frame
+    changed.clear();
+    std::vector<PendingTouch>& later = laterTouches_;
+    later.clear();
     for (const PendingTouch& p : pendingTouches_) {
         if (Contains(changed, p.fingerId)) {
             later.push_back(p);

@@ -110,6 +110,9 @@ private:
     Engine& engine_;
     std::vector<Touch> touches_;
     std::vector<PendingTouch> pendingTouches_;
+    std::vector<PendingTouch> laterTouches_;
+    std::vector<Vector2> previousPositions_;
+    std::vector<int> changedFingers_;
     int primaryFinger_ = -1;
     Vector2 simulatedPos_;
     ButtonState simulated_;

@@ -100,7 +100,7 @@ void BoxCollider2D::SetSizeToRect(bool value) {
 
 void BoxCollider2D::DescribeShape(physics::ShapeBuilder& out) const {
     if (sizeToRect_) {
-        if (auto* rt = dynamic_cast<const RectTransform*>(transform())) {
+        if (const RectTransform* rt = transform()->asRect()) {
             Rect r = rt->rect();
             out.AddBox(r.center(), r.size());
             return;

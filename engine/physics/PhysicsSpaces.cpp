@@ -128,9 +128,9 @@ Space& PhysicsSpaces::SpaceFor(float upm) {
 // Canvas elements measure in canvas units, whatever the canvas's own scale; everything else in
 // world units.
 static float UnitsPerMeterOf(const Transform& t) {
-    if (!dynamic_cast<const RectTransform*>(&t)) return 1.0f;
+    if (!t.isRect()) return 1.0f;
     const Transform* top = &t;
-    for (const Transform* p = t.parent(); p && dynamic_cast<const RectTransform*>(p); p = p->parent()) top = p;
+    for (const Transform* p = t.parent(); p && p->isRect(); p = p->parent()) top = p;
     float s = std::fabs(top->lossyScale().x);
     if (!std::isfinite(s) || s < 1e-6f) s = 1.0f;
     return PhysicsSystem::CanvasUnitsPerMeter * s;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -24,8 +25,21 @@ RenderMode Canvas::renderMode() const {
     return root ? root->renderMode_ : renderMode_;
 }
 
+// The event system keeps the draw order until the hierarchy changes; these change it too.
+void Canvas::SetSortingOrder(int order) {
+    sortingOrder_ = order;
+    World::TouchHierarchy();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    overrideSorting_ = value;
+    World::TouchHierarchy();
+}
+
 void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
+    overlayPlaced_ = false;
+    World::TouchHierarchy();
     if (isLive() && isRootCanvas()) UpdatePlacement();
 }
 
@@ -33,6 +47,7 @@ Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_ = camera;
+    World::TouchHierarchy();
     if (isLive() && isRootCanvas()) UpdatePlacement();
 }
 
@@ -106,11 +121,21 @@ void Canvas::UpdatePlacement() {
     rt->SetSizeDelta({w / s, h / s});
     Camera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
     if (!cam) {
+        // Placed every frame: nothing to do while the screen, the scale and the rectangle stay.
+        if (overlayPlaced_ && w == placedWidth_ && h == placedHeight_ && s == placedScale_ &&
+            !rt->PlacedSince(placedEpoch_))
+            return;
         rt->SetPosition({w / 2.0f, h / 2.0f, 0.0f});
         rt->SetRotation(Quaternion::identity());
         rt->SetLocalScale({s, s, 1.0f});
+        overlayPlaced_ = true;
+        placedWidth_ = w;
+        placedHeight_ = h;
+        placedScale_ = s;
+        placedEpoch_ = Transform::placementEpoch();
         return;
     }
+    overlayPlaced_ = false;
     const Transform* ct = cam->transform();
     float unitsPerPixel = h > 0 ? 2.0f * cam->orthographicSize() / h : 1.0f;
     rt->SetPosition(ct->position() + ct->forward() * planeDistance_);

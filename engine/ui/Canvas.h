@@ -16,6 +16,8 @@
 // A canvas inside another draws and hits as part of it, unless it overrides the sorting; then it
 // sorts with its own sortingOrder among the canvases of the same kind. Disabling a canvas hides
 // its whole tree (nothing in it is drawn or hit).
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
@@ -51,9 +53,9 @@ public:
     float matchWidthOrHeight() const { return match_; }
 
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value);
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
@@ -82,6 +84,10 @@ private:
     float match_ = 0.0f;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+    // What the last overlay placement was made for.
+    bool overlayPlaced_ = false;
+    float placedWidth_ = 0.0f, placedHeight_ = 0.0f, placedScale_ = 0.0f;
+    std::uint64_t placedEpoch_ = 0;
 };
 
 }  // namespace engine

@@ -12,8 +12,9 @@ namespace {
 template <class F>
 void ForEachGroup(const Transform* t, F&& f) {
     for (; t; t = t->parent()) {
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& c : t->gameObject()->components()) {
+            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            if (!g || g->IsDestroyed() || !g->enabled()) continue;
             if (!f(*g)) return;
             if (g->ignoreParentGroups) return;
         }

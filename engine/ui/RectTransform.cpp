@@ -2,14 +2,17 @@
 
 namespace engine {
 
+RectTransform* Transform::asRect() { return rect_ ? static_cast<RectTransform*>(this) : nullptr; }
+const RectTransform* Transform::asRect() const { return rect_ ? static_cast<const RectTransform*>(this) : nullptr; }
+
 Vector2 RectTransform::ParentSize() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect().size();
+    if (const RectTransform* p = parent() ? parent()->asRect() : nullptr) return p->rect().size();
     return {};
 }
 
 // The anchor reference point in the parent's local space.
 Vector2 RectTransform::AnchorReference() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* p = parent() ? parent()->asRect() : nullptr;
     if (!p) return {};
     Rect pr = p->rect();
     Vector2 a = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
@@ -18,12 +21,13 @@ Vector2 RectTransform::AnchorReference() const {
 
 void RectTransform::CopyPlacementFrom(const Transform& other) {
     Transform::CopyPlacementFrom(other);
-    if (auto* o = dynamic_cast<const RectTransform*>(&other)) {
+    if (const RectTransform* o = other.asRect()) {
         anchorMin_ = o->anchorMin_;
         anchorMax_ = o->anchorMax_;
         pivot_ = o->pivot_;
         anchored_ = o->anchored_;
         sizeDelta_ = o->sizeDelta_;
+        PlacementChanged();
     }
 }
 
@@ -35,7 +39,9 @@ Rect RectTransform::rect() const {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vector2 parentSize = ParentSize();
     float span = (anchorMax_[axis] - anchorMin_[axis]) * parentSize[axis];
-    sizeDelta_[axis] = size - span;
+    Vector2 v = sizeDelta_;
+    v[axis] = size - span;
+    SetSizeDelta(v);
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -44,7 +50,7 @@ Vector2 RectTransform::offsetMin() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 change = v - offsetMin();
-    sizeDelta_ -= change;
+    SetSizeDelta(sizeDelta_ - change);
     SetAnchoredPosition(anchoredPosition() + Vector2::Scale(change, Vector2::one() - pivot_));
 }
 
@@ -54,7 +60,7 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 change = v - offsetMax();
-    sizeDelta_ += change;
+    SetSizeDelta(sizeDelta_ + change);
     SetAnchoredPosition(anchoredPosition() + Vector2::Scale(change, pivot_));
 }
 
@@ -77,7 +83,7 @@ Vector3 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vector3 p) {
     Vector2 ref = AnchorReference();
-    anchored_ = {p.x - ref.x, p.y - ref.y, p.z};
+    SetAnchoredPosition3D({p.x - ref.x, p.y - ref.y, p.z});
 }
 
 }  // namespace engine

@@ -11,22 +11,26 @@ namespace engine {
 
 class RectTransform : public Transform {
 public:
-    RectTransform() = default;
+    RectTransform() : Transform(true) {}
     RectTransform(const RectTransform&) = default;
 
     Vector2 anchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+    void SetAnchorMin(Vector2 v) { Store(anchorMin_, v); }
     Vector2 anchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void SetAnchorMax(Vector2 v) { Store(anchorMax_, v); }
     Vector2 pivot() const { return pivot_; }
     // Keeps the anchored position: the rectangle moves around the new pivot.
-    void SetPivot(Vector2 v) { pivot_ = v; }
+    void SetPivot(Vector2 v) { Store(pivot_, v); }
     Vector2 anchoredPosition() const { return {anchored_.x, anchored_.y}; }
-    void SetAnchoredPosition(Vector2 v) { anchored_ = {v.x, v.y, anchored_.z}; }
+    void SetAnchoredPosition(Vector2 v) { SetAnchoredPosition3D({v.x, v.y, anchored_.z}); }
     Vector3 anchoredPosition3D() const { return anchored_; }
-    void SetAnchoredPosition3D(Vector3 v) { anchored_ = v; }
+    void SetAnchoredPosition3D(Vector3 v) {
+        if (v.x == anchored_.x && v.y == anchored_.y && v.z == anchored_.z) return;
+        anchored_ = v;
+        PlacementChanged();
+    }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetSizeDelta(Vector2 v) { Store(sizeDelta_, v); }
     // Sets the size along one axis (0 x, 1 y) keeping the anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
 
@@ -49,6 +53,11 @@ protected:
     void CopyPlacementFrom(const Transform& other) override;
 
 private:
+    void Store(Vector2& field, Vector2 v) {
+        if (v.x == field.x && v.y == field.y) return;
+        field = v;
+        PlacementChanged();
+    }
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;
 

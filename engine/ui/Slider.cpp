@@ -46,6 +46,7 @@ void Slider::SetFromPointer(const PointerEventData& data) {
 }
 
 void Slider::OnPointerDown(PointerEventData* data) {
+    Selectable::OnPointerDown(data);
     if (data && IsInteractable()) SetFromPointer(*data);
 }
 

@@ -1,7 +1,9 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <array>
+#include <cmath>
+#include <typeinfo>
 
 #include "base/Log.h"
 #include "engine/core/GameObject.h"
@@ -34,59 +36,90 @@ void Remove(std::vector<Ref<T>>& list, T* item) {
     std::erase_if(list, [item](const Ref<T>& r) { return !r || r.get() == item; });
 }
 
-// The live components of `go` that implement I.
+bool Reachable(const GameObject* go) { return go && !go->IsDestroyed() && go->activeInHierarchy(); }
+
+// The handlers found on an object, held by id while they run (a handler may add or remove
+// components); a few fit without an allocation.
+// Each handler with its interface pointer (valid while the id finds the component).
+struct Handler {
+    ObjectId id;
+    void* handler = nullptr;
+};
+
+class HandlerIds {
+public:
+    void Add(Handler h) {
+        if (count_ < inline_.size()) inline_[count_] = h;
+        else more_.push_back(h);
+        ++count_;
+    }
+    std::size_t size() const { return count_; }
+    const Handler& operator[](std::size_t i) const { return i < inline_.size() ? inline_[i] : more_[i - inline_.size()]; }
+
+private:
+    std::array<Handler, 8> inline_{};
+    std::vector<Handler> more_;
+    std::size_t count_ = 0;
+};
+
+// The handlers of one interface on one object, as found at one hierarchy version: a drag target
+// is asked every frame, and finding its handlers again each time would cost a cast per component.
+struct HandlerCacheEntry {
+    const GameObject* object = nullptr;
+    const std::type_info* handler = nullptr;
+    std::uint64_t version = 0;
+    HandlerIds ids;
+};
+std::array<HandlerCacheEntry, 4> g_handlerCache;
+std::size_t g_handlerCacheNext = 0;
+
 template <class I>
-std::vector<Ref<Component>> HandlersOn(GameObject* go) {
-    std::vector<Ref<Component>> out;
-    if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return out;
+const HandlerIds& HandlersOf(const GameObject* go) {
+    const std::uint64_t version = World::hierarchyVersion();
+    for (HandlerCacheEntry& e : g_handlerCache)
+        if (e.object == go && e.handler == &typeid(I) && e.version == version) return e.ids;
+    HandlerCacheEntry& e = g_handlerCache[g_handlerCacheNext];
+    g_handlerCacheNext = (g_handlerCacheNext + 1) % g_handlerCache.size();
+    e = HandlerCacheEntry{go, &typeid(I), version, {}};
     for (const auto& c : go->components())
-        if (!c->IsDestroyed() && c->isLive() && dynamic_cast<I*>(c.get())) out.emplace_back(c.get());
-    return out;
+        if (I* handler = dynamic_cast<I*>(c.get()); handler && !c->IsDestroyed() && c->isLive())
+            e.ids.Add({c->id(), handler});
+    return e.ids;
 }
 
 // Calls the handler method on every live I of the object; whether there was one.
 template <class I>
 bool Execute(GameObject* go, void (I::*method)(PointerEventData*), const char* hook, PointerEventData* data) {
-    auto handlers = HandlersOn<I>(go);
-    for (const Ref<Component>& ref : handlers) {
-        Component* c = ref.get();
+    if (!Reachable(go)) return false;
+    const HandlerIds ids = HandlersOf<I>(go);  // a copy: a handler may send further events
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto* c = static_cast<Component*>(detail::LookUp(ids[i].id));
         if (!c || c->IsDestroyed() || !c->isLive()) continue;
-        I* handler = dynamic_cast<I*>(c);
+        I* handler = static_cast<I*>(ids[i].handler);
         World::Guarded(c, hook, [&] { (handler->*method)(data); });
     }
-    return !handlers.empty();
+    return ids.size() > 0;
+}
+
+// A live I among the object's components.
+template <class I>
+bool HasHandler(const GameObject* go) {
+    return Reachable(go) && HandlersOf<I>(go).size() > 0;
 }
 
 // The element itself or its nearest ancestor that has a live I.
 template <class I>
 GameObject* HandlerFor(GameObject* go) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-        if (!HandlersOn<I>(t->gameObject()).empty()) return t->gameObject();
+        if (HasHandler<I>(t->gameObject())) return t->gameObject();
     return nullptr;
 }
 
-bool Hits(const Graphic& g, Vector2 point, const Camera* camera) {
-    if (!g.raycastTarget) return false;
-    const RectTransform* rt = g.rectTransform();
-    if (!RectTransformUtility::RectangleContainsScreenPoint(rt, point, camera)) return false;
-    for (const Transform* t = g.transform(); t; t = t->parent())
-        for (RectMask2D* mask : t->gameObject()->GetComponents<RectMask2D>())
-            if (mask->isLive() && !mask->Contains(point, const_cast<Camera*>(camera))) return false;
-    return CanvasGroup::BlocksRaycasts(g.transform());
-}
-
 constexpr float kDoubleClickSeconds = 0.3f;
+// Screen points the overlay mapping is measured between (wide apart, for precision).
+constexpr float kSpan = 1024.0f;
 
 }  // namespace
-
-struct UISystem::Batch {
-    int rank = 0;  // 1 overlay, 0 camera or world canvas
-    int sortingOrder = 0;
-    float distance = 0.0f;
-    int order = 0;
-    Camera* camera = nullptr;
-    std::vector<Graphic*> graphics;  // back to front
-};
 
 UISystem::UISystem(Engine& engine) : engine_(engine) {}
 
@@ -109,23 +142,76 @@ EventSystem* UISystem::currentEventSystem() const {
 }
 
 std::vector<Canvas*> UISystem::rootCanvases() const {
-    std::vector<Canvas*> out;
-    for (const Ref<Canvas>& r : canvases_)
-        if (Canvas* c = r.get(); c && c->isLive() && c->isRootCanvas()) out.push_back(c);
-    return out;
+    Refresh();
+    return roots_;
 }
 
 void UISystem::PlaceCanvases() {
-    for (Canvas* c : rootCanvases()) c->UpdatePlacement();
+    Refresh();
+    for (Canvas* c : roots_) c->UpdatePlacement();
 }
 
 void UISystem::BeginFrame() { PlaceCanvases(); }
 
 // ---- hit testing
 
-std::vector<UISystem::Batch> UISystem::Batches() const {
-    std::vector<Batch> out;
+void UISystem::Refresh() const {
+    if (builtAt_ != World::hierarchyVersion()) Rebuild();
+    for (Batch& b : batches_) {
+        // Cameras and canvases move without changing the hierarchy: their distances are read anew.
+        if (b.camera)
+            b.distance = Vector3::Dot(b.root->transform()->position() - b.camera->transform()->position(),
+                                      b.camera->transform()->forward());
+        // The latest move of the batch's root or above, shared by every element of the batch.
+        b.rootStamp = 0;
+        for (const Transform* t = b.rootTransform; t; t = t->parent())
+            b.rootStamp = std::max(b.rootStamp, t->placementStamp());
+    }
+    // Front-most first; the build order breaks ties (every batch has its own).
+    std::sort(front_.begin(), front_.end(), [this](std::uint32_t x, std::uint32_t y) {
+        const Batch& a = batches_[x];
+        const Batch& b = batches_[y];
+        if (a.rank != b.rank) return a.rank > b.rank;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.order > b.order;
+    });
+}
+
+void UISystem::Rebuild() const {
+    builtAt_ = World::hierarchyVersion();
+    entries_.clear();
+    masks_.clear();
+    groups_.clear();
+    batches_.clear();
+    roots_.clear();
+    for (const Ref<Canvas>& r : canvases_)
+        if (Canvas* c = r.get(); c && c->isLive() && c->isRootCanvas()) roots_.push_back(c);
+
     int order = 0;
+    auto addEntry = [&](Graphic* g) {
+        Entry e;
+        e.graphic = g;
+        e.rect = g->rectTransform();
+        e.masksBegin = static_cast<std::uint32_t>(masks_.size());
+        e.groupsBegin = static_cast<std::uint32_t>(groups_.size());
+        for (Transform* t = g->transform(); t; t = t->parent()) {
+            for (const auto& c : t->gameObject()->components()) {
+                if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && !m->IsDestroyed()) masks_.push_back(m);
+                if (auto* cg = dynamic_cast<CanvasGroup*>(c.get()); cg && !cg->IsDestroyed()) groups_.push_back(cg);
+            }
+        }
+        e.masksEnd = static_cast<std::uint32_t>(masks_.size());
+        e.groupsEnd = static_cast<std::uint32_t>(groups_.size());
+        entries_.push_back(e);
+    };
+    // Each batch's entries are contiguous: a nested canvas that sorts on its own is collected
+    // apart and its entries appended after its parent batch's.
+    struct Pending {
+        Transform* t;
+        Batch batch;
+    };
+    std::vector<Pending> nested;
     auto collect = [&](auto&& self, Transform* t, Batch& batch, bool batchRoot) -> void {
         GameObject* go = t->gameObject();
         if (!go->activeSelf() || go->IsDestroyed()) return;
@@ -133,54 +219,125 @@ std::vector<UISystem::Batch> UISystem::Batches() const {
             if (Canvas* c = go->GetComponent<Canvas>()) {
                 if (!c->enabled()) return;
                 if (c->overrideSorting()) {
-                    Batch nested{batch.rank, c->sortingOrder(), batch.distance, ++order, batch.camera, {}};
-                    self(self, t, nested, true);
-                    out.push_back(std::move(nested));
+                    nested.push_back({t, Batch{batch.rank, c->sortingOrder(), 0.0f, ++order, batch.camera, batch.root, 0, 0}});
                     return;
                 }
             }
         }
-        for (Graphic* g : go->GetComponents<Graphic>())
-            if (g->isLive()) batch.graphics.push_back(g);
+        for (const auto& c : go->components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->IsDestroyed() && g->isLive()) addEntry(g);
         for (Transform* child : t->children()) self(self, child, batch, false);
     };
-    for (Canvas* root : rootCanvases()) {
+    for (Canvas* root : roots_) {
         Batch b;
         b.rank = root->isOverlay() ? 1 : 0;
         b.sortingOrder = root->sortingOrder();
         b.camera = root->eventCamera();
-        if (b.camera) b.distance = Vector3::Dot(root->transform()->position() - b.camera->transform()->position(),
-                                                b.camera->transform()->forward());
+        b.root = root;
+        b.rootTransform = root->transform();
         b.order = ++order;
+        b.begin = static_cast<std::uint32_t>(entries_.size());
         collect(collect, root->transform(), b, true);
-        out.push_back(std::move(b));
+        b.end = static_cast<std::uint32_t>(entries_.size());
+        batches_.push_back(b);
+        for (std::size_t i = 0; i < nested.size(); ++i) {
+            Pending p = nested[i];
+            p.batch.rootTransform = p.t;
+            p.batch.begin = static_cast<std::uint32_t>(entries_.size());
+            collect(collect, p.t, p.batch, true);
+            p.batch.end = static_cast<std::uint32_t>(entries_.size());
+            batches_.push_back(p.batch);
+        }
+        nested.clear();
     }
-    // Front-most first.
-    std::stable_sort(out.begin(), out.end(), [](const Batch& a, const Batch& b) {
-        if (a.rank != b.rank) return a.rank > b.rank;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.order > b.order;
-    });
-    return out;
+    front_.resize(batches_.size());
+    for (std::size_t i = 0; i < front_.size(); ++i) front_[i] = static_cast<std::uint32_t>(i);
+}
+
+// Screen to rectangle for a screen-overlay canvas is affine (a parallel projection onto the
+// element's plane, then its inverse placement), so three points measure it.
+void UISystem::Place(Entry& e) const {
+    e.placed = true;
+    e.placedAt = Transform::placementEpoch();
+    e.flat = true;
+    const RectTransform* rt = e.rect;
+    if (!rt) return;
+    Vector3 s = rt->lossyScale();
+    if (s.x == 0.0f || s.y == 0.0f) return;
+    // The screen point (x, y) meets the element's plane at W(x, y) = W0 + x Wx + y Wy.
+    const Vector3 n = rt->rotation() * Vector3::forward();
+    if (Mathf::Abs(n.z) < 1e-6f) return;
+    const Vector3 p = rt->position();
+    const Vector3 w0(0.0f, 0.0f, p.z + (n.x * p.x + n.y * p.y) / n.z);
+    const Vector3 lx = rt->InverseTransformVector({kSpan, 0.0f, -kSpan * n.x / n.z});
+    const Vector3 ly = rt->InverseTransformVector({0.0f, kSpan, -kSpan * n.y / n.z});
+    const Vector3 l0 = rt->InverseTransformPoint(w0);
+    e.a = lx.x / kSpan;
+    e.b = lx.y / kSpan;
+    e.c = ly.x / kSpan;
+    e.d = ly.y / kSpan;
+    e.tx = l0.x;
+    e.ty = l0.y;
+    Rect r = rt->rect();
+    e.xMin = r.xMin();
+    e.yMin = r.yMin();
+    e.xMax = r.xMax();
+    e.yMax = r.yMax();
+    e.flat = !(std::isfinite(e.a) && std::isfinite(e.b) && std::isfinite(e.c) && std::isfinite(e.d) &&
+               std::isfinite(e.tx) && std::isfinite(e.ty));
+}
+
+bool UISystem::Hits(Entry& e, Vector2 point, const Batch& batch) const {
+    const Camera* camera = batch.camera;
+    if (camera) {
+        if (!e.graphic->raycastTarget) return false;
+        if (!RectTransformUtility::RectangleContainsScreenPoint(e.rect, point, camera)) return false;
+    } else {
+        // Moved since it was placed: itself or a parent below the batch's root, or the root's chain.
+        bool stale = !e.placed || batch.rootStamp > e.placedAt;
+        for (const Transform* t = e.rect; !stale && t && t != batch.rootTransform; t = t->parent())
+            stale = t->placementStamp() > e.placedAt;
+        if (stale) Place(e);
+        if (e.flat) return false;
+        const float x = e.a * point.x + e.c * point.y + e.tx;
+        const float y = e.b * point.x + e.d * point.y + e.ty;
+        if (!(x >= e.xMin && x < e.xMax && y >= e.yMin && y < e.yMax)) return false;
+        if (!e.graphic->raycastTarget) return false;
+    }
+    for (std::uint32_t i = e.masksBegin; i < e.masksEnd; ++i) {
+        RectMask2D* mask = masks_[i];
+        if (mask->isLive() && !mask->Contains(point, const_cast<Camera*>(camera))) return false;
+    }
+    // As CanvasGroup::BlocksRaycasts: the nearest groups first, up to one that ignores its parents.
+    for (std::uint32_t i = e.groupsBegin; i < e.groupsEnd; ++i) {
+        CanvasGroup* group = groups_[i];
+        if (!group->enabled()) continue;
+        if (!group->blocksRaycasts) return false;
+        if (group->ignoreParentGroups) break;
+    }
+    return true;
+}
+
+RaycastResult UISystem::MakeResult(const Entry& e, const Batch& batch, int depth, Vector2 point) const {
+    RaycastResult r;
+    r.gameObject = e.graphic->gameObject();
+    r.eventCamera = batch.camera;
+    r.distance = batch.distance;
+    r.sortingOrder = batch.sortingOrder;
+    r.depth = depth;
+    r.screenPosition = point;
+    RectTransformUtility::ScreenPointToWorldPointInRectangle(e.rect, point, batch.camera, r.worldPosition);
+    return r;
 }
 
 std::vector<RaycastResult> UISystem::RaycastAll(Vector2 point) const {
+    Refresh();
     std::vector<RaycastResult> results;
-    for (const Batch& batch : Batches()) {
-        for (int i = static_cast<int>(batch.graphics.size()) - 1; i >= 0; --i) {
-            Graphic* g = batch.graphics[static_cast<size_t>(i)];
-            if (!Hits(*g, point, batch.camera)) continue;
-            RaycastResult r;
-            r.gameObject = g->gameObject();
-            r.eventCamera = batch.camera;
-            r.distance = batch.distance;
-            r.sortingOrder = batch.sortingOrder;
-            r.depth = i;
-            r.screenPosition = point;
-            RectTransformUtility::ScreenPointToWorldPointInRectangle(g->rectTransform(), point, batch.camera,
-                                                                     r.worldPosition);
-            results.push_back(std::move(r));
+    for (std::uint32_t bi : front_) {
+        const Batch& batch = batches_[bi];
+        for (std::uint32_t i = batch.end; i-- > batch.begin;) {
+            Entry& e = entries_[i];
+            if (Hits(e, point, batch)) results.push_back(MakeResult(e, batch, static_cast<int>(i - batch.begin), point));
         }
     }
     for (const Ref<Physics2DRaycaster>& r : raycasters_)
@@ -188,10 +345,32 @@ std::vector<RaycastResult> UISystem::RaycastAll(Vector2 point) const {
     return results;
 }
 
+RaycastResult UISystem::RaycastFront(Vector2 point) {
+    Refresh();
+    for (std::uint32_t bi : front_) {
+        const Batch& batch = batches_[bi];
+        for (std::uint32_t i = batch.end; i-- > batch.begin;) {
+            Entry& e = entries_[i];
+            if (Hits(e, point, batch)) return MakeResult(e, batch, static_cast<int>(i - batch.begin), point);
+        }
+    }
+    for (const Ref<Physics2DRaycaster>& r : raycasters_) {
+        Physics2DRaycaster* p = r.get();
+        if (!p || !p->isLive()) continue;
+        physicsHits_.clear();
+        p->Raycast(point, physicsHits_);
+        if (!physicsHits_.empty()) return physicsHits_.front();
+    }
+    return {};
+}
+
 std::vector<Graphic*> UISystem::DrawOrder() const {
+    Refresh();
     std::vector<Graphic*> out;
-    auto batches = Batches();
-    for (auto it = batches.rbegin(); it != batches.rend(); ++it) out.insert(out.end(), it->graphics.begin(), it->graphics.end());
+    for (auto it = front_.rbegin(); it != front_.rend(); ++it) {
+        const Batch& batch = batches_[*it];
+        for (std::uint32_t i = batch.begin; i < batch.end; ++i) out.push_back(entries_[i].graphic);
+    }
     return out;
 }
 
@@ -213,10 +392,11 @@ const PointerEventData* UISystem::FindPointer(int pointerId) const {
 void UISystem::PreUpdate() {
     if (!currentEventSystem()) {
         pointers_.clear();
-        InputSystem* input = engine_.FindSystem<InputSystem>();
+        if (!input_) input_ = engine_.FindSystem<InputSystem>();
+        InputSystem* input = input_;
         bool pressed = input && std::any_of(input->touches().begin(), input->touches().end(),
                                             [](const Touch& t) { return t.phase == TouchPhase::Began; });
-        if (pressed && !warnedNoEventSystem_ && !rootCanvases().empty()) {
+        if (pressed && !warnedNoEventSystem_ && (Refresh(), !roots_.empty())) {
             bool anyEventSystem = std::any_of(engine_.world().objects().begin(), engine_.world().objects().end(),
                                               [](const auto& go) { return go->template GetComponent<EventSystem>(); });
             if (!anyEventSystem) {
@@ -226,27 +406,24 @@ void UISystem::PreUpdate() {
         }
         return;
     }
-    InputSystem& input = InputSystem::Current();
-    struct Pointer {
-        int id;
-        Vector2 position;
-        bool pressed, released, touch;
-    };
-    std::vector<Pointer> frame;
+    if (!input_) input_ = &InputSystem::Current();
+    InputSystem& input = *input_;
+    frame_.clear();
     for (const Touch& t : input.touches())
-        frame.push_back({t.fingerId, t.position, t.phase == TouchPhase::Began,
-                         t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled, true});
+        frame_.push_back({t.fingerId, t.position, t.phase == TouchPhase::Began,
+                          t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled, true});
     if (!input.simulateMouse() && input.realMousePresent())
-        frame.push_back({-1, input.realMousePosition(), input.realMouseButtonDown(0), input.realMouseButtonUp(0), false});
+        frame_.push_back({-1, input.realMousePosition(), input.realMouseButtonDown(0), input.realMouseButtonUp(0), false});
 
-    std::unordered_set<int> seen;
-    for (const Pointer& p : frame) {
+    seen_.clear();
+    for (std::size_t i = 0; i < frame_.size(); ++i) {
+        const Pointer p = frame_[i];
         EventSystem* es = currentEventSystem();
         if (!es) {  // switched off by a handler
             pointers_.clear();
             return;
         }
-        seen.insert(p.id);
+        seen_.push_back(p.id);
         auto& slot = pointers_[p.id];
         bool created = !slot;
         if (created) {
@@ -259,7 +436,9 @@ void UISystem::PreUpdate() {
         if (!(p.touch && p.released) && currentEventSystem()) pointers_[p.id] = std::move(data);
         else pointers_.erase(p.id);
     }
-    std::erase_if(pointers_, [&](const auto& entry) { return !seen.count(entry.first); });
+    std::erase_if(pointers_, [&](const auto& entry) {
+        return std::find(seen_.begin(), seen_.end(), entry.first) == seen_.end();
+    });
 }
 
 void UISystem::Process(PointerEventData& data, Vector2 position, bool created, bool pressed, bool released, bool touch,
@@ -268,8 +447,7 @@ void UISystem::Process(PointerEventData& data, Vector2 position, bool created, b
     data.delta = created ? Vector2::zero() : position - data.position;
     data.position = position;
     data.button = InputButton::Left;
-    auto hits = RaycastAll(position);
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    data.pointerCurrentRaycast = RaycastFront(position);
     GameObject* current = data.pointerCurrentRaycast.gameObject.get();
 
     if (pressed) Press(data, current, touch);
@@ -343,22 +521,21 @@ void UISystem::Drag(PointerEventData& data, int threshold) {
 void UISystem::EnterExit(PointerEventData& data, GameObject* newEnter) {
     GameObject* old = data.pointerEnter.get();
     if (!newEnter || !old) {
-        auto hovered = std::move(data.hovered);
-        data.hovered.clear();
-        for (const Ref<GameObject>& h : hovered)
-            Execute<IPointerExitHandler>(h.get(), &IPointerExitHandler::OnPointerExit, "OnPointerExit", &data);
+        // Swapped out (not moved), so both lists keep their room for the next time.
+        exited_.clear();
+        exited_.swap(data.hovered);
+        for (std::size_t i = 0; i < exited_.size(); ++i)
+            Execute<IPointerExitHandler>(exited_[i].get(), &IPointerExitHandler::OnPointerExit, "OnPointerExit", &data);
         data.pointerEnter = nullptr;
         if (!newEnter) return;
     }
     if (old == newEnter) return;
 
     // Exit from the old element up to (not including) the nearest ancestor it shares with the new one.
-    std::unordered_set<const Transform*> newChain;
-    for (Transform* t = newEnter->transform(); t; t = t->parent()) newChain.insert(t);
     const Transform* common = nullptr;
     if (old) {
         for (Transform* t = old->transform(); t; t = t->parent()) {
-            if (newChain.count(t)) {
+            if (newEnter->transform()->IsChildOf(t)) {
                 common = t;
                 break;
             }

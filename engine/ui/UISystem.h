@@ -2,7 +2,10 @@
 // The canvases' per-frame service: it places the root canvases at each frame's start and, before
 // Update, dispatches pointer events while an EventSystem is live.
 //
-// Hit testing (RaycastAll): canvases are taken front-most first — overlays before camera and
+// Hit testing (RaycastAll): the draw order is kept until the hierarchy changes (World's
+// hierarchy version), and each element of a screen-overlay canvas keeps its screen-to-rectangle
+// mapping until it or one of its parents moves, so a frame with a finger down costs about as
+// much as one without. Canvases are taken front-most first — overlays before camera and
 // world canvases, then by higher sortingOrder, then (camera and world canvases) nearer plane,
 // then the canvas that went live later; a nested canvas that overrides sorting counts as a canvas
 // of its own. Within a canvas the later drawn element is in front: children after their parent,
@@ -15,8 +18,9 @@
 // its own, not the first touch in disguise), with the front-most hit as the pointer's current
 // element. A handler is looked for on that element and then up its parents; only live
 // components receive events.
-// - press: enter/exit as for a move, then down on the nearest down handler; the element taking
-//   the press is that, or the nearest click handler. The nearest drag handler becomes the
+// - press: enter/exit as for a move, then down on the nearest down handler (buttons, toggles and
+//   sliders are down handlers themselves, so a press-handling parent never takes their press);
+//   the element taking the press is that, or the nearest click handler. The nearest drag handler becomes the
 //   pointer's drag target and gets initialise-potential-drag.
 // - each later frame while held: enter/exit as the pointer moves (reaching any element, even while
 //   the press is held elsewhere); once the pointer has moved pixelDragThreshold pixels from the
@@ -25,7 +29,9 @@
 // - release: up on the pressed element; click on it when it is also the nearest click handler of
 //   what is under the pointer now and no drag took the press; end-drag when dragging; a lifted
 //   touch then exits everything it entered.
-// Every handler call is guarded: a throw is logged and dispatch goes on.
+// Only the front-most hit is looked for while dispatching. Every handler call is guarded: a throw
+// is logged and dispatch goes on.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -37,9 +43,14 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class InputSystem;
 class EventSystem;
 class Graphic;
 class Physics2DRaycaster;
+class RectMask2D;
+class RectTransform;
+class Transform;
 
 class UISystem : public EngineSystem {
 public:
@@ -70,8 +81,39 @@ public:
     const PointerEventData* FindPointer(int pointerId) const;
 
 private:
-    struct Batch;
-    std::vector<Batch> Batches() const;
+    // One drawn element, with what its hit test needs.
+    struct Entry {
+        Graphic* graphic = nullptr;
+        RectTransform* rect = nullptr;
+        std::uint32_t masksBegin = 0, masksEnd = 0;    // RectMask2Ds above it, nearest first
+        std::uint32_t groupsBegin = 0, groupsEnd = 0;  // CanvasGroups on it and above, nearest first
+        // Screen-overlay canvases: the screen-to-rectangle mapping (affine there), as placed at
+        // `placedAt`.
+        std::uint64_t placedAt = 0;
+        bool placed = false;
+        bool flat = false;  // seen edge-on or scaled to nothing: never hit
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    };
+    struct Batch {
+        int rank = 0;  // 1 overlay, 0 camera or world canvas
+        int sortingOrder = 0;
+        float distance = 0.0f;
+        int order = 0;
+        Camera* camera = nullptr;
+        Canvas* root = nullptr;                 // the root canvas
+        const Transform* rootTransform = nullptr;  // of the batch: the root canvas or a nested one
+        std::uint64_t rootStamp = 0;            // the latest move of rootTransform and above
+        std::uint32_t begin = 0, end = 0;       // entries, back to front
+    };
+    // The draw order, rebuilt when the hierarchy changed; the batches' order refreshed.
+    void Refresh() const;
+    void Rebuild() const;
+    bool Hits(Entry& entry, Vector2 point, const Batch& batch) const;
+    void Place(Entry& entry) const;
+    RaycastResult MakeResult(const Entry& entry, const Batch& batch, int depth, Vector2 point) const;
+    // The front-most element under the point, or an empty result.
+    RaycastResult RaycastFront(Vector2 point);
     void Process(PointerEventData& data, Vector2 position, bool created, bool pressed, bool released, bool touch,
                  int dragThreshold);
     void Press(PointerEventData& data, GameObject* current, bool touch);
@@ -85,6 +127,25 @@ private:
     std::vector<Ref<Physics2DRaycaster>> raycasters_;
     std::map<int, std::unique_ptr<PointerEventData>> pointers_;
     bool warnedNoEventSystem_ = false;
+
+    mutable std::vector<Entry> entries_;
+    mutable std::vector<RectMask2D*> masks_;
+    mutable std::vector<CanvasGroup*> groups_;
+    mutable std::vector<Batch> batches_;
+    mutable std::vector<std::uint32_t> front_;  // batch indices, front-most first
+    mutable std::uint64_t builtAt_ = 0;
+    mutable std::vector<Canvas*> roots_;        // live root canvases, in the order they went live
+    // Reused by the dispatch, so a steady frame makes no allocation.
+    struct Pointer {
+        int id;
+        Vector2 position;
+        bool pressed, released, touch;
+    };
+    std::vector<Pointer> frame_;
+    std::vector<int> seen_;
+    std::vector<RaycastResult> physicsHits_;
+    std::vector<Ref<GameObject>> exited_;
+    InputSystem* input_ = nullptr;  // found once
 };
 
 }  // namespace engine
