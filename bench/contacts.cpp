@@ -3,9 +3,11 @@
 // same bodies and sensors is the baseline; the engine adds transform sync, contact tracking and
 // the stay callbacks (to one counting behaviour per body).
 #include "bench/AllocationCounter.h"
+#include "bench/RawBox2D.h"
 
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -47,11 +49,7 @@ void BM_Box2DTriggerPairs(benchmark::State& state) {
         fd.density = 1.0f;
         world.CreateBody(&floating)->CreateFixture(&fd);
     }
-    auto step = [&] {
-        for (int s = 0; s < PhysicsSystem::SubSteps; ++s)
-            world.Step(kFixedStep / PhysicsSystem::SubSteps, PhysicsSystem::VelocityIterations,
-                       PhysicsSystem::PositionIterations);
-    };
+    auto step = [&] { bench::StepAsTheEngineDoes(world, kFixedStep); };
     for (int i = 0; i < 50; ++i) step();
     int touching = 0;
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching() ? 1 : 0;
@@ -87,10 +85,16 @@ void BM_EngineTriggerPairs(benchmark::State& state) {
     // One fixed step per frame.
     for (int i = 0; i < 50; ++i) h.Step(kFixedStep);
     const long before = counters.front()->stays;
+    const auto& spaces = PhysicsSystem::Current().spaces();
+    const double box2dBefore = spaces.box2dSeconds();
+    const auto started = std::chrono::steady_clock::now();
     {
         bench::AllocationScope allocations(state);
         for (auto _ : state) h.Step(kFixedStep);
     }
+    // The part of the frame spent inside Box2D's own world steps.
+    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    state.counters["box2d_share"] = total > 0.0 ? (spaces.box2dSeconds() - box2dBefore) / total : 0.0;
     if (counters.front()->stays - before != static_cast<long>(state.iterations()))
         state.SkipWithError("the pairs do not stay every step");
 }

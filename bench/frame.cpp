@@ -2,10 +2,16 @@
 // stepped by raw Box2D with the engine's settings, against the same boxes as engine colliders
 // stepped through Engine::Step (transform sync, write-back, contact tracking and dispatch
 // included). Sleeping is off so every step does the full work. Then a whole frame of a
-// level-sized scene (about 100 canvas elements, 20 colliders, 15 tweens, 10 routines).
+// level-sized scene (about 100 canvas elements, 20 colliders, 15 tweens, 10 routines), against
+// raw Box2D stepping a copy of that scene's own physics world (the same bodies where the canvas
+// puts them: Box2D's cost depends on where bodies rest, several times over between a stack at
+// the origin and the same stack at screen coordinates).
 #include "bench/AllocationCounter.h"
+#include "bench/RawBox2D.h"
 
 #include <box2d/box2d.h>
+
+#include <chrono>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -26,22 +32,16 @@ b2Vec2 BoxPlace(int i) {
     return {-3.0f + 2.0f * static_cast<float>(i % kStacks), 0.5f + static_cast<float>(i / kStacks)};
 }
 
-// One fixed step of raw Box2D with the engine's sub-steps and iterations.
-void StepAsTheEngineDoes(b2World& world) {
-    for (int s = 0; s < PhysicsSystem::SubSteps; ++s)
-        world.Step(kFixedStep / PhysicsSystem::SubSteps, PhysicsSystem::VelocityIterations,
-                   PhysicsSystem::PositionIterations);
-}
+void StepAsTheEngineDoes(b2World& world) { bench::StepAsTheEngineDoes(world, kFixedStep); }
 
 // A dynamic box that never sleeps: density 1, friction 0.4.
-void AddBox(b2World& world, b2Vec2 at, float halfSize, float skin = b2_polygonRadius) {
+void AddBox(b2World& world, b2Vec2 at, float halfSize) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position = at;
     def.allowSleep = false;
     b2PolygonShape box;
     box.SetAsBox(halfSize, halfSize);
-    box.m_radius = skin;
     b2FixtureDef fd;
     fd.shape = &box;
     fd.density = 1.0f;
@@ -90,33 +90,36 @@ void BM_PhysicsSystemFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsSystemFrame);
 
-// The level-sized scene's bodies alone in raw Box2D: its 19 boxes of 40 px and its floor, at
-// 100 canvas units a metre, as the engine places canvas bodies.
+// The level-sized scene's physics world alone in raw Box2D: copied from the engine once the scene
+// has settled, then stepped as the engine steps it.
 void BM_Box2DLevelBodies(benchmark::State& state) {
     b2World world({0.0f, -9.81f});
-    b2BodyDef floorDef;
-    floorDef.position = {0.0f, -9.0f};
-    b2PolygonShape floorShape;
-    floorShape.SetAsBox(5.4f, 0.2f);
-    floorShape.m_radius = 0.0025f;
-    world.CreateBody(&floorDef)->CreateFixture(&floorShape, 0.0f);
-    for (int i = 0; i < 19; ++i) {
-        const b2Vec2 at{(-450.0f + 50.0f * i) / 100.0f, (-500.0f + 20.0f * (i % 5)) / 100.0f};
-        AddBox(world, at, 0.2f, 0.0025f);  // the engine's skin on solid shapes
+    {
+        testkit::EngineHarness h;
+        h.scenes().Register("Busy", [] { testkit::LevelSizedScene::Build(); });
+        h.LoadScene("Busy");
+        for (int i = 0; i < 100; ++i) h.Step(kFixedStep);
+        bench::CopyEngineWorlds(world);
     }
     MeasureSteps(state, world);
 }
 BENCHMARK(BM_Box2DLevelBodies);
 
+// The whole frame; box2d_share is the part of it spent inside Box2D's own world steps.
 void BM_LevelSizedFrame(benchmark::State& state) {
     testkit::EngineHarness h;
     h.scenes().Register("Busy", [] { testkit::LevelSizedScene::Build(); });
     h.LoadScene("Busy");
     for (int i = 0; i < 100; ++i) h.Step(kFixedStep);
+    const auto& spaces = PhysicsSystem::Current().spaces();
+    const double box2dBefore = spaces.box2dSeconds();
+    const auto started = std::chrono::steady_clock::now();
     {
         bench::AllocationScope allocations(state);
         for (auto _ : state) h.Step(kFixedStep);
     }
+    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    state.counters["box2d_share"] = total > 0.0 ? (spaces.box2dSeconds() - box2dBefore) / total : 0.0;
 }
 BENCHMARK(BM_LevelSizedFrame);
 

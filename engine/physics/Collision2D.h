@@ -1,6 +1,7 @@
 #pragma once
 // What a collision callback receives, seen from the receiving side: collider() is the other
 // party, otherCollider() the receiver's own collider.
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -12,6 +13,10 @@ class Collider2D;
 class Rigidbody2D;
 class GameObject;
 class Transform;
+
+namespace physics {
+class PhysicsSpaces;
+}
 
 struct ContactPoint2D {
     Vector2 point;        // world position
@@ -40,6 +45,12 @@ public:
     ContactPoint2D GetContact(int index) const { return contacts_.at(static_cast<size_t>(index)); }
 
 private:
+    friend class physics::PhysicsSpaces;
+    // Refills this record in place (the dispatch reuses one, so a steady contact allocates nothing);
+    // the normals are turned round with `flip`.
+    void Assign(Collider2D* collider, Collider2D* otherCollider, Vector2 relativeVelocity, const ContactPoint2D* points,
+                std::size_t count, bool flip);
+
     Ref<Collider2D> collider_;
     Ref<Collider2D> otherCollider_;
     Vector2 relativeVelocity_;

@@ -89,6 +89,16 @@ Collision2D::Collision2D(Collider2D* collider, Collider2D* otherCollider, Vector
     : collider_(collider), otherCollider_(otherCollider), relativeVelocity_(relativeVelocity),
       contacts_(std::move(contacts)) {}
 
+void Collision2D::Assign(Collider2D* collider, Collider2D* otherCollider, Vector2 relativeVelocity,
+                         const ContactPoint2D* points, std::size_t count, bool flip) {
+    collider_ = collider;
+    otherCollider_ = otherCollider;
+    relativeVelocity_ = relativeVelocity;
+    contacts_.assign(points, points + count);
+    if (flip)
+        for (ContactPoint2D& p : contacts_) p.normal = -p.normal;
+}
+
 Collider2D* Collision2D::collider() const { return collider_.get(); }
 Collider2D* Collision2D::otherCollider() const { return otherCollider_.get(); }
 

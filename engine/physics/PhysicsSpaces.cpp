@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsSpaces.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -108,9 +109,21 @@ struct PhysicsSpaces::Event {
     PairKey key;
     Ref<Collider2D> a, b;
     Vector2 relativeVelocity;             // b's velocity minus a's
-    std::vector<ContactPoint2D> points;   // normals from a towards b
+    std::uint32_t pointsBegin = 0;        // in points_; normals from a towards b
+    std::uint32_t pointsCount = 0;
     bool toA = true, toB = true;          // exits: the sides that heard the enter
 };
+
+struct PhysicsSpaces::Delivery {
+    std::vector<Ref<Behaviour>> receivers;
+    Collision2D collision;
+};
+
+std::vector<const b2World*> PhysicsSpaces::worlds() const {
+    std::vector<const b2World*> out;
+    for (const auto& [upm, space] : spaces_) out.push_back(&space->world);
+    return out;
+}
 
 PhysicsSpaces::PhysicsSpaces() = default;
 
@@ -330,9 +343,17 @@ void PhysicsSpaces::DetachFixtures(ColliderRecord& c) {
     c.built = false;
 }
 
+Rigidbody2D* PhysicsSpaces::AttachedBody(ColliderRecord& c) {
+    if (c.attachedAt != World::hierarchyVersion()) {
+        c.attached = c.collider->attachedRigidbody();
+        c.attachedAt = World::hierarchyVersion();
+    }
+    return c.attached;
+}
+
 void PhysicsSpaces::SyncCollider(ColliderRecord& c) {
     Collider2D& col = *c.collider;
-    Rigidbody2D* rb = col.attachedRigidbody();
+    Rigidbody2D* rb = AttachedBody(c);
     BodyRecord* want = rb ? rb->record_ : nullptr;
     if (!want) {
         if (!c.ownBody) {
@@ -352,21 +373,35 @@ void PhysicsSpaces::SyncCollider(ColliderRecord& c) {
         DestroyBody(*c.ownBody);
         c.ownBody.reset();
     }
+    const Transform& t = *col.transform();
+    const bool sensor = col.isTrigger();
+    // Neither the collider's placement nor its body's pose changed since the last check, and no
+    // shape parameter either: the fixtures stand.
+    if (c.built && !c.dirty && sensor == c.sensor && want->body && !t.PlacedSince(c.checkedAt) &&
+        want->body->GetPosition() == c.bodyPosition && want->body->GetAngle() == c.bodyAngle)
+        return;
     if (want == c.ownBody.get()) {
         EnsureBody(*want);
         Place(*want);
     }
     if (!want->body) return;
+    auto checked = [&] {
+        c.checkedAt = Transform::placementEpoch();
+        c.bodyPosition = want->body->GetPosition();
+        c.bodyAngle = want->body->GetAngle();
+    };
 
-    ShapeBuilder builder(col.offset());
+    ShapeBuilder& builder = shapeScratch_;
+    builder.Reset(col.offset());
     col.DescribeShape(builder);
     const float upm = UnitsPerMeter(*want);
     const b2Transform& xf = want->body->GetTransform();
-    Affine2 toBody = Affine2::InverseRigid(xf.q.c, xf.q.s, {xf.p.x * upm, xf.p.y * upm}) * WorldAffine(*col.transform());
-    const bool sensor = col.isTrigger();
+    Affine2 toBody = Affine2::InverseRigid(xf.q.c, xf.q.s, {xf.p.x * upm, xf.p.y * upm}) * WorldAffine(t);
     if (c.built && !c.dirty && sensor == c.sensor && builder.shapes() == c.shape &&
-        toBody.Near(c.toBody, kShapeTolerance))
+        toBody.Near(c.toBody, kShapeTolerance)) {
+        checked();
         return;
+    }
 
     DetachFixtures(c);
     std::vector<std::unique_ptr<b2Shape>> shapes;
@@ -381,19 +416,23 @@ void PhysicsSpaces::SyncCollider(ColliderRecord& c) {
         fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures.push_back(want->body->CreateFixture(&fd));
     }
-    c.shape = std::move(builder.shapes());
+    c.shape = builder.shapes();
     c.toBody = toBody;
     c.sensor = sensor;
     c.built = true;
     c.dirty = false;
+    checked();
     want->massDirty = true;
     if (want->body->GetType() != b2_staticBody) want->body->SetAwake(true);
 }
 
 void PhysicsSpaces::Sync() {
     for (auto& [id, r] : bodies_) {
+        // Unmoved since the last check (or the last write-back): nothing to compare.
+        if (r->body && !r->owner->transform()->PlacedSince(r->checkedAt)) continue;
         EnsureBody(*r);
         Place(*r);
+        r->checkedAt = Transform::placementEpoch();
     }
     for (auto& [id, c] : colliders_) SyncCollider(*c);
     for (auto& [id, r] : bodies_)
@@ -405,7 +444,8 @@ void PhysicsSpaces::Sync() {
 void PhysicsSpaces::Step(float dt) {
     if (!(dt > 0.0f)) return;
     Sync();
-    std::vector<BodyRecord*> moving;
+    std::vector<BodyRecord*>& moving = moving_;
+    moving.clear();
     for (auto& [id, r] : bodies_) {
         if (r->body && r->body->IsEnabled() && r->body->GetType() != b2_staticBody) {
             moving.push_back(r.get());
@@ -462,10 +502,12 @@ void PhysicsSpaces::Step(float dt) {
                 r->body->SetLinearVelocity(v);
             }
         }
+        const auto started = std::chrono::steady_clock::now();
         for (auto& [upm, space] : spaces_) {
             space->world.SetGravity(g);
             space->world.Step(h, PhysicsSystem::VelocityIterations, PhysicsSystem::PositionIterations);
         }
+        box2dSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         // Frozen axes: whatever the solver did along them is undone.
         for (BodyRecord* r : moving) {
             Rigidbody2D& rb = *r->rigidbody;
@@ -503,6 +545,11 @@ void PhysicsSpaces::WriteBack() {
         if (p.x == r->lastBodyPosition.x && p.y == r->lastBodyPosition.y && angle == r->lastBodyAngle) continue;
         Transform* t = r->owner->transform();
         const float upm = UnitsPerMeter(*r);
+        const bool bodyChecked = !t->PlacedSince(r->checkedAt);
+        // Colliders on the body's own object move with it: the ones in step with it stay so.
+        for (ColliderRecord* c : r->colliders)
+            c->keepsUp = c->collider->transform() == t && c->built && !t->PlacedSince(c->checkedAt) &&
+                         c->bodyPosition == r->lastBodyPosition && c->bodyAngle == r->lastBodyAngle;
         t->SetPosition({p.x * upm, p.y * upm, t->position().z});
         if (float turn = angle - r->lastBodyAngle; turn != 0.0f)
             t->SetRotation(Quaternion::AngleAxis(turn * Mathf::Rad2Deg, Vector3::forward()) * t->rotation());
@@ -510,6 +557,14 @@ void PhysicsSpaces::WriteBack() {
         r->lastRotation = t->rotation();
         r->lastBodyPosition = p;
         r->lastBodyAngle = angle;
+        const std::uint64_t epoch = Transform::placementEpoch();
+        if (bodyChecked) r->checkedAt = epoch;
+        for (ColliderRecord* c : r->colliders) {
+            if (!c->keepsUp) continue;
+            c->checkedAt = epoch;
+            c->bodyPosition = p;
+            c->bodyAngle = angle;
+        }
     }
 }
 
@@ -539,8 +594,8 @@ Vector2 PhysicsSpaces::RelativeVelocity(const ColliderRecord& a, const ColliderR
     return velocity(b) - velocity(a);
 }
 
-std::vector<ContactPoint2D> PhysicsSpaces::ContactPoints(const Touch& t) const {
-    std::vector<ContactPoint2D> out;
+void PhysicsSpaces::AppendContactPoints(const Touch& t) {
+    std::vector<ContactPoint2D>& out = points_;
     const float upm = UnitsPerMeter(*t.a->host);
     for (b2Contact* c : t.contacts) {
         b2WorldManifold wm;
@@ -555,17 +610,26 @@ std::vector<ContactPoint2D> PhysicsSpaces::ContactPoints(const Touch& t) const {
             out.push_back(p);
         }
     }
-    return out;
 }
 
 void PhysicsSpaces::UpdateContacts() {
-    std::map<PairKey, Touch> now;
+    // The pairs are kept between steps: each step marks those still touching, so a resting pair
+    // costs a lookup and nothing is made or freed for it.
+    for (auto& [key, t] : contacts_) {
+        t.seen = false;
+        t.triggerNow = false;
+        t.contacts.clear();  // only valid inside one step
+    }
     auto note = [&](ColliderRecord* x, ColliderRecord* y, bool trigger, b2Contact* contact) {
-        PairKey key = KeyOf(*x, *y);
-        Touch& t = now[key];
-        t.a = x->order < y->order ? x : y;
-        t.b = x->order < y->order ? y : x;
-        t.trigger = t.trigger || trigger;
+        const PairKey key = KeyOf(*x, *y);
+        auto [it, made] = contacts_.try_emplace(key);
+        Touch& t = it->second;
+        if (made) {
+            t.a = x->order < y->order ? x : y;
+            t.b = x->order < y->order ? y : x;
+        }
+        t.seen = true;
+        t.triggerNow = t.triggerNow || trigger;
         if (contact) t.contacts.push_back(contact);
     };
     for (auto& [upm, space] : spaces_) {
@@ -590,7 +654,8 @@ void PhysicsSpaces::UpdateContacts() {
                 if (g->GetBody() == f->GetBody() || g->GetBody()->GetType() == b2_dynamicBody) return true;
                 if (!f->IsSensor() && !g->IsSensor()) return true;
                 ColliderRecord* o = RecordOf(g);
-                if (!o || o == c.get() || now.count(KeyOf(*c, *o))) return true;
+                if (!o || o == c.get()) return true;
+                if (auto it = contacts_.find(KeyOf(*c, *o)); it != contacts_.end() && it->second.seen) return true;
                 if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
                                   g->GetBody()->GetTransform()))
                     note(c.get(), o, true, nullptr);
@@ -599,25 +664,30 @@ void PhysicsSpaces::UpdateContacts() {
         }
     }
 
-    std::vector<Event> events;
-    auto make = [&](Event::Phase phase, const PairKey& key, const Touch& t, bool withPoints) {
+    std::vector<Event>& events = events_;
+    events.clear();
+    points_.clear();
+    auto make = [&](Event::Phase phase, const PairKey& key, const Touch& t, bool trigger, bool withPoints) {
         Event e;
         e.phase = phase;
-        e.trigger = t.trigger;
+        e.trigger = trigger;
         e.key = key;
         e.a = t.a->collider;
         e.b = t.b->collider;
-        if (!t.trigger) {
-            if (withPoints) e.points = ContactPoints(t);
+        if (!trigger) {
+            e.pointsBegin = static_cast<std::uint32_t>(points_.size());
+            if (withPoints) AppendContactPoints(t);
+            e.pointsCount = static_cast<std::uint32_t>(points_.size()) - e.pointsBegin;
             auto impact = impacts_.find(key);
             if (phase == Event::Phase::Enter && impact != impacts_.end()) {
                 e.relativeVelocity = impact->second;
             } else {
                 b2Vec2 at;
                 bool hasPoint = false;
-                if (withPoints && !e.points.empty()) {
+                if (e.pointsCount > 0) {
                     const float upm = UnitsPerMeter(*t.a->host);
-                    at = {e.points[0].point.x / upm, e.points[0].point.y / upm};
+                    const ContactPoint2D& first = points_[e.pointsBegin];
+                    at = {first.point.x / upm, first.point.y / upm};
                     hasPoint = true;
                 }
                 e.relativeVelocity = RelativeVelocity(*t.a, *t.b, hasPoint ? &at : nullptr);
@@ -627,28 +697,24 @@ void PhysicsSpaces::UpdateContacts() {
             e.toA = t.toldA;
             e.toB = t.toldB;
         }
-        events.push_back(std::move(e));
+        events.push_back(e);
     };
+    // A pair that turns from trigger to solid (or back) ends as the one and begins as the other.
+    auto ended = [](const Touch& t) { return !t.fresh && (!t.seen || t.triggerNow != t.trigger); };
+    auto began = [](const Touch& t) { return t.seen && (t.fresh || t.triggerNow != t.trigger); };
+    for (auto& [key, t] : contacts_)
+        if (ended(t)) make(Event::Phase::Exit, key, t, t.trigger, false);
+    for (auto& [key, t] : contacts_)
+        if (began(t)) make(Event::Phase::Enter, key, t, t.triggerNow, true);
+    for (auto& [key, t] : contacts_)
+        if (t.seen && !began(t)) make(Event::Phase::Stay, key, t, t.trigger, true);
+    // Now the pairs stand as this step found them.
+    contacts_.EraseIf([](const Touch& t) { return !t.seen; });
     for (auto& [key, t] : contacts_) {
-        auto it = now.find(key);
-        if (it == now.end() || it->second.trigger != t.trigger) make(Event::Phase::Exit, key, t, false);
+        if (began(t)) t.toldA = t.toldB = false;
+        t.trigger = t.triggerNow;
+        t.fresh = false;
     }
-    for (auto& [key, t] : now) {
-        auto it = contacts_.find(key);
-        if (it == contacts_.end() || it->second.trigger != t.trigger) make(Event::Phase::Enter, key, t, true);
-    }
-    for (auto& [key, t] : now) {
-        auto it = contacts_.find(key);
-        if (it != contacts_.end() && it->second.trigger == t.trigger) make(Event::Phase::Stay, key, t, true);
-    }
-    for (auto& [key, t] : now) {
-        t.contacts.clear();  // only valid inside this step
-        if (auto it = contacts_.find(key); it != contacts_.end() && it->second.trigger == t.trigger) {
-            t.toldA = it->second.toldA;
-            t.toldB = it->second.toldB;
-        }
-    }
-    contacts_ = std::move(now);
     impacts_.clear();
     Dispatch(events);
 }
@@ -659,8 +725,10 @@ bool PhysicsSpaces::Current(const Event& e) const {
     return it != contacts_.end() && it->second.trigger == e.trigger;
 }
 
-void PhysicsSpaces::Dispatch(std::vector<Event>& events) {
-    for (const Event& e : events) {
+void PhysicsSpaces::Dispatch(const std::vector<Event>& events) {
+    // By index: a handler may switch a collider off, which dispatches its exits from here too.
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const Event& e = events[i];
         for (bool second : {false, true}) {
             // A handler may have switched one of the pair off already (its exits went out then).
             if (!Current(e)) break;
@@ -678,21 +746,46 @@ void PhysicsSpaces::Deliver(const Event& e, bool secondSide) {
     Collider2D* self = secondSide ? e.b.get() : e.a.get();
     Ref<Collider2D> otherRef = secondSide ? e.a : e.b;
     if (!self || !otherRef) return;
-    std::vector<Ref<Behaviour>> receivers;
+    Hook hook;
+    switch (e.phase) {
+        case Event::Phase::Enter: hook = e.trigger ? Hook::TriggerEnter : Hook::CollisionEnter; break;
+        case Event::Phase::Stay: hook = e.trigger ? Hook::TriggerStay : Hook::CollisionStay; break;
+        case Event::Phase::Exit:
+        default: hook = e.trigger ? Hook::TriggerExit : Hook::CollisionExit; break;
+    }
+
+    // A handler may switch colliders off, whose exits are delivered from inside it: each depth
+    // has its own lists.
+    if (deliveries_.size() <= static_cast<std::size_t>(deliveryDepth_)) deliveries_.push_back(std::make_unique<Delivery>());
+    Delivery& d = *deliveries_[static_cast<std::size_t>(deliveryDepth_)];
+    struct Depth {
+        int& depth;
+        explicit Depth(int& v) : depth(v) { ++depth; }
+        ~Depth() { --depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } depth(deliveryDepth_);
+
+    // Only the behaviours whose type overrides the hook: the others would do nothing.
+    d.receivers.clear();
     auto collect = [&](GameObject* go) {
-        for (Behaviour* b : go->GetComponents<Behaviour>()) receivers.emplace_back(b);
+        for (const auto& c : go->components())
+            if (!c->IsDestroyed() && c->Overrides(hook)) d.receivers.emplace_back(static_cast<Behaviour*>(c.get()));
     };
     collect(self->gameObject());
-    if (Rigidbody2D* rb = self->attachedRigidbody(); rb && rb->gameObject() != self->gameObject())
-        collect(rb->gameObject());
+    Rigidbody2D* body = self->record_ ? AttachedBody(*self->record_) : self->attachedRigidbody();
+    if (body && body->gameObject() != self->gameObject()) collect(body->gameObject());
+    if (d.receivers.empty()) return;
 
-    std::vector<ContactPoint2D> points = e.points;
-    if (!secondSide)
-        for (ContactPoint2D& p : points) p.normal = -p.normal;  // towards the receiver
     const Vector2 relative = secondSide ? -e.relativeVelocity : e.relativeVelocity;
+    if (!e.trigger) {
+        // Normals towards the receiver.
+        const ContactPoint2D* points = e.pointsCount > 0 ? &points_[e.pointsBegin] : nullptr;
+        d.collision.Assign(otherRef.get(), self, relative, points, e.pointsCount, !secondSide);
+    }
 
-    for (const Ref<Behaviour>& ref : receivers) {
-        Behaviour* b = ref.get();
+    for (std::size_t i = 0; i < d.receivers.size(); ++i) {
+        Behaviour* b = d.receivers[i].get();
         Collider2D* other = otherRef.get();
         if (!Current(e)) return;
         if (!b || !other || b->IsDestroyed() || !b->gameObject()->activeInHierarchy()) continue;
@@ -710,7 +803,7 @@ void PhysicsSpaces::Deliver(const Event& e, bool secondSide) {
             }
             continue;
         }
-        Collision2D collision(other, self, relative, points);
+        Collision2D& collision = d.collision;
         switch (e.phase) {
         case Event::Phase::Enter:
             World::Guarded(b, "OnCollisionEnter2D", [&] { b->OnCollisionEnter2D(collision); });

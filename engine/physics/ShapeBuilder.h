@@ -41,7 +41,14 @@ struct LocalShape {
 
 class ShapeBuilder {
 public:
-    explicit ShapeBuilder(Vector2 offset) : offset_(offset) {}
+    explicit ShapeBuilder(Vector2 offset = {}) : offset_(offset) {}
+
+    // Starts a new description; the room of the shapes described before is reused, so describing
+    // the same collider every physics step allocates nothing.
+    void Reset(Vector2 offset) {
+        offset_ = offset;
+        count_ = 0;
+    }
 
     void AddBox(Vector2 center, Vector2 size);
     void AddCircle(Vector2 center, float radius);
@@ -49,11 +56,19 @@ public:
     void AddPolygon(const std::vector<Vector2>& outline);
     void AddPolyline(const std::vector<Vector2>& points);
 
-    std::vector<LocalShape>& shapes() { return shapes_; }
+    // The shapes described since the last reset.
+    const std::vector<LocalShape>& shapes() {
+        if (shapes_.size() > count_) shapes_.resize(count_);
+        return shapes_;
+    }
 
 private:
+    // The next shape's slot, cleared but keeping its point storage.
+    LocalShape& Next(LocalShape::Kind kind);
+
     Vector2 offset_;
     std::vector<LocalShape> shapes_;
+    std::size_t count_ = 0;
 };
 
 // Box2D shapes for the local shapes seen through `toBody` (local units to body-space metres).

@@ -128,43 +128,48 @@ bool Affine2::IsFinite() const {
 
 // ---- builder
 
+LocalShape& ShapeBuilder::Next(LocalShape::Kind kind) {
+    if (count_ == shapes_.size()) shapes_.emplace_back();
+    LocalShape& s = shapes_[count_++];
+    s.kind = kind;
+    s.points.clear();
+    s.center = {};
+    s.size = {};
+    s.radius = 0.0f;
+    s.horizontal = false;
+    return s;
+}
+
 void ShapeBuilder::AddBox(Vector2 center, Vector2 size) {
     Vector2 c = center + offset_, h = size * 0.5f;
-    LocalShape s;
-    s.kind = LocalShape::Kind::Polygon;
-    s.points = {{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}};
-    shapes_.push_back(std::move(s));
+    LocalShape& s = Next(LocalShape::Kind::Polygon);
+    s.points.push_back({c.x - h.x, c.y - h.y});
+    s.points.push_back({c.x + h.x, c.y - h.y});
+    s.points.push_back({c.x + h.x, c.y + h.y});
+    s.points.push_back({c.x - h.x, c.y + h.y});
 }
 
 void ShapeBuilder::AddCircle(Vector2 center, float radius) {
-    LocalShape s;
-    s.kind = LocalShape::Kind::Circle;
+    LocalShape& s = Next(LocalShape::Kind::Circle);
     s.center = center + offset_;
     s.radius = std::fabs(radius);
-    shapes_.push_back(std::move(s));
 }
 
 void ShapeBuilder::AddCapsule(Vector2 center, Vector2 size, bool horizontal) {
-    LocalShape s;
-    s.kind = LocalShape::Kind::Capsule;
+    LocalShape& s = Next(LocalShape::Kind::Capsule);
     s.center = center + offset_;
     s.size = size;
     s.horizontal = horizontal;
-    shapes_.push_back(std::move(s));
 }
 
 void ShapeBuilder::AddPolygon(const std::vector<Vector2>& outline) {
-    LocalShape s;
-    s.kind = LocalShape::Kind::Polygon;
+    LocalShape& s = Next(LocalShape::Kind::Polygon);
     for (const Vector2& p : outline) s.points.push_back(p + offset_);
-    shapes_.push_back(std::move(s));
 }
 
 void ShapeBuilder::AddPolyline(const std::vector<Vector2>& points) {
-    LocalShape s;
-    s.kind = LocalShape::Kind::Polyline;
+    LocalShape& s = Next(LocalShape::Kind::Polyline);
     for (const Vector2& p : points) s.points.push_back(p + offset_);
-    shapes_.push_back(std::move(s));
 }
 
 // ---- convex decomposition: ear clipping, then neighbouring pieces merged while they stay convex
