@@ -136,6 +136,57 @@ TEST_F(EventTest, ListenerOfADeadOwnerIsDropped) {
     EXPECT_TRUE(gCalls.empty());
 }
 
+// What a scope's owner adds without naming an owner of its own dies with it; a listener runs in
+// its own owner's scope, so what it adds is its owner's; `unowned` and an explicit owner win.
+TEST_F(EventTest, ListenersAddedInAnOwnerScopeBelongToItsOwner) {
+    Event<int> source;
+    Event<int> later;
+    base::LifeSource level;
+    base::LifeSource service;
+    {
+        const base::LifeToken levelToken = level.Token();
+        base::OwnerScope scope(&levelToken);
+        source.AddListener([&](int) { later.AddListener(Push("added by the level's listener")); });
+        source.AddListener(Push("level's"));
+        source.AddListener(Push("unowned"), {.unowned = true});
+        source.AddListener(Push("service's"), {.owner = service.Token()});
+        {
+            base::OwnerScope none(nullptr);  // a null scope leaves the level's in force
+            source.AddListener(Push("level's too"));
+        }
+    }
+    source.AddListener(Push("outside"));
+    source.Invoke(0);  // adds to `later`, outside any scope but in the listener's owner's
+    later.Invoke(0);
+    level.Kill();
+    gCalls.clear();
+    source.Invoke(0);
+    later.Invoke(0);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"unowned", "service's", "outside"}));
+    EXPECT_EQ(base::OwnerScope::Current(), nullptr);
+}
+
+// An owner whose token goes away while its scope is open (freed inside its own hook) leaves the
+// scope reading a dead owner, never freed memory: what is added then is born dead.
+TEST_F(EventTest, AForgottenScopeOwnerReadsDead) {
+    Event<int> event;
+    base::LifeSource source;
+    auto token = std::make_unique<base::LifeToken>(source.Token());
+    base::OwnerScope outer(token.get());
+    {
+        base::OwnerScope inner(token.get());
+        base::OwnerScope::Forget(token.get());
+        token.reset();
+        ASSERT_NE(base::OwnerScope::Current(), nullptr);
+        EXPECT_FALSE(base::OwnerScope::Current()->alive());
+    }
+    ASSERT_NE(base::OwnerScope::Current(), nullptr);
+    EXPECT_FALSE(base::OwnerScope::Current()->alive());  // the outer one too
+    event.AddListener(Push("born dead"));
+    event.Invoke(0);
+    EXPECT_TRUE(gCalls.empty());
+}
+
 TEST_F(EventTest, RemoveByAFreshBindingOfTheSameTargetAndMethod) {
     Event<int> event;
     Handler h1{"h1"}, h2{"h2"};

@@ -1,4 +1,7 @@
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -67,6 +70,72 @@ TEST_F(EventSystemTest, HitsFollowDrawOrderFrontMostFirst) {
     EXPECT_EQ(HitNames({40, 0}), (std::vector<std::string>{"Child", "Back", "Front"}));
     canvas->SetEnabled(false);
     EXPECT_EQ(HitNames({40, 0}), (std::vector<std::string>{})) << "a disabled canvas hides its tree";
+}
+
+// The event system keeps the draw order and each element's hit mapping between frames; every
+// change to what is where must show in the next hit test, within the same frame too.
+TEST_F(EventSystemTest, HitsFollowEveryChangeOfPlaceShapeAndOrder) {
+    auto* group = GameObject::CreateUI("Group", canvas->transform());
+    auto* a = Box("A", {0, 0}, {100, 100}, group->transform());
+    auto* b = Box("B", {300, 0}, {100, 100});
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        std::vector<std::string> atOrigin, at300;
+    };
+    const std::vector<Step> steps = {
+        {"nothing yet", [] {}, {"A"}, {"B"}},
+        {"the parent moves", [&] { group->rectTransform()->SetAnchoredPosition({300, 0}); }, {}, {"B", "A"}},
+        {"the element moves back under it",
+         [&] { a->rectTransform()->SetAnchoredPosition({-300, 0}); }, {"A"}, {"B"}},
+        {"the element grows", [&] { a->rectTransform()->SetSizeDelta({800, 100}); }, {"A"}, {"B", "A"}},
+        {"B goes behind", [&] { b->transform()->SetAsFirstSibling(); }, {"A"}, {"A", "B"}},
+        {"the parent shrinks to nothing", [&] { group->transform()->SetLocalScale({0, 1, 1}); }, {}, {"B"}},
+        {"the parent turns its back", [&] {
+             group->transform()->SetLocalScale({1, 1, 1});
+             group->transform()->SetLocalEulerAngles({0, 180, 0});
+         }, {}, {"A", "B"}},  // mirrored about x = 300: A spans 200 .. 1000
+        {"A takes no hits", [&] { a->GetComponent<Image>()->raycastTarget = false; }, {}, {"B"}},
+        {"A takes hits in a new parent", [&] {
+             a->GetComponent<Image>()->raycastTarget = true;
+             a->transform()->SetParent(b->transform(), false);
+         }, {"A"}, {"A", "B"}},  // A 300 left of B, 800 wide, drawn after its parent
+        {"a canvas group stops them", [&] { b->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, {}, {}},
+        {"the group lets them through again", [&] { b->GetComponent<CanvasGroup>()->blocksRaycasts = true; },
+         {"A"}, {"A", "B"}},
+        {"B is hidden", [&] { b->SetActive(false); }, {}, {}},
+        {"a new element is made", [&] { Box("C", {0, 0}, {10, 10}); }, {"C"}, {}},
+        {"the canvas moves behind a new one", [&] {
+             auto* front = GameObject::CreateUI("FrontCanvas")->AddComponent<Canvas>();
+             front->SetSortingOrder(5);
+             Box("Cover", {0, 0}, {2000, 2000}, front->transform());
+         }, {"Cover", "C"}, {"Cover"}},
+        {"the new canvas sorts behind", [&] { GameObject::Find("FrontCanvas")->GetComponent<Canvas>()->SetSortingOrder(-5); },
+         {"C", "Cover"}, {"Cover"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        EXPECT_EQ(HitNames({0, 0}), step.atOrigin);
+        EXPECT_EQ(HitNames({300, 0}), step.at300);
+        h.Step();
+        EXPECT_EQ(HitNames({0, 0}), step.atOrigin) << "next frame";
+    }
+}
+
+// Only the front-most element takes the press; what it reports sits where the finger is.
+TEST_F(EventSystemTest, ThePressGoesToTheFrontMostHitWithItsWorldPoint) {
+    Watch(Box("Back", {0, 0}, {400, 400}));
+    auto* front = Watch(Box("Front", {50, 0}, {100, 100}));
+    Vector3 pressedAt;
+    front->onEvent = [&](const std::string& event, PointerEventData* d) {
+        if (event == "Down" && d) pressedAt = d->pointerPressRaycast.worldPosition;
+    };
+    Down(0, {60, 10});
+    Up(0);
+    EXPECT_THAT(Only({"Down", "Click"}), ElementsAre("Front.Down", "Front.Click"));
+    EXPECT_FLOAT_EQ(pressedAt.x, Screen({60, 10}).x);
+    EXPECT_FLOAT_EQ(pressedAt.y, Screen({60, 10}).y);
 }
 
 TEST_F(EventSystemTest, AGraphicThatIsNoRaycastTargetNeitherBlocksNorReceives) {

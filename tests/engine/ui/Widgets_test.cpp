@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
@@ -83,6 +88,54 @@ TEST_F(WidgetsTest, ATriggerSubclassReplacesPressAndReleaseAndKeepsTheOtherEntri
                                      id(EventTriggerType::Drag), id(EventTriggerType::EndDrag)));
     trigger->OnPointerUp(nullptr);  // a forced release from code
     EXPECT_EQ(trigger->releases, 2);
+}
+
+// Buttons, toggles and sliders take the press themselves: a parent that handles presses (a
+// pointer-event trigger, a drag or swipe helper) never swallows it, so their click still comes.
+TEST_F(WidgetsTest, ControlsInsideAPressHandlingParentStillClick) {
+    struct Parent {
+        const char* name;
+        std::function<void(GameObject&, uitest::Journal&)> make;
+    };
+    const std::vector<Parent> parents = {
+        {"a pointer-event trigger",
+         [](GameObject& go, uitest::Journal& j) {
+             go.AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerDown,
+                                                          [&j](PointerEventData*) { j.push_back("Parent.Down"); });
+         }},
+        {"a drag helper",
+         [](GameObject& go, uitest::Journal& j) { go.AddComponent<uitest::DragProbe>()->journal = &j; }},
+    };
+    for (const Parent& p : parents) {
+        SCOPED_TRACE(p.name);
+        journal.clear();
+        GameObject* panel = Box("Parent", {0, 0}, {600, 600});
+        p.make(*panel, journal);
+        auto* button = Box("Button", {-150, 0}, {100, 100}, panel->transform())->AddComponent<Button>();
+        auto* toggle = Box("Toggle", {0, 0}, {100, 100}, panel->transform())->AddComponent<Toggle>();
+        auto* slider = Box("Slider", {150, 0}, {100, 100}, panel->transform())->AddComponent<Slider>();
+        int clicks = 0;
+        button->onClick.AddListener([&] { ++clicks; });
+        Down(0, {-150, 0});
+        EXPECT_TRUE(button->isPressed());
+        Up(0);
+        EXPECT_FALSE(button->isPressed());
+        Tap({0, 0});
+        Tap({175, 0});  // three quarters along
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(toggle->isOn());
+        EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+        // A control switched off still takes the press, and ignores it.
+        button->SetInteractable(false);
+        Down(0, {-150, 0});
+        EXPECT_FALSE(button->isPressed());
+        Up(0);
+        EXPECT_EQ(clicks, 1);
+        Tap({250, 250});  // the panel itself
+        EXPECT_THAT(Only({"Down"}), ElementsAre("Parent.Down"));
+        Object::Destroy(panel);
+        h.Step();
+    }
 }
 
 TEST_F(WidgetsTest, ImagesTakeTheirNativeSize) {
