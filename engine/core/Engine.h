@@ -6,10 +6,11 @@
 //   1. time: real and unscaled time advance by dt, game time by dt * timeScale (dt capped at
 //      maximumDeltaTime), frame count + 1
 //   2. systems' BeginFrame (input applies what was injected for this frame)
-//   3. fixed steps until fixed time catches up with game time; each: behaviours' FixedUpdate,
+//   3. Start of behaviours that have not started and are enabled (made in an earlier frame), so
+//      they start before their first fixed update
+//   4. fixed steps until fixed time catches up with game time; each: behaviours' FixedUpdate,
 //      systems' FixedStep (physics steps and then dispatches the contacts it buffered), routines
-//      waiting for the fixed update
-//   4. Start of behaviours that have not started and are enabled
+//      waiting for the fixed update; then Start again, for what those steps enabled
 //   5. systems' PreUpdate (the event system dispatches pointer events), then behaviours' Update
 //   6. the main-thread queue (task continuations, posted actions, real-time timers)
 //   7. routines
@@ -20,7 +21,8 @@
 //  12. destruction of what was destroyed during the frame
 //  13. scene activation (loads and unloads that are due)
 // In every pass, what is added during the pass runs from the next frame on and what is
-// destroyed during it is skipped.
+// destroyed during it is skipped. Each pass calls only the behaviours whose type overrides its
+// hook. tests/engine/core/FrameContract_test.cpp pins this order.
 #include <filesystem>
 #include <memory>
 #include <typeindex>

@@ -58,6 +58,49 @@ TEST_F(ContactsTest, ElementDraggedThroughATriggerEntersOnceStaysEveryStepAndExi
     EXPECT_NEAR(static_cast<double>(steps.size()), 20.0, 2.0);
 }
 
+// Colliders that nothing moved are not re-read every step; every way of moving or reshaping one
+// must still show in the contacts of the next step.
+TEST_F(ContactsTest, ContactsFollowEveryWayAColliderCanBeMovedOrReshaped) {
+    struct Case {
+        const char* name;
+        // Puts the pad (a static trigger, on a child of `holder`) over the probe, which rests.
+        std::function<void(GameObject& holder, GameObject& pad)> bringIn;
+    };
+    const std::vector<Case> cases = {
+        {"its parent moves", [](GameObject& holder, GameObject&) { holder.rectTransform()->SetAnchoredPosition({-300, 0}); }},
+        {"it moves", [](GameObject&, GameObject& pad) { pad.rectTransform()->SetAnchoredPosition({-300, 0}); }},
+        {"its rectangle grows", [](GameObject&, GameObject& pad) { pad.rectTransform()->SetSizeDelta({1400, 50}); }},
+        {"its parent's rectangle grows (it stretches with it)",
+         [](GameObject& holder, GameObject& pad) {
+             pad.rectTransform()->SetAnchorMin({0, 0.5f});
+             pad.rectTransform()->SetAnchorMax({1, 0.5f});
+             pad.rectTransform()->SetSizeDelta({0, 50});
+             pad.rectTransform()->SetAnchoredPosition({0, 0});
+             holder.rectTransform()->SetSizeDelta({1400, 100});
+         }},
+        {"its offset changes", [](GameObject&, GameObject& pad) { pad.GetComponent<BoxCollider2D>()->SetOffset({-600, 0}); }},
+        {"its parent turns", [](GameObject& holder, GameObject&) { holder.transform()->SetLocalEulerAngles({0, 0, 180}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        GameObject* canvas = Canvas();
+        GameObject* probe = UiBox("probe", canvas, {0, 0}, {40, 40}, &journal);
+        Body(probe, RigidbodyType2D::Kinematic);
+        GameObject* holder = GameObject::CreateUI("holder", canvas->transform());
+        holder->rectTransform()->SetAnchoredPosition({300, 0});
+        GameObject* pad = UiBox("pad", holder, {300, 0}, {100, 50});  // 600 right of the probe
+        pad->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+        h.Steps(5);
+        ASSERT_EQ(Count(journal, "probe.TriggerEnter(pad)"), 0);
+        c.bringIn(*holder, *pad);
+        h.Steps(3);
+        EXPECT_EQ(Count(journal, "probe.TriggerEnter(pad)"), 1);
+        Object::Destroy(canvas);
+        h.Step();
+    }
+}
+
 struct SwitchCase {
     const char* name;
     std::function<void(GameObject& item, GameObject& zone)> off;
