@@ -194,12 +194,19 @@ void SceneSystem::ProcessLoads() {
     }
 }
 
+// The scene's objects go, with whatever their OnDestroy makes in the scene meanwhile; then the
+// scene leaves the list (its handles read as invalid from then on), so lookups never see it and
+// a long session does not grow with every level played.
 void SceneSystem::Unload(int handle) {
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const SceneData& s) { return s.handle == handle; });
+    auto find = [&] { return std::find_if(scenes_.begin(), scenes_.end(), [&](const SceneData& s) { return s.handle == handle; }); };
+    auto it = find();
     if (it == scenes_.end() || !it->loaded) return;
-    engine_.world().DestroySceneObjects(handle);
-    it = std::find_if(scenes_.begin(), scenes_.end(), [&](const SceneData& s) { return s.handle == handle; });
-    it->loaded = false;
+    World& world = engine_.world();
+    for (int round = 0; round < 8; ++round) {
+        world.DestroySceneObjects(handle);
+        if (world.RootObjects(handle).empty()) break;
+    }
+    find()->loaded = false;
     Scene unloaded(handle);
     if (activeHandle_ == handle) {
         activeHandle_ = 0;
@@ -209,7 +216,8 @@ void SceneSystem::Unload(int handle) {
                 break;
             }
     }
-    sceneUnloaded.Invoke(unloaded);
+    sceneUnloaded.Invoke(unloaded);  // its name still reads here
+    scenes_.erase(find());
 }
 
 void SceneSystem::Activate(Request& r) {

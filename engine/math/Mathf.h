@@ -1,6 +1,7 @@
 #pragma once
 // Float maths as the game's scripts use it. Conventions kept on purpose:
-// - Clamp lets the lower bound win when the bounds cross (never std::clamp with lo > hi).
+// - Clamp tests the lower bound first (never std::clamp, which forbids lo > hi): with crossed
+//   bounds Clamp(10, 5, 1) is 1 and Clamp(3, 5, 1) is 5.
 // - Epsilon is the smallest positive float (a denormal), not FLT_EPSILON.
 // - Round rounds half to even, as the scripts' runtime did.
 #include <cmath>
@@ -43,13 +44,13 @@ inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 
 inline float Clamp(float value, float min, float max) {
-    if (value > max) value = max;
-    if (value < min) value = min;
+    if (value < min) return min;
+    if (value > max) return max;
     return value;
 }
 inline int Clamp(int value, int min, int max) {
-    if (value > max) value = max;
-    if (value < min) value = min;
+    if (value < min) return min;
+    if (value > max) return max;
     return value;
 }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }

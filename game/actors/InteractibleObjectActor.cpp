@@ -19,12 +19,6 @@ namespace game {
 
 namespace {
 
-float LowFirst(float v, float lo, float hi) {
-    if (v < lo) return lo;
-    if (v > hi) return hi;
-    return v;
-}
-
 float AngleOf(Vector2 v) { return std::atan2(v.y, v.x) * Mathf::Rad2Deg; }
 
 // The shortest signed turn from one angle to another, in (-180, 180].
@@ -111,9 +105,9 @@ void InteractibleObjectActor::MoveTheObject(Vector2 touchPos) {
     Vector3 p{touchPos.x, touchPos.y + movementYOffSet, 0.0f};
     // An axis without both borders is not clamped.
     if (leftBorder && rightBorder)
-        p.x = LowFirst(p.x, leftBorder->position().x + moveBorderOffset, rightBorder->position().x - moveBorderOffset);
+        p.x = Mathf::Clamp(p.x, leftBorder->position().x + moveBorderOffset, rightBorder->position().x - moveBorderOffset);
     if (bottomBorder && topBorder)
-        p.y = LowFirst(p.y, bottomBorder->position().y + moveBorderOffset + movementYOffSet,
+        p.y = Mathf::Clamp(p.y, bottomBorder->position().y + moveBorderOffset + movementYOffSet,
                        topBorder->position().y - movementYOffSet - moveBorderOffset);
     transform()->SetPosition(p);
     movingProcess.Invoke();
@@ -188,7 +182,7 @@ void InteractibleObjectActor::RotateObject(bool touchStart, bool touchMoved, boo
         if (useRotationLimits) {
             float min = NormalizeSignedAngle(minRotationAngle);
             float max = NormalizeSignedAngle(maxRotationAngle);
-            angle = min <= max ? LowFirst(angle, min, max) : ClampAngleWrap(angle, min, max);
+            angle = min <= max ? Mathf::Clamp(angle, min, max) : ClampAngleWrap(angle, min, max);
             if (useRotationSnap && !snapTriggeredThisTouch) {
                 bool snap = false;
                 float target = 0.0f;

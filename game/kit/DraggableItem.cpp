@@ -12,15 +12,6 @@
 
 namespace game {
 
-namespace {
-// Lower bound tested first, as the levels' areas expect when an area is inside out.
-float ClampLowFirst(float v, float lo, float hi) {
-    if (v < lo) return lo;
-    if (v > hi) return hi;
-    return v;
-}
-}  // namespace
-
 Vector3 DraggableItem::transformPosition() const {
     Transform* target = customTarget ? customTarget.get() : transform();
     return target->position();
@@ -108,8 +99,8 @@ void DraggableItem::Update() {
             if (s != 0.0f) centre = centre / s;
         }
         float halfW = constrantsRect2.width / 2.0f, halfH = constrantsRect2.height / 2.0f;
-        target.x = ClampLowFirst(target.x, centre.x - halfW, centre.x + halfW);
-        target.y = ClampLowFirst(target.y, centre.y - halfH, centre.y + halfH);
+        target.x = Mathf::Clamp(target.x, centre.x - halfW, centre.x + halfW);
+        target.y = Mathf::Clamp(target.y, centre.y - halfH, centre.y + halfH);
     }
     SetPos(target);
 }

@@ -157,6 +157,20 @@ TEST_F(RoutineTest, InvokeIsACancellableDelayedCall) {
     host->CancelInvoke();
     h.Advance(1.0f);
     EXPECT_EQ(calls, 1);
+
+    // A behaviour that invokes every frame keeps only the handles of calls still pending.
+    for (int i = 0; i < 200; ++i) {
+        host->Invoke([&] { ++calls; }, 0.0f);
+        h.Step();
+    }
+    EXPECT_EQ(calls, 201);
+    host->Invoke([&] { ++calls; }, 1.0f);
+    EXPECT_EQ(host->keptInvokeHandles(), 1u);
+    EXPECT_TRUE(host->IsInvoking());
+    host->CancelInvoke();
+    EXPECT_EQ(host->keptInvokeHandles(), 0u);
+    h.Advance(1.5f);
+    EXPECT_EQ(calls, 201);
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectDoesNothing) {

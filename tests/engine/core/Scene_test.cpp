@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/SceneManager.h"
 #include "testkit/core/EngineHarness.h"
 #include "tests/engine/core/Recorder.h"
@@ -92,6 +97,33 @@ TEST_F(SceneTest, UnloadAndReloadGiveFreshState) {
     EXPECT_TRUE(op->isDone());
     EXPECT_FALSE(h.IsSceneLoaded("Level"));
     EXPECT_EQ(h.ActiveSceneName(), "Menu");
+}
+
+// A level whose OnDestroy leaves something behind (an effect made on the way out).
+class Litterer : public Behaviour {
+public:
+    void OnDestroy() override { GameObject::Create("Litter"); }
+};
+
+TEST_F(SceneTest, UnloadedScenesLeaveTheListAndLeaveNothingBehind) {
+    h.scenes().Register("Messy", [] { GameObject::Create("MessyRoot")->AddComponent<Litterer>(); });
+    h.LoadScene("Messy");
+    Scene first = SceneManager::GetActiveScene();
+    std::vector<std::string> unloadedNames;
+    SceneManager::sceneUnloaded().AddListener([&](Scene s) { unloadedNames.push_back(s.name()); });
+    h.LoadScene("Level");
+    EXPECT_EQ(unloadedNames, std::vector<std::string>{"Messy"}) << "the name still reads while it is unloaded";
+    EXPECT_FALSE(first.IsValid());
+    EXPECT_EQ(first.name(), "");
+    EXPECT_EQ(h.Find("Litter"), nullptr) << "made in the scene as it went, gone with it";
+    const std::size_t objects = h.engine().world().objects().size();
+    for (int i = 0; i < 30; ++i) {
+        h.LoadScene(i % 2 ? "Level" : "Messy");
+    }
+    h.LoadScene("Level");
+    EXPECT_EQ(h.engine().world().objects().size(), objects);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(GameObject::Find("Litter"), nullptr);
 }
 
 TEST_F(SceneTest, UnknownScenesAreReportedNotLoaded) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "testkit/core/EngineHarness.h"
 
@@ -14,6 +15,30 @@ public:
     bool* paused = nullptr;
     void OnApplicationPause(bool p) override { *paused = p; }
 };
+
+// A script static inside a class template (a singleton base, a counter per level type): a
+// separate registration member of a template is never made, so the static carries its reset.
+template <class T>
+struct PerType {
+    static inline RunStatic<int> opened{0};
+    static inline RunStatic<const char*> lastName{"none"};
+};
+struct LevelA {};
+struct LevelB {};
+
+TEST(EngineRunsTest, ScriptStaticsInClassTemplatesStartFreshEachRun) {
+    testkit::EngineHarness h;
+    PerType<LevelA>::opened = 3;
+    PerType<LevelA>::lastName = "Prison2";
+    PerType<LevelB>::opened.value() += 1;
+    GameObject::Create("Level");
+    h.Step();
+    EXPECT_EQ(PerType<LevelA>::opened.value(), 3) << "a scene reload keeps statics";
+    h.Restart();
+    EXPECT_EQ(PerType<LevelA>::opened.value(), 0);
+    EXPECT_STREQ(PerType<LevelA>::lastName.value(), "none");
+    EXPECT_EQ(PerType<LevelB>::opened.value(), 0);
+}
 
 TEST(EngineRunsTest, SettingsPersistAcrossRunsWhenSavedOnPauseOrQuit) {
     testkit::EngineHarness h;
