@@ -7,6 +7,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "testkit/core/EngineHarness.h"
 
@@ -30,6 +35,36 @@ void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);
     EXPECT_NEAR(a.z, b.z, eps);
+}
+
+// Level scripts hold handles (Ref) to what they animate and pass them straight to the shortcuts;
+// a handle whose object is gone makes no tween (and says so), never a crash.
+TEST_F(ShortcutTest, ShortcutsTakeHandlesAndAHandleToNothingMakesNoTween) {
+    GameObject* element = GameObject::CreateUI("Element");
+    Ref<RectTransform> rect = element->rectTransform();
+    Ref<Transform> transform = element->transform();
+    Ref<Image> image = element->AddComponent<Image>();
+    Ref<CanvasGroup> group = element->AddComponent<CanvasGroup>();
+    Ref<SpriteRenderer> sprite = go->AddComponent<SpriteRenderer>();
+    std::vector<Tween> made = {
+        Tweens::AnchorPosX(rect, 100.0f, 1.0f), Tweens::Move(rect, {1, 2, 0}, 1.0f),
+        Tweens::Scale(transform, 2.0f, 1.0f),   Tweens::Fade(image, 0.0f, 1.0f),
+        Tweens::Fade(group, 0.0f, 1.0f),        Tweens::ColorTo(sprite, Color::red(), 1.0f),
+    };
+    for (const Tween& t : made) EXPECT_TRUE(t.IsActive());
+    h.Advance(1.1f);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 1.0f) << "the later move wins";
+    EXPECT_FLOAT_EQ(image->color().a, 0.0f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+
+    Object::Destroy(element);
+    h.Step();
+    ASSERT_FALSE(rect);
+    h.log().Clear();
+    EXPECT_FALSE(Tweens::AnchorPosX(rect, 0.0f, 1.0f).IsActive());
+    EXPECT_FALSE(Tweens::Fade(image, 1.0f, 1.0f).IsActive());
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Warning, "Tweens.AnchorPosX: the target is missing"));
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Warning, "Tweens.Fade: the target is missing"));
 }
 
 TEST_F(ShortcutTest, RotationModes) {
