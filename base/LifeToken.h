@@ -32,11 +32,14 @@ class LifeSource;
 class OwnerScope {
 public:
     // A null owner leaves the enclosing scope's owner in force.
-    explicit OwnerScope(const LifeToken* owner) noexcept : owner_(owner), previous_(top_) {
-        if (owner_) top_ = this;
+    explicit OwnerScope(const LifeToken* owner) noexcept : owner_(owner), previous_(top_), open_(owner != nullptr) {
+        if (open_) Push(this);
     }
+    // A scope of no owner (editor data built from inside a hook: its bindings are nobody's).
+    struct NoOwner {};
+    explicit OwnerScope(NoOwner) noexcept : owner_(nullptr), previous_(top_), open_(true) { Push(this); }
     ~OwnerScope() {
-        if (owner_) top_ = previous_;
+        if (open_) top_ = previous_;
     }
     OwnerScope(const OwnerScope&) = delete;
     OwnerScope& operator=(const OwnerScope&) = delete;
@@ -46,15 +49,20 @@ public:
     // For an owner whose token is about to go: the scopes still open for it read as a dead owner
     // from now on (what they make is born dead rather than bound to freed memory).
     static void Forget(const LifeToken* owner) noexcept {
+        if (!owner) return;
         for (OwnerScope* s = top_; s; s = s->previous_)
             if (s->owner_ == owner) s->owner_ = &kDead;
     }
 
 private:
+    // Out of line: GCC takes the scope stack for a dangling pointer to a local when it sees it.
+    static void Push(OwnerScope* scope) noexcept;
+
     static inline const LifeToken kDead{};
     static inline thread_local OwnerScope* top_ = nullptr;
     const LifeToken* owner_;
     OwnerScope* previous_;
+    bool open_;
 };
 
 class LifeSource {

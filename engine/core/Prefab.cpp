@@ -16,7 +16,11 @@ GameObject* Build(const Prefab& prefab, Transform* parent) {
     world.BeginBuild();
     GameObject* root = nullptr;
     try {
-        root = prefab.builder()();
+        {
+            // A template is editor data: what its builder binds belongs to nobody who called it.
+            base::OwnerScope editorData{base::OwnerScope::NoOwner{}};
+            root = prefab.builder()();
+        }
         if (!root) throw std::logic_error("Template '" + prefab.name() + "' built nothing");
         root->SetName(prefab.name() + "(Clone)");
         if (parent) root->transform()->SetParent(parent, false);

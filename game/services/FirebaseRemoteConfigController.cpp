@@ -364,7 +364,7 @@ bool RC::isInited() { return s_isInited; }
 base::Task<bool> RC::WaitUntilReady() {
     if (s_isInited) return base::Task<bool>::FromResult(true);
     base::TaskCompletionSource<bool> source;
-    OnInited.AddListener([source]() mutable { source.TrySetResult(true); }, {.once = true});
+    OnInited.AddListener([source]() mutable { source.TrySetResult(true); }, {.unowned = true, .once = true});
     return source.Task();
 }
 

@@ -13,6 +13,7 @@
 #include "base/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "testkit/core/EngineHarness.h"
@@ -226,6 +227,20 @@ TEST_F(OwnershipTest, WorkResumedByAnOwnedWaitBelongsToTheOwner) {
     h.LoadScene("Other");
     h.Advance(2.0f);
     EXPECT_EQ(journal, Journal{});
+}
+
+// A template is editor data: what its builder binds is the template's own business, not the
+// business of the level that instantiates it (a pop-up put under a kept canvas keeps working).
+TEST_F(OwnershipTest, ATemplateInstantiatedInAHookBindsNothingToTheLevel) {
+    Prefab popup("Popup", [this] {
+        GameObject* root = GameObject::Create("Popup");
+        service->changed.AddListener(Note("pop-up's binding"));
+        return root;
+    });
+    Level::onStart = [&](Level&) { Object::DontDestroyOnLoad(Instantiate(popup)); };
+    PlayAndLeave("Other");
+    service->changed.Invoke();
+    EXPECT_EQ(journal, Journal{"pop-up's binding"});
 }
 
 TEST_F(OwnershipTest, WorkMadeOutsideAnyHookBelongsToNobody) {
