@@ -2,7 +2,10 @@
 // Raw Box2D baselines for the physics benchmarks: a fixed step as the engine takes it, and a copy
 // of the engine's own world (the same bodies, shapes, masses, poses and velocities, without the
 // engine around it), so the baseline steps exactly what the engine steps.
+#include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+
+#include <chrono>
 
 #include "engine/physics/PhysicsSpaces.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -56,5 +59,26 @@ inline void CopyWorld(const b2World& from, b2World& to) {
 inline void CopyEngineWorlds(b2World& to) {
     for (const b2World* w : engine::PhysicsSystem::Current().spaces().worlds()) CopyWorld(*w, to);
 }
+
+// Reports, as box2d_share, the part of the measured loop spent inside Box2D's own world steps.
+class Box2DShare {
+public:
+    explicit Box2DShare(benchmark::State& state)
+        : state_(state),
+          before_(engine::PhysicsSystem::Current().spaces().box2dSeconds()),
+          started_(std::chrono::steady_clock::now()) {}
+    ~Box2DShare() {
+        const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        const double inside = engine::PhysicsSystem::Current().spaces().box2dSeconds() - before_;
+        state_.counters["box2d_share"] = total > 0.0 ? inside / total : 0.0;
+    }
+    Box2DShare(const Box2DShare&) = delete;
+    Box2DShare& operator=(const Box2DShare&) = delete;
+
+private:
+    benchmark::State& state_;
+    double before_;
+    std::chrono::steady_clock::time_point started_;
+};
 
 }  // namespace bench

@@ -7,7 +7,6 @@
 
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -85,16 +84,11 @@ void BM_EngineTriggerPairs(benchmark::State& state) {
     // One fixed step per frame.
     for (int i = 0; i < 50; ++i) h.Step(kFixedStep);
     const long before = counters.front()->stays;
-    const auto& spaces = PhysicsSystem::Current().spaces();
-    const double box2dBefore = spaces.box2dSeconds();
-    const auto started = std::chrono::steady_clock::now();
     {
+        bench::Box2DShare share(state);
         bench::AllocationScope allocations(state);
         for (auto _ : state) h.Step(kFixedStep);
     }
-    // The part of the frame spent inside Box2D's own world steps.
-    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    state.counters["box2d_share"] = total > 0.0 ? (spaces.box2dSeconds() - box2dBefore) / total : 0.0;
     if (counters.front()->stays - before != static_cast<long>(state.iterations()))
         state.SkipWithError("the pairs do not stay every step");
 }

@@ -11,7 +11,6 @@
 
 #include <box2d/box2d.h>
 
-#include <chrono>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -111,15 +110,11 @@ void BM_LevelSizedFrame(benchmark::State& state) {
     h.scenes().Register("Busy", [] { testkit::LevelSizedScene::Build(); });
     h.LoadScene("Busy");
     for (int i = 0; i < 100; ++i) h.Step(kFixedStep);
-    const auto& spaces = PhysicsSystem::Current().spaces();
-    const double box2dBefore = spaces.box2dSeconds();
-    const auto started = std::chrono::steady_clock::now();
     {
+        bench::Box2DShare share(state);
         bench::AllocationScope allocations(state);
         for (auto _ : state) h.Step(kFixedStep);
     }
-    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    state.counters["box2d_share"] = total > 0.0 ? (spaces.box2dSeconds() - box2dBefore) / total : 0.0;
 }
 BENCHMARK(BM_LevelSizedFrame);
 

@@ -36,7 +36,7 @@ void BM_EngineFrame(benchmark::State& state) {
     testkit::EngineHarness h;
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) GameObject::Create("Spinner")->AddComponent<Spinner>();
-    h.Step();
+    h.Steps(10);  // the lists the frame reuses reach their size
     {
         bench::AllocationScope allocations(state);
         for (auto _ : state) h.Step();
