@@ -18,6 +18,7 @@
 #include <utility>
 #include <variant>
 
+#include "base/Files.h"
 #include "base/Log.h"
 
 namespace engine {
@@ -230,17 +231,14 @@ struct SettingsStore::Impl {
     }
 
     void Start() {
-        std::error_code ec;
-        if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec)) {
-            ec.clear();
-            fs::create_directories(file.parent_path(), ec);
-            if (!ec) fs::permissions(file.parent_path(), fs::perms::owner_all, fs::perm_options::replace, ec);
-        }
-        if (ec) {
+        try {
+            if (file.has_parent_path()) base::Files::CreatePrivateDirectories(file.parent_path());
+        } catch (const base::IOError& e) {
             base::Log::Errorf("Settings store {}: cannot create its folder ({}); changes will not be saved", Name(),
-                              ec.message());
+                              e.what());
             return;
         }
+        std::error_code ec;
         const fs::file_status status = fs::status(file, ec);
         if (ec && status.type() != fs::file_type::not_found) {
             base::Log::Errorf("Settings store {} cannot be reached ({}); changes will not be saved", Name(), ec.message());

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "base/Files.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -27,9 +31,36 @@ TEST(EngineRunsTest, SettingsPersistAcrossRunsWhenSavedOnPauseOrQuit) {
     EXPECT_EQ(PlayerPrefs::GetInt("coins", 50), 70) << "saved on pause";
     EXPECT_FALSE(PlayerPrefs::HasKey("lang")) << "not saved: the run ended without a save";
     PlayerPrefs::SetString("lang", "TR");
-    h.engine().Quit();
+    EXPECT_TRUE(h.engine().Quit());
     h.Restart();
     EXPECT_EQ(PlayerPrefs::GetString("lang"), "TR") << "saved on quit";
+}
+
+// The app's exit status rests on it: a run whose last save fails has lost its progress.
+TEST(EngineRunsTest, QuitTellsWhetherTheFinalSaveWorked) {
+    base::TemporaryDirectory dir;
+    testkit::HarnessOptions o;
+    o.dataPath = dir.Path() / "a" / "data";  // made by the engine, the player's alone
+    {
+        testkit::EngineHarness h(o);
+        PlayerPrefs::SetInt("coins", 70);
+        EXPECT_TRUE(h.engine().Quit());
+        EXPECT_TRUE(h.engine().Quit()) << "asked again";
+    }
+    for (const auto& p : {dir.Path() / "a", o.dataPath})
+        EXPECT_EQ(std::filesystem::status(p).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all)
+            << p;
+
+    std::filesystem::remove(o.dataPath / "settings.db");
+    std::filesystem::create_directories(o.dataPath / "settings.db");  // a folder where the store should be
+    {
+        testkit::EngineHarness h(o);
+        EXPECT_TRUE(h.engine().Quit()) << "nothing to save";
+    }
+    testkit::EngineHarness h(o);
+    PlayerPrefs::SetInt("coins", 70);
+    EXPECT_FALSE(h.engine().Quit());
+    EXPECT_FALSE(h.engine().Quit()) << "asked again";
 }
 
 TEST(EngineRunsTest, TimeScaleSlowsGameTimeButNotRealTime) {
