@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <thread>
+#include <variant>
 
 #include "base/Files.h"
+#include "base/FolderLock.h"
 #include "base/Invariant.h"
 #include "base/Log.h"
 #include "content/Content.h"
@@ -15,7 +17,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputScript.h"
+#include "engine/io/PackagedFiles.h"
 #include "game/consent/DrovikGdprUtilities.h"
+#include "game/core/Strings.h"
 #include "platform/Services.h"
 #include "platform/WebGeoLocation.h"
 
@@ -33,7 +37,39 @@ const char* kUsage =
     "  --content DIR   the packaged files; default: the checkout's content/files, else ../share/game/content\n"
     "  --seconds N     stop after N seconds of wall-clock time\n"
     "  --script FILE   play the touches, drags and keys of an input script (see engine/input/InputScript.h)\n"
-    "  --show          print the texts and buttons on screen whenever the scene changes\n";
+    "  --show          print the texts and buttons on screen whenever the scene changes\n"
+    "exit status: 0 done; 1 the run failed (another game holds the data folder, the progress could not\n"
+    "be saved, or a script move found nothing); 2 a bad command line, script or content folder\n";
+
+// Far beyond any script a person writes; a bigger file is a mistake, not moves.
+constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+
+// The script's commands, or why there are none (naming the file).
+std::variant<std::vector<engine::ScriptCommand>, std::string> LoadScript(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return path.string() + ": no such file";
+    if (std::filesystem::is_directory(status)) return path.string() + ": a folder, not a script";
+    if (!std::filesystem::is_regular_file(status)) return path.string() + ": not a regular file";
+    if (std::filesystem::file_size(path, ec) > kMaxScriptBytes) return path.string() + ": larger than a script can be (16 MB)";
+    std::string text;
+    try {
+        text = base::Files::ReadAllText(path);
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+    engine::ParsedScript parsed = engine::ParseInputScript(text);
+    if (!parsed.error.empty()) return path.string() + ": " + parsed.error;
+    return std::move(parsed.commands);
+}
+
+// Why the packaged files cannot run the game (the first file missing or broken), or none.
+std::optional<std::string> CheckContent(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder)) return "content folder " + folder.string() + " does not exist";
+    if (auto problem = game::Strings::CheckFiles(engine::PackagedFiles(folder)))
+        return "content folder " + folder.string() + ": " + *problem;
+    return std::nullopt;
+}
 
 const char* ModeName(engine::LoadSceneMode mode) {
     return mode == engine::LoadSceneMode::Single ? "Single" : "Additive";
@@ -107,18 +143,34 @@ int Main(int argc, char** argv) {
 
     std::optional<engine::ScriptPlayer> player;
     if (!options.script.empty()) {
-        engine::ParsedScript parsed;
-        try {
-            parsed = engine::ParseInputScript(base::Files::ReadAllText(options.script));
-        } catch (const std::exception& e) {
-            std::cerr << "game: " << e.what() << "\n";
+        auto script = LoadScript(options.script);
+        if (const std::string* error = std::get_if<std::string>(&script)) {
+            std::cerr << "game: " << *error << "\n";
             return 2;
         }
-        if (!parsed.error.empty()) {
-            std::cerr << "game: " << options.script.string() << ": " << parsed.error << "\n";
-            return 2;
-        }
-        player.emplace(std::move(parsed.commands), [](const std::string& line) { base::Log::Info(line); });
+        player.emplace(std::get<0>(std::move(script)), [](const std::string& line) { base::Log::Info(line); });
+    }
+    if (auto problem = CheckContent(options.contentPath)) {
+        std::cerr << "game: " << *problem << "\n";
+        return 2;
+    }
+
+    // One game per data folder, held until the process ends.
+    std::optional<base::FolderLock> lock;
+    bool locked = true;
+    try {
+        base::Files::CreatePrivateDirectories(options.dataPath);
+        lock = base::FolderLock::TryAcquire(options.dataPath);
+    } catch (const base::IOError& e) {
+        // A folder the game cannot write to: no run can write over another's progress there.
+        locked = false;
+        std::cerr << "game: cannot lock the data folder " << options.dataPath.string() << " (" << e.what()
+                  << "); going on without the lock\n";
+    }
+    if (locked && !lock) {
+        std::cerr << "game: another game is running on the data folder " << options.dataPath.string()
+                  << "; only one may use it at a time\n";
+        return 1;
     }
 
     std::signal(SIGINT, OnSignal);
@@ -151,6 +203,10 @@ int Main(int argc, char** argv) {
     while (!g_stop && !engine.quitRequested()) {
         if (player) {
             player->BeforeFrame(engine, std::chrono::duration<double>(Clock::now() - start).count());
+            if (player->failed()) {
+                base::Log::Error("[Script] " + player->error());
+                break;
+            }
             if (player->quitRequested()) break;
         }
         // A screen is printed once it has settled for a few frames after a change.
@@ -172,9 +228,10 @@ int Main(int argc, char** argv) {
         last = now;
         if (options.seconds && std::chrono::duration<double>(now - start).count() >= *options.seconds) break;
     }
-    engine.Quit();
+    const bool saved = engine.Quit();
     base::Log::Info("[Game] Stopped after " + std::to_string(engine.time().frameCount) + " frames");
-    return 0;
+    if (!saved) base::Log::Error("[Game] The progress of this run could not be saved");
+    return saved && !(player && player->failed()) ? 0 : 1;
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "base/Files.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -70,6 +71,27 @@ TEST(EngineRunsTest, TimeScaleSlowsGameTimeButNotRealTime) {
     EXPECT_NEAR(Time::time(), 0.5f, 1e-3);
     EXPECT_NEAR(Time::realtimeSinceStartup(), 1.0f, 1e-3);
     EXPECT_NEAR(Time::fixedTime(), 0.5f, 0.021f);
+}
+
+// The address goes to the platform whole, but the log keeps no query or fragment, where links to
+// stores, mail and web pages carry tokens and addresses.
+TEST(ApplicationTest, OpenURLLogsTheAddressWithoutItsQuery) {
+    testkit::EngineHarness h;
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://example.com/page?token=secret&a=1", "https://example.com/page"},
+        {"mailto:help@example.com?subject=x&body=device-id", "mailto:help@example.com"},
+        {"https://example.com/cb#access_token=secret", "https://example.com/cb"},
+        {"market://details?id=com.example.game", "market://details"},
+        {"fb://page/123", "fb://page/123"},
+    };
+    for (const auto& [url, logged] : cases) {
+        h.log().Clear();
+        Application::OpenURL(url);
+        EXPECT_EQ(Application::openedUrls().back(), url);
+        EXPECT_TRUE(h.log().Contains(std::string("OpenURL ") + logged)) << url;
+        for (const auto& m : h.log().Messages()) EXPECT_EQ(m.find("secret"), std::string::npos) << m;
+        for (const auto& m : h.log().Messages()) EXPECT_EQ(m.find("?"), std::string::npos) << m;
+    }
 }
 
 }  // namespace
