@@ -9,7 +9,9 @@ if(GAME_FUZZ)
   if(GAME_SANITIZE OR GAME_TSAN)
     message(FATAL_ERROR "GAME_FUZZ brings its own sanitizers: leave GAME_SANITIZE and GAME_TSAN off")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+  # Clang 14 cannot emit its function-type check next to coverage counters in coroutines
+  # ("cannot represent a difference across sections"), so that one check is left out.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize=function
                       -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()

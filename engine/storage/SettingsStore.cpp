@@ -262,9 +262,11 @@ struct SettingsStore::Impl {
         }
         if (error.damaged) return SetAside(error.what());
         // The file may well be intact (a full disk, a permission, a lock): it stays as it is, and the
-        // run shows what it holds when it can be read.
+        // run shows what it holds when it can be read (after a lock, a read would only wait as long
+        // again).
+        const int primary = error.code & 0xff;
         SqlError readError(SQLITE_OK, "");
-        const bool loaded = TryOpen(&readError, true);
+        const bool loaded = primary != SQLITE_BUSY && primary != SQLITE_LOCKED && TryOpen(&readError, true);
         base::Log::Errorf("Settings store {} cannot be opened for writing ({}); it is left as it is, {}, and this "
                           "run's changes will not be saved",
                           Name(), error.what(), loaded ? "its values are loaded" : "the run starts without its values");

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <functional>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -379,40 +380,73 @@ TEST_F(SettingsStoreTest, OnlyAStoreOfTheWrongShapeIsSetAside) {
     }
 }
 
-// A full disk is no damage: the store that cannot even open its log is left exactly as it is, the
-// run saves nothing, and once there is room again the progress is all there.
-TEST_F(SettingsStoreTest, AFullDiskNeverSetsTheStoreAsideNorLeavesAnEmptyOne) {
+// Not damaged, only not writable now (a full disk that cannot even hold the log's index, another
+// process's lock taken before the store opens): the file stays exactly as it is, is never set
+// aside nor replaced by an empty store, the run cannot save, and once the fault is gone the
+// progress is all there.
+TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedForWritingIsLeftAlone) {
     FullDisk::Install();
+    sqlite3* holder = nullptr;
+    struct Fault {
+        const char* name;
+        std::function<void()> begin, end;
+    };
+    const Fault faults[] = {
+        {"a full disk", [] { FullDisk::full = true; }, [] { FullDisk::full = false; }},
+        {"a lock taken before",
+         [&] {
+             ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 9",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK)
+                 << sqlite3_errmsg(holder);
+         },
+         [&] {
+             EXPECT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(holder);
+         }},
+    };
     {
         SettingsStore store(file_);
         store.SetInt("level", 9);
         ASSERT_TRUE(store.Save());
     }
     const std::string before = ReadBytes(file_);
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        log_->Clear();
+        fault.begin();
+        {
+            SettingsStore store(file_);
+            EXPECT_TRUE(log_->Contains(base::LogLevel::Error, "left as it is"));
+            EXPECT_FALSE(store.Writable());
+            store.SetInt("level", 10);
+            EXPECT_FALSE(store.Save());
+        }
+        fault.end();
+        for (const auto& entry : fs::directory_iterator(file_.parent_path()))
+            EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
+        EXPECT_EQ(ReadBytes(file_), before);
+        log_->Clear();
+        SettingsStore later(file_);
+        EXPECT_EQ(later.GetInt("level"), 9);
+        EXPECT_TRUE(later.Writable());
+        EXPECT_FALSE(LoggedError());
+    }
+}
+
+// Nothing was there: nothing is left behind, not even an empty store a later start would take
+// for a fresh game.
+TEST_F(SettingsStoreTest, AFirstStartOnAFullDiskLeavesNoEmptyStore) {
+    FullDisk::Install();
     FullDisk::full = true;
     {
         SettingsStore store(file_);
-        EXPECT_TRUE(log_->Contains(base::LogLevel::Error, "left as it is"));
+        EXPECT_TRUE(log_->Contains(base::LogLevel::Error, file_.string()));
         EXPECT_FALSE(store.Writable());
-        store.SetInt("level", 10);
-        EXPECT_FALSE(store.Save());
     }
-    // Nothing was there: nothing is left behind, not even an empty store.
-    const fs::path fresh = dir_ / "fresh" / "settings.db";
-    {
-        SettingsStore store(fresh);
-        EXPECT_TRUE(log_->Contains(base::LogLevel::Error, fresh.string()));
-    }
-    EXPECT_TRUE(fs::is_empty(fresh.parent_path()));
     FullDisk::full = false;
-
-    EXPECT_FALSE(fs::exists(file_.string() + ".corrupt"));
-    EXPECT_EQ(ReadBytes(file_), before);
-    log_->Clear();
-    SettingsStore later(file_);
-    EXPECT_EQ(later.GetInt("level"), 9);
-    EXPECT_TRUE(later.Writable());
-    EXPECT_FALSE(LoggedError());
+    EXPECT_TRUE(fs::is_empty(file_.parent_path()));
 }
 
 TEST_F(SettingsStoreTest, ASaveOnAFullDiskFailsAndKeepsItsChangesForTheNext) {
@@ -428,37 +462,6 @@ TEST_F(SettingsStoreTest, ASaveOnAFullDiskFailsAndKeepsItsChangesForTheNext) {
     EXPECT_TRUE(store.Save());
     SettingsStore next(file_);
     EXPECT_EQ(next.GetInt("level"), 2);
-}
-
-// Another process holds the file locked from before the store opens: the file is not damaged, so it
-// stays exactly as it is and is never replaced by an empty store; the run cannot save.
-TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedForAnyOtherReasonIsLeftAlone) {
-    {
-        SettingsStore store(file_);
-        store.SetInt("level", 9);
-        ASSERT_TRUE(store.Save());
-    }
-    const std::string before = ReadBytes(file_);
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 9", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(holder);
-    {
-        SettingsStore store(file_);
-        EXPECT_TRUE(log_->Contains(base::LogLevel::Error, "left as it is"));
-        EXPECT_FALSE(store.Writable());
-        store.SetInt("level", 10);
-        EXPECT_FALSE(store.Save());
-    }
-    EXPECT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(holder);
-    for (const auto& entry : fs::directory_iterator(file_.parent_path()))
-        EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
-    EXPECT_EQ(ReadBytes(file_), before);
-    SettingsStore later(file_);
-    EXPECT_EQ(later.GetInt("level"), 9);
 }
 
 // A save waits a little for another process's write lock; one that never goes fails the save, which
