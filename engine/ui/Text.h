@@ -40,6 +40,10 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight
 };
 
+// The rich-text tags of text that the text field recognises, each as written ("<color=#F00>",
+// "</b>"), in order; a '<' that starts no recognised tag is not one.
+std::vector<std::string> RichTextTags(const std::string& text);
+
 class Text : public Graphic {
 public:
     Text() = default;
