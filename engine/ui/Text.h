@@ -61,6 +61,19 @@ public:
 
     // The text without its tags (inline sprites leave nothing).
     std::string plainText() const;
+    // The text in runs of one look, for drawing: the size, the colour (the text's own times any
+    // <color>/<alpha> tag), bold and italic (the style or <b>/<i>). A line break and an inline
+    // sprite are runs of their own, with no text.
+    struct Span {
+        std::string text;
+        float size = 0.0f;
+        Color color;
+        bool bold = false;
+        bool italic = false;
+        bool newline = false;
+        bool sprite = false;
+    };
+    std::vector<Span> Spans() const;
     // The ids of the link tags, in order of appearance.
     std::vector<std::string> linkIds() const;
 
