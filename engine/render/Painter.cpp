@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/Log.h"
@@ -277,30 +279,90 @@ void DrawFan(SDL_Renderer* renderer, SDL_Texture* texture, const Fan& fan, Color
                        static_cast<int>(indices.size()));
 }
 
+// A rectangle of the plane showing the part `uv` of the texture (or a plain colour). A plane
+// seen straight is copied as a rectangle: quicker than triangles, and the software renderer
+// drops some textured rectangles it meets as triangle pairs.
+void DrawRect(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& r, const Placement& placement, Color color,
+              const auto& map, Rect uv = {0.0f, 0.0f, 1.0f, 1.0f}, bool flipX = false, bool flipY = false) {
+    const SDL_Color c = Bytes(color);
+    if (c.a == 0 || r.width == 0.0f || r.height == 0.0f) return;
+    const bool straight = std::abs(placement.xAxis.y) < 1e-6f && std::abs(placement.yAxis.x) < 1e-6f;
+    if (!straight) {
+        auto uvOf = [&](Vector2 p) {
+            float u = (p.x - r.x) / r.width, v = (p.y - r.y) / r.height;
+            if (flipX) u = 1.0f - u;
+            if (flipY) v = 1.0f - v;
+            return Vector2(uv.x + u * uv.width, 1.0f - (uv.y + v * uv.height));  // textures run top down
+        };
+        DrawFan(renderer, texture, RectFan(r), color, uvOf, map);
+        return;
+    }
+    const Vector2 a = map(r.min()), b = map(r.max());
+    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    // Whole target pixels, so a text copied at its own size stays sharp.
+    const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                         static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
+                         static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer, &whole);
+        return;
+    }
+    // Mirrored by the plane (x to the left, y down the screen) or by the flags.
+    const bool h = (a.x > b.x) != flipX;
+    const bool v = (a.y < b.y) != flipY;
+    int w = 0, hgt = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &hgt);
+    const SDL_Rect src{static_cast<int>(std::lround(uv.x * static_cast<float>(w))),
+                       static_cast<int>(std::lround((1.0f - uv.y - uv.height) * static_cast<float>(hgt))),
+                       static_cast<int>(std::lround(uv.width * static_cast<float>(w))),
+                       static_cast<int>(std::lround(uv.height * static_cast<float>(hgt)))};
+    const bool all = src.x == 0 && src.y == 0 && src.w == w && src.h == hgt;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const int flip = (h ? SDL_FLIP_HORIZONTAL : 0) | (v ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(renderer, texture, all ? nullptr : &src, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
 }  // namespace
 
 void Painter::PaintQuad(const Quad& q, const Target& t) {
     SDL_Texture* texture = q.picture.empty() ? nullptr : Picture(q.picture);
     if (!q.picture.empty() && !texture) return PaintTile(q, t);
-    const Fan fan = FillFan(q.rect, q.fill);
+    auto map = [&](Vector2 p) { return t.Map(q.placement, p); };
     const Rect r = q.rect;
+    if (q.fill.kind == FillKind::None || q.fill.kind == FillKind::Horizontal || q.fill.kind == FillKind::Vertical) {
+        // A straight fill is the part of the rectangle and the same part of the picture.
+        const Fan part = FillFan(r, q.fill);
+        const Rect shown = Rect::MinMaxRect(part.hub.x, part.hub.y, part.rim[1].x, part.rim[1].y);
+        auto frac = [](float v, float from, float size) { return size != 0.0f ? (v - from) / size : 0.0f; };
+        float u0 = frac(shown.xMin(), r.x, r.width), u1 = frac(shown.xMax(), r.x, r.width);
+        float v0 = frac(shown.yMin(), r.y, r.height), v1 = frac(shown.yMax(), r.y, r.height);
+        if (q.flipX) std::tie(u0, u1) = std::pair(1.0f - u1, 1.0f - u0);
+        if (q.flipY) std::tie(v0, v1) = std::pair(1.0f - v1, 1.0f - v0);
+        const Rect uv(q.uv.x + u0 * q.uv.width, q.uv.y + v0 * q.uv.height, (u1 - u0) * q.uv.width,
+                      (v1 - v0) * q.uv.height);
+        DrawRect(renderer_, texture, shown, q.placement, q.color, map, uv, q.flipX, q.flipY);
+        return;
+    }
     auto uvOf = [&](Vector2 p) {
         float u = r.width != 0.0f ? (p.x - r.x) / r.width : 0.0f;
         float v = r.height != 0.0f ? (p.y - r.y) / r.height : 0.0f;
         if (q.flipX) u = 1.0f - u;
         if (q.flipY) v = 1.0f - v;
-        // Textures run top down.
         return Vector2(q.uv.x + u * q.uv.width, 1.0f - (q.uv.y + v * q.uv.height));
     };
-    DrawFan(renderer_, texture, fan, q.color, uvOf, [&](Vector2 p) { return t.Map(q.placement, p); });
+    DrawFan(renderer_, texture, FillFan(r, q.fill), q.color, uvOf, map);
 }
 
 void Painter::PaintTile(const Quad& q, const Target& t) {
     const Color tint = q.color;
     const Color base = TileColor(q.picture) * Color(tint.r, tint.g, tint.b, 1.0f);
-    auto noUv = [](Vector2) { return Vector2(); };
     auto map = [&](Vector2 p) { return t.Map(q.placement, p); };
-    DrawFan(renderer_, nullptr, FillFan(q.rect, q.fill), base.WithAlpha(tint.a), noUv, map);
+    Quad plain = q;
+    plain.picture.clear();
+    plain.color = base.WithAlpha(tint.a);
+    PaintQuad(plain, t);
     const float k = q.placement.scale() * t.view.scale;
     if (k <= 0.0f) return;
     const Rect r(q.rect.xMin(), q.rect.yMin(), std::abs(q.rect.width), std::abs(q.rect.height));
@@ -311,7 +373,7 @@ void Painter::PaintTile(const Quad& q, const Target& t) {
         const Color edge = Color(base.r * 0.6f, base.g * 0.6f, base.b * 0.6f, tint.a);
         for (const Rect& side : {Rect(r.x, r.y, r.width, e), Rect(r.x, r.yMax() - e, r.width, e), Rect(r.x, r.y, e, r.height),
                                  Rect(r.xMax() - e, r.y, e, r.height)})
-            DrawFan(renderer_, nullptr, RectFan(side), edge, noUv, map);
+            DrawRect(renderer_, nullptr, side, q.placement, edge, map);
     }
     // The name in the top left corner, as large as fits in 90 % of the width and a fifth of the
     // height, so a text centred on the tile stays readable.
@@ -482,7 +544,7 @@ void Painter::PaintText(const TextBlock& block, const Target& t) {
             const Token& tok = tokens[i];
             if (tok.sprite) {
                 const Rect box(x, baseline - tok.descent, tok.width, tok.width);
-                DrawFan(renderer_, nullptr, RectFan(box), tok.color, [](Vector2) { return Vector2(); }, map);
+                DrawRect(renderer_, nullptr, box, block.placement, tok.color, map);
             } else if (!tok.space) {
                 int w = 0, h = 0;
                 if (SDL_Texture* texture = TextTexture(tok.face, tok.px, tok.bold, tok.italic, tok.text, w, h)) {
@@ -490,10 +552,7 @@ void Painter::PaintText(const TextBlock& block, const Target& t) {
                     const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) / k : tok.ascent;
                     const Rect box(x, baseline + ascent - static_cast<float>(h) / k, static_cast<float>(w) / k,
                                    static_cast<float>(h) / k);
-                    auto uvOf = [&](Vector2 p) {
-                        return Vector2((p.x - box.x) / box.width, 1.0f - (p.y - box.y) / box.height);
-                    };
-                    DrawFan(renderer_, texture, RectFan(box), tok.color, uvOf, map);
+                    DrawRect(renderer_, texture, box, block.placement, tok.color, map);
                 }
             }
             x += tok.width;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <string_view>
 
@@ -17,7 +18,8 @@ namespace {
 struct Glyph {
     std::string ch;
     float size = 0.0f;
-    Color color = Color::white();  // times the text's own colour
+    std::optional<Color> color;  // a colour tag's, in place of the text's own
+    float alpha = 1.0f;          // an alpha tag's
     bool bold = false;
     bool italic = false;
     int link = -1;
@@ -96,13 +98,14 @@ size_t Utf8Length(unsigned char lead) {
 Parsed Parse(const std::string& s, bool rich, float fontSize) {
     Parsed out;
     std::vector<float> sizes{fontSize};
-    std::vector<Color> colors{Color::white()};
+    std::vector<Color> colors;
     std::vector<float> alphas{1.0f};
     int bold = 0, italic = 0;
     std::vector<int> links;
     auto current = [&](Glyph g) {
         g.size = sizes.back();
-        g.color = colors.back().WithAlpha(colors.back().a * alphas.back());
+        if (!colors.empty()) g.color = colors.back();
+        g.alpha = alphas.back();
         g.bold = bold > 0;
         g.italic = italic > 0;
         g.link = links.empty() ? -1 : links.back();
@@ -134,7 +137,7 @@ Parsed Parse(const std::string& s, bool rich, float fontSize) {
                     } else if (name == "color") {
                         Color c;
                         if (closing) {
-                            if (colors.size() > 1) colors.pop_back();
+                            if (!colors.empty()) colors.pop_back();
                         } else if (ParseColor(value, c)) {
                             colors.push_back(c);
                         }
@@ -197,7 +200,9 @@ std::vector<Text::Span> Text::Spans() const {
     std::vector<Span> out;
     const bool bold = HasStyle(fontStyle_, FontStyle::Bold), italic = HasStyle(fontStyle_, FontStyle::Italic);
     for (const Glyph& g : Parse(text_, richText, fontSize_).glyphs) {
-        Span look{{}, g.size, color() * g.color, bold || g.bold, italic || g.italic, g.newline, g.sprite};
+        Color c = g.color ? g.color->WithAlpha(g.color->a * color().a) : color();
+        c.a *= g.alpha;
+        Span look{{}, g.size, c, bold || g.bold, italic || g.italic, g.newline, g.sprite};
         bool joins = !out.empty() && !look.newline && !look.sprite && !out.back().newline && !out.back().sprite &&
                      out.back().size == look.size && out.back().color == look.color && out.back().bold == look.bold &&
                      out.back().italic == look.italic;

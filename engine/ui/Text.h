@@ -61,8 +61,8 @@ public:
 
     // The text without its tags (inline sprites leave nothing).
     std::string plainText() const;
-    // The text in runs of one look, for drawing: the size, the colour (the text's own times any
-    // <color>/<alpha> tag), bold and italic (the style or <b>/<i>). A line break and an inline
+    // The text in runs of one look, for drawing: the size, the colour (a <color> tag's in place of
+    // the text's own, its alpha times the text's; an <alpha> tag's times that), bold and italic (the style or <b>/<i>). A line break and an inline
     // sprite are runs of their own, with no text.
     struct Span {
         std::string text;

@@ -47,6 +47,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, std::stri
         return nullptr;
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display to open a window on");
+    // Without a display SDL falls back on drivers that show nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("only SDL's '%s' video driver is available", driver.c_str());
+        return fail("no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)");
+    }
     std::unique_ptr<GameWindow> w(new GameWindow());
     const int screenW = std::max(1, Screen::width()), screenH = std::max(1, Screen::height());
     // The portrait screen as large as fits in nine tenths of the desktop, never enlarged.
