@@ -12,7 +12,7 @@ namespace engine::render {
 OffscreenTarget::OffscreenTarget(int width, int height, const std::filesystem::path& pictureFolder)
     : width_(width), height_(height) {
     if (width <= 0 || height <= 0) throw std::runtime_error("An offscreen picture needs a size");
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         std::string why = SDL_GetError();

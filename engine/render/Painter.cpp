@@ -219,9 +219,11 @@ SDL_Texture* Painter::Picture(const std::string& name) {
     return texture;
 }
 
-SDL_Texture* Painter::TextTexture(Face face, int pixels, bool bold, bool italic, const std::string& text, int& w,
-                                  int& h) {
-    const TextKey key{face, pixels, bold, italic, static_cast<int>(forms_), text};
+SDL_Texture* Painter::TextTexture(Face face, int pixels, bool bold, bool italic, Color color, const std::string& text,
+                                  int& w, int& h) {
+    const SDL_Color c = Bytes(color);
+    const TextKey key{face, pixels, bold, italic, static_cast<int>(forms_),
+                      static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b, text};
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.usedAt = frame_;
         w = it->second.w;
@@ -231,7 +233,7 @@ SDL_Texture* Painter::TextTexture(Face face, int pixels, bool bold, bool italic,
     TTF_Font* font = fonts_.Get(face, pixels, bold, forms_);
     if (!font) return nullptr;
     TTF_SetFontStyle(font, italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
     TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -304,8 +306,11 @@ void DrawRect(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& r, const
                          static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
                          static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
     if (!texture) {
+        // An opaque fill is a plain copy: blending every pixel costs ten times as much.
+        SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(renderer, &whole);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         return;
     }
     // Mirrored by the plane (x to the left, y down the screen) or by the flags.
@@ -321,7 +326,9 @@ void DrawRect(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& r, const
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     const int flip = (h ? SDL_FLIP_HORIZONTAL : 0) | (v ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(renderer, texture, all ? nullptr : &src, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Unflipped copies take the renderer's plain blit; flipped ones its slower path.
+    if (flip == 0) SDL_RenderCopy(renderer, texture, all ? nullptr : &src, &whole);
+    else SDL_RenderCopyEx(renderer, texture, all ? nullptr : &src, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace
@@ -547,12 +554,12 @@ void Painter::PaintText(const TextBlock& block, const Target& t) {
                 DrawRect(renderer_, nullptr, box, block.placement, tok.color, map);
             } else if (!tok.space) {
                 int w = 0, h = 0;
-                if (SDL_Texture* texture = TextTexture(tok.face, tok.px, tok.bold, tok.italic, tok.text, w, h)) {
+                if (SDL_Texture* texture = TextTexture(tok.face, tok.px, tok.bold, tok.italic, tok.color, tok.text, w, h)) {
                     TTF_Font* font = fonts_.Get(tok.face, tok.px, tok.bold, forms_);
                     const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) / k : tok.ascent;
                     const Rect box(x, baseline + ascent - static_cast<float>(h) / k, static_cast<float>(w) / k,
                                    static_cast<float>(h) / k);
-                    DrawRect(renderer_, texture, box, block.placement, tok.color, map);
+                    DrawRect(renderer_, texture, box, block.placement, Color::white().WithAlpha(tok.color.a), map);
                 }
             }
             x += tok.width;
@@ -567,13 +574,18 @@ void Painter::Paint(const DrawList& list, const Viewport& view) {
     forms_ = list.ideographs;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Black bars beside a screen that does not fill the target.
+    int targetW = 0, targetH = 0;
+    SDL_GetRendererOutputSize(renderer_, &targetW, &targetH);
     const Vector2 topLeft = view.ToTarget({0.0f, static_cast<float>(list.height)}, list.height);
     const Vector2 bottomRight = view.ToTarget({static_cast<float>(list.width), 0.0f}, list.height);
     const SDL_Rect screen{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
                           static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
                           static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+    if (screen.x > 0 || screen.y > 0 || screen.w < targetW || screen.h < targetH) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     const SDL_Color bg = Bytes(list.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &screen);

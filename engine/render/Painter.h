@@ -49,7 +49,9 @@ private:
     void PaintText(const TextBlock& block, const Target& target);
     // The picture's texture, or null when it has no file.
     SDL_Texture* Picture(const std::string& name);
-    SDL_Texture* TextTexture(Face face, int pixels, bool bold, bool italic, const std::string& text, int& w, int& h);
+    // A text drawn in its colour (opaque): copying it then only blends, which is quicker than tinting.
+    SDL_Texture* TextTexture(Face face, int pixels, bool bold, bool italic, Color color, const std::string& text, int& w,
+                             int& h);
     void DropUnused();
 
     SDL_Renderer* renderer_;
@@ -62,7 +64,7 @@ private:
         int w = 0, h = 0;
         std::uint64_t usedAt = 0;
     };
-    using TextKey = std::tuple<Face, int, bool, bool, int, std::string>;
+    using TextKey = std::tuple<Face, int, bool, bool, int, std::uint32_t, std::string>;
     std::map<TextKey, CachedText> texts_;
     std::uint64_t frame_ = 0;
 };
