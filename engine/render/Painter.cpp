@@ -393,6 +393,14 @@ void Painter::PaintTile(const Quad& q, const Target& t) {
     TextBlock label;
     label.placement = q.placement;
     label.rect = Rect(r.x + inset, r.y, r.width - 2.0f * inset, r.height - inset);
+    if (std::abs(q.placement.xAxis.y) < 1e-6f && std::abs(q.placement.yAxis.x) < 1e-6f) {
+        // A mirrored tile keeps its name readable: written on the tile's box as the screen sees it.
+        const Vector2 a = q.placement.Apply(r.min()), b = q.placement.Apply(r.max());
+        label.placement = {{std::min(a.x, b.x), std::min(a.y, b.y)},
+                           {std::abs(q.placement.xAxis.x), 0.0f},
+                           {0.0f, std::abs(q.placement.yAxis.y)}};
+        label.rect = Rect(inset, 0.0f, r.width - 2.0f * inset, r.height - inset);
+    }
     label.wrap = false;
     label.runs.push_back({q.picture, px / k, LabelColor(base).WithAlpha(tint.a * 0.8f), false, false, false, false});
     PaintText(label, t);
