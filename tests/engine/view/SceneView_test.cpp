@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
@@ -213,8 +214,20 @@ TEST_F(SceneViewTest, TextsAreWrittenInTheirColourAndScript) {
         }
     EXPECT_GT(red, 300);
     EXPECT_GT(black, 300);
-    // The canvas group's alpha reaches the text too.
-    go->AddComponent<CanvasGroup>()->SetAlpha(0.0f);
+    // The canvas group's alpha reaches the text too: half way, black ink is grey at most.
+    auto* group = go->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.5f);
+    const auto& faded = Draw();
+    int ink = 0, dark = 0;
+    for (int y = 860; y < 1060; ++y)
+        for (int x = 240; x < 840; ++x) {
+            Color c = faded.PixelAt(x, y);
+            ink += c.r < 0.9f;
+            dark += c.r < 0.4f;
+        }
+    EXPECT_GT(ink, 300);
+    EXPECT_EQ(dark, 0);
+    group->SetAlpha(0.0f);
     Draw();
     EXPECT_EQ(Differ(area, kWhite), 0);
 }
@@ -293,6 +306,67 @@ TEST_F(SceneViewTest, ANestedCanvasThatSortsOnItsOwnDrawsOverItsSiblings) {
     inner->SetSortingOrder(1);
     Draw();
     EXPECT_TRUE(Near(At({0, 0}), kRed));
+}
+
+// Pictures from the packaged files' sprites folder, on images and sprite renderers alike.
+TEST(SceneViewPicturesTest, SpritesWithAFileShowItFlippedFilledAndInProportion) {
+    base::TemporaryDirectory content;
+    {
+        // Red on the left half, blue on the right: drawn by the painter itself.
+        render::OffscreenTarget maker(8, 4, {});
+        render::DrawList halves;
+        halves.width = 2;
+        halves.height = 1;
+        render::Quad left, right;
+        left.rect = {0, 0, 1, 1};
+        left.color = kRed;
+        right.rect = {1, 0, 1, 1};
+        right.color = kBlue;
+        halves.items = {{left, std::nullopt}, {right, std::nullopt}};
+        maker.Draw(halves);
+        ASSERT_TRUE(maker.SavePng(content.Path() / "sprites" / "halves.png"));
+    }
+    testkit::HarnessOptions options;
+    options.contentPath = content.Path();
+    testkit::EngineHarness h(options);
+    view::ScreenShots shots;
+    auto at = [&](float x, float y) {
+        h.Step();
+        return shots.Draw().PixelAt(static_cast<int>(540 + x), static_cast<int>(960 + y));
+    };
+    auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
+    auto* go = GameObject::CreateUI("Picture", canvas->transform());
+    go->rectTransform()->SetSizeDelta({400, 200});
+    auto* image = go->AddComponent<Image>();
+    image->SetSprite(Sprite::Named("halves", 200, 100));
+    EXPECT_TRUE(Near(at(-150, 0), kRed, 0.06f));
+    EXPECT_TRUE(Near(at(150, 0), kBlue, 0.06f));
+    image->type = ImageType::Filled;
+    image->fillMethod = FillMethod::Horizontal;
+    image->fillOrigin = 1;
+    image->SetFillAmount(0.5f);
+    EXPECT_TRUE(Near(at(-150, 0), Color::black())) << "filled from the right, half way";
+    EXPECT_TRUE(Near(at(150, 0), kBlue, 0.06f));
+    image->type = ImageType::Simple;
+    image->preserveAspect = true;
+    go->rectTransform()->SetSizeDelta({400, 400});
+    EXPECT_TRUE(Near(at(0, 150), Color::black())) << "2:1 in a square: bars above and below";
+    EXPECT_TRUE(Near(at(-150, 0), kRed, 0.06f));
+    go->SetActive(false);
+
+    auto* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+    auto* sr = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Named("halves", 200, 100, 100.0f);  // 2 x 1 units: 384 x 192 pixels
+    EXPECT_TRUE(Near(at(-150, 0), kRed, 0.06f));
+    EXPECT_TRUE(Near(at(150, 0), kBlue, 0.06f));
+    sr->flipX = true;
+    EXPECT_TRUE(Near(at(-150, 0), kBlue, 0.06f));
+    EXPECT_TRUE(Near(at(150, 0), kRed, 0.06f));
+    sr->transform()->SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(Near(at(-150, 0), kRed, 0.06f)) << "mirrored and flipped: as it was";
 }
 
 TEST_F(SceneViewTest, ShotsAreWrittenAtTheScreensSize) {
