@@ -33,6 +33,10 @@
 
 extern char** environ;
 
+// D-Bus keeps its global state until dbus_shutdown(), which SDL leaves to the program (another
+// user of D-Bus in the process could still need it); the leak checker is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 using namespace engine;
 
 namespace {
@@ -135,6 +139,8 @@ TEST_F(GameWindowTest, AClickInTheWindowPressesTheButtonAndEscapeIsTheBackKey) {
     VirtualDisplay server;
     ASSERT_FALSE(server.name().empty()) << "Xvfb did not start";
     ScopedEnv display("DISPLAY", server.name()), driver("SDL_VIDEODRIVER", "x11");
+    // No OpenGL: Mesa's software driver, loaded and unloaded with the window, reads as leaking.
+    ScopedEnv render("SDL_RENDER_DRIVER", "software"), framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
     std::string error;
     auto window = view::GameWindow::Open("test", &error);
     ASSERT_NE(window, nullptr) << error;
