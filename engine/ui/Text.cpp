@@ -5,8 +5,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -95,6 +95,33 @@ size_t Utf8Length(unsigned char lead) {
     return 1;
 }
 
+// A recognised tag starting at s[at] == '<', or nothing when that '<' is a plain character.
+struct Tag {
+    std::string name;  // lower-cased
+    std::string value;
+    bool closing = false;
+    size_t end = 0;  // one past '>'
+};
+
+std::optional<Tag> ReadTag(const std::string& s, size_t at) {
+    size_t close = s.find('>', at + 1);
+    if (close == std::string::npos) return std::nullopt;
+    std::string body = s.substr(at + 1, close - at - 1);
+    Tag tag;
+    tag.closing = !body.empty() && body[0] == '/';
+    if (tag.closing) body.erase(0, 1);
+    size_t nameEnd = body.find_first_of("= ");
+    tag.name = body.substr(0, nameEnd);
+    std::transform(tag.name.begin(), tag.name.end(), tag.name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (std::find(kTags.begin(), kTags.end(), tag.name) == kTags.end()) return std::nullopt;
+    if (nameEnd != std::string::npos) {
+        size_t eq = body.find('=', nameEnd);
+        if (eq != std::string::npos) tag.value = body.substr(eq + 1);
+    }
+    tag.end = close + 1;
+    return tag;
+}
+
 Parsed Parse(const std::string& s, bool rich, float fontSize) {
     Parsed out;
     std::vector<float> sizes{fontSize};
@@ -114,63 +141,50 @@ Parsed Parse(const std::string& s, bool rich, float fontSize) {
     size_t i = 0;
     while (i < s.size()) {
         if (rich && s[i] == '<') {
-            size_t close = s.find('>', i + 1);
-            if (close != std::string::npos) {
-                std::string body = s.substr(i + 1, close - i - 1);
-                bool closing = !body.empty() && body[0] == '/';
-                if (closing) body.erase(0, 1);
-                size_t nameEnd = body.find_first_of("= ");
-                std::string name = body.substr(0, nameEnd);
-                std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-                std::string value;
-                if (nameEnd != std::string::npos) {
-                    size_t eq = body.find('=', nameEnd);
-                    if (eq != std::string::npos) value = body.substr(eq + 1);
-                }
-                if (std::find(kTags.begin(), kTags.end(), name) != kTags.end()) {
-                    if (name == "size") {
-                        if (closing) {
-                            if (sizes.size() > 1) sizes.pop_back();
-                        } else {
-                            sizes.push_back(ParseSize(value, fontSize, sizes.back()));
-                        }
-                    } else if (name == "color") {
-                        Color c;
-                        if (closing) {
-                            if (!colors.empty()) colors.pop_back();
-                        } else if (ParseColor(value, c)) {
-                            colors.push_back(c);
-                        }
-                    } else if (name == "alpha") {
-                        float a = 1.0f;
-                        if (closing) {
-                            if (alphas.size() > 1) alphas.pop_back();
-                        } else if (ParseAlpha(value, a)) {
-                            alphas.push_back(a);
-                        }
-                    } else if (name == "b") {
-                        bold = closing ? std::max(0, bold - 1) : bold + 1;
-                    } else if (name == "i") {
-                        italic = closing ? std::max(0, italic - 1) : italic + 1;
-                    } else if (name == "link") {
-                        if (closing) {
-                            if (!links.empty()) links.pop_back();
-                        } else {
-                            out.links.push_back(Unquote(value));
-                            links.push_back(static_cast<int>(out.links.size()) - 1);
-                        }
-                    } else if (name == "sprite" && !closing) {
-                        Glyph g;
-                        g.sprite = true;
-                        current(std::move(g));
-                    } else if (name == "br" && !closing) {
-                        Glyph g;
-                        g.newline = true;
-                        current(std::move(g));
+            if (auto tag = ReadTag(s, i)) {
+                const std::string& name = tag->name;
+                if (name == "size") {
+                    if (tag->closing) {
+                        if (sizes.size() > 1) sizes.pop_back();
+                    } else {
+                        sizes.push_back(ParseSize(tag->value, fontSize, sizes.back()));
                     }
-                    i = close + 1;
-                    continue;
+                } else if (name == "color") {
+                    Color c;
+                    if (tag->closing) {
+                        if (!colors.empty()) colors.pop_back();
+                    } else if (ParseColor(tag->value, c)) {
+                        colors.push_back(c);
+                    }
+                } else if (name == "alpha") {
+                    float a = 1.0f;
+                    if (tag->closing) {
+                        if (alphas.size() > 1) alphas.pop_back();
+                    } else if (ParseAlpha(tag->value, a)) {
+                        alphas.push_back(a);
+                    }
+                } else if (name == "b") {
+                    bold = tag->closing ? std::max(0, bold - 1) : bold + 1;
+                } else if (name == "i") {
+                    italic = tag->closing ? std::max(0, italic - 1) : italic + 1;
+                } else if (name == "link") {
+                    if (tag->closing) {
+                        if (!links.empty()) links.pop_back();
+                    } else {
+                        out.links.push_back(Unquote(tag->value));
+                        links.push_back(static_cast<int>(out.links.size()) - 1);
+                    }
+                } else if (name == "sprite" && !tag->closing) {
+                    Glyph g;
+                    g.sprite = true;
+                    current(std::move(g));
+                } else if (name == "br" && !tag->closing) {
+                    Glyph g;
+                    g.newline = true;
+                    current(std::move(g));
                 }
+                i = tag->end;
+                continue;
             }
         }
         Glyph g;
@@ -189,6 +203,17 @@ Parsed Parse(const std::string& s, bool rich, float fontSize) {
 }
 
 }  // namespace
+
+std::vector<std::string> RichTextTags(const std::string& text) {
+    std::vector<std::string> tags;
+    for (size_t i = text.find('<'); i != std::string::npos; i = text.find('<', i + 1)) {
+        if (auto tag = ReadTag(text, i)) {
+            tags.push_back(text.substr(i, tag->end - i));
+            i = tag->end - 1;
+        }
+    }
+    return tags;
+}
 
 std::string Text::plainText() const {
     std::string out;
