@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/render/Painter.h"
@@ -37,8 +38,10 @@ Color OffscreenTarget::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
     const int row = height_ - 1 - y;
     const auto* p = static_cast<const Uint8*>(surface_->pixels) + row * surface_->pitch + x * 4;
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, p, sizeof pixel);
     Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRGBA(*reinterpret_cast<const Uint32*>(p), surface_->format, &r, &g, &b, &a);
+    SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
     return Color::FromBytes(r, g, b, a);
 }
 
