@@ -11,7 +11,11 @@ cd "$here"
 
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
           libsqlite3-dev libbox2d-dev libfmt-dev libfribidi-dev libgtest-dev libgmock-dev libbenchmark-dev
-          ca-certificates)
+          ca-certificates
+          # drawing: a window or pictures of the screen, with fonts for the 22 languages' scripts
+          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-noto-core fonts-noto-cjk fonts-dejavu-core
+          # the window test: a virtual X server and its test extension
+          xvfb libxtst-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -17,6 +18,10 @@ namespace {
 struct Glyph {
     std::string ch;
     float size = 0.0f;
+    std::optional<Color> color;  // a colour tag's, in place of the text's own
+    float alpha = 1.0f;          // an alpha tag's
+    bool bold = false;
+    bool italic = false;
     int link = -1;
     bool sprite = false;
     bool space = false;
@@ -50,6 +55,36 @@ float ParseSize(std::string v, float base, float current) {
     if (unit == "%") return base * n / 100.0f;
     if (unit == "em") return base * n;
     return relative ? current + n : n;
+}
+
+// "#RGB", "#RRGGBB", "#RRGGBBAA" or one of the names rich text knows; false otherwise.
+bool ParseColor(std::string v, Color& out) {
+    v = Unquote(v);
+    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (v.size() == 4 && v[0] == '#') v = {'#', v[1], v[1], v[2], v[2], v[3], v[3]};
+    if (Color::TryParseHtmlString(v, out)) return true;
+    static constexpr std::pair<std::string_view, Color> kNames[] = {
+        {"black", Color::black()},         {"white", Color::white()},
+        {"red", Color::red()},             {"green", Color::green()},
+        {"blue", Color::blue()},           {"yellow", Color::yellow()},
+        {"orange", {1.0f, 0.5f, 0.0f}},    {"purple", {0.63f, 0.13f, 0.94f}},
+        {"grey", Color::gray()},           {"gray", Color::gray()},
+        {"lightblue", {0.68f, 0.85f, 0.9f}}};
+    for (const auto& [name, color] : kNames)
+        if (v == name) {
+            out = color;
+            return true;
+        }
+    return false;
+}
+
+// "#AA": an alpha byte in hex.
+bool ParseAlpha(std::string v, float& out) {
+    Color c;
+    v = Unquote(v);
+    if (v.size() != 3 || !Color::TryParseHtmlString("#ffffff" + v.substr(1), c)) return false;
+    out = c.a;
+    return true;
 }
 
 size_t Utf8Length(unsigned char lead) {
@@ -90,9 +125,16 @@ std::optional<Tag> ReadTag(const std::string& s, size_t at) {
 Parsed Parse(const std::string& s, bool rich, float fontSize) {
     Parsed out;
     std::vector<float> sizes{fontSize};
+    std::vector<Color> colors;
+    std::vector<float> alphas{1.0f};
+    int bold = 0, italic = 0;
     std::vector<int> links;
     auto current = [&](Glyph g) {
         g.size = sizes.back();
+        if (!colors.empty()) g.color = colors.back();
+        g.alpha = alphas.back();
+        g.bold = bold > 0;
+        g.italic = italic > 0;
         g.link = links.empty() ? -1 : links.back();
         out.glyphs.push_back(std::move(g));
     };
@@ -107,6 +149,24 @@ Parsed Parse(const std::string& s, bool rich, float fontSize) {
                     } else {
                         sizes.push_back(ParseSize(tag->value, fontSize, sizes.back()));
                     }
+                } else if (name == "color") {
+                    Color c;
+                    if (tag->closing) {
+                        if (!colors.empty()) colors.pop_back();
+                    } else if (ParseColor(tag->value, c)) {
+                        colors.push_back(c);
+                    }
+                } else if (name == "alpha") {
+                    float a = 1.0f;
+                    if (tag->closing) {
+                        if (alphas.size() > 1) alphas.pop_back();
+                    } else if (ParseAlpha(tag->value, a)) {
+                        alphas.push_back(a);
+                    }
+                } else if (name == "b") {
+                    bold = tag->closing ? std::max(0, bold - 1) : bold + 1;
+                } else if (name == "i") {
+                    italic = tag->closing ? std::max(0, italic - 1) : italic + 1;
                 } else if (name == "link") {
                     if (tag->closing) {
                         if (!links.empty()) links.pop_back();
@@ -158,6 +218,22 @@ std::vector<std::string> RichTextTags(const std::string& text) {
 std::string Text::plainText() const {
     std::string out;
     for (const Glyph& g : Parse(text_, richText, fontSize_).glyphs) out += g.newline ? std::string("\n") : g.ch;
+    return out;
+}
+
+std::vector<Text::Span> Text::Spans() const {
+    std::vector<Span> out;
+    const bool bold = HasStyle(fontStyle_, FontStyle::Bold), italic = HasStyle(fontStyle_, FontStyle::Italic);
+    for (const Glyph& g : Parse(text_, richText, fontSize_).glyphs) {
+        Color c = g.color ? g.color->WithAlpha(g.color->a * color().a) : color();
+        c.a *= g.alpha;
+        Span look{{}, g.size, c, bold || g.bold, italic || g.italic, g.newline, g.sprite};
+        bool joins = !out.empty() && !look.newline && !look.sprite && !out.back().newline && !out.back().sprite &&
+                     out.back().size == look.size && out.back().color == look.color && out.back().bold == look.bold &&
+                     out.back().italic == look.italic;
+        if (!joins) out.push_back(std::move(look));
+        out.back().text += g.ch;
+    }
     return out;
 }
 
