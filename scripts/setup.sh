@@ -27,8 +27,14 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-install_missing g++ cmake ninja-build pkg-config nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev \
-  libsqlite3-dev libbox2d-dev libfmt-dev libfribidi-dev libgtest-dev libgmock-dev libbenchmark-dev ca-certificates
+packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
+          libsqlite3-dev libbox2d-dev libfmt-dev libfribidi-dev libgtest-dev libgmock-dev libbenchmark-dev
+          ca-certificates
+          # drawing: a window or pictures of the screen, with fonts for the 22 languages' scripts
+          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-noto-core fonts-noto-cjk fonts-dejavu-core
+          # the window test: a virtual X server and its test extension
+          xvfb libxtst-dev)
+install_missing "${packages[@]}"
 # libFuzzer and its sanitizers come with clang's runtime.
 [ "$mode" != fuzz ] || install_missing clang libclang-rt-14-dev
 

@@ -184,6 +184,11 @@ ParsedScript ParseInputScript(const std::string& text) {
             c.kind = Kind::Show;
         } else if (verb == "quit") {
             c.kind = Kind::Quit;
+        } else if (verb == "shot") {
+            // The rest of the line, so a file name may hold spaces.
+            c.kind = Kind::Shot;
+            c.word = base::StringUtil::Trim(base::StringUtil::Trim(line).substr(verb.size()));
+            if (c.word.empty()) return fail("shot needs a file");
         } else {
             return fail("unknown command '" + verb + "'");
         }
@@ -381,6 +386,13 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
             break;
         case Kind::Quit:
             steps_.push_back({t, [this](engine::Engine&) { quit_ = true; }});
+            busyUntil_ = t;
+            break;
+        case Kind::Shot:
+            steps_.push_back({t, [this, file = c.word, line = c.line](engine::Engine&) {
+                                  if (shooter_) shooter_(file);
+                                  else print_("[Script] line " + std::to_string(line) + ": no renderer for shot " + file);
+                              }});
             busyUntil_ = t;
             break;
     }

@@ -18,6 +18,8 @@
 //   back                      the back key
 //   show                      print what the screen shows (texts and buttons)
 //   quit                      end the run
+//   shot <file>               write a picture of the screen as a PNG (where a renderer is hooked
+//                             up: the app and the test kit's script runner)
 // Text after '#' is a comment. Screen pixels have their origin at the bottom left. Times are
 // seconds from 0 to a day (kMaxSeconds); numbers must be finite, positions and lengths within a
 // million pixels.
@@ -41,7 +43,7 @@ namespace engine {
 class Engine;
 
 struct ScriptCommand {
-    enum class Kind { Wait, At, WaitFor, WaitScene, While, End, Tap, Hold, Drag, Swipe, Tilt, Shake, Orientation, Back, Show, Quit };
+    enum class Kind { Wait, At, WaitFor, WaitScene, While, End, Tap, Hold, Drag, Swipe, Tilt, Shake, Orientation, Back, Show, Quit, Shot };
     Kind kind = Kind::Wait;
     int line = 0;
     // A point: an object's name, or a screen position.
@@ -77,6 +79,9 @@ public:
 
     // Runs what is due before the frame; `elapsedSeconds` is the real time since the start.
     void BeforeFrame(Engine& engine, double elapsedSeconds);
+    // What `shot` calls with its file; without one a shot is reported and skipped.
+    using Shooter = std::function<void(const std::string& file)>;
+    void SetShooter(Shooter shooter) { shooter_ = std::move(shooter); }
     // Ran to its end (a failed script never finishes).
     bool finished() const;
     bool quitRequested() const { return quit_; }
@@ -109,6 +114,7 @@ private:
     bool quit_ = false;
     std::string error_;
     std::set<int> reportedMissing_;
+    Shooter shooter_;
 };
 
 }  // namespace engine
