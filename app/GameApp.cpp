@@ -14,6 +14,7 @@
 #include "base/FolderLock.h"
 #include "base/Invariant.h"
 #include "base/Log.h"
+#include "base/StringUtil.h"
 #include "content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -253,8 +254,10 @@ int Main(int argc, char** argv) {
     engine::view::ScreenShots shots(options.shotScale);
     auto shoot = [&shots](const std::filesystem::path& file) {
         std::string error;
-        if (shots.Take(file, &error)) base::Log::Info("[Game] Shot " + file.string());
-        else base::Log::Warning("[Game] Shot " + file.string() + " failed: " + error);
+        // The name may come from a script: its bytes are escaped when echoed.
+        const std::string name = base::StringUtil::EscapeControl(file.string());
+        if (shots.Take(file, &error)) base::Log::Info("[Game] Shot " + name);
+        else base::Log::Warning("[Game] Shot " + name + " failed: " + base::StringUtil::EscapeControl(error));
     };
     if (player) player->SetShooter([&shoot](const std::string& file) { shoot(file); });
     engine::SceneManager::LoadScene(0);

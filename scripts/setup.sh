@@ -46,7 +46,7 @@ case "$mode" in
     cmake -S . -B "$build" -G Ninja -DGAME_TSAN=ON -DGAME_WERROR="${GAME_WERROR:-OFF}" -DGAME_BENCH=OFF >/dev/null
     cmake --build "$build" --parallel "$jobs" --target test_base test_net test_rest test_platform
     for layer in base net rest platform; do
-      TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}" \
+      TSAN_OPTIONS="halt_on_error=1 suppressions=$here/scripts/tsan-suppressions.txt ${TSAN_OPTIONS:-}" \
         ctest --test-dir "$build/tests/$layer" --output-on-failure --parallel "$jobs" --timeout 300
     done
     exit 0

@@ -391,7 +391,9 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
         case Kind::Shot:
             steps_.push_back({t, [this, file = c.word, line = c.line](engine::Engine&) {
                                   if (shooter_) shooter_(file);
-                                  else print_("[Script] line " + std::to_string(line) + ": no renderer for shot " + file);
+                                  else
+                                      print_("[Script] line " + std::to_string(line) + ": no renderer for shot " +
+                                             base::StringUtil::EscapeControl(file));
                               }});
             busyUntil_ = t;
             break;
