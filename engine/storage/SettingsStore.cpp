@@ -120,10 +120,13 @@ struct SettingsStore::Impl {
         return ColumnText(s.get(), 0);
     }
 
-    // Read-only: load what the file holds, for a run that cannot save.
+    // Read-only: load what the file holds, for a run that cannot save. The file is then opened as
+    // immutable, which needs no write-ahead index (a full disk cannot hold one) and takes no lock;
+    // it shows the last completed save, and is closed right after loading.
     void Open(bool readOnly) {
-        const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-        if (int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr); rc != SQLITE_OK) Fail(rc);
+        const int flags = (readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+        const std::string name = readOnly ? ImmutableUri() : file.string();
+        if (int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr); rc != SQLITE_OK) Fail(rc);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         if (!readOnly) {
             if (std::string mode = QueryText("PRAGMA journal_mode=WAL"); mode != "wal")
@@ -139,6 +142,17 @@ struct SettingsStore::Impl {
         if (readOnly) return;
         upsert = Prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
         erase = Prepare("DELETE FROM prefs WHERE key = ?1");
+    }
+
+    std::string ImmutableUri() const {
+        std::string uri = "file:";
+        for (char c : fs::absolute(file).string()) {
+            if (c == '%') uri += "%25";
+            else if (c == '?') uri += "%3f";
+            else if (c == '#') uri += "%23";
+            else uri += c;
+        }
+        return uri + "?immutable=1";
     }
 
     // False when there is none yet; a table of another shape is damage.

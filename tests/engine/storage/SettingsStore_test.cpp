@@ -390,9 +390,10 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedForWritingIsLeftAlone) {
     struct Fault {
         const char* name;
         std::function<void()> begin, end;
+        int levelShown;  // the run shows what the file holds when it can still read it
     };
     const Fault faults[] = {
-        {"a full disk", [] { FullDisk::full = true; }, [] { FullDisk::full = false; }},
+        {"a full disk", [] { FullDisk::full = true; }, [] { FullDisk::full = false; }, 9},
         {"a lock taken before",
          [&] {
              ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
@@ -404,7 +405,8 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedForWritingIsLeftAlone) {
          [&] {
              EXPECT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
              sqlite3_close(holder);
-         }},
+         },
+         0},
     };
     {
         SettingsStore store(file_);
@@ -420,6 +422,7 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedForWritingIsLeftAlone) {
             SettingsStore store(file_);
             EXPECT_TRUE(log_->Contains(base::LogLevel::Error, "left as it is"));
             EXPECT_FALSE(store.Writable());
+            EXPECT_EQ(store.GetInt("level"), fault.levelShown);
             store.SetInt("level", 10);
             EXPECT_FALSE(store.Save());
         }
