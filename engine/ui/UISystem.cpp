@@ -219,7 +219,10 @@ void UISystem::Rebuild() const {
             if (Canvas* c = go->GetComponent<Canvas>()) {
                 if (!c->enabled()) return;
                 if (c->overrideSorting()) {
-                    nested.push_back({t, Batch{batch.rank, c->sortingOrder(), 0.0f, ++order, batch.camera, batch.root, 0, 0}});
+                    Batch b{batch.rank, c->sortingOrder(), 0.0f, ++order, batch.camera};
+                    b.canvas = c;
+                    b.root = batch.root;
+                    nested.push_back({t, b});
                     return;
                 }
             }
@@ -233,6 +236,7 @@ void UISystem::Rebuild() const {
         b.rank = root->isOverlay() ? 1 : 0;
         b.sortingOrder = root->sortingOrder();
         b.camera = root->eventCamera();
+        b.canvas = root;
         b.root = root;
         b.rootTransform = root->transform();
         b.order = ++order;
@@ -362,6 +366,19 @@ RaycastResult UISystem::RaycastFront(Vector2 point) {
         if (!physicsHits_.empty()) return physicsHits_.front();
     }
     return {};
+}
+
+std::vector<UISystem::CanvasBatch> UISystem::Batches() const {
+    Refresh();
+    std::vector<CanvasBatch> out;
+    out.reserve(front_.size());
+    for (std::uint32_t bi : front_) {
+        const Batch& b = batches_[bi];
+        CanvasBatch c{b.canvas, b.rank, b.sortingOrder, b.distance, b.order, b.camera, {}};
+        for (std::uint32_t i = b.begin; i < b.end; ++i) c.graphics.push_back(entries_[i].graphic);
+        out.push_back(std::move(c));
+    }
+    return out;
 }
 
 std::vector<Graphic*> UISystem::DrawOrder() const {

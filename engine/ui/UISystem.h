@@ -42,6 +42,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class CanvasGroup;
 class InputSystem;
@@ -76,6 +77,18 @@ public:
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
     // The live graphics of the live canvases, back to front (the order they are drawn in).
     std::vector<Graphic*> DrawOrder() const;
+    // What one root canvas, or a nested canvas that overrides the sorting, draws.
+    struct CanvasBatch {
+        Canvas* canvas = nullptr;
+        int rank = 0;  // 1 overlay, 0 camera or world canvas
+        int sortingOrder = 0;
+        float distance = 0.0f;  // from the camera, along its view
+        int order = 0;
+        Camera* camera = nullptr;
+        std::vector<Graphic*> graphics;  // back to front
+    };
+    // The batches front-most first, as hits are taken.
+    std::vector<CanvasBatch> Batches() const;
     // The data of a pointer the event system is following (-1: the mouse, or the first touch
     // on a phone), or null.
     const PointerEventData* FindPointer(int pointerId) const;
@@ -101,6 +114,7 @@ private:
         float distance = 0.0f;
         int order = 0;
         Camera* camera = nullptr;
+        Canvas* canvas = nullptr;               // the root canvas or the nested one that sorts apart
         Canvas* root = nullptr;                 // the root canvas
         const Transform* rootTransform = nullptr;  // of the batch: the root canvas or a nested one
         std::uint64_t rootStamp = 0;            // the latest move of rootTransform and above
