@@ -10,6 +10,11 @@
 //   OnDisable  when disabled or deactivated, and before OnDestroy
 //   OnDestroy  at the end of the frame in which the object or component was destroyed
 // Disabling a behaviour does not stop its routines; deactivating or destroying its object does.
+//
+// What a hook makes belongs to its behaviour: tweens, delayed calls and listeners made while one of
+// its hooks runs (or one of its routines, or a callback of a tween or listener it owns) end
+// silently when the behaviour is freed, so a level's pending work never outlives the level (see
+// base/LifeToken.h, engine/tween/Tween.h and base::Delay(ms, owner) for real-time waits).
 #include <cstdint>
 #include <functional>
 #include <vector>
