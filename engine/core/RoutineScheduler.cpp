@@ -129,8 +129,9 @@ void RoutineScheduler::Merge() {
 
 // Frees the frames of a routine that ended or was stopped (never while it runs).
 void RoutineScheduler::Retire(RoutineRecord& r) {
-    if (!r.finished) {
-        r.finished = true;
+    r.finished = true;  // a routine that ran to its end was marked by its final step already
+    if (!r.retired) {
+        r.retired = true;
         ++retired_;
         if (auto* owner = dynamic_cast<Behaviour*>(detail::LookUp(r.owner)); owner && owner->routines_ > 0)
             --owner->routines_;

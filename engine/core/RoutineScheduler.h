@@ -28,6 +28,7 @@ struct RoutineRecord {
     bool finished = false;
     bool stopped = false;
     bool running = false;
+    bool retired = false;  // counted off its owner, waiting to be freed
     std::exception_ptr error;
 };
 }  // namespace detail
@@ -46,6 +47,8 @@ public:
     void StopAllOwnedBy(ObjectId owner);
     bool IsRunning(Coroutine handle) const;
     std::size_t count() const;
+    // Records held, ended ones included until they are freed (by the end of their frame).
+    std::size_t heldRecords() const { return records_.size(); }
     // Resumes every routine whose wait is over in this phase (those that begin a wait during the
     // pass, or start during it, wait for the next one).
     void Run(RoutinePhase phase);

@@ -173,6 +173,25 @@ TEST_F(RoutineTest, InvokeIsACancellableDelayedCall) {
     EXPECT_EQ(calls, 201);
 }
 
+// A level that starts short routines all the time (waits, delayed steps) holds only the ones
+// still running, whether they ended by themselves, were stopped or lost their owner.
+TEST_F(RoutineTest, EndedRoutinesAreFreedByTheEndOfTheirFrame) {
+    auto brief = []() -> Routine { co_await NextFrame{}; };
+    for (int i = 0; i < 100; ++i) host->StartCoroutine(brief());
+    h.Steps(2);
+    EXPECT_EQ(h.engine().routines().heldRecords(), 0u) << "ended by themselves";
+    Host* doomed = GameObject::Create("Doomed")->AddComponent<Host>();
+    for (int i = 0; i < 100; ++i) {
+        Coroutine stopped = host->StartCoroutine(brief());
+        host->StopCoroutine(stopped);
+        doomed->StartCoroutine(brief());
+    }
+    Object::Destroy(doomed->gameObject());
+    h.Steps(2);
+    EXPECT_EQ(h.engine().routines().count(), 0u);
+    EXPECT_EQ(h.engine().routines().heldRecords(), 0u) << "stopped, or their owner gone";
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveObjectDoesNothing) {
     host->gameObject()->SetActive(false);
     bool ran = false;
