@@ -12,8 +12,8 @@
 #include "net/HttpClient.h"
 #include "net/HttpErrors.h"
 #include "net/HttpRequestMessage.h"
-#include "tests/net/support/HttpServer.h"
-#include "tests/net/support/RawResponder.h"
+#include "testkit/net/HttpServer.h"
+#include "testkit/net/RawResponder.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string Received(const httplib::Request& request, const char* name) {
 }
 
 TEST(Cookies, SetCookieAnswersAreSentBackByHostAndPath) {
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/login", [](const httplib::Request&, httplib::Response& response) {
         response.set_header("Set-Cookie", "session=abc; Path=/; HttpOnly");
         response.set_header("Set-Cookie", "pref=dark; Path=/settings");
@@ -94,7 +94,7 @@ TEST(Cookies, MatchDomainPathSchemeAndExpiry) {
 
 TEST(Client, SendsConcurrentlyOverOneTransport) {
     constexpr int kSends = 4;  // within cpp-httplib's listen backlog of 5, or connections wait for a SYN retry
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     std::mutex mutex;
     std::condition_variable allIn;
     int inFlight = 0;
@@ -123,7 +123,7 @@ base::Task<int> SendThenBlock(net::HttpClient& client, std::string url) {
 }
 
 TEST(Client, ContinuationsDoNotRunOnTheTransportThread) {
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/", [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
     server.Start();
     net::HttpClient client;
@@ -137,7 +137,7 @@ TEST(Client, ContinuationsDoNotRunOnTheTransportThread) {
 
 TEST(Client, ContinuationsThatBlockOnSendsDoNotStallEachOther) {
     // More blocking continuations at once than the transport has threads to spare.
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/", [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
     server.server().new_task_queue = [] { return new httplib::ThreadPool(6); };
     server.Start();
@@ -156,7 +156,7 @@ TEST(Client, ContinuationsThatBlockOnSendsDoNotStallEachOther) {
 TEST(Client, ManyThreadsSendAtOnceThroughOneClient) {
     constexpr int kThreads = 4;  // within cpp-httplib's listen backlog, as above
     constexpr int kSends = 25;
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
         response.set_content(request.get_param_value("n"), "text/plain");
     });
@@ -186,7 +186,7 @@ base::Task<int> SendThenDropTheClient(std::unique_ptr<net::HttpClient> client, s
 }
 
 TEST(Client, AClientMayBeDroppedInItsOwnContinuation) {
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/", [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
     server.Start();
 
@@ -228,7 +228,7 @@ public:
 };
 
 TEST(Client, HandlerChainSeesAndChangesRequestsAndResponses) {
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     std::atomic<int> calls{0};
     server.server().Post("/flaky", [&](const httplib::Request& request, httplib::Response& response) {
         response.status = ++calls == 1 ? 503 : 201;
@@ -252,7 +252,7 @@ TEST(Client, HandlerChainSeesAndChangesRequestsAndResponses) {
 }
 
 TEST(Client, BaseAddressAndDefaultHeaders) {
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/api/v2/items", [](const httplib::Request& request, httplib::Response& response) {
         response.set_content(request.target + "|" + Received(request, "User-Agent") + "|" + Received(request, "Accept"),
                              "text/plain");
@@ -282,7 +282,7 @@ TEST(Client, BaseAddressAndDefaultHeaders) {
 }
 
 TEST(Client, FollowsRedirectsToTheLastAnswer) {
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/old", [](const httplib::Request&, httplib::Response& response) {
         response.set_redirect("/new", 302);
     });
@@ -305,7 +305,7 @@ TEST(Client, FollowsRedirectsToTheLastAnswer) {
 }
 
 TEST(Client, GoesThroughTheProxyItIsGiven) {
-    testnet::RawResponder proxy([](const std::string&) { return testnet::RawResponder::Response("200 OK", "", "via"); });
+    testkit::RawResponder proxy([](const std::string&) { return testkit::RawResponder::Response("200 OK", "", "via"); });
     auto handler = std::make_shared<net::CurlHandler>();
     handler->SetProxy(net::ProxySettings{.address = proxy.Url(""), .username = "u", .password = "p"});
     net::HttpClient client(handler);

@@ -11,13 +11,13 @@
 #include "net/HttpClient.h"
 #include "net/HttpErrors.h"
 #include "net/HttpRequestMessage.h"
-#include "tests/net/support/HttpServer.h"
-#include "tests/net/support/RawResponder.h"
+#include "testkit/net/HttpServer.h"
+#include "testkit/net/RawResponder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using testnet::RawResponder;
+using testkit::RawResponder;
 
 std::shared_ptr<net::HttpRequestMessage> Request(const net::HttpMethod& method, const std::string& url) {
     return std::make_shared<net::HttpRequestMessage>(method, url);
@@ -158,7 +158,7 @@ TEST(Transport, ReportsFailuresWithoutTheQuery) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<RawResponder> responder;
-        int port = RawResponder::UnusedPort();
+        int port = testkit::UnusedPort();
         if (c.answer) {
             responder = std::make_unique<RawResponder>([&](const std::string&) { return c.answer(); });
             port = responder->port();

@@ -10,7 +10,8 @@
 #include "net/HttpErrors.h"
 #include "rest/services/BAuthServer/Library.h"
 #include "rest/services/BLevelApi/Library.h"
-#include "tests/rest/support/Loopback.h"
+#include "testkit/net/HttpServer.h"
+#include "testkit/net/RawResponder.h"
 
 namespace rest {
 namespace {
@@ -65,12 +66,12 @@ protected:
     }
 
     // The server goes first, so no late answer records into what is gone.
-    resttest::Gate gate, arrived;
+    testkit::Gate gate, arrived;
     std::mutex mutex;
     std::vector<SeenRequest> seen;
     std::shared_ptr<Client::Configuration> configuration = std::make_shared<Client::Configuration>();
     core::RequestOptions options;
-    resttest::HttpServer server;
+    testkit::HttpServer server;
     std::unique_ptr<Client::ApiClient> client;
 };
 
@@ -274,7 +275,7 @@ TEST_F(TransportTest, StreamResultIsTheBodyAndLeavesNoFileBehind) {
 }
 
 TEST(TransportRawTest, ReasonPhraseJoinedHeadersAndByteOrderMark) {
-    resttest::RawResponder responder(
+    testkit::RawResponder responder(
         "HTTP/1.1 200 Everything Fine\r\nX-Multi: a\r\nX-Multi: b, c\r\nContent-Type: text/plain\r\n"
         "Content-Length: 8\r\nConnection: close\r\n\r\n\xEF\xBB\xBFhello");
     Client::ApiClient client(responder.Base());
@@ -428,7 +429,7 @@ TEST_F(TransportTest, RetryHookNeverMakesUpAnAnswer) {
 }
 
 TEST(TransportErrorTest, SendFailuresReachTheCallerUnchanged) {
-    Client::ApiClient client(resttest::RefusingBase());
+    Client::ApiClient client(testkit::RefusingBase());
     try {
         core::RequestOptions secret;
         secret.QueryParameters.Add("password", "p4ss");
