@@ -154,6 +154,15 @@ TEST(Transport, ReportsFailuresWithoutTheQuery) {
          net::HttpRequestErrorKind::InvalidResponse},
         {"cut short", [] { return std::string("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc"); },
          net::HttpRequestErrorKind::ConnectionFailure},
+        // An answer is whole only once its head has ended: these are no 200s without a body.
+        {"ends after the status line", [] { return std::string("HTTP/1.1 200 OK\r\n"); },
+         net::HttpRequestErrorKind::ConnectionFailure},
+        {"ends inside the headers", [] { return std::string("HTTP/1.1 201 Created\r\nContent-Type: text/plain\r\nX-Half: "); },
+         net::HttpRequestErrorKind::ConnectionFailure},
+        {"ends after a header line", [] { return std::string("HTTP/1.1 201 Created\r\nContent-Length: 0\r\n"); },
+         net::HttpRequestErrorKind::ConnectionFailure},
+        {"ends inside the status line", [] { return std::string("HTTP/1.1 20"); },
+         net::HttpRequestErrorKind::ConnectionFailure},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,6 +185,26 @@ TEST(Transport, ReportsFailuresWithoutTheQuery) {
         }
         EXPECT_TRUE(task.IsFaulted());
     }
+}
+
+TEST(Transport, AFoldedFirstHeaderLineAfterAnEarlierAnswerIsRefused) {
+    // The pair a hostile server once crashed the game with: an ordinary answer, then one whose first
+    // header line starts with a blank, on the same client. The second is refused, the client lives on.
+    std::atomic<int> answers{0};
+    RawResponder responder([&](const std::string&) {
+        if (answers++ != 1) return RawResponder::Response("200 OK", "X-First: one\r\nX-Second: two\r\n", "ok");
+        return std::string("HTTP/1.1 200 OK\r\n  folded\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+    });
+    net::HttpClient client;
+
+    EXPECT_EQ(client.GetAsync(responder.Url("/first")).Result().Headers().GetJoined("X-Second"), "two");
+    try {
+        client.GetAsync(responder.Url("/folded")).Wait();
+        ADD_FAILURE() << "a folded first header line was taken";
+    } catch (const net::HttpRequestError& e) {
+        EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::InvalidResponse) << e.what();
+    }
+    EXPECT_EQ(client.GetAsync(responder.Url("/after")).Result().Content().ReadAsString(), "ok");
 }
 
 TEST(Transport, TimesOutWithAMessageThatLeavesTheQueryOut) {
