@@ -226,6 +226,110 @@ TEST_F(TransportTest, CallersCancellationPassesThroughUnchanged) {
     }
 }
 
+TEST_F(TransportTest, ATimeoutOfZeroOrLessArmsNone) {
+    const std::vector<base::TimeSpan> timeouts = {base::TimeSpan::Zero(), base::TimeSpan::FromTicks(-1),
+                                                   base::TimeSpan::FromSeconds(-30)};
+    std::vector<testkit::Gate> there(timeouts.size()), answer(timeouts.size());
+    // Handlers still waiting end, and the server stops, before the gates go.
+    struct StopFirst {
+        testkit::HttpServer& server;
+        std::vector<testkit::Gate>& answer;
+        ~StopFirst() {
+            for (auto& gate : answer) gate.Open();
+            server.Stop();
+        }
+    } stopFirst{server, answer};
+    server.server().Get(R"(/slow/(\d+))", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::size_t i = std::stoul(request.matches[1]);
+        there[i].Open();
+        answer[i].Wait();
+        response.set_content("late", "text/plain");
+    });
+    Start();
+    for (std::size_t i = 0; i < timeouts.size(); ++i) {
+        SCOPED_TRACE(timeouts[i].Ticks());
+        configuration->SetTimeout(timeouts[i]);
+        const auto task = client->GetAsync<std::string>("/slow/" + std::to_string(i), options, configuration);
+        // An armed time-out of zero or less would end the call at once; the answer only comes once
+        // the test has seen the request arrive with the call still running.
+        const bool arrivedInTime = there[i].Wait();
+        EXPECT_FALSE(task.IsCompleted()) << "the call ended before its answer";
+        answer[i].Open();
+        ASSERT_TRUE(arrivedInTime);
+        EXPECT_EQ(task.Result().Data(), "late");
+    }
+}
+
+TEST_F(TransportTest, TheOwnedHttpClientHasNoTimeOutOfItsOwn) {
+    Start();
+    // Its own 100 s would cut a longer configured time-out short, as a transport failure.
+    EXPECT_EQ(client->HttpClient()->Timeout(), net::HttpClient::InfiniteTimeout);
+    auto borrowed = std::make_shared<net::HttpClient>();
+    borrowed->SetTimeout(std::chrono::seconds(7));
+    const Client::ApiClient lent(borrowed, server.Base());
+    EXPECT_EQ(lent.HttpClient()->Timeout(), std::chrono::seconds(7)) << "a lent client stays as its giver set it";
+}
+
+TEST_F(TransportTest, RedirectionStatusesGiveNeitherDataNorAnError) {
+    // 3xx answers that are not followed: no Location, or no redirect at all. (A 304 has no body.)
+    const auto answer = [](int status, const char* body) {
+        return [status, body](const httplib::Request&, httplib::Response& response) {
+            response.status = status;
+            if (status != 304) response.set_content(body, "application/json");
+        };
+    };
+    for (int status : {300, 302, 304, 399}) {
+        const std::string path = "/moved/" + std::to_string(status);
+        server.server().Get(path, answer(status, R"({"level":8,"deviceId":"dev"})"));
+        server.server().Get(path + "/bad", answer(status, "{\"level\":"));
+    }
+    Start();
+    for (int status : {300, 302, 304, 399}) {
+        SCOPED_TRACE(status);
+        const std::string path = "/moved/" + std::to_string(status);
+        const auto response = client->Get<Progress>(path, options);
+        EXPECT_EQ(response.StatusCode(), status);
+        EXPECT_EQ(response.Data().level, 0) << "a redirection's body is not decoded";
+        EXPECT_FALSE(response.Data().deviceId);
+        EXPECT_EQ(client->Get<std::string>(path, options).Data(), "");
+        EXPECT_EQ(client->GetAsync<Progress>(path + "/bad", options).Result().StatusCode(), status) << "no 500 for its body";
+        EXPECT_EQ(Client::Configuration::DefaultExceptionFactory()("Get", response), nullptr);
+    }
+}
+
+TEST_F(TransportTest, ARecordPostedToAMovedAddressArrivesThere) {
+    server.server().Post("/v2/progress", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/v3/progress", 302);
+    });
+    server.server().Post("/v3/progress", [](const httplib::Request& request, httplib::Response& response) {
+        response.status = 201;
+        response.set_content(request.body, "application/json");
+    });
+    Start();
+    options.HeaderParameters.Add("Content-Type", "application/json");
+    options.Data = Progress{5, "dev"};
+    const auto response = client->Post<Progress>("/v2/progress", options, configuration);
+    EXPECT_EQ(response.StatusCode(), 201);
+    EXPECT_EQ(response.Data().level, 5);
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].method, "POST");
+    EXPECT_EQ(requests[1].body, R"({"level":5,"deviceId":"dev"})");
+}
+
+TEST(TransportProxyTest, TheConfiguredProxyCarriesTheCall) {
+    testkit::RawResponder proxy(testkit::RawResponder::Response("200 OK", "Content-Type: text/plain\r\n", "via proxy"));
+    Client::ApiClient client(std::string("http://level.invalid"));
+    auto configuration = std::make_shared<Client::Configuration>();
+    configuration->SetProxy(std::make_shared<core::ProxySettings>(core::ProxySettings{proxy.Base(), "u", "p"}));
+
+    EXPECT_EQ(client.Get<std::string>("/v2/progress", core::RequestOptions(), configuration).Data(), "via proxy");
+    ASSERT_EQ(proxy.Requests().size(), 1u);
+    EXPECT_THAT(proxy.Requests()[0], testing::StartsWith("GET http://level.invalid/v2/progress HTTP/1.1\r\n"));
+    EXPECT_THAT(proxy.Requests()[0], HasSubstr("\r\nProxy-Authorization: Basic dTpw\r\n"));
+    EXPECT_EQ(client.ClientHandler()->Proxy(), *configuration->Proxy());
+}
+
 TEST_F(TransportTest, FailureStatusesAreResponsesTheFactoryTurnsIntoErrors) {
     server.server().Get("/v1/user-tags", [](const httplib::Request&, httplib::Response& response) {
         response.status = 404;
@@ -426,6 +530,21 @@ TEST_F(TransportTest, RetryHookNeverMakesUpAnAnswer) {
     client->Get<std::string>("/busy", options);
     EXPECT_EQ(Requests().size(), before + 2);
     EXPECT_EQ(policy->sends.load(), 9);
+}
+
+TEST(TransportErrorTest, AnAnswerCutInsideItsHeadIsNoSuccess) {
+    for (const char* cut : {"HTTP/1.1 201 Created\r\n", "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"}) {
+        SCOPED_TRACE(cut);
+        testkit::RawResponder responder{std::string(cut)};
+        Client::ApiClient client(responder.Base());
+        const auto task = client.PostAsync<Progress>("/v2/progress", core::RequestOptions());
+        try {
+            task.Wait();
+            ADD_FAILURE() << "status " << task.Result().StatusCode() << " without data";
+        } catch (const net::HttpRequestError& e) {
+            EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::ConnectionFailure) << e.what();
+        }
+    }
 }
 
 TEST(TransportErrorTest, SendFailuresReachTheCallerUnchanged) {
