@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "net/HttpClient.h"
@@ -217,6 +218,21 @@ TEST_F(RequestBuildingTest, MultipartRefusals) {
     EXPECT_EQ(refuse([](auto& o) { o.FileParameters.Add("f", Client::FileParameter(std::nullopt, Bytes("x"))); }), "fileName");
     EXPECT_EQ(refuse([](auto& o) { o.FileParameters.Add("f", Client::FileParameter("a", nullptr)); }), "content");
     EXPECT_EQ(refuse([](auto& o) { o.FileParameters.Add("f", Client::FileParameter("a", std::nullopt, Bytes("x"))); }), "contentType");
+}
+
+TEST_F(RequestBuildingTest, MultipartNamesCannotWriteHeadersOfTheirOwn) {
+    const std::string injected = "a\r\nContent-Type: text/html";
+    const std::vector<std::function<void(core::RequestOptions&)>> fills = {
+        [&](auto& o) { o.FormParameters.Set(injected, "v"); },
+        [&](auto& o) { o.FileParameters.Add(injected, Client::FileParameter("a.txt", "text/plain", Bytes("x"))); },
+        [&](auto& o) { o.FileParameters.Add("file", Client::FileParameter("a\nb.txt", "text/plain", Bytes("x"))); },
+    };
+    for (const auto& fill : fills) {
+        core::RequestOptions call;
+        call.HeaderParameters.Add("Content-Type", "multipart/form-data");
+        fill(call);
+        EXPECT_THROW(client.Build(call), net::HeaderFormatError);
+    }
 }
 
 TEST_F(RequestBuildingTest, CookiesTravelAsARequestProperty) {
