@@ -11,6 +11,7 @@ cd "$here"
 
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
           libsqlite3-dev libbox2d-dev libfmt-dev libfribidi-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libcpprest-dev
           ca-certificates)
 missing=()
 for p in "${packages[@]}"; do
