@@ -151,6 +151,11 @@ TEST_F(RequestBuildingTest, ContentTypeChoosesTheBody) {
     const std::string bytes = client.Build(multipart)->Content()->ReadAsBytes();
     EXPECT_THAT(bytes, HasSubstr("name=file; filename=f.txt"));
     EXPECT_THAT(bytes, testing::Not(HasSubstr("\"tag\""))) << "Data is not sent with a form";
+
+    core::RequestOptions twoTypes = options;  // the first value decides
+    twoTypes.HeaderParameters.Add("Content-Type", "application/x-www-form-urlencoded");
+    twoTypes.HeaderParameters.Add("Content-Type", "application/json");
+    EXPECT_EQ(BodyType(*client.Build(twoTypes)), "application/x-www-form-urlencoded");
 }
 
 TEST_F(RequestBuildingTest, FileAsTheWholeBody) {

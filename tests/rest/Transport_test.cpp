@@ -391,6 +391,16 @@ TEST(TransportRawTest, ReasonPhraseJoinedHeadersAndByteOrderMark) {
     EXPECT_EQ(response.Headers()->At("Content-Length"), std::vector<std::string>{"8"});
     ASSERT_EQ(responder.Requests().size(), 1u);
     EXPECT_THAT(responder.Requests()[0], testing::StartsWith("GET /x HTTP/1.1\r\n"));
+    // The response's own headers first, then the body's, each in the order they came.
+    std::vector<std::string> names;
+    for (const auto& [name, values] : *response.Headers()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"X-Multi", "Connection", "Content-Type", "Content-Length"}));
+
+    // Without a handler there is no cookie store, and the list is empty, never none.
+    Client::ApiClient bare(std::make_shared<net::HttpClient>(), responder.Base());
+    const auto plain = bare.Get<std::string>("/x", core::RequestOptions());
+    ASSERT_NE(plain.Cookies(), nullptr);
+    EXPECT_TRUE(plain.Cookies()->empty());
 }
 
 TEST_F(TransportTest, CookiesRoundTrip) {
