@@ -69,6 +69,9 @@ enum class Security : unsigned {
     Basic = 4,
     GameIdAndBearer = GameId | Bearer,
 };
+constexpr Security operator|(Security a, Security b) {
+    return static_cast<Security>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
 constexpr bool Includes(Security set, Security scheme) {
     return (static_cast<unsigned>(set) & static_cast<unsigned>(scheme)) != 0;
 }

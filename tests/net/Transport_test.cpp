@@ -11,6 +11,7 @@
 #include "net/HttpClient.h"
 #include "net/HttpErrors.h"
 #include "net/HttpRequestMessage.h"
+#include "net/detail/CurlLoop.h"
 #include "testkit/net/HttpServer.h"
 #include "testkit/net/RawResponder.h"
 
@@ -205,6 +206,48 @@ TEST(Transport, AFoldedFirstHeaderLineAfterAnEarlierAnswerIsRefused) {
         EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::InvalidResponse) << e.what();
     }
     EXPECT_EQ(client.GetAsync(responder.Url("/after")).Result().Content().ReadAsString(), "ok");
+}
+
+TEST(Transport, HeadLinesAreCheckedAsTheyArrive) {
+    // Our own reading of the head, behind libcurl's: what it refuses, what it folds, what it resets.
+    struct Case {
+        std::vector<std::string> lines;
+        std::string problem;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {{"HTTP/1.1 200 OK\r\n", "  folded\r\n"}, "a header line starts with white space"},
+        {{"HTTP/1.1 200 OK\r\n", "no colon\r\n"}, "a header line is malformed"},
+        {{"HTTP/1.1 2x0 OK\r\n"}, "the status line is malformed"},
+        {{"HTTP/1.1 100 Continue\r\n", "  x\r\n", "\r\n", "HTTP/1.1 200 OK\r\n", "A: b\r\n", "\r\n"}, ""},
+    };
+    for (const auto& c : cases) {
+        net::detail::Transfer transfer;
+        for (const auto& line : c.lines) net::detail::HeaderLine(transfer, line);
+        EXPECT_EQ(transfer.protocolError, c.problem) << c.lines.front() << c.lines.back();
+    }
+    net::detail::Transfer folded;
+    for (const char* line : {"HTTP/1.1 200 OK\r\n", "A: one\r\n", "\t two\r\n", "\r\n"}) net::detail::HeaderLine(folded, line);
+    ASSERT_EQ(folded.headers.size(), 1u);
+    EXPECT_EQ(folded.headers[0].second, "one two");
+    EXPECT_TRUE(folded.headersComplete);
+}
+
+TEST(Transport, IgnoresProxiesFromTheEnvironment) {
+    RawResponder proxy([](const std::string&) { return RawResponder::Response("200 OK", "", "intercepted"); });
+    struct Environment {
+        explicit Environment(const std::string& proxy) {
+            for (const char* name : {"http_proxy", "HTTPS_PROXY", "ALL_PROXY"}) ::setenv(name, proxy.c_str(), 1);
+        }
+        ~Environment() {
+            for (const char* name : {"http_proxy", "HTTPS_PROXY", "ALL_PROXY"}) ::unsetenv(name);
+        }
+    } environment(proxy.Base());
+    net::HttpClient client;
+
+    // Nothing resolves this name, and only a proxy taken from the environment could answer.
+    auto task = client.GetAsync("http://service.invalid/path");
+    EXPECT_THROW(task.Wait(), net::HttpRequestError);
+    EXPECT_TRUE(proxy.Requests().empty());
 }
 
 TEST(Transport, TimesOutWithAMessageThatLeavesTheQueryOut) {

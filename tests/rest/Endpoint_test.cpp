@@ -57,6 +57,13 @@ public:
         return InvokeAsync<std::string>(GetItemOperation, std::move(cancellation), core::Path("id", id), core::Path("kind", kind),
                                         core::Query("page", 1));
     }
+    static constexpr core::Operation RelayOperation{"SampleApi", "Relay", core::HttpVerb::Post, "/v1/relay", core::MediaTypes::None,
+                                                    core::MediaTypes::Json,
+                                                    core::Security::GameIdAndBearer | core::Security::Basic};
+    Client::ApiResponse<std::string> Relay(const std::optional<std::string>& authorization) {
+        return Invoke<std::string>(RelayOperation, core::Header("Authorization", authorization));
+    }
+    Client::ApiResponse<std::string> Relay() { return Invoke<std::string>(RelayOperation); }
     Client::ApiResponse<nlohmann::json> Store(const std::optional<Item>& item) {
         return Invoke<nlohmann::json>(StoreOperation, core::Body("item", item));
     }
@@ -241,6 +248,17 @@ TEST_F(EndpointTest, CredentialsOnlyWhenTheyAreThere) {
         api.Store(Item("i"));
         EXPECT_EQ(values("Authorization"), c.basic);
     }
+}
+
+TEST_F(EndpointTest, NeverASecondAuthorization) {
+    configuration->SetAccessToken("tok");
+    configuration->SetUsername("u");
+    configuration->SetPassword("p");
+    const auto authorization = [&] { return Last().options.HeaderParameters.At("Authorization"); };
+    api.Relay();
+    EXPECT_EQ(authorization(), std::vector<std::string>{"Bearer tok"}) << "bearer before basic";
+    api.Relay("Custom given");
+    EXPECT_EQ(authorization(), std::vector<std::string>{"Custom given"}) << "a header parameter goes before the credentials";
 }
 
 TEST_F(EndpointTest, TheExceptionFactoryStep) {

@@ -98,6 +98,20 @@ private:
     explicit Profile(core::ReadingConstructor) {}
 };
 
+// Two required texts, written in one order and constructed in the other.
+struct Swapped : core::Model<Swapped> {
+    std::optional<std::string> First;
+    std::optional<std::string> Second;
+    explicit Swapped(std::optional<std::string> second = std::nullopt, std::optional<std::string> first = std::nullopt)
+        : First(std::move(first)), Second(std::move(second)) {
+        RequireProperties();
+    }
+    static constexpr auto JsonModel() {
+        return DescribeJson("Swapped", DataMember(&Swapped::First, "first", Required), DataMember(&Swapped::Second, "second", Required))
+            .WithConstructorOrder(&Swapped::Second, &Swapped::First);
+    }
+};
+
 core::JsonOptions Defaults(core::NullValueHandling nulls = core::NullValueHandling::Include) {
     core::JsonOptions options = core::ResolveJsonOptions(nullptr);
     options.NullValues = nulls;
@@ -130,6 +144,9 @@ TEST(ModelTest, TheFullConstructorRefusesTheFirstNullRequiredArgument) {
     EXPECT_EQ(Refusal([] { Member("ann", base::Guid(), 0, Member::RoleEnum::MEMBER, std::nullopt, 0, false, {}, std::nullopt, std::nullopt, Room("r")); }),
               "no error");
     EXPECT_EQ(Refusal([] { Room(); }), "name is a required property for Room and cannot be null");
+    EXPECT_EQ(Refusal([] { Swapped(); }), "second is a required property for Swapped and cannot be null")
+        << "the constructor's order decides, not the written one";
+    EXPECT_EQ(Swapped("s", "f").ToString(), "class Swapped {\n  Second: s\n  First: f\n}\n");
     Member member("ann", base::Guid(), 0, Member::RoleEnum::MEMBER, std::nullopt, 0, false, {}, std::nullopt, std::nullopt, Room("r"));
     member.Nick.reset();  // a setter checks nothing
     EXPECT_FALSE(member.Nick);
