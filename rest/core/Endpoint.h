@@ -95,26 +95,6 @@ struct Operation {
     Security Credentials = Security::None;
 };
 
-namespace detail {
-
-template <class T>
-struct IsOptionalParameter : std::false_type {};
-template <class T>
-struct IsOptionalParameter<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsSharedParameter : std::false_type {};
-template <class T>
-struct IsSharedParameter<std::shared_ptr<T>> : std::true_type {};
-
-// Whether a value that may be none is none; values of other types never are.
-template <class T>
-bool IsNone(const T& value) {
-    if constexpr (IsOptionalParameter<T>::value) return !value.has_value();
-    else if constexpr (IsSharedParameter<T>::value) return value == nullptr;
-    else return false;
-}
-
-}  // namespace detail
 
 // The parameters of one call, made by the helpers below and given to Invoke in declaration order.
 // Each refers to the caller's argument for the length of the call's synchronous part.
@@ -126,7 +106,7 @@ struct Parameter {
     const T& Value;
 
     // A required parameter that is none; optional query parameters are never required.
-    bool Missing() const { return Place != ParameterPlace::OptionalQuery && detail::IsNone(Value); }
+    bool Missing() const { return Place != ParameterPlace::OptionalQuery && IsJsonNull(Value); }
 
     template <Library Lib>
     void ApplyTo(RequestOptions& options) const {
@@ -136,13 +116,13 @@ struct Parameter {
         } else if constexpr (Place == ParameterPlace::Query) {
             options.QueryParameters.Add(ClientUtils<Lib>::ParameterToMultiMap("", name, Value));
         } else if constexpr (Place == ParameterPlace::OptionalQuery) {
-            if (!detail::IsNone(Value)) options.QueryParameters.Add(ClientUtils<Lib>::ParameterToMultiMap("", name, Value));
+            if (!IsJsonNull(Value)) options.QueryParameters.Add(ClientUtils<Lib>::ParameterToMultiMap("", name, Value));
         } else if constexpr (Place == ParameterPlace::Header) {
             options.HeaderParameters.Add(name, ClientUtils<Lib>::ParameterToString(Value));
         } else if constexpr (Place == ParameterPlace::Form) {
             options.FormParameters.Set(name, ClientUtils<Lib>::ParameterToString(Value));
         } else if constexpr (Place == ParameterPlace::File) {
-            if constexpr (detail::IsOptionalParameter<T>::value) {
+            if constexpr (detail::JsonIsOptional<T>::value) {
                 if (Value) options.FileParameters.Add(name, *Value);
             } else {
                 options.FileParameters.Add(name, Value);

@@ -73,33 +73,14 @@ protected:
 namespace detail {
 
 template <class T>
-struct ModelIsOptional : std::false_type {};
-template <class T>
-struct ModelIsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct ModelIsSharedPtr : std::false_type {};
-template <class T>
-struct ModelIsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-template <class T>
-struct ModelIsVector : std::false_type {};
-template <class T, class A>
-struct ModelIsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-concept ModelTextMap = requires {
-    typename T::key_type;
-    typename T::mapped_type;
-} && std::is_same_v<typename T::key_type, std::string>;
-template <class T>
 concept HasModelToString = requires(const T& v) {
     { v.ToString() } -> std::convertible_to<std::string>;
 };
-template <class>
-inline constexpr bool ModelAlwaysFalse = false;
 
 // A member's value as ToString shows it.
 template <class M>
 std::string ModelValueText(const M& value) {
-    if constexpr (ModelIsOptional<M>::value || ModelIsSharedPtr<M>::value) {
+    if constexpr (JsonIsOptional<M>::value || JsonIsSharedPtr<M>::value) {
         return IsJsonNull(value) ? std::string() : ModelValueText(*value);
     } else if constexpr (std::is_same_v<M, std::string>) {
         return value;
@@ -116,14 +97,14 @@ std::string ModelValueText(const M& value) {
         return value.ToString("MM'/'dd'/'yyyy HH':'mm':'ss");
     } else if constexpr (std::is_same_v<M, nlohmann::json>) {
         return value.dump();
-    } else if constexpr (ModelIsVector<M>::value) {
+    } else if constexpr (JsonIsVector<M>::value) {
         return "List";
-    } else if constexpr (ModelTextMap<M>) {
+    } else if constexpr (JsonTextMap<M>) {
         return "Map";
     } else if constexpr (HasModelToString<M>) {
         return std::string(value.ToString());  // models, identifiers, decimals
     } else {
-        static_assert(ModelAlwaysFalse<M>, "this member type has no text form");
+        static_assert(JsonAlwaysFalse<M>, "this member type has no text form");
     }
 }
 
