@@ -12,6 +12,9 @@ struct Options {
     std::optional<double> seconds;  // wall-clock limit
     std::filesystem::path script;    // input script (see engine/input/InputScript.h)
     bool show = false;               // print what the screen shows whenever the scene changes
+    bool window = false;             // play in a window
+    std::filesystem::path shotEveryScene;  // a picture of each scene into this folder
+    float shotScale = 1.0f;          // pictures this times the screen's size
     bool help = false;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     float depth = -1.0f;
+    // What the main camera shows where nothing is drawn.
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
 

@@ -4,7 +4,9 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -16,6 +18,10 @@ namespace {
 struct Glyph {
     std::string ch;
     float size = 0.0f;
+    std::optional<Color> color;  // a colour tag's, in place of the text's own
+    float alpha = 1.0f;          // an alpha tag's
+    bool bold = false;
+    bool italic = false;
     int link = -1;
     bool sprite = false;
     bool space = false;
@@ -51,6 +57,36 @@ float ParseSize(std::string v, float base, float current) {
     return relative ? current + n : n;
 }
 
+// "#RGB", "#RRGGBB", "#RRGGBBAA" or one of the names rich text knows; false otherwise.
+bool ParseColor(std::string v, Color& out) {
+    v = Unquote(v);
+    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (v.size() == 4 && v[0] == '#') v = {'#', v[1], v[1], v[2], v[2], v[3], v[3]};
+    if (Color::TryParseHtmlString(v, out)) return true;
+    static constexpr std::pair<std::string_view, Color> kNames[] = {
+        {"black", Color::black()},         {"white", Color::white()},
+        {"red", Color::red()},             {"green", Color::green()},
+        {"blue", Color::blue()},           {"yellow", Color::yellow()},
+        {"orange", {1.0f, 0.5f, 0.0f}},    {"purple", {0.63f, 0.13f, 0.94f}},
+        {"grey", Color::gray()},           {"gray", Color::gray()},
+        {"lightblue", {0.68f, 0.85f, 0.9f}}};
+    for (const auto& [name, color] : kNames)
+        if (v == name) {
+            out = color;
+            return true;
+        }
+    return false;
+}
+
+// "#AA": an alpha byte in hex.
+bool ParseAlpha(std::string v, float& out) {
+    Color c;
+    v = Unquote(v);
+    if (v.size() != 3 || !Color::TryParseHtmlString("#ffffff" + v.substr(1), c)) return false;
+    out = c.a;
+    return true;
+}
+
 size_t Utf8Length(unsigned char lead) {
     if (lead < 0x80) return 1;
     if ((lead >> 5) == 0x6) return 2;
@@ -59,57 +95,96 @@ size_t Utf8Length(unsigned char lead) {
     return 1;
 }
 
+// A recognised tag starting at s[at] == '<', or nothing when that '<' is a plain character.
+struct Tag {
+    std::string name;  // lower-cased
+    std::string value;
+    bool closing = false;
+    size_t end = 0;  // one past '>'
+};
+
+std::optional<Tag> ReadTag(const std::string& s, size_t at) {
+    size_t close = s.find('>', at + 1);
+    if (close == std::string::npos) return std::nullopt;
+    std::string body = s.substr(at + 1, close - at - 1);
+    Tag tag;
+    tag.closing = !body.empty() && body[0] == '/';
+    if (tag.closing) body.erase(0, 1);
+    size_t nameEnd = body.find_first_of("= ");
+    tag.name = body.substr(0, nameEnd);
+    std::transform(tag.name.begin(), tag.name.end(), tag.name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (std::find(kTags.begin(), kTags.end(), tag.name) == kTags.end()) return std::nullopt;
+    if (nameEnd != std::string::npos) {
+        size_t eq = body.find('=', nameEnd);
+        if (eq != std::string::npos) tag.value = body.substr(eq + 1);
+    }
+    tag.end = close + 1;
+    return tag;
+}
+
 Parsed Parse(const std::string& s, bool rich, float fontSize) {
     Parsed out;
     std::vector<float> sizes{fontSize};
+    std::vector<Color> colors;
+    std::vector<float> alphas{1.0f};
+    int bold = 0, italic = 0;
     std::vector<int> links;
     auto current = [&](Glyph g) {
         g.size = sizes.back();
+        if (!colors.empty()) g.color = colors.back();
+        g.alpha = alphas.back();
+        g.bold = bold > 0;
+        g.italic = italic > 0;
         g.link = links.empty() ? -1 : links.back();
         out.glyphs.push_back(std::move(g));
     };
     size_t i = 0;
     while (i < s.size()) {
         if (rich && s[i] == '<') {
-            size_t close = s.find('>', i + 1);
-            if (close != std::string::npos) {
-                std::string body = s.substr(i + 1, close - i - 1);
-                bool closing = !body.empty() && body[0] == '/';
-                if (closing) body.erase(0, 1);
-                size_t nameEnd = body.find_first_of("= ");
-                std::string name = body.substr(0, nameEnd);
-                std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-                std::string value;
-                if (nameEnd != std::string::npos) {
-                    size_t eq = body.find('=', nameEnd);
-                    if (eq != std::string::npos) value = body.substr(eq + 1);
-                }
-                if (std::find(kTags.begin(), kTags.end(), name) != kTags.end()) {
-                    if (name == "size") {
-                        if (closing) {
-                            if (sizes.size() > 1) sizes.pop_back();
-                        } else {
-                            sizes.push_back(ParseSize(value, fontSize, sizes.back()));
-                        }
-                    } else if (name == "link") {
-                        if (closing) {
-                            if (!links.empty()) links.pop_back();
-                        } else {
-                            out.links.push_back(Unquote(value));
-                            links.push_back(static_cast<int>(out.links.size()) - 1);
-                        }
-                    } else if (name == "sprite" && !closing) {
-                        Glyph g;
-                        g.sprite = true;
-                        current(std::move(g));
-                    } else if (name == "br" && !closing) {
-                        Glyph g;
-                        g.newline = true;
-                        current(std::move(g));
+            if (auto tag = ReadTag(s, i)) {
+                const std::string& name = tag->name;
+                if (name == "size") {
+                    if (tag->closing) {
+                        if (sizes.size() > 1) sizes.pop_back();
+                    } else {
+                        sizes.push_back(ParseSize(tag->value, fontSize, sizes.back()));
                     }
-                    i = close + 1;
-                    continue;
+                } else if (name == "color") {
+                    Color c;
+                    if (tag->closing) {
+                        if (!colors.empty()) colors.pop_back();
+                    } else if (ParseColor(tag->value, c)) {
+                        colors.push_back(c);
+                    }
+                } else if (name == "alpha") {
+                    float a = 1.0f;
+                    if (tag->closing) {
+                        if (alphas.size() > 1) alphas.pop_back();
+                    } else if (ParseAlpha(tag->value, a)) {
+                        alphas.push_back(a);
+                    }
+                } else if (name == "b") {
+                    bold = tag->closing ? std::max(0, bold - 1) : bold + 1;
+                } else if (name == "i") {
+                    italic = tag->closing ? std::max(0, italic - 1) : italic + 1;
+                } else if (name == "link") {
+                    if (tag->closing) {
+                        if (!links.empty()) links.pop_back();
+                    } else {
+                        out.links.push_back(Unquote(tag->value));
+                        links.push_back(static_cast<int>(out.links.size()) - 1);
+                    }
+                } else if (name == "sprite" && !tag->closing) {
+                    Glyph g;
+                    g.sprite = true;
+                    current(std::move(g));
+                } else if (name == "br" && !tag->closing) {
+                    Glyph g;
+                    g.newline = true;
+                    current(std::move(g));
                 }
+                i = tag->end;
+                continue;
             }
         }
         Glyph g;
@@ -129,9 +204,36 @@ Parsed Parse(const std::string& s, bool rich, float fontSize) {
 
 }  // namespace
 
+std::vector<std::string> RichTextTags(const std::string& text) {
+    std::vector<std::string> tags;
+    for (size_t i = text.find('<'); i != std::string::npos; i = text.find('<', i + 1)) {
+        if (auto tag = ReadTag(text, i)) {
+            tags.push_back(text.substr(i, tag->end - i));
+            i = tag->end - 1;
+        }
+    }
+    return tags;
+}
+
 std::string Text::plainText() const {
     std::string out;
     for (const Glyph& g : Parse(text_, richText, fontSize_).glyphs) out += g.newline ? std::string("\n") : g.ch;
+    return out;
+}
+
+std::vector<Text::Span> Text::Spans() const {
+    std::vector<Span> out;
+    const bool bold = HasStyle(fontStyle_, FontStyle::Bold), italic = HasStyle(fontStyle_, FontStyle::Italic);
+    for (const Glyph& g : Parse(text_, richText, fontSize_).glyphs) {
+        Color c = g.color ? g.color->WithAlpha(g.color->a * color().a) : color();
+        c.a *= g.alpha;
+        Span look{{}, g.size, c, bold || g.bold, italic || g.italic, g.newline, g.sprite};
+        bool joins = !out.empty() && !look.newline && !look.sprite && !out.back().newline && !out.back().sprite &&
+                     out.back().size == look.size && out.back().color == look.color && out.back().bold == look.bold &&
+                     out.back().italic == look.italic;
+        if (!joins) out.push_back(std::move(look));
+        out.back().text += g.ch;
+    }
     return out;
 }
 

@@ -40,6 +40,10 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight
 };
 
+// The rich-text tags of text that the text field recognises, each as written ("<color=#F00>",
+// "</b>"), in order; a '<' that starts no recognised tag is not one.
+std::vector<std::string> RichTextTags(const std::string& text);
+
 class Text : public Graphic {
 public:
     Text() = default;
@@ -61,6 +65,19 @@ public:
 
     // The text without its tags (inline sprites leave nothing).
     std::string plainText() const;
+    // The text in runs of one look, for drawing: the size, the colour (a <color> tag's in place of
+    // the text's own, its alpha times the text's; an <alpha> tag's times that), bold and italic
+    // (the style or <b>/<i>). A line break and an inline sprite are runs of their own, no text.
+    struct Span {
+        std::string text;
+        float size = 0.0f;
+        Color color;
+        bool bold = false;
+        bool italic = false;
+        bool newline = false;
+        bool sprite = false;
+    };
+    std::vector<Span> Spans() const;
     // The ids of the link tags, in order of appearance.
     std::vector<std::string> linkIds() const;
 

@@ -79,15 +79,6 @@ constexpr float kDoubleClickSeconds = 0.3f;
 
 }  // namespace
 
-struct UISystem::Batch {
-    int rank = 0;  // 1 overlay, 0 camera or world canvas
-    int sortingOrder = 0;
-    float distance = 0.0f;
-    int order = 0;
-    Camera* camera = nullptr;
-    std::vector<Graphic*> graphics;  // back to front
-};
-
 UISystem::UISystem(Engine& engine) : engine_(engine) {}
 
 UISystem& UISystem::Current() { return Engine::Current().GetSystem<UISystem>(); }
@@ -123,17 +114,17 @@ void UISystem::BeginFrame() { PlaceCanvases(); }
 
 // ---- hit testing
 
-std::vector<UISystem::Batch> UISystem::Batches() const {
-    std::vector<Batch> out;
+std::vector<UISystem::CanvasBatch> UISystem::Batches() const {
+    std::vector<CanvasBatch> out;
     int order = 0;
-    auto collect = [&](auto&& self, Transform* t, Batch& batch, bool batchRoot) -> void {
+    auto collect = [&](auto&& self, Transform* t, CanvasBatch& batch, bool batchRoot) -> void {
         GameObject* go = t->gameObject();
         if (!go->activeSelf() || go->IsDestroyed()) return;
         if (!batchRoot) {
             if (Canvas* c = go->GetComponent<Canvas>()) {
                 if (!c->enabled()) return;
                 if (c->overrideSorting()) {
-                    Batch nested{batch.rank, c->sortingOrder(), batch.distance, ++order, batch.camera, {}};
+                    CanvasBatch nested{c, batch.rank, c->sortingOrder(), batch.distance, ++order, batch.camera, {}};
                     self(self, t, nested, true);
                     out.push_back(std::move(nested));
                     return;
@@ -145,7 +136,8 @@ std::vector<UISystem::Batch> UISystem::Batches() const {
         for (Transform* child : t->children()) self(self, child, batch, false);
     };
     for (Canvas* root : rootCanvases()) {
-        Batch b;
+        CanvasBatch b;
+        b.canvas = root;
         b.rank = root->isOverlay() ? 1 : 0;
         b.sortingOrder = root->sortingOrder();
         b.camera = root->eventCamera();
@@ -156,7 +148,7 @@ std::vector<UISystem::Batch> UISystem::Batches() const {
         out.push_back(std::move(b));
     }
     // Front-most first.
-    std::stable_sort(out.begin(), out.end(), [](const Batch& a, const Batch& b) {
+    std::stable_sort(out.begin(), out.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
         if (a.rank != b.rank) return a.rank > b.rank;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         if (a.distance != b.distance) return a.distance < b.distance;
@@ -167,7 +159,7 @@ std::vector<UISystem::Batch> UISystem::Batches() const {
 
 std::vector<RaycastResult> UISystem::RaycastAll(Vector2 point) const {
     std::vector<RaycastResult> results;
-    for (const Batch& batch : Batches()) {
+    for (const CanvasBatch& batch : Batches()) {
         for (int i = static_cast<int>(batch.graphics.size()) - 1; i >= 0; --i) {
             Graphic* g = batch.graphics[static_cast<size_t>(i)];
             if (!Hits(*g, point, batch.camera)) continue;

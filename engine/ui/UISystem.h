@@ -36,6 +36,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class EventSystem;
 class Graphic;
@@ -65,13 +66,23 @@ public:
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
     // The live graphics of the live canvases, back to front (the order they are drawn in).
     std::vector<Graphic*> DrawOrder() const;
+    // What one root canvas, or a nested canvas that overrides the sorting, draws.
+    struct CanvasBatch {
+        Canvas* canvas = nullptr;
+        int rank = 0;  // 1 overlay, 0 camera or world canvas
+        int sortingOrder = 0;
+        float distance = 0.0f;  // from the camera, along its view
+        int order = 0;
+        Camera* camera = nullptr;
+        std::vector<Graphic*> graphics;  // back to front
+    };
+    // The batches front-most first, as hits are taken.
+    std::vector<CanvasBatch> Batches() const;
     // The data of a pointer the event system is following (-1: the mouse, or the first touch
     // on a phone), or null.
     const PointerEventData* FindPointer(int pointerId) const;
 
 private:
-    struct Batch;
-    std::vector<Batch> Batches() const;
     void Process(PointerEventData& data, Vector2 position, bool created, bool pressed, bool released, bool touch,
                  int dragThreshold);
     void Press(PointerEventData& data, GameObject* current, bool touch);

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/input/InputScript.h"
+#include "engine/view/ScreenShots.h"
 #include "testkit/core/EngineHarness.h"
 
 namespace testkit {
@@ -13,6 +14,12 @@ bool PlayScript(EngineHarness& h, const std::string& script, float limitSeconds,
         return false;
     }
     engine::ScriptPlayer player(std::move(parsed.commands), [](const std::string& line) { base::Log::Info(line); });
+    // Pictures, when the script asks for them, at full size and offscreen.
+    engine::view::ScreenShots shots;
+    player.SetShooter([&shots](const std::string& file) {
+        std::string why;
+        if (!shots.Take(file, &why)) base::Log::Warning("[Script] shot " + file + " failed: " + why);
+    });
     const double start = h.engine().time().realtimeSinceStartup;
     while (!player.finished() && !player.quitRequested()) {
         double elapsed = h.engine().time().realtimeSinceStartup - start;
@@ -21,6 +28,10 @@ bool PlayScript(EngineHarness& h, const std::string& script, float limitSeconds,
             return false;
         }
         player.BeforeFrame(h.engine(), elapsed);
+        if (player.failed()) {
+            if (error) *error = player.error();
+            return false;
+        }
         h.Step();
     }
     return true;

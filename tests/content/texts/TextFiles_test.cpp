@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Text.h"
+
 namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -21,6 +24,18 @@ using nlohmann::json;
 // File forms of the game's languages, in enumeration order.
 const std::vector<std::string> kLanguages = {"en", "tr", "es", "pt", "de", "fr", "it", "ru", "cns", "vn", "cnt",
                                              "kr", "pl", "jp", "th", "hi", "in", "ms", "ar", "cz", "hu", "ro"};
+
+// Languages whose translation has landed: their texts must no longer be English copies. Each
+// language joins this list in the change that brings its translation.
+const std::set<std::string> kTranslatedLanguages = {"tr", "es", "pt", "de", "fr", "it", "ru", "vn",
+                                                     "pl", "in", "ms", "cz", "hu", "ro"};
+
+// Texts that are rightly the same as English in a language (names, numbers, words the language
+// has borrowed), by key. Keep it short: each entry is a text its readers see in English.
+const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
+    {"de", {"level_title"}},
+    {"in", {"level_title"}},
+};
 
 const std::set<std::string> kStories = {
     "Fitness",      "Prison",     "Agent",      "QuestForZorbelDragon", "Family",
@@ -60,6 +75,73 @@ std::vector<std::string> Placeholders(const std::string& text) {
         found.push_back((*it)[1]);
     std::sort(found.begin(), found.end());
     return found;
+}
+
+// A text as a reader compares it: letter case and spacing do not make a translation.
+std::string Comparable(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isspace(c)) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += static_cast<char>(std::tolower(c));
+        }
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// Keys of table whose text reads as English's own, leaving out the allowed keys. A key the
+// table lacks is reported by the key test.
+std::vector<std::string> EnglishCopies(const json& english, const json& table, const std::set<std::string>& allowed) {
+    std::vector<std::string> copies;
+    for (const auto& [key, text] : english.items()) {
+        if (allowed.count(key) || !table.contains(key) || !table[key].is_string()) continue;
+        if (Comparable(table[key].get<std::string>()) == Comparable(text.get<std::string>())) copies.push_back(key);
+    }
+    return copies;
+}
+
+// Allowed keys that English lacks or that the table translates after all: the list only shrinks
+// by hand, so a stale entry would silently let a later copy through.
+std::vector<std::string> StaleAllowances(const json& english, const json& table, const std::set<std::string>& allowed) {
+    std::vector<std::string> stale;
+    for (const auto& key : allowed) {
+        const bool same = english.contains(key) && table.contains(key) && table[key].is_string() &&
+                          Comparable(table[key].get<std::string>()) == Comparable(english[key].get<std::string>());
+        if (!same) stale.push_back(key);
+    }
+    return stale;
+}
+
+std::vector<std::string> SortedTags(const std::string& text) {
+    auto tags = engine::RichTextTags(text);
+    std::sort(tags.begin(), tags.end());
+    return tags;
+}
+
+std::string TagName(const std::string& tag) {
+    const size_t from = tag[1] == '/' ? 2 : 1;
+    std::string name = tag.substr(from, tag.find_first_of("= >", from) - from);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+// Every closing tag closes the innermost open tag of its name, so translated words cannot slip
+// out of their colour or link. Pictures and line breaks open nothing.
+bool ClosingTagsMatch(const std::string& text) {
+    std::vector<std::string> open;
+    for (const auto& tag : engine::RichTextTags(text)) {
+        const std::string name = TagName(tag);
+        if (tag[1] != '/') {
+            if (name != "sprite" && name != "br") open.push_back(name);
+        } else if (open.empty() || open.back() != name) {
+            return false;
+        } else {
+            open.pop_back();
+        }
+    }
+    return true;
 }
 
 class TextFilesTest : public ::testing::Test {
@@ -107,7 +189,7 @@ TEST_F(TextFilesTest, EveryStringsFileHoldsExactlyTheEnglishKeysWithNonEmptyText
     }
 }
 
-TEST_F(TextFilesTest, TranslationsKeepTheEnglishPlaceholders) {
+TEST_F(TextFilesTest, TranslationsKeepTheEnglishPlaceholdersAndTags) {
     const json& english = strings_["en"];
     ASSERT_TRUE(english.is_object());
     for (const auto& lang : kLanguages) {
@@ -115,17 +197,87 @@ TEST_F(TextFilesTest, TranslationsKeepTheEnglishPlaceholders) {
         if (!table.is_object()) continue;
         for (const auto& [key, text] : english.items()) {
             if (!table.contains(key) || !table[key].is_string()) continue;  // reported by the key test
-            EXPECT_EQ(Placeholders(table[key].get<std::string>()), Placeholders(text.get<std::string>()))
-                << lang << ": " << key;
+            const std::string& source = text.get_ref<const std::string&>();
+            const std::string& translated = table[key].get_ref<const std::string&>();
+            EXPECT_EQ(Placeholders(translated), Placeholders(source)) << lang << ": " << key;
+            EXPECT_EQ(SortedTags(translated), SortedTags(source)) << lang << ": " << key;
+            if (ClosingTagsMatch(source)) {
+                EXPECT_TRUE(ClosingTagsMatch(translated)) << lang << ": " << key << " closes a tag out of order";
+            }
         }
     }
 }
 
-// Guards the check above against passing because it finds nothing.
+// Guards the checks above against passing because they find nothing.
 TEST(TextFilesPlaceholders, FoundInEveryFormTheFormatterReads) {
     EXPECT_EQ(Placeholders("Level {0}"), std::vector<std::string>{"0"});
     EXPECT_EQ(Placeholders("{2} {0:D4} {1,5}"), (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_TRUE(Placeholders("no braces, {x} and {} are text").empty());
+}
+
+TEST(TextFilesTags, ClosingTagsMustCloseTheInnermostOpenTag) {
+    struct Case {
+        const char* text;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"plain", true},
+        {"<sprite=0>+20<br>more", true},
+        {"<color=#F00>Bob</color> and <b>Ann</b>", true},
+        {"<link=\"x\"><color=#F00>here</color></link>", true},
+        {"<B>loud</b>", true},
+        {"<size=50%>+ left open", true},
+        {"</b>early<b>", false},
+        {"<b><i>crossed</b></i>", false},
+        {"<color=#F00>red</size>", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ClosingTagsMatch(c.text), c.matches) << c.text;
+    EXPECT_EQ(SortedTags("<i>a</i> <b>b</b>"), SortedTags("<b>b</b> <i>a</i>"));
+    EXPECT_NE(SortedTags("<color=#F00>a</color>"), SortedTags("<color=#0F0>a</color>"));
+}
+
+TEST_F(TextFilesTest, TranslatedLanguagesHaveNoEnglishCopies) {
+    const json& english = strings_["en"];
+    ASSERT_TRUE(english.is_object());
+    static const std::set<std::string> none;
+    for (const auto& lang : kTranslatedLanguages) {
+        const json& table = strings_[lang];
+        if (!table.is_object()) continue;
+        const auto allowed = kSameAsEnglish.count(lang) ? kSameAsEnglish.at(lang) : none;
+        const auto copies = EnglishCopies(english, table, allowed);
+        EXPECT_TRUE(copies.empty()) << lang << " still reads in English (" << copies.size()
+                                    << " texts): " << ::testing::PrintToString(copies);
+    }
+}
+
+// Every allowance stays true in every language listed, translated yet or not.
+TEST_F(TextFilesTest, TextsAllowedToReadAsEnglishStillDo) {
+    const json& english = strings_["en"];
+    ASSERT_TRUE(english.is_object());
+    for (const auto& [lang, allowed] : kSameAsEnglish) {
+        const json& table = strings_[lang];
+        if (!table.is_object()) continue;
+        EXPECT_TRUE(StaleAllowances(english, table, allowed).empty())
+            << lang << ": " << ::testing::PrintToString(StaleAllowances(english, table, allowed));
+    }
+}
+
+TEST(TextFilesTranslationLists, NameOnlyLanguagesOtherThanEnglish) {
+    const std::set<std::string> others(kLanguages.begin() + 1, kLanguages.end());
+    for (const auto& lang : kTranslatedLanguages) EXPECT_TRUE(others.count(lang)) << "not a translation: " << lang;
+    for (const auto& [lang, allowed] : kSameAsEnglish) {
+        EXPECT_TRUE(others.count(lang)) << "not a translation: " << lang;
+        EXPECT_FALSE(allowed.empty()) << lang;
+    }
+}
+
+TEST(TextFilesCopies, FoundWhateverTheCaseAndSpacing) {
+    const json english = {{"q", "Open the door."}, {"ok", "OK"}, {"title", "Level {0}"}, {"name", "Bubba"}};
+    const json table = {{"q", "  OPEN the\tdoor. "}, {"ok", "OK"}, {"title", "Nivel {0}"}, {"name", "Bubba"}};
+    EXPECT_EQ(EnglishCopies(english, table, {"ok"}), (std::vector<std::string>{"name", "q"}));
+    EXPECT_EQ(EnglishCopies(english, table, {"ok", "name", "q"}), std::vector<std::string>{});
+    EXPECT_TRUE(EnglishCopies(english, json{{"q", "Öffne die Tür."}}, {}).empty());
+    EXPECT_EQ(StaleAllowances(english, table, {"ok", "title", "gone"}), (std::vector<std::string>{"gone", "title"}));
 }
 
 TEST_F(TextFilesTest, LevelListsNameOnlyStoriesAndMatchEnglish) {

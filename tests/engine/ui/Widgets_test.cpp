@@ -125,6 +125,25 @@ TEST_F(WidgetsTest, RichTextReadsWithoutTags) {
     EXPECT_EQ(text->plainText(), "<link=\"id\">here</link>");
 }
 
+// The text files are checked with this list, so it must name exactly what the field hides.
+TEST(RichTextTags, AreTheTagsTheFieldHidesAsWritten) {
+    struct Case {
+        const char* written;
+        std::vector<std::string> tags;
+    };
+    const Case cases[] = {
+        {"<sprite=0>+20", {"<sprite=0>"}},
+        {"<size=50%>+</size>25", {"<size=50%>", "</size>"}},
+        {"<B>Bold</B> <color=#FF0000>red</color><br>", {"<B>", "</B>", "<color=#FF0000>", "</color>", "<br>"}},
+        {"<link=\"id\">here</link>", {"<link=\"id\">", "</link>"}},
+        {"<sprite name=\"bulb\">", {"<sprite name=\"bulb\">"}},
+        {"a < b and c > d", {}},
+        {"<unknown>x</unknown> 3<4", {}},
+        {"<<b>x", {"<b>"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RichTextTags(c.written), c.tags) << c.written;
+}
+
 TEST_F(WidgetsTest, TheLinkUnderAPointComesFromTheCharacterBoxes) {
     auto* go = GameObject::CreateUI("T", canvas->transform());
     go->rectTransform()->SetSizeDelta({400, 200});  // x -200..200, y -100..100

@@ -1,0 +1,389 @@
+// Scenes drawn offscreen as the shot command draws them, checked at chosen pixels: colours, draw
+// order, canvas groups, masks, texts, sprite renderers and cameras.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/RightToLeftText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/view/SceneView.h"
+#include "engine/view/ScreenShots.h"
+#include "testkit/core/EngineHarness.h"
+
+using namespace engine;
+
+namespace {
+
+bool Near(Color a, Color b, float tolerance = 0.03f) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+const Color kWhite = Color::white();
+const Color kRed = Color::red();
+const Color kGreen = Color::green();
+const Color kBlue = Color::blue();
+
+// A 1080 x 1920 screen; an overlay canvas with one unit a pixel and its origin at the centre.
+class SceneViewTest : public testing::Test {
+protected:
+    testkit::EngineHarness h;
+    Canvas* canvas = nullptr;
+    view::ScreenShots shots;
+
+    static constexpr Vector2 kCentre{540.0f, 960.0f};
+
+    void SetUp() override { canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>(); }
+
+    // A plain rectangle of a colour, centred `at` units from its parent's centre.
+    Image* Box(const std::string& name, Vector2 at, Vector2 size, Color color, Transform* parent = nullptr) {
+        auto* go = GameObject::CreateUI(name, parent ? parent : canvas->transform());
+        go->rectTransform()->SetAnchoredPosition(at);
+        go->rectTransform()->SetSizeDelta(size);
+        auto* image = go->AddComponent<Image>();
+        image->SetColor(color);
+        return image;
+    }
+    // A main camera that sees 10 world units high: 192 pixels a unit.
+    Camera* MainCamera() {
+        auto* go = GameObject::Create("Main Camera");
+        go->SetTag("MainCamera");
+        go->transform()->SetPosition({0, 0, -10});
+        auto* cam = go->AddComponent<Camera>();
+        cam->SetOrthographicSize(5.0f);
+        cam->backgroundColor = Color::black();
+        return cam;
+    }
+    // A 1 x 1 unit sprite at the world origin.
+    SpriteRenderer* Sprite(const std::string& name, Color color, float z = 0.0f) {
+        auto* go = GameObject::Create(name);
+        go->transform()->SetPosition({0, 0, z});
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->sprite = engine::Sprite::Named("", 100, 100, 100.0f);
+        sr->SetColor(color);
+        return sr;
+    }
+
+    const render::OffscreenTarget& Draw() {
+        h.Step();
+        return shots.Draw();
+    }
+    // The pixel at a canvas point (units from the screen centre).
+    Color At(Vector2 canvasPoint) {
+        const auto& t = shots.Draw();
+        Vector2 p = kCentre + canvasPoint;
+        return t.PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    // Pixels in a canvas rectangle that are not the colour.
+    int Differ(Rect r, Color from) {
+        const auto& t = shots.Draw();
+        int n = 0;
+        for (int y = static_cast<int>(kCentre.y + r.yMin()); y < static_cast<int>(kCentre.y + r.yMax()); ++y)
+            for (int x = static_cast<int>(kCentre.x + r.xMin()); x < static_cast<int>(kCentre.x + r.xMax()); ++x)
+                n += !Near(t.PixelAt(x, y), from, 0.15f);
+        return n;
+    }
+};
+
+TEST_F(SceneViewTest, ImagesShowTheirColourInSiblingOrder) {
+    Image* red = Box("Red", {-50, 0}, {200, 200}, kRed);
+    Image* green = Box("Green", {50, 0}, {200, 200}, kGreen);
+    Box("BlueChild", {-40, 0}, {40, 40}, kBlue, red->transform());
+    Draw();
+    EXPECT_TRUE(Near(At({-120, 0}), kRed));
+    EXPECT_TRUE(Near(At({120, 0}), kGreen));
+    EXPECT_TRUE(Near(At({20, 0}), kGreen)) << "the later sibling is in front";
+    EXPECT_TRUE(Near(At({-90, 0}), kBlue)) << "a child is in front of its parent";
+    EXPECT_TRUE(Near(At({-300, 0}), Color::black())) << "nothing drawn: no camera, black";
+    red->transform()->SetAsLastSibling();
+    Draw();
+    EXPECT_TRUE(Near(At({20, 0}), kRed));
+    green->SetColor(kGreen.WithAlpha(0.5f));
+    green->transform()->SetAsLastSibling();
+    Draw();
+    EXPECT_TRUE(Near(At({20, 0}), Color(0.5f, 0.5f, 0.0f)));
+}
+
+TEST_F(SceneViewTest, HiddenThingsAreNotDrawn) {
+    struct Case {
+        const char* what;
+        std::function<void(Image&)> hide;
+    };
+    const Case cases[] = {
+        {"inactive object", [](Image& i) { i.gameObject()->SetActive(false); }},
+        {"inactive parent", [](Image& i) { i.transform()->parent()->gameObject()->SetActive(false); }},
+        {"disabled image", [](Image& i) { i.SetEnabled(false); }},
+        {"disabled canvas", [](Image& i) { i.canvas()->SetEnabled(false); }},
+        {"alpha 0", [](Image& i) { i.SetColor(kRed.WithAlpha(0.0f)); }},
+        {"scale 0", [](Image& i) { i.transform()->SetLocalScale({0, 0, 1}); }},
+        {"group alpha 0", [](Image& i) { i.gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.0f); }},
+    };
+    for (const Case& c : cases) {
+        Transform* parent = GameObject::CreateUI(std::string("Parent ") + c.what, canvas->transform())->transform();
+        Image* image = Box(c.what, {0, 0}, {200, 200}, kRed, parent);
+        Draw();
+        ASSERT_TRUE(Near(At({0, 0}), kRed)) << c.what;
+        c.hide(*image);
+        Draw();
+        EXPECT_TRUE(Near(At({0, 0}), Color::black())) << c.what;
+        GameObject::DestroyImmediate(parent->gameObject());
+        canvas->SetEnabled(true);
+    }
+}
+
+TEST_F(SceneViewTest, CanvasGroupsMultiplyTheirAlpha) {
+    Box("White", {0, 0}, {600, 600}, kWhite);
+    auto* outer = GameObject::CreateUI("Outer", canvas->transform());
+    auto* group = outer->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.5f);
+    Image* blue = Box("Blue", {0, 0}, {200, 200}, kBlue, outer->transform());
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), Color(0.5f, 0.5f, 1.0f)));
+    blue->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), Color(0.75f, 0.75f, 1.0f)));
+    blue->gameObject()->GetComponent<CanvasGroup>()->ignoreParentGroups = true;
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), Color(0.5f, 0.5f, 1.0f))) << "the outer group no longer counts";
+}
+
+TEST_F(SceneViewTest, MasksClipWhatLiesBelowThem) {
+    auto* window = GameObject::CreateUI("Window", canvas->transform());
+    window->rectTransform()->SetSizeDelta({200, 200});
+    auto* mask = window->AddComponent<RectMask2D>();
+    Box("Big", {0, 0}, {600, 600}, kGreen, window->transform());
+    Box("Outside", {0, 250}, {600, 100}, kRed);  // not below the mask
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kGreen));
+    EXPECT_TRUE(Near(At({95, -95}), kGreen));
+    EXPECT_TRUE(Near(At({150, 0}), Color::black()));
+    EXPECT_TRUE(Near(At({-200, 250}), kRed));
+    mask->padding.left = 50;
+    Draw();
+    EXPECT_TRUE(Near(At({-70, 0}), Color::black()));
+    EXPECT_TRUE(Near(At({-30, 0}), kGreen));
+    mask->SetEnabled(false);
+    Draw();
+    EXPECT_TRUE(Near(At({150, 0}), kGreen));
+}
+
+TEST_F(SceneViewTest, TextsAreWrittenInTheirColourAndScript) {
+    Box("Paper", {0, 0}, {800, 800}, kWhite);
+    auto* go = GameObject::CreateUI("Label", canvas->transform());
+    go->rectTransform()->SetSizeDelta({600, 200});
+    auto* text = go->AddComponent<Text>();
+    text->SetColor(Color::black());
+    text->SetFontSize(60);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    const Rect area(-300, -100, 600, 200);
+    Draw();
+    EXPECT_EQ(Differ(area, kWhite), 0) << "no text, no ink";
+    const char* samples[] = {"Hello", "Привет", "Xin chào", "สวัสดี", "नमस्ते", "你好", "こんにちは", "안녕하세요"};
+    for (const char* s : samples) {
+        text->SetText(s);
+        Draw();
+        EXPECT_GT(Differ(area, kWhite), 300) << s;
+    }
+    // Right-to-left text as the text layer shapes it.
+    auto* rtl = go->AddComponent<RightToLeftText>();
+    rtl->SetOriginalText("مرحبا");
+    Draw();
+    EXPECT_GT(Differ(area, kWhite), 300) << text->text();
+
+    // A colour tag paints its part only.
+    text->SetText("<color=#FF0000>HHH</color> HHH");
+    text->SetFontSize(80);
+    Draw();
+    const auto& t = shots.Draw();
+    int red = 0, black = 0;
+    for (int y = 860; y < 1060; ++y)
+        for (int x = 240; x < 840; ++x) {
+            Color c = t.PixelAt(x, y);
+            red += Near(c, kRed, 0.1f) && x < 540;
+            black += Near(c, Color::black(), 0.1f) && x > 540;
+        }
+    EXPECT_GT(red, 300);
+    EXPECT_GT(black, 300);
+    // The canvas group's alpha reaches the text too: half way, black ink is grey at most.
+    auto* group = go->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.5f);
+    const auto& faded = Draw();
+    int ink = 0, dark = 0;
+    for (int y = 860; y < 1060; ++y)
+        for (int x = 240; x < 840; ++x) {
+            Color c = faded.PixelAt(x, y);
+            ink += c.r < 0.9f;
+            dark += c.r < 0.4f;
+        }
+    EXPECT_GT(ink, 300);
+    EXPECT_EQ(dark, 0);
+    group->SetAlpha(0.0f);
+    Draw();
+    EXPECT_EQ(Differ(area, kWhite), 0);
+}
+
+TEST_F(SceneViewTest, SpritesAreSeenThroughTheMainCameraBehindOverlays) {
+    MainCamera();
+    SpriteRenderer* sprite = Sprite("Crate", kGreen);
+    Draw();
+    // One unit square at the centre: 192 pixels.
+    EXPECT_TRUE(Near(At({0, 0}), kGreen));
+    EXPECT_TRUE(Near(At({90, 90}), kGreen));
+    EXPECT_TRUE(Near(At({110, 0}), Color::black()));
+    sprite->transform()->SetPosition({1, 0, 0});
+    Draw();
+    EXPECT_TRUE(Near(At({192, 0}), kGreen));
+    EXPECT_TRUE(Near(At({0, 0}), Color::black()));
+    sprite->transform()->SetPosition({0, 0, 0});
+    // An overlay canvas covers it, whatever the sprite's sorting order.
+    sprite->sortingOrder = 100;
+    Image* cover = Box("Cover", {-100, 0}, {200, 400}, kRed);
+    Draw();
+    EXPECT_TRUE(Near(At({-50, 0}), kRed));
+    EXPECT_TRUE(Near(At({50, 0}), kGreen));
+    cover->gameObject()->SetActive(false);
+    // Two sprites: the higher sorting order in front, then the nearer one.
+    SpriteRenderer* other = Sprite("Other", kBlue, 5.0f);
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kGreen)) << "the same order: the nearer sprite is in front";
+    other->sortingOrder = 101;
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kBlue));
+    other->sortingOrder = 0;
+    sprite->sortingOrder = 0;
+    other->transform()->SetPosition({0, 0, -5});
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kBlue)) << "nearer the camera";
+    // Flipped: a sprite's tile is mirrored, its colour stays.
+    other->flipX = true;
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kBlue));
+    other->SetColor(kBlue.WithAlpha(0.0f));
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kGreen));
+}
+
+TEST_F(SceneViewTest, CameraCanvasesSortWithSpritesByOrderAndDistance) {
+    Camera* cam = MainCamera();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(cam);
+    canvas->SetPlaneDistance(5.0f);
+    Box("Panel", {0, 0}, {400, 400}, kRed);
+    SpriteRenderer* sprite = Sprite("Crate", kGreen, 0.0f);  // 10 in front of the camera
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kRed)) << "the canvas is nearer";
+    EXPECT_TRUE(Near(At({150, 0}), kRed));
+    canvas->SetPlaneDistance(50.0f);
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kGreen)) << "the canvas is farther";
+    EXPECT_TRUE(Near(At({150, 0}), kRed));
+    canvas->SetSortingOrder(1);
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kRed)) << "a higher sorting order wins over distance";
+    sprite->sortingOrder = 2;
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kGreen));
+}
+
+TEST_F(SceneViewTest, ANestedCanvasThatSortsOnItsOwnDrawsOverItsSiblings) {
+    auto* nested = GameObject::CreateUI("Nested", canvas->transform());
+    auto* inner = nested->AddComponent<Canvas>();
+    Box("Under", {0, 0}, {200, 200}, kRed, nested->transform());
+    Box("Later", {0, 0}, {200, 200}, kGreen);
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kGreen));
+    inner->SetOverrideSorting(true);
+    inner->SetSortingOrder(1);
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kRed));
+}
+
+// Pictures from the packaged files' sprites folder, on images and sprite renderers alike.
+TEST(SceneViewPicturesTest, SpritesWithAFileShowItFlippedFilledAndInProportion) {
+    base::TemporaryDirectory content;
+    {
+        // Red on the left half, blue on the right: drawn by the painter itself.
+        render::OffscreenTarget maker(8, 4, {});
+        render::DrawList halves;
+        halves.width = 2;
+        halves.height = 1;
+        render::Quad left, right;
+        left.rect = {0, 0, 1, 1};
+        left.color = kRed;
+        right.rect = {1, 0, 1, 1};
+        right.color = kBlue;
+        halves.items = {{left, std::nullopt}, {right, std::nullopt}};
+        maker.Draw(halves);
+        ASSERT_TRUE(maker.SavePng(content.Path() / "sprites" / "halves.png"));
+    }
+    testkit::HarnessOptions options;
+    options.contentPath = content.Path();
+    testkit::EngineHarness h(options);
+    view::ScreenShots shots;
+    auto at = [&](float x, float y) {
+        h.Step();
+        return shots.Draw().PixelAt(static_cast<int>(540 + x), static_cast<int>(960 + y));
+    };
+    auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
+    auto* go = GameObject::CreateUI("Picture", canvas->transform());
+    go->rectTransform()->SetSizeDelta({400, 200});
+    auto* image = go->AddComponent<Image>();
+    image->SetSprite(Sprite::Named("halves", 200, 100));
+    EXPECT_TRUE(Near(at(-150, 0), kRed, 0.06f));
+    EXPECT_TRUE(Near(at(150, 0), kBlue, 0.06f));
+    image->type = ImageType::Filled;
+    image->fillMethod = FillMethod::Horizontal;
+    image->fillOrigin = 1;
+    image->SetFillAmount(0.5f);
+    EXPECT_TRUE(Near(at(-150, 0), Color::black())) << "filled from the right, half way";
+    EXPECT_TRUE(Near(at(150, 0), kBlue, 0.06f));
+    image->type = ImageType::Simple;
+    image->preserveAspect = true;
+    go->rectTransform()->SetSizeDelta({400, 400});
+    EXPECT_TRUE(Near(at(0, 150), Color::black())) << "2:1 in a square: bars above and below";
+    EXPECT_TRUE(Near(at(-150, 0), kRed, 0.06f));
+    go->SetActive(false);
+
+    auto* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+    auto* sr = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Named("halves", 200, 100, 100.0f);  // 2 x 1 units: 384 x 192 pixels
+    EXPECT_TRUE(Near(at(-150, 0), kRed, 0.06f));
+    EXPECT_TRUE(Near(at(150, 0), kBlue, 0.06f));
+    sr->flipX = true;
+    EXPECT_TRUE(Near(at(-150, 0), kBlue, 0.06f));
+    EXPECT_TRUE(Near(at(150, 0), kRed, 0.06f));
+    sr->transform()->SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(Near(at(-150, 0), kRed, 0.06f)) << "mirrored and flipped: as it was";
+}
+
+TEST_F(SceneViewTest, ShotsAreWrittenAtTheScreensSize) {
+    Box("Red", {0, 0}, {200, 200}, kRed);
+    h.Step();
+    const auto file = h.dataPath() / "shots" / "screen.png";
+    std::string error;
+    ASSERT_TRUE(shots.Take(file, &error)) << error;
+    ASSERT_TRUE(std::filesystem::exists(file));
+    // Read back through the painter: a picture of that name shows the shot.
+    EXPECT_EQ(shots.Draw().width(), 1080);
+    EXPECT_EQ(shots.Draw().height(), 1920);
+    view::ScreenShots small(0.25f);
+    EXPECT_EQ(small.Draw().width(), 270);
+    EXPECT_TRUE(Near(small.Draw().PixelAt(135, 240), kRed));
+    EXPECT_FALSE(shots.Take(h.dataPath() / "settings.db" / "no.png", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
