@@ -95,7 +95,6 @@ struct Operation {
     Security Credentials = Security::None;
 };
 
-
 // The parameters of one call, made by the helpers below and given to Invoke in declaration order.
 // Each refers to the caller's argument for the length of the call's synchronous part.
 enum class ParameterPlace { Path, Query, OptionalQuery, Header, Form, File, Body };
