@@ -65,10 +65,7 @@ Vector2 Exit(const Rect& r, Vector2 from, float degrees) {
     if (d.y > 1e-6f) t = std::min(t, (r.yMax() - from.y) / d.y);
     if (d.y < -1e-6f) t = std::min(t, (r.yMin() - from.y) / d.y);
     if (!std::isfinite(t)) t = 0.0f;
-    // On the edge exactly: a hair outside it (cos 90 degrees is not quite 0) puts a picture's
-    // texture coordinate below 0, and the software renderer then drops the whole triangle.
-    const Vector2 p = from + d * t;
-    return {std::clamp(p.x, r.xMin(), r.xMax()), std::clamp(p.y, r.yMin(), r.yMax())};
+    return from + d * t;
 }
 
 Fan RadialFan(const Rect& r, const Fill& f) {
@@ -263,10 +260,11 @@ namespace {
 
 // The texture coordinate of a point of the rectangle r that shows the part uv of a picture
 // (textures run top down). Kept inside the picture: the software renderer drops a triangle with
-// a coordinate a hair outside it, as rounding at the rectangle's far edge can give.
+// a coordinate a hair outside it, as rounding gives at the far edge of some rectangles and where
+// a radial fill's ray leaves one (cos 90 degrees is not quite 0).
 Vector2 TextureCoord(const Rect& r, const Rect& uv, Vector2 p, bool flipX, bool flipY) {
-    float u = r.width != 0.0f ? std::clamp((p.x - r.x) / r.width, 0.0f, 1.0f) : 0.0f;
-    float v = r.height != 0.0f ? std::clamp((p.y - r.y) / r.height, 0.0f, 1.0f) : 0.0f;
+    float u = r.width != 0.0f ? (p.x - r.x) / r.width : 0.0f;
+    float v = r.height != 0.0f ? (p.y - r.y) / r.height : 0.0f;
     if (flipX) u = 1.0f - u;
     if (flipY) v = 1.0f - v;
     return {std::clamp(uv.x + u * uv.width, 0.0f, 1.0f), std::clamp(1.0f - (uv.y + v * uv.height), 0.0f, 1.0f)};
