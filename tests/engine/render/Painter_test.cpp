@@ -443,6 +443,38 @@ TEST_F(PainterTest, AnInlineSpriteIsASquareOfItsSizeInTheLine) {
     EXPECT_TRUE(Near(At(200, 200), Color::red(), 0.05f)) << "between the two letters, in the middle";
 }
 
+// The ideographs Chinese, Japanese and Korean share are drawn in the forms the list asks for; a
+// text with kana is Japanese whatever it asks.
+TEST_F(PainterTest, IdeographsTakeTheirLanguagesForms) {
+    auto draw = [&](const std::string& text, IdeographForms forms) {
+        TextBlock b;
+        b.placement.origin = {200.0f, 200.0f};
+        b.rect = {-150.0f, -150.0f, 300.0f, 300.0f};
+        b.alignment = 3;
+        b.runs.push_back({text, 80.0f, Color::white(), false, false, false, false});
+        DrawList list = List();
+        list.ideographs = forms;
+        list.items.push_back({b, std::nullopt});
+        Draw(list);
+        std::vector<bool> ink;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < 250; ++x) ink.push_back(At(x, y).r > 0.5f);  // the ideographs, not the kana
+        return ink;
+    };
+    auto differ = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    const IdeographForms all[] = {IdeographForms::SimplifiedChinese, IdeographForms::TraditionalChinese,
+                                  IdeographForms::Japanese, IdeographForms::Korean};
+    std::vector<std::vector<bool>> drawn;
+    for (IdeographForms f : all) drawn.push_back(draw("直骨次", f));
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) EXPECT_GT(differ(drawn[i], drawn[j]), 100) << i << " and " << j;
+    EXPECT_EQ(differ(draw("直骨次か", IdeographForms::SimplifiedChinese), draw("直骨次か", IdeographForms::Japanese)), 0);
+}
+
 TEST(ViewportTest, TheScreenIsFittedCentredAndMapsBothWays) {
     struct Case {
         int targetW, targetH;
