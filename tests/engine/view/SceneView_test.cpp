@@ -640,6 +640,7 @@ TEST(SceneViewLanguageTest, IdeographsTakeTheFormsOfTheDevicesLanguage) {
     const auto korean = draw(SystemLanguage::Korean);
     EXPECT_GT(differ(simplified, traditional), 200);
     EXPECT_GT(differ(simplified, japanese), 200);
+    EXPECT_GT(differ(simplified, korean), 200);
     EXPECT_GT(differ(japanese, korean), 200);
     EXPECT_GT(differ(traditional, korean), 200);
     EXPECT_EQ(differ(simplified, draw(SystemLanguage::English)), 0);
