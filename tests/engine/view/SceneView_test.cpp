@@ -729,6 +729,19 @@ TEST(SceneViewPicturesTest, RawImagesShowTheirTexturesPartAndSpritesTurnUpsideDo
     EXPECT_TRUE(Near(at(-100, -100), kWhite, 0.06f));
     EXPECT_TRUE(Near(at(100, -100), kWhite, 0.06f));
     go->SetActive(false);
+    // A picture filled round from a corner.
+    auto* meter = GameObject::CreateUI("Meter", canvas->transform());
+    meter->rectTransform()->SetSizeDelta({400, 400});
+    auto* image = meter->AddComponent<Image>();
+    image->SetSprite(Sprite::Named("quarters", 8, 8));
+    image->type = ImageType::Filled;
+    image->fillMethod = FillMethod::Radial90;
+    EXPECT_TRUE(Near(at(-100, -100), kRed, 0.06f));
+    EXPECT_TRUE(Near(at(100, 100), kWhite, 0.06f));
+    image->SetFillAmount(0.5f);
+    EXPECT_TRUE(Near(at(-150, 150), kGreen, 0.06f));
+    EXPECT_TRUE(Near(at(150, -150), Color::black()));
+    meter->SetActive(false);
 
     auto* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
