@@ -733,7 +733,7 @@ TEST(SceneViewPicturesTest, RawImagesShowTheirTexturesPartAndSpritesTurnUpsideDo
     auto* meter = GameObject::CreateUI("Meter", canvas->transform());
     meter->rectTransform()->SetSizeDelta({400, 400});
     auto* image = meter->AddComponent<Image>();
-    image->SetSprite(Sprite::Named("quarters", 8, 8));
+    image->SetSprite(Sprite::Named("quarters", 200, 200, 100.0f));
     image->type = ImageType::Filled;
     image->fillMethod = FillMethod::Radial90;
     EXPECT_TRUE(Near(at(-100, -100), kRed, 0.06f));
