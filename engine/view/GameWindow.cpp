@@ -130,6 +130,9 @@ void GameWindow::Handle(const SDL_Event& e) {
             } else if (e.key.keysym.sym == SDLK_SPACE) {
                 std::vector<Vector3> burst;
                 for (int i = 0; i < 8; ++i) burst.push_back({i % 2 ? 4.0f : -4.0f, -1.0f, 0.0f});
+                // The last sample is held: end on what the device read before, or it would stay
+                // tilted hard to one side.
+                burst.push_back(input.acceleration());
                 input.QueueAccelerationSamples(burst);
             } else if (e.key.keysym.sym == SDLK_o) {
                 orientation_ = (orientation_ + 1) % static_cast<int>(std::size(kTurns));
