@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/view/GameWindow.h"
 #include "testkit/core/EngineHarness.h"
+#include "testkit/core/ScopedEnv.h"
 
 // Last: Xlib's macros (None, True, False) would rewrite the engine's names.
 #include <X11/Xlib.h>
@@ -45,23 +46,7 @@ namespace {
 
 constexpr const char* kXvfb = "/usr/bin/Xvfb";
 
-// Sets an environment variable for the scope and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testkit::ScopedEnv;
 
 // An X server of its own on a free display, for as long as the object lives.
 class VirtualDisplay {
