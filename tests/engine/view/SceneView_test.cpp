@@ -300,6 +300,25 @@ TEST_F(SceneViewTest, SpritesAreSeenThroughTheMainCameraBehindOverlays) {
     EXPECT_TRUE(Near(At({0, 0}), kGreen));
 }
 
+TEST_F(SceneViewTest, WhatTheCameraSeesFollowsItsPositionSizeAndRoll) {
+    Camera* cam = MainCamera();
+    SpriteRenderer* sprite = Sprite("Crate", kGreen);
+    sprite->transform()->SetPosition({1, 0, 0});
+    cam->transform()->SetPosition({1, 1, -10});
+    Draw();
+    EXPECT_TRUE(Near(At({0, -192}), kGreen)) << "a unit below the camera";
+    cam->SetOrthographicSize(10.0f);
+    Draw();
+    EXPECT_TRUE(Near(At({0, -96}), kGreen)) << "twice as much seen: half the size";
+    EXPECT_TRUE(Near(At({0, -150}), Color::black()));
+    cam->SetOrthographicSize(5.0f);
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->transform()->SetEulerAngles({0, 0, 90});
+    Draw();
+    EXPECT_TRUE(Near(At({0, -192}), kGreen)) << "the camera rolled a quarter: right of it is down the screen";
+    EXPECT_TRUE(Near(At({192, 0}), Color::black()));
+}
+
 TEST_F(SceneViewTest, CameraCanvasesSortWithSpritesByOrderAndDistance) {
     Camera* cam = MainCamera();
     canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
