@@ -206,6 +206,20 @@ TEST_F(PainterTest, PicturesComeFromTheirFileTintedFlippedAndCropped) {
     EXPECT_TRUE(Near(At(280, 200), Color(0.0f, 0.0f, 0.5f), 0.05f));
 }
 
+TEST_F(PainterTest, APicturesTransparencyAndAlphaShowWhatIsBehind) {
+    ASSERT_TRUE(testpictures::SaveRedAndClear(pictures.Path() / "half.png"));
+    for (float alpha : {1.0f, 0.5f}) {
+        DrawList list = List();
+        list.items.push_back({Middle(Color::white()), std::nullopt});
+        Quad q = Middle(Color::white().WithAlpha(alpha));
+        q.picture = "half";
+        list.items.push_back({q, std::nullopt});
+        Draw(list);
+        EXPECT_TRUE(Near(At(150, 200), Color(1.0f, 1.0f - alpha, 1.0f - alpha), 0.03f)) << alpha << " " << At(150, 200).ToString();
+        EXPECT_TRUE(Near(At(250, 200), Color::white(), 0.03f)) << alpha << " " << At(250, 200).ToString();
+    }
+}
+
 TEST_F(PainterTest, APictureWithoutAFileIsATileOfItsNameWithTheNameOnIt) {
     EXPECT_TRUE(Painter::TileColor("Crate") == Painter::TileColor("Crate"));
     EXPECT_FALSE(Painter::TileColor("Crate") == Painter::TileColor("Barrel"));

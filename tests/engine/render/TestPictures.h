@@ -6,6 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "engine/render/OffscreenTarget.h"
 
 namespace testpictures {
@@ -38,6 +41,20 @@ inline bool SaveHalves(const std::filesystem::path& file) {
 // Red bottom left, blue bottom right, green top left, white top right.
 inline bool SaveQuarters(const std::filesystem::path& file) {
     return SaveGrid(file, 2, {engine::Color::red(), engine::Color::blue(), engine::Color::green(), engine::Color::white()});
+}
+
+// Opaque red on the left, nothing at all on the right (drawn straight into a picture with alpha:
+// the painter's targets are opaque).
+inline bool SaveRedAndClear(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    const SDL_Rect left{0, 0, 4, 4};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
 }
 
 }  // namespace testpictures
