@@ -779,6 +779,30 @@ TEST(SceneViewPicturesTest, RawImagesShowTheirTexturesPartAndSpritesTurnUpsideDo
     EXPECT_TRUE(Near(at(-100, -100), kRed, 0.06f)) << at(-100, -100).ToString();
 }
 
+// Each shot is the screen as it is when taken, read back here as a picture.
+TEST_F(SceneViewTest, EachShotShowsTheScreenAsItIsThen) {
+    Image* box = Box("Box", {0, 0}, {200, 200}, kRed);
+    h.Step();
+    const auto folder = h.dataPath() / "shots";
+    ASSERT_TRUE(shots.Take(folder / "first.png"));
+    box->SetColor(kGreen);
+    h.Step();
+    ASSERT_TRUE(shots.Take(folder / "second.png"));
+    render::OffscreenTarget reader(100, 100, folder);
+    for (auto [name, colour] : {std::pair{"first", kRed}, std::pair{"second", kGreen}}) {
+        render::DrawList list;
+        list.width = list.height = 100;
+        render::Quad q;
+        q.rect = {0, 0, 100, 100};
+        q.color = kWhite;
+        q.picture = name;
+        list.items.push_back({q, std::nullopt});
+        reader.Draw(list);
+        EXPECT_TRUE(Near(reader.PixelAt(50, 50), colour)) << name << " " << reader.PixelAt(50, 50).ToString();
+        EXPECT_TRUE(Near(reader.PixelAt(5, 5), Color::black())) << name;
+    }
+}
+
 TEST_F(SceneViewTest, ShotsAreWrittenAtTheScreensSize) {
     Box("Red", {0, 0}, {200, 200}, kRed);
     h.Step();
