@@ -666,32 +666,39 @@ TEST(SceneViewLanguageTest, IdeographsTakeTheFormsOfTheDevicesLanguage) {
 }
 
 // Pictures from the packaged files' sprites folder, on images and sprite renderers alike.
-TEST(SceneViewPicturesTest, SpritesWithAFileShowItFlippedFilledAndInProportion) {
+class SceneViewPicturesTest : public testing::Test {
+protected:
     base::TemporaryDirectory content;
-    {
-        // Red on the left half, blue on the right: drawn by the painter itself.
-        render::OffscreenTarget maker(8, 4, {});
-        render::DrawList halves;
-        halves.width = 2;
-        halves.height = 1;
-        render::Quad left, right;
-        left.rect = {0, 0, 1, 1};
-        left.color = kRed;
-        right.rect = {1, 0, 1, 1};
-        right.color = kBlue;
-        halves.items = {{left, std::nullopt}, {right, std::nullopt}};
-        maker.Draw(halves);
-        ASSERT_TRUE(maker.SavePng(content.Path() / "sprites" / "halves.png"));
+    std::optional<testkit::EngineHarness> h;
+    std::optional<view::ScreenShots> shots;
+    Canvas* canvas = nullptr;
+
+    // The engine, once the pictures are in the content's sprites folder.
+    void Start() {
+        testkit::HarnessOptions options;
+        options.contentPath = content.Path();
+        h.emplace(options);
+        shots.emplace();
+        canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
     }
-    testkit::HarnessOptions options;
-    options.contentPath = content.Path();
-    testkit::EngineHarness h(options);
-    view::ScreenShots shots;
-    auto at = [&](float x, float y) {
-        h.Step();
-        return shots.Draw().PixelAt(static_cast<int>(540 + x), static_cast<int>(960 + y));
-    };
-    auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
+    std::filesystem::path Picture(const std::string& name) const { return content.Path() / "sprites" / (name + ".png"); }
+    // The pixel a screen point (units from the centre) shows after a frame.
+    Color at(float x, float y) {
+        h->Step();
+        return shots->Draw().PixelAt(static_cast<int>(540 + x), static_cast<int>(960 + y));
+    }
+    // A main camera that sees 10 world units high: 192 pixels a unit.
+    static void MainCamera() {
+        auto* cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+    }
+};
+
+TEST_F(SceneViewPicturesTest, SpritesWithAFileShowItFlippedFilledAndInProportion) {
+    ASSERT_TRUE(testpictures::SaveHalves(Picture("halves")));
+    Start();
     auto* go = GameObject::CreateUI("Picture", canvas->transform());
     go->rectTransform()->SetSizeDelta({400, 200});
     auto* image = go->AddComponent<Image>();
@@ -711,10 +718,7 @@ TEST(SceneViewPicturesTest, SpritesWithAFileShowItFlippedFilledAndInProportion) 
     EXPECT_TRUE(Near(at(-150, 0), kRed, 0.06f));
     go->SetActive(false);
 
-    auto* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+    MainCamera();
     auto* sr = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
     sr->sprite = Sprite::Named("halves", 200, 100, 100.0f);  // 2 x 1 units: 384 x 192 pixels
     EXPECT_TRUE(Near(at(-150, 0), kRed, 0.06f));
@@ -726,18 +730,9 @@ TEST(SceneViewPicturesTest, SpritesWithAFileShowItFlippedFilledAndInProportion) 
     EXPECT_TRUE(Near(at(-150, 0), kRed, 0.06f)) << "mirrored and flipped: as it was";
 }
 
-TEST(SceneViewPicturesTest, RawImagesShowTheirTexturesPartAndSpritesTurnUpsideDown) {
-    base::TemporaryDirectory content;
-    ASSERT_TRUE(testpictures::SaveQuarters(content.Path() / "sprites" / "quarters.png"));
-    testkit::HarnessOptions options;
-    options.contentPath = content.Path();
-    testkit::EngineHarness h(options);
-    view::ScreenShots shots;
-    auto at = [&](float x, float y) {
-        h.Step();
-        return shots.Draw().PixelAt(static_cast<int>(540 + x), static_cast<int>(960 + y));
-    };
-    auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
+TEST_F(SceneViewPicturesTest, RawImagesShowTheirTexturesPartAndSpritesTurnUpsideDown) {
+    ASSERT_TRUE(testpictures::SaveQuarters(Picture("quarters")));
+    Start();
     auto* go = GameObject::CreateUI("Raw", canvas->transform());
     go->rectTransform()->SetSizeDelta({400, 400});
     auto* raw = go->AddComponent<RawImage>();
@@ -762,10 +757,7 @@ TEST(SceneViewPicturesTest, RawImagesShowTheirTexturesPartAndSpritesTurnUpsideDo
     EXPECT_TRUE(Near(at(150, -150), Color::black()));
     meter->SetActive(false);
 
-    auto* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+    MainCamera();
     auto* sr = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
     sr->sprite = Sprite::Named("quarters", 200, 200, 100.0f);  // 2 x 2 units: 384 pixels square
     EXPECT_TRUE(Near(at(-100, -100), kRed, 0.06f));
