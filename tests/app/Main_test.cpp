@@ -1,15 +1,19 @@
 // The executable's early ways out: its help, and a window asked for where there is no display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "base/Files.h"
+#include "tests/app/GameProcess.h"
 #include "testkit/core/ScopedEnv.h"
 
 namespace {
@@ -63,6 +67,32 @@ TEST(MainTest, AScriptsShotIsTakenAtTheShotScale) {
     EXPECT_EQ(RunMain({"--data", data.Path().string(), "--script", script.string(), "--shot-scale", "0.25"}), 0);
     ASSERT_TRUE(std::filesystem::exists(picture));
     EXPECT_EQ(PngSize(picture), (std::pair<std::uint32_t, std::uint32_t>{270, 480}));
+}
+
+// Each scene once it has settled, numbered in turn and named after it, at the shot scale.
+TEST(MainTest, EverySceneIsShotOnceItHasSettled) {
+    base::TemporaryDirectory dir;
+    const auto shots = dir.Path() / "shots";
+    const auto script = dir.Path() / "start.txt";
+    std::ofstream(script) << "waitscene StartScreen\nwait 1\nquit\n";
+    const auto run = apptest::RunGame({"--data", (dir.Path() / "data").string(), "--seconds", "30", "--script",
+                                       script.string(), "--shot-every-scene", shots.string(), "--shot-scale", "0.25"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(shots)) {
+        names.push_back(entry.path().filename().string());
+        EXPECT_EQ(PngSize(entry.path()), (std::pair<std::uint32_t, std::uint32_t>{270, 480})) << names.back();
+    }
+    std::sort(names.begin(), names.end());
+    ASSERT_FALSE(names.empty());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        char number[24];
+        std::snprintf(number, sizeof number, "%02zu-", i + 1);
+        EXPECT_EQ(names[i].rfind(number, 0), 0u) << names[i];
+        EXPECT_TRUE(std::regex_match(names[i], std::regex(R"(\d\d-[A-Za-z0-9_-]+\.png)"))) << names[i];
+    }
+    EXPECT_EQ(names.back(), std::string(names.size() < 10 ? "0" : "") + std::to_string(names.size()) + "-StartScreen.png")
+        << "the start screen last: the script quit a second after it came";
 }
 
 }  // namespace
