@@ -254,6 +254,14 @@ TEST_F(GameWindowTest, TheMouseIsTheFirstFingerAndKeysTiltShakeAndTurnTheDevice)
         if (before != upright) key(SDL_KEYUP, SDLK_LEFT);
         frame();
     }
+    // A second shake while the first still runs ends upright too.
+    key(SDL_KEYDOWN, SDLK_SPACE);
+    key(SDL_KEYUP, SDLK_SPACE);
+    for (int i = 0; i < 3; ++i) frame();
+    key(SDL_KEYDOWN, SDLK_SPACE);
+    key(SDL_KEYUP, SDLK_SPACE);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(Input::acceleration(), upright) << "after two shakes";
 
     // O turns it to the next orientation, round to portrait; a held key's repeats do not.
     EXPECT_EQ(Input::deviceOrientation(), DeviceOrientation::Portrait);
