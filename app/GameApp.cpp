@@ -8,18 +8,23 @@
 #include <cstdlib>
 #include <iostream>
 #include <thread>
+#include <variant>
 
 #include "base/Files.h"
+#include "base/FolderLock.h"
 #include "base/Invariant.h"
 #include "base/Log.h"
+#include "base/StringUtil.h"
 #include "content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputScript.h"
+#include "engine/io/PackagedFiles.h"
 #include "engine/view/GameWindow.h"
 #include "engine/view/ScreenShots.h"
 #include "game/consent/DrovikGdprUtilities.h"
+#include "game/core/Strings.h"
 #include "platform/Services.h"
 #include "platform/WebGeoLocation.h"
 
@@ -41,7 +46,9 @@ const char* kUsage =
     "  --show          print the texts and buttons on screen whenever the scene changes\n"
     "  --window        play in a window (needs a display)\n"
     "  --shot-every-scene DIR  write a PNG of every scene, once it has settled, into DIR\n"
-    "  --shot-scale F  pictures (shot-every-scene and the script's shot) F times the screen's size; default 1\n";
+    "  --shot-scale F  pictures (shot-every-scene and the script's shot) F times the screen's size; default 1\n"
+    "exit status: 0 done; 1 the run failed (another game holds the data folder, the progress could not\n"
+    "be saved, or a script move found nothing); 2 a bad command line, script or content folder\n";
 
 // Says a scene once it has stayed the active one for some frames after a change.
 class SettledScene {
@@ -68,6 +75,36 @@ std::string FileNameOf(const std::string& scene) {
     std::string out;
     for (char c : scene) out += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
     return out.empty() ? "scene" : out;
+}
+
+// Far beyond any script a person writes; a bigger file is a mistake, not moves.
+constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+
+// The script's commands, or why there are none (naming the file).
+std::variant<std::vector<engine::ScriptCommand>, std::string> LoadScript(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return path.string() + ": no such file";
+    if (std::filesystem::is_directory(status)) return path.string() + ": a folder, not a script";
+    if (!std::filesystem::is_regular_file(status)) return path.string() + ": not a regular file";
+    if (std::filesystem::file_size(path, ec) > kMaxScriptBytes) return path.string() + ": larger than a script can be (16 MB)";
+    std::string text;
+    try {
+        text = base::Files::ReadAllText(path);
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+    engine::ParsedScript parsed = engine::ParseInputScript(text);
+    if (!parsed.error.empty()) return path.string() + ": " + parsed.error;
+    return std::move(parsed.commands);
+}
+
+// Why the packaged files cannot run the game (the first file missing or broken), or none.
+std::optional<std::string> CheckContent(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder)) return "content folder " + folder.string() + " does not exist";
+    if (auto problem = game::Strings::CheckFiles(engine::PackagedFiles(folder)))
+        return "content folder " + folder.string() + ": " + *problem;
+    return std::nullopt;
 }
 
 const char* ModeName(engine::LoadSceneMode mode) {
@@ -153,18 +190,34 @@ int Main(int argc, char** argv) {
 
     std::optional<engine::ScriptPlayer> player;
     if (!options.script.empty()) {
-        engine::ParsedScript parsed;
-        try {
-            parsed = engine::ParseInputScript(base::Files::ReadAllText(options.script));
-        } catch (const std::exception& e) {
-            std::cerr << "game: " << e.what() << "\n";
+        auto script = LoadScript(options.script);
+        if (const std::string* error = std::get_if<std::string>(&script)) {
+            std::cerr << "game: " << *error << "\n";
             return 2;
         }
-        if (!parsed.error.empty()) {
-            std::cerr << "game: " << options.script.string() << ": " << parsed.error << "\n";
-            return 2;
-        }
-        player.emplace(std::move(parsed.commands), [](const std::string& line) { base::Log::Info(line); });
+        player.emplace(std::get<0>(std::move(script)), [](const std::string& line) { base::Log::Info(line); });
+    }
+    if (auto problem = CheckContent(options.contentPath)) {
+        std::cerr << "game: " << *problem << "\n";
+        return 2;
+    }
+
+    // One game per data folder, held until the process ends.
+    std::optional<base::FolderLock> lock;
+    bool locked = true;
+    try {
+        base::Files::CreatePrivateDirectories(options.dataPath);
+        lock = base::FolderLock::TryAcquire(options.dataPath);
+    } catch (const base::IOError& e) {
+        // A folder the game cannot write to: no run can write over another's progress there.
+        locked = false;
+        std::cerr << "game: cannot lock the data folder " << options.dataPath.string() << " (" << e.what()
+                  << "); going on without the lock\n";
+    }
+    if (locked && !lock) {
+        std::cerr << "game: another game is running on the data folder " << options.dataPath.string()
+                  << "; only one may use it at a time\n";
+        return 1;
     }
 
     std::signal(SIGINT, OnSignal);
@@ -201,8 +254,10 @@ int Main(int argc, char** argv) {
     engine::view::ScreenShots shots(options.shotScale);
     auto shoot = [&shots](const std::filesystem::path& file) {
         std::string error;
-        if (shots.Take(file, &error)) base::Log::Info("[Game] Shot " + file.string());
-        else base::Log::Warning("[Game] Shot " + file.string() + " failed: " + error);
+        // The name may come from a script: its bytes are escaped when echoed.
+        const std::string name = base::StringUtil::EscapeControl(file.string());
+        if (shots.Take(file, &error)) base::Log::Info("[Game] Shot " + name);
+        else base::Log::Warning("[Game] Shot " + name + " failed: " + base::StringUtil::EscapeControl(error));
     };
     if (player) player->SetShooter([&shoot](const std::string& file) { shoot(file); });
     engine::SceneManager::LoadScene(0);
@@ -221,6 +276,10 @@ int Main(int argc, char** argv) {
         }
         if (player) {
             player->BeforeFrame(engine, std::chrono::duration<double>(Clock::now() - start).count());
+            if (player->failed()) {
+                base::Log::Error("[Script] " + player->error());
+                break;
+            }
             if (player->quitRequested()) break;
         }
         // A screen is printed once it has settled for a few frames after a change.
@@ -243,9 +302,10 @@ int Main(int argc, char** argv) {
         if (window) window->Present();
         if (options.seconds && std::chrono::duration<double>(now - start).count() >= *options.seconds) break;
     }
-    engine.Quit();
+    const bool saved = engine.Quit();
     base::Log::Info("[Game] Stopped after " + std::to_string(engine.time().frameCount) + " frames");
-    return 0;
+    if (!saved) base::Log::Error("[Game] The progress of this run could not be saved");
+    return saved && !(player && player->failed()) ? 0 : 1;
 }
 
 }  // namespace app

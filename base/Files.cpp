@@ -1,6 +1,7 @@
 #include "base/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -104,6 +105,16 @@ void CreateDirectories(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path, error);
     if (error) ThrowIO("Could not create the folder", path, error);
+}
+
+void CreatePrivateDirectories(const fs::path& path) {
+    fs::path prefix;
+    for (const fs::path& part : path) {
+        prefix /= part;
+        if (prefix == prefix.root_path() || DirectoryExists(prefix)) continue;
+        if (::mkdir(prefix.c_str(), 0700) != 0 && !(errno == EEXIST && DirectoryExists(prefix)))
+            ThrowIO("Could not create the folder", prefix, errno);
+    }
 }
 
 void Copy(const fs::path& from, const fs::path& to, bool overwrite) {

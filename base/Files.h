@@ -32,6 +32,9 @@ bool Exists(const std::filesystem::path& path);
 bool DirectoryExists(const std::filesystem::path& path);
 // Creates the folder and its missing parents; an existing folder is fine.
 void CreateDirectories(const std::filesystem::path& path);
+// The same, but the folders it creates are the owner's alone (0700): the app's data folder.
+// Existing folders keep their modes.
+void CreatePrivateDirectories(const std::filesystem::path& path);
 // Without overwrite an existing target is an error.
 void Copy(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite = false);
 // Deletes a file; a missing one is not an error, a folder is.

@@ -91,6 +91,44 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return out;
 }
 
+std::string EscapeControl(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&](std::string_view bytes) {
+        for (unsigned char b : bytes) out.append({'\\', 'x', kHex[b >> 4], kHex[b & 0xF]});
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            if (b < 0x20 || b == 0x7F) escape(text.substr(i, 1));
+            else out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        // The length the lead byte promises, and the smallest code point that length may carry.
+        const std::size_t length = (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        bool valid = length > 0 && i + length <= text.size();
+        char32_t cp = b & (0x7F >> length);
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            valid = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        valid = valid && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        if (!valid) {
+            escape(text.substr(i, 1));
+            ++i;
+            continue;
+        }
+        if (cp <= 0x9F) escape(text.substr(i, length));  // C1 controls
+        else out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
 std::string PadLeft(std::string_view text, std::size_t width, char fill) {
     std::string out(text.size() < width ? width - text.size() : 0, fill);
     return out.append(text);

@@ -50,6 +50,11 @@ bool Contains(std::string_view text, std::string_view part);
 // Every occurrence, left to right, without rescanning replaced text; an empty `from` changes nothing.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
+// Outside text made safe to print: control characters (C0, DEL and C1) and bytes that are not
+// UTF-8 become "\xNN" escapes, one per byte, so a log or a terminal never acts on them. Printable
+// UTF-8 passes through.
+std::string EscapeControl(std::string_view text);
+
 // Pads to `width` characters (bytes); longer texts are returned unchanged.
 std::string PadLeft(std::string_view text, std::size_t width, char fill = ' ');
 std::string PadRight(std::string_view text, std::size_t width, char fill = ' ');

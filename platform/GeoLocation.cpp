@@ -2,13 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Json.h"
+
 namespace platform {
 
 GeoLookupResult ParseGeoBody(std::string_view body) {
     GeoLookupResult result;
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(body);
+        json = base::Json::Parse(body);
     } catch (const nlohmann::json::exception& e) {
         result.status = GeoLookupStatus::DataError;
         result.error = e.what();

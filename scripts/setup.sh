@@ -2,12 +2,30 @@
 # Sets up a fresh Debian 12 machine and builds the game.
 #   scripts/setup.sh run    install what is missing, build, run the game's main job
 #   scripts/setup.sh test   install what is missing, build, run the whole test suite
+#   scripts/setup.sh tsan   the tests of the threaded layers (base, net, rest, platform) under
+#                           ThreadSanitizer, in build-tsan/
+#   scripts/setup.sh fuzz   build the fuzz targets with clang in build-fuzz/ and run each for
+#                           FUZZ_SECONDS (default 5) on its kept corpus (fuzz/corpus/<target>/)
 # Environment: BUILD_DIR (default build), GAME_SANITIZE=ON, GAME_WERROR=ON, GAME_BENCH=OFF,
-#   GAME_DATA (the data folder for run), GAME_ARGS (the game's arguments for run; default --seconds 8).
+#   GAME_DATA (the data folder for run), GAME_ARGS (the game's arguments for run; default --seconds 8),
+#   JOBS (parallel jobs; default all cores).
 set -euo pipefail
 mode=${1:-run}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
+
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  ((${#missing[@]})) || return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
 
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
           libsqlite3-dev libbox2d-dev libfmt-dev libfribidi-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -16,20 +34,46 @@ packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libcurl4-openssl-d
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-noto-core fonts-noto-cjk fonts-dejavu-core
           # the window test: a virtual X server and its test extension
           xvfb libxtst-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing "${packages[@]}"
+# libFuzzer and its sanitizers come with clang's runtime.
+[ "$mode" != fuzz ] || install_missing clang libclang-rt-14-dev
+
+jobs=${JOBS:-$(nproc)}
+
+case "$mode" in
+  tsan)
+    build=build-tsan
+    cmake -S . -B "$build" -G Ninja -DGAME_TSAN=ON -DGAME_WERROR="${GAME_WERROR:-OFF}" -DGAME_BENCH=OFF >/dev/null
+    cmake --build "$build" --parallel "$jobs" --target test_base test_net test_rest test_platform
+    for layer in base net rest platform; do
+      TSAN_OPTIONS="halt_on_error=1 suppressions=$here/scripts/tsan-suppressions.txt ${TSAN_OPTIONS:-}" \
+        ctest --test-dir "$build/tests/$layer" --output-on-failure --parallel "$jobs" --timeout 300
+    done
+    exit 0
+    ;;
+  fuzz)
+    build=build-fuzz
+    cmake -S . -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DGAME_FUZZ=ON \
+      -DGAME_TESTS=OFF -DGAME_BENCH=OFF -DGAME_WERROR="${GAME_WERROR:-OFF}" >/dev/null
+    cmake --build "$build" --parallel "$jobs" --target fuzz_all
+    seconds=${FUZZ_SECONDS:-5}
+    for corpus in fuzz/corpus/*/; do
+      target=$(basename "$corpus")
+      # New inputs go to a scratch folder; the kept corpus is only read.
+      scratch="$build/corpus/$target"
+      mkdir -p "$scratch" "$build/artifacts"
+      echo "Fuzzing $target for ${seconds}s"
+      "$build/fuzz/$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$build/artifacts/$target-" "$scratch" "$corpus" 2>"$build/$target.log" ||
+        { tail -n 60 "$build/$target.log"; exit 1; }
+      grep -E "^stat::(number_of_executed_units|peak_rss_mb)" "$build/$target.log" | tr '\n' ' '
+      echo
+    done
+    exit 0
+    ;;
+esac
 
 build=${BUILD_DIR:-build}
-jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja \
   -DGAME_SANITIZE="${GAME_SANITIZE:-OFF}" -DGAME_WERROR="${GAME_WERROR:-OFF}" \
   -DGAME_BENCH="${GAME_BENCH:-ON}" >/dev/null
@@ -45,7 +89,7 @@ case "$mode" in
     ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|tsan|fuzz" >&2
     exit 2
     ;;
 esac

@@ -10,13 +10,13 @@ bool Animation::Play() { return Play(clip.name); }
 
 bool Animation::Play(std::string_view clipName) {
     if (clipName.empty() || !isLive()) return false;
-    if (clip.name == clipName) return Start(clip);
+    if (clip.name == clipName) return StartClip(clip);
     for (const AnimationClip& c : clips)
-        if (c.name == clipName) return Start(c);
+        if (c.name == clipName) return StartClip(c);
     return false;
 }
 
-bool Animation::Start(const AnimationClip& c) {
+bool Animation::StartClip(const AnimationClip& c) {
     playback_.clip = c;
     playback_.time = 0.0;
     playback_.fresh = true;

@@ -49,7 +49,7 @@ private:
         Playback(const Playback&) {}
         Playback& operator=(const Playback&) { return *this; }
     };
-    bool Start(const AnimationClip& c);
+    bool StartClip(const AnimationClip& c);
     void Tick(float deltaTime);
 
     AnimationEventBindings events_;

@@ -28,7 +28,8 @@ SystemLanguage Application::systemLanguage() { return A().device.systemLanguage;
 bool Application::isFocused() { return A().focused; }
 void Application::OpenURL(const std::string& url) {
     A().openedUrls.push_back(url);
-    base::Log::Info("[Application] OpenURL " + url);
+    // A query or fragment may carry a token or an address: the log keeps neither.
+    base::Log::Info("[Application] OpenURL " + url.substr(0, url.find_first_of("?#")));
 }
 const std::vector<std::string>& Application::openedUrls() { return A().openedUrls; }
 void Application::Quit() { A().quitRequested = true; }

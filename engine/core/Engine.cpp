@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/MainQueue.h"
 #include "base/Random.h"
@@ -41,8 +42,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     app_.info.persistentDataPath = options_.dataPath.string();
     app_.info.temporaryCachePath = (options_.dataPath / "cache").string();
     app_.info.contentPath = options_.contentPath.string();
-    std::error_code ec;
-    std::filesystem::create_directories(options_.dataPath, ec);
+    try {
+        base::Files::CreatePrivateDirectories(options_.dataPath);
+    } catch (const base::IOError& e) {
+        base::Log::Error(std::string("[Engine] ") + e.what());
+    }
 
     settings_ = std::make_unique<SettingsStore>(options_.dataPath / "settings.db");
     SettingsStore::SetCurrent(settings_.get());
@@ -139,12 +143,13 @@ void Engine::SetFocused(bool focused) {
     world_->BroadcastFocus(focused);
 }
 
-void Engine::Quit() {
-    if (quitDone_) return;
+bool Engine::Quit() {
+    if (quitDone_) return quitSaved_;
     quitDone_ = true;
     app_.quitRequested = true;
     world_->BroadcastQuit();
-    settings_->Save();
+    quitSaved_ = settings_->Save();
+    return quitSaved_;
 }
 
 }  // namespace engine

@@ -81,8 +81,9 @@ public:
     // Application lifecycle, as the platform reports it.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
-    // OnApplicationQuit, then the store is saved; Application::Quit asks for it.
-    void Quit();
+    // OnApplicationQuit, then the store is saved; Application::Quit asks for it. False when that
+    // save failed (the store logged why): the run's progress is lost. Later calls repeat the answer.
+    bool Quit();
     bool quitRequested() const { return app_.quitRequested; }
 
     World& world() { return *world_; }
@@ -121,6 +122,7 @@ private:
     TimeState time_;
     AppState app_;
     bool quitDone_ = false;
+    bool quitSaved_ = false;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<PackagedFiles> files_;
     std::unique_ptr<World> world_;

@@ -77,12 +77,17 @@ GameObject* GameObject::Find(std::string_view name) {
     auto& world = Engine::Current().world();
     auto slash = name.find('/');
     if (slash != std::string_view::npos) {
-        bool fromRoot = slash == 0;
-        std::string_view first = fromRoot ? name.substr(1, name.find('/', 1) - 1) : name.substr(0, slash);
-        std::string_view rest = name.substr(fromRoot ? first.size() + 2 : slash + 1);
+        // "/Root" names a root object itself; "/Root/Child" and "Root/Child" a path below one.
+        const std::string_view path = slash == 0 ? name.substr(1) : name;
+        const auto cut = path.find('/');
+        const std::string_view first = path.substr(0, cut);
         for (const auto& go : world.objects()) {
             if (go->IsDestroyed() || go->transform()->parent() || go->name() != first || !InLoadedScene(*go)) continue;
-            if (Transform* t = go->transform()->Find(rest); t && t->gameObject()->activeInHierarchy())
+            if (cut == std::string_view::npos) {
+                if (go->activeInHierarchy()) return go.get();
+                continue;
+            }
+            if (Transform* t = go->transform()->Find(path.substr(cut + 1)); t && t->gameObject()->activeInHierarchy())
                 return t->gameObject();
         }
         return nullptr;

@@ -22,19 +22,34 @@ using Kind = ScriptCommand::Kind;
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kEpsilon = 1e-9;
+// Far past any screen; beyond it a number is a typo, and huge values break the maths after it.
+constexpr float kMaxPixels = 1e6f;
 
 std::optional<float> Number(const std::string& word) {
     auto v = base::Invariant::ParseFloat(word);
-    return v ? std::optional<float>(*v) : std::nullopt;
+    return v && std::isfinite(*v) ? v : std::nullopt;
 }
 
-// "x,y" or a name.
-ScriptCommand::Point PointOf(const std::string& word) {
+std::optional<float> Pixels(const std::string& word) {
+    auto v = Number(word);
+    return v && std::fabs(*v) <= kMaxPixels ? v : std::nullopt;
+}
+
+std::optional<float> Seconds(const std::string& word) {
+    auto v = Number(word);
+    return v && *v >= 0.0f && *v <= kMaxSeconds ? v : std::nullopt;
+}
+
+// "x,y" or a name; none for a position that is out of bounds.
+std::optional<ScriptCommand::Point> PointOf(const std::string& word) {
     ScriptCommand::Point p;
     auto comma = word.find(',');
     if (comma != std::string::npos) {
-        auto x = Number(word.substr(0, comma)), y = Number(word.substr(comma + 1));
-        if (x && y) {
+        const std::string xs = word.substr(0, comma), ys = word.substr(comma + 1);
+        if (base::Invariant::ParseFloat(xs) && base::Invariant::ParseFloat(ys)) {
+            auto x = Pixels(xs), y = Pixels(ys);
+            if (!x || !y) return std::nullopt;
             p.position = {*x, *y};
             return p;
         }
@@ -62,6 +77,8 @@ std::optional<Vector2> Resolve(const ScriptCommand::Point& p) {
     return engine::ScreenContents::ScreenPositionOf(*go);
 }
 
+const std::string kSecondsRange = " (0 to " + base::Invariant::ToString(kMaxSeconds) + ")";
+
 }  // namespace
 
 ParsedScript ParseInputScript(const std::string& text) {
@@ -78,20 +95,25 @@ ParsedScript ParseInputScript(const std::string& text) {
         c.line = number;
         const std::string& verb = words[0];
         auto fail = [&](const std::string& why) {
-            out.error = "line " + std::to_string(number) + ": " + why;
+            out.error = "line " + std::to_string(number) + ": " + base::StringUtil::EscapeControl(why);
+            out.commands.clear();
             return out;
         };
-        auto pointArgs = [&](size_t at, ScriptCommand::Point& p) -> bool {
-            // "x y" as two numbers, or one word.
-            if (at + 1 < words.size() && Number(words[at]) && Number(words[at + 1]) && words[at].find(',') == std::string::npos) {
-                p.position = {*Number(words[at]), *Number(words[at + 1])};
-                return true;
+        // "x y" as two numbers, or one word; the index of the word after it, or 0 when there is
+        // no point or it is out of bounds.
+        auto pointArgs = [&](size_t at, ScriptCommand::Point& p) -> size_t {
+            if (at + 1 < words.size() && words[at].find(',') == std::string::npos && base::Invariant::ParseFloat(words[at]) &&
+                base::Invariant::ParseFloat(words[at + 1])) {
+                auto x = Pixels(words[at]), y = Pixels(words[at + 1]);
+                if (!x || !y) return 0;
+                p.position = {*x, *y};
+                return at + 2;
             }
-            if (at < words.size()) {
-                p = PointOf(words[at]);
-                return true;
-            }
-            return false;
+            if (at >= words.size()) return 0;
+            auto point = PointOf(words[at]);
+            if (!point) return 0;
+            p = *point;
+            return at + 1;
         };
         if (verb == "while") {
             if (words.size() < 2) return fail("while needs a scene name");
@@ -104,33 +126,47 @@ ParsedScript ParseInputScript(const std::string& text) {
             c.kind = verb == "waitfor" ? Kind::WaitFor : Kind::WaitScene;
             c.word = words[1];
         } else if (verb == "wait" || verb == "at") {
-            auto s = words.size() > 1 ? Number(words[1]) : std::nullopt;
-            if (!s || *s < 0) return fail(verb + " needs a number of seconds");
+            auto s = words.size() > 1 ? Seconds(words[1]) : std::nullopt;
+            if (!s) return fail(verb + " needs a number of seconds" + kSecondsRange);
             c.kind = verb == "wait" ? Kind::Wait : Kind::At;
             c.seconds = *s;
         } else if (verb == "tap") {
             c.kind = Kind::Tap;
-            if (!pointArgs(1, c.from)) return fail("tap needs an object or a position");
+            if (!pointArgs(1, c.from)) return fail("tap needs an object or a position on the screen");
         } else if (verb == "hold") {
             c.kind = Kind::Hold;
-            if (!pointArgs(1, c.from)) return fail("hold needs an object or a position");
-            auto s = Number(words.back());
-            if (words.size() < 3 || !s) return fail("hold needs a number of seconds");
+            const size_t after = pointArgs(1, c.from);
+            if (!after) return fail("hold needs an object or a position on the screen");
+            auto s = after + 1 == words.size() ? Seconds(words[after]) : std::nullopt;
+            if (!s) return fail("hold needs a number of seconds" + kSecondsRange + " after its point");
             c.seconds = *s;
         } else if (verb == "drag") {
             c.kind = Kind::Drag;
-            if (words.size() < 3) return fail("drag needs a start and an end");
-            c.from = PointOf(words[1]);
-            c.to = PointOf(words[2]);
-            c.seconds = words.size() > 3 && Number(words[3]) ? *Number(words[3]) : 0.4f;
+            if (words.size() < 3 || words.size() > 4) return fail("drag needs a start, an end and at most a time");
+            auto from = PointOf(words[1]), to = PointOf(words[2]);
+            if (!from || !to) return fail("drag needs points on the screen");
+            c.from = *from;
+            c.to = *to;
+            c.seconds = 0.4f;
+            if (words.size() == 4) {
+                auto s = Seconds(words[3]);
+                if (!s) return fail("drag's time is a number of seconds" + kSecondsRange);
+                c.seconds = *s;
+            }
         } else if (verb == "swipe") {
             c.kind = Kind::Swipe;
-            if (words.size() < 3) return fail("swipe needs a start and a direction");
-            c.from = PointOf(words[1]);
+            if (words.size() < 3 || words.size() > 4) return fail("swipe needs a start, a direction and at most a length");
+            auto from = PointOf(words[1]);
+            if (!from) return fail("swipe needs a point on the screen");
+            c.from = *from;
             c.word = words[2];
             if (c.word != "left" && c.word != "right" && c.word != "up" && c.word != "down")
                 return fail("swipe direction is left, right, up or down");
-            if (words.size() > 3 && Number(words[3])) c.length = *Number(words[3]);
+            if (words.size() == 4) {
+                auto length = Pixels(words[3]);
+                if (!length) return fail("swipe length is a number of pixels");
+                c.length = *length;
+            }
         } else if (verb == "tilt") {
             c.kind = Kind::Tilt;
             if (words.size() < 4 || !Number(words[1]) || !Number(words[2]) || !Number(words[3]))
@@ -162,11 +198,13 @@ ParsedScript ParseInputScript(const std::string& text) {
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < out.commands.size(); ++i) {
         auto& c = out.commands[i];
+        c.inLoop = !open.empty();
         if (c.kind == Kind::While) {
             open.push_back(i);
         } else if (c.kind == Kind::End) {
             if (open.empty()) {
                 out.error = "line " + std::to_string(c.line) + ": end without while";
+                out.commands.clear();
                 return out;
             }
             c.match = open.back();
@@ -174,12 +212,39 @@ ParsedScript ParseInputScript(const std::string& text) {
             open.pop_back();
         }
     }
-    if (!open.empty()) out.error = "line " + std::to_string(out.commands[open.back()].line) + ": while without end";
+    if (!open.empty()) {
+        out.error = "line " + std::to_string(out.commands[open.back()].line) + ": while without end";
+        out.commands.clear();
+    }
     return out;
 }
 
+// A finger gesture: down at `from`, one move a frame along `path` for `frames` frames, a rest,
+// then up. Its moves are made as it plays, so a long hold costs nothing up front.
+struct ScriptPlayer::Gesture {
+    const ScriptCommand* command = nullptr;
+    double start = 0.0;
+    int frames = 1;
+    // The finger's place after `k` (0..1] of the way from where it went down (0: checked at the
+    // press); none when the object it heads for (named `target`) has not been on screen.
+    std::function<std::optional<Vector2>(Vector2, float)> path;
+    std::string target;
+    Vector2 origin;
+    int moved = 0;
+    bool pressed = false;
+    bool abandoned = false;
+
+    double ReleaseAt() const { return start + (frames + 3) * kFrame; }
+};
+
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Printer print)
     : commands_(std::move(commands)), print_(std::move(print)) {}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+bool ScriptPlayer::finished() const {
+    return !failed() && next_ >= commands_.size() && steps_.empty() && !gesture_ && !waitUntil_;
+}
 
 std::vector<std::string> ScriptPlayer::DescribeScreen() {
     std::vector<std::string> lines;
@@ -191,36 +256,53 @@ std::vector<std::string> ScriptPlayer::DescribeScreen() {
     return lines;
 }
 
-void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
-    auto& steps = steps_;
+void ScriptPlayer::Missing(const ScriptCommand& c, const std::string& name) {
+    const std::string what = "line " + std::to_string(c.line) + ": no object '" + base::StringUtil::EscapeControl(name) +
+                             "' on screen";
+    if (!c.inLoop) {
+        if (error_.empty()) error_ = what;
+        return;
+    }
     // Said once a line: a move in a loop may find nothing many times over.
-    auto missing = [this, line = c.line](const std::string& name) {
-        if (!reportedMissing_.insert(line).second) return;
-        print_("[Script] line " + std::to_string(line) + ": no object '" + name + "' on screen");
-    };
-    // A finger gesture: down at `from`, moves along `at(s)` for `seconds`, rests, lifts.
-    auto gesture = [&](ScriptCommand::Point from, std::function<std::optional<Vector2>(Vector2, float)> at,
-                       float seconds) {
-        auto start = std::make_shared<Vector2>();
-        auto ok = std::make_shared<bool>(false);
-        steps.push_back({t, [=](engine::Engine&) {
-                             auto p = Resolve(from);
-                             if (!p) return missing(from.name);
-                             *start = *p;
-                             *ok = true;
-                             engine::InputSystem::Current().PressTouch(0, *p);
-                         }});
-        int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
-        for (int i = 1; i <= frames; ++i) {
-            float k = static_cast<float>(i) / static_cast<float>(frames);
-            steps.push_back({t + i * kFrame, [=](engine::Engine&) {
-                                 if (!*ok) return;
-                                 if (auto p = at(*start, k)) engine::InputSystem::Current().MoveTouch(0, *p);
-                             }});
+    if (reportedMissing_.insert(c.line).second) print_("[Script] " + what);
+}
+
+void ScriptPlayer::RunGesture(double elapsed) {
+    Gesture& g = *gesture_;
+    auto& input = engine::InputSystem::Current();
+    if (!g.pressed && !g.abandoned) {
+        auto p = Resolve(g.command->from);
+        if (!p || !g.path(*p, 0.0f)) {
+            g.abandoned = true;
+            Missing(*g.command, p ? g.target : g.command->from.name);
+        } else {
+            g.origin = *p;
+            g.pressed = true;
+            input.PressTouch(0, *p);
         }
-        steps.push_back({t + (frames + 3) * kFrame, [=](engine::Engine&) {
-                             if (*ok) engine::InputSystem::Current().ReleaseTouch(0);
-                         }});
+    }
+    while (g.pressed && g.moved < g.frames && g.start + (g.moved + 1) * kFrame <= elapsed + kEpsilon) {
+        ++g.moved;
+        auto p = g.path(g.origin, static_cast<float>(g.moved) / static_cast<float>(g.frames));
+        if (p) input.MoveTouch(0, *p);
+        else Missing(*g.command, g.target);
+    }
+    if (g.ReleaseAt() <= elapsed + kEpsilon) {
+        if (g.pressed) input.ReleaseTouch(0);
+        gesture_.reset();
+    }
+}
+
+void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
+    auto gesture = [&](std::function<std::optional<Vector2>(Vector2, float)> path, float seconds,
+                       std::string target = {}) {
+        const int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+        gesture_ = std::make_unique<Gesture>();
+        gesture_->command = &c;
+        gesture_->start = t;
+        gesture_->frames = frames;
+        gesture_->path = std::move(path);
+        gesture_->target = std::move(target);
         busyUntil_ = t + (frames + 5) * kFrame;
     };
     switch (c.kind) {
@@ -245,76 +327,81 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
             busyUntil_ = t;
             break;
         }
-        case Kind::Tap: gesture(c.from, [](Vector2 s, float) { return s; }, 0.0f); break;
-        case Kind::Hold: gesture(c.from, [](Vector2 s, float) { return s; }, c.seconds); break;
+        case Kind::Tap: gesture([](Vector2 s, float) { return s; }, 0.0f); break;
+        case Kind::Hold: gesture([](Vector2 s, float) { return s; }, c.seconds); break;
         case Kind::Drag: {
+            // The end follows its object while it is there; once the drag has made the level take
+            // it away (a spider swatted on the way), the finger goes on to where it was last.
             ScriptCommand::Point to = c.to;
-            gesture(c.from,
-                    [to](Vector2 s, float k) -> std::optional<Vector2> {
-                        auto end = Resolve(to);
-                        if (!end) return std::nullopt;
-                        return Vector2::Lerp(s, *end, k);
-                    },
-                    c.seconds);
+            auto last = std::make_shared<std::optional<Vector2>>();
+            gesture(
+                [to, last](Vector2 s, float k) -> std::optional<Vector2> {
+                    if (auto end = Resolve(to)) *last = end;
+                    if (!*last) return std::nullopt;
+                    return Vector2::Lerp(s, **last, k);
+                },
+                c.seconds, to.name);
             break;
         }
         case Kind::Swipe: {
             Vector2 dir = c.word == "left" ? Vector2(-1, 0) : c.word == "right" ? Vector2(1, 0)
                           : c.word == "up" ? Vector2(0, 1) : Vector2(0, -1);
             float length = c.length;
-            gesture(c.from, [dir, length](Vector2 s, float k) { return s + dir * (length * k); }, 0.15f);
+            gesture([dir, length](Vector2 s, float k) { return s + dir * (length * k); }, 0.15f);
             break;
         }
         case Kind::Tilt: {
             Vector3 v = c.vector;
-            steps.push_back({t, [v](engine::Engine&) { engine::InputSystem::Current().SetAcceleration(v); }});
+            steps_.push_back({t, [v](engine::Engine&) { engine::InputSystem::Current().SetAcceleration(v); }});
             busyUntil_ = t + 0.3;
             break;
         }
         case Kind::Shake:
-            steps.push_back({t, [](engine::Engine&) {
-                                 std::vector<Vector3> samples;
-                                 for (int i = 0; i < 8; ++i) samples.push_back({i % 2 ? 4.0f : -4.0f, -1.0f, 0.0f});
-                                 engine::InputSystem::Current().QueueAccelerationSamples(samples);
-                             }});
+            steps_.push_back({t, [](engine::Engine&) {
+                                  std::vector<Vector3> samples;
+                                  for (int i = 0; i < 8; ++i) samples.push_back({i % 2 ? 4.0f : -4.0f, -1.0f, 0.0f});
+                                  engine::InputSystem::Current().QueueAccelerationSamples(samples);
+                              }});
             busyUntil_ = t + 10 * kFrame;
             break;
         case Kind::Orientation: {
             auto o = *OrientationOf(c.word);
-            steps.push_back({t, [o](engine::Engine&) { engine::InputSystem::Current().SetDeviceOrientation(o); }});
+            steps_.push_back({t, [o](engine::Engine&) { engine::InputSystem::Current().SetDeviceOrientation(o); }});
             busyUntil_ = t + 2 * kFrame;
             break;
         }
         case Kind::Back:
-            steps.push_back({t, [](engine::Engine&) {
-                                 engine::InputSystem::Current().PressKey(engine::KeyCode::Escape);
-                                 engine::InputSystem::Current().ReleaseKey(engine::KeyCode::Escape);
-                             }});
+            steps_.push_back({t, [](engine::Engine&) {
+                                  engine::InputSystem::Current().PressKey(engine::KeyCode::Escape);
+                                  engine::InputSystem::Current().ReleaseKey(engine::KeyCode::Escape);
+                              }});
             busyUntil_ = t + 2 * kFrame;
             break;
         case Kind::Show:
-            steps.push_back({t, [this](engine::Engine& e) {
-                                 print_("[Screen] " + e.scenes().activeScene().name());
-                                 for (const auto& l : DescribeScreen()) print_("[Screen]   " + l);
-                             }});
+            steps_.push_back({t, [this](engine::Engine& e) {
+                                  print_("[Screen] " + e.scenes().activeScene().name());
+                                  for (const auto& l : DescribeScreen()) print_("[Screen]   " + l);
+                              }});
             busyUntil_ = t;
             break;
         case Kind::Quit:
-            steps.push_back({t, [this](engine::Engine&) { quit_ = true; }});
+            steps_.push_back({t, [this](engine::Engine&) { quit_ = true; }});
             busyUntil_ = t;
             break;
         case Kind::Shot:
-            steps.push_back({t, [this, file = c.word, line = c.line](engine::Engine&) {
-                                 if (shooter_) shooter_(file);
-                                 else print_("[Script] line " + std::to_string(line) + ": no renderer for shot " + file);
-                             }});
+            steps_.push_back({t, [this, file = c.word, line = c.line](engine::Engine&) {
+                                  if (shooter_) shooter_(file);
+                                  else
+                                      print_("[Script] line " + std::to_string(line) + ": no renderer for shot " +
+                                             base::StringUtil::EscapeControl(file));
+                              }});
             busyUntil_ = t;
             break;
     }
 }
 
 void ScriptPlayer::BeforeFrame(engine::Engine& engine, double elapsed) {
-    while (true) {
+    while (!failed()) {
         if (waitUntil_) {
             if (!waitUntil_(engine)) break;
             waitUntil_ = nullptr;
@@ -335,13 +422,15 @@ void ScriptPlayer::BeforeFrame(engine::Engine& engine, double elapsed) {
         }
         Expand(commands_[next_++], std::max(elapsed, busyUntil_));
     }
+    if (failed()) return;
     std::vector<Step> due;
     std::erase_if(steps_, [&](Step& s) {
-        if (s.at > elapsed + 1e-9) return false;
+        if (s.at > elapsed + kEpsilon) return false;
         due.push_back(std::move(s));
         return true;
     });
     for (auto& s : due) s.run(engine);
+    if (gesture_) RunGesture(elapsed);
 }
 
 }  // namespace engine

@@ -20,8 +20,17 @@
 //   quit                      end the run
 //   shot <file>               write a picture of the screen as a PNG (where a renderer is hooked
 //                             up: the app and the test kit's script runner)
-// Text after '#' is a comment. Screen pixels have their origin at the bottom left.
+// Text after '#' is a comment. Screen pixels have their origin at the bottom left. Times are
+// seconds from 0 to a day (kMaxSeconds); numbers must be finite, positions and lengths within a
+// million pixels.
+//
+// A move aimed at an object that is not on screen when the move starts (either end of a drag) fails
+// the script, so moves that found nothing cannot hide a level that was decided too early; inside a
+// while block it is logged once a line and the loop goes on (a level's moves repeat until one
+// lands). A drag's end follows its object, and heads on for where it was last if the level takes
+// it away on the way.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -48,28 +57,37 @@ struct ScriptCommand {
     Vector3 vector;
     std::string word;
     std::size_t match = 0;  // While: the index of its End; End: the index of its While
+    bool inLoop = false;    // between a while and its end
 };
 
 struct ParsedScript {
     std::vector<ScriptCommand> commands;
-    std::string error;  // empty when the whole script parsed
+    std::string error;  // empty when the whole script parsed; the script's own bytes are escaped
 };
+
+inline constexpr float kMaxSeconds = 86400.0f;
 
 ParsedScript ParseInputScript(const std::string& text);
 
-// Plays a script frame by frame: call BeforeFrame before every engine step.
+// Plays a script frame by frame: call BeforeFrame before every engine step. A gesture's moves are
+// made as it plays, one per frame, however long it lasts.
 class ScriptPlayer {
 public:
     using Printer = std::function<void(const std::string&)>;
     ScriptPlayer(std::vector<ScriptCommand> commands, Printer print);
+    ~ScriptPlayer();
 
     // Runs what is due before the frame; `elapsedSeconds` is the real time since the start.
     void BeforeFrame(Engine& engine, double elapsedSeconds);
     // What `shot` calls with its file; without one a shot is reported and skipped.
     using Shooter = std::function<void(const std::string& file)>;
     void SetShooter(Shooter shooter) { shooter_ = std::move(shooter); }
-    bool finished() const { return next_ >= commands_.size() && steps_.empty() && !waitUntil_; }
+    // Ran to its end (a failed script never finishes).
+    bool finished() const;
     bool quitRequested() const { return quit_; }
+    // Why the script failed ("line 4: no object 'Play' on screen"); empty while it has not.
+    const std::string& error() const { return error_; }
+    bool failed() const { return !error_.empty(); }
 
     // What the open screens show, one line each.
     static std::vector<std::string> DescribeScreen();
@@ -79,15 +97,22 @@ private:
         double at;
         std::function<void(Engine&)> run;
     };
+    struct Gesture;
     void Expand(const ScriptCommand& c, double start);
+    void RunGesture(double elapsed);
+    // An object a move aims at is not there: fails the script outside loops.
+    void Missing(const ScriptCommand& c, const std::string& name);
+
     std::vector<ScriptCommand> commands_;
     Printer print_;
     std::size_t next_ = 0;
     std::vector<Step> steps_;
+    std::unique_ptr<Gesture> gesture_;  // the finger gesture under way
     double busyUntil_ = 0.0;
     // A wait on a condition (waitfor / waitscene), checked before each frame.
     std::function<bool(Engine&)> waitUntil_;
     bool quit_ = false;
+    std::string error_;
     std::set<int> reportedMissing_;
     Shooter shooter_;
 };

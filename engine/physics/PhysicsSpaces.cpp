@@ -579,7 +579,8 @@ void PhysicsSpaces::UpdateContacts() {
     }
     // Box2D pairs only what involves a dynamic body; triggers on kinematic bodies also meet
     // static and kinematic colliders.
-    for (auto& [id, c] : colliders_) {
+    for (auto& entry : colliders_) {
+        auto& c = entry.second;  // named, not bound: lambdas below capture it
         BodyRecord* h = c->host;
         if (!h || !h->rigidbody || !h->body || !h->body->IsEnabled() || h->body->GetType() != b2_kinematicBody)
             continue;
@@ -880,7 +881,9 @@ std::vector<RaycastHit2D> PhysicsSpaces::Raycast(Vector2 origin, Vector2 directi
     std::vector<Found> found;
     for (Collider2D* c : inside) found.push_back({c, 0.0f, origin, -dir});
 
-    for (auto& [upm, space] : spaces_) {
+    for (auto& entry : spaces_) {
+        const float upm = entry.first;  // named, not bound: the lambdas below capture it
+        auto& space = entry.second;
         b2Vec2 p1{origin.x / upm, origin.y / upm};
         if (!Finite(p1)) continue;
         float length = distance / upm;

@@ -1,9 +1,13 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -14,6 +18,7 @@
 #include <utility>
 #include <variant>
 
+#include "base/Files.h"
 #include "base/Log.h"
 
 namespace engine {
@@ -27,9 +32,16 @@ using Value = std::variant<int, float, std::string>;
 SettingsStore* current = nullptr;
 
 struct SqlError : std::runtime_error {
-    SqlError(int code, const std::string& what) : std::runtime_error(what), code(code) {}
+    SqlError(int code, const std::string& what, bool damaged = false)
+        : std::runtime_error(what), code(code), damaged(damaged || (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB) {}
     int code;
+    // The file itself is bad (SQLite says so, its check fails, or it is not our table): only then
+    // is it set aside. Any other error (a full disk, no permission, a lock) leaves it alone.
+    bool damaged;
 };
+
+// How long a save waits for another process's lock on the file before it fails.
+constexpr int kBusyTimeoutMs = 2000;
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -108,23 +120,61 @@ struct SettingsStore::Impl {
         return ColumnText(s.get(), 0);
     }
 
-    void Open() {
-        if (int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                     nullptr);
-            rc != SQLITE_OK)
-            Fail(rc);
-        if (std::string mode = QueryText("PRAGMA journal_mode=WAL"); mode != "wal")
-            base::Log::Warningf("Settings store {}: write-ahead log unavailable, using journal mode {}", Name(), mode);
-        Exec("PRAGMA synchronous=FULL");
+    // Read-only: load what the file holds, for a run that cannot save. The file is then opened as
+    // immutable, which needs no write-ahead index (a full disk cannot hold one) and takes no lock;
+    // it shows the last completed save, and is closed right after loading.
+    void Open(bool readOnly) {
+        const int flags = (readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+        const std::string name = readOnly ? ImmutableUri() : file.string();
+        if (int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr); rc != SQLITE_OK) Fail(rc);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        if (!readOnly) {
+            if (std::string mode = QueryText("PRAGMA journal_mode=WAL"); mode != "wal")
+                base::Log::Warningf("Settings store {}: write-ahead log unavailable, using journal mode {}", Name(), mode);
+            Exec("PRAGMA synchronous=FULL");
+        }
         if (std::string check = QueryText("PRAGMA quick_check"); check != "ok")
             throw SqlError(SQLITE_CORRUPT, "integrity check failed: " + check);
-        Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
-             " WITHOUT ROWID");
+        if (!HasPrefsTable()) {
+            if (readOnly) return;
+            Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
+        }
+        if (readOnly) return;
         upsert = Prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
         erase = Prepare("DELETE FROM prefs WHERE key = ?1");
     }
 
+    std::string ImmutableUri() const {
+        std::string uri = "file:";
+        for (char c : fs::absolute(file).string()) {
+            if (c == '%') uri += "%25";
+            else if (c == '?') uri += "%3f";
+            else if (c == '#') uri += "%23";
+            else uri += c;
+        }
+        return uri + "?immutable=1";
+    }
+
+    // False when there is none yet; a table of another shape is damage.
+    bool HasPrefsTable() const {
+        Statement s = Prepare("PRAGMA table_info(prefs)");
+        std::string columns;
+        bool keyIsPrimary = false;
+        int rc;
+        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+            const std::string name = ColumnText(s.get(), 1);
+            columns += (columns.empty() ? "" : ",") + name;
+            if (name == "key") keyIsPrimary = sqlite3_column_int(s.get(), 5) == 1;
+        }
+        if (rc != SQLITE_DONE) Fail(rc);
+        if (columns.empty()) return false;
+        if (columns != "key,type,value" || !keyIsPrimary)
+            throw SqlError(SQLITE_ERROR, "its table prefs is not the store's (columns " + columns + ")", true);
+        return true;
+    }
+
     void Load() {
+        if (!HasPrefsTable()) return;
         Statement s = Prepare("SELECT key, type, value FROM prefs");
         int rc;
         while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
@@ -160,10 +210,11 @@ struct SettingsStore::Impl {
     }
 
     // Opens and loads; on failure leaves the store closed and empty, and returns the error.
-    bool TryOpen(SqlError* error) {
+    bool TryOpen(SqlError* error, bool readOnly = false) {
         try {
-            Open();
+            Open(readOnly);
             Load();
+            if (readOnly) Close();
             return true;
         } catch (const SqlError& e) {
             Close();
@@ -173,32 +224,73 @@ struct SettingsStore::Impl {
         }
     }
 
+    // The store's files are the player's alone, whatever the umask or an older build left.
+    void KeepPrivate() const {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::error_code ec;
+            fs::permissions(WithSuffix(file, suffix), fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
+                            ec);
+        }
+    }
+
+    // Created by us, 0600 from the start: SQLite gives its write-ahead log and index the same mode.
+    bool CreateFile(SqlError* error) const {
+        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            *error = SqlError(SQLITE_CANTOPEN, std::strerror(errno));
+            return false;
+        }
+        ::close(fd);
+        return true;
+    }
+
     void Start() {
-        std::error_code ec;
-        if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-        if (ec) {
+        try {
+            if (file.has_parent_path()) base::Files::CreatePrivateDirectories(file.parent_path());
+        } catch (const base::IOError& e) {
             base::Log::Errorf("Settings store {}: cannot create its folder ({}); changes will not be saved", Name(),
-                              ec.message());
+                              e.what());
             return;
         }
+        std::error_code ec;
         const fs::file_status status = fs::status(file, ec);
+        if (ec && status.type() != fs::file_type::not_found) {
+            base::Log::Errorf("Settings store {} cannot be reached ({}); changes will not be saved", Name(), ec.message());
+            return;
+        }
         if (fs::exists(status) && !fs::is_regular_file(status)) {
             base::Log::Errorf("Settings store {} is not a file; changes will not be saved", Name());
             return;
         }
-        const bool existed = fs::exists(status);
         SqlError error(SQLITE_OK, "");
-        if (TryOpen(&error)) return;
-        if (!existed) {
+        const bool created = !fs::exists(status) && CreateFile(&error);
+        if ((created || fs::exists(status)) && TryOpen(&error)) {
+            KeepPrivate();
+            return;
+        }
+        if (created || !fs::exists(status)) {
+            // Nothing was there: leave nothing behind, not even an empty store.
+            if (created) RemoveFiles();
             base::Log::Errorf("Settings store {}: cannot create it ({}); changes will not be saved", Name(), error.what());
             return;
         }
-        if (error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED) {
-            // Another process holds it: the file may be fine, so leave it alone.
-            base::Log::Errorf("Settings store {} is in use ({}); changes will not be saved", Name(), error.what());
-            return;
+        if (error.damaged) return SetAside(error.what());
+        // The file may well be intact (a full disk, a permission, a lock): it stays as it is, and the
+        // run shows what it holds when it can be read (after a lock, a read would only wait as long
+        // again).
+        const int primary = error.code & 0xff;
+        SqlError readError(SQLITE_OK, "");
+        const bool loaded = primary != SQLITE_BUSY && primary != SQLITE_LOCKED && TryOpen(&readError, true);
+        base::Log::Errorf("Settings store {} cannot be opened for writing ({}); it is left as it is, {}, and this "
+                          "run's changes will not be saved",
+                          Name(), error.what(), loaded ? "its values are loaded" : "the run starts without its values");
+    }
+
+    void RemoveFiles() const {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            std::error_code ignored;
+            fs::remove(WithSuffix(file, suffix), ignored);
         }
-        SetAside(error.what());
     }
 
     // SQLite has cleaned up the file's WAL and journal when it closed, so only the file itself moves.
@@ -217,8 +309,12 @@ struct SettingsStore::Impl {
                           aside.string());
 
         SqlError error(SQLITE_OK, "");
-        if (!TryOpen(&error))
+        if (!CreateFile(&error) || !TryOpen(&error)) {
+            RemoveFiles();
             base::Log::Errorf("Settings store {}: cannot create it ({}); changes will not be saved", Name(), error.what());
+            return;
+        }
+        KeepPrivate();
     }
 
     void Put(std::string_view key, Value value) {
@@ -344,6 +440,7 @@ bool SettingsStore::Save() {
 }
 
 const fs::path& SettingsStore::File() const { return impl_->file; }
+bool SettingsStore::Writable() const { return impl_->db != nullptr; }
 
 SettingsStore* SettingsStore::Current() { return current; }
 void SettingsStore::SetCurrent(SettingsStore* store) { current = store; }

@@ -4,9 +4,15 @@
 //
 // Each key holds one typed value; reading it as another type gives the default. Save writes what
 // changed since the last save (set keys and deleted keys; after DeleteAll, everything) in one
-// transaction, so a crash at any moment leaves the file at some completed save. A corrupt or
-// unreadable file is logged, moved aside as "<file>.corrupt" (or "<file>.<n>.corrupt" when that
-// name is taken) and the store starts empty.
+// transaction, so a crash at any moment leaves the file at some completed save; a save waits up to
+// two seconds for another process's lock on the file.
+//
+// Only a damaged file (SQLite finds it corrupt or no database, its quick check fails, or its table
+// is not the store's) is logged, moved aside as "<file>.corrupt" (or "<file>.<n>.corrupt" when that
+// name is taken) and replaced by an empty store. Any other failure to open it (a full disk, a
+// permission, a read-only folder, a lock) leaves the file as it is: the error is logged, the values
+// are loaded when the file can still be read, and nothing is saved in this run. The store's files
+// are created 0600 (and a missing folder 0700).
 //
 // Main thread only: no locking, and the SQLite connection is opened without its own mutex.
 #include <filesystem>
@@ -40,6 +46,8 @@ public:
     bool Save();
 
     const std::filesystem::path& File() const;
+    // False when the file could not be opened for writing: every save then fails.
+    bool Writable() const;
 
     // The store PlayerPrefs uses; null when none. A store that is destroyed stops being current.
     static SettingsStore* Current();

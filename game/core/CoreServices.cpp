@@ -31,14 +31,15 @@ void CoreServices::AnalyticsEvent(const std::string& name, const std::vector<Par
         return;
     }
     platform::Parameters converted;
-    for (const auto& [key, value] : parameters) {
+    for (const auto& entry : parameters) {
+        const auto& key = entry.first;  // named, not bound: the lambda captures it
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<V, long long>) converted.push_back({key, static_cast<std::int64_t>(v)});
                 else converted.push_back({key, v});
             },
-            value);
+            entry.second);
     }
     analytics.LogEvent(name, converted);
 }

@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "base/Guid.h"
 #include "base/Invariant.h"
+#include "base/Json.h"
 #include "base/Log.h"
 #include "base/StringUtil.h"
 #include "engine/core/Application.h"
@@ -174,7 +175,7 @@ void GameManager::ApplyStoryOrderFromRC() {
     try {
         const std::string& text = RC::new_story_order;
         if (text.empty()) return;
-        auto json = nlohmann::json::parse(text);
+        auto json = base::Json::Parse(text);
         if (!json.is_array() || json.empty()) return;
         std::vector<Story> parsed;
         for (const auto& item : json) {

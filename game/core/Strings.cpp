@@ -1,12 +1,15 @@
 #include "game/core/Strings.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <array>
 #include <set>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "base/Json.h"
 #include "base/StringUtil.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
@@ -106,23 +109,80 @@ Strings::Language Strings::curLang() {
     return *s.curLang;
 }
 
+namespace {
+
+// A packaged file's JSON object; the error names the file.
+nlohmann::json ParseObject(std::string_view text, std::string_view file) {
+    nlohmann::json json;
+    try {
+        json = base::Json::Parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(std::string(file) + ": " + e.what());
+    }
+    if (!json.is_object()) throw std::runtime_error(std::string(file) + " is not a JSON object");
+    return json;
+}
+
+}  // namespace
+
+Strings::TextTable Strings::ParseTextTable(std::string_view text, std::string_view file) {
+    TextTable table;
+    const nlohmann::json json = ParseObject(text, file);
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) throw std::runtime_error(std::string(file) + ": the text of \"" + key + "\" is not a text");
+        table.emplace(key, value.get<std::string>());
+    }
+    return table;
+}
+
+Strings::LevelLists Strings::ParseLevelLists(std::string_view text, std::string_view file) {
+    LevelLists lists;
+    const nlohmann::json json = ParseObject(text, file);
+    for (const auto& [name, ids] : json.items()) {
+        auto story = ParseStory(name);
+        if (!story) continue;  // a story this build does not know
+        if (!ids.is_array()) throw std::runtime_error(std::string(file) + ": the levels of " + name + " are not a list");
+        std::vector<int> list;
+        list.reserve(ids.size());
+        for (const auto& id : ids) {
+            // Only whole numbers of int range: 1.5 or 1e10 would be cut to some other level.
+            const bool fits = id.is_number_unsigned() ? id.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                                                      : id.is_number_integer() && id.get<std::int64_t>() >= INT_MIN &&
+                                                            id.get<std::int64_t>() <= INT_MAX;
+            if (!fits)
+                throw std::runtime_error(std::string(file) + ": the level id " + id.dump() + " of " + name +
+                                         " is not a whole number of int range");
+            list.push_back(static_cast<int>(id.get<std::int64_t>()));
+        }
+        lists[*story] = std::move(list);
+    }
+    return lists;
+}
+
+std::pair<Strings::TextTable, Strings::LevelLists> Strings::ReadFiles(const engine::PackagedFiles& files,
+                                                                     Language language) {
+    const std::string form = FileForm(language);
+    const std::string strings = "strings_" + form + ".json", levels = "levels_" + form + ".json";
+    TextTable table = ParseTextTable(files.ReadText(strings), strings);
+    LevelLists lists = ParseLevelLists(files.ReadText(levels), levels);
+    return {std::move(table), std::move(lists)};
+}
+
 std::pair<Strings::TextTable, Strings::LevelLists> Strings::ReadFiles(Language language) {
     engine::PackagedFiles* files = engine::PackagedFiles::Current();
     if (!files) throw std::logic_error("No packaged files to read the texts from");
-    std::string form = FileForm(language);
-    TextTable table;
-    auto strings = nlohmann::json::parse(files->ReadText("strings_" + form + ".json"));
-    if (!strings.is_object()) throw std::runtime_error("strings_" + form + ".json is not a JSON object");
-    for (auto& [key, value] : strings.items()) table.emplace(key, value.get<std::string>());
-    LevelLists lists;
-    auto levels = nlohmann::json::parse(files->ReadText("levels_" + form + ".json"));
-    if (!levels.is_object()) throw std::runtime_error("levels_" + form + ".json is not a JSON object");
-    for (auto& [name, ids] : levels.items()) {
-        auto story = ParseStory(name);
-        if (!story) continue;  // a story this build does not know
-        lists[*story] = ids.get<std::vector<int>>();
+    return ReadFiles(*files, language);
+}
+
+std::optional<std::string> Strings::CheckFiles(const engine::PackagedFiles& files) {
+    for (int n = 0; n < LanguageCount; ++n) {
+        try {
+            ReadFiles(files, static_cast<Language>(n));
+        } catch (const std::exception& e) {
+            return e.what();
+        }
     }
-    return {std::move(table), std::move(lists)};
+    return std::nullopt;
 }
 
 void Strings::Init() {

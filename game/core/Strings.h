@@ -13,6 +13,7 @@
 #include "game/core/Story.h"
 
 namespace engine {
+class PackagedFiles;
 class Text;
 }
 
@@ -57,6 +58,15 @@ public:
     static std::string FileForm(Language language);
     static std::optional<Language> FromNumber(int number);
 
+    // One packaged file's contents; std::runtime_error naming the file for text that is no JSON
+    // object, a text that is not a text, a level list that is not a list or a level id that is not
+    // a whole number of int range. Stories this build does not know are skipped.
+    static TextTable ParseTextTable(std::string_view text, std::string_view file);
+    static LevelLists ParseLevelLists(std::string_view text, std::string_view file);
+    // Reads every language's two files; the first problem (a missing file or one that does not
+    // read), naming the file, or none.
+    static std::optional<std::string> CheckFiles(const engine::PackagedFiles& files);
+
     // Tests start each engine run with nothing read.
     static void ResetForNewRun();
 
@@ -64,6 +74,7 @@ private:
     static bool IsMenuContext();
     static Language FirstStartChoice();
     static std::pair<TextTable, LevelLists> ReadFiles(Language language);
+    static std::pair<TextTable, LevelLists> ReadFiles(const engine::PackagedFiles& files, Language language);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Json.h"
 #include "base/Log.h"
 #include "base/MainQueue.h"
 #include "base/StringUtil.h"
@@ -210,7 +211,7 @@ platform::ConfigDefaults BuiltInDefaults() {
 std::vector<std::string> ParseNames(const std::string& json) {
     std::vector<std::string> names;
     try {
-        auto parsed = nlohmann::json::parse(json);
+        auto parsed = base::Json::Parse(json);
         if (!parsed.is_array()) return {};
         for (const auto& n : parsed) names.push_back(n.get<std::string>());
     } catch (const std::exception&) {
@@ -223,7 +224,7 @@ void ApplyStoryConfig(const std::string& text) {
     if (text.empty()) return;
     std::vector<std::string> order;
     try {
-        const auto parsed = nlohmann::json::parse(text);
+        const auto parsed = base::Json::Parse(text);
         if (parsed.is_null()) return;
         if (!parsed.is_array()) throw std::runtime_error("story_config is not a JSON array");
         for (const auto& entry : parsed) {
@@ -370,7 +371,7 @@ base::Task<bool> RC::WaitUntilReady() {
 
 std::vector<int> RC::GetRewardedMultiplierValues() {
     try {
-        const auto parsed = nlohmann::json::parse(rewarded_multiplier_values_json);
+        const auto parsed = base::Json::Parse(rewarded_multiplier_values_json);
         if (!parsed.is_array()) return kDefaultMultipliers;
         std::vector<int> values;
         for (const auto& v : parsed) {

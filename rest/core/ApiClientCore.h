@@ -4,7 +4,6 @@
 // of a request message, its execution under the configured time-out, and the conversion of the
 // answer.
 #include <any>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <string_view>
 
 #include "base/Cancellation.h"
+#include "base/SharedPtrCell.h"
 #include "base/Task.h"
 #include "net/HttpMethod.h"
 #include "rest/core/ApiResponse.h"
@@ -103,10 +103,10 @@ private:
                                          HttpClientHandler* handler);
 
     std::string baseUrl_;
-    std::atomic<std::shared_ptr<HttpClientHandler>> handler_;
-    std::atomic<std::shared_ptr<net::HttpClient>> client_;
+    base::SharedPtrCell<HttpClientHandler> handler_;
+    base::SharedPtrCell<net::HttpClient> client_;
     const bool disposeClient_;
-    std::atomic<JsonSerializerSettingsPtr> serializerSettings_;
+    base::SharedPtrCell<const JsonSerializerSettings> serializerSettings_;
 };
 
 }  // namespace rest::core

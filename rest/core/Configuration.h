@@ -4,13 +4,13 @@
 // BasicConfiguration; these templates only bind it to the library, so one library's types never
 // stand in for another's and each library keeps its own global instance and default exception
 // factory.
-#include <atomic>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 
+#include "base/SharedPtrCell.h"
 #include "rest/core/ApiException.h"
 #include "rest/core/BasicConfiguration.h"
 #include "rest/core/ExceptionFactory.h"
@@ -68,7 +68,7 @@ public:
                         const std::optional<std::string>& basePath = std::string(Lib::Descriptor.GlobalBasePath))
         : Configuration<Lib>(defaultHeader, apiKey, apiKeyPrefix, basePath) {}
 
-    // Read without a lock; a reader sees the old or the new instance whole.
+    // A reader sees the old or the new instance whole.
     static ReadableConfigurationPtr<Lib> Instance() { return Slot().instance.load(); }
 
     // Replaces the library's global configuration under its lock. None is refused: every request
@@ -85,7 +85,7 @@ private:
 
     struct State {
         std::mutex sync;
-        std::atomic<ReadableConfigurationPtr<Lib>> instance;
+        base::SharedPtrCell<IReadableConfiguration<Lib>> instance;
         State() {
             std::lock_guard lock(sync);
             instance.store(ReadableConfigurationPtr<Lib>(new GlobalConfiguration()));

@@ -143,6 +143,13 @@ std::string_view WireName(const EnumMember<E>& member) {
     return member.WireName ? *member.WireName : member.Name;
 }
 
+// node.ToJson() as a J, dependent on J: this header sees nlohmann::json only declared, and a
+// compiler may check a call that returns it by value where the template is written.
+template <class J, class Node>
+J PlainJson(const Node& node) {
+    return node.ToJson();
+}
+
 }  // namespace detail
 
 template <class T>
@@ -343,7 +350,7 @@ T ReadJsonValue(const JsonNode& node, bool dateOnly) {
         if (node.IsNull()) return nullptr;
         return std::make_shared<typename T::element_type>(ReadJsonValue<typename T::element_type>(node, dateOnly));
     } else if constexpr (std::is_same_v<T, nlohmann::json>) {
-        return node.ToJson();
+        return detail::PlainJson<T>(node);
     } else if constexpr (std::is_same_v<T, bool>) {
         return node.GetBool();
     } else if constexpr (std::is_enum_v<T>) {

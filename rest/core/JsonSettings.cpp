@@ -1,13 +1,13 @@
 #include "rest/core/JsonSettings.h"
 
-#include <atomic>
+#include "base/SharedPtrCell.h"
 
 namespace rest::core {
 
 namespace {
 
-std::atomic<JsonSerializerSettingsPtr>& DefaultsSlot() {
-    static std::atomic<JsonSerializerSettingsPtr> slot{std::make_shared<const JsonSerializerSettings>()};
+base::SharedPtrCell<const JsonSerializerSettings>& DefaultsSlot() {
+    static base::SharedPtrCell<const JsonSerializerSettings> slot{std::make_shared<const JsonSerializerSettings>()};
     return slot;
 }
 

@@ -3,8 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "base/Json.h"
 
 namespace rest::core {
 
@@ -95,23 +98,29 @@ private:
     std::string error_;
 };
 
+// Without recursion: a value can be as deep as the parser allows, and the copy runs on any thread's stack.
 json PlainCopy(const json& value) {
-    if (IsRawNumber(value)) {
-        bool ok = false;
-        const double number = RawToDouble(RawText(value), &ok);
-        return ok ? json(number) : json(std::numeric_limits<double>::infinity());
+    json root;
+    std::vector<std::pair<const json*, json*>> pending{{&value, &root}};
+    while (!pending.empty()) {
+        const auto [from, to] = pending.back();
+        pending.pop_back();
+        if (IsRawNumber(*from)) {
+            bool ok = false;
+            const double number = RawToDouble(RawText(*from), &ok);
+            *to = ok ? json(number) : json(std::numeric_limits<double>::infinity());
+        } else if (from->is_array()) {
+            auto& elements = (*to = json::array()).get_ref<json::array_t&>();
+            elements.resize(from->size());
+            for (std::size_t i = 0; i < elements.size(); ++i) pending.emplace_back(&(*from)[i], &elements[i]);
+        } else if (from->is_object()) {
+            *to = json::object();
+            for (auto it = from->begin(); it != from->end(); ++it) pending.emplace_back(&*it, &(*to)[it.key()]);
+        } else {
+            *to = *from;
+        }
     }
-    if (value.is_array()) {
-        json out = json::array();
-        for (const auto& element : value) out.push_back(PlainCopy(element));
-        return out;
-    }
-    if (value.is_object()) {
-        json out = json::object();
-        for (const auto& [name, member] : value.items()) out[name] = PlainCopy(member);
-        return out;
-    }
-    return value;
+    return root;
 }
 
 }  // namespace
@@ -386,6 +395,11 @@ JsonDocument::~JsonDocument() = default;
 
 JsonDocument JsonDocument::Parse(std::string_view text) {
     JsonDocument document;
+    try {
+        base::Json::CheckDepth(text);
+    } catch (const json::exception& e) {
+        throw JsonError(e.what());
+    }
     DomBuilder builder(*document.root_);
     if (!json::sax_parse(text, &builder)) throw JsonError(builder.Error());
     return document;

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -118,8 +117,19 @@ public:
     std::size_t Count() const { return entries_.size(); }  // keys, not values
     bool IsReadOnly() const { return false; }
 
-    auto Keys() const { return entries_ | std::views::keys; }
-    auto Values() const { return entries_ | std::views::values; }
+    // Copies in key order (plain vectors: clang 14 cannot compile the standard library's key views).
+    std::vector<TKey> Keys() const {
+        std::vector<TKey> keys;
+        keys.reserve(entries_.size());
+        for (const auto& entry : entries_) keys.push_back(entry.first);
+        return keys;
+    }
+    std::vector<ListPtr> Values() const {
+        std::vector<ListPtr> values;
+        values.reserve(entries_.size());
+        for (const auto& entry : entries_) values.push_back(entry.second);
+        return values;
+    }
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
 

@@ -3,12 +3,12 @@
 // request is sent exactly once; the transport reads the asynchronous slot once per request, just
 // before it sends, and nothing reads the synchronous one (the synchronous calls wait on the
 // asynchronous path).
-#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "base/SharedPtrCell.h"
 #include "base/Task.h"
 #include "net/HttpResponseMessage.h"
 #include "rest/core/Library.h"
@@ -51,8 +51,8 @@ public:
 
 private:
     struct State {
-        std::atomic<std::shared_ptr<RetryPolicy>> sync;
-        std::atomic<std::shared_ptr<AsyncRetryPolicy>> async;
+        base::SharedPtrCell<RetryPolicy> sync;
+        base::SharedPtrCell<AsyncRetryPolicy> async;
     };
     static State& Slots() {
         static State state;

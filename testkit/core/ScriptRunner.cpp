@@ -28,6 +28,10 @@ bool PlayScript(EngineHarness& h, const std::string& script, float limitSeconds,
             return false;
         }
         player.BeforeFrame(h.engine(), elapsed);
+        if (player.failed()) {
+            if (error) *error = player.error();
+            return false;
+        }
         h.Step();
     }
     return true;

@@ -7,8 +7,9 @@ namespace testkit {
 
 class EngineHarness;
 
-// Steps frames until the script has run to its end (true) or `limitSeconds` passed (false, with
-// the reason in `error` when given). A script that does not parse fails at once.
+// Steps frames until the script has run to its end (true), or it failed (a move aimed at an object
+// that is not on screen outside a while block) or `limitSeconds` passed (false, with the reason in
+// `error` when given). A script that does not parse fails at once.
 bool PlayScript(EngineHarness& h, const std::string& script, float limitSeconds = 60.0f, std::string* error = nullptr);
 
 }  // namespace testkit

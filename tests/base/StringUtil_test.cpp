@@ -56,6 +56,23 @@ TEST(StringUtilTest, JoinSearchReplacePad) {
     EXPECT_EQ(PadLeft("long", 2), "long");
 }
 
+TEST(StringUtilTest, EscapeControlLeavesNothingATerminalWouldActOn) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain text, 1.5", "plain text, 1.5"},
+        {"\x1B[31mred\x07", "\\x1B[31mred\\x07"},
+        {std::string("nul\0in", 6), "nul\\x00in"},
+        {"tab\tand\r\nline\x7F", "tab\\x09and\\x0D\\x0Aline\\x7F"},
+        {"h\xC3\xA9llo \xE6\x97\xA5 \xF0\x9F\x98\x80", "h\xC3\xA9llo \xE6\x97\xA5 \xF0\x9F\x98\x80"},  // é, 日, an emoji
+        {"\xC2\x9B" "2J", "\\xC2\\x9B2J"},  // C1 control sequence introducer, as UTF-8
+        {"\x9B" "2J", "\\x9B2J"},           // and as a raw byte
+        {"\xC3", "\\xC3"},                  // cut short
+        {"\xC0\xAF", "\\xC0\\xAF"},         // overlong '/'
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"}, // a surrogate
+        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // past U+10FFFF
+    };
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(EscapeControl(text), escaped) << escaped;
+}
+
 }  // namespace
 }  // namespace base
 

@@ -247,5 +247,28 @@ TEST(JsonValueTest, ScalarsAndGenericValues) {
     EXPECT_FLOAT_EQ(FromJsonText<float>("0.1", Options()), 0.1f);
 }
 
+// Text from a server is read with its nesting limited, as a parse error; values up to the limit copy
+// and write back exactly (the copy keeps member order, element order and number kinds).
+TEST(JsonValueTest, NestingIsLimitedAndDeepValuesCopyExactly) {
+    std::string deepest;
+    for (int i = 0; i < 32; ++i) deepest += "{\"k\":[";
+    deepest += "1.5,-2,18446744073709551615,\"t\",null,true";
+    for (int i = 0; i < 32; ++i) deepest += "]}";
+    const auto read = FromJsonText<nlohmann::json>(deepest, Options());
+    EXPECT_EQ(read, nlohmann::json::parse(deepest));
+    EXPECT_EQ(ToJsonText(read, Options()), deepest);
+    EXPECT_EQ(ToJsonText(FromJsonText<nlohmann::json>(R"({"b":[3,{"z":1,"a":[]}],"a":{}})", Options()), Options()),
+              R"({"a":{},"b":[3,{"a":[],"z":1}]})");
+
+    const auto generic = [](std::string_view text) { return FromJsonText<nlohmann::json>(text, Options()); };
+    EXPECT_THAT(ReadError("[" + deepest + "]", generic), testing::HasSubstr("deeper than 64"));
+    EXPECT_THAT(ReadError(std::string(100000, '['), generic), testing::HasSubstr("deeper than 64"));
+    const auto record = [](std::string_view text) { return FromJsonText<Record>(text, Options()); };
+    EXPECT_THAT(ReadError(R"({"platform":"IOS","level":1,"deviceId":null,"gameData":{"x":)" + std::string(70, '[') +
+                              std::string(70, ']') + "}}",
+                          record),
+                testing::HasSubstr("deeper than 64"));
+}
+
 }  // namespace
 }  // namespace rest::core

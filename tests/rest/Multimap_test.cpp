@@ -29,7 +29,7 @@ TEST(MultimapTest, AddsKeepKeyOrderAndValueOrder) {
     EXPECT_FALSE(map.IsReadOnly());
     using Entry = std::pair<std::string, std::vector<std::string>>;
     EXPECT_THAT(Contents(map), ElementsAre(Entry{"b", {"1", "2"}}, Entry{"a", {"x", "y", "z"}}));
-    EXPECT_THAT(std::vector<std::string>(map.Keys().begin(), map.Keys().end()), ElementsAre("b", "a"));
+    EXPECT_THAT(map.Keys(), ElementsAre("b", "a"));
 }
 
 TEST(MultimapTest, ListAddCopiesButPairAndMultimapAddsShare) {
@@ -96,7 +96,7 @@ TEST(MultimapTest, LookupsSetAndRemove) {
     EXPECT_TRUE(map.Remove("content-type"));
     EXPECT_FALSE(map.Remove("content-type"));
     map.Add("later", "v");
-    EXPECT_THAT(std::vector<std::string>(map.Keys().begin(), map.Keys().end()), ElementsAre("new", "later"));
+    EXPECT_THAT(map.Keys(), ElementsAre("new", "later"));
     map.Clear();
     EXPECT_EQ(map.Count(), 0u);
 }

@@ -235,8 +235,8 @@ TEST(ApiClientConstructionTest, ChecksAndOwnership) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(message([] { Client::ApiClient(std::string()); }), "basePath cannot be empty|basePath");
-    EXPECT_EQ(message([] { Client::ApiClient(std::nullopt); }), "basePath cannot be empty|basePath");
+    EXPECT_EQ(message([] { (void)Client::ApiClient(std::string()); }), "basePath cannot be empty|basePath");
+    EXPECT_EQ(message([] { (void)Client::ApiClient(std::nullopt); }), "basePath cannot be empty|basePath");
     EXPECT_EQ(message([] { Client::ApiClient(nullptr, std::string(), nullptr); }), "Value cannot be null.|client cannot be null");
     auto http = std::make_shared<net::HttpClient>();
     EXPECT_EQ(message([&] { Client::ApiClient(http, std::string(), nullptr); }), "basePath cannot be empty|basePath");

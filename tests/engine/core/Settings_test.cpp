@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "base/Files.h"
+
+#include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -27,9 +32,36 @@ TEST(EngineRunsTest, SettingsPersistAcrossRunsWhenSavedOnPauseOrQuit) {
     EXPECT_EQ(PlayerPrefs::GetInt("coins", 50), 70) << "saved on pause";
     EXPECT_FALSE(PlayerPrefs::HasKey("lang")) << "not saved: the run ended without a save";
     PlayerPrefs::SetString("lang", "TR");
-    h.engine().Quit();
+    EXPECT_TRUE(h.engine().Quit());
     h.Restart();
     EXPECT_EQ(PlayerPrefs::GetString("lang"), "TR") << "saved on quit";
+}
+
+// The app's exit status rests on it: a run whose last save fails has lost its progress.
+TEST(EngineRunsTest, QuitTellsWhetherTheFinalSaveWorked) {
+    base::TemporaryDirectory dir;
+    testkit::HarnessOptions o;
+    o.dataPath = dir.Path() / "a" / "data";  // made by the engine, the player's alone
+    {
+        testkit::EngineHarness h(o);
+        PlayerPrefs::SetInt("coins", 70);
+        EXPECT_TRUE(h.engine().Quit());
+        EXPECT_TRUE(h.engine().Quit()) << "asked again";
+    }
+    for (const auto& p : {dir.Path() / "a", o.dataPath})
+        EXPECT_EQ(std::filesystem::status(p).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all)
+            << p;
+
+    std::filesystem::remove(o.dataPath / "settings.db");
+    std::filesystem::create_directories(o.dataPath / "settings.db");  // a folder where the store should be
+    {
+        testkit::EngineHarness h(o);
+        EXPECT_TRUE(h.engine().Quit()) << "nothing to save";
+    }
+    testkit::EngineHarness h(o);
+    PlayerPrefs::SetInt("coins", 70);
+    EXPECT_FALSE(h.engine().Quit());
+    EXPECT_FALSE(h.engine().Quit()) << "asked again";
 }
 
 TEST(EngineRunsTest, TimeScaleSlowsGameTimeButNotRealTime) {
@@ -39,6 +71,27 @@ TEST(EngineRunsTest, TimeScaleSlowsGameTimeButNotRealTime) {
     EXPECT_NEAR(Time::time(), 0.5f, 1e-3);
     EXPECT_NEAR(Time::realtimeSinceStartup(), 1.0f, 1e-3);
     EXPECT_NEAR(Time::fixedTime(), 0.5f, 0.021f);
+}
+
+// The address goes to the platform whole, but the log keeps no query or fragment, where links to
+// stores, mail and web pages carry tokens and addresses.
+TEST(ApplicationTest, OpenURLLogsTheAddressWithoutItsQuery) {
+    testkit::EngineHarness h;
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://example.com/page?token=secret&a=1", "https://example.com/page"},
+        {"mailto:help@example.com?subject=x&body=device-id", "mailto:help@example.com"},
+        {"https://example.com/cb#access_token=secret", "https://example.com/cb"},
+        {"market://details?id=com.example.game", "market://details"},
+        {"fb://page/123", "fb://page/123"},
+    };
+    for (const auto& [url, logged] : cases) {
+        h.log().Clear();
+        Application::OpenURL(url);
+        EXPECT_EQ(Application::openedUrls().back(), url);
+        EXPECT_TRUE(h.log().Contains(std::string("OpenURL ") + logged)) << url;
+        for (const auto& m : h.log().Messages()) EXPECT_EQ(m.find("secret"), std::string::npos) << m;
+        for (const auto& m : h.log().Messages()) EXPECT_EQ(m.find("?"), std::string::npos) << m;
+    }
 }
 
 }  // namespace

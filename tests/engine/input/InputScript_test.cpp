@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenContents.h"
 #include "testkit/core/EngineHarness.h"
 #include "testkit/core/ScriptRunner.h"
 
@@ -22,21 +28,53 @@ TEST(InputScriptTest, ReportsTheFirstBadLine) {
     };
     const Case cases[] = {
         {"wait 1\njump\n", "line 2: unknown command 'jump'"},
-        {"wait\n", "line 1: wait needs a number of seconds"},
+        {"wait\n", "line 1: wait needs a number of seconds (0 to 86400)"},
         {"# only a comment\nswipe Box sideways\n", "line 2: swipe direction is left, right, up or down"},
         {"orientation Sideways", "line 1: unknown orientation"},
         {"tilt 1 2", "line 1: tilt needs three numbers"},
         {"while Level\ntap Play\n", "line 1: while without end"},
         {"tap Play\nend\n", "line 2: end without while"},
+        // Times that never end, or end in a day's time, are typos.
+        {"wait 1e39", "line 1: wait needs a number of seconds (0 to 86400)"},
+        {"wait NaN", "line 1: wait needs a number of seconds (0 to 86400)"},
+        {"wait -0.5", "line 1: wait needs a number of seconds (0 to 86400)"},
+        {"at Infinity", "line 1: at needs a number of seconds (0 to 86400)"},
+        {"hold 540 960 1e7", "line 1: hold needs a number of seconds (0 to 86400) after its point"},
+        {"hold 540 960 86400.5", "line 1: hold needs a number of seconds (0 to 86400) after its point"},
+        {"hold 540 960", "line 1: hold needs a number of seconds (0 to 86400) after its point"},
+        {"hold Play 1 2", "line 1: hold needs a number of seconds (0 to 86400) after its point"},
+        {"drag Box Target 1e39", "line 1: drag's time is a number of seconds (0 to 86400)"},
+        {"drag Box Target soon", "line 1: drag's time is a number of seconds (0 to 86400)"},
+        // Positions and lengths: finite, within a million pixels.
+        {"tap NaN 10", "line 1: tap needs an object or a position on the screen"},
+        {"tap 10 1e7", "line 1: tap needs an object or a position on the screen"},
+        {"drag 1e9,0 Target", "line 1: drag needs points on the screen"},
+        {"swipe Box left Infinity", "line 1: swipe length is a number of pixels"},
+        {"tilt 0 Infinity 0", "line 1: tilt needs three numbers"},
+        // The script's own bytes are escaped when they are echoed.
+        {"\x1B[2J\x07jump", "line 1: unknown command '\\x1B[2J\\x07jump'"},
+        {"wait 1\n\xC2\x9B" "31m", "line 2: unknown command '\\xC2\\x9B31m'"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseInputScript(c.script).error, c.error) << c.script;
-    auto ok = ParseInputScript("waitfor Play  # comment\ntap Play\ndrag 10,20 Target 0.5\nback\nquit\n");
+    for (const auto& c : cases) {
+        auto parsed = ParseInputScript(c.script);
+        EXPECT_EQ(parsed.error, c.error) << c.script;
+        EXPECT_TRUE(parsed.commands.empty()) << c.script;
+    }
+    auto ok = ParseInputScript(
+        "waitfor Play  # comment\ntap Play\ndrag 10,20 Target 0.5\nhold 540 960 86400\nhold Play 0\nwait 0\nback\nquit\n");
     EXPECT_EQ(ok.error, "");
-    EXPECT_EQ(ok.commands.size(), 5u);
+    ASSERT_EQ(ok.commands.size(), 8u);
+    EXPECT_EQ(ok.commands[3].seconds, 86400.0f);
+    EXPECT_EQ(ok.commands[3].from.position, Vector2(540, 960));
+    auto loops = ParseInputScript("tap A\nwhile L\ntap B\nwhile M\ntap C\nend\ntap D\nend\ntap E\n");
+    ASSERT_EQ(loops.error, "");
+    std::vector<bool> inLoop;
+    for (const auto& c : loops.commands) inLoop.push_back(c.inLoop);
+    EXPECT_EQ(inLoop, (std::vector<bool>{false, false, true, true, true, true, true, true, false}));
 }
 
-TEST(InputScriptTest, TapsAndDragsReachTheScreenThroughTheEventSystem) {
-    testkit::EngineHarness h;
+// The screen of the script tests: a button "Play" and a spot "Target".
+void RegisterScreen(testkit::EngineHarness& h) {
     h.scenes().Register("Screen", [] {
         GameObject* canvas = GameObject::CreateUI("Canvas");
         canvas->AddComponent<Canvas>();
@@ -45,7 +83,129 @@ TEST(InputScriptTest, TapsAndDragsReachTheScreenThroughTheEventSystem) {
         play->rectTransform()->SetSizeDelta({300, 120});
         play->AddComponent<Image>();
         play->AddComponent<Button>();
+        GameObject* target = GameObject::CreateUI("Target", canvas->transform());
+        target->rectTransform()->SetAnchoredPosition({0, 600});
     });
+    h.scenes().Register("Other", [] {});
+}
+
+// A move that finds nothing fails the script, so a level decided too early cannot hide behind the
+// rest of its solution; in a while block the moves repeat until one lands, so there it is noted
+// once a line and the loop goes on.
+TEST(InputScriptTest, AMoveAtAnObjectThatIsNotThereFailsTheScriptOutsideLoops) {
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    int clicks = 0;
+    GameObject::Find("Play")->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    const std::pair<const char*, const char*> failing[] = {
+        {"tap Play\ntap Nowhere\ntap Play\n", "line 2: no object 'Nowhere' on screen"},
+        {"hold Nowhere 0.5\n", "line 1: no object 'Nowhere' on screen"},
+        {"drag Play Nowhere\n", "line 1: no object 'Nowhere' on screen"},
+        {"swipe Nowhere left\n", "line 1: no object 'Nowhere' on screen"},
+    };
+    for (const auto& [script, error] : failing) {
+        SCOPED_TRACE(script);
+        std::string why;
+        clicks = 0;
+        EXPECT_FALSE(testkit::PlayScript(h, script, 10.0f, &why));
+        EXPECT_EQ(why, error);
+        EXPECT_LE(clicks, 1) << "nothing runs after the failed move";
+    }
+    std::string why;
+    EXPECT_FALSE(testkit::PlayScript(h, "tap Bad\x1B[2J\n", 10.0f, &why));
+    EXPECT_EQ(why, "line 1: no object 'Bad\\x1B[2J' on screen");
+
+    // In a loop: noted once, and the loop's other moves go on until the scene changes.
+    clicks = 0;
+    GameObject::Find("Play")->GetComponent<Button>()->onClick.AddListener([&] {
+        if (clicks == 3) SceneManager::LoadScene("Other");
+    });
+    h.log().Clear();
+    ASSERT_TRUE(testkit::PlayScript(h, "while Screen\ntap Nowhere\ndrag Play Nowhere\ntap Play\nend\nwaitscene Other\n", 10.0f, &why))
+        << why;
+    EXPECT_EQ(clicks, 3);
+    const auto said = [&](std::string_view text) {
+        const auto messages = h.log().Messages();
+        return std::count_if(messages.begin(), messages.end(), [&](const std::string& m) { return m.find(text) != m.npos; });
+    };
+    EXPECT_EQ(said("line 2: no object 'Nowhere' on screen"), 1);
+    EXPECT_EQ(said("line 3: no object 'Nowhere' on screen"), 1);
+}
+
+long PeakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A gesture's moves are made as it plays: a day-long hold starts at once and holds the finger down
+// frame after frame, and a short one lifts on time.
+TEST(InputScriptTest, LongGesturesArePlayedAsTheyGoNotBuiltUpFront) {
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    auto parsed = ParseInputScript("hold Play 86400\n");
+    ASSERT_EQ(parsed.error, "");
+    ScriptPlayer player(std::move(parsed.commands), [](const std::string&) {});
+    const double start = h.engine().time().realtimeSinceStartup;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const long peakBefore = PeakMemoryKb();
+    for (int frame = 0; frame < 120; ++frame) {
+        player.BeforeFrame(h.engine(), h.engine().time().realtimeSinceStartup - start);
+        if (frame == 0) {
+            EXPECT_LT(PeakMemoryKb() - peakBefore, 64 * 1024) << "the hold's five million moves were built at once";
+        }
+        h.Step();
+        if (frame > 0) {
+            ASSERT_EQ(Input::touchCount(), 1) << "frame " << frame;
+        }
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - wallStart, std::chrono::seconds(2))
+        << "two seconds of a day-long hold cost what two seconds cost";
+    EXPECT_FALSE(player.finished());
+
+    // Half a second: 30 frames of moves, 3 to rest, then up.
+    auto hold = ParseInputScript("hold 540 960 0.5\n");
+    ScriptPlayer shortHold(std::move(hold.commands), [](const std::string&) {});
+    const double from = h.engine().time().realtimeSinceStartup;
+    int framesDown = 0;
+    while (!shortHold.finished()) {
+        shortHold.BeforeFrame(h.engine(), h.engine().time().realtimeSinceStartup - from);
+        h.Step();
+        framesDown += Input::touchCount() > 0 && Input::GetTouch(0).phase != TouchPhase::Ended;
+        ASSERT_LT(h.engine().time().realtimeSinceStartup - from, 2.0);
+    }
+    EXPECT_EQ(framesDown, 33);
+}
+
+// A drag whose end the level takes away on the way (a spider swatted by the slipper) is no miss:
+// the finger goes on to where the object was last, and lifts there.
+TEST(InputScriptTest, ADragWhoseEndIsTakenAwayOnTheWayHeadsOnToWhereItWas) {
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    GameObject* target = GameObject::Find("Target");
+    const Vector2 end = ScreenContents::ScreenPositionOf(*target);
+    auto parsed = ParseInputScript("drag Play Target 0.5\n");
+    ScriptPlayer player(std::move(parsed.commands), [](const std::string&) {});
+    const double start = h.engine().time().realtimeSinceStartup;
+    Vector2 lastDown;
+    for (int frame = 0; !player.finished(); ++frame) {
+        ASSERT_LT(frame, 100);
+        if (frame == 10) target->SetActive(false);
+        player.BeforeFrame(h.engine(), h.engine().time().realtimeSinceStartup - start);
+        h.Step();
+        if (Input::touchCount() > 0) lastDown = Input::GetTouch(0).position;
+    }
+    EXPECT_FALSE(player.failed()) << player.error();
+    EXPECT_NEAR(lastDown.x, end.x, 0.5f);
+    EXPECT_NEAR(lastDown.y, end.y, 0.5f);
+}
+
+TEST(InputScriptTest, TapsAndDragsReachTheScreenThroughTheEventSystem) {
+    testkit::EngineHarness h;
+    RegisterScreen(h);
     h.LoadScene("Screen");
     int clicks = 0;
     GameObject::Find("Play")->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
@@ -59,7 +219,6 @@ TEST(InputScriptTest, TapsAndDragsReachTheScreenThroughTheEventSystem) {
     GameObject::Find("Play")->GetComponent<Button>()->onClick.AddListener([&] {
         if (clicks == 3) SceneManager::LoadScene("Other");
     });
-    h.scenes().Register("Other", [] {});
     ASSERT_TRUE(testkit::PlayScript(h, "while Screen\ntap Play\nend\nwaitscene Other\n", 10.0f, &error)) << error;
     EXPECT_EQ(clicks, 3) << "the third click changed the scene";
 }

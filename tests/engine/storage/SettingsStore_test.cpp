@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <climits>
+#include <functional>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -39,6 +44,69 @@ void ExecDirect(const fs::path& file, const char* sql) {
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
+
+// SQLite's own file layer with a switch that fills the disk: writes fail with SQLITE_FULL and the
+// write-ahead log's shared index cannot grow, as on a file system with no space left. Installed
+// as the default for the whole test process; while the disk is not full it only passes calls on.
+class FullDisk {
+public:
+    static void Install() {
+        static const bool installed = [] {
+            real_ = sqlite3_vfs_find(nullptr);
+            vfs_ = *real_;
+            vfs_.zName = "full-disk";
+            vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+            vfs_.xOpen = &Open;
+            methods_ = {3,       &Close,      &Read,         &Write,      &Truncate, &Sync,
+                        &Size,   &Lock,       &Unlock,       &Reserved,   &Control,  &SectorSize,
+                        &Device, &ShmMap,     &ShmLock,      &ShmBarrier, &ShmUnmap, &Fetch,
+                        &Unfetch};
+            return sqlite3_vfs_register(&vfs_, 1) == SQLITE_OK;
+        }();
+        ASSERT_TRUE(installed);
+    }
+    static inline std::atomic<bool> full{false};
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+    static sqlite3_file* R(sqlite3_file* f) { return reinterpret_cast<File*>(f)->Real(); }
+    static const sqlite3_io_methods& M(sqlite3_file* f) { return *R(f)->pMethods; }
+
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out) {
+        int rc = real_->xOpen(real_, name, R(f), flags, out);
+        f->pMethods = R(f)->pMethods ? &methods_ : nullptr;
+        return rc;
+    }
+    static int Close(sqlite3_file* f) { return M(f).xClose(R(f)); }
+    static int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 at) { return M(f).xRead(R(f), b, n, at); }
+    static int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
+        return full ? SQLITE_FULL : M(f).xWrite(R(f), b, n, at);
+    }
+    static int Truncate(sqlite3_file* f, sqlite3_int64 size) { return M(f).xTruncate(R(f), size); }
+    static int Sync(sqlite3_file* f, int flags) { return M(f).xSync(R(f), flags); }
+    static int Size(sqlite3_file* f, sqlite3_int64* size) { return M(f).xFileSize(R(f), size); }
+    static int Lock(sqlite3_file* f, int level) { return M(f).xLock(R(f), level); }
+    static int Unlock(sqlite3_file* f, int level) { return M(f).xUnlock(R(f), level); }
+    static int Reserved(sqlite3_file* f, int* out) { return M(f).xCheckReservedLock(R(f), out); }
+    static int Control(sqlite3_file* f, int op, void* arg) { return M(f).xFileControl(R(f), op, arg); }
+    static int SectorSize(sqlite3_file* f) { return M(f).xSectorSize(R(f)); }
+    static int Device(sqlite3_file* f) { return M(f).xDeviceCharacteristics(R(f)); }
+    static int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+        return full && extend ? SQLITE_IOERR_SHMSIZE : M(f).xShmMap(R(f), page, size, extend, out);
+    }
+    static int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return M(f).xShmLock(R(f), offset, n, flags); }
+    static void ShmBarrier(sqlite3_file* f) { M(f).xShmBarrier(R(f)); }
+    static int ShmUnmap(sqlite3_file* f, int remove) { return M(f).xShmUnmap(R(f), remove); }
+    static int Fetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) { return M(f).xFetch(R(f), at, n, out); }
+    static int Unfetch(sqlite3_file* f, sqlite3_int64 at, void* p) { return M(f).xUnfetch(R(f), at, p); }
+
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline sqlite3_vfs vfs_{};
+    static inline sqlite3_io_methods methods_{};
+};
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
@@ -272,6 +340,185 @@ TEST_F(SettingsStoreTest, FileThatCannotBeOpenedIsReportedAndSaveFails) {
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(log_->Contains(base::LogLevel::Error, file_.string()));
     EXPECT_TRUE(fs::is_directory(file_));
+}
+
+// A file that is ours but of another shape, or corrupt, is set aside; a database that merely lacks
+// the table, with other tables of its own, is kept and given the table.
+TEST_F(SettingsStoreTest, OnlyAStoreOfTheWrongShapeIsSetAside) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"other columns", "CREATE TABLE prefs (a, b)", true},
+        {"key not the primary key", "CREATE TABLE prefs (key TEXT, type INTEGER, value)", true},
+        {"an extra column", "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER, value, extra)", true},
+        {"no prefs table", "CREATE TABLE other (x); INSERT INTO other VALUES (7)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file_.parent_path());
+        fs::create_directories(file_.parent_path());
+        ExecDirect(file_, c.sql);
+        log_->Clear();
+        {
+            SettingsStore store(file_);
+            store.SetInt("coins", 3);
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(fs::exists(fs::path(file_.string() + ".corrupt")), c.setAside);
+        EXPECT_EQ(LoggedError(), c.setAside);
+        SettingsStore reopened(file_);
+        EXPECT_EQ(reopened.GetInt("coins"), 3);
+        if (!c.setAside) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, "SELECT x FROM other", nullptr, nullptr, nullptr), SQLITE_OK) << "their table stays";
+            sqlite3_close(db);
+        }
+    }
+}
+
+// Not damaged, only not writable now (a full disk that cannot even hold the log's index, another
+// process's lock taken before the store opens): the file stays exactly as it is, is never set
+// aside nor replaced by an empty store, the run cannot save, and once the fault is gone the
+// progress is all there.
+TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedForWritingIsLeftAlone) {
+    FullDisk::Install();
+    sqlite3* holder = nullptr;
+    struct Fault {
+        const char* name;
+        std::function<void()> begin, end;
+        int levelShown;  // the run shows what the file holds when it can still read it
+    };
+    const Fault faults[] = {
+        {"a full disk", [] { FullDisk::full = true; }, [] { FullDisk::full = false; }, 9},
+        {"a lock taken before",
+         [&] {
+             ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 9",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK)
+                 << sqlite3_errmsg(holder);
+         },
+         [&] {
+             EXPECT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(holder);
+         },
+         0},
+    };
+    {
+        SettingsStore store(file_);
+        store.SetInt("level", 9);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string before = ReadBytes(file_);
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        log_->Clear();
+        fault.begin();
+        {
+            SettingsStore store(file_);
+            EXPECT_TRUE(log_->Contains(base::LogLevel::Error, "left as it is"));
+            EXPECT_FALSE(store.Writable());
+            EXPECT_EQ(store.GetInt("level"), fault.levelShown);
+            store.SetInt("level", 10);
+            EXPECT_FALSE(store.Save());
+        }
+        fault.end();
+        for (const auto& entry : fs::directory_iterator(file_.parent_path()))
+            EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
+        EXPECT_EQ(ReadBytes(file_), before);
+        log_->Clear();
+        SettingsStore later(file_);
+        EXPECT_EQ(later.GetInt("level"), 9);
+        EXPECT_TRUE(later.Writable());
+        EXPECT_FALSE(LoggedError());
+    }
+}
+
+// Nothing was there: nothing is left behind, not even an empty store a later start would take
+// for a fresh game.
+TEST_F(SettingsStoreTest, AFirstStartOnAFullDiskLeavesNoEmptyStore) {
+    FullDisk::Install();
+    FullDisk::full = true;
+    {
+        SettingsStore store(file_);
+        EXPECT_TRUE(log_->Contains(base::LogLevel::Error, file_.string()));
+        EXPECT_FALSE(store.Writable());
+    }
+    FullDisk::full = false;
+    EXPECT_TRUE(fs::is_empty(file_.parent_path()));
+}
+
+TEST_F(SettingsStoreTest, ASaveOnAFullDiskFailsAndKeepsItsChangesForTheNext) {
+    FullDisk::Install();
+    SettingsStore store(file_);
+    store.SetInt("level", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("level", 2);
+    FullDisk::full = true;
+    EXPECT_FALSE(store.Save());
+    FullDisk::full = false;
+    EXPECT_TRUE(log_->Contains(base::LogLevel::Error, "save failed"));
+    EXPECT_TRUE(store.Save());
+    SettingsStore next(file_);
+    EXPECT_EQ(next.GetInt("level"), 2);
+}
+
+// A save waits a little for another process's write lock; one that never goes fails the save, which
+// keeps its changes for the next one.
+TEST_F(SettingsStoreTest, SaveWaitsForAPassingLockAndFailsOnlyOnALastingOne) {
+    SettingsStore store(file_);
+    store.SetInt("level", 1);
+    ASSERT_TRUE(store.Save());
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    store.SetInt("level", 2);
+    EXPECT_TRUE(store.Save()) << "a lock held for 0.3 s is waited out";
+    release.join();
+    EXPECT_FALSE(LoggedError());
+
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("level", 3);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(store.Save());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_TRUE(log_->Contains(base::LogLevel::Error, "save failed"));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_TRUE(store.Save()) << "the changes were kept";
+    SettingsStore next(file_);
+    EXPECT_EQ(next.GetInt("level"), 3);
+}
+
+// Progress is the player's alone: the folder is made 0700 and the files 0600 whatever the umask,
+// and a file an older build left readable to others is narrowed.
+TEST_F(SettingsStoreTest, TheStoresFolderAndFilesAreThePlayersAlone) {
+    const mode_t old = ::umask(0);
+    {
+        SettingsStore store(file_);
+        store.SetInt("coins", 1);
+        ASSERT_TRUE(store.Save());
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const fs::path p = file_.string() + suffix;
+            if (!fs::exists(p)) continue;
+            EXPECT_EQ(fs::status(p).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << p;
+        }
+        EXPECT_EQ(fs::status(file_.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+    }
+    ::umask(old);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    SettingsStore reopened(file_);
+    EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(reopened.GetInt("coins"), 1);
 }
 
 // Kills the child if a failed assertion leaves the test early.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/Files.h"
 #include "base/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/PackagedFiles.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/RightToLeftText.h"
 #include "engine/ui/Text.h"
@@ -71,6 +73,60 @@ TEST(StringsTest, ALanguageWhoseFilesDoNotLoadIsNotTaken) {
     EXPECT_THROW(Strings::SetCurLang(L::TR), std::exception);
     EXPECT_FALSE(PlayerPrefs::HasKey("lang"));
     EXPECT_EQ(Strings::curLang(), L::EN);
+}
+
+// A packaged file that does not hold what the game reads is refused, naming the file, instead of
+// cutting a level id to some other level or failing later with a library message.
+TEST(StringsTest, PackagedFilesWithValuesOfAnotherKindAreRefusedNamingTheFile) {
+    const auto lists = Strings::ParseLevelLists(R"({"Joe": [0, 2147483647, -2147483648], "NoSuchStory": [1.5]})",
+                                                "levels_xx.json");
+    EXPECT_EQ(lists.at(game::Story::Joe), (std::vector<int>{0, 2147483647, -2147483648}));
+    EXPECT_EQ(lists.size(), 1u) << "a story this build does not know is skipped";
+    EXPECT_EQ(Strings::ParseTextTable(R"({"a": "x", "b": ""})", "strings_xx.json").at("a"), "x");
+
+    const char* badLevels[] = {
+        R"({"Joe": [1.5]})",          R"({"Joe": [1e10]})",   R"({"Joe": [2147483648]})",
+        R"({"Joe": [-2147483649]})",  R"({"Joe": [18446744073709551615]})", R"({"Joe": ["3"]})",
+        R"({"Joe": [null]})",         R"({"Joe": [true]})",   R"({"Joe": 3})",
+        R"([1, 2])",                  R"({"Joe": [1)",
+    };
+    for (const char* text : badLevels) {
+        SCOPED_TRACE(text);
+        try {
+            Strings::ParseLevelLists(text, "levels_xx.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("levels_xx.json"), std::string::npos) << e.what();
+        }
+    }
+    const std::string badStrings[] = {R"({"a": 1})", R"({"a": null})", "[]", std::string(100000, '{'), "{\"a\": \"x\""};
+    for (const auto& text : badStrings) {
+        SCOPED_TRACE(text.substr(0, 20));
+        try {
+            Strings::ParseTextTable(text, "strings_xx.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("strings_xx.json"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(StringsTest, CheckFilesNamesTheFirstMissingOrBrokenFile) {
+    EXPECT_EQ(Strings::CheckFiles(engine::PackagedFiles(testkit::SourceContentPath())), std::nullopt);
+
+    base::TemporaryDirectory copy;
+    for (const auto& entry : std::filesystem::directory_iterator(testkit::SourceContentPath()))
+        if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), copy.Path() / entry.path().filename());
+    std::filesystem::remove(copy.Path() / "strings_hu.json");
+    auto problem = Strings::CheckFiles(engine::PackagedFiles(copy.Path()));
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find("strings_hu.json"), std::string::npos) << *problem;
+
+    base::Files::WriteAllText(copy.Path() / "strings_hu.json", R"({"a": "b"})");
+    base::Files::WriteAllText(copy.Path() / "levels_pl.json", R"({"Joe": [0, 1.5]})");
+    problem = Strings::CheckFiles(engine::PackagedFiles(copy.Path()));
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find("levels_pl.json"), std::string::npos) << *problem;
 }
 
 TEST(StringsTest, SetTextPicksTheLanguagesFontSpacesAndShapesArabic) {

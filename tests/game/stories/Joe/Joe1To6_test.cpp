@@ -31,7 +31,8 @@ TEST_F(JoeLevelTest, Joe1DressedInOrderWins) {
     EXPECT_TRUE(Shown("JoeBody"));
     EXPECT_FALSE(Shown("SleepFX"));
     EXPECT_FALSE(snore->isPlaying());
-    Solve();
+    EXPECT_TRUE(Shown("JoeJacket")) << "the jacket lay where Joe now stands";
+    Play("drag Hat hatTrig\nwaitfor JoeHat\ndrag Crossbow crossbowTrig\n");
     EXPECT_TRUE(Shown("Bolt"));
     EXPECT_FALSE(Shown("Crossbow"));
     EXPECT_TRUE(Passed());
@@ -70,7 +71,7 @@ TEST_F(JoeLevelTest, Joe1SendsTheStoryStartAtEveryStart) {
 
 TEST_F(JoeLevelTest, Joe2TheTrapThenTheBloodFeedTheVampire) {
     Open(2);
-    Play("drag Blood bloodTrig\n");  // the blood is not there yet
+    PlayMissing("drag Blood bloodTrig\n", "Blood");  // not there yet
     EXPECT_FALSE(engine::GameObject::Find("Mouth"));
     Solve();
     EXPECT_TRUE(engine::GameObject::Find("Mouth"));

@@ -25,6 +25,12 @@ protected:
         std::string error;
         ASSERT_TRUE(testkit::PlayScript(h, script, limit, &error)) << scene_ << ": " << error;
     }
+    // Plays a script that must stop at a move aimed at `name`, which is not on screen.
+    void PlayMissing(const std::string& script, const std::string& name) {
+        std::string error;
+        ASSERT_FALSE(testkit::PlayScript(h, script, 20.0f, &error)) << scene_ << ": '" << name << "' was there";
+        EXPECT_NE(error.find("no object '" + name + "' on screen"), std::string::npos) << error;
+    }
     // Plays the level's registered solution.
     void Solve() {
         const std::string* solution = content::SolutionOf(scene_);
