@@ -12,6 +12,7 @@
 #include "net/HttpErrors.h"
 #include "net/HttpRequestMessage.h"
 #include "net/detail/CurlLoop.h"
+#include "testkit/core/ScopedEnv.h"
 #include "testkit/net/HttpServer.h"
 #include "testkit/net/RawResponder.h"
 
@@ -234,14 +235,7 @@ TEST(Transport, HeadLinesAreCheckedAsTheyArrive) {
 
 TEST(Transport, IgnoresProxiesFromTheEnvironment) {
     RawResponder proxy([](const std::string&) { return RawResponder::Response("200 OK", "", "intercepted"); });
-    struct Environment {
-        explicit Environment(const std::string& proxy) {
-            for (const char* name : {"http_proxy", "HTTPS_PROXY", "ALL_PROXY"}) ::setenv(name, proxy.c_str(), 1);
-        }
-        ~Environment() {
-            for (const char* name : {"http_proxy", "HTTPS_PROXY", "ALL_PROXY"}) ::unsetenv(name);
-        }
-    } environment(proxy.Base());
+    const testkit::ScopedEnv http("http_proxy", proxy.Base()), https("HTTPS_PROXY", proxy.Base()), all("ALL_PROXY", proxy.Base());
     net::HttpClient client;
 
     // Nothing resolves this name, and only a proxy taken from the environment could answer.
