@@ -1,6 +1,8 @@
-// One small JSON request over loopback: through an API client (request building, JSON body, the
-// HTTP layer, decoding into a model, the typed response) against the same request made with
-// libcurl directly on a reused easy handle. Both keep their connection alive.
+// One small JSON request over loopback: through an endpoint of the frame and through an API client
+// (request building, JSON body, the HTTP layer, decoding into a model, the typed response), against
+// the same request made with libcurl directly on a reused easy handle and, when it is installed,
+// through cpprestsdk's http_client (what the usual generated C++ REST clients stand on). All keep
+// their connection alive.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -19,7 +21,13 @@
 
 #include "net/HttpClient.h"
 #include "net/HttpRequestMessage.h"
+#include "rest/services/BLevelApi/Api/ProgressLogRestControllerV2Api.h"
 #include "rest/services/BLevelApi/Library.h"
+
+#if GAME_BENCH_CPPREST
+#include <cpprest/http_client.h>
+#include <cpprest/json.h>
+#endif
 
 namespace {
 
@@ -131,6 +139,25 @@ void BM_ApiClientRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_ApiClientRoundTrip)->UseRealTime();
 
+// The whole endpoint: the progress record through its operation, text result.
+void BM_EndpointRoundTrip(benchmark::State& state) {
+    using rest::BLevelApi::Model::ProgressLogRequest;
+    Responder responder;
+    auto configuration = std::make_shared<rest::BLevelApi::Client::Configuration>();
+    configuration->SetBasePath(responder.Base());
+    configuration->SetAccessToken("token");
+    configuration->AddApiKeyPrefix("X-GAME-ID", "bench");
+    rest::BLevelApi::Api::ProgressLogRestControllerV2Api api(configuration);
+    const std::optional<ProgressLogRequest> record(std::in_place, 7, ProgressLogRequest::LevelTypeEnum::TYPE1, std::nullopt,
+                                                   "organic", "c", "ch", "0f8fad5b-d9cb-469f-a165-70867728950e", "v", "1.0");
+    for (auto _ : state) {
+        auto response = api.SubmitProgressWithHttpInfo(record);
+        if (response.Data().size() != Reply.size()) state.SkipWithError("wrong answer");
+        benchmark::DoNotOptimize(response);
+    }
+}
+BENCHMARK(BM_EndpointRoundTrip)->UseRealTime();
+
 // The HTTP layer alone, for where the time goes.
 void BM_HttpClientRoundTrip(benchmark::State& state) {
     Responder responder;
@@ -175,6 +202,36 @@ void BM_CurlRoundTrip(benchmark::State& state) {
     curl_easy_cleanup(curl);
 }
 BENCHMARK(BM_CurlRoundTrip)->UseRealTime();
+
+#if GAME_BENCH_CPPREST
+// The same request through cpprestsdk, as its generated clients make it: a JSON body, the answer
+// read as JSON and its members taken out.
+void BM_CppRestRoundTrip(benchmark::State& state) {
+    Responder responder;
+    web::http::client::http_client client(U(responder.Base()));
+    web::json::value body;
+    body[U("level")] = web::json::value::number(7);
+    body[U("deviceId")] = web::json::value::string(U("0f8fad5b-d9cb-469f-a165-70867728950e"));
+    body[U("network")] = web::json::value::string(U("organic"));
+    for (auto _ : state) {
+        web::http::http_request request(web::http::methods::POST);
+        request.set_request_uri(U("/v2/progress"));
+        request.headers().add(U("Accept"), U("application/json"));
+        request.headers().add(U("X-GAME-ID"), U("bench "));
+        request.headers().add(U("User-Agent"), U("bench"));
+        request.set_body(body);
+        const web::http::http_response response = client.request(request).get();
+        const web::json::value answer = response.extract_json().get();
+        ProgressRecord record;
+        record.level = answer.at(U("level")).as_integer();
+        record.deviceId = answer.at(U("deviceId")).as_string();
+        record.network = answer.at(U("network")).as_string();
+        if (response.status_code() != 200 || record.level != 8) state.SkipWithError("wrong answer");
+        benchmark::DoNotOptimize(record);
+    }
+}
+BENCHMARK(BM_CppRestRoundTrip)->UseRealTime();
+#endif
 
 }  // namespace
 

@@ -11,15 +11,15 @@
 #include "base/Task.h"
 #include "fuzz/FuzzInput.h"
 #include "net/HttpClient.h"
-#include "tests/net/support/RawResponder.h"
+#include "testkit/net/RawResponder.h"
 
 namespace {
 
 std::mutex answerMutex;
 std::string answer;
 
-testnet::RawResponder& Server() {
-    static testnet::RawResponder server([](const std::string&) {
+testkit::RawResponder& Server() {
+    static testkit::RawResponder server([](const std::string&) {
         std::lock_guard lock(answerMutex);
         return answer;
     });

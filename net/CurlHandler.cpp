@@ -9,7 +9,6 @@
 #include "net/HttpRequestMessage.h"
 #include "net/detail/CookieShareAccess.h"
 #include "net/detail/CurlLoop.h"
-#include "net/detail/EasyPool.h"
 #include "net/detail/HttpSyntax.h"
 #include "net/detail/ReceivedHeaders.h"
 
@@ -107,6 +106,43 @@ bool IsHttpScheme(const Uri& uri, bool& https) {
     return https || base::StringUtil::EqualsIgnoreCase(uri.Scheme(), "http");
 }
 
+bool IsHttpAddress(const Uri& uri, bool& https) {
+    return uri.IsAbsolute() && uri.HasAuthority() && !uri.Host().empty() && IsHttpScheme(uri, https);
+}
+
+// Scheme, host and port: who may see the request's own headers.
+bool SameOrigin(const Uri& a, const Uri& b) {
+    return base::StringUtil::EqualsIgnoreCase(a.Scheme(), b.Scheme()) &&
+           base::StringUtil::EqualsIgnoreCase(a.Host(), b.Host()) && a.Port() == b.Port();
+}
+
+bool IsFollowedRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// What a finished hop hands back: the answer, and where a redirect points.
+struct Arrived {
+    HttpResponseMessage response;
+    std::string redirectUrl;
+};
+
+HttpResponseMessage ResponseOf(detail::Transfer& t) {
+    const int status = t.statusCode != 0 ? t.statusCode : static_cast<int>(t.responseCode);
+    HttpResponseMessage response(status);
+    if (!t.reasonPhrase.empty()) response.SetReasonPhrase(std::move(t.reasonPhrase));
+    response.SetVersion(VersionOf(t.statusVersion));
+    auto body = std::make_shared<ByteArrayContent>(std::move(t.body));
+    for (auto& [name, value] : t.headers) {
+        if (IsContentHeaderName(name)) {
+            detail::ReceivedHeaders::Append(body->Headers(), name, std::move(value));
+        } else {
+            detail::ReceivedHeaders::Append(response.Headers(), name, std::move(value));
+        }
+    }
+    response.SetContent(std::move(body));
+    return response;
+}
+
 }  // namespace
 
 CurlHandler::CurlHandler(CurlHandlerOptions options)
@@ -116,8 +152,6 @@ CurlHandler::CurlHandler(CurlHandlerOptions options)
     if (options_.maxAutomaticRedirections < 1) {
         throw std::invalid_argument("maxAutomaticRedirections must be at least 1.");
     }
-    // The handles keep the cookie share attached across sends: the pool holds the container.
-    easyPool_ = std::make_shared<detail::EasyPool>(options_.cookies);
 }
 
 CurlHandler::~CurlHandler() = default;
@@ -132,26 +166,24 @@ void CurlHandler::SetProxy(std::optional<ProxySettings> proxy) {
     options_.proxy = std::move(proxy);
 }
 
-base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpRequestMessage> request,
-                                                       base::CancellationToken cancellation) {
-    if (!request) throw std::invalid_argument("The request cannot be null.");
-    if (cancellation.IsCancellationRequested()) throw base::TaskCanceledError();
-    const auto& uri = request->RequestUri();
+// One request on the wire: the first one, or a followed redirect.
+struct CurlHandler::Hop {
+    std::string method;            // as sent
+    Uri uri;
     bool https = false;
-    if (!uri || !uri->IsAbsolute() || !uri->HasAuthority() || uri->Host().empty() || !IsHttpScheme(*uri, https)) {
-        throw HttpRequestError(HttpRequestErrorKind::InvalidUri,
-                               fmt::format("{} {}: the address must be an absolute http or https address.",
-                                           request->Method().Method(), uri ? uri->ToStringWithoutQuery() : "(none)"));
-    }
-    const std::string method = request->Method().Method();
-    const std::string safeAddress = uri->ToStringWithoutQuery();
+    const HttpContent* content{};  // the body sent; null for none
+    bool ownHeaders = true;        // the request's own headers go along (its own origin)
+};
 
-    auto transfer = std::make_shared<Transfer>(easyPool_);
+std::shared_ptr<Transfer> CurlHandler::MakeTransfer(const HttpRequestMessage& request, const Hop& hop,
+                                                    const std::optional<ProxySettings>& proxy) const {
+    // The handles refer to the cookie container's share: the transfer keeps it alive.
+    auto transfer = std::make_shared<Transfer>(options_.cookies);
     CURL* easy = transfer->easy;
-    HttpContent* content = method == "HEAD" ? nullptr : request->Content();
-    if (content) transfer->requestBody = content->ReadAsBytes();
+    const std::string& method = hop.method;
+    const HttpContent* content = hop.content;
 
-    std::string url = uri->ToString();
+    std::string url = hop.uri.ToString();
     if (auto hash = url.find('#'); hash != std::string::npos) url.resize(hash);
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
@@ -167,8 +199,14 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
+    if (options_.trustedCertificateAuthorities) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, options_.trustedCertificateAuthorities->c_str());
+        curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    }
+    // Redirects are followed here, hop by hop, so that each hop decides what goes along.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
 
-    auto version = request->Version();
+    const auto version = request.Version();
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION,
                      version == HttpVersion::Version10()   ? CURL_HTTP_VERSION_1_0
                      : version == HttpVersion::Version20() ? CURL_HTTP_VERSION_2TLS
@@ -181,9 +219,12 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else if (content || method == "POST" || method == "PUT" || method == "PATCH") {
         sendsBody = true;
+        // The body's bytes are made once and kept by the request, which outlives the transfer.
+        static const std::string empty;
+        const std::string& bytes = content ? content->ReadAsBytes() : empty;
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->requestBody.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->requestBody.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, bytes.data());
         if (method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
     } else {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
@@ -191,12 +232,14 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
 
     // Headers: the request's, then the body's; then blanks that stop libcurl adding its own.
     std::string cookieHeader;
-    for (const auto& entry : request->Headers()) {
-        if (options_.cookies && base::StringUtil::EqualsIgnoreCase(entry.name, "Cookie")) {
-            cookieHeader = JoinValues(entry);  // merged with the container's into one Cookie line
-            continue;
+    if (hop.ownHeaders) {
+        for (const auto& entry : request.Headers()) {
+            if (options_.cookies && base::StringUtil::EqualsIgnoreCase(entry.name, "Cookie")) {
+                cookieHeader = JoinValues(entry);  // merged with the container's into one Cookie line
+                continue;
+            }
+            AddLine(transfer->headerList, entry.name, JoinValues(entry));
         }
-        AddLine(transfer->headerList, entry.name, JoinValues(entry));
     }
     if (content) {
         for (const auto& entry : content->Headers()) {
@@ -204,9 +247,11 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
             AddLine(transfer->headerList, entry.name, JoinValues(entry));
         }
     }
+    const bool ownExpect = hop.ownHeaders && request.Headers().Contains("Expect");
+    const bool ownAccept = hop.ownHeaders && request.Headers().Contains("Accept");
     if (sendsBody && !(content && content->Headers().Contains("Content-Type"))) AddRaw(transfer->headerList, "Content-Type:");
-    if (!request->Headers().Contains("Expect")) AddRaw(transfer->headerList, "Expect:");
-    if (!request->Headers().Contains("Accept")) AddRaw(transfer->headerList, "Accept:");
+    if (!ownExpect) AddRaw(transfer->headerList, "Expect:");
+    if (!ownAccept) AddRaw(transfer->headerList, "Accept:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
 
     if (options_.cookies) {
@@ -215,13 +260,7 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
         if (!cookieHeader.empty()) curl_easy_setopt(easy, CURLOPT_COOKIE, cookieHeader.c_str());
     }
 
-    if (options_.allowAutoRedirect) {
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(options_.maxAutomaticRedirections));
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
-    }
-
-    if (auto proxy = Proxy()) {
+    if (proxy) {
         curl_easy_setopt(easy, CURLOPT_PROXY, proxy->address.c_str());
         if (proxy->username) curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, proxy->username->c_str());
         if (proxy->password) curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, proxy->password->c_str());
@@ -231,57 +270,98 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
 
     if (const auto& certificate = options_.clientCertificate) {
         const auto& path = certificate->certificatePath;
-        bool p12 = base::StringUtil::EndsWith(base::StringUtil::ToLowerInvariant(path), ".p12") || base::StringUtil::EndsWith(base::StringUtil::ToLowerInvariant(path), ".pfx");
+        const std::string lower = base::StringUtil::ToLowerInvariant(path);
+        const bool p12 = base::StringUtil::EndsWith(lower, ".p12") || base::StringUtil::EndsWith(lower, ".pfx");
         curl_easy_setopt(easy, CURLOPT_SSLCERT, path.c_str());
         curl_easy_setopt(easy, CURLOPT_SSLCERTTYPE, p12 ? "P12" : "PEM");
         if (certificate->keyPath) curl_easy_setopt(easy, CURLOPT_SSLKEY, certificate->keyPath->c_str());
         if (certificate->keyPassword) curl_easy_setopt(easy, CURLOPT_KEYPASSWD, certificate->keyPassword->c_str());
     }
+    return transfer;
+}
 
-    base::TaskCompletionSource<HttpResponseMessage> source;
-    transfer->done = [source, request, method, safeAddress](Transfer& t, CURLcode code) mutable {
-        if (t.canceled) {
-            source.TrySetCanceled();
-            return;
-        }
-        if (code != CURLE_OK) {
-            std::string detail = !t.protocolError.empty() ? t.protocolError
-                                 : t.errorBuffer[0]        ? std::string(t.errorBuffer)
-                                                           : std::string(curl_easy_strerror(code));
-            auto kind = t.protocolError.empty() ? KindOf(code) : HttpRequestErrorKind::InvalidResponse;
-            source.TrySetException(std::make_exception_ptr(
-                HttpRequestError(kind, fmt::format("{} {} failed: {}", method, safeAddress, detail))));
-            return;
-        }
-        try {
-            const int status = t.statusCode != 0 ? t.statusCode : static_cast<int>(t.responseCode);
-            HttpResponseMessage response(status);
-            if (!t.reasonPhrase.empty()) response.SetReasonPhrase(std::move(t.reasonPhrase));
-            response.SetVersion(VersionOf(t.statusVersion));
-            auto body = std::make_shared<ByteArrayContent>(std::move(t.body));
-            for (auto& [name, value] : t.headers) {
-                if (IsContentHeaderName(name)) {
-                    detail::ReceivedHeaders::Append(body->Headers(), name, std::move(value));
-                } else {
-                    detail::ReceivedHeaders::Append(response.Headers(), name, std::move(value));
-                }
-            }
-            response.SetContent(std::move(body));
-            response.SetRequestMessage(std::move(request));
-            source.TrySetResult(std::move(response));
-        } catch (...) {
-            source.TrySetException(std::current_exception());
-        }
+base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpRequestMessage> request,
+                                                       base::CancellationToken cancellation) {
+    if (!request) throw std::invalid_argument("The request cannot be null.");
+    if (cancellation.IsCancellationRequested()) throw base::TaskCanceledError();
+    const auto& uri = request->RequestUri();
+    bool https = false;
+    if (!uri || !IsHttpAddress(*uri, https)) {
+        throw HttpRequestError(HttpRequestErrorKind::InvalidUri,
+                               fmt::format("{} {}: the address must be an absolute http or https address.",
+                                           request->Method().Method(), uri ? uri->ToStringWithoutQuery() : "(none)"));
+    }
+    const std::string method = request->Method().Method();
+    const std::string safeAddress = uri->ToStringWithoutQuery();
+    const auto fail = [&](HttpRequestErrorKind kind, std::string_view what) {
+        return HttpRequestError(kind, fmt::format("{} {} failed: {}", method, safeAddress, what));
     };
+    Hop hop{method, *uri, https, method == "HEAD" ? nullptr : request->Content(), true};
+    const auto proxy = Proxy();
 
-    auto task = source.Task();
-    auto loop = loop_;  // the sends that run keep the transport's threads alive
-    std::weak_ptr<Transfer> weakTransfer = transfer;
-    loop->Start(std::move(transfer));
-    auto registration = cancellation.Register([weakLoop = std::weak_ptr<detail::CurlLoop>(loop), weakTransfer] {
-        if (auto l = weakLoop.lock()) l->Cancel(weakTransfer);
-    });
-    co_return co_await task.ConfigureAwait(false);
+    for (int redirects = 0;; ++redirects) {
+        auto transfer = MakeTransfer(*request, hop, proxy);
+        base::TaskCompletionSource<Arrived> source;
+        transfer->done = [source, method, safeAddress](Transfer& t, CURLcode code) mutable {
+            if (t.canceled) {
+                source.TrySetCanceled();
+                return;
+            }
+            // libcurl takes an answer that stops inside its head for a whole one.
+            if (code == CURLE_OK && !t.headersComplete && t.protocolError.empty()) {
+                source.TrySetException(std::make_exception_ptr(HttpRequestError(
+                    HttpRequestErrorKind::ConnectionFailure,
+                    fmt::format("{} {} failed: the answer ended before its headers did", method, safeAddress))));
+                return;
+            }
+            if (code != CURLE_OK) {
+                std::string detail = !t.protocolError.empty() ? t.protocolError
+                                     : t.errorBuffer[0]        ? std::string(t.errorBuffer)
+                                                               : std::string(curl_easy_strerror(code));
+                auto kind = t.protocolError.empty() ? KindOf(code) : HttpRequestErrorKind::InvalidResponse;
+                source.TrySetException(std::make_exception_ptr(
+                    HttpRequestError(kind, fmt::format("{} {} failed: {}", method, safeAddress, detail))));
+                return;
+            }
+            try {
+                source.TrySetResult(Arrived{ResponseOf(t), std::move(t.redirectUrl)});
+            } catch (...) {
+                source.TrySetException(std::current_exception());
+            }
+        };
+
+        auto task = source.Task();
+        auto loop = loop_;  // the sends that run keep the transport's threads alive
+        std::weak_ptr<Transfer> weakTransfer = transfer;
+        loop->Start(std::move(transfer));
+        auto registration = cancellation.Register([weakLoop = std::weak_ptr<detail::CurlLoop>(loop), weakTransfer] {
+            if (auto l = weakLoop.lock()) l->Cancel(weakTransfer);
+        });
+        Arrived arrived = co_await task.ConfigureAwait(false);
+
+        const int status = arrived.response.StatusCode();
+        if (!options_.allowAutoRedirect || !IsFollowedRedirect(status) || arrived.redirectUrl.empty()) {
+            arrived.response.SetRequestMessage(std::move(request));
+            co_return std::move(arrived.response);
+        }
+        if (redirects >= options_.maxAutomaticRedirections) {
+            throw fail(HttpRequestErrorKind::InvalidResponse,
+                       fmt::format("more than {} redirects", options_.maxAutomaticRedirections));
+        }
+        const auto target = Uri::TryParse(arrived.redirectUrl);
+        if (!target || !IsHttpAddress(*target, https)) {
+            throw fail(HttpRequestErrorKind::InvalidResponse, "a redirect to an address that is not http or https");
+        }
+        if (hop.https && !https) throw fail(HttpRequestErrorKind::InvalidResponse, "a redirect from https to http");
+        if (cancellation.IsCancellationRequested()) throw base::TaskCanceledError();
+        if (status == 303 && hop.method != "HEAD") {
+            hop.method = "GET";
+            hop.content = nullptr;
+        }
+        hop.ownHeaders = SameOrigin(*target, *request->RequestUri());
+        hop.uri = *target;
+        hop.https = https;
+    }
 }
 
 }  // namespace net

@@ -8,10 +8,21 @@
 //   ("; " for Cookie, " " for User-Agent); Content-Length is the length of the body sent;
 // - none of libcurl's own additions: no "Expect: 100-continue", no default "Accept: */*", no
 //   default POST Content-Type; POST, PUT and PATCH without a body send "Content-Length: 0".
-// TLS peer and host verification are always on, with the system's trust store; there is no switch
-// to turn them off. Redirects are followed (at most maxAutomaticRedirections; from https only to
-// https); the answer is the last one. Proxies from the environment are ignored: a proxy is used only
-// when one is set here.
+// TLS peer and host verification are always on, with the system's trust store (or the authorities
+// given in its place); there is no switch to turn them off. Proxies from the environment are
+// ignored: a proxy is used only when one is set here.
+//
+// Redirects (301, 302, 303, 307 and 308 with a Location) are followed, at most
+// maxAutomaticRedirections of them; the answer is the last one. A followed redirect keeps the
+// method and the body (a record posted to a moved address reaches the new one, not a GET of it);
+// only 303 See Other turns into a GET without a body, as it means "the answer is over there". The
+// request's own headers (its credentials, keys and Cookie line among them) go only to the origin
+// of the request: a hop to another scheme, host or port carries the body and its headers alone,
+// and the cookies that the container holds for that host. A redirect from https to http, or to
+// anything but http and https, is refused (InvalidResponse).
+//
+// A send completes once the whole answer has arrived: an answer that ends inside its status line
+// or its headers is a ConnectionFailure, never a success without a body.
 //
 // Client certificates and the cookie container are the handler's own, set once at construction;
 // the proxy may be changed at any time and applies to the sends that start afterwards.
@@ -27,7 +38,7 @@ namespace net {
 
 namespace detail {
 class CurlLoop;
-class EasyPool;
+struct Transfer;
 }
 
 struct ProxySettings {
@@ -51,6 +62,9 @@ struct CurlHandlerOptions {
     std::shared_ptr<CookieContainer> cookies{};
     bool allowAutoRedirect = true;
     int maxAutomaticRedirections = 10;
+    // A PEM file of the certificate authorities to trust in place of the system's bundle (a private
+    // authority, or the tests' own). Verification itself stays on.
+    std::optional<std::string> trustedCertificateAuthorities{};
 };
 
 class CurlHandler final : public HttpMessageHandler {
@@ -74,10 +88,14 @@ public:
     bool AllowAutoRedirect() const { return options_.allowAutoRedirect; }
 
 private:
+    struct Hop;
+    // One request on the wire: the transfer of one hop, ready to start.
+    std::shared_ptr<detail::Transfer> MakeTransfer(const HttpRequestMessage& request, const Hop& hop,
+                                                   const std::optional<ProxySettings>& proxy) const;
+
     CurlHandlerOptions options_;
     mutable std::mutex proxyMutex_;
     std::shared_ptr<detail::CurlLoop> loop_;
-    std::shared_ptr<detail::EasyPool> easyPool_;
 };
 
 }  // namespace net

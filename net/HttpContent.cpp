@@ -48,6 +48,13 @@ std::string ExtendedValue(std::string_view value) {
 
 bool IsBlank(std::string_view text) { return base::StringUtil::Trim(text).empty(); }
 
+// A part's name or file name goes into the part's header line: CR, LF or NUL would end the line
+// and let the value write headers (or a whole part) of its own.
+void RequireSafeDispositionValue(std::string_view value, std::string_view what) {
+    if (!detail::IsSafeFieldValue(value))
+        throw HeaderFormatError("The " + std::string(what) + " of a multipart part cannot hold CR, LF or NUL.");
+}
+
 }  // namespace
 
 // ---- HttpContent
@@ -125,11 +132,13 @@ MultipartFormDataContent::MultipartFormDataContent(std::string boundary) : bound
 void MultipartFormDataContent::Add(std::unique_ptr<HttpContent> content, std::string name) {
     if (!content) throw std::invalid_argument("The content of a multipart part cannot be null.");
     if (IsBlank(name)) throw std::invalid_argument("The name of a multipart part cannot be empty.");
+    RequireSafeDispositionValue(name, "name");
     parts_.push_back({std::move(content), "form-data; name=" + DispositionValue(name)});
 }
 
 void MultipartFormDataContent::Add(std::unique_ptr<HttpContent> content, std::string name, std::string fileName) {
     if (IsBlank(fileName)) throw std::invalid_argument("The file name of a multipart part cannot be empty.");
+    RequireSafeDispositionValue(fileName, "file name");
     Add(std::move(content), std::move(name));
     auto& disposition = parts_.back().disposition;
     disposition += "; filename=" + DispositionValue(fileName);

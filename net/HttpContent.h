@@ -122,7 +122,9 @@ public:
     const std::string& Boundary() const { return boundary_; }
 
     // A name that is empty or white space only throws std::invalid_argument, as does a null body or
-    // (for the file form) an empty file name. Parts go out in the order added.
+    // (for the file form) an empty file name; a name or file name with CR, LF or NUL throws
+    // HeaderFormatError (it would break out of the part's header line). Parts go out in the order
+    // added; a refused part leaves the body as it was.
     void Add(std::unique_ptr<HttpContent> content, std::string name);
     void Add(std::unique_ptr<HttpContent> content, std::string name, std::string fileName);
     std::size_t Count() const { return parts_.size(); }

@@ -30,6 +30,8 @@ install_missing() {
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
           libsqlite3-dev libbox2d-dev libfmt-dev libfribidi-dev libgtest-dev libgmock-dev libbenchmark-dev
           ca-certificates
+          # the REST round-trip benchmark's comparison with the usual C++ REST client stack
+          libcpprest-dev
           # drawing: a window or pictures of the screen, with fonts for the 22 languages' scripts
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-noto-core fonts-noto-cjk fonts-dejavu-core
           # the window test: a virtual X server and its test extension

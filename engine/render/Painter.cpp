@@ -258,6 +258,18 @@ void Painter::DropUnused() {
 
 namespace {
 
+// The texture coordinate of a point of the rectangle r that shows the part uv of a picture
+// (textures run top down). Kept inside the picture: the software renderer drops a triangle with
+// a coordinate a hair outside it, as rounding gives at the far edge of some rectangles and where
+// a radial fill's ray leaves one (cos 90 degrees is not quite 0).
+Vector2 TextureCoord(const Rect& r, const Rect& uv, Vector2 p, bool flipX, bool flipY) {
+    float u = r.width != 0.0f ? (p.x - r.x) / r.width : 0.0f;
+    float v = r.height != 0.0f ? (p.y - r.y) / r.height : 0.0f;
+    if (flipX) u = 1.0f - u;
+    if (flipY) v = 1.0f - v;
+    return {std::clamp(uv.x + u * uv.width, 0.0f, 1.0f), std::clamp(1.0f - (uv.y + v * uv.height), 0.0f, 1.0f)};
+}
+
 // Draws the fan's triangles, mapped from the plane to the target, each corner's texture
 // coordinate given by uvOf (ignored without a texture).
 template <class UvOf>
@@ -277,8 +289,16 @@ void DrawFan(SDL_Renderer* renderer, SDL_Texture* texture, const Fan& fan, Color
     for (Vector2 p : fan.rim) vertex(p);
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    if (!texture) {
+        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        return;
+    }
+    // The software renderer copies two triangles in a row that make an upright rectangle as one
+    // rectangle of the picture, which cannot turn it: a picture turned a quarter came out
+    // mirrored along its diagonal. A picture's triangles go one at a time.
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), &indices[i], 3);
 }
 
 // A rectangle of the plane showing the part `uv` of the texture (or a plain colour). A plane
@@ -290,12 +310,7 @@ void DrawRect(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& r, const
     if (c.a == 0 || r.width == 0.0f || r.height == 0.0f) return;
     const bool straight = std::abs(placement.xAxis.y) < 1e-6f && std::abs(placement.yAxis.x) < 1e-6f;
     if (!straight) {
-        auto uvOf = [&](Vector2 p) {
-            float u = (p.x - r.x) / r.width, v = (p.y - r.y) / r.height;
-            if (flipX) u = 1.0f - u;
-            if (flipY) v = 1.0f - v;
-            return Vector2(uv.x + u * uv.width, 1.0f - (uv.y + v * uv.height));  // textures run top down
-        };
+        auto uvOf = [&](Vector2 p) { return TextureCoord(r, uv, p, flipX, flipY); };
         DrawFan(renderer, texture, RectFan(r), color, uvOf, map);
         return;
     }
@@ -352,13 +367,7 @@ void Painter::PaintQuad(const Quad& q, const Target& t) {
         DrawRect(renderer_, texture, shown, q.placement, q.color, map, uv, q.flipX, q.flipY);
         return;
     }
-    auto uvOf = [&](Vector2 p) {
-        float u = r.width != 0.0f ? (p.x - r.x) / r.width : 0.0f;
-        float v = r.height != 0.0f ? (p.y - r.y) / r.height : 0.0f;
-        if (q.flipX) u = 1.0f - u;
-        if (q.flipY) v = 1.0f - v;
-        return Vector2(q.uv.x + u * q.uv.width, 1.0f - (q.uv.y + v * q.uv.height));
-    };
+    auto uvOf = [&](Vector2 p) { return TextureCoord(r, q.uv, p, q.flipX, q.flipY); };
     DrawFan(renderer_, texture, FillFan(r, q.fill), q.color, uvOf, map);
 }
 

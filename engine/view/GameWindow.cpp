@@ -126,10 +126,14 @@ void GameWindow::Handle(const SDL_Event& e) {
             if (e.key.keysym.sym == SDLK_ESCAPE) {
                 input.PressKey(KeyCode::Escape);
             } else if (auto tilt = TiltFor(e.key.keysym.sym)) {
-                input.SetAcceleration(*tilt);
+                held_ = *tilt;
+                input.SetAcceleration(held_);
             } else if (e.key.keysym.sym == SDLK_SPACE) {
                 std::vector<Vector3> burst;
                 for (int i = 0; i < 8; ++i) burst.push_back({i % 2 ? 4.0f : -4.0f, -1.0f, 0.0f});
+                // The last sample is held: end on what the device reads unshaken, or it would stay
+                // tilted hard to one side (a second shake in the first would read a shaken sample).
+                burst.push_back(held_);
                 input.QueueAccelerationSamples(burst);
             } else if (e.key.keysym.sym == SDLK_o) {
                 orientation_ = (orientation_ + 1) % static_cast<int>(std::size(kTurns));
@@ -138,7 +142,7 @@ void GameWindow::Handle(const SDL_Event& e) {
             break;
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE) input.ReleaseKey(KeyCode::Escape);
-            else if (TiltFor(e.key.keysym.sym)) input.SetAcceleration(kUpright);
+            else if (TiltFor(e.key.keysym.sym)) input.SetAcceleration(held_ = kUpright);
             break;
         default: break;
     }

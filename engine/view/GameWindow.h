@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Painter.h"
 
 struct SDL_Window;
@@ -51,6 +52,7 @@ private:
     bool fingerDown_ = false;
     bool closeRequested_ = false;
     int orientation_ = 0;
+    Vector3 held_{0.0f, -1.0f, 0.0f};  // what the device reads when not shaken: upright or a held tilt
 };
 
 }  // namespace engine::view

@@ -15,23 +15,34 @@
 #include "base/Log.h"
 #include "base/WorkerPool.h"
 #include "net/detail/CurlGlobal.h"
-#include "net/detail/EasyPool.h"
 #include "net/detail/HttpSyntax.h"
 
 namespace net::detail {
 
-Transfer::Transfer(std::shared_ptr<EasyPool> from) : pool(std::move(from)), easy(pool->Acquire()) {}
+Transfer::Transfer(std::shared_ptr<const void> keep) : keepAlive(std::move(keep)) {
+    EnsureCurlGlobal();
+    easy = curl_easy_init();
+    if (!easy) throw std::runtime_error("libcurl could not make an easy handle.");
+}
 
 Transfer::~Transfer() {
-    ReturnHandle();  // first: the handle points into this transfer until it is reset
+    ReleaseHandle();  // first: the handle points into this transfer until it is freed
     curl_slist_free_all(headerList);
 }
 
-void Transfer::ReturnHandle() noexcept {
-    if (handleReturned) return;
-    handleReturned = true;
+void Transfer::ReleaseHandle() noexcept {
+    if (handleReleased) return;
+    handleReleased = true;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode);
-    pool->Release(easy);
+    char* location = nullptr;
+    if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+        try {
+            redirectUrl = location;
+        } catch (...) {
+            redirectUrl.clear();  // out of memory: the answer is returned as it is
+        }
+    }
+    curl_easy_cleanup(easy);
 }
 
 void HeaderLine(Transfer& t, std::string_view line) {
@@ -92,8 +103,8 @@ struct Finished {
 };
 
 void RunHere(Finished& finished) {
-    // Back in the pool before anyone hears of the end, so that a send made in answer reuses it.
-    finished.transfer->ReturnHandle();
+    // Freed before anyone hears of the end: a send made in answer starts on a fresh handle.
+    finished.transfer->ReleaseHandle();
     try {
         auto done = std::move(finished.transfer->done);
         if (done) done(*finished.transfer, finished.code);
@@ -257,7 +268,7 @@ struct CurlLoop::Core {
         auto transfer = weak.lock();
         if (!transfer) return;
         auto it = running.find(transfer->easy);
-        // A pooled handle may serve a later transfer by now.
+        // The address of a freed handle may name a later transfer by now.
         if (it == running.end() || it->second != transfer) return;
         curl_multi_remove_handle(multi, transfer->easy);
         running.erase(it);

@@ -26,21 +26,22 @@
 
 namespace net::detail {
 
-class EasyPool;
-
 struct Transfer {
-    // The easy handle comes from the pool and goes back to it when the transfer is freed.
-    explicit Transfer(std::shared_ptr<EasyPool> pool);
+    // An easy handle of its own, made here and freed with the transfer: libcurl keeps state of an
+    // answer in an easy handle that a reset does not clear, and a reused handle has read a freed
+    // header because of it. Connections are kept alive by the multi handle's cache, not by the
+    // easy handle. `keepAlive` is what the handle refers to (the cookie container's share), freed
+    // after it. Throws std::runtime_error when libcurl cannot make a handle.
+    explicit Transfer(std::shared_ptr<const void> keepAlive = nullptr);
     ~Transfer();
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
-    std::shared_ptr<EasyPool> pool;
-    // Fixed for the transfer's life; once returned it only names the transfer in the loop's books.
+    std::shared_ptr<const void> keepAlive;
+    // Fixed for the transfer's life; once released it only names the transfer in the loop's books.
     CURL* easy = nullptr;
-    bool handleReturned = false;
+    bool handleReleased = false;
     curl_slist* headerList = nullptr;
-    std::string requestBody;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     // What arrived, filled by whichever thread drives libcurl (under the loop's lock).
@@ -54,14 +55,16 @@ struct Transfer {
 
     // libcurl's status code, for an answer whose status line the header callback did not see.
     long responseCode = 0;
+    // Where a redirect answer points, resolved against the request's address; empty for none.
+    std::string redirectUrl;
     // Set when Cancel removed the transfer before it finished.
     bool canceled = false;
-    // Runs once the transfer ends, off the driving thread: the curl result (CURLE_OK for a complete
-    // answer). The easy handle is back in its pool by then, ready for the next send.
+    // Runs once the transfer ends, off the driving thread: the curl result (CURLE_OK for an answer
+    // libcurl read to its end). The easy handle is freed by then.
     std::function<void(Transfer&, CURLcode)> done;
 
-    // Once the handle is out of the multi handle: keeps what `done` needs from it and hands it back.
-    void ReturnHandle() noexcept;
+    // Once the handle is out of the multi handle: keeps what `done` needs from it and frees it.
+    void ReleaseHandle() noexcept;
 };
 
 class CurlLoop {

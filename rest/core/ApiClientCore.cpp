@@ -62,7 +62,11 @@ ApiClientCore::ApiClientCore(const std::optional<std::string>& basePath)
     : disposeClient_(true), serializerSettings_(MakeClientSerializerSettings()) {
     RequireBasePath(basePath);
     auto handler = std::make_shared<HttpClientHandler>();
-    client_.store(std::make_shared<net::HttpClient>(handler));
+    auto client = std::make_shared<net::HttpClient>(handler);
+    // A time-out of the HTTP client's own would cut a longer configured one short, and end the call
+    // as a transport failure rather than as the configuration's time-out.
+    client->SetTimeout(net::HttpClient::InfiniteTimeout);
+    client_.store(std::move(client));
     handler_.store(std::move(handler));
     baseUrl_ = *basePath;
 }

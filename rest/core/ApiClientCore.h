@@ -60,6 +60,10 @@ public:
     const std::string& BaseUrl() const { return baseUrl_; }
     // Null when the client was made over a caller's HTTP client without a handler, or disposed.
     std::shared_ptr<HttpClientHandler> ClientHandler() const;
+    // What every call is sent over; null once Dispose has released the client's own. An HTTP
+    // client that the API client makes itself has no time-out of its own: the configuration's
+    // Timeout alone ends a call ("... was timeout.").
+    std::shared_ptr<net::HttpClient> HttpClient() const { return client_.load(); }
 
     // Releases the HTTP client and handler when this client made them; later calls fail with
     // ObjectDisposedError. A caller's HTTP client and handler stay as they are.

@@ -9,8 +9,10 @@
 #include "rest/core/ClientUtils.h"
 #include "rest/core/Configuration.h"
 #include "rest/core/CustomJsonCodec.h"
+#include "rest/core/Endpoint.h"
 #include "rest/core/ExceptionFactory.h"
 #include "rest/core/FileParameter.h"
+#include "rest/core/Model.h"
 #include "rest/core/Multimap.h"
 #include "rest/core/OpenAPIDateConverter.h"
 #include "rest/core/RequestOptions.h"
@@ -36,6 +38,7 @@ struct ClientTypes {
     using ISynchronousClient = core::ISynchronousClient<Lib>;
     using IAsynchronousClient = core::IAsynchronousClient<Lib>;
     using IApiAccessor = core::IApiAccessor<Lib>;
+    using ApiEndpoint = core::ApiEndpoint<Lib>;
     using CustomJsonCodec = core::CustomJsonCodec<Lib>;
     using AbstractOpenAPISchema = core::AbstractOpenAPISchema<Lib>;
     using HttpClientHandler = core::HttpClientHandler;
@@ -52,3 +55,18 @@ struct ClientTypes {
 };
 
 }  // namespace rest::core
+
+// The client templates that every endpoint of a library instantiates, made once per library: its
+// header declares them with REST_CLIENT_TEMPLATES(extern, Lib), its Library.cpp instantiates them
+// with REST_CLIENT_TEMPLATES(, Lib).
+#define REST_CLIENT_TEMPLATES(prefix, Lib)                                  \
+    prefix template class ::rest::core::Configuration<Lib>;                 \
+    prefix template class ::rest::core::GlobalConfiguration<Lib>;           \
+    prefix template class ::rest::core::ExceptionFactory<Lib>;              \
+    prefix template class ::rest::core::ApiException<Lib>;                  \
+    prefix template class ::rest::core::ClientUtils<Lib>;                   \
+    prefix template class ::rest::core::CustomJsonCodec<Lib>;               \
+    prefix template class ::rest::core::ISynchronousClient<Lib>;            \
+    prefix template class ::rest::core::IAsynchronousClient<Lib>;           \
+    prefix template class ::rest::core::ApiClient<Lib>;                     \
+    prefix template class ::rest::core::ApiEndpoint<Lib>

@@ -28,6 +28,14 @@
 // allowed); a JSON null sets none, or leaves the member untouched under NullValueHandling::Ignore.
 // Models marked ReadThroughConstructor() also refuse none in their required members, as their
 // full constructors do.
+//
+// Two orders: the table lists the members in the order they are written; a model whose full
+// constructor takes them in another order says so, either with EnumerationsFirst() (the table is
+// in constructor order and the members of enumeration type are written first) or with
+// ConstructorOrder(&T::a, &T::b, ...). A member's property name (in ToString and in the full
+// constructor's error) is its JSON name in PascalCase ("deviceId" DeviceId, "access_token"
+// AccessToken) unless Named("...") gives it. A model is made for reading through a constructor
+// that takes ReadingConstructor when it has one (rest/core/Model.h), else through T{}.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -58,12 +66,16 @@ enum class JsonPresence { Optional, Required };
 
 template <class T, class M>
 struct JsonMember {
+    using Model = T;
+    using Type = M;
+
     M T::*Pointer;
     std::string_view Name;
     bool Declared;     // a declared JSON name is used exactly as declared
     bool Required;
     bool EmitDefault;
     bool DateOnly = false;
+    std::string_view PropertyName = {};  // empty: the JSON name in PascalCase
 
     // The member holds a calendar date, written "yyyy-MM-dd".
     constexpr JsonMember AsDate() const {
@@ -71,7 +83,28 @@ struct JsonMember {
         copy.DateOnly = true;
         return copy;
     }
+    // A property name that is not the JSON name in PascalCase.
+    constexpr JsonMember Named(std::string_view propertyName) const {
+        JsonMember copy = *this;
+        copy.PropertyName = propertyName;
+        return copy;
+    }
 };
+
+// Tag of a model's reading constructor: the JSON reader makes the model through it, unchecked.
+struct ReadingConstructor {
+    explicit ReadingConstructor() = default;
+};
+
+// Friend of the models whose reading constructor is not public.
+struct ModelAccess {
+    template <class T>
+    static T Make() {
+        if constexpr (requires { T(ReadingConstructor{}); }) return T(ReadingConstructor{});
+        else return T{};
+    }
+};
+
 
 // A member under its declared JSON name. A required member is always written; an optional one is
 // left out while it holds its zero value, unless emitDefault says otherwise.
@@ -93,22 +126,113 @@ constexpr JsonMember<T, M> Property(M T::*pointer, std::string_view cppName) {
     return {pointer, cppName, false, false, true};
 }
 
+namespace detail {
+
+template <class T>
+struct JsonIsEnumeration : std::is_enum<T> {};
+template <class T>
+struct JsonIsEnumeration<std::optional<T>> : std::is_enum<T> {};
+
+template <std::size_t N>
+constexpr std::array<std::size_t, N> IdentityOrder() {
+    std::array<std::size_t, N> order{};
+    for (std::size_t i = 0; i < N; ++i) order[i] = i;
+    return order;
+}
+
+}  // namespace detail
+
 template <class T, class... M>
 struct JsonModelDescriptor {
+    static constexpr std::size_t Count = sizeof...(M);
+
     std::string_view ClassName;
     std::tuple<JsonMember<T, M>...> Members;
     bool ThroughConstructor = false;
+    // Indexes into Members: the order they are written in, and the full constructor's order.
+    std::array<std::size_t, Count> WriteOrder = detail::IdentityOrder<Count>();
+    std::array<std::size_t, Count> ConstructorOrder = detail::IdentityOrder<Count>();
 
     constexpr JsonModelDescriptor ReadThroughConstructor() const {
         JsonModelDescriptor copy = *this;
         copy.ThroughConstructor = true;
         return copy;
     }
+
+    // The table is in constructor order; members of enumeration type (plain or optional) are
+    // written first, the others after them, each in table order.
+    constexpr JsonModelDescriptor EnumerationsFirst() const {
+        JsonModelDescriptor copy = *this;
+        constexpr std::array<bool, Count> enumeration{detail::JsonIsEnumeration<M>::value...};
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < Count; ++i)
+            if (enumeration[i]) copy.WriteOrder[next++] = i;
+        for (std::size_t i = 0; i < Count; ++i)
+            if (!enumeration[i]) copy.WriteOrder[next++] = i;
+        return copy;
+    }
+
+    // The table is in write order; the full constructor takes the members in this order (every
+    // member once).
+    template <class... P>
+    constexpr JsonModelDescriptor WithConstructorOrder(P T::*... pointers) const {
+        static_assert(sizeof...(P) == Count, "name every member once");
+        JsonModelDescriptor copy = *this;
+        std::size_t position = 0;
+        (copy.SetConstructorPosition(position++, pointers), ...);
+        return copy;
+    }
+
+private:
+    template <class P>
+    constexpr void SetConstructorPosition(std::size_t position, P T::*pointer) {
+        std::size_t index = 0;
+        bool found = false;
+        std::apply(
+            [&](const auto&... member) {
+                auto match = [&](const auto& m) {
+                    if constexpr (std::is_same_v<typename std::decay_t<decltype(m)>::Type, P>) {
+                        if (m.Pointer == pointer) {
+                            ConstructorOrder[position] = index;
+                            found = true;
+                        }
+                    }
+                    ++index;
+                };
+                (match(member), ...);
+            },
+            Members);
+        if (!found) throw "a constructor member that is not in the table";
+    }
 };
 
 template <class T, class... M>
 constexpr JsonModelDescriptor<T, M...> DescribeJson(std::string_view className, JsonMember<T, M>... members) {
     return {className, std::tuple<JsonMember<T, M>...>(members...)};
+}
+
+// Calls f with member `index` of the descriptor's table.
+template <class Descriptor, class F>
+void VisitMember(const Descriptor& descriptor, std::size_t index, F&& f) {
+    std::size_t i = 0;
+    std::apply(
+        [&](const auto&... member) {
+            auto one = [&](const auto& m) {
+                if (i++ == index) f(m);
+            };
+            (one(member), ...);
+        },
+        descriptor.Members);
+}
+
+// A member's property name, and the name of its full constructor's argument.
+template <class T, class M>
+std::string PropertyNameOf(const JsonMember<T, M>& member) {
+    return member.PropertyName.empty() ? PascalCaseOf(member.Name) : std::string(member.PropertyName);
+}
+template <class T, class M>
+std::string ArgumentNameOf(const JsonMember<T, M>& member) {
+    return ToCamelCase(PropertyNameOf(member));
 }
 
 template <class T>
@@ -193,19 +317,36 @@ template <class T>
 void WriteModel(JsonWriter& writer, const T& model) {
     constexpr auto descriptor = T::JsonModel();
     writer.BeginObject();
-    std::apply(
-        [&](const auto&... member) {
-            auto writeOne = [&](const auto& m) {
-                const auto& value = model.*(m.Pointer);
-                if (!m.EmitDefault && IsJsonDefault(value)) return;
-                if (writer.Options().NullValues == NullValueHandling::Ignore && IsJsonNull(value)) return;
-                writer.Key(JsonMemberName(m, writer.Options()));
-                WriteJsonValue(writer, value, m.DateOnly);
-            };
-            (writeOne(member), ...);
-        },
-        descriptor.Members);
+    for (const std::size_t index : descriptor.WriteOrder) {
+        VisitMember(descriptor, index, [&](const auto& m) {
+            const auto& value = model.*(m.Pointer);
+            if (!m.EmitDefault && IsJsonDefault(value)) return;
+            if (writer.Options().NullValues == NullValueHandling::Ignore && IsJsonNull(value)) return;
+            writer.Key(JsonMemberName(m, writer.Options()));
+            WriteJsonValue(writer, value, m.DateOnly);
+        });
+    }
     writer.EndObject();
+}
+
+// The first required member (in constructor order) that can be null and is: the full
+// constructor's refusal, "<argument> is a required property for <Class> and cannot be null".
+template <class T>
+std::optional<std::string> FirstMissingProperty(const T& model) {
+    constexpr auto descriptor = T::JsonModel();
+    std::optional<std::string> missing;
+    for (const std::size_t index : descriptor.ConstructorOrder) {
+        if (missing) break;
+        VisitMember(descriptor, index, [&](const auto& m) {
+            using M = typename std::decay_t<decltype(m)>::Type;
+            if constexpr (JsonNullable<M>) {
+                if (m.Required && IsJsonNull(model.*(m.Pointer)))
+                    missing = ArgumentNameOf(m) + " is a required property for " + std::string(descriptor.ClassName) +
+                              " and cannot be null";
+            }
+        });
+    }
+    return missing;
 }
 
 template <class T, class M>
@@ -225,7 +366,7 @@ T ReadModel(const JsonNode& node) {
     constexpr auto descriptor = T::JsonModel();
     constexpr std::size_t count = std::tuple_size_v<decltype(descriptor.Members)>;
     if (node.Type() != JsonType::Object) node.Fail("an object of " + std::string(descriptor.ClassName));
-    T model{};
+    T model = ModelAccess::Make<T>();
     std::array<bool, count> seen{};
     const JsonOptions& options = node.Options();
     // The JSON name of each table member, under these options.
@@ -261,15 +402,17 @@ T ReadModel(const JsonNode& node) {
             },
             descriptor.Members);
     }
+    // Read through the full constructor: its refusal of a null (or absent) required member comes
+    // first; the required flags then catch the value-typed members the JSON lacks.
+    if constexpr (descriptor.ThroughConstructor) {
+        if (const auto missing = FirstMissingProperty(model)) node.FailWith(*missing);
+    }
     std::size_t index = 0;
     std::apply(
         [&](const auto&... m) {
             auto check = [&](const auto& one) {
                 if (one.Required && !seen[index])
                     node.FailWith("Required property '" + names[index] + "' not found in JSON.");
-                if (descriptor.ThroughConstructor && one.Required && IsJsonNull(model.*(one.Pointer)))
-                    node.FailWith(names[index] + " is a required property for " + std::string(descriptor.ClassName) +
-                                  " and cannot be null");
                 ++index;
             };
             (check(m), ...);
@@ -357,9 +500,9 @@ T ReadJsonValue(const JsonNode& node, bool dateOnly) {
         static_assert(DescribedEnum<T>, "declare the enumeration's members with rest::core::EnumMembers");
         if (node.Type() != JsonType::String) node.Fail("an enumeration value");
         const std::string text = node.GetString();
-        for (const auto& member : EnumMembers<T>::Members)
+        for (const auto& member : AllEnumMembers<T>())
             if (detail::WireName(member) == text) return member.Value;
-        for (const auto& member : EnumMembers<T>::Members)
+        for (const auto& member : AllEnumMembers<T>())
             if (base::StringUtil::EqualsIgnoreCase(detail::WireName(member), text)) return member.Value;
         node.Fail("an enumeration value");
     } else if constexpr (std::is_integral_v<T>) {

@@ -56,4 +56,19 @@ std::string ToCamelCase(std::string_view name) {
     return out;
 }
 
+std::string PascalCaseOf(std::string_view jsonName) {
+    std::string out;
+    out.reserve(jsonName.size());
+    bool upper = true;
+    for (const char c : jsonName) {
+        if (c == '_') {
+            upper = true;
+            continue;
+        }
+        out += upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        upper = false;
+    }
+    return out;
+}
+
 }  // namespace rest::core

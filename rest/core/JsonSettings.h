@@ -66,5 +66,8 @@ JsonSerializerSettingsPtr MakeClientSerializerSettings();
 // "UserName" -> "userName": the leading run of capitals is lowered, except the last one when a
 // lower-case letter follows it ("URLValue" -> "urlValue"); "ID" -> "id".
 std::string ToCamelCase(std::string_view name);
+// A model property's name from its JSON name: "deviceId" -> "DeviceId", "access_token" ->
+// "AccessToken" (snake case becomes joined capitalised words).
+std::string PascalCaseOf(std::string_view jsonName);
 
 }  // namespace rest::core

@@ -5,15 +5,15 @@
 #include <atomic>
 #include <thread>
 
-#include "base/Files.h"
 #include "base/Task.h"
 #include "net/CookieContainer.h"
 #include "net/CurlHandler.h"
 #include "net/HttpClient.h"
 #include "net/HttpErrors.h"
 #include "net/HttpRequestMessage.h"
-#include "tests/net/support/HttpServer.h"
-#include "tests/net/support/RawResponder.h"
+#include "testkit/net/HttpServer.h"
+#include "testkit/net/RawResponder.h"
+#include "testkit/net/TestCertificates.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string Received(const httplib::Request& request, const char* name) {
 }
 
 TEST(Cookies, SetCookieAnswersAreSentBackByHostAndPath) {
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/login", [](const httplib::Request&, httplib::Response& response) {
         response.set_header("Set-Cookie", "session=abc; Path=/; HttpOnly");
         response.set_header("Set-Cookie", "pref=dark; Path=/settings");
@@ -94,7 +94,7 @@ TEST(Cookies, MatchDomainPathSchemeAndExpiry) {
 
 TEST(Client, SendsConcurrentlyOverOneTransport) {
     constexpr int kSends = 4;  // within cpp-httplib's listen backlog of 5, or connections wait for a SYN retry
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     std::mutex mutex;
     std::condition_variable allIn;
     int inFlight = 0;
@@ -123,7 +123,7 @@ base::Task<int> SendThenBlock(net::HttpClient& client, std::string url) {
 }
 
 TEST(Client, ContinuationsDoNotRunOnTheTransportThread) {
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/", [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
     server.Start();
     net::HttpClient client;
@@ -137,7 +137,7 @@ TEST(Client, ContinuationsDoNotRunOnTheTransportThread) {
 
 TEST(Client, ContinuationsThatBlockOnSendsDoNotStallEachOther) {
     // More blocking continuations at once than the transport has threads to spare.
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/", [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
     server.server().new_task_queue = [] { return new httplib::ThreadPool(6); };
     server.Start();
@@ -156,7 +156,7 @@ TEST(Client, ContinuationsThatBlockOnSendsDoNotStallEachOther) {
 TEST(Client, ManyThreadsSendAtOnceThroughOneClient) {
     constexpr int kThreads = 4;  // within cpp-httplib's listen backlog, as above
     constexpr int kSends = 25;
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
         response.set_content(request.get_param_value("n"), "text/plain");
     });
@@ -186,7 +186,7 @@ base::Task<int> SendThenDropTheClient(std::unique_ptr<net::HttpClient> client, s
 }
 
 TEST(Client, AClientMayBeDroppedInItsOwnContinuation) {
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/", [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
     server.Start();
 
@@ -228,7 +228,7 @@ public:
 };
 
 TEST(Client, HandlerChainSeesAndChangesRequestsAndResponses) {
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     std::atomic<int> calls{0};
     server.server().Post("/flaky", [&](const httplib::Request& request, httplib::Response& response) {
         response.status = ++calls == 1 ? 503 : 201;
@@ -252,7 +252,7 @@ TEST(Client, HandlerChainSeesAndChangesRequestsAndResponses) {
 }
 
 TEST(Client, BaseAddressAndDefaultHeaders) {
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/api/v2/items", [](const httplib::Request& request, httplib::Response& response) {
         response.set_content(request.target + "|" + Received(request, "User-Agent") + "|" + Received(request, "Accept"),
                              "text/plain");
@@ -282,7 +282,7 @@ TEST(Client, BaseAddressAndDefaultHeaders) {
 }
 
 TEST(Client, FollowsRedirectsToTheLastAnswer) {
-    testnet::HttpServer server;
+    testkit::HttpServer server;
     server.server().Get("/old", [](const httplib::Request&, httplib::Response& response) {
         response.set_redirect("/new", 302);
     });
@@ -305,7 +305,7 @@ TEST(Client, FollowsRedirectsToTheLastAnswer) {
 }
 
 TEST(Client, GoesThroughTheProxyItIsGiven) {
-    testnet::RawResponder proxy([](const std::string&) { return testnet::RawResponder::Response("200 OK", "", "via"); });
+    testkit::RawResponder proxy([](const std::string&) { return testkit::RawResponder::Response("200 OK", "", "via"); });
     auto handler = std::make_shared<net::CurlHandler>();
     handler->SetProxy(net::ProxySettings{.address = proxy.Url(""), .username = "u", .password = "p"});
     net::HttpClient client(handler);
@@ -319,46 +319,142 @@ TEST(Client, GoesThroughTheProxyItIsGiven) {
     EXPECT_NE(requests[0].find("\r\nProxy-Authorization: Basic dTpw\r\n"), std::string::npos) << requests[0];
 }
 
-// A self-signed certificate for 127.0.0.1 that no trust store holds.
-constexpr const char* kKey = R"(-----BEGIN PRIVATE KEY-----
-MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgP4FMzuefP79lAPm8
-AkLzKCqTUQFQOQ9rxtpN982HvQihRANCAASwzgvucI7QQi3om2aXZq3oNbmcXGsn
-8SWb2bULUSqj6b0RoFSGimv3RimiGh30+lknzGzKNzVQUfG8bj84dKt8
------END PRIVATE KEY-----
-)";
-constexpr const char* kCertificate = R"(-----BEGIN CERTIFICATE-----
-MIIBkDCCATagAwIBAgIUHDAkk7ZLMk98DFhzi3JJUAJ5EnAwCgYIKoZIzj0EAwIw
-FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyNjA4MTQwMloYDzIxMjYxMjAy
-MDgxNDAyWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
-PQMBBwNCAASwzgvucI7QQi3om2aXZq3oNbmcXGsn8SWb2bULUSqj6b0RoFSGimv3
-RimiGh30+lknzGzKNzVQUfG8bj84dKt8o2QwYjAdBgNVHQ4EFgQUZD/c1+rfoX4S
-4cCyPGt6vNM+xcMwHwYDVR0jBBgwFoAUZD/c1+rfoX4S4cCyPGt6vNM+xcMwDwYD
-VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC
-IDGbB2EN9uvjZsVf++dSHdU+RKRApzV9gV6eH6ntsO6jAiEAtVe6Zn/Z/awH0JtB
-SqxXb2/rsL3qUko89WvN6t5aY8A=
------END CERTIFICATE-----
-)";
+net::HttpClient TrustingClient(const testkit::TestCertificateFiles& certificates) {
+    return net::HttpClient(std::make_shared<net::CurlHandler>(
+        net::CurlHandlerOptions{.trustedCertificateAuthorities = certificates.CaFile()}));
+}
 
-TEST(Client, RefusesAServerWhoseCertificateDoesNotVerify) {
-    base::TemporaryDirectory folder;
-    base::Files::WriteAllText(folder.Path() / "cert.pem", kCertificate);
-    base::Files::WriteAllText(folder.Path() / "key.pem", kKey);
-    httplib::SSLServer server((folder.Path() / "cert.pem").c_str(), (folder.Path() / "key.pem").c_str());
-    server.set_tcp_nodelay(true);
-    ASSERT_TRUE(server.is_valid());
-    server.Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content("secret", "text/plain"); });
-    int port = server.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { server.listen_after_bind(); });
+TEST(Tls, TrustsTheSystemOrTheAuthoritiesItIsGiven) {
+    testkit::TestCertificateFiles certificates;
+    auto server = testkit::HttpServer::Tls(certificates);
+    server->server().Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content("secret", "text/plain"); });
+    server->Start();
 
-    auto task = net::HttpClient().GetAsync("https://127.0.0.1:" + std::to_string(port) + "/");
+    // No system trust store holds the tests' authority.
+    auto task = net::HttpClient().GetAsync(server->Url("/"));
     try {
         task.Wait();
         ADD_FAILURE() << "an unverified server was accepted";
     } catch (const net::HttpRequestError& e) {
         EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::TlsFailure) << e.what();
     }
-    server.stop();
-    thread.join();
+    EXPECT_EQ(TrustingClient(certificates).GetAsync(server->Url("/")).Result().Content().ReadAsString(), "secret");
+}
+
+TEST(Redirects, KeepTheMethodAndTheBodyExceptAfterSeeOther) {
+    testkit::HttpServer server;
+    for (int code : {301, 302, 303, 307, 308}) {
+        const std::string path = "/old/" + std::to_string(code);
+        const auto move = [code](const httplib::Request&, httplib::Response& response) { response.set_redirect("/new", code); };
+        server.server().Post(path, move).Put(path, move);
+    }
+    const auto echo = [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.method + "|" + request.body + "|" + Received(request, "Content-Type"), "text/plain");
+    };
+    server.server().Post("/new", echo).Put("/new", echo).Get("/new", echo);
+    server.Start();
+    net::HttpClient client;
+
+    struct Case {
+        const char* method;
+        int code;
+        const char* arrived;
+    };
+    const std::vector<Case> cases = {
+        {"POST", 301, "POST|{\"level\":3}|application/json; charset=utf-8"},
+        {"POST", 302, "POST|{\"level\":3}|application/json; charset=utf-8"},
+        {"POST", 307, "POST|{\"level\":3}|application/json; charset=utf-8"},
+        {"POST", 308, "POST|{\"level\":3}|application/json; charset=utf-8"},
+        {"PUT", 302, "PUT|{\"level\":3}|application/json; charset=utf-8"},
+        {"POST", 303, "GET||(none)"},  // "the answer is over there": fetched, the record was taken
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.code));
+        auto request = std::make_shared<net::HttpRequestMessage>(net::HttpMethod(c.method), server.Url("/old/" + std::to_string(c.code)));
+        request->SetContent(std::make_unique<net::StringContent>("{\"level\":3}", "application/json"));
+        const auto response = client.SendAsync(request).Result();
+        EXPECT_EQ(response.StatusCode(), 200);
+        EXPECT_EQ(response.Content().ReadAsString(), c.arrived);
+    }
+}
+
+TEST(Redirects, TheRequestsOwnHeadersStayWithItsOrigin) {
+    const auto echo = [](const httplib::Request& request, httplib::Response& response) {
+        std::string seen = request.body;
+        for (const char* name : {"X-GAME-ID", "Authorization", "Cookie", "User-Agent", "Content-Type"}) seen += "|" + Received(request, name);
+        response.set_content(seen, "text/plain");
+    };
+    testkit::HttpServer elsewhere;  // another port: another origin
+    elsewhere.server().Post("/landing", echo);
+    elsewhere.Start();
+    testkit::HttpServer home;
+    home.server().Post("/away", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(elsewhere.Url("/landing"), 307);
+    });
+    home.server().Post("/near", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/landing", 308); });
+    home.server().Post("/landing", echo);
+    home.Start();
+    net::HttpClient client;
+    const auto send = [&](const char* path) {
+        auto request = std::make_shared<net::HttpRequestMessage>(net::HttpMethod::Post(), home.Url(path));
+        request->Headers().Add("X-GAME-ID", "game ");
+        request->Headers().Add("Authorization", "Bearer token");
+        request->Headers().Add("Cookie", "own=1");
+        request->Headers().Add("User-Agent", "Puzzle/1.0");
+        request->SetContent(std::make_unique<net::StringContent>("record", "application/json"));
+        return client.SendAsync(request).Result().Content().ReadAsString();
+    };
+
+    EXPECT_EQ(send("/near"), "record|game|Bearer token|own=1|Puzzle/1.0|application/json; charset=utf-8");
+    EXPECT_EQ(send("/away"), "record|(none)|(none)|(none)|(none)|application/json; charset=utf-8");
+}
+
+TEST(Redirects, NeverFromHttpsToHttp) {
+    testkit::TestCertificateFiles certificates;
+    testkit::HttpServer plain;
+    std::atomic<int> plainRequests{0};
+    plain.server().Get("/landing", [&](const httplib::Request&, httplib::Response& response) {
+        ++plainRequests;
+        response.set_content("in the clear", "text/plain");
+    });
+    plain.Start();
+    auto secure = testkit::HttpServer::Tls(certificates);
+    secure->server().Get("/down", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(plain.Url("/landing"), 302);
+    });
+    secure->server().Get("/along", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/landing", 302); });
+    secure->server().Get("/landing", [](const httplib::Request&, httplib::Response& response) { response.set_content("safe", "text/plain"); });
+    secure->Start();
+    auto client = TrustingClient(certificates);
+
+    EXPECT_EQ(client.GetAsync(secure->Url("/along")).Result().Content().ReadAsString(), "safe");
+    try {
+        client.GetAsync(secure->Url("/down?token=secret")).Wait();
+        ADD_FAILURE() << "followed a redirect from https to http";
+    } catch (const net::HttpRequestError& e) {
+        EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::InvalidResponse) << e.what();
+        EXPECT_EQ(std::string(e.what()).find("secret"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(plainRequests.load(), 0);
+}
+
+TEST(Redirects, StopAfterTheMostAllowed) {
+    testkit::HttpServer server;
+    std::atomic<int> requests{0};
+    server.server().Get("/loop", [&](const httplib::Request&, httplib::Response& response) {
+        ++requests;
+        response.set_redirect("/loop", 302);
+    });
+    server.Start();
+    net::HttpClient client(std::make_shared<net::CurlHandler>(net::CurlHandlerOptions{.maxAutomaticRedirections = 3}));
+
+    try {
+        client.GetAsync(server.Url("/loop")).Wait();
+        ADD_FAILURE() << "no end to the redirects";
+    } catch (const net::HttpRequestError& e) {
+        EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::InvalidResponse) << e.what();
+    }
+    EXPECT_EQ(requests.load(), 4) << "the request and three redirects";
 }
 
 }  // namespace

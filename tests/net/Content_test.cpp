@@ -159,6 +159,18 @@ TEST(Bodies, MultipartEdges) {
     EXPECT_THROW(a.Add(nullptr, "n"), std::invalid_argument);
 }
 
+TEST(Bodies, MultipartNamesCannotBreakOutOfTheirHeaderLine) {
+    // A name or file name from outside must not write a header, or a part, of its own.
+    const std::string injected = "x\"\r\nContent-Type: text/html\r\n\r\n<script>";
+    for (const std::string& bad : {injected, std::string("a\rb"), std::string("a\nb"), std::string("a\0b", 3)}) {
+        net::MultipartFormDataContent content("b");
+        EXPECT_THROW(content.Add(std::make_unique<net::StringContent>("v"), bad), net::HeaderFormatError);
+        EXPECT_THROW(content.Add(std::make_unique<net::StringContent>("v"), "file", bad), net::HeaderFormatError);
+        EXPECT_EQ(content.Count(), 0u);
+        EXPECT_EQ(content.ReadAsBytes(), "--b--\r\n");
+    }
+}
+
 TEST(Bodies, ResponseTextIsDecodedByCharsetOrByteOrderMark) {
     struct Case {
         const char* name;

@@ -11,13 +11,15 @@
 #include "net/HttpClient.h"
 #include "net/HttpErrors.h"
 #include "net/HttpRequestMessage.h"
-#include "tests/net/support/HttpServer.h"
-#include "tests/net/support/RawResponder.h"
+#include "net/detail/CurlLoop.h"
+#include "testkit/core/ScopedEnv.h"
+#include "testkit/net/HttpServer.h"
+#include "testkit/net/RawResponder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using testnet::RawResponder;
+using testkit::RawResponder;
 
 std::shared_ptr<net::HttpRequestMessage> Request(const net::HttpMethod& method, const std::string& url) {
     return std::make_shared<net::HttpRequestMessage>(method, url);
@@ -154,11 +156,20 @@ TEST(Transport, ReportsFailuresWithoutTheQuery) {
          net::HttpRequestErrorKind::InvalidResponse},
         {"cut short", [] { return std::string("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc"); },
          net::HttpRequestErrorKind::ConnectionFailure},
+        // An answer is whole only once its head has ended: these are no 200s without a body.
+        {"ends after the status line", [] { return std::string("HTTP/1.1 200 OK\r\n"); },
+         net::HttpRequestErrorKind::ConnectionFailure},
+        {"ends inside the headers", [] { return std::string("HTTP/1.1 201 Created\r\nContent-Type: text/plain\r\nX-Half: "); },
+         net::HttpRequestErrorKind::ConnectionFailure},
+        {"ends after a header line", [] { return std::string("HTTP/1.1 201 Created\r\nContent-Length: 0\r\n"); },
+         net::HttpRequestErrorKind::ConnectionFailure},
+        {"ends inside the status line", [] { return std::string("HTTP/1.1 20"); },
+         net::HttpRequestErrorKind::ConnectionFailure},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<RawResponder> responder;
-        int port = RawResponder::UnusedPort();
+        int port = testkit::UnusedPort();
         if (c.answer) {
             responder = std::make_unique<RawResponder>([&](const std::string&) { return c.answer(); });
             port = responder->port();
@@ -176,6 +187,61 @@ TEST(Transport, ReportsFailuresWithoutTheQuery) {
         }
         EXPECT_TRUE(task.IsFaulted());
     }
+}
+
+TEST(Transport, AFoldedFirstHeaderLineAfterAnEarlierAnswerIsRefused) {
+    // The pair a hostile server once crashed the game with: an ordinary answer, then one whose first
+    // header line starts with a blank, on the same client. The second is refused, the client lives on.
+    std::atomic<int> answers{0};
+    RawResponder responder([&](const std::string&) {
+        if (answers++ != 1) return RawResponder::Response("200 OK", "X-First: one\r\nX-Second: two\r\n", "ok");
+        return std::string("HTTP/1.1 200 OK\r\n  folded\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+    });
+    net::HttpClient client;
+
+    EXPECT_EQ(client.GetAsync(responder.Url("/first")).Result().Headers().GetJoined("X-Second"), "two");
+    try {
+        client.GetAsync(responder.Url("/folded")).Wait();
+        ADD_FAILURE() << "a folded first header line was taken";
+    } catch (const net::HttpRequestError& e) {
+        EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::InvalidResponse) << e.what();
+    }
+    EXPECT_EQ(client.GetAsync(responder.Url("/after")).Result().Content().ReadAsString(), "ok");
+}
+
+TEST(Transport, HeadLinesAreCheckedAsTheyArrive) {
+    // Our own reading of the head, behind libcurl's: what it refuses, what it folds, what it resets.
+    struct Case {
+        std::vector<std::string> lines;
+        std::string problem;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {{"HTTP/1.1 200 OK\r\n", "  folded\r\n"}, "a header line starts with white space"},
+        {{"HTTP/1.1 200 OK\r\n", "no colon\r\n"}, "a header line is malformed"},
+        {{"HTTP/1.1 2x0 OK\r\n"}, "the status line is malformed"},
+        {{"HTTP/1.1 100 Continue\r\n", "  x\r\n", "\r\n", "HTTP/1.1 200 OK\r\n", "A: b\r\n", "\r\n"}, ""},
+    };
+    for (const auto& c : cases) {
+        net::detail::Transfer transfer;
+        for (const auto& line : c.lines) net::detail::HeaderLine(transfer, line);
+        EXPECT_EQ(transfer.protocolError, c.problem) << c.lines.front() << c.lines.back();
+    }
+    net::detail::Transfer folded;
+    for (const char* line : {"HTTP/1.1 200 OK\r\n", "A: one\r\n", "\t two\r\n", "\r\n"}) net::detail::HeaderLine(folded, line);
+    ASSERT_EQ(folded.headers.size(), 1u);
+    EXPECT_EQ(folded.headers[0].second, "one two");
+    EXPECT_TRUE(folded.headersComplete);
+}
+
+TEST(Transport, IgnoresProxiesFromTheEnvironment) {
+    RawResponder proxy([](const std::string&) { return RawResponder::Response("200 OK", "", "intercepted"); });
+    const testkit::ScopedEnv http("http_proxy", proxy.Base()), https("HTTPS_PROXY", proxy.Base()), all("ALL_PROXY", proxy.Base());
+    net::HttpClient client;
+
+    // Nothing resolves this name, and only a proxy taken from the environment could answer.
+    auto task = client.GetAsync("http://service.invalid/path");
+    EXPECT_THROW(task.Wait(), net::HttpRequestError);
+    EXPECT_TRUE(proxy.Requests().empty());
 }
 
 TEST(Transport, TimesOutWithAMessageThatLeavesTheQueryOut) {

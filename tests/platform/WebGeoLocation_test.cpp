@@ -7,10 +7,10 @@
 #include "platform/Services.h"
 #include "platform/WebGeoLocation.h"
 #include "testkit/core/EngineHarness.h"
-#include "tests/net/support/RawResponder.h"
+#include "testkit/net/RawResponder.h"
 
 using namespace platform;
-using testnet::RawResponder;
+using testkit::RawResponder;
 
 namespace {
 

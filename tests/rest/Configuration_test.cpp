@@ -332,6 +332,27 @@ TEST_F(MergeTest, EachSettingFollowsItsRule) {
     second->SetUseDefaultCredentials(true);
     first->SetUseDefaultCredentials(false);
     EXPECT_TRUE(Merge(first, second)->UseDefaultCredentials());
+
+    // Where both sides hold a value, the second's wins.
+    second->SetBasePath("https://second");
+    second->SetAccessToken("second-token");
+    second->SetUsername("second-user");
+    second->SetPassword("second-pass");
+    second->SetUserAgent("second-agent");
+    second->SetProxy(std::make_shared<core::ProxySettings>(core::ProxySettings{"http://second:3128", {}, {}}));
+    second->SetClientCertificates(std::make_shared<core::ClientCertificateCollection>());
+    second->SetRemoteCertificateValidationCallback(
+        std::make_shared<core::CertificateValidationCallback>([](std::string_view, std::string_view, bool) { return true; }));
+    first->SetUserAgent("first-agent");
+    const auto both = Merge(first, second);
+    EXPECT_EQ(both->BasePath(), "https://second");
+    EXPECT_EQ(both->AccessToken(), "second-token");
+    EXPECT_EQ(both->Username(), "second-user");
+    EXPECT_EQ(both->Password(), "second-pass");
+    EXPECT_EQ(both->UserAgent(), "second-agent");
+    EXPECT_EQ(both->Proxy(), second->Proxy());
+    EXPECT_EQ(both->ClientCertificates(), second->ClientCertificates());
+    EXPECT_EQ(both->RemoteCertificateValidationCallback(), second->RemoteCertificateValidationCallback());
 }
 
 TEST_F(MergeTest, TempFolderOfTheSecondSideIsCreated) {

@@ -229,7 +229,8 @@ TEST(JsonModelTest, ReadFailuresNameThePlace) {
 TEST(JsonModelTest, ConstructorReadRefusesNoneInRequiredMembers) {
     const auto read = [](std::string_view text) { return FromJsonText<Profile>(text, Options(NullValueHandling::Ignore)); };
     EXPECT_EQ(ReadError(R"({"displayName":null})", read), "displayName is a required property for Profile and cannot be null");
-    EXPECT_EQ(ReadError(R"({"avatar":"a"})", read), "Required property 'displayName' not found in JSON.");
+    // The constructor is called with what the JSON lacks as none, and refuses it.
+    EXPECT_EQ(ReadError(R"({"avatar":"a"})", read), "displayName is a required property for Profile and cannot be null");
     EXPECT_EQ(read(R"({"displayName":"Ann"})").displayName, "Ann");
 }
 

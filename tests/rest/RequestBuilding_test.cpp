@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "net/HttpClient.h"
@@ -150,6 +151,11 @@ TEST_F(RequestBuildingTest, ContentTypeChoosesTheBody) {
     const std::string bytes = client.Build(multipart)->Content()->ReadAsBytes();
     EXPECT_THAT(bytes, HasSubstr("name=file; filename=f.txt"));
     EXPECT_THAT(bytes, testing::Not(HasSubstr("\"tag\""))) << "Data is not sent with a form";
+
+    core::RequestOptions twoTypes = options;  // the first value decides
+    twoTypes.HeaderParameters.Add("Content-Type", "application/x-www-form-urlencoded");
+    twoTypes.HeaderParameters.Add("Content-Type", "application/json");
+    EXPECT_EQ(BodyType(*client.Build(twoTypes)), "application/x-www-form-urlencoded");
 }
 
 TEST_F(RequestBuildingTest, FileAsTheWholeBody) {
@@ -217,6 +223,21 @@ TEST_F(RequestBuildingTest, MultipartRefusals) {
     EXPECT_EQ(refuse([](auto& o) { o.FileParameters.Add("f", Client::FileParameter(std::nullopt, Bytes("x"))); }), "fileName");
     EXPECT_EQ(refuse([](auto& o) { o.FileParameters.Add("f", Client::FileParameter("a", nullptr)); }), "content");
     EXPECT_EQ(refuse([](auto& o) { o.FileParameters.Add("f", Client::FileParameter("a", std::nullopt, Bytes("x"))); }), "contentType");
+}
+
+TEST_F(RequestBuildingTest, MultipartNamesCannotWriteHeadersOfTheirOwn) {
+    const std::string injected = "a\r\nContent-Type: text/html";
+    const std::vector<std::function<void(core::RequestOptions&)>> fills = {
+        [&](auto& o) { o.FormParameters.Set(injected, "v"); },
+        [&](auto& o) { o.FileParameters.Add(injected, Client::FileParameter("a.txt", "text/plain", Bytes("x"))); },
+        [&](auto& o) { o.FileParameters.Add("file", Client::FileParameter("a\nb.txt", "text/plain", Bytes("x"))); },
+    };
+    for (const auto& fill : fills) {
+        core::RequestOptions call;
+        call.HeaderParameters.Add("Content-Type", "multipart/form-data");
+        fill(call);
+        EXPECT_THROW(client.Build(call), net::HeaderFormatError);
+    }
 }
 
 TEST_F(RequestBuildingTest, CookiesTravelAsARequestProperty) {

@@ -10,7 +10,8 @@
 #include "net/HttpErrors.h"
 #include "rest/services/BAuthServer/Library.h"
 #include "rest/services/BLevelApi/Library.h"
-#include "tests/rest/support/Loopback.h"
+#include "testkit/net/HttpServer.h"
+#include "testkit/net/RawResponder.h"
 
 namespace rest {
 namespace {
@@ -65,12 +66,12 @@ protected:
     }
 
     // The server goes first, so no late answer records into what is gone.
-    resttest::Gate gate, arrived;
+    testkit::Gate gate, arrived;
     std::mutex mutex;
     std::vector<SeenRequest> seen;
     std::shared_ptr<Client::Configuration> configuration = std::make_shared<Client::Configuration>();
     core::RequestOptions options;
-    resttest::HttpServer server;
+    testkit::HttpServer server;
     std::unique_ptr<Client::ApiClient> client;
 };
 
@@ -225,6 +226,110 @@ TEST_F(TransportTest, CallersCancellationPassesThroughUnchanged) {
     }
 }
 
+TEST_F(TransportTest, ATimeoutOfZeroOrLessArmsNone) {
+    const std::vector<base::TimeSpan> timeouts = {base::TimeSpan::Zero(), base::TimeSpan::FromTicks(-1),
+                                                   base::TimeSpan::FromSeconds(-30)};
+    std::vector<testkit::Gate> there(timeouts.size()), answer(timeouts.size());
+    // Handlers still waiting end, and the server stops, before the gates go.
+    struct StopFirst {
+        testkit::HttpServer& server;
+        std::vector<testkit::Gate>& answer;
+        ~StopFirst() {
+            for (auto& gate : answer) gate.Open();
+            server.Stop();
+        }
+    } stopFirst{server, answer};
+    server.server().Get(R"(/slow/(\d+))", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::size_t i = std::stoul(request.matches[1]);
+        there[i].Open();
+        answer[i].Wait();
+        response.set_content("late", "text/plain");
+    });
+    Start();
+    for (std::size_t i = 0; i < timeouts.size(); ++i) {
+        SCOPED_TRACE(timeouts[i].Ticks());
+        configuration->SetTimeout(timeouts[i]);
+        const auto task = client->GetAsync<std::string>("/slow/" + std::to_string(i), options, configuration);
+        // An armed time-out of zero or less would end the call at once; the answer only comes once
+        // the test has seen the request arrive with the call still running.
+        const bool arrivedInTime = there[i].Wait();
+        EXPECT_FALSE(task.IsCompleted()) << "the call ended before its answer";
+        answer[i].Open();
+        ASSERT_TRUE(arrivedInTime);
+        EXPECT_EQ(task.Result().Data(), "late");
+    }
+}
+
+TEST_F(TransportTest, TheOwnedHttpClientHasNoTimeOutOfItsOwn) {
+    Start();
+    // Its own 100 s would cut a longer configured time-out short, as a transport failure.
+    EXPECT_EQ(client->HttpClient()->Timeout(), net::HttpClient::InfiniteTimeout);
+    auto borrowed = std::make_shared<net::HttpClient>();
+    borrowed->SetTimeout(std::chrono::seconds(7));
+    const Client::ApiClient lent(borrowed, server.Base());
+    EXPECT_EQ(lent.HttpClient()->Timeout(), std::chrono::seconds(7)) << "a lent client stays as its giver set it";
+}
+
+TEST_F(TransportTest, RedirectionStatusesGiveNeitherDataNorAnError) {
+    // 3xx answers that are not followed: no Location, or no redirect at all. (A 304 has no body.)
+    const auto answer = [](int status, const char* body) {
+        return [status, body](const httplib::Request&, httplib::Response& response) {
+            response.status = status;
+            if (status != 304) response.set_content(body, "application/json");
+        };
+    };
+    for (int status : {300, 302, 304, 399}) {
+        const std::string path = "/moved/" + std::to_string(status);
+        server.server().Get(path, answer(status, R"({"level":8,"deviceId":"dev"})"));
+        server.server().Get(path + "/bad", answer(status, "{\"level\":"));
+    }
+    Start();
+    for (int status : {300, 302, 304, 399}) {
+        SCOPED_TRACE(status);
+        const std::string path = "/moved/" + std::to_string(status);
+        const auto response = client->Get<Progress>(path, options);
+        EXPECT_EQ(response.StatusCode(), status);
+        EXPECT_EQ(response.Data().level, 0) << "a redirection's body is not decoded";
+        EXPECT_FALSE(response.Data().deviceId);
+        EXPECT_EQ(client->Get<std::string>(path, options).Data(), "");
+        EXPECT_EQ(client->GetAsync<Progress>(path + "/bad", options).Result().StatusCode(), status) << "no 500 for its body";
+        EXPECT_EQ(Client::Configuration::DefaultExceptionFactory()("Get", response), nullptr);
+    }
+}
+
+TEST_F(TransportTest, ARecordPostedToAMovedAddressArrivesThere) {
+    server.server().Post("/v2/progress", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/v3/progress", 302);
+    });
+    server.server().Post("/v3/progress", [](const httplib::Request& request, httplib::Response& response) {
+        response.status = 201;
+        response.set_content(request.body, "application/json");
+    });
+    Start();
+    options.HeaderParameters.Add("Content-Type", "application/json");
+    options.Data = Progress{5, "dev"};
+    const auto response = client->Post<Progress>("/v2/progress", options, configuration);
+    EXPECT_EQ(response.StatusCode(), 201);
+    EXPECT_EQ(response.Data().level, 5);
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].method, "POST");
+    EXPECT_EQ(requests[1].body, R"({"level":5,"deviceId":"dev"})");
+}
+
+TEST(TransportProxyTest, TheConfiguredProxyCarriesTheCall) {
+    testkit::RawResponder proxy(testkit::RawResponder::Response("200 OK", "Content-Type: text/plain\r\n", "via proxy"));
+    Client::ApiClient client(std::string("http://level.invalid"));
+    auto configuration = std::make_shared<Client::Configuration>();
+    configuration->SetProxy(std::make_shared<core::ProxySettings>(core::ProxySettings{proxy.Base(), "u", "p"}));
+
+    EXPECT_EQ(client.Get<std::string>("/v2/progress", core::RequestOptions(), configuration).Data(), "via proxy");
+    ASSERT_EQ(proxy.Requests().size(), 1u);
+    EXPECT_THAT(proxy.Requests()[0], testing::StartsWith("GET http://level.invalid/v2/progress HTTP/1.1\r\n"));
+    EXPECT_THAT(proxy.Requests()[0], HasSubstr("\r\nProxy-Authorization: Basic dTpw\r\n"));
+    EXPECT_EQ(client.ClientHandler()->Proxy(), *configuration->Proxy());
+}
+
 TEST_F(TransportTest, FailureStatusesAreResponsesTheFactoryTurnsIntoErrors) {
     server.server().Get("/v1/user-tags", [](const httplib::Request&, httplib::Response& response) {
         response.status = 404;
@@ -274,7 +379,7 @@ TEST_F(TransportTest, StreamResultIsTheBodyAndLeavesNoFileBehind) {
 }
 
 TEST(TransportRawTest, ReasonPhraseJoinedHeadersAndByteOrderMark) {
-    resttest::RawResponder responder(
+    testkit::RawResponder responder(
         "HTTP/1.1 200 Everything Fine\r\nX-Multi: a\r\nX-Multi: b, c\r\nContent-Type: text/plain\r\n"
         "Content-Length: 8\r\nConnection: close\r\n\r\n\xEF\xBB\xBFhello");
     Client::ApiClient client(responder.Base());
@@ -286,6 +391,16 @@ TEST(TransportRawTest, ReasonPhraseJoinedHeadersAndByteOrderMark) {
     EXPECT_EQ(response.Headers()->At("Content-Length"), std::vector<std::string>{"8"});
     ASSERT_EQ(responder.Requests().size(), 1u);
     EXPECT_THAT(responder.Requests()[0], testing::StartsWith("GET /x HTTP/1.1\r\n"));
+    // The response's own headers first, then the body's, each in the order they came.
+    std::vector<std::string> names;
+    for (const auto& [name, values] : *response.Headers()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"X-Multi", "Connection", "Content-Type", "Content-Length"}));
+
+    // Without a handler there is no cookie store, and the list is empty, never none.
+    Client::ApiClient bare(std::make_shared<net::HttpClient>(), responder.Base());
+    const auto plain = bare.Get<std::string>("/x", core::RequestOptions());
+    ASSERT_NE(plain.Cookies(), nullptr);
+    EXPECT_TRUE(plain.Cookies()->empty());
 }
 
 TEST_F(TransportTest, CookiesRoundTrip) {
@@ -427,8 +542,23 @@ TEST_F(TransportTest, RetryHookNeverMakesUpAnAnswer) {
     EXPECT_EQ(policy->sends.load(), 9);
 }
 
+TEST(TransportErrorTest, AnAnswerCutInsideItsHeadIsNoSuccess) {
+    for (const char* cut : {"HTTP/1.1 201 Created\r\n", "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"}) {
+        SCOPED_TRACE(cut);
+        testkit::RawResponder responder{std::string(cut)};
+        Client::ApiClient client(responder.Base());
+        const auto task = client.PostAsync<Progress>("/v2/progress", core::RequestOptions());
+        try {
+            task.Wait();
+            ADD_FAILURE() << "status " << task.Result().StatusCode() << " without data";
+        } catch (const net::HttpRequestError& e) {
+            EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::ConnectionFailure) << e.what();
+        }
+    }
+}
+
 TEST(TransportErrorTest, SendFailuresReachTheCallerUnchanged) {
-    Client::ApiClient client(resttest::RefusingBase());
+    Client::ApiClient client(testkit::RefusingBase());
     try {
         core::RequestOptions secret;
         secret.QueryParameters.Add("password", "p4ss");

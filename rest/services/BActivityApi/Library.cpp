@@ -1,4 +1,3 @@
 #include "rest/services/BActivityApi/Library.h"
 
-template class rest::core::Configuration<rest::BActivityApi::Library>;
-template class rest::core::GlobalConfiguration<rest::BActivityApi::Library>;
+REST_CLIENT_TEMPLATES(, rest::BActivityApi::Library);

@@ -19,5 +19,4 @@ using Client = core::ClientTypes<Library>;
 
 }  // namespace rest::BActivityApi
 
-extern template class rest::core::Configuration<rest::BActivityApi::Library>;
-extern template class rest::core::GlobalConfiguration<rest::BActivityApi::Library>;
+REST_CLIENT_TEMPLATES(extern, rest::BActivityApi::Library);

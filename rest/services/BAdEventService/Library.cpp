@@ -1,4 +1,3 @@
 #include "rest/services/BAdEventService/Library.h"
 
-template class rest::core::Configuration<rest::BAdEventService::Library>;
-template class rest::core::GlobalConfiguration<rest::BAdEventService::Library>;
+REST_CLIENT_TEMPLATES(, rest::BAdEventService::Library);

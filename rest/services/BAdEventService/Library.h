@@ -19,5 +19,4 @@ using Client = core::ClientTypes<Library>;
 
 }  // namespace rest::BAdEventService
 
-extern template class rest::core::Configuration<rest::BAdEventService::Library>;
-extern template class rest::core::GlobalConfiguration<rest::BAdEventService::Library>;
+REST_CLIENT_TEMPLATES(extern, rest::BAdEventService::Library);

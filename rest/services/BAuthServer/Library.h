@@ -19,5 +19,4 @@ using Client = core::ClientTypes<Library>;
 
 }  // namespace rest::BAuthServer
 
-extern template class rest::core::Configuration<rest::BAuthServer::Library>;
-extern template class rest::core::GlobalConfiguration<rest::BAuthServer::Library>;
+REST_CLIENT_TEMPLATES(extern, rest::BAuthServer::Library);

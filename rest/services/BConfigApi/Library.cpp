@@ -1,4 +1,3 @@
 #include "rest/services/BConfigApi/Library.h"
 
-template class rest::core::Configuration<rest::BConfigApi::Library>;
-template class rest::core::GlobalConfiguration<rest::BConfigApi::Library>;
+REST_CLIENT_TEMPLATES(, rest::BConfigApi::Library);

@@ -19,5 +19,4 @@ using Client = core::ClientTypes<Library>;
 
 }  // namespace rest::BConfigApi
 
-extern template class rest::core::Configuration<rest::BConfigApi::Library>;
-extern template class rest::core::GlobalConfiguration<rest::BConfigApi::Library>;
+REST_CLIENT_TEMPLATES(extern, rest::BConfigApi::Library);

@@ -1,4 +1,3 @@
 #include "rest/services/BCrossPromotionApi/Library.h"
 
-template class rest::core::Configuration<rest::BCrossPromotionApi::Library>;
-template class rest::core::GlobalConfiguration<rest::BCrossPromotionApi::Library>;
+REST_CLIENT_TEMPLATES(, rest::BCrossPromotionApi::Library);

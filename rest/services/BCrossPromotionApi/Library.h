@@ -21,5 +21,4 @@ using Client = core::ClientTypes<Library>;
 
 }  // namespace rest::BCrossPromotionApi
 
-extern template class rest::core::Configuration<rest::BCrossPromotionApi::Library>;
-extern template class rest::core::GlobalConfiguration<rest::BCrossPromotionApi::Library>;
+REST_CLIENT_TEMPLATES(extern, rest::BCrossPromotionApi::Library);

@@ -1,4 +1,3 @@
 #include "rest/services/BExternalEventApi/Library.h"
 
-template class rest::core::Configuration<rest::BExternalEventApi::Library>;
-template class rest::core::GlobalConfiguration<rest::BExternalEventApi::Library>;
+REST_CLIENT_TEMPLATES(, rest::BExternalEventApi::Library);

@@ -19,5 +19,4 @@ using Client = core::ClientTypes<Library>;
 
 }  // namespace rest::BExternalEventApi
 
-extern template class rest::core::Configuration<rest::BExternalEventApi::Library>;
-extern template class rest::core::GlobalConfiguration<rest::BExternalEventApi::Library>;
+REST_CLIENT_TEMPLATES(extern, rest::BExternalEventApi::Library);

@@ -1,4 +1,3 @@
 #include "rest/services/BGameApi/Library.h"
 
-template class rest::core::Configuration<rest::BGameApi::Library>;
-template class rest::core::GlobalConfiguration<rest::BGameApi::Library>;
+REST_CLIENT_TEMPLATES(, rest::BGameApi::Library);

@@ -19,5 +19,4 @@ using Client = core::ClientTypes<Library>;
 
 }  // namespace rest::BGameApi
 
-extern template class rest::core::Configuration<rest::BGameApi::Library>;
-extern template class rest::core::GlobalConfiguration<rest::BGameApi::Library>;
+REST_CLIENT_TEMPLATES(extern, rest::BGameApi::Library);

@@ -1,4 +1,3 @@
 #include "rest/services/BLeaderboardApi/Library.h"
 
-template class rest::core::Configuration<rest::BLeaderboardApi::Library>;
-template class rest::core::GlobalConfiguration<rest::BLeaderboardApi::Library>;
+REST_CLIENT_TEMPLATES(, rest::BLeaderboardApi::Library);

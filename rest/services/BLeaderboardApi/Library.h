@@ -19,5 +19,4 @@ using Client = core::ClientTypes<Library>;
 
 }  // namespace rest::BLeaderboardApi
 
-extern template class rest::core::Configuration<rest::BLeaderboardApi::Library>;
-extern template class rest::core::GlobalConfiguration<rest::BLeaderboardApi::Library>;
+REST_CLIENT_TEMPLATES(extern, rest::BLeaderboardApi::Library);

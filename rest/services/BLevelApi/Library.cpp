@@ -1,4 +1,3 @@
 #include "rest/services/BLevelApi/Library.h"
 
-template class rest::core::Configuration<rest::BLevelApi::Library>;
-template class rest::core::GlobalConfiguration<rest::BLevelApi::Library>;
+REST_CLIENT_TEMPLATES(, rest::BLevelApi::Library);

@@ -19,5 +19,4 @@ using Client = core::ClientTypes<Library>;
 
 }  // namespace rest::BLevelApi
 
-extern template class rest::core::Configuration<rest::BLevelApi::Library>;
-extern template class rest::core::GlobalConfiguration<rest::BLevelApi::Library>;
+REST_CLIENT_TEMPLATES(extern, rest::BLevelApi::Library);

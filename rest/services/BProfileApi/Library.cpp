@@ -1,4 +1,3 @@
 #include "rest/services/BProfileApi/Library.h"
 
-template class rest::core::Configuration<rest::BProfileApi::Library>;
-template class rest::core::GlobalConfiguration<rest::BProfileApi::Library>;
+REST_CLIENT_TEMPLATES(, rest::BProfileApi::Library);

@@ -19,5 +19,4 @@ using Client = core::ClientTypes<Library>;
 
 }  // namespace rest::BProfileApi
 
-extern template class rest::core::Configuration<rest::BProfileApi::Library>;
-extern template class rest::core::GlobalConfiguration<rest::BProfileApi::Library>;
+REST_CLIENT_TEMPLATES(extern, rest::BProfileApi::Library);

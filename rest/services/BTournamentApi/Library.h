@@ -19,5 +19,4 @@ using Client = core::ClientTypes<Library>;
 
 }  // namespace rest::BTournamentApi
 
-extern template class rest::core::Configuration<rest::BTournamentApi::Library>;
-extern template class rest::core::GlobalConfiguration<rest::BTournamentApi::Library>;
+REST_CLIENT_TEMPLATES(extern, rest::BTournamentApi::Library);

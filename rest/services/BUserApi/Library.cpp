@@ -1,4 +1,3 @@
 #include "rest/services/BUserApi/Library.h"
 
-template class rest::core::Configuration<rest::BUserApi::Library>;
-template class rest::core::GlobalConfiguration<rest::BUserApi::Library>;
+REST_CLIENT_TEMPLATES(, rest::BUserApi::Library);

@@ -19,5 +19,4 @@ using Client = core::ClientTypes<Library>;
 
 }  // namespace rest::BUserApi
 
-extern template class rest::core::Configuration<rest::BUserApi::Library>;
-extern template class rest::core::GlobalConfiguration<rest::BUserApi::Library>;
+REST_CLIENT_TEMPLATES(extern, rest::BUserApi::Library);

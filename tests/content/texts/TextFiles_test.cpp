@@ -27,8 +27,8 @@ const std::vector<std::string> kLanguages = {"en", "tr", "es", "pt", "de", "fr",
 
 // Languages whose translation has landed: their texts must no longer be English copies. Each
 // language joins this list in the change that brings its translation.
-const std::set<std::string> kTranslatedLanguages = {"tr", "es", "pt", "de", "fr", "it", "ru", "vn",
-                                                     "pl", "in", "ms", "cz", "hu", "ro"};
+const std::set<std::string> kTranslatedLanguages = {"tr", "es", "pt", "de", "fr", "it", "ru", "cns", "vn", "cnt", "kr",
+                                                     "pl", "jp", "th", "hi", "in", "ms", "ar", "cz", "hu", "ro"};
 
 // Texts that are rightly the same as English in a language (names, numbers, words the language
 // has borrowed), by key. Keep it short: each entry is a text its readers see in English.

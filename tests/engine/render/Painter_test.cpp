@@ -16,6 +16,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Painter.h"
 #include "testkit/core/EngineHarness.h"
+#include "tests/engine/render/TestPictures.h"
 
 using namespace engine;
 using namespace engine::render;
@@ -53,6 +54,22 @@ int Ink(const OffscreenTarget& t, int x0, int y0, int x1, int y1) {
         for (int x = x0; x < x1; ++x)
             if (!Near(t.PixelAt(x, y), kBackground, 0.1f)) ++n;
     return n;
+}
+
+// The box around the pixels of an area that are not the background; empty when there are none.
+struct InkBox {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    bool empty() const { return x1 < 0; }
+    float cx() const { return (x0 + x1) / 2.0f; }
+    float cy() const { return (y0 + y1) / 2.0f; }
+};
+InkBox InkBounds(const OffscreenTarget& t, Color background = kBackground) {
+    InkBox b;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x)
+            if (!Near(t.PixelAt(x, y), background, 0.1f))
+                b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+    return b;
 }
 
 class PainterTest : public testing::Test {
@@ -96,6 +113,16 @@ TEST_F(PainterTest, FillsLeaveOutTheRightPart) {
         {FillKind::Radial180, 0, true, 0.5f, {tl, bl}, {tr, br}},
         {FillKind::Radial90, 0, true, 0.5f, {tl, {140, 290}}, {br, {290, 140}}},
         {FillKind::Radial90, 0, false, 0.5f, {br, {290, 140}}, {tl, {140, 290}}},
+        // The other origins, clockwise: each sweeps from the next edge round.
+        {FillKind::Radial360, 1, true, 0.25f, {br}, {bl, tl, tr}},
+        {FillKind::Radial360, 1, false, 0.25f, {tr}, {bl, tl, br}},
+        {FillKind::Radial360, 3, true, 0.25f, {tl}, {bl, tr, br}},
+        {FillKind::Radial180, 1, true, 0.5f, {tl, tr}, {bl, br}},
+        {FillKind::Radial180, 2, true, 0.5f, {tr, br}, {bl, tl}},
+        {FillKind::Radial180, 3, true, 0.5f, {bl, br}, {tl, tr}},
+        {FillKind::Radial90, 1, true, 0.5f, {tr, {290, 290}}, {bl, {110, 110}}},
+        {FillKind::Radial90, 2, true, 0.5f, {br, {290, 110}}, {tl, {110, 290}}},
+        {FillKind::Radial90, 3, true, 0.5f, {bl, {110, 110}}, {tr, {290, 290}}},
     };
     for (const Case& c : cases) {
         Quad q = Middle(Color::red());
@@ -179,6 +206,20 @@ TEST_F(PainterTest, PicturesComeFromTheirFileTintedFlippedAndCropped) {
     EXPECT_TRUE(Near(At(280, 200), Color(0.0f, 0.0f, 0.5f), 0.05f));
 }
 
+TEST_F(PainterTest, APicturesTransparencyAndAlphaShowWhatIsBehind) {
+    ASSERT_TRUE(testpictures::SaveRedAndClear(pictures.Path() / "half.png"));
+    for (float alpha : {1.0f, 0.5f}) {
+        DrawList list = List();
+        list.items.push_back({Middle(Color::white()), std::nullopt});
+        Quad q = Middle(Color::white().WithAlpha(alpha));
+        q.picture = "half";
+        list.items.push_back({q, std::nullopt});
+        Draw(list);
+        EXPECT_TRUE(Near(At(150, 200), Color(1.0f, 1.0f - alpha, 1.0f - alpha), 0.03f)) << alpha << " " << At(150, 200).ToString();
+        EXPECT_TRUE(Near(At(250, 200), Color::white(), 0.03f)) << alpha << " " << At(250, 200).ToString();
+    }
+}
+
 TEST_F(PainterTest, APictureWithoutAFileIsATileOfItsNameWithTheNameOnIt) {
     EXPECT_TRUE(Painter::TileColor("Crate") == Painter::TileColor("Crate"));
     EXPECT_FALSE(Painter::TileColor("Crate") == Painter::TileColor("Barrel"));
@@ -187,9 +228,9 @@ TEST_F(PainterTest, APictureWithoutAFileIsATileOfItsNameWithTheNameOnIt) {
     Draw(q);
     // The colour in the tile's lower part, away from the name and the border.
     EXPECT_TRUE(Near(At(200, 130), Painter::TileColor("Crate"))) << At(200, 130).ToString();
-    int written = 0;
-    for (int y = 250; y < 300; ++y)
-        for (int x = 100; x < 300; ++x) written += !Near(At(x, y), Painter::TileColor("Crate"), 0.08f);
+    int written = 0;  // inside the border
+    for (int y = 250; y < 295; ++y)
+        for (int x = 105; x < 295; ++x) written += !Near(At(x, y), Painter::TileColor("Crate"), 0.08f);
     EXPECT_GT(written, 100) << "the name is written in the top left";
     // A path is never looked up as a file; it is a tile too.
     q.picture = "../halves";
@@ -241,6 +282,265 @@ TEST_F(PainterTest, TextsWrapAlignAndTakeTheirColour) {
         }
     EXPECT_GT(red, 100);
     EXPECT_GT(green, 100);
+}
+
+// A picture of four coloured quarters shows the right corner in each place however it is flipped,
+// filled, mirrored or turned.
+TEST_F(PainterTest, PicturesKeepTheirWayUpThroughFlipsFillsAndTurns) {
+    ASSERT_TRUE(testpictures::SaveQuarters(pictures.Path() / "quarters.png"));
+    const Color red = Color::red(), blue = Color::blue(), green = Color::green(), white = Color::white();
+    struct Case {
+        const char* what;
+        std::function<void(Quad&)> set;
+        Color bl, br, tl, tr;  // what the screen shows in its quarters of the middle square
+        bool topEmpty = false;
+    };
+    const Case cases[] = {
+        {"as it is", [](Quad&) {}, red, blue, green, white},
+        {"flipped x", [](Quad& q) { q.flipX = true; }, blue, red, white, green},
+        {"flipped y", [](Quad& q) { q.flipY = true; }, green, white, red, blue},
+        {"flipped both", [](Quad& q) { q.flipX = q.flipY = true; }, white, green, blue, red},
+        {"full radial fill", [](Quad& q) { q.fill = {FillKind::Radial360, 0, true, 1.0f}; }, red, blue, green, white},
+        {"full radial fill, flipped y",
+         [](Quad& q) {
+             q.fill = {FillKind::Radial360, 0, true, 1.0f};
+             q.flipY = true;
+         },
+         green, white, red, blue},
+        {"lower half, flipped y: the picture's top half",
+         [](Quad& q) {
+             q.fill = {FillKind::Vertical, 0, true, 0.5f};
+             q.flipY = true;
+         },
+         green, white, {}, {}, true},
+        {"mirrored by the plane", [](Quad& q) { q.placement.xAxis = {-1.0f, 0.0f}; }, blue, red, white, green},
+        {"mirrored upside down by the plane", [](Quad& q) { q.placement.yAxis = {0.0f, -1.0f}; }, green, white, red, blue},
+        // A quarter turn anticlockwise: the picture's bottom edge becomes the screen's right.
+        {"turned", [](Quad& q) { q.placement = {{200.0f, 200.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}}; }, green, red, white, blue},
+        {"turned and flipped y",
+         [](Quad& q) {
+             q.placement = {{200.0f, 200.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}};
+             q.flipY = true;
+         },
+         red, green, blue, white},
+        {"filled from a corner all the way", [](Quad& q) { q.fill = {FillKind::Radial90, 0, true, 1.0f}; }, red, blue, green,
+         white},
+        {"turned, filled from a corner all the way",
+         [](Quad& q) {
+             q.placement = {{200.0f, 200.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}};
+             q.fill = {FillKind::Radial90, 0, true, 1.0f};
+         },
+         green, red, white, blue},
+    };
+    for (const Case& c : cases) {
+        Quad q = Middle(Color::white());
+        q.picture = "quarters";
+        c.set(q);
+        Draw(q);
+        EXPECT_TRUE(Near(At(150, 150), c.bl, 0.05f)) << c.what << ": bottom left " << At(150, 150).ToString();
+        EXPECT_TRUE(Near(At(250, 150), c.br, 0.05f)) << c.what << ": bottom right " << At(250, 150).ToString();
+        if (c.topEmpty) {
+            EXPECT_EQ(Ink(target, 100, 210, 300, 300), 0) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(Near(At(150, 250), c.tl, 0.05f)) << c.what << ": top left " << At(150, 250).ToString();
+        EXPECT_TRUE(Near(At(250, 250), c.tr, 0.05f)) << c.what << ": top right " << At(250, 250).ToString();
+    }
+    // Half way round from the bottom left corner: the upper left triangle only.
+    Quad q = Middle(Color::white());
+    q.picture = "quarters";
+    q.fill = {FillKind::Radial90, 0, true, 0.5f};
+    Draw(q);
+    EXPECT_TRUE(Near(At(120, 280), green, 0.05f)) << At(120, 280).ToString();
+    EXPECT_TRUE(Near(At(280, 120), kBackground));
+    // A turned picture whose far edge rounds a hair past 1 in its texture is still drawn.
+    q.fill = {};
+    q.rect = {-0.05f, -0.05f, 0.34f, 0.34f};
+    q.placement = {{200.0f, 200.0f}, {500.0f * std::cos(0.5f), 500.0f * std::sin(0.5f)},
+                   {-500.0f * std::sin(0.5f), 500.0f * std::cos(0.5f)}};
+    Draw(q);
+    EXPECT_GT(Ink(target, 0, 0, kSize, kSize), 150 * 150);
+}
+
+TEST_F(PainterTest, TilesTakeTheTintAndTheAlphaAndAMirroredTileKeepsItsNameReadable) {
+    const Color tile = Painter::TileColor("Crate");
+    Quad q = Middle(Color(0.5f, 0.5f, 0.5f, 1.0f));
+    q.picture = "Crate";
+    Draw(q);
+    EXPECT_TRUE(Near(At(200, 130), tile * 0.5f, 0.03f)) << At(200, 130).ToString();
+
+    DrawList list = List();
+    list.items.push_back({Middle(Color::white()), std::nullopt});
+    q.color = Color::white().WithAlpha(0.5f);
+    list.items.push_back({q, std::nullopt});
+    Draw(list);
+    EXPECT_TRUE(Near(At(200, 130), Color::Lerp(Color::white(), tile, 0.5f), 0.03f)) << At(200, 130).ToString();
+
+    // Seen mirrored, the name is still written forwards from the top left of what the screen shows.
+    auto writtenIn = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 250; y < 295; ++y)
+            for (int x = x0; x < x1; ++x) n += !Near(At(x, y), tile, 0.08f);
+        return n;
+    };
+    q.color = Color::white();
+    Draw(q);
+    const int left = writtenIn(105, 200), right = writtenIn(250, 295);
+    ASSERT_GT(left, 100);
+    EXPECT_EQ(right, 0);
+    q.placement.xAxis = {-1.0f, 0.0f};
+    Draw(q);
+    EXPECT_NEAR(writtenIn(105, 200), left, left / 10);
+    EXPECT_EQ(writtenIn(250, 295), 0);
+}
+
+// A picture's name is a file in the picture folder, never a path to another file.
+TEST(PainterPicturesTest, ANameWithAPathIsATileNotAFile) {
+    base::TemporaryDirectory root;
+    const auto folder = root.Path() / "sprites";
+    ASSERT_TRUE(testpictures::SaveHalves(root.Path() / "outside.png"));
+    ASSERT_TRUE(testpictures::SaveHalves(folder / "sub" / "inner.png"));
+    ASSERT_TRUE(testpictures::SaveHalves(folder / "halves.png"));
+    OffscreenTarget target(kSize, kSize, folder);
+    for (const char* name : {"../outside", "sub/inner", "sub\\inner", "halves"}) {
+        DrawList list = List();
+        Quad q = Middle(Color::white());
+        q.picture = name;
+        list.items.push_back({q, std::nullopt});
+        target.Draw(list);
+        if (std::string(name) == "halves")
+            EXPECT_TRUE(Near(target.PixelAt(120, 130), Color::red(), 0.05f)) << name;
+        else
+            EXPECT_TRUE(Near(target.PixelAt(120, 130), Painter::TileColor(name))) << name;
+    }
+}
+
+TEST_F(PainterTest, AlignmentPlacesTheTextInItsRectangle) {
+    // The rectangle is (50, 50) to (350, 350); a short word on one line.
+    for (int alignment = 0; alignment < 9; ++alignment) {
+        TextBlock b;
+        b.placement.origin = {200.0f, 200.0f};
+        b.rect = {-150.0f, -150.0f, 300.0f, 300.0f};
+        b.alignment = alignment;
+        b.runs.push_back({"HH", 40.0f, Color::white(), false, false, false, false});
+        DrawList list = List();
+        list.items.push_back({b, std::nullopt});
+        Draw(list);
+        const InkBox ink = InkBounds(target);
+        ASSERT_FALSE(ink.empty()) << alignment;
+        const int row = alignment / 3, column = alignment % 3;
+        if (column == 0) { EXPECT_LT(ink.x0, 60) << alignment; }
+        if (column == 1) { EXPECT_NEAR(ink.cx(), 200.0f, 4.0f) << alignment; }
+        if (column == 2) { EXPECT_GT(ink.x1, 340) << alignment; }
+        EXPECT_LT(ink.x1 - ink.x0, 100) << alignment;
+        if (row == 0) { EXPECT_GT(ink.y0, 280) << alignment; }
+        if (row == 1) { EXPECT_NEAR(ink.cy(), 200.0f, 12.0f) << alignment; }
+        if (row == 2) { EXPECT_LT(ink.y1, 120) << alignment; }
+    }
+}
+
+TEST_F(PainterTest, AnInlineSpriteIsASquareOfItsSizeInTheLine) {
+    TextBlock b;
+    b.placement.origin = {200.0f, 200.0f};
+    b.rect = {-150.0f, -150.0f, 300.0f, 300.0f};
+    b.alignment = 4;
+    b.runs.push_back({"H", 40.0f, Color::white(), false, false, false, false});
+    b.runs.push_back({"", 40.0f, Color::red(), false, false, false, true});
+    b.runs.push_back({"H", 40.0f, Color::white(), false, false, false, false});
+    DrawList list = List();
+    list.items.push_back({b, std::nullopt});
+    Draw(list);
+    int red = 0;
+    for (int y = 100; y < 300; ++y)
+        for (int x = 100; x < 300; ++x) red += Near(At(x, y), Color::red(), 0.05f);
+    EXPECT_NEAR(red, 40 * 40, 200);
+    EXPECT_TRUE(Near(At(200, 200), Color::red(), 0.05f)) << "between the two letters, in the middle";
+}
+
+// The ideographs Chinese, Japanese and Korean share are drawn in the forms the list asks for; a
+// text with kana is Japanese whatever it asks.
+TEST_F(PainterTest, IdeographsTakeTheirLanguagesForms) {
+    auto draw = [&](const std::string& text, IdeographForms forms) {
+        TextBlock b;
+        b.placement.origin = {200.0f, 200.0f};
+        b.rect = {-150.0f, -150.0f, 300.0f, 300.0f};
+        b.alignment = 3;
+        b.runs.push_back({text, 80.0f, Color::white(), false, false, false, false});
+        DrawList list = List();
+        list.ideographs = forms;
+        list.items.push_back({b, std::nullopt});
+        Draw(list);
+        std::vector<bool> ink;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < 250; ++x) ink.push_back(At(x, y).r > 0.5f);  // the ideographs, not the kana
+        return ink;
+    };
+    auto differ = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    const IdeographForms all[] = {IdeographForms::SimplifiedChinese, IdeographForms::TraditionalChinese,
+                                  IdeographForms::Japanese, IdeographForms::Korean};
+    std::vector<std::vector<bool>> drawn;
+    for (IdeographForms f : all) drawn.push_back(draw("直骨次", f));
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) EXPECT_GT(differ(drawn[i], drawn[j]), 100) << i << " and " << j;
+    EXPECT_EQ(differ(draw("直骨次か", IdeographForms::SimplifiedChinese), draw("直骨次か", IdeographForms::Japanese)), 0);
+}
+
+TEST(ViewportTest, TheScreenIsFittedCentredAndMapsBothWays) {
+    struct Case {
+        int targetW, targetH;
+        float scale, offsetX, offsetY;
+    };
+    const Case cases[] = {
+        {540, 960, 0.5f, 0.0f, 0.0f},
+        {1000, 1000, 1000.0f / 1920.0f, (1000.0f - 1080.0f * 1000.0f / 1920.0f) / 2.0f, 0.0f},
+        {2000, 1920, 1.0f, 460.0f, 0.0f},
+        {1080, 2400, 1.0f, 0.0f, 240.0f},
+    };
+    for (const Case& c : cases) {
+        const Viewport v = Viewport::Fit(1080, 1920, c.targetW, c.targetH);
+        const std::string what = std::to_string(c.targetW) + "x" + std::to_string(c.targetH);
+        EXPECT_NEAR(v.scale, c.scale, 1e-4f) << what;
+        // The screen's top left (y up) is the target's first pixel (y down) after the bars.
+        const Vector2 topLeft = v.ToTarget({0.0f, 1920.0f}, 1920);
+        EXPECT_NEAR(topLeft.x, c.offsetX, 0.01f) << what;
+        EXPECT_NEAR(topLeft.y, c.offsetY, 0.01f) << what;
+        const Vector2 bottomRight = v.ToTarget({1080.0f, 0.0f}, 1920);
+        EXPECT_NEAR(bottomRight.x, c.targetW - c.offsetX, 0.01f) << what;
+        EXPECT_NEAR(bottomRight.y, c.targetH - c.offsetY, 0.01f) << what;
+        const Vector2 back = v.ToScreen({c.offsetX + 10.0f * c.scale, c.offsetY + 30.0f * c.scale}, 1920);
+        EXPECT_NEAR(back.x, 10.0f, 0.01f) << what;
+        EXPECT_NEAR(back.y, 1890.0f, 0.01f) << what;
+    }
+}
+
+// A screen narrower than its target is drawn between black bars that nothing reaches.
+TEST(ViewportTest, NothingIsDrawnIntoTheBars) {
+    OffscreenTarget target(300, 200, {});
+    DrawList wide;
+    wide.width = 300;
+    wide.height = 200;
+    wide.background = Color::green();
+    target.Draw(wide);
+    ASSERT_TRUE(Near(target.PixelAt(20, 100), Color::green()));
+
+    DrawList narrow;
+    narrow.width = 100;
+    narrow.height = 200;
+    narrow.background = Color::blue();
+    Quad beyond;
+    beyond.rect = {-50.0f, 0.0f, 100.0f, 200.0f};  // half of it left of the screen
+    beyond.color = Color::red();
+    narrow.items.push_back({beyond, std::nullopt});
+    target.Draw(narrow);
+    EXPECT_TRUE(Near(target.PixelAt(20, 100), Color::black())) << "the bars are cleared";
+    EXPECT_TRUE(Near(target.PixelAt(280, 100), Color::black()));
+    EXPECT_TRUE(Near(target.PixelAt(75, 100), Color::black())) << "the quad stops at the screen's edge";
+    EXPECT_TRUE(Near(target.PixelAt(125, 100), Color::red()));
+    EXPECT_TRUE(Near(target.PixelAt(175, 100), Color::blue())) << "the background";
 }
 
 // Every character of the packaged texts of all 22 languages has a face to be drawn with.

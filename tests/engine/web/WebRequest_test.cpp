@@ -11,10 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/web/WebRequest.h"
 #include "testkit/core/EngineHarness.h"
-#include "tests/net/support/RawResponder.h"
+#include "testkit/net/RawResponder.h"
 
 using namespace engine;
-using testnet::RawResponder;
+using testkit::RawResponder;
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_F(WebRequestTest, FailuresHaveAResultAndATextWithoutTheQuery) {
         std::string error;  // exact, or the start of it
         std::string body;
     };
-    const std::string refused = "http://127.0.0.1:" + std::to_string(RawResponder::UnusedPort()) + "/list";
+    const std::string refused = "http://127.0.0.1:" + std::to_string(testkit::UnusedPort()) + "/list";
     std::vector<Case> cases = {
         {server.Url("/missing?key=secret"), WebRequestResult::ProtocolError, 404, "HTTP/1.1 404 Not Found", "no such file"},
         {server.Url("/broken"), WebRequestResult::ProtocolError, 500, "HTTP/1.1 500 Kaput", "oops"},

@@ -1,9 +1,9 @@
 #pragma once
 // A tiny HTTP/1.1 responder on 127.0.0.1 (ephemeral port) for tests that need the exact bytes: it
 // records each request as received, head and body, and answers with whatever bytes the test gives
-// (a malformed answer, an exact reason phrase), then closes the connection. One connection at a
-// time. Hold() makes answers wait until Release() (or destruction), for a delayed answer without
-// real sleeps.
+// (a malformed answer, an exact reason phrase, an answer cut short), then closes the connection.
+// One connection at a time. Hold() makes answers wait until Release() (or destruction), for a
+// delayed answer without real sleeps. Needs nothing but the C library's sockets.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -22,7 +23,23 @@
 #include <thread>
 #include <vector>
 
-namespace testnet {
+namespace testkit {
+
+// A port on 127.0.0.1 that nothing listens on: it was bound and let go.
+inline int UnusedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// "http://127.0.0.1:<port>" where every connection is refused.
+inline std::string RefusingBase() { return "http://127.0.0.1:" + std::to_string(UnusedPort()); }
 
 class RawResponder {
 public:
@@ -45,6 +62,9 @@ public:
         if (::pipe(wake_) != 0) throw std::runtime_error("RawResponder: no pipe");
         thread_ = std::thread([this] { Run(); });
     }
+    // The same bytes for every request.
+    explicit RawResponder(std::string answer)
+        : RawResponder(Answer([bytes = std::move(answer)](const std::string&) { return bytes; })) {}
 
     ~RawResponder() {
         Release();
@@ -60,9 +80,8 @@ public:
     RawResponder& operator=(const RawResponder&) = delete;
 
     int port() const { return port_; }
-    std::string Url(std::string_view pathAndQuery = "/") const {
-        return "http://127.0.0.1:" + std::to_string(port_) + std::string(pathAndQuery);
-    }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Url(std::string_view pathAndQuery = "/") const { return Base() + std::string(pathAndQuery); }
 
     std::vector<std::string> Requests() const {
         std::lock_guard lock(mutex_);
@@ -84,19 +103,6 @@ public:
             held_ = false;
         }
         released_.notify_all();
-    }
-
-    // A port on 127.0.0.1 that nothing listens on.
-    static int UnusedPort() {
-        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        ::close(fd);
-        return ntohs(address.sin_port);
     }
 
     // "HTTP/1.1 <status line>" with the headers and the body, and a Content-Length.
@@ -126,21 +132,27 @@ private:
         return std::stoul(lower.substr(at + 17));
     }
 
+    // Reads more of the request; false when the peer closed or nothing came for 10 s.
+    bool Receive(int connection, std::string& request) {
+        pollfd fds[2] = {{connection, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        if (::poll(fds, 2, 10'000) <= 0 || (fds[1].revents & POLLIN)) return false;
+        char buffer[4096];
+        const auto n = ::recv(connection, buffer, sizeof buffer, 0);
+        if (n <= 0) return false;
+        request.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
     void Serve(int connection) {
         std::string request;
-        char buffer[4096];
         std::size_t headEnd = std::string::npos;
         while (headEnd == std::string::npos) {
-            auto n = ::recv(connection, buffer, sizeof buffer, 0);
-            if (n <= 0) return;
-            request.append(buffer, static_cast<std::size_t>(n));
+            if (!Receive(connection, request)) return;
             headEnd = request.find("\r\n\r\n");
         }
-        std::size_t total = headEnd + 4 + ContentLength(std::string_view(request).substr(0, headEnd));
+        const std::size_t total = headEnd + 4 + ContentLength(std::string_view(request).substr(0, headEnd));
         while (request.size() < total) {
-            auto n = ::recv(connection, buffer, sizeof buffer, 0);
-            if (n <= 0) return;
-            request.append(buffer, static_cast<std::size_t>(n));
+            if (!Receive(connection, request)) return;
         }
         {
             std::lock_guard lock(mutex_);
@@ -162,6 +174,7 @@ private:
         // Let the client read to the end before the socket goes (at most 2 s).
         timeval wait{2, 0};
         ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char buffer[4096];
         while (::recv(connection, buffer, sizeof buffer, 0) > 0) {
         }
     }
@@ -178,4 +191,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace testnet
+}  // namespace testkit
