@@ -561,8 +561,9 @@ void GameManager::GiveNotificationGift(bool force) {
     bool supported = std::find(langs.begin(), langs.end(), Strings::curLang()) != langs.end();
     if (!supported) return;
     bool adOrForce = force || MyAdManager::IsRewardedAdReady();
-    if (isNotificationBulbGiftWaitingToBeOpen() && adOrForce && PopUpState::notificationGift.Available()) {
-        PopUpState::notificationGift.Open();
+    if (isNotificationBulbGiftWaitingToBeOpen() && adOrForce) {
+        // Without its pop-up in the loaded scenes the gift waits: no date moves, no daily gift.
+        if (!PopUpState::notificationGift.Open()) return;
         PlayerPrefsExtended::SetDateTime("give_bulb_gift_at", base::DateTime::MaxValue());
         SetDailyGiftTomorrow();
         return;
