@@ -302,7 +302,8 @@ void GameManager::OpenLevel(int levelIndex, const std::string& calledFrom) {
     SceneManager::sceneLoaded().AddListener(
         [](Scene, LoadSceneMode) {
             if (!PopUpState::shopOpenedShowAd) return;
-            if (PopUpState::watchAdAfterShop.Open()) PopUpState::shopOpenedShowAd = false;
+            PopUpState::watchAdAfterShop.Open();
+            PopUpState::shopOpenedShowAd = false;
         },
         {.owner = lifeToken(), .once = true});
     StartCoroutine(PartnerEndPopUpCheck());
