@@ -366,9 +366,12 @@ bool GameManager::DecideAttempt(AttemptOutcome outcome) {
 
 void GameManager::WinGame(Transform* parent, float wait) {
     GameManager* gm = instance();
-    if (!gm || !parent || !gm->DecideAttempt(AttemptOutcome::Won)) return;
+    if (!gm || !parent) return;
+    // The tick's wait runs on the target's first behaviour. A target that cannot run it leaves
+    // the attempt open: a win that never starts must not lock the level.
     Behaviour* host = parent->gameObject()->GetComponent<Behaviour>();
-    if (!host) return;
+    if (!host || !host->gameObject()->activeInHierarchy()) return;
+    if (!gm->DecideAttempt(AttemptOutcome::Won)) return;
     Ref<Transform> target = parent;
     ExtensionMethods::WaitAndDo(host, wait, [target] {
         GameManager* g = instance();
@@ -377,10 +380,11 @@ void GameManager::WinGame(Transform* parent, float wait) {
     });
 }
 
-void GameManager::SkipLevel() {
-    if (!DecideAttempt(AttemptOutcome::Skipped)) return;
+bool GameManager::SkipLevel() {
+    if (!DecideAttempt(AttemptOutcome::Skipped)) return false;
     SetLevelSkipped(currentLevel());
     LevelPassed(true);
+    return true;
 }
 
 void GameManager::LevelPassed(bool isSkipped) {
@@ -521,9 +525,8 @@ void GameManager::SendLevelCompleteEvent(int level) {
         std::string mine = base::StringUtil::ToLowerInvariant(PlayerPrefs::GetString("AdjustNetworkName", ""));
         bool listed = false;
         for (const auto& item : base::StringUtil::Split(networks, ',')) {
-            std::string name = base::StringUtil::ToLowerInvariant(base::StringUtil::Trim(item));
-            // An empty item (an empty list) names no network.
-            if (!name.empty() && name == mine) listed = true;
+            // An empty list is one empty item: it names the installs without a network name.
+            if (base::StringUtil::ToLowerInvariant(base::StringUtil::Trim(item)) == mine) listed = true;
         }
         if (!listed) return;
         CoreServices::AttributionEvent(std::string(BuildSettings::kLevelCompleteToken),

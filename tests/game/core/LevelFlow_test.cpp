@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/ads/MyAdManager.h"
 #include "game/core/AutoDestroySelf.h"
@@ -113,10 +114,67 @@ TEST_F(LevelFlowTest, AnAttemptIsDecidedOnceSoASecondWinOrALaterFailDoNothing) {
     h.Advance(1.0f);
     EXPECT_EQ(Ticks(), 1) << "one tick, no cross";
     gm().LevelPassed(false);  // a level calling the pass directly as well
+    EXPECT_FALSE(gm().SkipLevel()) << "a won attempt is not skipped (no coins taken)";
     ASSERT_TRUE(h.WaitForScene("NextLevel", 4.0f));
     h.Advance(1.0f);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(gm().GetLastUnlockedLevel(Story::Joe), 4);
+}
+
+class Idle : public engine::Behaviour {};
+
+TEST_F(LevelFlowTest, AWinWhoseTickCannotStartLeavesTheLevelWinnable) {
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 3));
+    GameObject* plain = GameObject::CreateUI("Picture");  // no behaviour to run the wait
+    plain->transform()->SetParent(level().transform(), false);
+    GameObject* asleep = GameObject::CreateUI("Asleep");
+    asleep->AddComponent<Idle>();
+    asleep->transform()->SetParent(level().transform(), false);
+    asleep->SetActive(false);
+    for (GameObject* target : {plain, asleep}) {
+        level().WinAt(target->transform(), 0.0f);
+        h.Advance(0.5f);
+        EXPECT_EQ(Ticks(), 0) << target->name();
+    }
+    EXPECT_EQ(gm().attemptOutcome(), GameManager::AttemptOutcome::Open);
+    level().WinNow(0.0f);
+    ASSERT_TRUE(h.WaitForScene("NextLevel", 4.0f));
+}
+
+class WiredLevel : public game::LevelBase {
+public:
+    Ref<SpriteRenderer> door, lamp;
+    Ref<GameObject> key;
+    Ref<Transform> hinge;
+
+protected:
+    std::vector<ReferenceField> ReferenceFields() override {
+        return {Field("door", door), Field("lamp", lamp), Field("key", key), Field("hinge", hinge)};
+    }
+};
+
+TEST(LevelReferencesTest, FieldsTakeTheFirstDescendantOfTheirNameInactiveOnesIncluded) {
+    testkit::GameHarness h;
+    GameObject* root = GameObject::Create("Level");
+    auto* level = root->AddComponent<WiredLevel>();
+    GameObject* frame = GameObject::Create("frame");
+    frame->transform()->SetParent(root->transform(), false);
+    frame->SetActive(false);
+    GameObject* door = GameObject::Create("door");
+    door->AddComponent<SpriteRenderer>();
+    door->transform()->SetParent(frame->transform(), false);
+    GameObject* otherDoor = GameObject::Create("door");  // later in the walk
+    otherDoor->AddComponent<SpriteRenderer>();
+    otherDoor->transform()->SetParent(root->transform(), false);
+    GameObject* key = GameObject::Create("key");
+    key->transform()->SetParent(door->transform(), false);
+    GameObject* hinge = GameObject::Create("hinge");
+    hinge->transform()->SetParent(root->transform(), false);
+    level->SetReferences();
+    EXPECT_EQ(level->door.get(), door->GetComponent<SpriteRenderer>());
+    EXPECT_FALSE(level->lamp) << "no object named lamp";
+    EXPECT_EQ(level->key.get(), key);
+    EXPECT_EQ(level->hinge.get(), hinge->transform());
 }
 
 TEST_F(LevelFlowTest, AFailShowsTheCrossThenReloadsAndTheLevelCanStillBeWon) {
@@ -142,7 +200,7 @@ TEST_F(LevelFlowTest, ASkipAfterAFailPassesTheLevelWithoutTheReload) {
     level().FailNow(0.0f);
     h.Step();
     game::PopUpState::skipInProgress = true;
-    gm().SkipLevel();
+    EXPECT_TRUE(gm().SkipLevel());
     ASSERT_TRUE(h.WaitForScene("NextLevel", 5.0f));
     EXPECT_TRUE(gm().IsLevelSkipped(5));
     EXPECT_THAT(h.social().events(), Not(Contains(testing::Field(&platform::LoggedEvent::name, "Level_Completed_EN_Joe_005"))));
@@ -203,7 +261,11 @@ TEST(LevelFlowAttributionTest, FirstCompletionAttributionGoesOnlyToListedNetwork
         std::string networks, mine;
         bool sent;
     };
-    const Case cases[] = {{" Organic , facebook", "organic", true}, {"google", "organic", false}, {"", "", false}};
+    const Case cases[] = {{" Organic , facebook", "organic", true},
+                          {"google", "organic", false},
+                          {"", "", true},
+                          {"", "organic", false},
+                          {"google", "", false}};
     for (const auto& c : cases) {
         testkit::GameHarness local;
         gametest::RegisterStubLevel(local, "Joe2");
