@@ -257,7 +257,7 @@ TEST_F(DragTest, InScreenSpaceModePositionsGoThroughTheMainCamera) {
 }
 
 TEST_F(DragTest, TheTriggerEventSystemServesItemsTheEventSystemDoesNotHit) {
-    GameObject::Create("Forwarder")->AddComponent<game::TriggerEventSystem>();
+    auto* forwarder = GameObject::Create("Forwarder")->AddComponent<game::TriggerEventSystem>();
     DraggableItem* ghost = Item("Ghost", {0, 0});
     ghost->gameObject()->GetComponent<Image>()->raycastTarget = false;
     Collide(ghost->gameObject(), true, false);
@@ -274,9 +274,19 @@ TEST_F(DragTest, TheTriggerEventSystemServesItemsTheEventSystemDoesNotHit) {
     EXPECT_EQ(started, 2) << "the solid item is pressed once, by the event system only";
     ExpectAt(solid->gameObject(), {300, 500});
 
+    // While it still holds an item a press is not forwarded; the release goes to the held one.
+    forwarder->lastItem = solid;
+    input().Tap(Screen({-300, 0}));
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(ended, 3);
+    EXPECT_FALSE(forwarder->lastItem);
+
     ghost->Disable();
+    EXPECT_EQ(ended, 4);
     input().Drag(Screen({-300, 0}), Screen({0, -300}));
-    EXPECT_EQ(started, 2) << "a switched-off item gets no forwarded press";
+    EXPECT_EQ(started, 3) << "a switched-off item still gets the forwarded press";
+    EXPECT_EQ(ended, 5);
+    ExpectAt(ghost->gameObject(), {-300, 0});
 }
 
 TEST_F(DragTest, TheResetterSendsAReleasedItemBackAndAPressStopsTheGlide) {
