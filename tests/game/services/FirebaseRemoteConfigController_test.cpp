@@ -116,6 +116,7 @@ TEST_F(RemoteConfigTest, ABadValueOrAFailedReadCostsOnlyItsOwnKey) {
     EXPECT_EQ(RC::GetInterstatialCap(), 12) << "keys after the bad ones are still read";
     EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "[FirebaseRC] Init error: odeeo_show"));
     EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "[FirebaseRC] Init error: odeeo_cap: read failed"));
+    EXPECT_FALSE(h.log().Contains("[FirebaseRC] Fetch + activate + read completed.")) << "the reading was not complete";
 }
 
 struct FailedStart {
@@ -246,7 +247,7 @@ TEST_P(MultiplierTest, ParsesIntegersOrFallsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, MultiplierTest,
                          testing::Values(MultiplierCase{"[10, 15]", {10, 15}}, MultiplierCase{"", {20, 25, 30, 40}},
-                                         MultiplierCase{"[]", {}}, MultiplierCase{"[1.5]", {20, 25, 30, 40}},
+                                         MultiplierCase{"[]", {20, 25, 30, 40}}, MultiplierCase{"[1.5]", {20, 25, 30, 40}},
                                          MultiplierCase{"[\"2\"]", {20, 25, 30, 40}}, MultiplierCase{"null", {20, 25, 30, 40}},
                                          MultiplierCase{"[3000000000]", {20, 25, 30, 40}},
                                          MultiplierCase{"{\"a\":1}", {20, 25, 30, 40}}));
