@@ -83,6 +83,26 @@ TEST_F(BackKeyTest, NothingHappensWhileAPopUpIsOpenAndTheStartScreenAsksToQuit) 
     EXPECT_EQ(asked, 1);
 }
 
+TEST_F(BackKeyTest, TheShopsWatchAdOfferWaitsForTheNextLoadOnceWithOrWithoutItsPopUp) {
+    for (bool popUp : {false, true}) {
+        int offered = 0;
+        GameObject* panel = GameObject::Create("WatchAdPanel");
+        Object::DontDestroyOnLoad(panel);
+        if (popUp) PopUpState::watchAdAfterShop.Register(panel->lifeToken(), [&] { ++offered; });
+        PopUpState::shopOpenedShowAd = true;
+        h.game().OpenLevel(4, "ShopPanel");
+        EXPECT_TRUE(PopUpState::shopOpenedShowAd) << "not before the load";
+        ASSERT_TRUE(h.WaitForScene("Joe4"));
+        EXPECT_EQ(offered, popUp ? 1 : 0);
+        EXPECT_FALSE(PopUpState::shopOpenedShowAd) << (popUp ? "with" : "without") << " the pop-up";
+        SceneManager::LoadScene("Shop");
+        h.Step();
+        EXPECT_EQ(offered, popUp ? 1 : 0) << "once";
+        Object::Destroy(panel);
+        PopUpState::watchAdAfterShop.Clear();
+    }
+}
+
 TEST(CrossPromoTest, PacingByLevelFromTheFirstLevelOn) {
     testkit::GameHarness h;
     auto& gm = h.Boot();
