@@ -206,6 +206,51 @@ TEST_F(LevelFlowTest, ASkipAfterAFailPassesTheLevelWithoutTheReload) {
     EXPECT_THAT(h.social().events(), Not(Contains(testing::Field(&platform::LoggedEvent::name, "Level_Completed_EN_Joe_005"))));
     h.Advance(4.0f);
     EXPECT_EQ(h.ActiveSceneName(), "NextLevel") << "the cross's end does not reload the level";
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 5));
+    gm().LevelPassed(false);
+    EXPECT_FALSE(gm().IsLevelSkipped(5)) << "a proper pass clears the skip";
+}
+
+TEST_F(LevelFlowTest, TheFirstCompletionEventGoesOncePerIndexWhateverTheStory) {
+    // No network listed and none stored: the empty list names this install.
+    auto sends = [&] {
+        int n = 0;
+        for (const auto& e : h.attribution().events()) n += !e.partnerParameters.empty();
+        return n;
+    };
+    const struct {
+        Story story;
+        int index;
+        int sends;
+    } passes[] = {{Story::Joe, 2, 1}, {Story::Joe, 2, 1}, {Story::Tom, 2, 1}, {Story::Joe, 3, 2}};
+    for (const auto& p : passes) {
+        gm().currentStory = p.story;
+        gm().SetCurrentLevel(p.index);
+        gm().LevelPassed(false);
+        gm().BeginAttempt();
+        EXPECT_EQ(sends(), p.sends) << game::StoryName(p.story) << " " << p.index;
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("completedLevels"), ",2,2,2,3");
+}
+
+TEST_F(LevelFlowTest, TheRemoteStoryOrderIsTrimmedAndRebuildsThePerLanguageView) {
+    using RC = game::FirebaseRemoteConfigController;
+    const std::vector<Story> builtIn = gm().storyOrder();
+    struct Case {
+        const char* remote;
+        std::vector<Story> expected;
+    };
+    const Case cases[] = {{"", builtIn},
+                          {"[]", builtIn},
+                          {"stories please", builtIn},
+                          {R"(["Nope"])", builtIn},
+                          {R"(["Joe", " Tom ", "Nope", "tom"])", {Story::Joe, Story::Tom}}};
+    for (const auto& c : cases) {
+        RC::new_story_order = c.remote;
+        gm().ApplyStoryOrderFromRC();
+        EXPECT_EQ(gm().storyOrder(), c.expected) << c.remote;
+    }
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "[GameManager] ApplyStoryOrderFromRC: "));
 }
 
 TEST_F(LevelFlowTest, TheLastLevelOfAStoryLeadsToTheFinalScreenAndCompletesTheStory) {
