@@ -127,6 +127,12 @@ std::vector<Case> Cases() {
              s.formScript().Always({}, kWorker);
              s.LoadAndShowConsentFormIfRequired([answer](auto) { answer(); });
          }},
+        {"ConsentNoFormNeeded",
+         [](auto answer) {
+             auto& s = Services::Install<StandInConsentPlatform>();
+             s.formScript().Always({}, kWorker);
+             s.LoadAndShowConsentFormIfRequired([answer](auto) { answer(); });
+         }},
         {"ConsentPrivacyForm",
          [](auto answer) {
              auto& s = Services::Install<StandInConsentPlatform>();
