@@ -67,6 +67,10 @@ int GameProcess::Wait(std::chrono::seconds limit) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+void GameProcess::Signal(int signal) {
+    if (pid_ > 0) kill(pid_, signal);
+}
+
 Result RunGame(std::vector<std::string> args) {
     GameProcess game(std::move(args));
     const int status = game.Wait();

@@ -3,6 +3,7 @@
 // what happened, and never cost the progress already stored.
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 
@@ -184,6 +185,51 @@ TEST_F(GameTest, ASecondGameOnTheSameDataFolderIsRefused) {
 
     const auto later = RunGame({"--data", Data().string(), "--seconds", "1"});
     EXPECT_EQ(later.status, 0) << "the folder is free once the first game ended\n" << later.output;
+}
+
+// The first start makes the folder: it is locked from then on too.
+TEST_F(GameTest, ASecondGameIsRefusedOnTheFirstStartToo) {
+    apptest::GameProcess first({"--data", Data().string(), "--seconds", "30", "--script",
+                                WriteScript(dir_.Path(), "first.txt", "waitscene StartScreen\nwait 2\nquit\n")});
+    ASSERT_TRUE(first.WaitForOutput("Scene loaded: SplashScene")) << first.Output();
+    const auto second = RunGame({"--data", Data().string(), "--seconds", "5"});
+    EXPECT_EQ(second.status, 1) << second.output;
+    EXPECT_NE(second.output.find("another game is running"), std::string::npos) << second.output;
+    EXPECT_EQ(first.Wait(), 0) << first.Output();
+}
+
+// Ended from outside (Ctrl-C, the session closing): the run ends through its last save, as done when
+// that save works, and with the error and status 1 when another process has held the store's lock
+// all along.
+TEST_F(GameTest, ARunEndedBySignalEndsThroughItsLastSave) {
+    struct Case {
+        int signal;
+        bool locked;
+        int status;
+    };
+    for (const Case c : {Case{SIGINT, false, 0}, Case{SIGTERM, true, 1}}) {
+        SCOPED_TRACE(c.signal);
+        fs::remove_all(Data());
+        WriteStore(Store(), kProgress);
+        sqlite3* holder = nullptr;
+        if (c.locked) {
+            ASSERT_EQ(sqlite3_open(Store().c_str(), &holder), SQLITE_OK);
+            Exec(holder, "BEGIN IMMEDIATE");
+        }
+        apptest::GameProcess game({"--data", Data().string(), "--seconds", "30", "--script",
+                                   WriteScript(dir_.Path(), "play.txt", "waitscene StartScreen\ntap StoryButtonJoe\nwait 1\nshow\n")});
+        ASSERT_TRUE(game.WaitForOutput("[Screen]")) << game.Output();
+        game.Signal(c.signal);
+        EXPECT_EQ(game.Wait(), c.status) << game.Output();
+        if (holder) {
+            Exec(holder, "COMMIT");
+            sqlite3_close(holder);
+        }
+        EXPECT_EQ(game.Output().find("[Game] The progress of this run could not be saved") != std::string::npos, c.locked)
+            << game.Output();
+        EXPECT_TRUE(Kept(Store(), kProgress));
+        EXPECT_EQ(ReadStore(Store()).count("lastPlayedStory"), c.locked ? 0u : 1u);
+    }
 }
 
 // Another process holds the store's write lock for the whole run: the game waits a little at its
