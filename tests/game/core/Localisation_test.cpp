@@ -129,6 +129,23 @@ TEST(StringsTest, CheckFilesNamesTheFirstMissingOrBrokenFile) {
     EXPECT_NE(problem->find("levels_pl.json"), std::string::npos) << *problem;
 }
 
+// No language is left out: the first and the last as much as the rest.
+TEST(StringsTest, CheckFilesReadsEveryLanguagesFiles) {
+    base::TemporaryDirectory copy;
+    for (const auto& entry : std::filesystem::directory_iterator(testkit::SourceContentPath()))
+        if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), copy.Path() / entry.path().filename());
+    for (int n = 0; n < Strings::LanguageCount; ++n) {
+        const std::string file = "levels_" + Strings::FileForm(static_cast<Strings::Language>(n)) + ".json";
+        SCOPED_TRACE(file);
+        const std::string kept = base::Files::ReadAllText(copy.Path() / file);
+        base::Files::WriteAllText(copy.Path() / file, "[]");
+        const auto problem = Strings::CheckFiles(engine::PackagedFiles(copy.Path()));
+        ASSERT_TRUE(problem);
+        EXPECT_NE(problem->find(file), std::string::npos) << *problem;
+        base::Files::WriteAllText(copy.Path() / file, kept);
+    }
+}
+
 TEST(StringsTest, SetTextPicksTheLanguagesFontSpacesAndShapesArabic) {
     testkit::GameHarness h;
     auto& gm = h.Boot();
