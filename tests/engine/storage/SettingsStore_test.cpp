@@ -531,11 +531,10 @@ TEST_F(SettingsStoreTest, TheStoresFolderAndFilesAreThePlayersAlone) {
 // The write-ahead log and its index an older build left readable (it crashed, or another connection
 // keeps them) are narrowed too: the log holds the latest saves.
 TEST_F(SettingsStoreTest, ALogAndIndexLeftReadableAreNarrowed) {
-    {
-        SettingsStore store(file_);
-        store.SetInt("coins", 1);
-        ASSERT_TRUE(store.Save());
-    }
+    fs::create_directories(file_.parent_path());
+    ExecDirect(file_, "PRAGMA journal_mode=WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                      "value) WITHOUT ROWID; INSERT INTO prefs VALUES ('coins', 0, 1)");
+    // Open, this connection keeps the log and its index on disk.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = 2", nullptr, nullptr, nullptr), SQLITE_OK);
