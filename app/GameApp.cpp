@@ -192,13 +192,14 @@ int Main(int argc, char** argv) {
     if (!options.script.empty()) {
         auto script = LoadScript(options.script);
         if (const std::string* error = std::get_if<std::string>(&script)) {
-            std::cerr << "game: " << *error << "\n";
+            std::cerr << "game: " << base::StringUtil::EscapeControl(*error) << "\n";
             return 2;
         }
         player.emplace(std::get<0>(std::move(script)), [](const std::string& line) { base::Log::Info(line); });
     }
     if (auto problem = CheckContent(options.contentPath)) {
-        std::cerr << "game: " << *problem << "\n";
+        // It may quote the files' own text.
+        std::cerr << "game: " << base::StringUtil::EscapeControl(*problem) << "\n";
         return 2;
     }
 

@@ -106,6 +106,9 @@ TEST_F(GameTest, BadInputIsNamedAndEndsWithStatus2) {
     fs::copy(ContentFolder(), bigIdContent, fs::copy_options::recursive);
     base::Files::WriteAllText(brokenContent / "levels_en.json", R"({"Joe": [0, 1.5, 2]})");
     base::Files::WriteAllText(bigIdContent / "levels_tr.json", R"({"Joe": [0, 3000000000]})");
+    const fs::path escapeContent = dir_.Path() / "escape-content";
+    fs::copy(ContentFolder(), escapeContent, fs::copy_options::recursive);
+    base::Files::WriteAllText(escapeContent / "strings_en.json", R"({"\u001b[2J\u0007": 1})");
     const std::string scripts = dir_.Path().string();
 
     struct Case {
@@ -125,6 +128,7 @@ TEST_F(GameTest, BadInputIsNamedAndEndsWithStatus2) {
         {{"--content", emptyContent.string()}, {"strings_en.json"}},
         {{"--content", brokenContent.string()}, {"levels_en.json", "1.5"}},
         {{"--content", bigIdContent.string()}, {"levels_tr.json", "3000000000"}},
+        {{"--content", escapeContent.string()}, {"strings_en.json", "\\x1B[2J\\x07"}},
         {{"--seconds", "nan"}, {"--seconds needs a number of seconds"}},
     };
     for (const auto& c : cases) {
