@@ -118,6 +118,7 @@ TEST_F(GameTest, BadInputIsNamedAndEndsWithStatus2) {
     const Case cases[] = {
         {{"--script", scripts}, {scripts + ": a folder, not a script"}},
         {{"--script", scripts + "/none.txt"}, {scripts + "/none.txt: no such file"}},
+        {{"--script", scripts + "/\x1B[2Jnone.txt"}, {"/\\x1B[2Jnone.txt: no such file"}},
         {{"--script", WriteScript(dir_.Path(), "escape.txt", "wait 1\n\x1B[2J\x07jump\n")},
          {"escape.txt: line 2: unknown command '\\x1B[2J\\x07jump'"}},
         {{"--script", WriteScript(dir_.Path(), "hold.txt", "hold 540 960 1e7\n")},
