@@ -142,6 +142,7 @@ LEADERBOARD_MODELS = [
       [("Region", "enum"), ("Period", "text", False), ("ReferenceRank", "int32"), ("Threshold", "int32"),
        ("Size", "int32")],
       {"Region": "Region"}, "The question of the three ranking reads.", True),
+    M("EnumEntriesRegion", "", [], {}, "A record without members: it reads any object and writes \"{}\"."),
 ]
 
 TOURNAMENT_MODELS = [
@@ -384,7 +385,25 @@ def movable(prop):
     return prop.kind in ("text", "map", "list:int32", "list:enum") or prop.kind.startswith("model:")
 
 
+def empty_model_header(lib, model):
+    return """#pragma once
+// %s
+#include "rest/core/Model.h"
+
+namespace rest::%s::Model {
+
+struct %s : core::Model<%s> {
+    %s() = default;  // also the JSON reader's
+    static constexpr auto JsonModel() { return core::DescribeJson<%s>("%s"); }
+};
+
+}  // namespace rest::%s::Model
+""" % (model.doc, lib, model.name, model.name, model.name, model.name, model.name, lib)
+
+
 def model_header(lib, model):
+    if not model.props:
+        return empty_model_header(lib, model)
     out = []
     includes = {"<optional>", "<string>", "<cstdint>", "<utility>"}
     local = {'"rest/core/Model.h"'}
