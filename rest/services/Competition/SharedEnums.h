@@ -31,8 +31,10 @@ using RoomTypeEnum = typename RoomTypeEnumOf<Owner>::Type;
 template <class Owner>
 struct MessageTypeEnumOf {
     enum class Type : std::int32_t { TEXT = 0, SYSTEM = 1, ACTION = 2, ADMINACTION = 3 };
-    static constexpr std::array<core::EnumMember<Type>, 4> Members{
-        {{Type::TEXT, "TEXT"}, {Type::SYSTEM, "SYSTEM"}, {Type::ACTION, "ACTION"}, {Type::ADMINACTION, "ADMINACTION", "ADMIN_ACTION"}}};
+    static constexpr std::array<core::EnumMember<Type>, 4> Members{{{Type::TEXT, "TEXT"},
+                                                                    {Type::SYSTEM, "SYSTEM"},
+                                                                    {Type::ACTION, "ACTION"},
+                                                                    {Type::ADMINACTION, "ADMINACTION", "ADMIN_ACTION"}}};
     friend constexpr std::span<const core::EnumMember<Type>> EnumMembersOf(Type) { return Members; }
 };
 template <class Owner>
@@ -48,36 +50,23 @@ struct HelpTypeEnumOf {
 template <class Owner>
 using HelpTypeEnum = typename HelpTypeEnumOf<Owner>::Type;
 
-// An event's weekday, numbered from 0.
-template <class Owner>
-struct DayOfWeekEnumOf {
-    enum class Type : std::int32_t { MONDAY = 0, TUESDAY = 1, WEDNESDAY = 2, THURSDAY = 3, FRIDAY = 4, SATURDAY = 5, SUNDAY = 6 };
+// The weekdays, numbered from `First`: an event's weekday counts from 0, the items of a
+// tournament's list of event days from 1.
+template <class Owner, int First>
+struct WeekdayEnumOf {
+    enum class Type : std::int32_t { MONDAY = First, TUESDAY, WEDNESDAY, THURSDAY, FRIDAY, SATURDAY, SUNDAY };
     static constexpr std::array<core::EnumMember<Type>, 7> Members{{{Type::MONDAY, "MONDAY"},
-                                                                   {Type::TUESDAY, "TUESDAY"},
-                                                                   {Type::WEDNESDAY, "WEDNESDAY"},
-                                                                   {Type::THURSDAY, "THURSDAY"},
-                                                                   {Type::FRIDAY, "FRIDAY"},
-                                                                   {Type::SATURDAY, "SATURDAY"},
-                                                                   {Type::SUNDAY, "SUNDAY"}}};
+                                                                    {Type::TUESDAY, "TUESDAY"},
+                                                                    {Type::WEDNESDAY, "WEDNESDAY"},
+                                                                    {Type::THURSDAY, "THURSDAY"},
+                                                                    {Type::FRIDAY, "FRIDAY"},
+                                                                    {Type::SATURDAY, "SATURDAY"},
+                                                                    {Type::SUNDAY, "SUNDAY"}}};
     friend constexpr std::span<const core::EnumMember<Type>> EnumMembersOf(Type) { return Members; }
 };
 template <class Owner>
-using DayOfWeekEnum = typename DayOfWeekEnumOf<Owner>::Type;
-
-// The items of a tournament's list of event days: the same names, numbered from 1.
+using DayOfWeekEnum = typename WeekdayEnumOf<Owner, 0>::Type;
 template <class Owner>
-struct EventDaysEnumOf {
-    enum class Type : std::int32_t { MONDAY = 1, TUESDAY = 2, WEDNESDAY = 3, THURSDAY = 4, FRIDAY = 5, SATURDAY = 6, SUNDAY = 7 };
-    static constexpr std::array<core::EnumMember<Type>, 7> Members{{{Type::MONDAY, "MONDAY"},
-                                                                   {Type::TUESDAY, "TUESDAY"},
-                                                                   {Type::WEDNESDAY, "WEDNESDAY"},
-                                                                   {Type::THURSDAY, "THURSDAY"},
-                                                                   {Type::FRIDAY, "FRIDAY"},
-                                                                   {Type::SATURDAY, "SATURDAY"},
-                                                                   {Type::SUNDAY, "SUNDAY"}}};
-    friend constexpr std::span<const core::EnumMember<Type>> EnumMembersOf(Type) { return Members; }
-};
-template <class Owner>
-using EventDaysEnum = typename EventDaysEnumOf<Owner>::Type;
+using EventDaysEnum = typename WeekdayEnumOf<Owner, 1>::Type;
 
 }  // namespace rest::competition
