@@ -364,8 +364,8 @@ def zero_value(model, prop):
     if k in ("uuid", "datetime"):
         return "{}"
     if k == "enum" and prop.required:
-        spec = model.enums[prop.name]
-        first = SHARED[spec][1] if isinstance(spec, str) else wire_members(spec)[0][0]
+        source = model.enums[prop.name]
+        first = SHARED[source][1] if isinstance(source, str) else wire_members(source)[0][0]
         return "%s::%s" % (enum_type(model, prop), first)
     return "std::nullopt"
 
@@ -420,16 +420,16 @@ def model_header(lib, model):
     for prop in model.props:
         if prop.kind not in ("enum", "list:enum"):
             continue
-        spec = model.enums[prop.name]
+        source = model.enums[prop.name]
         t = enum_type(model, prop)
-        if isinstance(spec, str):
-            template = SHARED[spec][0]
+        if isinstance(source, str):
+            template = SHARED[source][0]
             local.add('"rest/core/SharedEnums.h"' if template.startswith("core::") else
                       '"rest/services/Competition/SharedEnums.h"')
             enum_lines.append("    using %s = %s<%s>;" % (t, template, model.name))
         else:
             includes.update({"<array>", "<span>"})
-            members = wire_members(spec)
+            members = wire_members(source)
             enum_lines.append("    enum class %s : std::int32_t { %s };" % (
                 t, ", ".join("%s = %d" % (n, i) for i, (n, _) in enumerate(members))))
             items = ", ".join("{%s::%s, \"%s\"%s}" % (t, n, n, "" if n == w else ", \"%s\"" % w) for n, w in members)
