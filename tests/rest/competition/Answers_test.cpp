@@ -9,6 +9,7 @@
 #include "rest/services/BGameApi/Api/HelpRestControllerApi.h"
 #include "rest/services/BGameApi/Api/MemberRestControllerApi.h"
 #include "rest/services/BGameApi/Api/SessionRestControllerApi.h"
+#include "rest/services/BGameApi/Api/TeamRestControllerApi.h"
 #include "rest/services/BGameApi/Api/WalletRestControllerApi.h"
 #include "rest/services/BLeaderboardApi/Api/LeaderboardRestControllerApi.h"
 #include "rest/services/BLeaderboardApi/Api/RankingRestControllerApi.h"
@@ -165,6 +166,18 @@ TEST(CompetitionAnswersTest, SecurityHeadersFollowWhatTheConfigurationHolds) {
         for (const auto& header : c.present) EXPECT_THAT(request, HasSubstr(header));
         for (const auto& header : c.absent) EXPECT_THAT(request, testing::Not(HasSubstr(header)));
     }
+}
+
+TEST(CompetitionAnswersTest, AnEndpointServesThroughItsInterfaces) {
+    RawResponder responder(Ok("[]"));
+    auto api = std::make_shared<BGameApi::Api::TeamRestControllerApi>(Session<BGameApi::Client>(responder.Base()));
+    std::shared_ptr<BGameApi::Api::ITeamRestControllerApi> team = api;
+    EXPECT_EQ(team->GetBasePath(), responder.Base());
+    EXPECT_TRUE(team->GetTopTeams(0, 20)->empty()) << "the optional region may be left out through the interface too";
+    BGameApi::Api::ITeamRestControllerApiAsync& async = *api;
+    EXPECT_TRUE(async.GetRandomTeamsAsync(2).Result()->empty());
+    ASSERT_EQ(responder.Requests().size(), 2u);
+    EXPECT_EQ(responder.Requests()[1].rfind("GET /v1/teams/random?count=2 ", 0), 0u);
 }
 
 }  // namespace
