@@ -1,0 +1,148 @@
+#pragma once
+// What the service clients' tests share: every form of one operation as a list of calls, and a
+// loopback responder whose answer a table row sets, with the requests it got split into their
+// request line, the headers the endpoint chose and the body.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "testkit/net/RawResponder.h"
+
+namespace rest::wire {
+
+// The four forms of one operation, each run to its end (an asynchronous form's result is awaited).
+// An asynchronous form must not raise: its failures end its task.
+#define EVERY_FORM(api, Operation, ...)                                                                                    \
+    ::rest::wire::Forms {                                                                                               \
+        [&] { (void)(api).Operation(__VA_ARGS__); }, [&] { (void)(api).Operation##WithHttpInfo(__VA_ARGS__); },          \
+            [&] { (void)::rest::wire::Started([&] { return (api).Operation##Async(__VA_ARGS__); }).Result(); },        \
+            [&] { (void)::rest::wire::Started([&] { return (api).Operation##WithHttpInfoAsync(__VA_ARGS__); }).Result(); } \
+    }
+
+using Forms = std::array<std::function<void()>, 4>;
+inline constexpr std::array<const char*, 4> FormNames{"plain", "WithHttpInfo", "Async", "WithHttpInfoAsync"};
+
+template <class Start>
+auto Started(Start start) {
+    try {
+        return start();
+    } catch (...) {
+        ADD_FAILURE() << "an asynchronous form raised instead of ending its task";
+        throw;
+    }
+}
+
+// The error code and message of the exception E that a call ends with; code -1 when it ends otherwise.
+template <class E>
+std::pair<int, std::string> ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const E& e) {
+        return {e.ErrorCode(), e.what()};
+    } catch (const std::exception& e) {
+        return {-1, std::string("another error: ") + e.what()};
+    }
+    return {-1, "no error"};
+}
+
+struct WireRequest {
+    std::string line;                  // "POST /token?clientId=c HTTP/1.1"
+    std::vector<std::string> headers;  // as sent, without Host, User-Agent and Content-Length
+    std::string body;
+};
+
+inline WireRequest SplitRequest(const std::string& raw) {
+    WireRequest request;
+    const std::size_t headEnd = raw.find("\r\n\r\n");
+    const std::string head = raw.substr(0, headEnd);
+    request.body = headEnd == std::string::npos ? std::string() : raw.substr(headEnd + 4);
+    std::size_t start = 0;
+    for (bool first = true; start <= head.size(); first = false) {
+        std::size_t end = head.find("\r\n", start);
+        if (end == std::string::npos) end = head.size();
+        const std::string line = head.substr(start, end - start);
+        start = end + 2;
+        if (first) {
+            request.line = line;
+            continue;
+        }
+        const std::string name = line.substr(0, line.find(':'));
+        if (name != "Host" && name != "User-Agent" && name != "Content-Length") request.headers.push_back(line);
+    }
+    return request;
+}
+
+// Answers every request with what the test set last: "200 OK" with a JSON body by default.
+class ScriptedResponder {
+public:
+    ScriptedResponder()
+        : responder_([this](const std::string&) {
+              std::lock_guard lock(mutex_);
+              return answer_;
+          }) {}
+
+    std::string Base() const { return responder_.Base(); }
+    int port() const { return responder_.port(); }
+    void Answer(std::string_view body, std::string_view status = "200 OK", std::string_view headers = "Content-Type: application/json\r\n") {
+        std::lock_guard lock(mutex_);
+        answer_ = testkit::RawResponder::Response(status, headers, body);
+    }
+    std::vector<std::string> Raw() const { return responder_.Requests(); }
+    std::vector<WireRequest> Requests() const {
+        std::vector<WireRequest> split;
+        for (const auto& raw : responder_.Requests()) split.push_back(SplitRequest(raw));
+        return split;
+    }
+    testkit::RawResponder& responder() { return responder_; }
+
+private:
+    std::mutex mutex_;
+    std::string answer_ = testkit::RawResponder::Response("200 OK", "", "");
+    testkit::RawResponder responder_;
+};
+
+// One row of a library's operation table: the operation's every form, what each must send, and
+// an answer its result type reads.
+struct WireRow {
+    const char* operation;
+    std::function<Forms()> forms;
+    std::string line;
+    std::vector<std::string> headers;
+    std::string body;
+    std::string answer;
+};
+
+// Runs each row's four forms against the responder; every form must send the row's request.
+inline void CheckWireTable(ScriptedResponder& responder, const std::vector<WireRow>& rows) {
+    std::size_t seen = responder.Raw().size();
+    for (const WireRow& row : rows) {
+        SCOPED_TRACE(row.operation);
+        responder.Answer(row.answer);
+        const Forms forms = row.forms();
+        for (std::size_t form = 0; form < forms.size(); ++form) {
+            SCOPED_TRACE(FormNames[form]);
+            try {
+                forms[form]();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the call failed: " << e.what();
+            }
+            const auto requests = responder.Requests();
+            ASSERT_EQ(requests.size(), seen + 1) << "one request per call";
+            const WireRequest& sent = requests[seen++];
+            EXPECT_EQ(sent.line, row.line);
+            EXPECT_EQ(sent.headers, row.headers);
+            EXPECT_EQ(sent.body, row.body);
+        }
+    }
+}
+
+// A row's expected request line.
+inline std::string Line(std::string_view verb, std::string_view pathAndQuery) {
+    return std::string(verb) + " " + std::string(pathAndQuery) + " HTTP/1.1";
+}
+
+}  // namespace rest::wire
