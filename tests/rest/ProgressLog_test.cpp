@@ -6,6 +6,7 @@
 #include "rest/core/JsonSettings.h"
 #include "rest/services/BLevelApi/Api/ProgressLogRestControllerV2Api.h"
 #include "testkit/net/RawResponder.h"
+#include "tests/rest/WireTable.h"
 
 namespace rest {
 namespace {
@@ -56,6 +57,25 @@ TEST(ProgressLogTest, GoldenRequestOnTheWire) {
     EXPECT_EQ(api.SubmitProgressAsync(Record()).Result(), "\"saved\"");
     EXPECT_EQ(responder.Requests().size(), 3u);
     EXPECT_EQ(responder.Requests()[1], responder.Requests()[0]) << "the synchronous form sends the same request";
+}
+
+TEST(ProgressLogTest, EveryFormOnTheWireAndEveryFormRefusesAMissingRecord) {
+    wire::ScriptedResponder responder;
+    ProgressLogRestControllerV2Api api(SessionConfiguration(responder.Base()));
+    const std::string body =
+        R"({"levelType":"TYPE_2","level":12,"network":"organic","campaign":"spring","channel":"store","deviceId":"dev-1",)"
+        R"("vendorAdId":"ad-9","appVersion":"2.1.0"})";
+    wire::CheckWireTable(responder, {{"SubmitProgress", [&] { return EVERY_FORM(api, SubmitProgress, Record()); },
+                                      wire::Line("POST", "/v2/progress"),
+                                      {"Accept: application/json", "X-GAME-ID: game-7 ", "Authorization: Bearer tok-1",
+                                       "Content-Type: application/json; charset=utf-8"},
+                                      body, "\"saved\""}});
+    const auto sent = responder.Raw().size();
+    for (const auto& form : EVERY_FORM(api, SubmitProgress, std::nullopt))
+        EXPECT_EQ(wire::ErrorOf<Client::ApiException>(form),
+                  std::make_pair(400, std::string("Missing required parameter 'progressLogRequest' when calling "
+                                                  "ProgressLogRestControllerV2Api->SubmitProgress")));
+    EXPECT_EQ(responder.Raw().size(), sent);
 }
 
 TEST(ProgressLogTest, AMissingRecordIsRefusedBeforeAnythingIsSent) {
