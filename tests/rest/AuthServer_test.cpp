@@ -66,9 +66,7 @@ TEST_F(AuthServerTest, EveryOperationOnTheWire) {
     const SocialLoginRequest social(Provider::APPLE, "apple-token");
     const std::string socialJson = R"({"provider":"APPLE","token":"apple-token"})";
     auto& a = apis;
-    rest::wire::CheckWireTable(
-        responder,
-        {
+    const std::vector<wire::WireRow> rows{
             {"Create", [&] { return EVERY_FORM(a.users, Create, Registration()); }, Line("POST", "/v1/users/anonymous"), keyOnly,
              RegistrationJson, UserAnswer},
             {"CreateByDeviceId", [&] { return EVERY_FORM(a.users, CreateByDeviceId, Registration()); }, Line("POST", "/v1/users"), keyOnly,
@@ -101,7 +99,9 @@ TEST_F(AuthServerTest, EveryOperationOnTheWire) {
             {"Certificates1", [&] { return EVERY_FORM(a.certs, Certificates1); }, Line("GET", "/realms/drovik/protocol/openid-connect/certs"),
              accept, "", "{\"keys\":[]}"},
             {"Issuer", [&] { return EVERY_FORM(a.certs, Issuer); }, Line("GET", "/realms/drovik"), accept, "", "{}"},
-        });
+        };
+    wire::CheckWireTable(responder, rows);
+    wire::CheckHeaderParameters<BAuthServer::Library>(rows, {&a.users, &a.tokens, &a.social, &a.certs});
 }
 
 TEST_F(AuthServerTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSent) {

@@ -50,9 +50,7 @@ TEST_F(ProfileServiceTest, EveryOperationOnTheWire) {
     std::vector<std::string> withBody = headers;
     withBody.push_back("Content-Type: application/json; charset=utf-8");
     const std::string first = First.ToString(), second = Second.ToString();
-    wire::CheckWireTable(
-        responder,
-        {
+    const std::vector<wire::WireRow> rows{
             {"Get", [&] { return EVERY_FORM(profiles, Get); }, Line("GET", "/v1/profiles"), headers, "", AnnJson},
             {"PublicProfilesOf two", [&] { return EVERY_FORM(profiles, PublicProfilesOf, std::vector{First, Second}); },
              Line("GET", "/v1/profiles/public/" + first + "%2C" + second), headers, "", PublicJson},
@@ -61,7 +59,9 @@ TEST_F(ProfileServiceTest, EveryOperationOnTheWire) {
             {"PublicProfilesOf none", [&] { return EVERY_FORM(profiles, PublicProfilesOf, std::vector<base::Guid>{}); },
              Line("GET", "/v1/profiles/public/"), headers, "", "[]"},
             {"Update", [&] { return EVERY_FORM(profiles, Update, Ann()); }, Line("PUT", "/v1/profiles"), withBody, AnnJson, AnnJson},
-        });
+        };
+    wire::CheckWireTable(responder, rows);
+    wire::CheckHeaderParameters<BProfileApi::Library>(rows, {&profiles});
 }
 
 TEST_F(ProfileServiceTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSent) {

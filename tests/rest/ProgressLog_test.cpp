@@ -65,17 +65,19 @@ TEST(ProgressLogTest, EveryFormOnTheWireAndEveryFormRefusesAMissingRecord) {
     const std::string body =
         R"({"levelType":"TYPE_2","level":12,"network":"organic","campaign":"spring","channel":"store","deviceId":"dev-1",)"
         R"("vendorAdId":"ad-9","appVersion":"2.1.0"})";
-    wire::CheckWireTable(responder, {{"SubmitProgress", [&] { return EVERY_FORM(api, SubmitProgress, Record()); },
-                                      wire::Line("POST", "/v2/progress"),
-                                      {"Accept: application/json", "X-GAME-ID: game-7 ", "Authorization: Bearer tok-1",
-                                       "Content-Type: application/json; charset=utf-8"},
-                                      body, "\"saved\""}});
+    const std::vector<wire::WireRow> rows{{"SubmitProgress", [&] { return EVERY_FORM(api, SubmitProgress, Record()); },
+                                           wire::Line("POST", "/v2/progress"),
+                                           {"Accept: application/json", "X-GAME-ID: game-7 ", "Authorization: Bearer tok-1",
+                                            "Content-Type: application/json; charset=utf-8"},
+                                           body, "\"saved\""}};
+    wire::CheckWireTable(responder, rows);
     const auto sent = responder.Raw().size();
     for (const auto& form : EVERY_FORM(api, SubmitProgress, std::nullopt))
         EXPECT_EQ(wire::ErrorOf<Client::ApiException>(form),
                   std::make_pair(400, std::string("Missing required parameter 'progressLogRequest' when calling "
                                                   "ProgressLogRestControllerV2Api->SubmitProgress")));
     EXPECT_EQ(responder.Raw().size(), sent);
+    wire::CheckHeaderParameters<BLevelApi::Library>(rows, {&api});
 }
 
 TEST(ProgressLogTest, AMissingRecordIsRefusedBeforeAnythingIsSent) {

@@ -50,9 +50,7 @@ protected:
 TEST_F(UserServiceTest, EveryOperationOnTheWire) {
     // Nothing is consumed, so no operation sends a Content-Type.
     const std::vector<std::string> headers{"Accept: application/json", "X-GAME-ID: game-7 ", "Authorization: Bearer tok-1"};
-    wire::CheckWireTable(
-        responder,
-        {
+    const std::vector<wire::WireRow> rows{
             {"Create", [&] { return EVERY_FORM(users, Create, "dev 1", "ad/9"); }, Line("POST", "/v3/users?deviceId=dev%201&vendorAdId=ad%2F9"),
              headers, "", UserAnswer},
             {"Get", [&] { return EVERY_FORM(users, Get); }, Line("GET", "/v3/users"), headers, "", UserAnswer},
@@ -66,7 +64,9 @@ TEST_F(UserServiceTest, EveryOperationOnTheWire) {
             {"Save with none", [&] { return EVERY_FORM(tags, Save); }, Line("POST", "/v1/user-tags"), headers, "", "saved"},
             {"Save with empty texts", [&] { return EVERY_FORM(tags, Save, "", ""); }, Line("POST", "/v1/user-tags?tag=&company="), headers, "",
              "saved"},
-        });
+        };
+    wire::CheckWireTable(responder, rows);
+    wire::CheckHeaderParameters<BUserApi::Library>(rows, {&users, &tags});
 }
 
 TEST_F(UserServiceTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSent) {

@@ -4,13 +4,17 @@
 // request line, the headers the endpoint chose and the body.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "rest/core/Endpoint.h"
 #include "testkit/net/RawResponder.h"
+#include "tests/rest/RecordingTransport.h"
 
 namespace rest::wire {
 
@@ -136,6 +140,39 @@ inline void CheckWireTable(ScriptedResponder& responder, const std::vector<WireR
             EXPECT_EQ(sent.line, row.line);
             EXPECT_EQ(sent.headers, row.headers);
             EXPECT_EQ(sent.body, row.body);
+        }
+    }
+}
+
+// The same rows over a recording transport put into the endpoints: the header parameters each
+// operation hands the transport are its wire headers, the Content-Type first and without the
+// body's charset. A request without a body shows no Content-Type on the wire, so only here does
+// an operation that wrongly consumes a media type show.
+template <core::Library Lib>
+void CheckHeaderParameters(const std::vector<WireRow>& rows, std::initializer_list<core::ApiEndpoint<Lib>*> endpoints) {
+    const auto transport = std::make_shared<RecordingTransportOf<Lib>>();
+    for (auto* endpoint : endpoints) {
+        endpoint->SetClient(transport);
+        endpoint->SetAsynchronousClient(transport);
+    }
+    for (const WireRow& row : rows) {
+        SCOPED_TRACE(row.operation);
+        transport->body = row.answer;
+        std::vector<std::string> expected;
+        for (const std::string& header : row.headers) {
+            if (header.rfind("Content-Type: ", 0) == 0) expected.insert(expected.begin(), header.substr(0, header.find(';')));
+            else expected.push_back(header);
+        }
+        const Forms forms = row.forms();
+        for (std::size_t form = 0; form < forms.size(); ++form) {
+            SCOPED_TRACE(FormNames[form]);
+            const std::size_t before = transport->calls.size();
+            forms[form]();
+            ASSERT_EQ(transport->calls.size(), before + 1);
+            std::vector<std::string> handed;
+            for (const auto& [name, values] : transport->calls.back().options.HeaderParameters)
+                for (const auto& value : *values) handed.push_back(name + ": " + value);
+            EXPECT_EQ(handed, expected);
         }
     }
 }
