@@ -32,15 +32,6 @@ UserRegistrationRequest Registration() { return UserRegistrationRequest("Pixel 7
 const std::string RegistrationJson =
     R"({"platform":"ANDROID","brand":"Pixel 7","model":"Pixel 7","osVersion":"Android 14","deviceId":"dev-1","vendorAdId":"ad-9","idfv":""})";
 
-// The session's kind of configuration: a token, and the game identifier as the key's prefix.
-std::shared_ptr<Client::Configuration> SessionConfiguration(std::string base, std::string token = "tok-1", std::string game = "game-7") {
-    auto configuration = std::make_shared<Client::Configuration>();
-    configuration->SetBasePath(std::move(base));
-    if (!token.empty()) configuration->SetAccessToken(token);
-    if (!game.empty()) configuration->AddApiKeyPrefix("X-GAME-ID", game);
-    return configuration;
-}
-
 // Every endpoint class of the library, on one configuration.
 struct AuthApis {
     explicit AuthApis(const std::shared_ptr<Client::Configuration>& configuration)
@@ -53,8 +44,8 @@ struct AuthApis {
 
 class AuthServerTest : public ::testing::Test {
 protected:
-    rest::wire::ScriptedResponder responder;
-    AuthApis apis{SessionConfiguration(responder.Base())};
+    wire::ScriptedResponder responder;
+    AuthApis apis{wire::SessionConfiguration<Client>(responder.Base())};
 };
 
 TEST_F(AuthServerTest, EveryOperationOnTheWire) {
@@ -105,13 +96,9 @@ TEST_F(AuthServerTest, EveryOperationOnTheWire) {
 }
 
 TEST_F(AuthServerTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSent) {
-    struct Row {
-        rest::wire::Forms forms;
-        std::string message;
-    };
     auto& a = apis;
     const std::string when = "' when calling ";
-    const std::vector<Row> rows{
+    const wire::MissingParameterRows rows{
         {EVERY_FORM(a.users, Create, std::nullopt), "userRegistrationRequest" + when + "UserRestControllerApi->Create"},
         {EVERY_FORM(a.users, CreateByDeviceId, std::nullopt), "userRegistrationRequest" + when + "UserRestControllerApi->CreateByDeviceId"},
         {EVERY_FORM(a.tokens, GrantToken, std::nullopt, std::nullopt), "clientId" + when + "TokenControllerApi->GrantToken"},
@@ -121,11 +108,7 @@ TEST_F(AuthServerTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSent) {
         {EVERY_FORM(a.social, LinkUser, std::nullopt), "socialLoginRequest" + when + "SocialLoginRestControllerApi->LinkUser"},
         {EVERY_FORM(a.social, SocialUserLinked, std::nullopt), "socialLoginRequest" + when + "SocialLoginRestControllerApi->SocialUserLinked"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.message);
-        for (const auto& form : row.forms)
-            EXPECT_EQ(rest::wire::ErrorOf<Client::ApiException>(form), std::make_pair(400, "Missing required parameter '" + row.message));
-    }
+    wire::ExpectMissingParameters<Client::ApiException>(rows);
     EXPECT_TRUE(responder.Raw().empty());
 }
 
@@ -135,14 +118,11 @@ TEST_F(AuthServerTest, RegistrationGoldenRequestAndAnswer) {
 
     ASSERT_EQ(responder.Raw().size(), 1u);
     EXPECT_EQ(responder.Raw()[0],
-              "POST /v1/users HTTP/1.1\r\n"
-              "Host: 127.0.0.1:" + std::to_string(responder.port()) + "\r\n"
-              "User-Agent: OpenAPI-Generator%2F1.0.0%2Fcpp\r\n"
-              "Accept: application/json\r\n"
-              "X-GAME-ID: game-7 \r\n"
-              "Content-Type: application/json; charset=utf-8\r\n"
-              "Content-Length: " + std::to_string(RegistrationJson.size()) + "\r\n"
-              "\r\n" + RegistrationJson)
+              responder.Head("POST /v1/users HTTP/1.1") +
+                  "Accept: application/json\r\n"
+                  "X-GAME-ID: game-7 \r\n"
+                  "Content-Type: application/json; charset=utf-8\r\n"
+                  "Content-Length: " + std::to_string(RegistrationJson.size()) + "\r\n\r\n" + RegistrationJson)
         << "registration carries the game's key and never the token";
     EXPECT_EQ(response.StatusCode(), 201);
     const UserResponse& answer = response.Data();
@@ -169,26 +149,22 @@ TEST_F(AuthServerTest, TokenRefreshGoldenRequestAndAnswer) {
 
     ASSERT_EQ(responder.Raw().size(), 1u);
     EXPECT_EQ(responder.Raw()[0],
-              "POST /token/refresh?refreshToken=r1%20%2Fx HTTP/1.1\r\n"
-              "Host: 127.0.0.1:" + std::to_string(responder.port()) + "\r\n"
-              "User-Agent: OpenAPI-Generator%2F1.0.0%2Fcpp\r\n"
-              "Accept: application/json\r\n"
-              "Content-Length: 0\r\n"
-              "\r\n");
+              responder.Head("POST /token/refresh?refreshToken=r1%20%2Fx HTTP/1.1") + "Accept: application/json\r\nContent-Length: 0\r\n\r\n")
+        << "the refresh token in the query, no credentials, no body";
     EXPECT_EQ(answer.AccessToken, "a2");
     EXPECT_EQ(answer.RefreshToken, "r2");
 }
 
 TEST_F(AuthServerTest, CredentialsGoOnlyWhereTheyAreSet) {
     // A token but no game identifier: registration sends neither; the social calls send the token.
-    AuthApis tokenOnly(SessionConfiguration(responder.Base(), "tok-1", ""));
+    AuthApis tokenOnly(wire::SessionConfiguration<Client>(responder.Base(), "tok-1", ""));
     responder.Answer(UserAnswer);
     tokenOnly.users.CreateByDeviceId(Registration());
     tokenOnly.social.LinkUser(SocialLoginRequest(Provider::GOOGLE, "g"));
     // Neither: only the media types.
-    AuthApis bare(SessionConfiguration(responder.Base(), "", ""));
+    AuthApis bare(wire::SessionConfiguration<Client>(responder.Base(), "", ""));
     bare.social.LinkUser(SocialLoginRequest(Provider::GOOGLE, "g"));
-    auto empty = SessionConfiguration(responder.Base(), "", "");
+    auto empty = wire::SessionConfiguration<Client>(responder.Base(), "", "");
     empty->SetAccessToken("");
     AuthApis emptyToken(empty);
     emptyToken.social.LinkUser(SocialLoginRequest(Provider::GOOGLE, "g"));
@@ -215,7 +191,7 @@ TEST_F(AuthServerTest, AnswersAreReadAsTheirResultTypes) {
 
     const auto unreadable = [&](std::string body, const std::function<void()>& call) {
         responder.Answer(body);
-        return rest::wire::ErrorOf<Client::ApiException>(call).first;
+        return wire::ErrorOf<Client::ApiException>(call).first;
     };
     EXPECT_EQ(unreadable("\"yes\"", [&] { apis.social.SocialUserLinked(SocialLoginRequest(Provider::FACEBOOK, "f")); }), 500);
     EXPECT_EQ(unreadable(R"({"user":null})", [&] { apis.social.LinkUser(SocialLoginRequest(Provider::FACEBOOK, "f")); }), 500)
@@ -229,17 +205,8 @@ TEST_F(AuthServerTest, AnswersAreReadAsTheirResultTypes) {
 
 TEST_F(AuthServerTest, AnErrorAnswerEndsTheCallWithTheFactorysException) {
     responder.Answer("bad device", "403 Forbidden", "X-Reason: banned\r\n");
-    for (const auto& form : EVERY_FORM(apis.users, CreateByDeviceId, Registration())) {
-        try {
-            form();
-            ADD_FAILURE() << "no error";
-        } catch (const Client::ApiException& e) {
-            EXPECT_EQ(e.ErrorCode(), 403);
-            EXPECT_STREQ(e.what(), "Error calling CreateByDeviceId: bad device");
-            EXPECT_EQ(e.ErrorContent(), "bad device");
-            EXPECT_EQ(e.Headers()->At("X-Reason"), std::vector<std::string>{"banned"});
-        }
-    }
+    for (const auto& form : EVERY_FORM(apis.users, CreateByDeviceId, Registration()))
+        wire::ExpectErrorAnswer<Client::ApiException>(form, 403, "Error calling CreateByDeviceId: bad device", "bad device", "X-Reason", "banned");
 }
 
 TEST_F(AuthServerTest, WithoutAFactoryAnErrorAnswerGivesAnEmptyModel) {
@@ -258,7 +225,7 @@ TEST_F(AuthServerTest, WithoutAFactoryAnErrorAnswerGivesAnEmptyModel) {
 // The refresh token and the password travel in the query; no error text may repeat them.
 TEST_F(AuthServerTest, ErrorTextsOfTheSecretCarryingOperationsHaveNoQuery) {
     const auto secretCalls = [](TokenControllerApi& tokens) {
-        return std::vector<std::pair<std::string, rest::wire::Forms>>{
+        return std::vector<std::pair<std::string, wire::Forms>>{
             {"/token/refresh", EVERY_FORM(tokens, GrantTokenByRefreshToken, "SECRET-R", "SECRET-R2")},
             {"/realms/drovik/protocol/openid-connect/token", EVERY_FORM(tokens, GrantToken1, "password", "cli", "u", "SECRET-P", "SECRET-R")},
         };
@@ -279,11 +246,11 @@ TEST_F(AuthServerTest, ErrorTextsOfTheSecretCarryingOperationsHaveNoQuery) {
             EXPECT_THAT(text(form), Not(HasSubstr("SECRET")));
         }
     // Nothing listens.
-    TokenControllerApi refused(SessionConfiguration(testkit::RefusingBase()));
+    TokenControllerApi refused(wire::SessionConfiguration<Client>(testkit::RefusingBase()));
     for (const auto& [path, forms] : secretCalls(refused))
         for (const auto& form : forms) EXPECT_THAT(text(form), Not(HasSubstr("SECRET")));
     // No answer in time.
-    auto slow = SessionConfiguration(responder.Base());
+    auto slow = wire::SessionConfiguration<Client>(responder.Base());
     slow->SetTimeout(base::TimeSpan::FromMilliseconds(100));
     TokenControllerApi late(slow);
     responder.responder().Hold();
@@ -293,14 +260,6 @@ TEST_F(AuthServerTest, ErrorTextsOfTheSecretCarryingOperationsHaveNoQuery) {
 }
 
 TEST(AuthServerModelTest, FullConstructorsRefuseTheFirstMissingRequiredMember) {
-    const auto refusal = [](const std::function<void()>& make) {
-        try {
-            make();
-        } catch (const core::MissingArgumentError& e) {
-            return e.ParamName();
-        }
-        return std::string("no error");
-    };
     const std::string none;
     const std::vector<std::pair<std::function<void()>, std::string>> rows{
         {[] { (void)UserRegistrationRequest(); }, "brand is a required property for UserRegistrationRequest"},
@@ -324,7 +283,7 @@ TEST(AuthServerModelTest, FullConstructorsRefuseTheFirstMissingRequiredMember) {
         {[] { (void)SocialLoginRequest(Provider::GOOGLE, ""); }, ""},
     };
     for (const auto& [make, expected] : rows)
-        EXPECT_EQ(refusal(make), expected.empty() ? "no error" : expected + " and cannot be null");
+        EXPECT_EQ(wire::RefusalOf(make), expected.empty() ? "no error" : expected + " and cannot be null");
 }
 
 TEST(AuthServerModelTest, JsonAndText) {
@@ -353,13 +312,8 @@ TEST(AuthServerModelTest, JsonAndText) {
 
 // Read through the reading constructor: a null required member is taken, an absent one is not.
 TEST(AuthServerModelTest, ModelsRoundTripUnderBothDefaults) {
-    for (const auto nulls : {core::NullValueHandling::Include, core::NullValueHandling::Ignore}) {
-        SCOPED_TRACE(static_cast<int>(nulls));
-        core::JsonOptions options = core::ResolveJsonOptions(nullptr);
-        options.NullValues = nulls;
-        const auto again = [&](const auto& model) {
-            return core::FromJsonText<std::decay_t<decltype(model)>>(core::ToJsonText(model, options), options);
-        };
+    wire::UnderBothNullDefaults([](const core::JsonOptions& options) {
+        const auto again = [&](const auto& model) { return wire::RoundTrip(model, options); };
         const UserRegistrationRequest registration = again(Registration());
         EXPECT_EQ(registration.Platform, Platform::ANDROID);
         EXPECT_EQ(registration.Brand, "Pixel 7");
@@ -376,7 +330,7 @@ TEST(AuthServerModelTest, ModelsRoundTripUnderBothDefaults) {
         EXPECT_THROW(core::FromJsonText<SocialLoginRequest>(R"({"provider":"TWITTER","token":"t"})", options), core::JsonError);
         EXPECT_THROW(core::FromJsonText<User>(R"({"username":"u","deviceId":"d","vendorAdId":"v"})", options), core::JsonError)
             << "the identifier is required";
-    }
+    });
 }
 
 }  // namespace

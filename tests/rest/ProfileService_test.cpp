@@ -31,18 +31,10 @@ const std::string PublicJson =
     R"([{"userId":"0f8fad5b-d9cb-469f-a165-70867728950e","displayName":"Ann","avatarIconUrl":"a.png","avatarIconIndex":3,"data":{}},)"
     R"({"userId":"7c9e6679-7425-40de-944b-e07fc1f90ae7","displayName":"Bo","avatarIconUrl":"","avatarIconIndex":0,"data":{"x":{}}}])";
 
-std::shared_ptr<Client::Configuration> SessionConfiguration(std::string base, std::string token = "tok-1", std::string game = "game-7") {
-    auto configuration = std::make_shared<Client::Configuration>();
-    configuration->SetBasePath(std::move(base));
-    if (!token.empty()) configuration->SetAccessToken(token);
-    if (!game.empty()) configuration->AddApiKeyPrefix("X-GAME-ID", game);
-    return configuration;
-}
-
 class ProfileServiceTest : public ::testing::Test {
 protected:
     wire::ScriptedResponder responder;
-    ProfileRestControllerApi profiles{SessionConfiguration(responder.Base())};
+    ProfileRestControllerApi profiles{wire::SessionConfiguration<Client>(responder.Base())};
 };
 
 TEST_F(ProfileServiceTest, EveryOperationOnTheWire) {
@@ -65,15 +57,11 @@ TEST_F(ProfileServiceTest, EveryOperationOnTheWire) {
 }
 
 TEST_F(ProfileServiceTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSent) {
-    const std::vector<std::pair<wire::Forms, std::string>> rows{
+    const wire::MissingParameterRows rows{
         {EVERY_FORM(profiles, PublicProfilesOf, std::nullopt), "userIds' when calling ProfileRestControllerApi->PublicProfilesOf"},
         {EVERY_FORM(profiles, Update, std::nullopt), "profile' when calling ProfileRestControllerApi->Update"},
     };
-    for (const auto& [forms, message] : rows) {
-        SCOPED_TRACE(message);
-        for (const auto& form : forms)
-            EXPECT_EQ(wire::ErrorOf<Client::ApiException>(form), std::make_pair(400, "Missing required parameter '" + message));
-    }
+    wire::ExpectMissingParameters<Client::ApiException>(rows);
     EXPECT_TRUE(responder.Raw().empty());
 }
 
@@ -81,13 +69,10 @@ TEST_F(ProfileServiceTest, ProfileReadGoldenRequestAndAnswer) {
     responder.Answer(AnnJson);
     const Profile profile = profiles.GetAsync().Result();
     ASSERT_EQ(responder.Raw().size(), 1u);
-    EXPECT_EQ(responder.Raw()[0], "GET /v1/profiles HTTP/1.1\r\n"
-                                  "Host: 127.0.0.1:" + std::to_string(responder.port()) + "\r\n"
-                                  "User-Agent: OpenAPI-Generator%2F1.0.0%2Fcpp\r\n"
-                                  "Accept: application/json\r\n"
-                                  "X-GAME-ID: game-7 \r\n"
-                                  "Authorization: Bearer tok-1\r\n"
-                                  "\r\n");
+    EXPECT_EQ(responder.Raw()[0], responder.Head("GET /v1/profiles HTTP/1.1") +
+                                      "Accept: application/json\r\n"
+                                      "X-GAME-ID: game-7 \r\n"
+                                      "Authorization: Bearer tok-1\r\n\r\n");
     EXPECT_EQ(profile.DisplayName, "Ann");
     EXPECT_EQ(profile.Gender, Gender::FEMALE);
     EXPECT_EQ(profile.Region, Region::WORLDWIDE);
@@ -107,7 +92,7 @@ TEST_F(ProfileServiceTest, ProfileReadGoldenRequestAndAnswer) {
 
 TEST_F(ProfileServiceTest, CredentialsAndErrors) {
     responder.Answer(AnnJson);
-    ProfileRestControllerApi bare(SessionConfiguration(responder.Base(), "", ""));
+    ProfileRestControllerApi bare(wire::SessionConfiguration<Client>(responder.Base(), "", ""));
     bare.Get();
     EXPECT_EQ(responder.Requests().back().headers, std::vector<std::string>{"Accept: application/json"}) << "still sent, without credentials";
 
@@ -143,9 +128,7 @@ TEST(ProfileServiceModelTest, ReadThroughTheFullConstructor) {
         {R"({"displayName":"n","avatarIconUrl":"a","age":0,"data":{},"gender":"OTHER","region":"AE","platform":"IOS","avatarIconIndex":0})",
          "enumeration"},
     };
-    for (const auto nulls : {core::NullValueHandling::Include, core::NullValueHandling::Ignore}) {
-        core::JsonOptions options = core::ResolveJsonOptions(nullptr);
-        options.NullValues = nulls;
+    wire::UnderBothNullDefaults([&](const core::JsonOptions& options) {
         for (const Row& row : rows) {
             SCOPED_TRACE(row.json);
             try {
@@ -160,26 +143,18 @@ TEST(ProfileServiceModelTest, ReadThroughTheFullConstructor) {
         EXPECT_THROW(core::FromJsonText<PublicProfile>(R"({"displayName":"n","avatarIconUrl":"a","avatarIconIndex":0,"data":{}})", options),
                      core::JsonError)
             << "the user's identifier is required";
-        const auto again = core::FromJsonText<Profile>(core::ToJsonText(Ann(), options), options);
+        const Profile again = wire::RoundTrip(Ann(), options);
         EXPECT_EQ(again.Region, Region::WORLDWIDE);
         EXPECT_EQ(again.Gender, Gender::FEMALE);
         EXPECT_EQ(again.Data, Ann().Data);
         const PublicProfile shown(Second, "Bo", "b.png", 2, ProfileData{});
-        const auto public_ = core::FromJsonText<PublicProfile>(core::ToJsonText(shown, options), options);
-        EXPECT_EQ(public_.UserId, Second);
-        EXPECT_EQ(public_.AvatarIconIndex, 2);
-    }
+        const PublicProfile read = wire::RoundTrip(shown, options);
+        EXPECT_EQ(read.UserId, Second);
+        EXPECT_EQ(read.AvatarIconIndex, 2);
+    });
 }
 
 TEST(ProfileServiceModelTest, ConstructorsJsonAndText) {
-    const auto refusal = [](const std::function<void()>& make) {
-        try {
-            make();
-        } catch (const core::MissingArgumentError& e) {
-            return e.ParamName();
-        }
-        return std::string("no error");
-    };
     const std::vector<std::pair<std::function<void()>, std::string>> rows{
         {[] { (void)Profile(); }, "displayName is a required property for Profile"},
         {[] { (void)Profile("n"); }, "avatarIconUrl is a required property for Profile"},
@@ -190,7 +165,7 @@ TEST(ProfileServiceModelTest, ConstructorsJsonAndText) {
         {[] { (void)PublicProfile(First, "n"); }, "avatarIconUrl is a required property for PublicProfile"},
         {[] { (void)PublicProfile(First, "n", "a", 1); }, "data is a required property for PublicProfile"},
     };
-    for (const auto& [make, expected] : rows) EXPECT_EQ(refusal(make), expected + " and cannot be null");
+    for (const auto& [make, expected] : rows) EXPECT_EQ(wire::RefusalOf(make), expected + " and cannot be null");
 
     const auto options = core::ResolveJsonOptions(nullptr);
     const Profile plain("Ann", "a.png", Gender::MALE, 0, Region::AE, Platform::IOS, 0, ProfileData{});

@@ -26,24 +26,14 @@ const std::string UserAnswer =
     R"("gameData":{"coins":12,"flags":[true]}})";
 const std::string TagAnswer = R"({"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","tag":"whale","company":"drovik"})";
 
-std::shared_ptr<Client::Configuration> SessionConfiguration(std::string base) {
-    auto configuration = std::make_shared<Client::Configuration>();
-    configuration->SetBasePath(std::move(base));
-    configuration->SetAccessToken("tok-1");
-    configuration->AddApiKeyPrefix("X-GAME-ID", "game-7");
-    return configuration;
-}
-
 class UserServiceTest : public ::testing::Test {
 protected:
     wire::ScriptedResponder responder;
-    UserRestControllerApi users{SessionConfiguration(responder.Base())};
-    UserTagRestControllerApi tags{SessionConfiguration(responder.Base())};
+    UserRestControllerApi users{wire::SessionConfiguration<Client>(responder.Base())};
+    UserTagRestControllerApi tags{wire::SessionConfiguration<Client>(responder.Base())};
 
     std::string Golden(std::string_view line) const {
-        return std::string(line) + "\r\nHost: 127.0.0.1:" + std::to_string(responder.port()) +
-               "\r\nUser-Agent: OpenAPI-Generator%2F1.0.0%2Fcpp\r\nAccept: application/json\r\nX-GAME-ID: game-7 \r\n"
-               "Authorization: Bearer tok-1\r\n";
+        return responder.Head(line) + "Accept: application/json\r\nX-GAME-ID: game-7 \r\nAuthorization: Bearer tok-1\r\n";
     }
 };
 
@@ -70,16 +60,12 @@ TEST_F(UserServiceTest, EveryOperationOnTheWire) {
 }
 
 TEST_F(UserServiceTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSent) {
-    const std::vector<std::pair<wire::Forms, std::string>> rows{
+    const wire::MissingParameterRows rows{
         {EVERY_FORM(users, Create, std::nullopt, std::nullopt), "deviceId' when calling UserRestControllerApi->Create"},
         {EVERY_FORM(users, Create, "d", std::nullopt), "vendorAdId' when calling UserRestControllerApi->Create"},
         {EVERY_FORM(users, UpdateDeviceId, std::nullopt), "deviceId' when calling UserRestControllerApi->UpdateDeviceId"},
     };
-    for (const auto& [forms, message] : rows) {
-        SCOPED_TRACE(message);
-        for (const auto& form : forms)
-            EXPECT_EQ(wire::ErrorOf<Client::ApiException>(form), std::make_pair(400, "Missing required parameter '" + message));
-    }
+    wire::ExpectMissingParameters<Client::ApiException>(rows);
     EXPECT_TRUE(responder.Raw().empty());
 }
 
@@ -125,14 +111,6 @@ TEST_F(UserServiceTest, UserAnswerIsReadWithEveryMember) {
 }
 
 TEST(UserServiceModelTest, FullConstructorsRefuseTheFirstMissingRequiredMember) {
-    const auto refusal = [](const std::function<void()>& make) {
-        try {
-            make();
-        } catch (const core::MissingArgumentError& e) {
-            return e.ParamName();
-        }
-        return std::string("no error");
-    };
     const std::vector<std::pair<std::function<void()>, std::string>> rows{
         {[] { (void)Profile(); }, "displayName is a required property for Profile"},
         {[] { (void)Profile("n"); }, "avatarIconUrl is a required property for Profile"},
@@ -144,7 +122,7 @@ TEST(UserServiceModelTest, FullConstructorsRefuseTheFirstMissingRequiredMember) 
         {[] { (void)UserTag(UserId, "t"); }, "company is a required property for UserTag"},
         {[] { (void)UserTag(base::Guid(), "", ""); }, ""},
     };
-    for (const auto& [make, expected] : rows) EXPECT_EQ(refusal(make), expected.empty() ? "no error" : expected + " and cannot be null");
+    for (const auto& [make, expected] : rows) EXPECT_EQ(wire::RefusalOf(make), expected.empty() ? "no error" : expected + " and cannot be null");
 }
 
 TEST(UserServiceModelTest, JsonAndText) {
@@ -170,20 +148,14 @@ TEST(UserServiceModelTest, JsonAndText) {
 
 // Read through the reading constructor: a null required member is taken, an absent one is not.
 TEST(UserServiceModelTest, ModelsRoundTripUnderBothDefaults) {
-    for (const auto nulls : {core::NullValueHandling::Include, core::NullValueHandling::Ignore}) {
-        SCOPED_TRACE(static_cast<int>(nulls));
-        core::JsonOptions options = core::ResolveJsonOptions(nullptr);
-        options.NullValues = nulls;
-        const auto again = [&](const auto& model) {
-            return core::FromJsonText<std::decay_t<decltype(model)>>(core::ToJsonText(model, options), options);
-        };
-        const User user = again(User(UserId, "u", "d", "v", Region::PK, std::nullopt, std::nullopt, Profile("Ann", "a.png")));
+    wire::UnderBothNullDefaults([](const core::JsonOptions& options) {
+        const User user = wire::RoundTrip(User(UserId, "u", "d", "v", Region::PK, std::nullopt, std::nullopt, Profile("Ann", "a.png")), options);
         EXPECT_EQ(user.Region, Region::PK);
         EXPECT_FALSE(user.Platform);
         EXPECT_FALSE(user.Game);
         EXPECT_EQ(user.Profile->AvatarIconUrl, "a.png");
         EXPECT_FALSE(user.GameData);
-        const UserTag tag = again(UserTag(UserId, "t", "c"));
+        const UserTag tag = wire::RoundTrip(UserTag(UserId, "t", "c"), options);
         EXPECT_EQ(tag.Id, UserId);
         EXPECT_EQ(tag.Company, "c");
 
@@ -193,7 +165,7 @@ TEST(UserServiceModelTest, ModelsRoundTripUnderBothDefaults) {
                                               options),
                      core::JsonError)
             << "the region is required";
-    }
+    });
 }
 
 }  // namespace

@@ -8,11 +8,15 @@
 #include <array>
 #include <initializer_list>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "rest/core/Endpoint.h"
+#include "rest/core/Errors.h"
+#include "rest/core/JsonModel.h"
+#include "rest/core/JsonSettings.h"
 #include "testkit/net/RawResponder.h"
 #include "tests/rest/RecordingTransport.h"
 
@@ -51,6 +55,74 @@ std::pair<int, std::string> ErrorOf(const std::function<void()>& call) {
         return {-1, std::string("another error: ") + e.what()};
     }
     return {-1, "no error"};
+}
+
+// The ApiException a call ends with: its code, message, content and one of its headers.
+template <class E>
+void ExpectErrorAnswer(const std::function<void()>& call, int code, const std::string& message, const std::string& content,
+                       const std::string& header, const std::string& value) {
+    try {
+        call();
+        ADD_FAILURE() << "no error";
+    } catch (const E& e) {
+        EXPECT_EQ(e.ErrorCode(), code);
+        EXPECT_EQ(e.what(), message);
+        EXPECT_EQ(e.ErrorContent(), content);
+        EXPECT_EQ(e.Headers()->At(header), std::vector<std::string>{value});
+    }
+}
+
+// The session's kind of configuration: the access token, and the game identifier as the prefix
+// of the "X-GAME-ID" key; an empty text leaves either out.
+template <class Client>
+std::shared_ptr<typename Client::Configuration> SessionConfiguration(std::string base, std::string token = "tok-1",
+                                                                     std::string game = "game-7") {
+    auto configuration = std::make_shared<typename Client::Configuration>();
+    configuration->SetBasePath(std::move(base));
+    if (!token.empty()) configuration->SetAccessToken(std::move(token));
+    if (!game.empty()) configuration->AddApiKeyPrefix("X-GAME-ID", std::move(game));
+    return configuration;
+}
+
+// The text of a model constructor's refusal, or "no error".
+inline std::string RefusalOf(const std::function<void()>& make) {
+    try {
+        make();
+    } catch (const core::MissingArgumentError& e) {
+        return e.ParamName();
+    }
+    return "no error";
+}
+
+// Runs the body under both process-wide defaults: nulls written (before the session installs its
+// defaults) and nulls left out (after).
+template <class Body>
+void UnderBothNullDefaults(Body body) {
+    for (const auto nulls : {core::NullValueHandling::Include, core::NullValueHandling::Ignore}) {
+        SCOPED_TRACE(nulls == core::NullValueHandling::Include ? "nulls written" : "nulls left out");
+        core::JsonOptions options = core::ResolveJsonOptions(nullptr);
+        options.NullValues = nulls;
+        body(options);
+    }
+}
+
+// The model written and read back under the options.
+template <class T>
+T RoundTrip(const T& model, const core::JsonOptions& options) {
+    return core::FromJsonText<T>(core::ToJsonText(model, options), options);
+}
+
+// Rows of an operation's forms called without a required argument, each with the end of its
+// message ("deviceId' when calling UserRestControllerApi->Create"); every form must end with
+// ApiException 400 "Missing required parameter '" and that end.
+using MissingParameterRows = std::vector<std::pair<Forms, std::string>>;
+
+template <class E>
+void ExpectMissingParameters(const MissingParameterRows& rows) {
+    for (const auto& [forms, message] : rows) {
+        SCOPED_TRACE(message);
+        for (const auto& form : forms) EXPECT_EQ(ErrorOf<E>(form), std::make_pair(400, "Missing required parameter '" + message));
+    }
 }
 
 struct WireRequest {
@@ -96,6 +168,11 @@ public:
         answer_ = testkit::RawResponder::Response(status, headers, body);
     }
     std::vector<std::string> Raw() const { return responder_.Requests(); }
+    // The request line and the transport's own headers, as every request to this responder starts.
+    std::string Head(std::string_view requestLine) const {
+        return std::string(requestLine) + "\r\nHost: 127.0.0.1:" + std::to_string(port()) +
+               "\r\nUser-Agent: OpenAPI-Generator%2F1.0.0%2Fcpp\r\n";
+    }
     std::vector<WireRequest> Requests() const {
         std::vector<WireRequest> split;
         for (const auto& raw : responder_.Requests()) split.push_back(SplitRequest(raw));
