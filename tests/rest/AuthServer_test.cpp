@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "net/HttpClient.h"
 #include "rest/core/JsonSettings.h"
 #include "rest/services/BAuthServer/Api/CertControllerApi.h"
 #include "rest/services/BAuthServer/Api/SocialLoginRestControllerApi.h"
@@ -153,6 +154,26 @@ TEST_F(AuthServerTest, TokenRefreshGoldenRequestAndAnswer) {
         << "the refresh token in the query, no credentials, no body";
     EXPECT_EQ(answer.AccessToken, "a2");
     EXPECT_EQ(answer.RefreshToken, "r2");
+}
+
+// The session's login client: one HTTP client and handler lent to registration and social login.
+TEST_F(AuthServerTest, RegistrationAndSocialLoginShareALentHttpClient) {
+    const auto handler = std::make_shared<Client::HttpClientHandler>();
+    const auto http = std::make_shared<net::HttpClient>(handler);
+    const auto configuration = wire::SessionConfiguration<Client>(responder.Base());
+    responder.Answer(UserAnswer);
+    {
+        UserRestControllerApi users(http, configuration, handler);
+        SocialLoginRestControllerApi social(http, configuration, handler);
+        EXPECT_EQ(users.ApiClient()->HttpClient(), http);
+        EXPECT_EQ(social.ApiClient()->HttpClient(), http);
+        EXPECT_EQ(users.CreateByDeviceIdAsync(Registration()).Result().User->Username, "u1");
+        EXPECT_EQ(social.LinkUser(SocialLoginRequest(Provider::GOOGLE, "g")).Token->AccessToken, "a1");
+        users.Dispose();
+    }
+    UserRestControllerApi again(http, configuration, handler);
+    EXPECT_EQ(again.CreateByDeviceId(Registration()).Token->RefreshToken, "r1") << "a lent client stays open";
+    EXPECT_EQ(responder.Raw().size(), 3u);
 }
 
 TEST_F(AuthServerTest, CredentialsGoOnlyWhereTheyAreSet) {
