@@ -19,26 +19,13 @@ namespace {
 using namespace engine;
 using namespace content::scene;
 
-// Opens on a sideways swipe of at least 150 px, either way.
-void CurtainSwipes(game::SwipeableItem& window) {
-    game::SwipeableItem::SwipeOption right;
-    right.angleMin = -45.0f;
-    right.angleMax = 45.0f;
-    right.dragSize = 150.0f;
-    game::SwipeableItem::SwipeOption left;
-    left.angleMin = 135.0f;
-    left.angleMax = 225.0f;
-    left.dragSize = 150.0f;
-    window.swipeOptions.push_back(right);
-    window.swipeOptions.push_back(left);
-}
-
 void BuildJoe1() {
     LevelScreen s = BeginLevel("joe1_bedroom");
     GameObject* window = Picture(s.root, "Window", {-230, 560}, {420, 480});
     window->GetComponent<Image>()->SetColor(Color(0.3f, 0.3f, 0.42f, 1.0f));
-    auto* swipe = window->AddComponent<game::SwipeableItem>();
-    CurtainSwipes(*swipe);
+    // The curtains open on a sideways swipe of at least 150 px, either way.
+    Swipes(window, -45.0f, 45.0f, 150.0f);
+    auto* swipe = Swipes(window, 135.0f, 225.0f, 150.0f);
 
     GameObject* bed = Picture(s.root, "Bed", {180, -80}, {600, 380}, false);
     GameObject* sleep = Picture(s.root, "SleepFX", {330, 190}, {160, 160}, false);

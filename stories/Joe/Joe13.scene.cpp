@@ -15,16 +15,6 @@ namespace {
 using namespace engine;
 using namespace content::scene;
 
-game::SwipeableItem* Swipe(GameObject* go, float angleMin, float angleMax) {
-    auto* swipe = go->AddComponent<game::SwipeableItem>();
-    game::SwipeableItem::SwipeOption option;
-    option.angleMin = angleMin;
-    option.angleMax = angleMax;
-    option.dragSize = 100.0f;
-    swipe->swipeOptions.push_back(std::move(option));
-    return swipe;
-}
-
 void BuildJoe13() {
     LevelScreen s = BeginLevel("joe13_clearing");
     Picture(s.root, "Cottage", {-300, 430}, {380, 360}, false);
@@ -33,8 +23,8 @@ void BuildJoe13() {
     GameObject* wolf = Picture(s.root, "Wolf", {230, -220}, {320, 300});
     GameObject* cub = Picture(s.root, "WolfCub", {390, -420}, {200, 170}, false);
     auto* level = s.level->AddComponent<game::Joe13>();
-    level->swipe1 = Swipe(woman, 135.0f, 225.0f);  // to the left
-    level->swipe2 = Swipe(wolf, -45.0f, 45.0f);    // to the right
+    level->swipe1 = Swipes(woman, 135.0f, 225.0f, 100.0f);  // to the left
+    level->swipe2 = Swipes(wolf, -45.0f, 45.0f, 100.0f);    // to the right
     level->woman = woman->rectTransform();
     level->wolf = {wolf->rectTransform(), cub->rectTransform()};
     level->winAudio = Sound("joe13_wolves_run", 1.5f);

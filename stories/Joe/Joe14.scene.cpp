@@ -19,11 +19,6 @@ namespace {
 using namespace engine;
 using namespace content::scene;
 
-// A picture the arrow can hit.
-GameObject* Target(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
-    return Hitbox(Picture(parent, name, at, size, false));
-}
-
 void BuildJoe14() {
     LevelScreen s = BeginLevel("joe14_moonlit_hill");
     Picture(s.root, "Tree", {-400, 50}, {300, 900}, false);

@@ -16,11 +16,6 @@ namespace {
 using namespace engine;
 using namespace content::scene;
 
-// A picture hit through its collider (the mouse callbacks of colliders).
-game::ButtonTrigger* Whackable(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
-    return Hitbox(Picture(parent, name, at, size, false))->AddComponent<game::ButtonTrigger>();
-}
-
 void BuildJoe16() {
     LevelScreen s = BeginLevel("joe16_cabbage_patch");
     // Colliders are hit through the main camera, so the canvas sits in its view, in the plane

@@ -17,15 +17,15 @@ namespace {
 using namespace engine;
 using namespace content::scene;
 
-GameObject* Row(Transform* parent, const std::string& name, Vector2 at, int first) {
-    GameObject* row = Group(parent, name, at, {420, 400});
-    for (int i = 0; i < 3; ++i)
-        Picture(row->transform(), "Person" + std::to_string(first + i), {-140.0f + 140.0f * i, 0}, {130, 380}, false);
-    return row;
-}
-
 void BuildJoe4() {
     LevelScreen s = BeginLevel("joe4_square");
+    // Three people side by side, numbered from `first`.
+    auto Row = [](Transform* parent, const std::string& name, Vector2 at, int first) {
+        GameObject* row = Group(parent, name, at, {420, 400});
+        for (int i = 0; i < 3; ++i)
+            Picture(row->transform(), "Person" + std::to_string(first + i), {-140.0f + 140.0f * i, 0}, {130, 380}, false);
+        return row;
+    };
     Picture(s.root, "CryptGate", {-140, 60}, {420, 640}, false);
     GameObject* back = Row(s.root, "PeopleBack", {-120, -230}, 1);
     // Both rows end up behind the shop's front once they are in.

@@ -18,16 +18,11 @@ namespace {
 using namespace engine;
 using namespace content::scene;
 
-constexpr float kLaneX[] = {-300, 0, 300};
-constexpr float kCarY = -560;   // the car's centre
-constexpr float kHitY = -470;   // the car's line, about its bonnet
-constexpr float kStartY = 1060; // just above the screen
-
-Prefab Walker(const char* name) {
-    return Prefab(name, [name] { return Picture(nullptr, name, {}, {150, 180}, false); });
-}
-
 void BuildJoe9() {
+    constexpr float kLaneX[] = {-300, 0, 300};
+    constexpr float kCarY = -560;    // the car's centre
+    constexpr float kHitY = -470;    // the car's line, about its bonnet
+    constexpr float kStartY = 1060;  // just above the screen
     LevelScreen s = BeginLevel("joe9_road");
     Transform* root = s.level->transform();
     auto* level = s.level->AddComponent<game::Joe9>();
@@ -39,21 +34,15 @@ void BuildJoe9() {
         level->zombieTargetPos[i] = Group(root, "LaneEnd" + n, {kLaneX[i], kHitY})->rectTransform();
     }
     GameObject* car = Picture(root, "Car", {kLaneX[1], kCarY}, {220, 400});
-    auto* swiper = car->AddComponent<game::SwipeableItem>();
-    swiper->swipeOptions.resize(2);
-    swiper->swipeOptions[0].angleMin = -60.0f;  // to the right: a lane up the index
-    swiper->swipeOptions[0].angleMax = 60.0f;
-    swiper->swipeOptions[0].dragSize = 60.0f;
-    swiper->swipeOptions[1].angleMin = 120.0f;  // to the left: a lane down
-    swiper->swipeOptions[1].angleMax = 240.0f;
-    swiper->swipeOptions[1].dragSize = 60.0f;
+    Swipes(car, -60.0f, 60.0f, 60.0f);                 // to the right: a lane up the index
+    auto* swiper = Swipes(car, 120.0f, 240.0f, 60.0f);  // to the left: a lane down
     level->swiper = swiper;
     level->car = car->rectTransform();
     level->carY = kHitY;
     level->spawnRateMin = 0.4f;
     level->spawnRateMax = 0.6f;
-    level->zombiePrefab = Walker("Zombie");
-    level->humanPrefab = Walker("Human");
+    level->zombiePrefab = PicturePrefab("Zombie", {150, 180});
+    level->humanPrefab = PicturePrefab("Human", {150, 180});
     level->zombieHitAudio = Sound("joe9_zombie_hit", 0.5f);
     level->carSwipeAudio = Sound("joe9_car_swerve", 0.4f);
 }
