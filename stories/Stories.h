@@ -12,7 +12,7 @@ namespace stories {
 // Registers the level scenes (and their solutions) of every story and of the puzzle library.
 void RegisterAll(engine::SceneRegistry& registry);
 
-// The names of the stories that have levels, in the order of the build's story list.
+// The names of the stories that have levels, in the order stories/CMakeLists.txt builds them.
 const std::vector<std::string>& WithLevels();
 
 }  // namespace stories
