@@ -27,7 +27,8 @@ void WinNow(Transform* parent) {
 bool DecideWon() { return Decide(GameManager::AttemptOutcome::Won); }
 bool DecideFailed() { return Decide(GameManager::AttemptOutcome::Failed); }
 
-void Restart(Behaviour& level, bool& resetted, std::optional<Vector3> crossWorldPosition) {
+namespace {
+void RestartWithCross(Behaviour& level, bool& resetted, const Vector3* crossWorldPosition) {
     if (resetted) return;
     resetted = true;
     if (!DecideFailed()) return;
@@ -42,8 +43,15 @@ void Restart(Behaviour& level, bool& resetted, std::optional<Vector3> crossWorld
         GameManager::LoadScene(SceneManager::GetActiveScene().name());
     });
 }
+}  // namespace
 
-void LogEvent(const std::string& eventName) { GameManager::LogFirebaseEvent(eventName); }
+void Restart(Behaviour& level, bool& resetted) { RestartWithCross(level, resetted, nullptr); }
+
+void Restart(Behaviour& level, bool& resetted, const Vector3& crossWorldPosition) {
+    RestartWithCross(level, resetted, &crossWorldPosition);
+}
+
+void LogEvent(std::string_view eventName) { GameManager::LogFirebaseEvent(std::string(eventName)); }
 
 bool Shown(const Ref<GameObject>& go) { return go && go->activeSelf(); }
 bool Shown(const Ref<RectTransform>& rt) { return rt && rt->gameObject()->activeSelf(); }

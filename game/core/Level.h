@@ -2,11 +2,8 @@
 // What a level's script needs of the game, and no more: the win, the attempt's one decision, the
 // own restart (the cross, then the reload), the level analytics call and the small helpers many
 // levels share. Level files include this instead of the game manager's header.
-#include <optional>
-#include <string>
+#include <string_view>
 
-#include "engine/core/Object.h"
-#include "engine/math/Vector3.h"
 #include "game/Prelude.h"
 
 namespace engine {
@@ -14,6 +11,9 @@ class Behaviour;
 class GameObject;
 class RectTransform;
 class Transform;
+struct Vector3;
+template <class T>
+class Ref;
 }  // namespace engine
 
 namespace game::level {
@@ -33,10 +33,11 @@ bool DecideFailed();
 // world position when one is given), then the level's scene loads again once the cross has gone
 // (not while a skip runs). No level-failed event. Once per scene (`resetted`), and nothing once
 // the attempt is decided.
-void Restart(Behaviour& level, bool& resetted, std::optional<Vector3> crossWorldPosition = std::nullopt);
+void Restart(Behaviour& level, bool& resetted);
+void Restart(Behaviour& level, bool& resetted, const Vector3& crossWorldPosition);
 
 // A level's own analytics event (a story's start or end); failures are dropped.
-void LogEvent(const std::string& eventName);
+void LogEvent(std::string_view eventName);
 
 // Shown: there and active itself.
 bool Shown(const Ref<GameObject>& go);

@@ -151,8 +151,12 @@ TEST_F(LevelFlowTest, ALevelsOwnRestartShowsTheCrossAtOnceThenReloads) {
         SCOPED_TRACE(at ? "at a world position" : "under the level");
         ASSERT_TRUE(h.OpenLevel(Story::Joe, 5));
         Ref<StubLevel> first = &level();
-        game::level::Restart(level(), level().resetted, at);
-        game::level::Restart(level(), level().resetted, at);
+        auto restart = [&] {
+            if (at) game::level::Restart(level(), level().resetted, *at);
+            else game::level::Restart(level(), level().resetted);
+        };
+        restart();
+        restart();
         game::level::Win(level().transform(), 0.0f);
         auto crosses = FindObjectsOfType<game::AutoDestroySelf>();
         ASSERT_EQ(crosses.size(), 1u);
