@@ -10,8 +10,8 @@
 #include "game/core/Level.h"
 #include "game/kit/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
-#include "stories/Joe/JoeKit.h"
 #include "game/view/ViewHelpers.h"
+#include "stories/Joe/JoeKit.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/PopUpState.h"
+#include "platform/standins/StandInAnalytics.h"
 #include "stories/Joe/Joe21.h"
 #include "stories/Joe/Joe21_Fireball.h"
-#include "platform/standins/StandInAnalytics.h"
 #include "stories/Joe/JoeLevelTest.h"
 
 namespace {

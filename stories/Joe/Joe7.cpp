@@ -12,8 +12,8 @@
 #include "game/kit/DraggableItem.h"
 #include "game/kit/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
-#include "stories/Joe/JoeKit.h"
 #include "game/view/ViewHelpers.h"
+#include "stories/Joe/JoeKit.h"
 
 namespace game {
 

@@ -13,9 +13,9 @@
 #include "game/core/Level.h"
 #include "game/core/PopUpState.h"
 #include "game/services/FirebaseRemoteConfigController.h"
-#include "platform/standins/StandInRemoteConfig.h"
 #include "platform/standins/StandInAnalytics.h"
 #include "platform/standins/StandInAttribution.h"
+#include "platform/standins/StandInRemoteConfig.h"
 #include "tests/game/core/StubLevel.h"
 
 using namespace engine;
