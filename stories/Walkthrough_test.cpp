@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ const StoryRow kStories[] = {
 };
 
 std::string NameOf(const StoryRow& row) { return std::string(game::StoryName(row.story)); }
+
+void PrintTo(const StoryRow& row, std::ostream* out) { *out << NameOf(row); }
 
 // Three digits, as the level events write a level.
 std::string Padded(int level) {
