@@ -353,3 +353,22 @@ TEST_F(EventSystemTest, ADisabledHandlerGetsNothingAndItsParentTakesTheEvent) {
 }
 
 }  // namespace
+
+// An element that handles only the click (no press) still gets it; a press-handling parent
+// above it takes the press, and the click then goes nowhere.
+class ClickOnly : public Behaviour, public IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(PointerEventData*) override { ++clicks; }
+};
+
+TEST_F(EventSystemTest, AClickOnlyHandlerIsClickedUnlessAParentTakesThePress) {
+    auto* loose = Box("Loose", {-200, 0}, {100, 100})->AddComponent<ClickOnly>();
+    auto* parent = Watch(Box("Parent", {200, 0}, {300, 300}));
+    auto* held = Box("Held", {0, 0}, {100, 100}, parent->transform())->AddComponent<ClickOnly>();
+    Tap({-200, 0});
+    Tap({200, 0});
+    EXPECT_EQ(loose->clicks, 1);
+    EXPECT_EQ(held->clicks, 0);
+    EXPECT_THAT(Only({"Down", "Click"}), ElementsAre("Parent.Down"));
+}
