@@ -108,6 +108,12 @@ TEST_F(OwnershipTest, DelayedCallsAndTweensMadeInAHookEndWithTheirLevel) {
          [](Level&, OwnershipTest& t) {
              Tweens::NewSequence().AppendInterval(1.0f).AppendCallback(t.Note("sequence step ran"));
          }},
+        {"a delayed call made after another behaviour's hooks ran inside this one",
+         [](Level&, OwnershipTest& t) {
+             // Adding a behaviour runs its Awake and OnEnable in their own scopes, inside Start.
+             GameObject::Create("Helper")->AddComponent<Service>();
+             Tweens::DelayedCall(1.0f, t.Note("call made after a nested hook ran"));
+         }},
         {"a routine's delayed call",
          [](Level& level, OwnershipTest& t) {
              // The routine resumes (and makes the call) before the level is left.

@@ -166,10 +166,12 @@ TEST_F(RoutineTest, InvokeIsACancellableDelayedCall) {
     EXPECT_EQ(calls, 201);
     host->Invoke([&] { ++calls; }, 1.0f);
     EXPECT_EQ(host->keptInvokeHandles(), 1u);
+    host->Invoke([&] { ++calls; }, 2.0f);  // pending ones are kept, so both can be cancelled
+    EXPECT_EQ(host->keptInvokeHandles(), 2u);
     EXPECT_TRUE(host->IsInvoking());
     host->CancelInvoke();
     EXPECT_EQ(host->keptInvokeHandles(), 0u);
-    h.Advance(1.5f);
+    h.Advance(2.5f);
     EXPECT_EQ(calls, 201);
 }
 
