@@ -144,6 +144,26 @@ TEST_F(FrameContractTest, ABehaviourSwitchedOnInTheFixedStepStartsBeforeThatFram
     EXPECT_EQ(journal, (Journal{"Late.Start", "Late.Update", "Late.LateUpdate"}));
 }
 
+// A switched-off behaviour, or one on a hidden object, misses every per-frame hook once started.
+TEST_F(FrameContractTest, SwitchedOffAndHiddenBehavioursMissThePerFrameHooks) {
+    Watch(GameObject::Create("On"), journal);
+    Hooks* off = Watch(GameObject::Create("Off"), journal);
+    GameObject* hidden = GameObject::Create("Hidden");
+    Watch(hidden, journal);
+    h.Step(0.02f);
+    off->SetEnabled(false);
+    hidden->SetActive(false);
+    journal.clear();
+    h.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"On.FixedUpdate", "On.Update", "On.LateUpdate"}));
+    off->SetEnabled(true);
+    hidden->SetActive(true);
+    journal.clear();
+    h.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"On.FixedUpdate", "Off.FixedUpdate", "Hidden.FixedUpdate", "On.Update", "Off.Update",
+                                "Hidden.Update", "On.LateUpdate", "Off.LateUpdate", "Hidden.LateUpdate"}));
+}
+
 TEST_F(FrameContractTest, LookupsAndInactiveObjects) {
     h.scenes().Register("Scene", [] {
         GameObject* root = GameObject::Create("Root");
