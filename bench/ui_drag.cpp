@@ -62,25 +62,29 @@ Follower* BuildCanvas(bool draggedInFront = false) {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void BM_CanvasIdleFrame(benchmark::State& state) {
+// A steady frame of the scene that `build` makes, with no finger down.
+template <class Build>
+void MeasureIdleFrames(benchmark::State& state, Build build) {
     testkit::EngineHarness h;
-    BuildCanvas();
+    build();
     for (int i = 0; i < 60; ++i) h.Step(kFrame);
     {
         bench::AllocationScope allocations(state);
         for (auto _ : state) h.Step(kFrame);
     }
 }
-BENCHMARK(BM_CanvasIdleFrame);
 
-void BM_CanvasDraggingFrame(benchmark::State& state) {
+// A steady frame of a finger pressed at the middle of the screen on what `build` makes (which
+// counts its drags), then moving along a slow circle: it moves every frame and stays on screen.
+template <class Build>
+void MeasureDraggingFrames(benchmark::State& state, Build build, bool touchIsMouse = false) {
     testkit::EngineHarness h;
-    Follower* dragged = BuildCanvas(state.range(0) == 1);
+    auto* dragged = build();
     auto& input = InputSystem::Current();
+    if (touchIsMouse) input.SetSimulateMouse(true);
     const Vector2 centre{540, 960};
     input.PressTouch(0, centre);
     for (int i = 0; i < 10; ++i) h.Step(kFrame);
-    // A slow circle around the middle of the screen: it moves every frame and stays on screen.
     float angle = 0.0f;
     auto move = [&] {
         angle += 0.05f;
@@ -92,7 +96,16 @@ void BM_CanvasDraggingFrame(benchmark::State& state) {
         bench::AllocationScope allocations(state);
         for (auto _ : state) move();
     }
-    if (dragged->drags == 0) state.SkipWithError("the picture was never dragged");
+    if (dragged->drags == 0) state.SkipWithError("what the finger pressed was never dragged");
+}
+
+void BM_CanvasIdleFrame(benchmark::State& state) {
+    MeasureIdleFrames(state, [] { BuildCanvas(); });
+}
+BENCHMARK(BM_CanvasIdleFrame);
+
+void BM_CanvasDraggingFrame(benchmark::State& state) {
+    MeasureDraggingFrames(state, [&] { return BuildCanvas(state.range(0) == 1); });
 }
 BENCHMARK(BM_CanvasDraggingFrame)->Arg(0)->Arg(1);
 
@@ -128,36 +141,12 @@ MouseFollower* BuildWorld() {
 }
 
 void BM_WorldIdleFrame(benchmark::State& state) {
-    testkit::EngineHarness h;
-    BuildWorld();
-    for (int i = 0; i < 60; ++i) h.Step(kFrame);
-    {
-        bench::AllocationScope allocations(state);
-        for (auto _ : state) h.Step(kFrame);
-    }
+    MeasureIdleFrames(state, [] { BuildWorld(); });
 }
 BENCHMARK(BM_WorldIdleFrame);
 
 void BM_ColliderDraggingFrame(benchmark::State& state) {
-    testkit::EngineHarness h;
-    MouseFollower* dragged = BuildWorld();
-    auto& input = InputSystem::Current();
-    input.SetSimulateMouse(true);  // the first touch is the mouse, as on a phone
-    const Vector2 centre{540, 960};
-    input.PressTouch(0, centre);
-    for (int i = 0; i < 10; ++i) h.Step(kFrame);
-    float angle = 0.0f;
-    auto move = [&] {
-        angle += 0.05f;
-        input.MoveTouch(0, centre + Vector2(300.0f * std::cos(angle), 300.0f * std::sin(angle)));
-        h.Step(kFrame);
-    };
-    for (int i = 0; i < 60; ++i) move();
-    {
-        bench::AllocationScope allocations(state);
-        for (auto _ : state) move();
-    }
-    if (dragged->drags == 0) state.SkipWithError("the sprite was never dragged");
+    MeasureDraggingFrames(state, [] { return BuildWorld(); }, true);
 }
 BENCHMARK(BM_ColliderDraggingFrame);
 
