@@ -372,3 +372,29 @@ TEST_F(EventSystemTest, AClickOnlyHandlerIsClickedUnlessAParentTakesThePress) {
     EXPECT_EQ(held->clicks, 0);
     EXPECT_THAT(Only({"Down", "Click"}), ElementsAre("Parent.Down"));
 }
+
+// Each element's hit mapping is kept until it moves; a move of the canvas it is drawn in (a
+// nested canvas, or the root canvas rescaled) moves it too.
+TEST_F(EventSystemTest, HitsFollowTheCanvasTheyAreDrawnIn) {
+    auto* nested = GameObject::CreateUI("Nested", canvas->transform());
+    nested->AddComponent<Canvas>();
+    Box("Inner", {0, 0}, {100, 100}, nested->transform());
+    EXPECT_EQ(HitNames({0, 0}), std::vector<std::string>{"Inner"});
+    h.Step();
+    nested->rectTransform()->SetAnchoredPosition({300, 0});
+    EXPECT_EQ(HitNames({0, 0}), std::vector<std::string>{});
+    EXPECT_EQ(HitNames({300, 0}), std::vector<std::string>{"Inner"});
+    h.Step();
+    nested->transform()->SetLocalScale({3, 3, 1});
+    EXPECT_EQ(HitNames({440, 0}), std::vector<std::string>{"Inner"}) << "300 wide about x = 300";
+    // The root canvas scaled to another reference resolution: its elements cover other pixels.
+    nested->transform()->SetLocalScale({1, 1, 1});
+    nested->rectTransform()->SetAnchoredPosition({0, 0});
+    h.Step();
+    const Vector2 edge = kCentre + Vector2(80, 0);
+    auto hitAtEdge = [&] { return EventSystem::current()->RaycastAll(edge).size(); };
+    EXPECT_EQ(hitAtEdge(), 0u);
+    canvas->SetReferenceResolution({540, 960}, 0.5f);  // twice the pixels a unit
+    h.Step();
+    EXPECT_EQ(hitAtEdge(), 1u);
+}
