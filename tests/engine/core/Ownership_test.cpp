@@ -219,6 +219,16 @@ TEST_F(OwnershipTest, OwnedRealTimeWaitsResumeInTheOwnersScopeAndEndSilentlyWhen
     Time::SetTimeScale(1.0f);
 }
 
+TEST_F(OwnershipTest, AnOwnedWaitPendingWhenTheEngineRestartsEndsSilently) {
+    h.LoadScene("Level");
+    h.Step();
+    base::Task<> pending = GameObject::Find("Level")->GetComponent<Level>()->Steps(&journal, 100, "w");
+    h.Restart();
+    h.Advance(1.0f);
+    EXPECT_EQ(journal, Journal{"w unwound"});
+    EXPECT_TRUE(pending.IsCanceled());
+}
+
 TEST_F(OwnershipTest, WorkResumedByAnOwnedWaitBelongsToTheOwner) {
     struct Chain {
         static base::Task<> Run(Level* level, OwnershipTest* t) {
