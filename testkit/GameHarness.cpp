@@ -12,11 +12,13 @@
 #include "platform/standins/StandInAttribution.h"
 #include "platform/standins/StandInPushMessaging.h"
 #include "platform/standins/StandInRemoteConfig.h"
+#include "stories/Stories.h"
 
 namespace testkit {
 
 GameHarness::GameHarness(HarnessOptions options) : EngineHarness(std::move(options)) {
     content::RegisterAll(scenes());
+    stories::RegisterAll(scenes());
     BindStandIns();
     input_ = std::make_unique<InputDriver>(*this);
     // The app's first scene makes it (the start-up step after that load); the harness's tests
