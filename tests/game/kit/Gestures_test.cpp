@@ -16,6 +16,7 @@
 #include "game/kit/TriggerEmitter.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/kit/SwipeableItem.h"
+#include "game/kit/SwipeSectors.h"
 #include "game/kit/SwipeableItemV2.h"
 #include "tests/game/kit/KitScene.h"
 
@@ -73,6 +74,20 @@ protected:
         EXPECT_THAT(fired, ElementsAre()) << "shorter than every option";
     }
 };
+
+TEST(SwipeSectors, ATravelOfExactlyTheDragSizeIsLongEnough) {
+    std::vector<game::SwipeableItem::SwipeOption> options(1);
+    options[0].dragSize = 50.0f;
+    base::Event<> own;
+    int fired = 0;
+    own.AddListener([&] { ++fired; });
+    const bool pressing = true;
+    bool ownSent = false;
+    game::swipe::FireOptions(options, 90.0f, 49.99f, pressing, ownSent, own);
+    EXPECT_EQ(fired, 0);
+    game::swipe::FireOptions(options, 90.0f, 50.0f, pressing, ownSent, own);
+    EXPECT_EQ(fired, 1);
+}
 
 TEST_F(GestureTest, ASwipeFiresTheOptionsOfItsSectorOnceAndTheHelperAfterTheFirst) { CheckSectors<game::SwipeableItem>(); }
 
