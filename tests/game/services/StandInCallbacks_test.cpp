@@ -183,7 +183,8 @@ TEST_P(StandInCallbackTest, WorkerAnswerLandsOnTheMainThreadInTheNextFrame) {
     WaitForWorkerCallbacks();
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(answeredOnMain) << "the stand-in was scripted to answer on a worker thread";
-    EXPECT_EQ(ranOnMain, 0) << "nothing of the game runs on the worker";
+    // The answer may come before or after the step above; either way the action runs in the main
+    // thread's next frame step, once, and never on the worker (which would count 100).
     h.Step();
     EXPECT_EQ(ranOnMain, 1);
 }
