@@ -60,13 +60,20 @@ def sources(root):
                 yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
 
 
-def place(layers, path):
-    """The chain of (section, name) a file sits in, top-down, e.g. [(".", "engine"), ("engine", "ui")]."""
-    parts = path.split("/")
-    folder_parts, base = parts[:-1], parts[-1]
+def counted_as(layers, path):
+    base = path.rsplit("/", 1)[-1]
     for glob, layer in layers.as_layer:
         if fnmatch.fnmatch(base, glob) or fnmatch.fnmatch(path, glob):
-            return [(".", layer)]
+            return layer
+    return None
+
+
+def place(layers, path):
+    """The chain of (section, name) a file sits in, top-down, e.g. [(".", "engine"), ("engine", "ui")]."""
+    folder_parts = path.split("/")[:-1]
+    layer = counted_as(layers, path)
+    if layer:
+        return [(".", layer)]
     chain = []
     section = "."
     depth = 0
@@ -151,6 +158,13 @@ def cycles(edges):
     return found
 
 
+def node(layers, path):
+    """A file's folder in the graph of folders; files counted as another layer's are apart."""
+    layer = counted_as(layers, path)
+    folder = os.path.dirname(path)
+    return f"{folder} (as {layer})" if layer else folder
+
+
 def nested(a, b):
     return a == b or a.startswith(b + "/") or b.startswith(a + "/")
 
@@ -191,7 +205,7 @@ def check(root, layers):
                 bad = verdict(layers, src_chain, place(layers, target))
                 if bad:
                     problems.append(f"{path}:{number}: includes {target} ({bad})")
-                a, b = os.path.dirname(path), os.path.dirname(target)
+                a, b = node(layers, path), node(layers, target)
                 if not nested(a, b):
                     edges[a].add(b)
                     witness.setdefault((a, b), f"{path}:{number} -> {target}")
