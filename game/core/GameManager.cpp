@@ -1,8 +1,4 @@
-#include "game/core/GameManager.h"
 
-#include <algorithm>
-#include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "base/Clock.h"
 #include "base/Format.h"
@@ -18,18 +14,22 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/ads/MyAdManager.h"
-#include "game/backend/DrovikApi.h"
+#include "game/core/AdFacade.h"
 #include "game/core/AudioManager.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/BuildSettings.h"
 #include "game/core/CoinOfficer.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/GameManager.h"
+#include "game/core/ILevelProgressReporter.h"
+#include "game/core/IPartnerEndPopUp.h"
 #include "game/core/PlayerPrefsExtended.h"
 #include "game/core/PopUpState.h"
-#include "game/kit/ExtensionMethods.h"
-#include "game/officers/SceneHierarchyOfficer.h"
+#include "game/core/SceneHierarchyOfficer.h"
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
 #include "game/services/FirebaseRemoteConfigController.h"
-#include "game/stories/QuestForZorbelDragon/ZovuzaRivozPopUpActor.h"
 
 namespace game {
 
@@ -314,7 +314,7 @@ Routine GameManager::PartnerEndPopUpCheck() {
         lastCalledFrom != "StoryCompletedWheel")
         co_return;
     if (lastPlayedStory() != Story::QuestForZorbelDragon) co_return;
-    if (auto* partner = engine::FindObjectOfType<ZovuzaRivozPopUpActor>()) partner->OpenTheZovuzaRivozEndPopUp(false);
+    if (auto* partner = engine::FindObjectOfType<IPartnerEndPopUp>()) partner->OpenTheZovuzaRivozEndPopUp(false);
     else base::Log::Info("Couldn't find zovuzaRivozPopUpActor");
 }
 
@@ -426,7 +426,7 @@ void GameManager::LevelPassed(bool isSkipped) {
             SetLastPlayedLevel(story, i + 1, "LevelPassed");
             return;
         }
-        if (totalLevelPlayedCounter() < RC::first_interstitial_level_android || !MyAdManager::IsInterstitialAdReady()) {
+        if (totalLevelPlayedCounter() < RC::first_interstitial_level_android || !AdFacade::IsInterstitialAdReady()) {
             LoadSceneAsync("NextLevel");
             return;
         }
@@ -441,8 +441,8 @@ void GameManager::LevelPassed(bool isSkipped) {
 
 Routine GameManager::HoldForInterstitial(std::shared_ptr<AsyncOperation> op) {
     while (op->progress() < 0.9f) co_await WaitForSecondsRealtime{0.05f};
-    if (MyAdManager::IsInterstitialAdReady()) {
-        MyAdManager::ShowInterstitial([op](bool) { op->SetAllowSceneActivation(true); });
+    if (AdFacade::IsInterstitialAdReady()) {
+        AdFacade::ShowInterstitial([op](bool) { op->SetAllowSceneActivation(true); });
     } else {
         op->SetAllowSceneActivation(true);
     }
@@ -487,9 +487,9 @@ void GameManager::LogLevelPassed() {
     } else {
         base::Log::Info(line + " already Completed");
     }
-    if (ProgressService* progress = DrovikApi::ProgressService()) (void)progress->SendLevelCompleteEventAsync(n);
+    if (ILevelProgressReporter* progress = ILevelProgressReporter::Bound()) progress->ReportLevelComplete(n);
     SaveTheCompletedLevel(i);
-    if (n >= RC::first_banner_level_android && !MyAdManager::IsBannerViewVisible()) MyAdManager::ShowBanner();
+    if (n >= RC::first_banner_level_android && !AdFacade::IsBannerViewVisible()) AdFacade::ShowBanner();
 }
 
 bool GameManager::TimePassedForLevel(int n) const {
@@ -560,7 +560,7 @@ void GameManager::GiveNotificationGift(bool force) {
     const auto& langs = PopUpState::giftLanguages();
     bool supported = std::find(langs.begin(), langs.end(), Strings::curLang()) != langs.end();
     if (!supported) return;
-    bool adOrForce = force || MyAdManager::IsRewardedAdReady();
+    bool adOrForce = force || AdFacade::IsRewardedAdReady();
     if (isNotificationBulbGiftWaitingToBeOpen() && adOrForce && PopUpState::notificationGift.Available()) {
         PopUpState::notificationGift.Open();
         PlayerPrefsExtended::SetDateTime("give_bulb_gift_at", base::DateTime::MaxValue());

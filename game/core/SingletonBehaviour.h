@@ -2,6 +2,7 @@
 // The two generic singleton bases of the game's components.
 #include <string>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/TypeName.h"

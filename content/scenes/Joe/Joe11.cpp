@@ -1,13 +1,13 @@
 // Joe's bedroom at night, a big spider on the wall. Joe's arrows miss it every time; his slipper,
 // small under the bed, is pulled out to full size and slapped onto the spider.
 #include "content/LevelSceneKit.h"
-#include "content/Solutions.h"
 #include "content/scenes/Joe/JoeScenes.h"
+#include "content/Solutions.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/kit/AnimationEventEmitter.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"

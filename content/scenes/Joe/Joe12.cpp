@@ -2,12 +2,12 @@
 // stands at the kerb. The car is opened, Joe stands on the boot lid, and the lid flung open throws
 // him over the wolf onto the balcony.
 #include "content/LevelSceneKit.h"
-#include "content/Solutions.h"
 #include "content/scenes/Joe/JoeScenes.h"
+#include "content/Solutions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"

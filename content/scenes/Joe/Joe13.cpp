@@ -1,11 +1,11 @@
 // A woman in a red hood has strayed into the wolves' clearing. Swipe her home to the left and
 // the wolves off to the right; it takes both.
 #include "content/LevelSceneKit.h"
-#include "content/Solutions.h"
 #include "content/scenes/Joe/JoeScenes.h"
+#include "content/Solutions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/RectTransform.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/stories/Joe/Joe13.h"
 

@@ -1,14 +1,14 @@
 // The mummy in its tomb, wrapped tight; arrows glance off the bandage. Its loose end hangs at
 // the mummy's side: pull it to the winch and the mummy spins out of its wrapping, then shoot.
 #include "content/LevelSceneKit.h"
-#include "content/Solutions.h"
 #include "content/scenes/Joe/JoeScenes.h"
+#include "content/Solutions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"

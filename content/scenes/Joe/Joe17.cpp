@@ -2,13 +2,13 @@
 // from a rope above the street: shake the phone while he walks under it (his feet in its
 // shadow) and it drops on him.
 #include "content/LevelSceneKit.h"
-#include "content/Solutions.h"
 #include "content/scenes/Joe/JoeScenes.h"
+#include "content/Solutions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/ui/RectTransform.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/ShakeDetector.h"
 #include "game/kit/TriggerEmitter.h"

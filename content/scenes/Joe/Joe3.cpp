@@ -1,11 +1,11 @@
 // A long night street seen from Joe's corner. Scrolled to the right, the street shows the crypt
 // door where the vampire hides.
 #include "content/LevelSceneKit.h"
-#include "content/Solutions.h"
 #include "content/scenes/Joe/JoeScenes.h"
+#include "content/Solutions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/stories/Joe/Joe3.h"
 

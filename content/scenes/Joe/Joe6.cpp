@@ -2,12 +2,12 @@
 // runs along the aiming bar, and a shot while it is in the green zone hits the next zombie. Each
 // zombie makes the cursor faster and the zone narrower.
 #include "content/LevelSceneKit.h"
-#include "content/Solutions.h"
 #include "content/scenes/Joe/JoeScenes.h"
+#include "content/Solutions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "game/stories/Joe/Joe6.h"
 
 namespace content {

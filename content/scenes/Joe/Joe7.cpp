@@ -2,13 +2,13 @@
 // shuffling down from the top. Joe goes to stand behind the hole and the lid comes off: the
 // zombies that chase him walk straight into the sewer.
 #include "content/LevelSceneKit.h"
-#include "content/Solutions.h"
 #include "content/scenes/Joe/JoeScenes.h"
+#include "content/Solutions.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "game/stories/Joe/Joe7.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "content/LevelSceneKit.h"
-#include "content/Solutions.h"
 #include "content/scenes/Joe/JoeScenes.h"
+#include "content/Solutions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/RectTransform.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/stories/Joe/Joe9.h"
 

@@ -5,9 +5,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "game/core/AudioManager.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/GameManager.h"
 #include "game/kit/DraggableItem.h"
-#include "game/kit/ExtensionMethods.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 

@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/AutoDestroySelf.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/GameManager.h"
 #include "game/kit/ButtonTrigger.h"
-#include "game/kit/ExtensionMethods.h"
 #include "game/stories/Joe/JoeKit.h"
 
 namespace game {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/GameManager.h"
-#include "game/kit/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
 #include "game/stories/Joe/JoeKit.h"
 #include "game/view/ViewHelpers.h"

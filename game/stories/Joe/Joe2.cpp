@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/GameManager.h"
-#include "game/kit/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
 
 namespace game {

@@ -1,14 +1,14 @@
 #include "game/stories/Joe/Joe20.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/AudioManager.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/GameManager.h"
 #include "game/kit/DraggableItem.h"
-#include "game/kit/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
 
 namespace game {

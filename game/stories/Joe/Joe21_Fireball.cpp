@@ -1,10 +1,10 @@
 #include "game/stories/Joe/Joe21_Fireball.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "game/stories/Joe/Joe21.h"
 
 namespace game {

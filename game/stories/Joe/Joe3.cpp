@@ -1,6 +1,6 @@
 #include "game/stories/Joe/Joe3.h"
 
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/core/GameManager.h"
 
 namespace game {

@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/GameManager.h"
-#include "game/kit/ExtensionMethods.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/GameManager.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
-#include "game/kit/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
 #include "game/stories/Joe/JoeKit.h"
 

@@ -5,14 +5,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
-#include "engine/tween/Tweens.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/tween/RenderTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "testkit/core/EngineHarness.h"
 
 using namespace engine;

@@ -3,9 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/Story.h"
 #include "game/services/FirebaseRemoteConfigController.h"
 #include "game/services/ThreadDispatcher.h"
+#include "game/Story.h"
 #include "platform/Services.h"
 #include "platform/standins/StandInRemoteConfig.h"
 #include "testkit/core/EngineHarness.h"
