@@ -217,7 +217,7 @@ void VisitMember(const Descriptor& descriptor, std::size_t index, F&& f) {
     std::size_t i = 0;
     std::apply(
         [&](const auto&... member) {
-            auto one = [&](const auto& m) {
+            [[maybe_unused]] auto one = [&](const auto& m) {
                 if (i++ == index) f(m);
             };
             (one(member), ...);
@@ -395,7 +395,7 @@ T ReadModel(const JsonNode& node) {
         std::size_t index = 0;
         std::apply(
             [&](const auto&... m) {
-                auto read = [&](const auto& one) {
+                [[maybe_unused]] auto read = [&](const auto& one) {
                     if (index++ == match) ReadMember(model, one, member.Value);
                 };
                 (read(m), ...);
@@ -410,7 +410,7 @@ T ReadModel(const JsonNode& node) {
     std::size_t index = 0;
     std::apply(
         [&](const auto&... m) {
-            auto check = [&](const auto& one) {
+            [[maybe_unused]] auto check = [&](const auto& one) {
                 if (one.Required && !seen[index])
                     node.FailWith("Required property '" + names[index] + "' not found in JSON.");
                 ++index;
