@@ -27,6 +27,7 @@
 #include "game/core/Strings.h"
 #include "platform/Services.h"
 #include "platform/WebGeoLocation.h"
+#include "stories/Stories.h"
 
 namespace app {
 
@@ -236,6 +237,7 @@ int Main(int argc, char** argv) {
 
     auto& scenes = engine.scenes();
     content::RegisterAll(scenes.registry());
+    stories::RegisterAll(scenes.registry());
     scenes.sceneLoaded.AddListener([](engine::Scene s, engine::LoadSceneMode m) {
         base::Log::Info("[Game] Scene loaded: " + s.name() + " (" + ModeName(m) + ")");
     });

@@ -3,13 +3,16 @@
 # requirements of the library the header belongs to and no precompiled header.
 add_custom_target(header_check)
 
-# game_check_headers(<name> DIR <folder> LINK <libraries>... [EXCLUDE <regex>...])
+# game_check_headers(<name> DIR <folder> LINK <libraries>... [EXCLUDE <regex>...] [MATCH <regex>])
 function(game_check_headers name)
-  cmake_parse_arguments(ARG "" "DIR" "LINK;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;MATCH" "LINK;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${ARG_DIR}/*.h")
   foreach(regex IN LISTS ARG_EXCLUDE)
     list(FILTER headers EXCLUDE REGEX "${regex}")
   endforeach()
+  if(ARG_MATCH)
+    list(FILTER headers INCLUDE REGEX "${ARG_MATCH}")
+  endif()
   if(NOT headers)
     return()
   endif()

@@ -1,4 +1,8 @@
+#include "game/core/GameManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "base/Clock.h"
 #include "base/Format.h"
@@ -20,15 +24,11 @@
 #include "game/core/BuildSettings.h"
 #include "game/core/CoinOfficer.h"
 #include "game/core/ExtensionMethods.h"
-#include "game/core/GameManager.h"
 #include "game/core/ILevelProgressReporter.h"
-#include "game/core/IPartnerEndPopUp.h"
+#include "game/core/PartnerPopUpActor.h"
 #include "game/core/PlayerPrefsExtended.h"
 #include "game/core/PopUpState.h"
 #include "game/core/SceneHierarchyOfficer.h"
-#include <algorithm>
-#include <cmath>
-#include <nlohmann/json.hpp>
 #include "game/services/FirebaseRemoteConfigController.h"
 
 namespace game {
@@ -314,7 +314,7 @@ Routine GameManager::PartnerEndPopUpCheck() {
         lastCalledFrom != "StoryCompletedWheel")
         co_return;
     if (lastPlayedStory() != Story::QuestForZorbelDragon) co_return;
-    if (auto* partner = engine::FindObjectOfType<IPartnerEndPopUp>()) partner->OpenTheZovuzaRivozEndPopUp(false);
+    if (auto* partner = engine::FindObjectOfType<PartnerPopUpActor>()) partner->OpenTheEndPopUp(false);
     else base::Log::Info("Couldn't find zovuzaRivozPopUpActor");
 }
 
