@@ -58,3 +58,18 @@ function(game_precompile target)
     target_precompile_headers(${target} PRIVATE ${GAME_PCH_STD} ${headers})
   endif()
 endfunction()
+
+# game_shared_precompile(<target> <owner property> <header>...): the first target of a kind
+# precompiles the headers, the others of that kind (same flags) reuse its precompiled header.
+function(game_shared_precompile target owner_property)
+  if(NOT GAME_PCH)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY ${owner_property})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    game_precompile(${target} ${ARGN})
+    set_property(GLOBAL PROPERTY ${owner_property} ${target})
+  endif()
+endfunction()
