@@ -74,6 +74,33 @@ TEST(Transport, BodylessMethodsAddNothingOfTheirOwn) {
     EXPECT_TRUE(requests[3].substr(headEnd) == big);
 }
 
+TEST(Transport, EachHeaderJoinsItsValuesItsOwnWayAndABodyGoesWithAnyMethod) {
+    RawResponder responder([](const std::string&) { return RawResponder::Response("200 OK", "", "ok"); });
+    net::HttpClient client;
+    auto request = Request(net::HttpMethod::Delete(), responder.Url("/item/7"));
+    request->Headers().Add("Cookie", "a=1");
+    request->Headers().Add("Cookie", "b=2");
+    request->Headers().Add("User-Agent", "Puzzle/1.0");
+    request->Headers().Add("User-Agent", "(phone)");
+    request->Headers().TryAddWithoutValidation("X-Empty", "");
+    request->SetContent(std::make_unique<net::StringContent>("gone"));
+
+    client.SendAsync(request).Wait();
+
+    auto requests = responder.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0],
+              "DELETE /item/7 HTTP/1.1\r\n"
+              "Host: 127.0.0.1:" + std::to_string(responder.port()) + "\r\n"
+              "Cookie: a=1; b=2\r\n"
+              "User-Agent: Puzzle/1.0 (phone)\r\n"
+              "X-Empty:\r\n"
+              "Content-Type: text/plain; charset=utf-8\r\n"
+              "Content-Length: 4\r\n"
+              "\r\n"
+              "gone");
+}
+
 TEST(Transport, ASendCarriesNothingOverFromTheSendBefore) {
     // The handler reuses its libcurl handles: each send must go out as if on a fresh one.
     RawResponder responder([](const std::string&) { return RawResponder::Response("200 OK", "", "ok"); });
