@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Cancellation.h"
@@ -192,6 +193,10 @@ TEST(Transport, ReportsFailuresWithoutTheQuery) {
          net::HttpRequestErrorKind::ConnectionFailure},
         {"ends inside the status line", [] { return std::string("HTTP/1.1 20"); },
          net::HttpRequestErrorKind::ConnectionFailure},
+        {"four-digit status", [] { return std::string("HTTP/1.1 2000 OK\r\nContent-Length: 0\r\n\r\n"); },
+         net::HttpRequestErrorKind::InvalidResponse},
+        {"header name with a blank", [] { return std::string("HTTP/1.1 200 OK\r\nX Bad: 1\r\nContent-Length: 0\r\n\r\n"); },
+         net::HttpRequestErrorKind::InvalidResponse},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,6 +219,25 @@ TEST(Transport, ReportsFailuresWithoutTheQuery) {
         }
         EXPECT_TRUE(task.IsFaulted());
     }
+}
+
+TEST(Transport, OnlyTheFinalAnswersHeadCounts) {
+    // An interim 1xx answer's headers, and the trailers after a chunked body, are not the answer's.
+    RawResponder responder([](const std::string&) {
+        return std::string(
+            "HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\n"
+            "HTTP/1.1 200 OK\r\nX-Final: 2\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+            "2\r\nok\r\n0\r\nX-Trailer: 3\r\n\r\n");
+    });
+    net::HttpClient client;
+
+    auto response = client.GetAsync(responder.Url("/")).Result();
+
+    EXPECT_EQ(response.StatusCode(), 200);
+    EXPECT_EQ(response.Content().ReadAsString(), "ok");
+    std::vector<std::string> names;
+    for (const auto& e : response.Headers()) names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"X-Final", "Transfer-Encoding", "Connection"}));
 }
 
 TEST(Transport, AFoldedFirstHeaderLineAfterAnEarlierAnswerIsRefused) {
@@ -304,6 +328,35 @@ TEST(Transport, CallerCancellationIsNoTimeout) {
 
     EXPECT_THROW(task.Wait(), base::TaskCanceledError);
     EXPECT_TRUE(task.IsCanceled());
+}
+
+// Hears the cancellation but ends only when the test ends it.
+struct LateHandler : net::HttpMessageHandler {
+    base::TaskCompletionSource<net::HttpResponseMessage> done;
+    base::Task<net::HttpResponseMessage> SendAsync(std::shared_ptr<net::HttpRequestMessage>, base::CancellationToken) override {
+        return done.Task();
+    }
+};
+
+TEST(Transport, ACallerWhoCanceledBeforeTheTimeOutPassedHearsNoTimeOut) {
+    auto handler = std::make_shared<LateHandler>();
+    net::HttpClient client(handler);
+    EXPECT_THROW(client.SetTimeout(0ms), std::invalid_argument) << "a time-out must be positive";
+    client.SetTimeout(1ms);
+    base::CancellationTokenSource cancel;
+
+    auto task = client.SendAsync(Request(net::HttpMethod::Get(), "http://127.0.0.1:9/"), cancel.Token());
+    cancel.Cancel();
+    std::this_thread::sleep_for(50ms);  // the time-out passes too before the send ends
+    handler->done.TrySetCanceled();
+
+    try {
+        task.Wait();
+        FAIL() << "no error";
+    } catch (const net::HttpTimeoutError& e) {
+        FAIL() << e.what();
+    } catch (const base::OperationCanceledError&) {
+    }
 }
 
 TEST(Transport, AnAlreadyCanceledTokenSendsNothing) {
