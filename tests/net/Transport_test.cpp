@@ -84,7 +84,9 @@ TEST(Transport, EachHeaderJoinsItsValuesItsOwnWayAndABodyGoesWithAnyMethod) {
     request->Headers().Add("User-Agent", "Puzzle/1.0");
     request->Headers().Add("User-Agent", "(phone)");
     request->Headers().TryAddWithoutValidation("X-Empty", "");
-    request->SetContent(std::make_unique<net::StringContent>("gone"));
+    auto body = std::make_unique<net::StringContent>("gone");
+    body->Headers().Add("Content-Length", "1");  // a wrong length of the caller's never reaches the wire
+    request->SetContent(std::move(body));
 
     client.SendAsync(request).Wait();
 
