@@ -265,6 +265,12 @@ public:
     FinalAwaiter<Promise> final_suspend() noexcept { return {}; }
     void return_value(T value) { value_.emplace(std::move(value)); }
 
+// GCC 12 takes the moved result for maybe uninitialised when T is itself an optional (a task of an
+// optional list); it is always set when no error is.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     void Complete(std::coroutine_handle<Promise> self) noexcept {
         auto state = std::move(this->state_);
         auto error = std::move(this->error_);
@@ -276,6 +282,9 @@ public:
             state->TrySetResult(std::move(*value));
         }
     }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 private:
     std::optional<T> value_;

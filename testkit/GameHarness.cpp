@@ -11,11 +11,13 @@
 #include "platform/standins/StandInAttribution.h"
 #include "platform/standins/StandInPushMessaging.h"
 #include "platform/standins/StandInRemoteConfig.h"
+#include "stories/Stories.h"
 
 namespace testkit {
 
 GameHarness::GameHarness(HarnessOptions options) : EngineHarness(std::move(options)) {
     content::RegisterAll(scenes());
+    stories::RegisterAll(scenes());
     BindStandIns();
     input_ = std::make_unique<InputDriver>(*this);
 }

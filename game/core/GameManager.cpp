@@ -24,12 +24,12 @@
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/BuildSettings.h"
 #include "game/core/CoinOfficer.h"
+#include "game/core/PartnerPopUpActor.h"
 #include "game/core/PlayerPrefsExtended.h"
 #include "game/core/PopUpState.h"
 #include "game/kit/ExtensionMethods.h"
 #include "game/officers/SceneHierarchyOfficer.h"
 #include "game/services/FirebaseRemoteConfigController.h"
-#include "game/stories/QuestForZorbelDragon/ZovuzaRivozPopUpActor.h"
 
 namespace game {
 
@@ -314,7 +314,7 @@ Routine GameManager::PartnerEndPopUpCheck() {
         lastCalledFrom != "StoryCompletedWheel")
         co_return;
     if (lastPlayedStory() != Story::QuestForZorbelDragon) co_return;
-    if (auto* partner = engine::FindObjectOfType<ZovuzaRivozPopUpActor>()) partner->OpenTheZovuzaRivozEndPopUp(false);
+    if (auto* partner = engine::FindObjectOfType<PartnerPopUpActor>()) partner->OpenTheEndPopUp(false);
     else base::Log::Info("Couldn't find zovuzaRivozPopUpActor");
 }
 

@@ -217,7 +217,7 @@ void VisitMember(const Descriptor& descriptor, std::size_t index, F&& f) {
     std::size_t i = 0;
     std::apply(
         [&](const auto&... member) {
-            auto one = [&](const auto& m) {
+            [[maybe_unused]] auto one = [&](const auto& m) {
                 if (i++ == index) f(m);
             };
             (one(member), ...);
@@ -349,10 +349,12 @@ std::optional<std::string> FirstMissingProperty(const T& model) {
     return missing;
 }
 
+// A null is skipped under NullValueHandling::Ignore, except where it would be a full
+// constructor's argument of a type that cannot be null: that read fails.
 template <class T, class M>
-void ReadMember(T& model, const JsonMember<T, M>& member, const JsonNode& value) {
+void ReadMember(T& model, const JsonMember<T, M>& member, const JsonNode& value, bool throughConstructor) {
     if (value.IsNull()) {
-        if (value.Options().NullValues == NullValueHandling::Ignore) return;
+        if (value.Options().NullValues == NullValueHandling::Ignore && (JsonNullable<M> || !throughConstructor)) return;
         if constexpr (JsonNullable<M>) {
             model.*(member.Pointer) = M{};
             return;
@@ -395,8 +397,8 @@ T ReadModel(const JsonNode& node) {
         std::size_t index = 0;
         std::apply(
             [&](const auto&... m) {
-                auto read = [&](const auto& one) {
-                    if (index++ == match) ReadMember(model, one, member.Value);
+                [[maybe_unused]] auto read = [&](const auto& one) {
+                    if (index++ == match) ReadMember(model, one, member.Value, descriptor.ThroughConstructor);
                 };
                 (read(m), ...);
             },
@@ -410,7 +412,7 @@ T ReadModel(const JsonNode& node) {
     std::size_t index = 0;
     std::apply(
         [&](const auto&... m) {
-            auto check = [&](const auto& one) {
+            [[maybe_unused]] auto check = [&](const auto& one) {
                 if (one.Required && !seen[index])
                     node.FailWith("Required property '" + names[index] + "' not found in JSON.");
                 ++index;

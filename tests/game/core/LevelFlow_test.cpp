@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "base/Clock.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
@@ -8,11 +10,12 @@
 #include "game/ads/MyAdManager.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/GameManager.h"
+#include "game/core/Level.h"
 #include "game/core/PopUpState.h"
 #include "game/services/FirebaseRemoteConfigController.h"
-#include "platform/standins/StandInRemoteConfig.h"
 #include "platform/standins/StandInAnalytics.h"
 #include "platform/standins/StandInAttribution.h"
+#include "platform/standins/StandInRemoteConfig.h"
 #include "tests/game/core/StubLevel.h"
 
 using namespace engine;
@@ -135,6 +138,44 @@ TEST_F(LevelFlowTest, AFailShowsTheCrossThenReloadsAndTheLevelCanStillBeWon) {
     EXPECT_EQ(h.ActiveSceneName(), "Joe5");
     level().WinNow(0.0f);
     ASSERT_TRUE(h.WaitForScene("NextLevel", 5.0f));
+}
+
+// The restart of a level that runs its own (game/core/Level.h): the cross at once, at the world
+// position when one is given, no level-failed event, once per scene, and no tick after it; the
+// scene reloads once the cross has gone, and the new attempt is won with the tick at once.
+TEST_F(LevelFlowTest, ALevelsOwnRestartShowsTheCrossAtOnceThenReloads) {
+    int failedEvents = 0;
+    game::LevelBase::OnLevelFailed().AddListener([&](int) { ++failedEvents; });
+    const std::optional<Vector3> places[] = {std::nullopt, Vector3(1.5f, -2.0f, 7.0f)};
+    for (const std::optional<Vector3>& at : places) {
+        SCOPED_TRACE(at ? "at a world position" : "under the level");
+        ASSERT_TRUE(h.OpenLevel(Story::Joe, 5));
+        Ref<StubLevel> first = &level();
+        auto restart = [&] {
+            if (at) game::level::Restart(level(), level().resetted, *at);
+            else game::level::Restart(level(), level().resetted);
+        };
+        restart();
+        restart();
+        game::level::Win(level().transform(), 0.0f);
+        auto crosses = FindObjectsOfType<game::AutoDestroySelf>();
+        ASSERT_EQ(crosses.size(), 1u);
+        if (at) {
+            Vector3 p = crosses[0]->transform()->position();
+            EXPECT_FLOAT_EQ(p.x, at->x);
+            EXPECT_FLOAT_EQ(p.y, at->y);
+            EXPECT_FLOAT_EQ(p.z, 0.0f) << "in the screen's plane";
+        }
+        EXPECT_EQ(gm().attemptOutcome(), GameManager::AttemptOutcome::Failed);
+        h.Advance(1.0f);
+        EXPECT_EQ(Ticks(), 1) << "the cross, and no tick after it";
+        ASSERT_TRUE(h.RunUntil([&] { return !first && h.ActiveSceneName() == "Joe5"; }, 5.0f)) << "no reload";
+        h.Step();
+        game::level::WinNow(level().transform());
+        EXPECT_EQ(Ticks(), 1) << "the tick at once";
+        ASSERT_TRUE(h.WaitForScene("NextLevel", 5.0f));
+    }
+    EXPECT_EQ(failedEvents, 0);
 }
 
 TEST_F(LevelFlowTest, ASkipAfterAFailPassesTheLevelWithoutTheReload) {

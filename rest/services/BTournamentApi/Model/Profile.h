@@ -1,0 +1,34 @@
+#pragma once
+// A user's display name and avatar.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "rest/core/Model.h"
+
+namespace rest::BTournamentApi::Model {
+
+struct Profile : core::Model<Profile> {
+    std::optional<std::string> DisplayName;
+    std::optional<std::string> AvatarIconUrl;
+
+    explicit Profile(std::optional<std::string> displayName = std::nullopt,
+                     std::optional<std::string> avatarIconUrl = std::nullopt)
+        : DisplayName(std::move(displayName)), AvatarIconUrl(std::move(avatarIconUrl)) {
+        RequireProperties();
+    }
+
+    static constexpr auto JsonModel() {
+        using namespace core;
+        using M = Profile;
+        return DescribeJson("Profile", DataMember(&M::DisplayName, "displayName", Required),
+                            DataMember(&M::AvatarIconUrl, "avatarIconUrl", Required));
+    }
+
+private:
+    friend core::ModelAccess;
+    explicit Profile(core::ReadingConstructor) {}
+};
+
+}  // namespace rest::BTournamentApi::Model
