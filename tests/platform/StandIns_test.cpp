@@ -355,6 +355,9 @@ struct BodyCase {
 
 class GeoBodyTest : public testing::TestWithParam<BodyCase> {};
 
+// A hostile server's answer nested past what any answer needs.
+const std::string kDeepGeoBody = R"({"country":"US","region":)" + std::string(100, '[') + std::string(100, ']') + "}";
+
 TEST_P(GeoBodyTest, ReadsStringFieldsOfAnObjectOnly) {
     const BodyCase& c = GetParam();
     const GeoLookupResult r = ParseGeoBody(c.body);
@@ -373,6 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BodyCase{R"({"country":7,"region":null})", GeoLookupStatus::Success, "", ""},
                     BodyCase{"[1,2]", GeoLookupStatus::DataError, "", ""},
                     BodyCase{"<html>rate limited</html>", GeoLookupStatus::DataError, "", ""},
-                    BodyCase{"", GeoLookupStatus::DataError, "", ""}));
+                    BodyCase{"", GeoLookupStatus::DataError, "", ""},
+                    BodyCase{kDeepGeoBody.c_str(), GeoLookupStatus::DataError, "", ""}));
 
 }  // namespace
