@@ -25,6 +25,7 @@
 #include "engine/view/ScreenShots.h"
 #include "game/consent/DrovikGdprUtilities.h"
 #include "game/core/Strings.h"
+#include "platform/Journal.h"
 #include "platform/Services.h"
 #include "platform/WebGeoLocation.h"
 #include "stories/Stories.h"
@@ -238,6 +239,8 @@ int Main(int argc, char** argv) {
     eo.sceneLoadFrames = 3;
     eo.randomSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Engine engine(std::move(eo));
+    // The stand-ins keep only their latest calls in a long run.
+    platform::Journal::SetDefaultCapacity(256);
     platform::Services::BindDefaults();
     platform::Services::Bind<platform::GeoLocation>(std::make_shared<platform::WebGeoLocation>(GeoLocationAddress()));
     base::Log::Info("[Game] data " + options.dataPath.string() + ", content " + options.contentPath.string());

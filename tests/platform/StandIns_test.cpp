@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "platform/Journal.h"
 #include "platform/Services.h"
 #include "platform/standins/StandInAchievements.h"
 #include "platform/standins/StandInAnalytics.h"
@@ -51,6 +52,21 @@ TEST_F(StandInTest, ScriptedFailureThrowsButTheCallIsStillRecorded) {
     a.FailCalls(std::nullopt, "LogEvent");
     EXPECT_NO_THROW(a.LogEvent("c_y"));
     EXPECT_EQ(a.journal().Count("LogEvent"), 2u);
+}
+
+TEST(JournalTest, ABoundedJournalKeepsItsLatestCalls) {
+    platform::Journal whole;
+    platform::Journal::SetDefaultCapacity(3);
+    platform::Journal bounded;
+    platform::Journal::SetDefaultCapacity(0);
+    for (int i = 0; i < 5; ++i) {
+        whole.Record("Call", {std::to_string(i)});
+        bounded.Record("Call", {std::to_string(i)});
+    }
+    EXPECT_EQ(whole.Count("Call"), 5u);
+    EXPECT_THAT(bounded.lines(), testing::ElementsAre("Call(2)", "Call(3)", "Call(4)"));
+    bounded.SetCapacity(1);
+    EXPECT_THAT(bounded.lines(), testing::ElementsAre("Call(4)"));
 }
 
 TEST_F(StandInTest, SocialNetworkInitialisesAfterItsDelayOrFailsWhenScripted) {

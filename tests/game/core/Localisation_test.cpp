@@ -60,8 +60,10 @@ TEST(StringsTest, PickingALanguageReadsItsFilesThenStoresItThenTellsListeners) {
         EXPECT_EQ(PlayerPrefs::GetInt("lang"), 5);
         EXPECT_NE(Strings::Get("level_title"), "");
     });
+    EXPECT_EQ(Strings::Get("level_title"), "Level {0}");
     Strings::SetCurLang(L::FR);
     EXPECT_TRUE(told);
+    EXPECT_EQ(Strings::Get("level_title"), "Niveau {0}") << "the new language's texts";
     EXPECT_EQ(Strings::GetCurrentCultureInfo(), "fr-FR");
     EXPECT_EQ(Strings::levels().at(game::Story::Joe).size(), 23u);
 }
