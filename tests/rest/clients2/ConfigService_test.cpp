@@ -127,6 +127,7 @@ TEST_F(ConfigServiceTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSent
         {EVERY_FORM(a.configs, GameConfig, std::nullopt), "tag" + when + "GameConfigRestControllerApi->GameConfig"},
         {EVERY_FORM(a.texts, Save1, std::nullopt, "c", 1, noFile), "name" + when + "LocalizationDataRestControllerApi->Save1"},
         {EVERY_FORM(a.texts, Save1, "n", std::nullopt, 1, Upload()), "category" + when + "LocalizationDataRestControllerApi->Save1"},
+        {EVERY_FORM(a.texts, Save1, "n", std::nullopt, 1, noFile), "category" + when + "LocalizationDataRestControllerApi->Save1"},
         {EVERY_FORM(a.texts, Save1, "n", "c", 1, noFile), "file" + when + "LocalizationDataRestControllerApi->Save1"},
         {EVERY_FORM(a.profiler, Save, std::nullopt), "profilerLog" + when + "ProfilerLogRestControllerApi->Save"},
     };
