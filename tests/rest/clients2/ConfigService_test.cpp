@@ -248,6 +248,12 @@ TEST(ConfigModelTest, JsonAndText) {
     EXPECT_THAT(core::ToJsonText(withId, options), HasSubstr(R"({"platform":"IOS","sdkGroup":"COMMON","id":")" + GameId.ToString() + "\","));
     EXPECT_THAT(zeroId.ToString(), HasSubstr("  SdkGroup: APPLOVINMAX\n"));
     EXPECT_EQ(core::FromJsonText<LibraryVersion>(core::ToJsonText(zeroId, options), options).SdkGroup, Sdk::APPLOVINMAX);
+    // Every library group in its numbered order, both ways.
+    const std::vector<std::string> groups{"COMMON", "APPLOVIN_MAX", "ADMOB"};
+    for (std::size_t value = 0; value < groups.size(); ++value) {
+        EXPECT_EQ(core::ToJsonText(static_cast<Sdk>(value), options), "\"" + groups[value] + "\"");
+        EXPECT_EQ(core::FromJsonText<Sdk>("\"" + groups[value] + "\"", options), static_cast<Sdk>(value));
+    }
 
     EXPECT_EQ(Save1Request(Upload()).ToString(), "class Save1Request {\n  File: de.json\n}\n");
     EXPECT_THAT(Save1Request(Upload()).ToJson(), HasSubstr("\"file\": \"de.json\""));

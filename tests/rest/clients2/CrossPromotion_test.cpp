@@ -149,16 +149,19 @@ TEST(CrossPromotionModelTest, ReadingRefusesWhatTheFullConstructorRefuses) {
             {info(With(InfoJson, "icons", "null")), "icons is a required property for CrossPromotionInfo"},
             {info(With(InfoJson, "displayName", "null")), "displayName is a required property for CrossPromotionInfo"},
             {info(With(InfoJson, "language", "")), "Required property 'language'"},
+            {info(With(InfoJson, "status", "")), "Required property 'status'"},
             {promotion(With(PromotionJson, "user", "null")), "user is a required property for CrossPromotion"},
             {promotion(With(PromotionJson, "source", "")), "source is a required property for CrossPromotion"},
             {promotion(With(PromotionJson, "id", "null")), "identifier"},
             {promotion(With(PromotionJson, "type", "")), "Required property 'type'"},
             {user(With(UserJson, "shard", "")), "Required property 'shard'"},
+            {user(With(UserJson, "region", "")), "Required property 'region'"},
             {user(With(UserJson, "profile", "null")), "profile is a required property for User"},
             {user(With(UserJson, "gameData", "")), "gameData is a required property for User"},
             {[&] { core::FromJsonText<Game>(R"({"id":")" + G + R"(","name":"n","description":null})", options); },
              "description is a required property for Game"},
             {[&] { core::FromJsonText<Profile>(R"({"displayName":"n"})", options); }, "avatarIconUrl is a required property for Profile"},
+            {[&] { core::FromJsonText<Game>(R"({"name":"n","description":"d"})", options); }, "Required property 'id'"},
         };
         for (const auto& [read, expected] : rows) EXPECT_THAT(refusal(read), HasSubstr(expected));
     });
@@ -187,10 +190,22 @@ TEST(CrossPromotionModelTest, ReadingAndWritingBack) {
         EXPECT_EQ(emitter.Timeout, 0);
         EXPECT_EQ(core::ToJsonText(emitter, options), "{}");
     });
-    const std::vector<std::pair<Language, std::string>> languages{
-        {Language::EN, "EN"}, {Language::ZH, "ZH"}, {Language::TH, "TH"}, {Language::ZHHANTTW, "ZH_HANT_TW"}, {Language::ZHHANTHK, "ZH_HANT_HK"}};
+    // Every language in its numbered order, both ways.
+    const std::vector<std::string> languages{"EN", "ES", "FR", "IT", "ZH_HANS", "ZH", "PT", "HI", "AR", "RU", "DE",
+                                             "JA", "NL", "FA", "HE", "TR", "KO", "VI", "ID", "TH", "ZH_HANT_TW", "ZH_HANT_HK"};
     const auto options = core::ResolveJsonOptions(nullptr);
-    for (const auto& [language, wire] : languages) EXPECT_EQ(core::ToJsonText(language, options), "\"" + wire + "\"");
+    for (std::size_t value = 0; value < languages.size(); ++value) {
+        SCOPED_TRACE(languages[value]);
+        const auto language = static_cast<Language>(value);
+        EXPECT_EQ(core::ToJsonText(language, options), "\"" + languages[value] + "\"");
+        EXPECT_EQ(core::FromJsonText<Language>("\"" + languages[value] + "\"", options), language);
+    }
+    const std::vector<std::string> statuses{"PENDING", "LAUNCHED", "REWARDED", "DEFAULT"};
+    for (std::size_t value = 0; value < statuses.size(); ++value) {
+        EXPECT_EQ(core::ToJsonText(static_cast<Status>(value), options), "\"" + statuses[value] + "\"");
+        EXPECT_EQ(core::FromJsonText<CrossPromotionInfo::StatusEnum>("\"" + statuses[value] + "\"", options),
+                  static_cast<CrossPromotionInfo::StatusEnum>(value));
+    }
     EXPECT_EQ(static_cast<int>(Language::ZHHANTHK), 21);
 }
 
