@@ -282,6 +282,24 @@ TEST(ConfigModelTest, ModelsRoundTripUnderBothDefaults) {
         EXPECT_EQ(build.Data->at("notes"), "fix");
         EXPECT_THROW(core::FromJsonText<LocalizationData>(R"({"name":"n","category":"c"})", options), core::JsonError)
             << "the level is required";
+        // Every member is required, the value-typed ones too: a read without one fails.
+        const auto without = [](std::string json, const std::string& member) { return json.erase(json.find(member), member.size()); };
+        const std::string versionJson = VersionsJson.substr(1, VersionsJson.size() - 2);
+        const std::vector<std::pair<std::function<void()>, std::string>> lacking{
+            {[&] { core::FromJsonText<BuildInfo>(without(ReleaseJson, R"("published":true,)"), options); }, "published"},
+            {[&] { core::FromJsonText<BuildInfo>(without(ReleaseJson, R"("versionCode":12,)"), options); }, "versionCode"},
+            {[&] { core::FromJsonText<LibraryVersion>(without(versionJson, R"("active":true,)"), options); }, "active"},
+            {[&] { core::FromJsonText<LibraryVersion>(without(versionJson, R"("sdkGroup":"APPLOVIN_MAX",)"), options); }, "sdkGroup"},
+            {[&] { core::FromJsonText<ProfilerLog>(without(ProfileJson, R"("ram":3.5,)"), options); }, "ram"},
+            {[&] { core::FromJsonText<ProfilerLog>(without(ProfileJson, R"("profiledAt":"2026-01-02T03:04:05Z",)"), options); }, "profiledAt"},
+            {[&] { core::FromJsonText<PerformanceLogEntry>(R"({"time":1,"fps":60,"systemMemory":1,"gcMemory":1,"totalUsedMemory":1})", options); },
+             "frameTime"},
+            {[&] { core::FromJsonText<EventDataLogEntry>(R"({"name":"boss"})", options); }, "time"},
+        };
+        for (const auto& [read, member] : lacking) {
+            SCOPED_TRACE(member);
+            EXPECT_THROW(read(), core::JsonError);
+        }
         EXPECT_THROW(core::FromJsonText<BuildInfo>(R"({"platform":"WINDOWS","versionName":"1","versionCode":1,"published":true,"data":{}})",
                                                    options),
                      core::JsonError);

@@ -158,6 +158,18 @@ TEST(ExternalEventModelTest, JsonAndText) {
                                                               options),
                      core::JsonError)
             << "the user id is required";
+        // Every member is required, the value-typed ones too.
+        const std::string event = EventsJson.substr(1, EventsJson.size() - 2);
+        const auto without = [&](const std::string& member) {
+            std::string json = event;
+            return json.erase(json.find(member), member.size());
+        };
+        EXPECT_NO_THROW(core::FromJsonText<ExternalEventResponse>(event, options));
+        for (const std::string member : {R"("createdAt":"2026-02-03T04:05:06Z",)", R"("id":"7c9e6679-7425-40de-944b-e07fc1f90ae7",)"}) {
+            SCOPED_TRACE(member);
+            EXPECT_THROW(core::FromJsonText<ExternalEventResponse>(without(member), options), core::JsonError);
+        }
+        EXPECT_THROW(core::FromJsonText<StatusResponse>(R"({"message":"m"})", options), core::JsonError) << "success is required";
     });
 }
 
