@@ -98,6 +98,39 @@ TEST_F(CrossPromotionTest, AMissingDeviceIsRefusedBeforeAnythingIsSent) {
     EXPECT_TRUE(responder.Raw().empty());
 }
 
+TEST_F(CrossPromotionTest, EveryAsynchronousFormHandsOnItsCancellation) {
+    base::CancellationTokenSource source;
+    source.Cancel();
+    const base::CancellationToken token = source.Token();
+    const auto cancelled = [](auto task) {
+        try {
+            task.Wait();
+        } catch (...) {
+        }
+        return task.IsCanceled();
+    };
+    auto& p = promotions;
+    const std::vector<std::pair<const char*, std::function<bool()>>> forms{
+        {"AwardAsync", [&] { return cancelled(p.AwardAsync(GameId, token)); }},
+        {"AwardWithHttpInfoAsync", [&] { return cancelled(p.AwardWithHttpInfoAsync(GameId, token)); }},
+        {"AwardTargetGameAsync", [&] { return cancelled(p.AwardTargetGameAsync(token)); }},
+        {"AwardTargetGameWithHttpInfoAsync", [&] { return cancelled(p.AwardTargetGameWithHttpInfoAsync(token)); }},
+        {"CreateAsync", [&] { return cancelled(p.CreateAsync(GameId, token)); }},
+        {"CreateWithHttpInfoAsync", [&] { return cancelled(p.CreateWithHttpInfoAsync(GameId, token)); }},
+        {"DeleteAsync", [&] { return cancelled(p.DeleteAsync(GameId, token)); }},
+        {"DeleteWithHttpInfoAsync", [&] { return cancelled(p.DeleteWithHttpInfoAsync(GameId, token)); }},
+        {"FindAllAsync", [&] { return cancelled(p.FindAllAsync(token)); }},
+        {"FindAllWithHttpInfoAsync", [&] { return cancelled(p.FindAllWithHttpInfoAsync(token)); }},
+        {"LaunchAsync", [&] { return cancelled(p.LaunchAsync(token)); }},
+        {"LaunchWithHttpInfoAsync", [&] { return cancelled(p.LaunchWithHttpInfoAsync(token)); }},
+        {"ListCrossPromotionInfosAsync", [&] { return cancelled(p.ListCrossPromotionInfosAsync(token)); }},
+        {"ListCrossPromotionInfosWithHttpInfoAsync", [&] { return cancelled(p.ListCrossPromotionInfosWithHttpInfoAsync(token)); }},
+        {"ListenEventsAsync", [&] { return cancelled(p.ListenEventsAsync("d", token)); }},
+        {"ListenEventsWithHttpInfoAsync", [&] { return cancelled(p.ListenEventsWithHttpInfoAsync("d", token)); }},
+    };
+    for (const auto& [name, call] : forms) EXPECT_TRUE(call()) << name << " dropped the token";
+}
+
 TEST_F(CrossPromotionTest, AnswersAndErrors) {
     responder.Answer("[" + PromotionJson + "]");
     const PromotionList all = promotions.FindAllAsync().Result();

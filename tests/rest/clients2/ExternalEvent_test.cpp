@@ -87,6 +87,16 @@ TEST_F(ExternalEventTest, SaveSendsBasicAuthenticationAloneAndExactly) {
     }
 }
 
+TEST_F(ExternalEventTest, ListingNeverSendsBasicAuthentication) {
+    auto configuration = WithLogin(responder.Base(), "ann", "s3cret");
+    configuration->SetAccessToken(std::nullopt);
+    ExternalEventRestControllerApi api(configuration);
+    responder.Answer("[]");
+    api.FindExternalEvents("shop");
+    EXPECT_EQ(responder.Requests().back().headers, (std::vector<std::string>{"Accept: application/json", "X-GAME-ID: game-7 "}))
+        << "the user name and password are for storing only";
+}
+
 TEST_F(ExternalEventTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSent) {
     const std::string when = "' when calling ExternalEventRestControllerApi->";
     const wire::MissingParameterRows rows{
