@@ -1,11 +1,16 @@
 #pragma once
 // What the competition client tests share: the session's configuration (an access token and the
 // game identifier as the prefix of "X-GAME-ID", as the client factory gives it), fixed
-// identifiers, and a call of one operation in each of its four forms.
+// identifiers, a transport that records what an endpoint hands it, and a call of one operation in
+// each of its four forms.
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/Guid.h"
+#include "rest/core/ApiClient.h"
+#include "rest/core/ClientTypes.h"
 
 namespace rest::competition_test {
 
@@ -29,29 +34,80 @@ inline constexpr Form kForms[] = {Form::Plain, Form::WithHttpInfo, Form::Async, 
 // Set once an asynchronous form has handed back its task: it must not raise before that.
 inline thread_local bool taskReturned = false;
 
+// The header parameters of the last request given to a RecordingTransport, as "name: value".
+inline thread_local std::vector<std::string> recordedHeaders;
+
+// A transport handed to an endpoint in place of its own: it keeps the header parameters it is
+// given (which the wire does not show: a request without body drops its "Content-Type") and
+// answers 304, which carries no data to read.
+template <class Lib>
+class RecordingTransport final : public core::ISynchronousClient<Lib>, public core::IAsynchronousClient<Lib> {
+public:
+    static std::shared_ptr<RecordingTransport> Instance() {
+        static const auto instance = std::make_shared<RecordingTransport>();
+        return instance;
+    }
+
+protected:
+    core::UntypedResponse Request(const net::HttpMethod&, std::string_view, const core::RequestOptions& options,
+                                  core::ReadableConfigurationPtr<Lib>, const core::ResultReader<Lib>&) override {
+        return Record(options);
+    }
+    base::Task<core::UntypedResponse> RequestAsync(const net::HttpMethod&, std::string_view, const core::RequestOptions& options,
+                                                   core::ReadableConfigurationPtr<Lib>, base::CancellationToken,
+                                                   const core::ResultReader<Lib>&) override {
+        return base::Task<core::UntypedResponse>::FromResult(Record(options));
+    }
+
+private:
+    static core::UntypedResponse Record(const core::RequestOptions& options) {
+        recordedHeaders.clear();
+        for (const auto& [name, values] : options.HeaderParameters) {
+            for (const auto& value : *values) recordedHeaders.push_back(name + ": " + value);
+        }
+        core::UntypedResponse answer;
+        answer.StatusCode = 304;
+        answer.Headers = std::make_shared<core::HeaderMap>();
+        answer.Cookies = std::make_shared<core::CookieList>();
+        return answer;
+    }
+};
+
+// The endpoint of a call: over the loopback service at `base`, or over the recording transport
+// when `base` is empty.
+template <class Api, class Lib>
+std::unique_ptr<Api> MakeEndpoint(const std::string& base) {
+    auto configuration = Session<core::ClientTypes<Lib>>(base);
+    if (!base.empty()) return std::make_unique<Api>(configuration);
+    const auto transport = RecordingTransport<Lib>::Instance();
+    return std::make_unique<Api>(transport, transport, configuration);
+}
+
 }  // namespace rest::competition_test
 
 // A function (base address, form) that makes LIB::Api::CLASS over the session's configuration and
-// calls OP(args...) in that form, waiting for the asynchronous ones.
-#define COMPETITION_CALL(LIB, CLASS, OP, ...)                                                       \
-    [](const std::string& base, ::rest::competition_test::Form form) {                           \
-        using ::rest::competition_test::Form;                                                     \
-        ::rest::LIB::Api::CLASS api(::rest::competition_test::Session<::rest::LIB::Client>(base)); \
-        ::rest::competition_test::taskReturned = false;                                           \
-        switch (form) {                                                                           \
-            case Form::Plain: (void)api.OP(__VA_ARGS__); break;                                   \
-            case Form::WithHttpInfo: (void)api.OP##WithHttpInfo(__VA_ARGS__); break;              \
-            case Form::Async: {                                                                   \
-                auto task = api.OP##Async(__VA_ARGS__);                                           \
-                ::rest::competition_test::taskReturned = true;                                    \
-                task.Wait();                                                                      \
-                break;                                                                            \
-            }                                                                                     \
-            case Form::WithHttpInfoAsync: {                                                       \
-                auto task = api.OP##WithHttpInfoAsync(__VA_ARGS__);                               \
-                ::rest::competition_test::taskReturned = true;                                    \
-                task.Wait();                                                                      \
-                break;                                                                            \
-            }                                                                                     \
-        }                                                                                         \
+// calls OP(args...) in that form, waiting for the asynchronous ones; an empty base address records
+// the call instead of sending it.
+#define COMPETITION_CALL(LIB, CLASS, OP, ...)                                                                              \
+    [](const std::string& base, ::rest::competition_test::Form form) {                                                     \
+        using ::rest::competition_test::Form;                                                                              \
+        const auto endpoint = ::rest::competition_test::MakeEndpoint<::rest::LIB::Api::CLASS, ::rest::LIB::Library>(base); \
+        auto& api = *endpoint;                                                                                             \
+        ::rest::competition_test::taskReturned = false;                                                                    \
+        switch (form) {                                                                                                    \
+            case Form::Plain: (void)api.OP(__VA_ARGS__); break;                                                            \
+            case Form::WithHttpInfo: (void)api.OP##WithHttpInfo(__VA_ARGS__); break;                                       \
+            case Form::Async: {                                                                                            \
+                auto task = api.OP##Async(__VA_ARGS__);                                                                    \
+                ::rest::competition_test::taskReturned = true;                                                             \
+                task.Wait();                                                                                               \
+                break;                                                                                                     \
+            }                                                                                                              \
+            case Form::WithHttpInfoAsync: {                                                                                \
+                auto task = api.OP##WithHttpInfoAsync(__VA_ARGS__);                                                        \
+                ::rest::competition_test::taskReturned = true;                                                             \
+                task.Wait();                                                                                               \
+                break;                                                                                                     \
+            }                                                                                                              \
+        }                                                                                                                  \
     }
