@@ -10,6 +10,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
@@ -60,25 +62,29 @@ Follower* BuildCanvas(bool draggedInFront = false) {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void BM_CanvasIdleFrame(benchmark::State& state) {
+// A steady frame of the scene that `build` makes, with no finger down.
+template <class Build>
+void MeasureIdleFrames(benchmark::State& state, Build build) {
     testkit::EngineHarness h;
-    BuildCanvas();
+    build();
     for (int i = 0; i < 60; ++i) h.Step(kFrame);
     {
         bench::AllocationScope allocations(state);
         for (auto _ : state) h.Step(kFrame);
     }
 }
-BENCHMARK(BM_CanvasIdleFrame);
 
-void BM_CanvasDraggingFrame(benchmark::State& state) {
+// A steady frame of a finger pressed at the middle of the screen on what `build` makes (which
+// counts its drags), then moving along a slow circle: it moves every frame and stays on screen.
+template <class Build>
+void MeasureDraggingFrames(benchmark::State& state, Build build, bool touchIsMouse = false) {
     testkit::EngineHarness h;
-    Follower* dragged = BuildCanvas(state.range(0) == 1);
+    auto* dragged = build();
     auto& input = InputSystem::Current();
+    if (touchIsMouse) input.SetSimulateMouse(true);
     const Vector2 centre{540, 960};
     input.PressTouch(0, centre);
     for (int i = 0; i < 10; ++i) h.Step(kFrame);
-    // A slow circle around the middle of the screen: it moves every frame and stays on screen.
     float angle = 0.0f;
     auto move = [&] {
         angle += 0.05f;
@@ -90,9 +96,59 @@ void BM_CanvasDraggingFrame(benchmark::State& state) {
         bench::AllocationScope allocations(state);
         for (auto _ : state) move();
     }
-    if (dragged->drags == 0) state.SkipWithError("the picture was never dragged");
+    if (dragged->drags == 0) state.SkipWithError("what the finger pressed was never dragged");
+}
+
+void BM_CanvasIdleFrame(benchmark::State& state) {
+    MeasureIdleFrames(state, [] { BuildCanvas(); });
+}
+BENCHMARK(BM_CanvasIdleFrame);
+
+void BM_CanvasDraggingFrame(benchmark::State& state) {
+    MeasureDraggingFrames(state, [&] { return BuildCanvas(state.range(0) == 1); });
 }
 BENCHMARK(BM_CanvasDraggingFrame)->Arg(0)->Arg(1);
+
+// The same drag on world objects: a main camera, 100 sprites with box colliders and the one under
+// the finger following it through OnMouseDrag (the mouse callbacks on colliders).
+class MouseFollower : public Behaviour {
+public:
+    int drags = 0;
+    void OnMouseDrag() override {
+        ++drags;
+        Camera* cam = Camera::main();
+        Vector2 p = Input::mousePosition();
+        Vector3 world = cam->ScreenToWorldPoint({p.x, p.y, 0.0f});
+        transform()->SetPosition({world.x, world.y, 0.0f});
+    }
+};
+
+MouseFollower* BuildWorld() {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(9.6f);  // 100 pixels a unit on 1080 x 1920
+    auto sprite = [](const std::string& name, Vector2 at) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition({at.x, at.y, 0});
+        go->AddComponent<BoxCollider2D>();
+        return go;
+    };
+    MouseFollower* dragged = sprite("Dragged", {0, 0})->AddComponent<MouseFollower>();
+    for (int i = 0; i < 99; ++i)
+        sprite("Item" + std::to_string(i), {-4.95f + 1.1f * static_cast<float>(i % 9), -8.0f + 1.5f * static_cast<float>(i / 9)});
+    return dragged;
+}
+
+void BM_WorldIdleFrame(benchmark::State& state) {
+    MeasureIdleFrames(state, [] { BuildWorld(); });
+}
+BENCHMARK(BM_WorldIdleFrame);
+
+void BM_ColliderDraggingFrame(benchmark::State& state) {
+    MeasureDraggingFrames(state, [] { return BuildWorld(); }, true);
+}
+BENCHMARK(BM_ColliderDraggingFrame);
 
 }  // namespace
 

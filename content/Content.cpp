@@ -1,6 +1,5 @@
 #include "content/Content.h"
 
-#include "content/scenes/Joe/JoeScenes.h"
 #include "content/scenes/Menus.h"
 #include "content/scenes/Startup.h"
 #include "engine/core/SceneManager.h"
@@ -10,7 +9,6 @@ namespace content {
 void RegisterAll(engine::SceneRegistry& registry) {
     RegisterStartupScenes(registry);
     RegisterMenuScenes(registry);
-    RegisterJoeScenes(registry);
     registry.SetBuildList({"SplashScene", "InitializeScene", "StartScreen"});
 }
 

@@ -1,6 +1,7 @@
 #include "content/LevelSceneKit.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -10,7 +11,9 @@
 #include "engine/ui/Physics2DRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/kit/ButtonTrigger.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 
 namespace content::scene {
@@ -78,5 +81,28 @@ game::TriggerEmitter* Emitter(GameObject* go) {
 game::DraggableItem* Draggable(GameObject* go) { return go->AddComponent<game::DraggableItem>(); }
 
 AudioClip Sound(const std::string& name, float seconds) { return AudioClip::Named(name, seconds); }
+
+GameObject* Target(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
+    return Hitbox(Picture(parent, name, at, size, false));
+}
+
+game::ButtonTrigger* Whackable(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
+    return Target(parent, name, at, size)->AddComponent<game::ButtonTrigger>();
+}
+
+game::SwipeableItem* Swipes(GameObject* go, float angleMin, float angleMax, float dragSize) {
+    auto* swipe = go->GetComponent<game::SwipeableItem>();
+    if (!swipe) swipe = go->AddComponent<game::SwipeableItem>();
+    game::SwipeableItem::SwipeOption option;
+    option.angleMin = angleMin;
+    option.angleMax = angleMax;
+    option.dragSize = dragSize;
+    swipe->swipeOptions.push_back(std::move(option));
+    return swipe;
+}
+
+Prefab PicturePrefab(const std::string& name, Vector2 size) {
+    return Prefab(name, [name, size] { return Picture(nullptr, name, {}, size, false); });
+}
 
 }  // namespace content::scene

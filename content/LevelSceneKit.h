@@ -10,11 +10,14 @@
 
 namespace engine {
 class GameObject;
+class Prefab;
 class Transform;
 }  // namespace engine
 
 namespace game {
+class ButtonTrigger;
 class DraggableItem;
+class SwipeableItem;
 class TriggerEmitter;
 }  // namespace game
 
@@ -52,6 +55,17 @@ engine::GameObject* Zone(engine::Transform* parent, const std::string& name, eng
 game::TriggerEmitter* Emitter(engine::GameObject* go);
 // A drag helper on the element (free dragging, bounded by nothing).
 game::DraggableItem* Draggable(engine::GameObject* go);
+// A picture that other colliders hit (a hitbox; it takes no taps).
+engine::GameObject* Target(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size);
+// A picture hit through its collider (the mouse callbacks of colliders).
+game::ButtonTrigger* Whackable(engine::Transform* parent, const std::string& name, engine::Vector2 at,
+                               engine::Vector2 size);
+// One more swipe the element answers: a direction between two angles in degrees (0 is to the
+// right, counter-clockwise) and the finger's least travel in canvas pixels. Adds the swipe helper
+// when the element has none yet.
+game::SwipeableItem* Swipes(engine::GameObject* go, float angleMin, float angleMax, float dragSize);
+// A template of one picture, for what a level spawns.
+engine::Prefab PicturePrefab(const std::string& name, engine::Vector2 size);
 // A sound clip handle of a plausible length.
 engine::AudioClip Sound(const std::string& name, float seconds = 1.0f);
 

@@ -77,11 +77,12 @@ const ResultReader<Lib>& ResultReaderFor() {
 }
 
 // The data of a response without data: none for optional and pointer types, 0, false, an empty
-// model; an unnamed FileParameter without content.
+// model (made as the reader makes it: a full constructor would refuse its required members); an
+// unnamed FileParameter without content.
 template <class T>
 T DefaultResponseData() {
     if constexpr (std::is_same_v<T, FileParameter>) return FileParameter(FileParameter::Stream());
-    else return T{};
+    else return ModelAccess::Make<T>();
 }
 
 // std::bad_any_cast when the data is not a T.

@@ -103,6 +103,9 @@ template <ParameterPlace Place, class T>
 struct Parameter {
     std::string_view Name;
     const T& Value;
+    std::string_view Argument = {};  // the argument's name, where the wire's name differs from it
+
+    std::string_view ArgumentName() const { return Argument.empty() ? Name : Argument; }
 
     // A required parameter that is none; optional query parameters are never required.
     bool Missing() const { return Place != ParameterPlace::OptionalQuery && IsJsonNull(Value); }
@@ -136,6 +139,12 @@ template <class T>
 Parameter<ParameterPlace::Path, T> Path(std::string_view name, const T& value) { return {name, value}; }
 template <class T>
 Parameter<ParameterPlace::Query, T> Query(std::string_view name, const T& value) { return {name, value}; }
+// A query parameter whose wire name is not its argument's ("grant_type" for grantType); a missing
+// value is reported under the argument's name.
+template <class T>
+Parameter<ParameterPlace::Query, T> Query(std::string_view name, std::string_view argument, const T& value) {
+    return {name, value, argument};
+}
 // Added to the query only when it has a value (an empty text is a value).
 template <class T>
 Parameter<ParameterPlace::OptionalQuery, T> OptionalQuery(std::string_view name, const T& value) { return {name, value}; }
@@ -323,8 +332,8 @@ private:
 
     template <class... Parameters>
     static void RequireParameters(const Operation& operation, const Parameters&... parameters) {
-        const std::string_view* missing = nullptr;
-        ((missing = missing ? missing : (parameters.Missing() ? &parameters.Name : nullptr)), ...);
+        std::optional<std::string_view> missing;
+        ((missing = missing ? missing : (parameters.Missing() ? std::optional(parameters.ArgumentName()) : std::nullopt)), ...);
         if (missing) {
             throw ApiException<Lib>(400, "Missing required parameter '" + std::string(*missing) + "' when calling " +
                                              std::string(operation.ClassName) + "->" + std::string(operation.Name));

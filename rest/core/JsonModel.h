@@ -349,10 +349,12 @@ std::optional<std::string> FirstMissingProperty(const T& model) {
     return missing;
 }
 
+// A null is skipped under NullValueHandling::Ignore, except where it would be a full
+// constructor's argument of a type that cannot be null: that read fails.
 template <class T, class M>
-void ReadMember(T& model, const JsonMember<T, M>& member, const JsonNode& value) {
+void ReadMember(T& model, const JsonMember<T, M>& member, const JsonNode& value, bool throughConstructor) {
     if (value.IsNull()) {
-        if (value.Options().NullValues == NullValueHandling::Ignore) return;
+        if (value.Options().NullValues == NullValueHandling::Ignore && (JsonNullable<M> || !throughConstructor)) return;
         if constexpr (JsonNullable<M>) {
             model.*(member.Pointer) = M{};
             return;
@@ -396,7 +398,7 @@ T ReadModel(const JsonNode& node) {
         std::apply(
             [&](const auto&... m) {
                 [[maybe_unused]] auto read = [&](const auto& one) {
-                    if (index++ == match) ReadMember(model, one, member.Value);
+                    if (index++ == match) ReadMember(model, one, member.Value, descriptor.ThroughConstructor);
                 };
                 (read(m), ...);
             },

@@ -10,12 +10,17 @@
 
 namespace testkit {
 
+std::filesystem::path SourcePath() {
+    if (const char* dir = std::getenv("GAME_SOURCE_DIR")) return dir;
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
 std::filesystem::path SourceContentPath() {
-    if (const char* dir = std::getenv("GAME_SOURCE_DIR")) return std::filesystem::path(dir) / "content" / "files";
+    if (std::getenv("GAME_SOURCE_DIR")) return SourcePath() / "content" / "files";
 #ifdef GAME_SOURCE_CONTENT_DIR
     return GAME_SOURCE_CONTENT_DIR;
 #else
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "files";
+    return SourcePath() / "content" / "files";
 #endif
 }
 

@@ -80,7 +80,8 @@ private:
     std::unique_ptr<engine::Engine> engine_;
 };
 
-// The checkout's folder of packaged files (content/files).
+// The checkout's root, and its folder of packaged files (content/files).
+std::filesystem::path SourcePath();
 std::filesystem::path SourceContentPath();
 
 }  // namespace testkit

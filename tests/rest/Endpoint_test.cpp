@@ -12,6 +12,7 @@
 #include "net/HttpClient.h"
 #include "rest/services/BUserApi/Library.h"
 #include "testkit/net/HttpServer.h"
+#include "tests/rest/RecordingTransport.h"
 
 namespace rest {
 namespace {
@@ -74,47 +75,7 @@ public:
     std::string Versions() { return Invoke<std::string>(VersionsOperation).Data(); }
 };
 
-// Records every call and answers with the status and body the test sets, decoded by the real reader.
-class RecordingTransport final : public Client::ISynchronousClient, public Client::IAsynchronousClient {
-public:
-    struct Call {
-        std::string method, path;
-        core::RequestOptions options;
-        core::ReadableConfigurationPtr<BUserApi::Library> configuration;
-    };
-    int status = 200;
-    std::string body = "\"ok\"";
-    std::vector<Call> calls;
-
-protected:
-    core::UntypedResponse Request(const net::HttpMethod& method, std::string_view path, const core::RequestOptions& options,
-                                  core::ReadableConfigurationPtr<BUserApi::Library> configuration,
-                                  const core::ResultReader<BUserApi::Library>& reader) override {
-        calls.push_back({method.Method(), std::string(path), options, configuration});
-        return Answer(reader, configuration);
-    }
-    base::Task<core::UntypedResponse> RequestAsync(const net::HttpMethod& method, std::string_view path,
-                                                   const core::RequestOptions& options,
-                                                   core::ReadableConfigurationPtr<BUserApi::Library> configuration,
-                                                   base::CancellationToken, const core::ResultReader<BUserApi::Library>& reader) override {
-        calls.push_back({method.Method(), std::string(path), options, configuration});
-        return base::Task<core::UntypedResponse>::FromResult(Answer(reader, configuration));
-    }
-
-private:
-    core::UntypedResponse Answer(const core::ResultReader<BUserApi::Library>& reader,
-                                 const core::ReadableConfigurationPtr<BUserApi::Library>& configuration) const {
-        net::HttpResponseMessage response(status);
-        response.SetContent(std::make_shared<net::ByteArrayContent>(body));
-        core::UntypedResponse answer;
-        answer.StatusCode = status;
-        answer.RawContent = body;
-        answer.Headers = std::make_shared<core::HeaderMap>();
-        answer.Cookies = std::make_shared<core::CookieList>();
-        if (response.IsSuccessStatusCode()) answer.Data = reader.Read(response, core::MakeClientSerializerSettings(), configuration);
-        return answer;
-    }
-};
+using RecordingTransport = RecordingTransportOf<BUserApi::Library>;
 
 class EndpointTest : public testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "rest/core/JsonSettings.h"
 #include "rest/services/BLevelApi/Api/ProgressLogRestControllerV2Api.h"
 #include "testkit/net/RawResponder.h"
+#include "tests/rest/WireTable.h"
 
 namespace rest {
 namespace {
@@ -21,18 +22,9 @@ ProgressLogRequest Record() {
     return ProgressLogRequest(12, LevelType::TYPE2, std::nullopt, "organic", "spring", "store", "dev-1", "ad-9", "2.1.0");
 }
 
-// The session's configuration: the access token and the game identifier as the key's prefix.
-std::shared_ptr<Client::Configuration> SessionConfiguration(std::string base) {
-    auto configuration = std::make_shared<Client::Configuration>();
-    configuration->SetBasePath(std::move(base));
-    configuration->SetAccessToken("tok-1");
-    configuration->AddApiKeyPrefix("X-GAME-ID", "game-7");
-    return configuration;
-}
-
 TEST(ProgressLogTest, GoldenRequestOnTheWire) {
     testkit::RawResponder responder(testkit::RawResponder::Response("201 Created", "Content-Type: text/plain\r\n", "\"saved\""));
-    ProgressLogRestControllerV2Api api(SessionConfiguration(responder.Base()));
+    ProgressLogRestControllerV2Api api(wire::SessionConfiguration<Client>(responder.Base()));
 
     const auto response = api.SubmitProgressWithHttpInfoAsync(Record()).Result();
 
@@ -58,9 +50,30 @@ TEST(ProgressLogTest, GoldenRequestOnTheWire) {
     EXPECT_EQ(responder.Requests()[1], responder.Requests()[0]) << "the synchronous form sends the same request";
 }
 
+TEST(ProgressLogTest, EveryFormOnTheWireAndEveryFormRefusesAMissingRecord) {
+    wire::ScriptedResponder responder;
+    ProgressLogRestControllerV2Api api(wire::SessionConfiguration<Client>(responder.Base()));
+    const std::string body =
+        R"({"levelType":"TYPE_2","level":12,"network":"organic","campaign":"spring","channel":"store","deviceId":"dev-1",)"
+        R"("vendorAdId":"ad-9","appVersion":"2.1.0"})";
+    const std::vector<wire::WireRow> rows{{"SubmitProgress", [&] { return EVERY_FORM(api, SubmitProgress, Record()); },
+                                           wire::Line("POST", "/v2/progress"),
+                                           {"Accept: application/json", "X-GAME-ID: game-7 ", "Authorization: Bearer tok-1",
+                                            "Content-Type: application/json; charset=utf-8"},
+                                           body, "\"saved\""}};
+    wire::CheckWireTable(responder, rows);
+    const auto sent = responder.Raw().size();
+    for (const auto& form : EVERY_FORM(api, SubmitProgress, std::nullopt))
+        EXPECT_EQ(wire::ErrorOf<Client::ApiException>(form),
+                  std::make_pair(400, std::string("Missing required parameter 'progressLogRequest' when calling "
+                                                  "ProgressLogRestControllerV2Api->SubmitProgress")));
+    EXPECT_EQ(responder.Raw().size(), sent);
+    wire::CheckHeaderParameters<BLevelApi::Library>(rows, {&api});
+}
+
 TEST(ProgressLogTest, AMissingRecordIsRefusedBeforeAnythingIsSent) {
     testkit::RawResponder responder(testkit::RawResponder::Response("201 Created", "", ""));
-    ProgressLogRestControllerV2Api api(SessionConfiguration(responder.Base()));
+    ProgressLogRestControllerV2Api api(wire::SessionConfiguration<Client>(responder.Base()));
     const std::string message = "Missing required parameter 'progressLogRequest' when calling ProgressLogRestControllerV2Api->SubmitProgress";
 
     base::Task<Client::ApiResponse<std::string>> task;
@@ -85,18 +98,11 @@ TEST(ProgressLogTest, AMissingRecordIsRefusedBeforeAnythingIsSent) {
 
 TEST(ProgressLogTest, AnErrorAnswerEndsTheCallWithTheFactorysException) {
     testkit::RawResponder responder(testkit::RawResponder::Response("409 Conflict", "X-Reason: duplicate\r\n", "already logged"));
-    ProgressLogRestControllerV2Api api(SessionConfiguration(responder.Base()));
+    ProgressLogRestControllerV2Api api(wire::SessionConfiguration<Client>(responder.Base()));
 
-    const auto task = api.SubmitProgressWithHttpInfoAsync(Record());
-    try {
-        task.Wait();
-        ADD_FAILURE() << "no error";
-    } catch (const Client::ApiException& e) {
-        EXPECT_EQ(e.ErrorCode(), 409);
-        EXPECT_STREQ(e.what(), "Error calling SubmitProgress: already logged");
-        EXPECT_EQ(e.ErrorContent(), "already logged");
-        EXPECT_EQ(e.Headers()->At("X-Reason"), std::vector<std::string>{"duplicate"});
-    }
+    wire::ExpectErrorAnswer<Client::ApiException>([&] { api.SubmitProgressWithHttpInfoAsync(Record()).Wait(); }, 409,
+                                                  "Error calling SubmitProgress: already logged", "already logged", "X-Reason",
+                                                  "duplicate");
 }
 
 TEST(ProgressLogTest, RecordConstructorRefusesTheFirstMissingText) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/MainQueue.h"
@@ -121,6 +122,46 @@ TEST_F(FrameContractTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
         "scene loaded",                                               // scene activation
     };
     EXPECT_EQ(journal, expected);
+}
+
+// Switches another behaviour on in its first fixed update.
+class Enabler : public Behaviour {
+public:
+    Behaviour* target = nullptr;
+    void FixedUpdate() override {
+        if (target) std::exchange(target, nullptr)->SetEnabled(true);
+    }
+};
+
+TEST_F(FrameContractTest, ABehaviourSwitchedOnInTheFixedStepStartsBeforeThatFramesUpdate) {
+    GameObject* go = GameObject::Create("Late");
+    Hooks* late = Watch(go, journal);
+    late->SetEnabled(false);
+    h.Step(0.01f);  // no fixed step yet: Late has not started
+    go->AddComponent<Enabler>()->target = late;
+    journal.clear();
+    h.Step(0.01f);  // the first fixed step: the Enabler starts, then switches Late on
+    EXPECT_EQ(journal, (Journal{"Late.Start", "Late.Update", "Late.LateUpdate"}));
+}
+
+// A switched-off behaviour, or one on a hidden object, misses every per-frame hook once started.
+TEST_F(FrameContractTest, SwitchedOffAndHiddenBehavioursMissThePerFrameHooks) {
+    Watch(GameObject::Create("On"), journal);
+    Hooks* off = Watch(GameObject::Create("Off"), journal);
+    GameObject* hidden = GameObject::Create("Hidden");
+    Watch(hidden, journal);
+    h.Step(0.02f);
+    off->SetEnabled(false);
+    hidden->SetActive(false);
+    journal.clear();
+    h.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"On.FixedUpdate", "On.Update", "On.LateUpdate"}));
+    off->SetEnabled(true);
+    hidden->SetActive(true);
+    journal.clear();
+    h.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"On.FixedUpdate", "Off.FixedUpdate", "Hidden.FixedUpdate", "On.Update", "Off.Update",
+                                "Hidden.Update", "On.LateUpdate", "Off.LateUpdate", "Hidden.LateUpdate"}));
 }
 
 TEST_F(FrameContractTest, LookupsAndInactiveObjects) {

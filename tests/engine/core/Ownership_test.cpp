@@ -108,6 +108,12 @@ TEST_F(OwnershipTest, DelayedCallsAndTweensMadeInAHookEndWithTheirLevel) {
          [](Level&, OwnershipTest& t) {
              Tweens::NewSequence().AppendInterval(1.0f).AppendCallback(t.Note("sequence step ran"));
          }},
+        {"a delayed call made after another behaviour's hooks ran inside this one",
+         [](Level&, OwnershipTest& t) {
+             // Adding a behaviour runs its Awake and OnEnable in their own scopes, inside Start.
+             GameObject::Create("Helper")->AddComponent<Service>();
+             Tweens::DelayedCall(1.0f, t.Note("call made after a nested hook ran"));
+         }},
         {"a routine's delayed call",
          [](Level& level, OwnershipTest& t) {
              // The routine resumes (and makes the call) before the level is left.
@@ -211,6 +217,16 @@ TEST_F(OwnershipTest, OwnedRealTimeWaitsResumeInTheOwnersScopeAndEndSilentlyWhen
     EXPECT_EQ(journal, (Journal{"a after 100 ms in Level", "a done", "a unwound", "b unwound"}));
     EXPECT_TRUE(b.IsCanceled());
     Time::SetTimeScale(1.0f);
+}
+
+TEST_F(OwnershipTest, AnOwnedWaitPendingWhenTheEngineRestartsEndsSilently) {
+    h.LoadScene("Level");
+    h.Step();
+    base::Task<> pending = GameObject::Find("Level")->GetComponent<Level>()->Steps(&journal, 100, "w");
+    h.Restart();
+    h.Advance(1.0f);
+    EXPECT_EQ(journal, Journal{"w unwound"});
+    EXPECT_TRUE(pending.IsCanceled());
 }
 
 TEST_F(OwnershipTest, WorkResumedByAnOwnedWaitBelongsToTheOwner) {

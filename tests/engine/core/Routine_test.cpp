@@ -137,6 +137,28 @@ TEST_F(RoutineTest, AnotherRoutineAnAsyncLoadAndTheEndOfTheFrameCanBeAwaited) {
     EXPECT_THAT(seen, testing::ElementsAre("other", "after other", "loaded 1", "end of frame"));
 }
 
+// Timed waits come due by their time, whatever order they began in (those due together in
+// the order they began); a routine awaiting another goes on in the frame the other ends.
+TEST_F(RoutineTest, TimedWaitsResumeInDueOrderAndAnAwaitedRoutineFreesItsWaiterAtOnce) {
+    auto wait = [](std::vector<std::string>& s, float seconds, std::string tag) -> Routine {
+        co_await WaitForSeconds{seconds};
+        s.push_back(tag + "@" + std::to_string(Time::frameCount()));
+    };
+    host->StartCoroutine(wait(seen, 2.0f, "long"));
+    host->StartCoroutine(wait(seen, 0.5f, "short"));
+    host->StartCoroutine(wait(seen, 0.5f, "short too"));
+    Coroutine awaited = host->StartCoroutine(wait(seen, 1.0f, "awaited"));
+    host->StartCoroutine([](std::vector<std::string>& s, Coroutine other) -> Routine {
+        co_await other;
+        s.push_back("waiter@" + std::to_string(Time::frameCount()));
+    }(seen, awaited));
+    const int start = Frame();
+    h.Steps(25, 0.1f);
+    const auto at = [start](int frames) { return "@" + std::to_string(start + frames); };
+    EXPECT_THAT(seen, testing::ElementsAre("short" + at(5), "short too" + at(5), "awaited" + at(10),
+                                           "waiter" + at(10), "long" + at(20)));
+}
+
 TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
     host->StartCoroutine([]() -> Routine {
         co_await NextFrame{};
@@ -166,10 +188,12 @@ TEST_F(RoutineTest, InvokeIsACancellableDelayedCall) {
     EXPECT_EQ(calls, 201);
     host->Invoke([&] { ++calls; }, 1.0f);
     EXPECT_EQ(host->keptInvokeHandles(), 1u);
+    host->Invoke([&] { ++calls; }, 2.0f);  // pending ones are kept, so both can be cancelled
+    EXPECT_EQ(host->keptInvokeHandles(), 2u);
     EXPECT_TRUE(host->IsInvoking());
     host->CancelInvoke();
     EXPECT_EQ(host->keptInvokeHandles(), 0u);
-    h.Advance(1.5f);
+    h.Advance(2.5f);
     EXPECT_EQ(calls, 201);
 }
 

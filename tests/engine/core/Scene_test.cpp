@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/core/SceneManager.h"
@@ -124,6 +125,23 @@ TEST_F(SceneTest, UnloadedScenesLeaveTheListAndLeaveNothingBehind) {
     EXPECT_EQ(h.engine().world().objects().size(), objects);
     EXPECT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_EQ(GameObject::Find("Litter"), nullptr);
+}
+
+// Each one's OnDestroy makes another: the unload gives up after a few rounds.
+class Replicator : public Behaviour {
+public:
+    void OnDestroy() override { GameObject::Create("Replica")->AddComponent<Replicator>(); }
+};
+
+TEST_F(SceneTest, WhatAnUnloadCannotClearIsNeverFound) {
+    h.scenes().Register("Endless", [] { GameObject::Create("Replica")->AddComponent<Replicator>(); });
+    h.LoadScene("Endless");
+    h.LoadScene("Level");
+    h.Step();
+    EXPECT_EQ(GameObject::Find("Replica"), nullptr);
+    EXPECT_EQ(GameObject::Find("/Replica"), nullptr);
+    EXPECT_EQ(FindObjectOfType<Replicator>(true), nullptr);
+    EXPECT_TRUE(FindObjectsOfType<Replicator>(true).empty());
 }
 
 TEST_F(SceneTest, UnknownScenesAreReportedNotLoaded) {

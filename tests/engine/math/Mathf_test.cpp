@@ -35,10 +35,13 @@ TEST(MathfTest, HelpersAnswerAsTheScriptsExpect) {
         {"Clamp(int 0, 5, 1)", [] { return static_cast<float>(Mathf::Clamp(0, 5, 1)); }, 5.0f},
         {"Clamp01(1.5)", [] { return Mathf::Clamp01(1.5f); }, 1.0f},
         {"Clamp01(-0.5)", [] { return Mathf::Clamp01(-0.5f); }, 0.0f},
+        {"InverseLerp(0, 10, 15)", [] { return Mathf::InverseLerp(0.0f, 10.0f, 15.0f); }, 1.0f},
         // Repeat wraps into [0, length), negative values included.
         {"Repeat(5.5, 2)", [] { return Mathf::Repeat(5.5f, 2.0f); }, 1.5f},
         {"Repeat(-0.5, 2)", [] { return Mathf::Repeat(-0.5f, 2.0f); }, 1.5f},
         {"Repeat(4, 2)", [] { return Mathf::Repeat(4.0f, 2.0f); }, 0.0f},
+        {"PingPong(1.5, 2)", [] { return Mathf::PingPong(1.5f, 2.0f); }, 1.5f},
+        {"PingPong(2.5, 2)", [] { return Mathf::PingPong(2.5f, 2.0f); }, 1.5f},
         // DeltaAngle: the shortest turn, in [-180, 180].
         {"DeltaAngle(10, 350)", [] { return Mathf::DeltaAngle(10.0f, 350.0f); }, -20.0f},
         {"DeltaAngle(350, 10)", [] { return Mathf::DeltaAngle(350.0f, 10.0f); }, 20.0f},
@@ -53,6 +56,7 @@ TEST(MathfTest, HelpersAnswerAsTheScriptsExpect) {
         {"MoveTowards(0, 2, 3)", [] { return Mathf::MoveTowards(0.0f, 2.0f, 3.0f); }, 2.0f},
         {"MoveTowards(5, 0, 2)", [] { return Mathf::MoveTowards(5.0f, 0.0f, 2.0f); }, 3.0f},
         {"MoveTowardsAngle(350, 10, 5)", [] { return Mathf::MoveTowardsAngle(350.0f, 10.0f, 5.0f); }, 355.0f},
+        {"MoveTowardsAngle(358, 10, 5), not wrapped", [] { return Mathf::MoveTowardsAngle(358.0f, 10.0f, 5.0f); }, 363.0f},
         // SmoothDamp: one step of the critically damped spring, velocity carried.
         {"SmoothDamp(0, 10, v=0, 0.3, inf, 0.02)",
          [inf] {
@@ -67,11 +71,37 @@ TEST(MathfTest, HelpersAnswerAsTheScriptsExpect) {
              return v;
          },
          7.781f, 1e-2f},
+        {"SmoothDamp carried past the target stops on it",
+         [inf] {
+             float v = 100.0f;
+             return Mathf::SmoothDamp(9.0f, 10.0f, v, 0.3f, inf, 0.1f);
+         },
+         10.0f},
+        {"SmoothDamp velocity when stopped on the target",
+         [inf] {
+             float v = 100.0f;
+             Mathf::SmoothDamp(9.0f, 10.0f, v, 0.3f, inf, 0.1f);
+             return v;
+         },
+         0.0f},
+        {"3D SmoothDamp, one step",
+         [inf] {
+             Vector3 v;
+             return Vector3::SmoothDamp({}, {10, 0, 0}, v, 0.3f, inf, 0.02f).x;
+         },
+         0.0796f, 1e-3f},
+        {"3D SmoothDamp carried past the target stops on it",
+         [inf] {
+             Vector3 v(100, 0, 0);
+             return Vector3::SmoothDamp({9, 0, 0}, {10, 0, 0}, v, 0.3f, inf, 0.1f).x;
+         },
+         10.0f},
         // Approximately: a relative 1e-6, or eight of the smallest floats near zero.
         {"Approximately(1, 1 + 1e-7)", [] { return Mathf::Approximately(1.0f, 1.0000001f) ? 1.0f : 0.0f; }, 1.0f},
         {"Approximately(1, 1.00001)", [] { return Mathf::Approximately(1.0f, 1.00001f) ? 1.0f : 0.0f; }, 0.0f},
         {"Approximately(0, 1e-45)", [] { return Mathf::Approximately(0.0f, 1e-45f) ? 1.0f : 0.0f; }, 1.0f},
         {"Approximately(0, 1e-40)", [] { return Mathf::Approximately(0.0f, 1e-40f) ? 1.0f : 0.0f; }, 0.0f},
+        {"Approximately(0, 8 Epsilon)", [] { return Mathf::Approximately(0.0f, 8.0f * Mathf::Epsilon) ? 1.0f : 0.0f; }, 0.0f},
         {"Epsilon", [] { return Mathf::Epsilon; }, 1.401298e-45f},
         // Rounding: half to even.
         {"Round(0.5)", [] { return Mathf::Round(0.5f); }, 0.0f},
@@ -85,6 +115,11 @@ TEST(MathfTest, HelpersAnswerAsTheScriptsExpect) {
         {"Angle((1,0), (0,1))", [] { return Vector2::Angle({1, 0}, {0, 1}); }, 90.0f, 1e-4f},
         {"Angle((1,0), (-1,0))", [] { return Vector2::Angle({1, 0}, {-1, 0}); }, 180.0f, 1e-4f},
         {"Angle with a zero vector", [] { return Vector2::Angle({1, 0}, {0, 0}); }, 0.0f},
+        // Parallel vectors whose cosine rounds a hair above 1.
+        {"Angle((0.2,0.7), (0.6,2.1))", [] { return Vector2::Angle({0.2f, 0.7f}, {0.6f, 2.1f}); }, 0.0f, 1e-3f},
+        {"3D Angle of parallel vectors",
+         [] { return Vector3::Angle({0.1f, 0.1f, 0.7f}, {0.3f, 0.3f, 2.1f}); }, 0.0f, 1e-3f},
+        {"SignedAngle((1,0), (-1,0))", [] { return Vector2::SignedAngle({1, 0}, {-1, 0}); }, 180.0f, 1e-4f},
         {"SignedAngle((1,0), (0,1))", [] { return Vector2::SignedAngle({1, 0}, {0, 1}); }, 90.0f, 1e-4f},
         {"SignedAngle((1,0), (0,-1))", [] { return Vector2::SignedAngle({1, 0}, {0, -1}); }, -90.0f, 1e-4f},
         {"SignedAngle((1,0), (1,1))", [] { return Vector2::SignedAngle({1, 0}, {1, 1}); }, 45.0f, 1e-4f},

@@ -186,6 +186,7 @@ TEST_F(SequenceTest, CompletingOrJumpingRunsInnerCallbacksOnlyWhenAsked) {
         {"Tweens::Complete by id", [](Sequence&) { Tweens::Complete("level"); }, {"own complete", "own kill"}},
         {"Tweens::Kill by id with completion", [](Sequence&) { Tweens::Kill("level", true); },
          {"own complete", "own kill"}},
+        {"Tweens::KillAll with completion", [](Sequence&) { Tweens::KillAll(true); }, {"own complete", "own kill"}},
         {"Goto the end", [](Sequence& s) { s.Goto(10.0f); }, {"own complete", "own kill"}},
         {"Goto the middle", [](Sequence& s) { s.Goto(1.5f); }, {}},
         {"Complete with callbacks", [](Sequence& s) { s.Complete(true); },

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -12,7 +14,9 @@
 #include "engine/tween/RenderTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/tween/AudioTweens.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "testkit/core/EngineHarness.h"
 
 using namespace engine;
@@ -65,6 +69,59 @@ TEST_F(ShortcutTest, ShortcutsTakeHandlesAndAHandleToNothingMakesNoTween) {
     EXPECT_FALSE(Tweens::Fade(image, 1.0f, 1.0f).IsActive());
     EXPECT_TRUE(h.log().Contains(base::LogLevel::Warning, "Tweens.AnchorPosX: the target is missing"));
     EXPECT_TRUE(h.log().Contains(base::LogLevel::Warning, "Tweens.Fade: the target is missing"));
+}
+
+// Every shortcut, handed a handle whose object is gone, makes no tween and touches nothing.
+TEST_F(ShortcutTest, EveryShortcutGivenAHandleToNothingMakesNoTween) {
+    GameObject* element = GameObject::CreateUI("Element");
+    Ref<Transform> tr = element->transform();
+    Ref<RectTransform> rt = element->rectTransform();
+    Ref<Image> image = element->AddComponent<Image>();
+    Ref<CanvasGroup> group = element->AddComponent<CanvasGroup>();
+    Ref<ScrollRect> scroll = element->AddComponent<ScrollRect>();
+    GameObject* other = GameObject::Create("Other");
+    Ref<SpriteRenderer> sprite = other->AddComponent<SpriteRenderer>();
+    Ref<AudioSource> audio = other->AddComponent<AudioSource>();
+    Object::Destroy(element);
+    Object::Destroy(other);
+    h.Step();
+    ASSERT_FALSE(tr);
+    ASSERT_FALSE(sprite);
+    const Vector3 v(1, 1, 1);
+    const std::vector<std::function<Tween()>> shortcuts = {
+        [&] { return Tweens::Move(tr, v, 1); }, [&] { return Tweens::MoveX(tr, 1, 1); },
+        [&] { return Tweens::MoveY(tr, 1, 1); }, [&] { return Tweens::MoveZ(tr, 1, 1); },
+        [&] { return Tweens::LocalMove(tr, v, 1); }, [&] { return Tweens::LocalMoveX(tr, 1, 1); },
+        [&] { return Tweens::LocalMoveY(tr, 1, 1); }, [&] { return Tweens::LocalMoveZ(tr, 1, 1); },
+        [&] { return Tweens::Rotate(tr, v, 1); }, [&] { return Tweens::LocalRotate(tr, v, 1); },
+        [&] { return Tweens::Scale(tr, v, 1); }, [&] { return Tweens::Scale(tr, 2.0f, 1); },
+        [&] { return Tweens::ScaleX(tr, 1, 1); }, [&] { return Tweens::ScaleY(tr, 1, 1); },
+        [&] { return Tweens::ScaleZ(tr, 1, 1); }, [&] { return Tweens::PunchPosition(tr, v, 1); },
+        [&] { return Tweens::PunchScale(tr, v, 1); }, [&] { return Tweens::PunchRotation(tr, v, 1); },
+        [&] { return Tweens::ShakePosition(tr, 1, 1.0f); }, [&] { return Tweens::ShakePosition(tr, 1, v); },
+        [&] { return Tweens::ShakeRotation(tr, 1, v); }, [&] { return Tweens::ShakeScale(tr, 1, 1.0f); },
+        [&] { return Tweens::ShakeScale(tr, 1, v); }, [&] { return Tweens::Jump(tr, v, 1, 1, 1); },
+        [&] { return Tweens::Path(tr, {v, v * 2.0f}, 1); }, [&] { return Tweens::LocalPath(tr, {v, v * 2.0f}, 1); },
+        [&] { return Tweens::AnchorPos(rt, {1, 1}, 1); }, [&] { return Tweens::AnchorPosX(rt, 1, 1); },
+        [&] { return Tweens::AnchorPosY(rt, 1, 1); }, [&] { return Tweens::AnchorPos3D(rt, v, 1); },
+        [&] { return Tweens::SizeDelta(rt, {1, 1}, 1); },
+        [&] { return Tweens::SizeDeltaX(rt, 1, 1); }, [&] { return Tweens::SizeDeltaY(rt, 1, 1); },
+        [&] { return Tweens::ShakeAnchorPos(rt, 1, 1.0f); }, [&] { return Tweens::ShakeAnchorPos(rt, 1, Vector2(1, 1)); },
+        [&] { return Tweens::AnchorJump(rt, {1, 1}, 1, 1, 1); }, [&] { return Tweens::AnchorPath(rt, {v, v * 2.0f}, 1); },
+        [&] { return Tweens::ColorTo(image, Color::red(), 1); }, [&] { return Tweens::Fade(image, 0, 1); },
+        [&] { return Tweens::Fade(group, 0, 1); }, [&] { return Tweens::FillAmount(image, 0, 1); },
+        [&] { return Tweens::NormalizedPos(scroll, {0, 0}, 1); },
+        [&] { return Tweens::HorizontalNormalizedPos(scroll, 0, 1); },
+        [&] { return Tweens::VerticalNormalizedPos(scroll, 0, 1); },
+        [&] { return Tweens::ColorTo(sprite, Color::red(), 1); }, [&] { return Tweens::Fade(sprite, 0, 1); },
+        [&] { return Tweens::Fade(audio, 0, 1); },
+    };
+    for (std::size_t i = 0; i < shortcuts.size(); ++i) {
+        h.log().Clear();
+        EXPECT_FALSE(shortcuts[i]().IsActive()) << "shortcut " << i;
+        EXPECT_TRUE(h.log().Contains(base::LogLevel::Warning, "the target is missing")) << "shortcut " << i;
+    }
+    h.Advance(2.0f);
 }
 
 TEST_F(ShortcutTest, RotationModes) {

@@ -129,4 +129,43 @@ TEST_F(ConversionsTest, MirroredTurnedAndFlattenedElements) {
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, Screen({200, 0})));
 }
 
+// The event system keeps each canvas's camera and draw order until something changes them: a
+// new render mode, a new camera, a nested canvas's own sorting switched on.
+TEST_F(ConversionsTest, HitsFollowANewRenderModeCameraOrSorting) {
+    Camera* first = MainCamera({0, 0, -10}, 9.6f);
+    auto* secondObject = GameObject::Create("Second Camera");
+    secondObject->transform()->SetPosition({0, 0, -10});
+    Camera* second = secondObject->AddComponent<Camera>();
+    second->SetOrthographicSize(9.6f);
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(first);
+    canvas->SetPlaneDistance(10);
+    Box("Box", {0, 0}, {100, 100});
+    h.Step();
+    auto front = [&] { return EventSystem::current()->RaycastAll(kCentre); };
+    ASSERT_FALSE(front().empty());
+    EXPECT_EQ(front()[0].eventCamera.get(), first);
+    canvas->SetWorldCamera(second);
+    h.Step();
+    ASSERT_FALSE(front().empty());
+    EXPECT_EQ(front()[0].eventCamera.get(), second);
+    canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+    h.Step();
+    ASSERT_FALSE(front().empty());
+    EXPECT_EQ(front()[0].eventCamera.get(), nullptr);
+
+    // A nested canvas drawn before a later sibling comes to the front once it sorts on its own.
+    auto* nested = GameObject::CreateUI("Nested", canvas->transform());
+    Canvas* raised = nested->AddComponent<Canvas>();
+    Box("Raised", {0, 0}, {100, 100}, nested->transform());
+    Box("Top", {0, 0}, {100, 100});
+    raised->SetSortingOrder(5);
+    h.Step();
+    ASSERT_FALSE(front().empty());
+    EXPECT_EQ(front()[0].gameObject->name(), "Top");
+    raised->SetOverrideSorting(true);
+    ASSERT_FALSE(front().empty());
+    EXPECT_EQ(front()[0].gameObject->name(), "Raised");
+}
+
 }  // namespace

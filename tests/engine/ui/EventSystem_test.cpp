@@ -353,3 +353,48 @@ TEST_F(EventSystemTest, ADisabledHandlerGetsNothingAndItsParentTakesTheEvent) {
 }
 
 }  // namespace
+
+// An element that handles only the click (no press) still gets it; a press-handling parent
+// above it takes the press, and the click then goes nowhere.
+class ClickOnly : public Behaviour, public IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(PointerEventData*) override { ++clicks; }
+};
+
+TEST_F(EventSystemTest, AClickOnlyHandlerIsClickedUnlessAParentTakesThePress) {
+    auto* loose = Box("Loose", {-200, 0}, {100, 100})->AddComponent<ClickOnly>();
+    auto* parent = Watch(Box("Parent", {200, 0}, {300, 300}));
+    auto* held = Box("Held", {0, 0}, {100, 100}, parent->transform())->AddComponent<ClickOnly>();
+    Tap({-200, 0});
+    Tap({200, 0});
+    EXPECT_EQ(loose->clicks, 1);
+    EXPECT_EQ(held->clicks, 0);
+    EXPECT_THAT(Only({"Down", "Click"}), ElementsAre("Parent.Down"));
+}
+
+// Each element's hit mapping is kept until it moves; a move of the canvas it is drawn in (a
+// nested canvas, or the root canvas rescaled) moves it too.
+TEST_F(EventSystemTest, HitsFollowTheCanvasTheyAreDrawnIn) {
+    auto* nested = GameObject::CreateUI("Nested", canvas->transform());
+    nested->AddComponent<Canvas>();
+    Box("Inner", {0, 0}, {100, 100}, nested->transform());
+    EXPECT_EQ(HitNames({0, 0}), std::vector<std::string>{"Inner"});
+    h.Step();
+    nested->rectTransform()->SetAnchoredPosition({300, 0});
+    EXPECT_EQ(HitNames({0, 0}), std::vector<std::string>{});
+    EXPECT_EQ(HitNames({300, 0}), std::vector<std::string>{"Inner"});
+    h.Step();
+    nested->transform()->SetLocalScale({3, 3, 1});
+    EXPECT_EQ(HitNames({440, 0}), std::vector<std::string>{"Inner"}) << "300 wide about x = 300";
+    // The root canvas scaled to another reference resolution: its elements cover other pixels.
+    nested->transform()->SetLocalScale({1, 1, 1});
+    nested->rectTransform()->SetAnchoredPosition({0, 0});
+    h.Step();
+    const Vector2 edge = kCentre + Vector2(80, 0);
+    auto hitAtEdge = [&] { return EventSystem::current()->RaycastAll(edge).size(); };
+    EXPECT_EQ(hitAtEdge(), 0u);
+    canvas->SetReferenceResolution({540, 960}, 0.5f);  // twice the pixels a unit
+    h.Step();
+    EXPECT_EQ(hitAtEdge(), 1u);
+}

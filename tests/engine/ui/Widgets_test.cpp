@@ -62,6 +62,32 @@ TEST_F(WidgetsTest, SliderClampsNotifiesOnChangeAndFollowsThePointer) {
     EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.7f);
 }
 
+// A control switched off takes the press and ignores it, dragged too; a held control that is
+// switched off or hidden reads as no longer pressed.
+TEST_F(WidgetsTest, ASwitchedOffControlIgnoresThePressAndAHiddenOneIsNoLongerHeld) {
+    auto* slider = Box("Slider", {0, 0}, {400, 40})->AddComponent<Slider>();
+    slider->SetValue(0.5f);
+    slider->SetInteractable(false);
+    Down(0, {100, 0});
+    MoveTo(0, {-150, 0});
+    Up(0);
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+    EXPECT_FALSE(slider->isPressed());
+
+    slider->SetInteractable(true);
+    Down(0, {100, 0});
+    ASSERT_TRUE(slider->isPressed());
+    slider->SetEnabled(false);
+    EXPECT_FALSE(slider->isPressed()) << "switched off while held";
+    Up(0);
+    slider->SetEnabled(true);
+    Down(0, {100, 0});
+    ASSERT_TRUE(slider->isPressed());
+    slider->gameObject()->SetActive(false);
+    EXPECT_FALSE(slider->isPressed()) << "hidden while held";
+    Up(0);
+}
+
 // A trigger whose press and release are its own; its other entries stay.
 class OwnPress : public EventTrigger {
 public:

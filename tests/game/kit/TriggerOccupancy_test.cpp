@@ -96,6 +96,27 @@ TEST_F(TriggerOccupancyTest, AColliderInTwoOfTheEmittersTriggersCountsOnceAndLea
     EXPECT_FALSE(pen->Contains(a));
 }
 
+// Colliders are counted, objects listed: a sheep with two colliders counts twice, is listed
+// once, and is inside while either of them is.
+TEST_F(TriggerOccupancyTest, AnObjectWithTwoCollidersIsListedOnceAndInsideWhileEitherIs) {
+    auto* second = a->AddComponent<BoxCollider2D>();
+    second->SetSizeToRect(true);
+    Place(a, {0, 0});
+    EXPECT_EQ(pen->insideCount(), 2);
+    EXPECT_THAT(pen->ObjectsInside(), ElementsAre(a));
+    second->SetEnabled(false);
+    h.Steps(2);
+    EXPECT_EQ(pen->insideCount(), 1);
+    EXPECT_FALSE(pen->Contains(second));
+    EXPECT_TRUE(pen->Contains(a));
+    a->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    second->SetEnabled(true);
+    h.Steps(2);
+    EXPECT_TRUE(pen->Contains(second));
+    EXPECT_TRUE(pen->Contains(a));
+    EXPECT_EQ(pen->insideCount(), 1);
+}
+
 TEST_F(TriggerOccupancyTest, KeptWhileSwitchedOffAndEmptiedWhenHidden) {
     std::vector<GameObject*> heard;
     pen->OnTriggerEnter2d.AddListener([&](Collider2D& other) { heard.push_back(other.gameObject()); });
@@ -107,6 +128,9 @@ TEST_F(TriggerOccupancyTest, KeptWhileSwitchedOffAndEmptiedWhenHidden) {
     EXPECT_FALSE(pen->Contains(a));
     pen->SetEnabled(true);
     Place(b, {0, 0});
+    pen->SetEnabled(false);
+    EXPECT_TRUE(pen->Contains(b)) << "switching it off forgets nothing";
+    pen->SetEnabled(true);
     pen->gameObject()->SetActive(false);
     EXPECT_EQ(pen->insideCount(), 0);
     pen->gameObject()->SetActive(true);

@@ -1,0 +1,97 @@
+# One library per story (and one for the puzzle library), built from its own folder:
+#   <Level>.h / <Level>.cpp     the level classes and the story's helpers
+#   <Level>.scene.cpp           the level's scene builder and solution; defines
+#                               void stories::Register<Level>(engine::SceneRegistry&)
+#   *_test.cpp                  the story's tests, in a test executable of its own
+# The story's scene registration (stories::Register<Story>Scenes) is generated from the
+# *.scene.cpp files present, so adding a level is adding its files to the folder. The library is a
+# unity build: level files share one translation unit with their neighbours, so helpers go to the
+# story's kit, not into anonymous namespaces.
+set(GAME_STORY_REGISTRATION_TEMPLATE "${CMAKE_CURRENT_LIST_DIR}/StoryScenes.cpp.in")
+set(GAME_STORY_ALL_TEMPLATE "${CMAKE_CURRENT_LIST_DIR}/AllStories.cpp.in")
+
+function(game_story name)
+  cmake_parse_arguments(ARG "" "DIR" "" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+  file(GLOB tests CONFIGURE_DEPENDS "${ARG_DIR}/*_test.cpp")
+  file(GLOB scenes CONFIGURE_DEPENDS "${ARG_DIR}/*.scene.cpp")
+  if(tests)
+    list(REMOVE_ITEM sources ${tests})
+  endif()
+
+  # Levels register in their natural order (Joe2 before Joe10), as a reader of the list expects.
+  set(levels "")
+  foreach(scene IN LISTS scenes)
+    get_filename_component(file "${scene}" NAME)
+    string(REGEX REPLACE "\\.scene\\.cpp$" "" level "${file}")
+    if(NOT level MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+      message(FATAL_ERROR "${scene}: a scene file is named after its level, <Level>.scene.cpp")
+    endif()
+    list(APPEND levels "${level}")
+  endforeach()
+  list(SORT levels COMPARE NATURAL)
+  set(GAME_STORY_NAME "${name}")
+  set(GAME_STORY_DECLARATIONS "")
+  set(GAME_STORY_CALLS "")
+  foreach(level IN LISTS levels)
+    string(APPEND GAME_STORY_DECLARATIONS "void Register${level}(engine::SceneRegistry& registry);\n")
+    string(APPEND GAME_STORY_CALLS "    Register${level}(registry);\n")
+  endforeach()
+  set(generated "${CMAKE_CURRENT_BINARY_DIR}/${name}Scenes.cpp")
+  configure_file("${GAME_STORY_REGISTRATION_TEMPLATE}" "${generated}" @ONLY)
+
+  set(target "story_${name}")
+  add_library(${target} STATIC ${sources} "${generated}")
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC content)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+
+  # The shipped walkthrough script (<story>.txt) goes where the installed game's content is.
+  file(GLOB scripts "${ARG_DIR}/*.txt")
+  list(FILTER scripts EXCLUDE REGEX "/CMakeLists\\.txt$")
+  if(scripts)
+    install(FILES ${scripts} DESTINATION share/game/content/scripts)
+  endif()
+
+  set_property(GLOBAL APPEND PROPERTY GAME_STORIES "${name}")
+  if(levels)
+    set_property(GLOBAL APPEND PROPERTY GAME_STORIES_WITH_LEVELS "${name}")
+  endif()
+
+  if(GAME_TESTS AND tests)
+    set(test_target "test_story_${name}")
+    add_executable(${test_target} ${tests})
+    target_link_libraries(${test_target} PRIVATE testkit GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
+endfunction()
+
+# The `stories` library: every story's library and stories::RegisterAll, which registers all
+# their scenes. Called once, after the last game_story().
+function(game_stories_library)
+  get_property(names GLOBAL PROPERTY GAME_STORIES)
+  get_property(with_levels GLOBAL PROPERTY GAME_STORIES_WITH_LEVELS)
+  set(GAME_STORY_DECLARATIONS "")
+  set(GAME_STORY_CALLS "")
+  set(GAME_STORY_NAMES "")
+  set(targets "")
+  foreach(name IN LISTS names)
+    string(APPEND GAME_STORY_DECLARATIONS "void Register${name}Scenes(engine::SceneRegistry& registry);\n")
+    string(APPEND GAME_STORY_CALLS "    Register${name}Scenes(registry);\n")
+    list(APPEND targets "story_${name}")
+  endforeach()
+  set(quoted "")
+  foreach(name IN LISTS with_levels)
+    list(APPEND quoted "\"${name}\"")
+  endforeach()
+  list(JOIN quoted ", " GAME_STORY_NAMES)
+  set(generated "${CMAKE_CURRENT_BINARY_DIR}/AllStories.cpp")
+  configure_file("${GAME_STORY_ALL_TEMPLATE}" "${generated}" @ONLY)
+  add_library(stories STATIC "${generated}")
+  target_include_directories(stories PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(stories PUBLIC ${targets})
+endfunction()

@@ -1,0 +1,31 @@
+#pragma once
+// The profile a user record of the user service may carry.
+#include <optional>
+#include <string>
+
+#include "rest/core/Model.h"
+
+namespace rest::BUserApi::Model {
+
+struct Profile : core::Model<Profile> {
+    std::optional<std::string> DisplayName;
+    std::optional<std::string> AvatarIconUrl;
+
+    explicit Profile(std::optional<std::string> displayName = std::nullopt, std::optional<std::string> avatarIconUrl = std::nullopt)
+        : DisplayName(std::move(displayName)), AvatarIconUrl(std::move(avatarIconUrl)) {
+        RequireProperties();
+    }
+
+    static constexpr auto JsonModel() {
+        using namespace core;
+        using M = Profile;
+        return DescribeJson("Profile", DataMember(&M::DisplayName, "displayName", Required),
+                            DataMember(&M::AvatarIconUrl, "avatarIconUrl", Required));
+    }
+
+private:
+    friend core::ModelAccess;
+    explicit Profile(core::ReadingConstructor) {}
+};
+
+}  // namespace rest::BUserApi::Model

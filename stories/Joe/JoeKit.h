@@ -1,0 +1,24 @@
+#pragma once
+// What several levels of the story Joe share (what every level shares is in game/core/Level.h).
+#include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
+#include "game/Prelude.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace game {
+class TriggerEmitter;
+}
+
+namespace game::joe {
+
+// Moves an element towards a target anchored position by speed × frame time (not when closer
+// than 0.00001).
+void Chase(engine::RectTransform& element, Vector2 target, float speed);
+
+// The element's trigger emitter, or null (no element, or no emitter on it).
+TriggerEmitter* EmitterOf(const Ref<RectTransform>& element);
+
+}  // namespace game::joe

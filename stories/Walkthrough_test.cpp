@@ -1,0 +1,94 @@
+// Every story played from the start screen to its end with its levels' registered solutions, and
+// the script shipped for the game executable checked against that walkthrough. A new story adds a
+// row to kStories.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/Solutions.h"
+#include "game/core/GameManager.h"
+#include "game/core/Strings.h"
+#include "stories/Stories.h"
+#include "testkit/GameHarness.h"
+#include "testkit/core/ScriptRunner.h"
+
+namespace {
+
+struct StoryRow {
+    game::Story story;
+    const char* script;                   // the shipped walkthrough, from the checkout's root
+    std::vector<std::string> storyEvents;  // the story's own analytics events, each sent once
+};
+
+const StoryRow kStories[] = {
+    {game::Story::Joe, "stories/Joe/joe.txt", {"c_start_story_joe", "c_complete_story_joe"}},
+};
+
+std::string NameOf(const StoryRow& row) { return std::string(game::StoryName(row.story)); }
+
+void PrintTo(const StoryRow& row, std::ostream* out) { *out << NameOf(row); }
+
+// Three digits, as the level events write a level.
+std::string Padded(int level) {
+    std::string digits = std::to_string(level);
+    return std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
+}
+
+TEST(StoryWalkthroughTest, EveryStoryWithLevelsHasARow) {
+    for (const std::string& name : stories::WithLevels()) {
+        bool listed = std::any_of(std::begin(kStories), std::end(kStories), [&](const StoryRow& r) { return NameOf(r) == name; });
+        EXPECT_TRUE(listed) << name << " has levels but no row in kStories";
+    }
+}
+
+class StoryWalkthroughTest : public testing::TestWithParam<StoryRow> {};
+
+TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
+    const StoryRow& row = GetParam();
+    const std::string name = NameOf(row);
+    testkit::GameHarness h;
+    h.Boot();
+    h.game().OpenLevel(0, "Test");
+    std::string error;
+    bool played = testkit::PlayScript(h, content::Walkthrough(name), 900.0f, &error);
+    ASSERT_TRUE(played) << "[" << error << "] in " << h.ActiveSceneName();
+    EXPECT_EQ(h.ActiveSceneName(), "FinalLevel");
+    // The list runs from the start screen's 0 to the end marker.
+    const int end = static_cast<int>(game::Strings::levels().at(row.story).size()) - 1;
+    EXPECT_EQ(h.game().GetLastUnlockedLevel(row.story), end);
+    EXPECT_EQ(h.game().GetLastPlayedLevel(row.story), end);
+    EXPECT_TRUE(h.game().IsStoryCompleted(row.story));
+    EXPECT_EQ(h.game().newCompletedStory, std::optional<game::Story>(row.story));
+    auto events = h.AnalyticsEvents();
+    for (const std::string& event : row.storyEvents) EXPECT_EQ(std::count(events.begin(), events.end(), event), 1) << event;
+    for (int level = 1; level < end; ++level) {
+        const std::string complete = "c_level_complete_" + name + "_" + Padded(level);
+        EXPECT_EQ(std::count(events.begin(), events.end(), complete), 1) << complete;
+    }
+}
+
+// GAME_WRITE_SCRIPTS=1 writes the script anew after a level's solution changed.
+TEST_P(StoryWalkthroughTest, TheShippedScriptIsTheWalkthrough) {
+    const StoryRow& row = GetParam();
+    const std::filesystem::path file = testkit::SourcePath() / row.script;
+    testkit::GameHarness h;
+    std::string expected = "# The story " + NameOf(row) + " from the start screen to its end: build/app/game --script " +
+                           row.script + "\n" + content::Walkthrough(NameOf(row)) + "show\nquit\n";
+    if (const char* write = std::getenv("GAME_WRITE_SCRIPTS"); write && std::string(write) == "1")
+        std::ofstream(file) << expected;
+    std::ifstream in(file);
+    std::stringstream shipped;
+    shipped << in.rdbuf();
+    EXPECT_EQ(shipped.str(), expected) << "run this test with GAME_WRITE_SCRIPTS=1 to write " << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, StoryWalkthroughTest, testing::ValuesIn(kStories),
+                         [](const testing::TestParamInfo<StoryRow>& info) { return NameOf(info.param); });
+
+}  // namespace

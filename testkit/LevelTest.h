@@ -1,0 +1,89 @@
+#pragma once
+// A level test of any story: opens its levels through the game's own level opening, plays moves
+// and the registered solutions, and reads the outcome the way a player sees it.
+//
+//   using JoeLevelTest = testkit::LevelTestOf<game::Story::Joe>;
+//   TEST_F(JoeLevelTest, Joe2) { Open(2); Solve(); EXPECT_TRUE(Passed()); }
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Find.h"
+#include "engine/math/Vector2.h"
+#include "game/core/AutoDestroySelf.h"
+#include "game/core/GameManager.h"
+#include "game/core/Story.h"
+#include "testkit/GameHarness.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace testkit {
+
+// The open level's script object; throws when that level is not open.
+template <class T>
+T& LevelOf() {
+    T* level = engine::FindObjectOfType<T>();
+    if (!level) throw std::logic_error("the level is not open");
+    return *level;
+}
+
+class LevelTest : public testing::Test {
+protected:
+    using Outcome = game::GameManager::AttemptOutcome;
+
+    explicit LevelTest(game::Story story) : story_(story) {}
+
+    // Opens level `index` of the story (its scene is the story's name + index).
+    void Open(int index);
+    // Plays a script in the open level.
+    void Play(const std::string& script, float limit = 20.0f);
+    // Plays a script that must stop at a move aimed at `name`, which is not on screen.
+    void PlayMissing(const std::string& script, const std::string& name);
+    // Plays the open level's registered solution.
+    void Solve();
+
+    // The level was passed and the success screen (or the final one) came.
+    testing::AssertionResult Passed(float limit = 10.0f);
+    // The cross came, then the level's scene loaded again.
+    testing::AssertionResult Restarted(float limit = 6.0f);
+    // The attempt's outcome so far.
+    Outcome AttemptOutcome();
+    // The level was lost (the attempt failed) within the time.
+    bool Lost(float limit);
+    // The cross (or the tick) on screen, or null; EffectCame: it came within the time.
+    game::AutoDestroySelf* Effect();
+    bool EffectCame(float limit);
+    // Nothing decided for a while: no effect, no other screen.
+    bool StillUndecided(float seconds);
+    // The analytics event was sent at least once.
+    bool Sent(std::string_view event);
+
+    // Shown: an active object of that name in the open scenes.
+    static bool Shown(std::string_view name);
+    engine::RectTransform& Rect(const char* name);
+    engine::Vector2 At(const char* name);
+    // The open level's script object.
+    template <class T>
+    static T& LevelOf();
+
+    game::Story story_;
+    std::string scene_;
+    GameHarness h;
+};
+
+template <class T>
+T& LevelTest::LevelOf() {
+    return testkit::LevelOf<T>();
+}
+
+template <game::Story S>
+class LevelTestOf : public LevelTest {
+protected:
+    LevelTestOf() : LevelTest(S) {}
+};
+
+}  // namespace testkit
