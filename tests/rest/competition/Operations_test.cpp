@@ -340,9 +340,8 @@ TEST(CompetitionOperationsTest, EachOperationHandsItsTransportTheHeaderParameter
         }
         for (const Form form : kForms) {
             SCOPED_TRACE(static_cast<int>(form));
-            recordedHeaders.clear();
             ASSERT_NO_THROW(c.call("", form));
-            EXPECT_EQ(recordedHeaders, expected);
+            EXPECT_EQ(recordedHeaders(), expected);
         }
     }
 }

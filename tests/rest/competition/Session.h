@@ -3,14 +3,15 @@
 // game identifier as the prefix of "X-GAME-ID", as the client factory gives it), fixed
 // identifiers, a transport that records what an endpoint hands it, and a call of one operation in
 // each of its four forms.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/Guid.h"
-#include "rest/core/ApiClient.h"
 #include "rest/core/ClientTypes.h"
+#include "tests/rest/RecordingTransport.h"
 
 namespace rest::competition_test {
 
@@ -34,52 +35,27 @@ inline constexpr Form kForms[] = {Form::Plain, Form::WithHttpInfo, Form::Async, 
 // Set once an asynchronous form has handed back its task: it must not raise before that.
 inline thread_local bool taskReturned = false;
 
-// The header parameters of the last request given to a RecordingTransport, as "name: value".
-inline thread_local std::vector<std::string> recordedHeaders;
+// The header parameters of the last request that the endpoint last made over a recording
+// transport was handed, as "name: value" (the wire does not show them all: a request without body
+// drops its "Content-Type").
+inline thread_local std::function<std::vector<std::string>()> recordedHeaders;
 
-// A transport handed to an endpoint in place of its own: it keeps the header parameters it is
-// given (which the wire does not show: a request without body drops its "Content-Type") and
-// answers 304, which carries no data to read.
-template <class Lib>
-class RecordingTransport final : public core::ISynchronousClient<Lib>, public core::IAsynchronousClient<Lib> {
-public:
-    static std::shared_ptr<RecordingTransport> Instance() {
-        static const auto instance = std::make_shared<RecordingTransport>();
-        return instance;
-    }
-
-protected:
-    core::UntypedResponse Request(const net::HttpMethod&, std::string_view, const core::RequestOptions& options,
-                                  core::ReadableConfigurationPtr<Lib>, const core::ResultReader<Lib>&) override {
-        return Record(options);
-    }
-    base::Task<core::UntypedResponse> RequestAsync(const net::HttpMethod&, std::string_view, const core::RequestOptions& options,
-                                                   core::ReadableConfigurationPtr<Lib>, base::CancellationToken,
-                                                   const core::ResultReader<Lib>&) override {
-        return base::Task<core::UntypedResponse>::FromResult(Record(options));
-    }
-
-private:
-    static core::UntypedResponse Record(const core::RequestOptions& options) {
-        recordedHeaders.clear();
-        for (const auto& [name, values] : options.HeaderParameters) {
-            for (const auto& value : *values) recordedHeaders.push_back(name + ": " + value);
-        }
-        core::UntypedResponse answer;
-        answer.StatusCode = 304;
-        answer.Headers = std::make_shared<core::HeaderMap>();
-        answer.Cookies = std::make_shared<core::CookieList>();
-        return answer;
-    }
-};
-
-// The endpoint of a call: over the loopback service at `base`, or over the recording transport
-// when `base` is empty.
+// The endpoint of a call: over the loopback service at `base`, or, when `base` is empty, over a
+// recording transport that answers 304, which carries no data to read.
 template <class Api, class Lib>
 std::unique_ptr<Api> MakeEndpoint(const std::string& base) {
     auto configuration = Session<core::ClientTypes<Lib>>(base);
     if (!base.empty()) return std::make_unique<Api>(configuration);
-    const auto transport = RecordingTransport<Lib>::Instance();
+    auto transport = std::make_shared<RecordingTransportOf<Lib>>();
+    transport->status = 304;
+    recordedHeaders = [transport] {
+        std::vector<std::string> headers;
+        if (transport->calls.empty()) return headers;
+        for (const auto& [name, values] : transport->calls.back().options.HeaderParameters) {
+            for (const auto& value : *values) headers.push_back(name + ": " + value);
+        }
+        return headers;
+    };
     return std::make_unique<Api>(transport, transport, configuration);
 }
 
