@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -95,33 +96,54 @@ TEST_F(JoeLevel13To17Test, Joe15ArrowReturnsUntilTheMummyIsUnwrapped) {
     EXPECT_TRUE(Passed());
 }
 
-// Joe16: a cat loses, also once every alien in sight is down; the cross comes where the cat is.
-TEST_F(JoeLevel13To17Test, Joe16HittingACatLoses) {
+// Joe16: the figures duck behind their mounds; only one that has popped up can be hit.
+class Joe16Test : public JoeLevelTest {
+protected:
+    // Taps the figure once its middle is up over its mound.
+    void Whack(const std::string& name) {
+        const float rim = At((name + "Rim").c_str()).y;
+        ASSERT_TRUE(h.RunUntil([&] { return At(name.c_str()).y > rim + 130.0f; }, 6.0f)) << name << " stays down";
+        Play("tap " + name + "\n");
+    }
+};
+
+TEST_F(Joe16Test, ADuckedFigureCannotBeHit) {
+    Open(16);
+    const engine::Vector3 hammer = h.Get("Hammer").transform()->position();
+    Play("tap Alien1\ntap Cat1\n");  // each waits at least half a second before it pops up
+    EXPECT_TRUE(Shown("Alien1"));
+    EXPECT_EQ(Effect(), nullptr);
+    EXPECT_EQ(h.Get("Hammer").transform()->position(), hammer);
+    Whack("Alien1");
+    EXPECT_FALSE(Shown("Alien1"));
+}
+
+// A cat loses, also once every alien in sight is down; the cross comes where the cat is.
+TEST_F(Joe16Test, HittingACatLoses) {
     struct Case {
         const char* what;
-        const char* script;
-        const char* cat;
-    } cases[] = {{"a cat first", "tap Cat1\n", "Cat1"},
-                 {"every alien in sight down", "tap Alien1\ntap Alien2\ntap Alien3\ntap Cat3\n", "Cat3"}};
+        std::vector<std::string> whacks;
+    } cases[] = {{"a cat first", {"Cat1"}}, {"every alien in sight down", {"Alien1", "Alien2", "Alien3", "Cat3"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(16);
-        Play(c.script);
+        for (const std::string& name : c.whacks) Whack(name);
+        const std::string& cat = c.whacks.back();
         game::AutoDestroySelf* cross = Effect();
         ASSERT_TRUE(cross) << "no cross";
-        engine::Vector3 at = cross->transform()->position(), cat = h.Get(c.cat).transform()->position();
-        EXPECT_FLOAT_EQ(at.x, cat.x);
-        EXPECT_NEAR(at.y, cat.y, 0.5f) << "the cat only moves up and down";
+        engine::Vector3 at = cross->transform()->position(), catAt = h.Get(cat).transform()->position();
+        EXPECT_FLOAT_EQ(at.x, catAt.x);
+        EXPECT_NEAR(at.y, catAt.y, 0.5f) << "the cat only moves up and down";
         EXPECT_FLOAT_EQ(at.z, 0.0f);
         EXPECT_EQ(cross->transform()->parent(), h.Get("Level").transform());
-        EXPECT_FLOAT_EQ(h.Get("Hammer").transform()->position().x, cat.x);
+        EXPECT_FLOAT_EQ(h.Get("Hammer").transform()->position().x, catAt.x);
         EXPECT_TRUE(Restarted());
         Solve();
         EXPECT_TRUE(Passed());
     }
 }
 
-TEST_F(JoeLevel13To17Test, Joe16TheCrateBreaksAtTheThirdPressAndACatAfterTheWinIsHarmless) {
+TEST_F(Joe16Test, TheCrateBreaksAtTheThirdPressAndACatAfterTheWinIsHarmless) {
     Open(16);
     Play("tap Box\ntap Box\n");
     h.Advance(1.0f);
@@ -130,9 +152,10 @@ TEST_F(JoeLevel13To17Test, Joe16TheCrateBreaksAtTheThirdPressAndACatAfterTheWinI
     h.Advance(1.0f);
     EXPECT_FALSE(h.Get("Box").activeSelf());
     EXPECT_TRUE(h.Get("BoxAlien").activeSelf());
-    Play("tap BoxAlien\ntap Alien1\ntap Alien2\ntap Alien3\n");
+    Play("tap BoxAlien\n");
+    for (const char* alien : {"Alien1", "Alien2", "Alien3"}) Whack(alien);
     ASSERT_TRUE(Effect()) << "no tick after every alien";
-    Play("tap Cat2\n");
+    Whack("Cat2");
     EXPECT_TRUE(Passed());
 }
 

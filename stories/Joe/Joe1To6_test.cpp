@@ -67,7 +67,9 @@ TEST_F(JoeLevelTest, Joe2TheTrapThenTheBloodFeedTheVampire) {
     Open(2);
     PlayMissing("drag Blood bloodTrig\n", "Blood");  // not there yet
     EXPECT_FALSE(engine::GameObject::Find("Mouth"));
-    Solve();
+    Play("drag Trap trapTrig\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Rect("Blood").localScale().x >= 1.0f; }, 1.0f));
+    Play("drag Blood bloodTrig\n");
     EXPECT_TRUE(engine::GameObject::Find("Mouth"));
     EXPECT_TRUE(Passed());
 }

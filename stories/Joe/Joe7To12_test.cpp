@@ -239,7 +239,9 @@ TEST_F(JoeLevelTest, Joe9AWinAndARestartNeverBothStartInOneFrame) {
 TEST_F(JoeLevelTest, Joe10PinkRainTurnsTheZombiesBack) {
     Open(10);
     auto& level = LevelOf<game::Joe10>();
-    Solve();
+    Play("drag Spray cloud\n");
+    ASSERT_TRUE(h.RunUntil([&] { return level.cloudBtn->interactable; }, 3.0f));
+    Play("tap cloud\ntap cloud\ntap cloud\n");
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 5.0f));
     for (size_t i = 0; i < level.zombies.size(); ++i) {
         EXPECT_EQ(level.zombies[i]->localScale(), engine::Vector3::zero());
