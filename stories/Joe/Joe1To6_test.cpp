@@ -74,6 +74,21 @@ TEST_F(JoeLevelTest, Joe2TheTrapThenTheBloodFeedTheVampire) {
     EXPECT_TRUE(Passed());
 }
 
+// The blood comes up on the sprung trap; only the vampire's mouth takes it.
+TEST_F(JoeLevelTest, Joe2TheBloodCountsOnlyAtTheMouth) {
+    for (const char* leftAt : {"", "drag Blood 300,1000\n"}) {
+        SCOPED_TRACE(leftAt);
+        Open(2);
+        Play("drag Trap trapTrig\n");
+        ASSERT_TRUE(h.RunUntil([&] { return Rect("Blood").localScale().x >= 1.0f; }, 1.0f));
+        Play(leftAt);
+        EXPECT_TRUE(StillUndecided(2.0f));
+        EXPECT_FALSE(Shown("Mouth"));
+    }
+    Play("drag Blood bloodTrig\n");
+    EXPECT_TRUE(Passed());
+}
+
 TEST_F(JoeLevelTest, Joe3ScrolledFarEnoughFindsTheCrypt) {
     Open(3);
     Play("drag 1000,900 700,900 0.4\n");
