@@ -201,15 +201,20 @@ TEST_F(JoeLastLevelsTest, Joe21AnythingThatReachesJoeRestartsTheLevel) {
     struct Case {
         const char* what;
         const char* moves;
+        bool walkersStand;  // only the fireball can get Joe
     };
     const Case cases[] = {
-        {"the fireball", ""},
-        {"the skeleton", "drag Joe Skeleton\n"},
-        {"the mummy", "drag Joe Mummy\n"},
+        {"the fireball", "", true},
+        {"the skeleton", "drag Joe Skeleton\n", false},
+        {"the mummy", "drag Joe Mummy\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(21);
+        if (c.walkersStand) {
+            LevelOf<game::Joe21>().skeletonSpeed = 0.0f;
+            LevelOf<game::Joe21>().mummySpeed = 0.0f;
+        }
         Play(c.moves);
         ASSERT_TRUE(Lost(6.0f));
         EXPECT_TRUE(Restarted());
@@ -255,6 +260,9 @@ protected:
         content::scene::Zone(level, "airVent", {400, 0}, {150, 150});
         target1 = content::scene::Group(level, "Outlet", {0, 600})->transform();
         target2 = content::scene::Group(level, "Monster", {400, 600})->transform();
+        MakeFireball();
+    }
+    void MakeFireball() {
         GameObject* go = content::scene::Group(level, "Fireball", {0, 0}, {80, 80});
         content::scene::Emitter(go);
         fireball = go->AddComponent<game::Joe21_Fireball>();
@@ -293,6 +301,28 @@ TEST_F(Joe21FireballTest, DownTheVentItComesOutAndHitsTheMonster) {
     EXPECT_EQ(playerHits, 0);
     EXPECT_NEAR(landedAt.x, target2->position().x, 1e-3f);
     EXPECT_NEAR(landedAt.y, target2->position().y, 1e-3f);
+}
+
+TEST_F(Joe21FireballTest, ItEndsOnceWhateverElseItTouchesInTheSameStep) {
+    engine::Object::Destroy(fireball->gameObject());  // each row flies one of its own
+    struct Case {
+        const char* what;
+        Vector2 at;  // a second collider where the fireball meets Joe
+        const char* name;
+    };
+    const Case cases[] = {{"a second Joe", {0, -600}, "Joe"}, {"the air vent", {0, -600}, "airVent"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* other = content::scene::Zone(level, c.name, c.at, {200, 200});
+        MakeFireball();
+        Launch({0, -1});
+        ASSERT_TRUE(h.RunUntil([&] { return !fireball; }, 2.0f));
+        h.Advance(3.0f);
+        EXPECT_EQ(playerHits, 1);
+        EXPECT_EQ(monsterHits, 0);
+        playerHits = monsterHits = 0;
+        engine::Object::Destroy(other);
+    }
 }
 
 TEST_F(Joe21FireballTest, ItStaysPutWithoutADirectionOrOnceItsLevelIsDecided) {
