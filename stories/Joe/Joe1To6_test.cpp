@@ -2,7 +2,9 @@
 
 #include "content/LevelSceneKit.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,11 +23,16 @@ TEST_F(JoeLevelTest, Joe1DressedInOrderWins) {
     EXPECT_TRUE(snore->isPlaying());
     Play("drag Jacket 400,800\n");  // to where Joe will stand: he is still in bed
     EXPECT_FALSE(Shown("JoeJacket"));
+    EXPECT_FALSE(Shown("WardrobeDoor"));  // the jacket came out in front of it
+    engine::Transform* jacket = h.Get("Jacket").transform();
+    EXPECT_EQ(jacket->GetSiblingIndex(), jacket->parent()->childCount() - 1);
     Play("swipe Window right\n");
     EXPECT_TRUE(Shown("JoeBody"));
     EXPECT_FALSE(Shown("SleepFX"));
     EXPECT_FALSE(snore->isPlaying());
     EXPECT_TRUE(Shown("JoeJacket")) << "the jacket lay where Joe now stands";
+    Play("swipe Window right\n");  // the curtain opens once
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("joe1_curtain"), 1);
     Play("drag Hat hatTrig\nwaitfor JoeHat\ndrag Crossbow crossbowTrig\n");
     EXPECT_TRUE(Shown("Bolt"));
     EXPECT_FALSE(Shown("Crossbow"));
@@ -120,10 +127,14 @@ TEST_F(JoeLevelTest, Joe4TheWordInTheBlankSendsTheCrowdIntoTheShop) {
     Ref<GameObject> word = &h.Get("FreeWord");
     Ref<GameObject> front = &h.Get("PeopleFront");
     Ref<GameObject> shop = &h.Get("PizzaShop");
+    const engine::Vector3 frontStart = front->transform()->position();
     Solve();
     EXPECT_TRUE(slot->GetComponent<engine::Text>()->enabled());
+    EXPECT_FALSE(slot->GetComponent<engine::Collider2D>()->enabled());
     EXPECT_FALSE(word->GetComponent<engine::Text>()->enabled());
-    h.Advance(2.0f);  // the crowd has walked in; the tick is still to come
+    h.Advance(0.5f);
+    EXPECT_EQ(front->transform()->position(), frontStart) << "the crowd takes a moment to read the sign";
+    h.Advance(1.5f);  // the crowd has walked in; the tick is still to come
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_LT(front->transform()->GetSiblingIndex(), shop->transform()->GetSiblingIndex());
     EXPECT_FLOAT_EQ(front->transform()->localScale().x, -1.0f);
