@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "stories/Joe/Joe6.h"
 #include "stories/Joe/JoeLevelTest.h"
 
 namespace {
@@ -158,12 +159,15 @@ TEST_F(JoeLevelTest, Joe5TheBarrelOnItsSpotBlowsTheWallUp) {
     Solve();
     ASSERT_TRUE(h.RunUntil([] { return Shown("Explosion"); }, 2.0f));
     EXPECT_FALSE(Shown("Arrow"));
+    const engine::Vector2 barrel = At("barrel");
+    Play("drag barrel 200,200\n");  // blown up: it stays where it was
+    EXPECT_EQ(At("barrel"), barrel);
     EXPECT_TRUE(Passed());
 }
 
 TEST_F(JoeLevelTest, Joe5ShotsPastNoBarrelOnItsSpotReturnAndRepeat) {
-    // Barrel in its corner; barrel in the arrow's path but off its spot.
-    for (const char* before : {"", "drag barrel 500,680\n"}) {
+    // Barrel in its corner; in the arrow's path but off its spot; on its spot and then off it.
+    for (const char* before : {"", "drag barrel 500,680\n", "drag barrel barrelTrig\ndrag barrel 500,680\n"}) {
         SCOPED_TRACE(before);
         Open(5);
         Ref<GameObject> arrow = &h.Get("Arrow");
@@ -214,6 +218,37 @@ TEST_F(JoeLevelTest, Joe6AMissCostsNothing) {
     EXPECT_TRUE(Shown("GreenBar1"));
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+TEST_F(JoeLevelTest, Joe6TheGreenZoneIncludesItsEnds) {
+    struct Case {
+        float x;
+        bool inRange;
+    };
+    Open(6);
+    auto& level = LevelOf<game::Joe6>();
+    level.cursorSpeed[0] = 0.0f;  // the cursor stays where it is put
+    const float edge = level.greenBarMax[0];
+    for (Case c : {Case{edge, true}, Case{-edge, true}, Case{0.0f, true}, Case{edge + 0.01f, false},
+                   Case{-edge - 0.01f, false}}) {
+        SCOPED_TRACE(c.x);
+        Rect("Cursor").SetAnchoredPosition({c.x, 0});
+        h.Step();
+        EXPECT_EQ(Shown("JoeAimRight"), c.inRange);
+        EXPECT_EQ(Shown("ArrowRight"), c.inRange);
+    }
+}
+
+// The arrow in flight is the one shot: Joe turns with the cursor, the arrow on the bow waits.
+TEST_F(JoeLevelTest, Joe6WhileAnArrowFliesTheBowKeepsIt) {
+    Open(6);
+    Play("tap Shoot\n");  // aimed wrong
+    ASSERT_TRUE(Shown("ArrowWrong"));
+    Rect("Cursor").SetAnchoredPosition({0, 0});
+    h.Step();
+    EXPECT_TRUE(Shown("JoeAimRight"));
+    EXPECT_TRUE(Shown("ArrowWrong"));
+    EXPECT_FALSE(Shown("ArrowRight"));
 }
 
 TEST_F(JoeLevelTest, Joe6TheAimAtTheClickDecidesNotAtTheLanding) {
