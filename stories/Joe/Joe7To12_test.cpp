@@ -122,6 +122,14 @@ TEST_F(JoeLevelTest, Joe8FourHeadsInLineWin) {
     EXPECT_TRUE(Passed());
 }
 
+TEST_F(JoeLevelTest, Joe8TheArrowOnTheBowHitsNothing) {
+    Open(8);
+    Play("drag Head2 Arrow\n");
+    h.Advance(0.5f);
+    EXPECT_TRUE(Shown("Head2"));
+    EXPECT_EQ(LevelOf<game::Joe8>().count, 0);
+}
+
 TEST_F(JoeLevelTest, Joe8AnyOtherNumberOfHitsRestarts) {
     struct Case {
         const char* script;
