@@ -369,6 +369,15 @@ TEST_F(JoeLevelTest, Joe12TheLidThrowsJoeToTheWoman) {
     EXPECT_TRUE(Passed());
 }
 
+TEST_F(JoeLevelTest, Joe12JoeOffTheLidAgainIsNotThrown) {
+    Open(12);
+    auto& level = LevelOf<game::Joe12>();
+    Play("tap Car\ndrag Joe baggagelid\ndrag Joe 700,1000\ntap Car\n");
+    EXPECT_TRUE(level.isLidOpen);
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_TRUE(level.joe->GetComponent<game::DraggableItem>()->enabled());
+}
+
 TEST_F(JoeLevelTest, Joe12JoeJumpsOnlyAsTheLidOpensUnderHim) {
     Open(12);
     auto& level = LevelOf<game::Joe12>();
