@@ -1,10 +1,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/kit/ButtonExtended.h"
+#include "stories/Joe/Joe14.h"
 #include "stories/Joe/JoeLevelTest.h"
 
 namespace {
@@ -35,7 +39,10 @@ TEST_F(JoeLevel13To17Test, Joe13NeedsBothSwipesInEitherOrder) {
         Play(std::string(c.first) + c.first);
         EXPECT_TRUE(StillUndecided(2.5f)) << "one swipe alone won";
         EXPECT_NEAR(At("Woman").x, -130.0f, 1.0f);
-        Play(c.second);
+        auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+        const int runs = audio.PlayCount("joe13_wolves_run");
+        Play(std::string(c.second) + c.first);  // a swipe more once they run changes nothing
+        EXPECT_EQ(audio.PlayCount("joe13_wolves_run"), runs + 1);
         EXPECT_TRUE(Passed());
     }
 }
@@ -76,6 +83,32 @@ TEST_F(JoeLevel13To17Test, Joe14LostWhenTheClockRunsOut) {
         EXPECT_NE(h.ActiveSceneName(), "NextLevel");
         Solve();
         EXPECT_TRUE(Passed());
+    }
+}
+
+// Joe14: the wolf comes the moment the time is up; an arrow still flying then changes nothing.
+TEST_F(JoeLevel13To17Test, Joe14AfterTheTimeIsUpTheArrowChangesNothing) {
+    struct Case {
+        const char* what;
+        const char* shot;  // one arrow, just before the time is up
+    } cases[] = {{"at the hearts", "drag Joe Branch\nat 2.8\ntap Shoot\n"}, {"at the wolf", "at 2.8\ntap Shoot\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(14);
+        auto& level = LevelOf<game::Joe14>();
+        auto* wolf = level.wolf->GetComponent<engine::Image>();
+        const engine::Color heart = level.heart->color();
+        Play(c.shot);
+        EXPECT_FALSE(h.Get("Shoot").GetComponent<engine::Button>()->interactable()) << "one shot";
+        ASSERT_TRUE(h.RunUntil([&] { return level.timer >= level.waitTime - 0.02f; }, 1.0f));
+        EXPECT_FALSE(level.over);
+        h.Steps(2);
+        EXPECT_TRUE(level.over);
+        h.Advance(1.2f);  // the arrow has crossed the screen
+        EXPECT_EQ(level.heart->color(), heart);
+        EXPECT_FALSE(engine::Tweens::IsTweening(wolf));
+        EXPECT_NE(level.joeFace->sprite(), level.joeHappy);
+        EXPECT_TRUE(Restarted());
     }
 }
 
