@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/kit/ButtonExtended.h"
 #include "stories/Joe/Joe14.h"
+#include "stories/Joe/Joe17.h"
 #include "stories/Joe/JoeLevelTest.h"
 
 namespace {
@@ -188,7 +189,9 @@ TEST_F(Joe16Test, TheCrateBreaksAtTheThirdPressAndACatAfterTheWinIsHarmless) {
     Play("tap BoxAlien\n");
     for (const char* alien : {"Alien1", "Alien2", "Alien3"}) Whack(alien);
     ASSERT_TRUE(Effect()) << "no tick after every alien";
+    const float hammer = h.Get("Hammer").transform()->position().x;
     Whack("Cat2");
+    EXPECT_EQ(h.Get("Hammer").transform()->position().x, hammer) << "the hammer went for the cat";
     EXPECT_TRUE(Passed());
 }
 
@@ -210,6 +213,31 @@ TEST_F(JoeLevel13To17Test, Joe17LostWhenTheTrollGetsPast) {
         EXPECT_TRUE(Restarted());
         Solve();
         EXPECT_TRUE(Passed());
+    }
+}
+
+// Where the troll stands decides: the piano hits him strictly inside its range, and he gets
+// away only once he is past -152.
+TEST_F(JoeLevel13To17Test, Joe17TheTrollsPlaceDecides) {
+    enum class Then { Hit, Nothing, GotAway };
+    struct Case {
+        float x;
+        bool shake;
+        Then then;
+    };
+    const Case cases[] = {{50.0f, true, Then::Nothing},   {50.5f, true, Then::Hit},  {114.5f, true, Then::Hit},
+                          {115.0f, true, Then::Nothing},  {-152.0f, false, Then::Nothing},
+                          {-152.1f, false, Then::GotAway}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Open(17);
+        auto& level = LevelOf<game::Joe17>();
+        level.trollSpeed = 0.0f;
+        Rect("Troll").SetAnchoredPosition({c.x, At("Troll").y});
+        if (c.shake) Play("shake\n");
+        h.Advance(0.5f);
+        EXPECT_EQ(AttemptOutcome() == Outcome::Won, c.then == Then::Hit);
+        EXPECT_EQ(level.resetted, c.then == Then::GotAway);
     }
 }
 
