@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/PopUpState.h"
 #include "platform/standins/StandInAnalytics.h"
+#include "stories/Joe/Joe18.h"
+#include "stories/Joe/Joe19.h"
 #include "stories/Joe/Joe21.h"
 #include "stories/Joe/Joe21_Fireball.h"
 #include "stories/Joe/JoeLevelTest.h"
@@ -66,6 +68,29 @@ TEST_F(JoeLastLevelsTest, Joe18WhatTheArrowHitsIsFixedAtTheClick) {
     }
 }
 
+// Only the dog gets the zombie, and the level is won only with the zombie down too.
+TEST_F(JoeLastLevelsTest, Joe18ArrowsCannotHarmTheZombie) {
+    struct Case {
+        const char* what;
+        const char* inSight;
+        const char* hidden;  // down already
+    };
+    const Case cases[] = {{"the zombie shot", "Zombie", nullptr}, {"both wolves down, the zombie up", "Wolf1", "Wolf2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(18);
+        auto& level = LevelOf<game::Joe18>();
+        level.wolfSpeed = level.zombieSpeed = 0.0f;
+        if (c.hidden) h.Get(c.hidden).SetActive(false);
+        Rect(c.inSight).SetAnchoredPosition(At("Crosshair"));
+        h.Step();
+        Play("tap Shoot\n");
+        h.Advance(0.4f);
+        EXPECT_TRUE(Shown("Zombie"));
+        EXPECT_TRUE(StillUndecided(2.0f));
+    }
+}
+
 // ---- Joe19: tilting the phone to drive
 
 TEST_F(JoeLastLevelsTest, Joe19TurnedToLandscapeRightTheCarBowlsTheSkeletonsOver) {
@@ -106,6 +131,7 @@ TEST_F(JoeLastLevelsTest, Joe19ASkeletonReachingJoeAfterTheCarHasStartedDoesNoHa
     Rect("Skeleton3").SetAnchoredPosition({At("Joe").x - 50, -300});
     h.Advance(0.5f);
     EXPECT_NE(AttemptOutcome(), GameManager::AttemptOutcome::Failed);
+    EXPECT_FALSE(LevelOf<game::Joe19>().resetted);
     EXPECT_TRUE(Passed());
 }
 
