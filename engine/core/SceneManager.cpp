@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StartUpHook.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -244,20 +245,19 @@ void SceneSystem::Activate(Request& r) {
         activeHandle_ = data.handle;
         activeSceneChanged.Invoke(previous, scene);
     }
-    World& world = engine_.world();
-    int previousBuild = world.buildScene();
-    world.SetBuildScene(data.handle);
-    world.BeginBuild();
     if (const SceneBuilder* builder = registry_.Find(r.name)) {
+        BuildScope build(engine_.world(), data.handle);
         try {
             (*builder)();
         } catch (const std::exception& e) {
             base::Log::Exception(e, "Building scene '" + r.name + "'");
         }
     }
-    world.EndBuild();
-    world.SetBuildScene(previousBuild);
     sceneLoaded.Invoke(scene, r.mode);
+    if (!firstSceneLoaded_) {
+        firstSceneLoaded_ = true;
+        AfterFirstSceneLoad::RunAll();
+    }
     r.op->Complete();
 }
 

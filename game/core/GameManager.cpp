@@ -18,17 +18,17 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/ads/MyAdManager.h"
-#include "game/backend/DrovikApi.h"
+#include "game/core/AdFacade.h"
 #include "game/core/AudioManager.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/BuildSettings.h"
 #include "game/core/CoinOfficer.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/ILevelProgressReporter.h"
 #include "game/core/PartnerPopUpActor.h"
 #include "game/core/PlayerPrefsExtended.h"
 #include "game/core/PopUpState.h"
-#include "game/kit/ExtensionMethods.h"
-#include "game/officers/SceneHierarchyOfficer.h"
+#include "game/core/SceneHierarchyOfficer.h"
 #include "game/services/FirebaseRemoteConfigController.h"
 
 namespace game {
@@ -302,7 +302,8 @@ void GameManager::OpenLevel(int levelIndex, const std::string& calledFrom) {
     SceneManager::sceneLoaded().AddListener(
         [](Scene, LoadSceneMode) {
             if (!PopUpState::shopOpenedShowAd) return;
-            if (PopUpState::watchAdAfterShop.Open()) PopUpState::shopOpenedShowAd = false;
+            PopUpState::watchAdAfterShop.Open();
+            PopUpState::shopOpenedShowAd = false;
         },
         {.owner = lifeToken(), .once = true});
     StartCoroutine(PartnerEndPopUpCheck());
@@ -365,9 +366,12 @@ bool GameManager::DecideAttempt(AttemptOutcome outcome) {
 
 void GameManager::WinGame(Transform* parent, float wait) {
     GameManager* gm = instance();
-    if (!gm || !parent || !gm->DecideAttempt(AttemptOutcome::Won)) return;
+    if (!gm || !parent) return;
+    // The tick's wait runs on the target's first behaviour. A target that cannot run it leaves
+    // the attempt open: a win that never starts must not lock the level.
     Behaviour* host = parent->gameObject()->GetComponent<Behaviour>();
-    if (!host) return;
+    if (!host || !host->gameObject()->activeInHierarchy()) return;
+    if (!gm->DecideAttempt(AttemptOutcome::Won)) return;
     Ref<Transform> target = parent;
     ExtensionMethods::WaitAndDo(host, wait, [target] {
         GameManager* g = instance();
@@ -376,10 +380,11 @@ void GameManager::WinGame(Transform* parent, float wait) {
     });
 }
 
-void GameManager::SkipLevel() {
-    if (!DecideAttempt(AttemptOutcome::Skipped)) return;
+bool GameManager::SkipLevel() {
+    if (!DecideAttempt(AttemptOutcome::Skipped)) return false;
     SetLevelSkipped(currentLevel());
     LevelPassed(true);
+    return true;
 }
 
 void GameManager::LevelPassed(bool isSkipped) {
@@ -426,7 +431,7 @@ void GameManager::LevelPassed(bool isSkipped) {
             SetLastPlayedLevel(story, i + 1, "LevelPassed");
             return;
         }
-        if (totalLevelPlayedCounter() < RC::first_interstitial_level_android || !MyAdManager::IsInterstitialAdReady()) {
+        if (totalLevelPlayedCounter() < RC::first_interstitial_level_android || !AdFacade::IsInterstitialAdReady()) {
             LoadSceneAsync("NextLevel");
             return;
         }
@@ -441,8 +446,8 @@ void GameManager::LevelPassed(bool isSkipped) {
 
 Routine GameManager::HoldForInterstitial(std::shared_ptr<AsyncOperation> op) {
     while (op->progress() < 0.9f) co_await WaitForSecondsRealtime{0.05f};
-    if (MyAdManager::IsInterstitialAdReady()) {
-        MyAdManager::ShowInterstitial([op](bool) { op->SetAllowSceneActivation(true); });
+    if (AdFacade::IsInterstitialAdReady()) {
+        AdFacade::ShowInterstitial([op](bool) { op->SetAllowSceneActivation(true); });
     } else {
         op->SetAllowSceneActivation(true);
     }
@@ -487,9 +492,9 @@ void GameManager::LogLevelPassed() {
     } else {
         base::Log::Info(line + " already Completed");
     }
-    if (ProgressService* progress = DrovikApi::ProgressService()) (void)progress->SendLevelCompleteEventAsync(n);
+    if (ILevelProgressReporter* progress = ILevelProgressReporter::Bound()) progress->ReportLevelComplete(n);
     SaveTheCompletedLevel(i);
-    if (n >= RC::first_banner_level_android && !MyAdManager::IsBannerViewVisible()) MyAdManager::ShowBanner();
+    if (n >= RC::first_banner_level_android && !AdFacade::IsBannerViewVisible()) AdFacade::ShowBanner();
 }
 
 bool GameManager::TimePassedForLevel(int n) const {
@@ -520,9 +525,8 @@ void GameManager::SendLevelCompleteEvent(int level) {
         std::string mine = base::StringUtil::ToLowerInvariant(PlayerPrefs::GetString("AdjustNetworkName", ""));
         bool listed = false;
         for (const auto& item : base::StringUtil::Split(networks, ',')) {
-            std::string name = base::StringUtil::ToLowerInvariant(base::StringUtil::Trim(item));
-            // An empty item (an empty list) names no network.
-            if (!name.empty() && name == mine) listed = true;
+            // An empty list is one empty item: it names the installs without a network name.
+            if (base::StringUtil::ToLowerInvariant(base::StringUtil::Trim(item)) == mine) listed = true;
         }
         if (!listed) return;
         CoreServices::AttributionEvent(std::string(BuildSettings::kLevelCompleteToken),
@@ -560,9 +564,10 @@ void GameManager::GiveNotificationGift(bool force) {
     const auto& langs = PopUpState::giftLanguages();
     bool supported = std::find(langs.begin(), langs.end(), Strings::curLang()) != langs.end();
     if (!supported) return;
-    bool adOrForce = force || MyAdManager::IsRewardedAdReady();
-    if (isNotificationBulbGiftWaitingToBeOpen() && adOrForce && PopUpState::notificationGift.Available()) {
-        PopUpState::notificationGift.Open();
+    bool adOrForce = force || AdFacade::IsRewardedAdReady();
+    if (isNotificationBulbGiftWaitingToBeOpen() && adOrForce) {
+        // Without its pop-up in the loaded scenes the gift waits: no date moves, no daily gift.
+        if (!PopUpState::notificationGift.Open()) return;
         PlayerPrefsExtended::SetDateTime("give_bulb_gift_at", base::DateTime::MaxValue());
         SetDailyGiftTomorrow();
         return;

@@ -15,11 +15,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "game/Prelude.h"
-#include "game/core/Story.h"
-#include "game/core/Strings.h"
 #include "game/core/CoreServices.h"
+#include "game/core/Strings.h"
 #include "game/core/UnitySerializedDictionary.h"
+#include "game/Prelude.h"
+#include "game/Story.h"
 
 namespace engine {
 class DeviceOrientationSource;
@@ -137,7 +137,9 @@ public:
     // ---- passing levels
     static void WinGame(Transform* parent, float wait);
     void LevelPassed(bool isSkipped);
-    void SkipLevel();
+    // False when the attempt is already won or passed: nothing is skipped (the skip pop-up then
+    // takes no coins).
+    bool SkipLevel();
     // Decides the current attempt once; false (and nothing changes) when it is already decided
     // in a way that excludes this outcome. Levels with a restart of their own use it too.
     bool DecideAttempt(AttemptOutcome outcome);

@@ -5,9 +5,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticState.h"
 #include "game/core/AutoDestroySelf.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/GameManager.h"
 #include "game/core/PopUpState.h"
-#include "game/kit/ExtensionMethods.h"
 
 namespace game {
 
@@ -17,6 +17,20 @@ engine::StaticState resetLevelBase{[] { g_onLevelFailed.RemoveAllListeners(); }}
 }  // namespace
 
 Event<int>& LevelBase::OnLevelFailed() { return g_onLevelFailed; }
+
+namespace {
+GameObject* FindNamed(Transform* t, const std::string& name) {
+    if (t->gameObject()->name() == name) return t->gameObject();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (GameObject* found = FindNamed(t->GetChild(i), name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+void LevelBase::SetReferences() {
+    for (auto& field : ReferenceFields())
+        if (GameObject* go = FindNamed(transform(), field.name)) field.assign(*go);
+}
 
 void LevelBase::Win(Transform* t, float delay) { GameManager::WinGame(t ? t : transform(), delay); }
 

@@ -3,10 +3,10 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/kit/ButtonExtended.h"
 #include "stories/Joe/Joe14.h"
 #include "stories/Joe/Joe17.h"

@@ -4,14 +4,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
-#include "game/kit/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
 
 namespace game {

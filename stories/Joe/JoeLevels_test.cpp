@@ -1,6 +1,6 @@
 // What every level of the story relies on, one row per level.
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "stories/Joe/Joe11.h"
 #include "stories/Joe/Joe15.h"
 #include "stories/Joe/Joe6.h"

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/AudioManager.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/AnimationEventEmitter.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/ButtonTrigger.h"
@@ -16,10 +17,9 @@
 #include "game/kit/DraggableItemResetter.h"
 #include "game/kit/DraggableTrigger.h"
 #include "game/kit/ExplosionFX.h"
-#include "game/kit/ExtensionMethods.h"
 #include "game/kit/Line.h"
-#include "game/kit/PinchOfficer.h"
 #include "game/kit/PinchableItem.h"
+#include "game/kit/PinchOfficer.h"
 #include "game/kit/RotateableItem.h"
 #include "game/kit/ScratchableItem.h"
 #include "game/kit/ShakeDetector.h"
@@ -106,6 +106,25 @@ TEST(ExtensionsWithoutAudio, ADelayedSoundWithoutAnAudioManagerAtTheCallNeverPla
     h.Boot();
     h.Advance(1.0f);
     EXPECT_FALSE(Playing(clip));
+}
+
+TEST(ExtensionMaps, TheFourMapsBetweenRanges) {
+    using E = game::ExtensionMethods;
+    struct Case {
+        const char* name;
+        float (*map)(float, float, float, float, float);
+        float value, expected;
+    };
+    // From 0..10 onto 100..200.
+    const Case cases[] = {
+        {"Map", &E::Map, 2.5f, 125.0f},          {"Map past the end", &E::Map, 15.0f, 250.0f},
+        {"MapClamped", &E::MapClamped, 15.0f, 200.0f}, {"MapClamped below", &E::MapClamped, -5.0f, 100.0f},
+        {"MapInverse", &E::MapInverse, 2.5f, 175.0f},  {"MapInverse past", &E::MapInverse, 15.0f, 50.0f},
+        {"MapClampedInverse", &E::MapClampedInverse, 15.0f, 100.0f},
+        {"MapClampedInverse below", &E::MapClampedInverse, -5.0f, 200.0f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(c.map(c.value, 0, 10, 100, 200), c.expected) << c.name;
+    EXPECT_FLOAT_EQ(game::Mathf2::MapValue(2.5f, 0, 10, 100, 200), 125.0f);
 }
 
 TEST(ExtensionAngles, WrappingKeepsItsEdgesAndEndsForHugeOrEndlessAngles) {
