@@ -314,6 +314,9 @@ TEST(AuthServerModelTest, JsonAndText) {
               R"({"platform":"IOS","brand":"b","model":"m","osVersion":"o","deviceId":"d","vendorAdId":"v","idfv":"i"})");
     EXPECT_EQ(core::ToJsonText(User(base::Guid(), "u", "d", "v"), options),
               R"({"id":"00000000-0000-0000-0000-000000000000","username":"u","deviceId":"d","vendorAdId":"v"})");
+    EXPECT_EQ(core::ToJsonText(UserResponse(User(UserId, "u", "d", "v"), TokenResponse("a", "r")), options),
+              R"({"user":{"id":"0f8fad5b-d9cb-469f-a165-70867728950e","username":"u","deviceId":"d","vendorAdId":"v"},)"
+              R"("token":{"access_token":"a","refresh_token":"r"}})");
     EXPECT_EQ(Registration().ToString(),
               "class UserRegistrationRequest {\n  Brand: Pixel 7\n  Model: Pixel 7\n  OsVersion: Android 14\n  DeviceId: dev-1\n"
               "  VendorAdId: ad-9\n  Platform: ANDROID\n  Idfv: \n}\n");
@@ -347,6 +350,13 @@ TEST(AuthServerModelTest, ModelsRoundTripUnderBothDefaults) {
         EXPECT_EQ(again(SocialLoginRequest(Provider::APPLE, "t")).Provider, Provider::APPLE);
 
         EXPECT_FALSE(core::FromJsonText<UserResponse>(R"({"user":null,"token":null})", options).User);
+        EXPECT_FALSE(core::FromJsonText<User>(R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","username":null,"deviceId":"d","vendorAdId":null})",
+                                              options).Username);
+        EXPECT_FALSE(core::FromJsonText<TokenResponse>(R"({"access_token":null,"refresh_token":"r"})", options).AccessToken);
+        EXPECT_FALSE(core::FromJsonText<UserRegistrationRequest>(
+                         R"({"platform":"IOS","brand":null,"model":"m","osVersion":"o","deviceId":"d","vendorAdId":"v","idfv":null})", options)
+                         .Brand);
+        EXPECT_FALSE(core::FromJsonText<SocialLoginRequest>(R"({"provider":"GOOGLE","token":null})", options).Token);
         EXPECT_THROW(core::FromJsonText<UserResponse>("{}", options), core::JsonError);
         EXPECT_THROW(core::FromJsonText<SocialLoginRequest>(R"({"provider":"TWITTER","token":"t"})", options), core::JsonError);
         EXPECT_THROW(core::FromJsonText<User>(R"({"username":"u","deviceId":"d","vendorAdId":"v"})", options), core::JsonError)

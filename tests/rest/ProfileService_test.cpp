@@ -123,6 +123,14 @@ TEST(ProfileServiceModelTest, ReadThroughTheFullConstructor) {
          "avatarIconUrl is a required property for Profile and cannot be null"},
         {R"({"displayName":"n","avatarIconUrl":"a","age":0,)" + rest + "}", "data is a required property for Profile and cannot be null"},
         {R"({"displayName":"n","avatarIconUrl":"a","data":{},)" + rest + "}", "Required property 'age' not found in JSON."},
+        {R"({"displayName":"n","avatarIconUrl":"a","age":0,"data":{},"region":"AE","platform":"IOS","avatarIconIndex":0})",
+         "Required property 'gender' not found in JSON."},
+        {R"({"displayName":"n","avatarIconUrl":"a","age":0,"data":{},"gender":"MALE","platform":"IOS","avatarIconIndex":0})",
+         "Required property 'region' not found in JSON."},
+        {R"({"displayName":"n","avatarIconUrl":"a","age":0,"data":{},"gender":"MALE","region":"AE","avatarIconIndex":0})",
+         "Required property 'platform' not found in JSON."},
+        {R"({"displayName":"n","avatarIconUrl":"a","age":0,"data":{},"gender":"MALE","region":"AE","platform":"IOS"})",
+         "Required property 'avatarIconIndex' not found in JSON."},
         {R"({"displayName":"n","avatarIconUrl":"a","age":null,"data":{},)" + rest + "}", "Cannot read null as a whole number"},
         {R"({"displayName":"n","avatarIconUrl":"a","age":0,"data":{},"gender":null,"region":"AE","platform":"IOS","avatarIconIndex":0})", "Cannot read null as an enumeration value"},
         {R"({"displayName":"n","avatarIconUrl":"a","age":0,"data":{},"gender":"OTHER","region":"AE","platform":"IOS","avatarIconIndex":0})",
@@ -136,6 +144,19 @@ TEST(ProfileServiceModelTest, ReadThroughTheFullConstructor) {
                 EXPECT_EQ(row.error, "") << "read";
             } catch (const core::JsonError& e) {
                 EXPECT_THAT(e.what(), HasSubstr(row.error.empty() ? "(read)" : row.error));
+            }
+        }
+        const std::string publicRest = R"("userId":"0f8fad5b-d9cb-469f-a165-70867728950e","avatarIconIndex":0)";
+        for (const auto& [json, error] : std::vector<std::pair<std::string, std::string>>{
+                 {R"({"displayName":null,"avatarIconUrl":"a","data":{},)" + publicRest + "}", "displayName"},
+                 {R"({"displayName":"n","data":{},)" + publicRest + "}", "avatarIconUrl"},
+                 {R"({"displayName":"n","avatarIconUrl":"a","data":null,)" + publicRest + "}", "data"},
+             }) {
+            try {
+                core::FromJsonText<PublicProfile>(json, options);
+                ADD_FAILURE() << "read: " << json;
+            } catch (const core::JsonError& e) {
+                EXPECT_THAT(e.what(), HasSubstr(error + " is a required property for PublicProfile and cannot be null"));
             }
         }
         EXPECT_THROW(core::FromJsonText<PublicProfile>(R"({"userId":null,"displayName":"n","avatarIconUrl":"a","avatarIconIndex":0,"data":{}})", options),

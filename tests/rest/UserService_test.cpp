@@ -160,6 +160,13 @@ TEST(UserServiceModelTest, ModelsRoundTripUnderBothDefaults) {
         EXPECT_EQ(tag.Company, "c");
 
         EXPECT_FALSE(core::FromJsonText<UserTag>(R"({"tag":null,"company":"c"})", options).Tag);
+        EXPECT_FALSE(core::FromJsonText<Profile>(R"({"displayName":null,"avatarIconUrl":"a"})", options).DisplayName);
+        const User nulls = core::FromJsonText<User>(
+            R"({"region":"AE","id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":null,"vendorAdId":"v",)"
+            R"("profile":{"displayName":"n","avatarIconUrl":null}})",
+            options);
+        EXPECT_FALSE(nulls.Username);
+        EXPECT_FALSE(nulls.Profile->AvatarIconUrl);
         EXPECT_THROW(core::FromJsonText<UserTag>(R"({"tag":"t"})", options), core::JsonError);
         EXPECT_THROW(core::FromJsonText<User>(R"({"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":"u","deviceId":"d","vendorAdId":"v"})",
                                               options),
