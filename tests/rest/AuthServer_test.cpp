@@ -113,6 +113,24 @@ TEST_F(AuthServerTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSent) {
     EXPECT_TRUE(responder.Raw().empty());
 }
 
+TEST_F(AuthServerTest, TheCallersCancellationReachesEverySend) {
+    auto& a = apis;
+    const SocialLoginRequest social(Provider::GOOGLE, "g");
+    wire::ExpectCanceledByTheCaller([&] { return responder.Raw().size(); },
+                                    {
+                                        {"Create", ASYNC_FORMS(a.users, Create, Registration())},
+                                        {"CreateByDeviceId", ASYNC_FORMS(a.users, CreateByDeviceId, Registration())},
+                                        {"GrantToken", ASYNC_FORMS(a.tokens, GrantToken, "c", "d")},
+                                        {"GrantToken1", ASYNC_FORMS(a.tokens, GrantToken1, "password", "cli", "u", "p", std::nullopt)},
+                                        {"GrantTokenByRefreshToken", ASYNC_FORMS(a.tokens, GrantTokenByRefreshToken, "r", std::nullopt)},
+                                        {"LinkUser", ASYNC_FORMS(a.social, LinkUser, social)},
+                                        {"SocialUserLinked", ASYNC_FORMS(a.social, SocialUserLinked, social)},
+                                        {"Certificates", ASYNC_FORMS(a.certs, Certificates)},
+                                        {"Certificates1", ASYNC_FORMS(a.certs, Certificates1)},
+                                        {"Issuer", ASYNC_FORMS(a.certs, Issuer)},
+                                    });
+}
+
 TEST_F(AuthServerTest, RegistrationGoldenRequestAndAnswer) {
     responder.Answer(UserAnswer, "201 Created");
     const auto response = apis.users.CreateByDeviceIdWithHttpInfoAsync(Registration()).Result();

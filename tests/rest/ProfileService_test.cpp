@@ -65,6 +65,15 @@ TEST_F(ProfileServiceTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSen
     EXPECT_TRUE(responder.Raw().empty());
 }
 
+TEST_F(ProfileServiceTest, TheCallersCancellationReachesEverySend) {
+    wire::ExpectCanceledByTheCaller([&] { return responder.Raw().size(); },
+                                    {
+                                        {"Get", ASYNC_FORMS(profiles, Get)},
+                                        {"PublicProfilesOf", ASYNC_FORMS(profiles, PublicProfilesOf, std::vector{First})},
+                                        {"Update", ASYNC_FORMS(profiles, Update, Ann())},
+                                    });
+}
+
 TEST_F(ProfileServiceTest, ProfileReadGoldenRequestAndAnswer) {
     responder.Answer(AnnJson);
     const Profile profile = profiles.GetAsync().Result();

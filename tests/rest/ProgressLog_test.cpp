@@ -68,6 +68,8 @@ TEST(ProgressLogTest, EveryFormOnTheWireAndEveryFormRefusesAMissingRecord) {
                   std::make_pair(400, std::string("Missing required parameter 'progressLogRequest' when calling "
                                                   "ProgressLogRestControllerV2Api->SubmitProgress")));
     EXPECT_EQ(responder.Raw().size(), sent);
+    wire::ExpectCanceledByTheCaller([&] { return responder.Raw().size(); },
+                                    {{"SubmitProgress", ASYNC_FORMS(api, SubmitProgress, Record())}});
     wire::CheckHeaderParameters<BLevelApi::Library>(rows, {&api});
 }
 

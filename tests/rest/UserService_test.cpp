@@ -69,6 +69,17 @@ TEST_F(UserServiceTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSent) 
     EXPECT_TRUE(responder.Raw().empty());
 }
 
+TEST_F(UserServiceTest, TheCallersCancellationReachesEverySend) {
+    wire::ExpectCanceledByTheCaller([&] { return responder.Raw().size(); },
+                                    {
+                                        {"Create", ASYNC_FORMS(users, Create, "d", "v")},
+                                        {"Get", ASYNC_FORMS(users, Get)},
+                                        {"UpdateDeviceId", ASYNC_FORMS(users, UpdateDeviceId, "d")},
+                                        {"Get1", ASYNC_FORMS(tags, Get1)},
+                                        {"Save", ASYNC_FORMS(tags, Save, "t", std::nullopt)},
+                                    });
+}
+
 TEST_F(UserServiceTest, UserTagReadGoldenRequestAndAnswer) {
     responder.Answer(R"({"tag":"whale","company":"drovik","extra":1})");
     const UserTag tag = tags.Get1Async().Result();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Cancellation.h"
 #include "rest/core/Endpoint.h"
 #include "rest/core/Errors.h"
 #include "rest/core/JsonModel.h"
@@ -32,6 +33,18 @@ namespace rest::wire {
     }
 
 using Forms = std::array<std::function<void()>, 4>;
+
+// The two asynchronous forms of one operation, each given the caller's cancellation token and run
+// to its end.
+#define ASYNC_FORMS(api, Operation, ...)                                                                                  \
+    ::rest::wire::AsyncForms {                                                                                          \
+        [&](::base::CancellationToken token) { (void)(api).Operation##Async(__VA_ARGS__ __VA_OPT__(, ) token).Result(); }, \
+            [&](::base::CancellationToken token) {                                                                      \
+                (void)(api).Operation##WithHttpInfoAsync(__VA_ARGS__ __VA_OPT__(, ) token).Result();                    \
+            }                                                                                                           \
+    }
+
+using AsyncForms = std::array<std::function<void(::base::CancellationToken)>, 2>;
 inline constexpr std::array<const char*, 4> FormNames{"plain", "WithHttpInfo", "Async", "WithHttpInfoAsync"};
 
 template <class Start>
@@ -123,6 +136,19 @@ void ExpectMissingParameters(const MissingParameterRows& rows) {
         SCOPED_TRACE(message);
         for (const auto& form : forms) EXPECT_EQ(ErrorOf<E>(form), std::make_pair(400, "Missing required parameter '" + message));
     }
+}
+
+// Every asynchronous form given a token that is canceled already ends canceled, and nothing is
+// sent: the caller's token reaches the send.
+inline void ExpectCanceledByTheCaller(const std::function<std::size_t()>& sent, const std::vector<std::pair<const char*, AsyncForms>>& rows) {
+    ::base::CancellationTokenSource canceled;
+    canceled.Cancel();
+    const std::size_t before = sent();
+    for (const auto& [operation, forms] : rows) {
+        SCOPED_TRACE(operation);
+        for (const auto& form : forms) EXPECT_THROW(form(canceled.Token()), ::base::OperationCanceledError);
+    }
+    EXPECT_EQ(sent(), before) << "nothing canceled was sent";
 }
 
 struct WireRequest {
