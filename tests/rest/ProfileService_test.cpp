@@ -203,6 +203,14 @@ TEST(ProfileServiceModelTest, ConstructorsJsonAndText) {
               R"({"gender":"MALE","region":"AE","platform":"IOS","displayName":"Ann","avatarIconUrl":"a.png","age":0,"avatarIconIndex":0,"data":{}})")
         << "every member, zero values too";
     EXPECT_EQ(core::ToJsonText(Ann(), options), AnnJson);
+    for (const auto& [gender, wire] : {std::pair{Gender::MALE, "MALE"}, std::pair{Gender::FEMALE, "FEMALE"}, std::pair{Gender::UNKNOWN, "UNKNOWN"}}) {
+        SCOPED_TRACE(wire);
+        Profile one = plain;
+        one.Gender = gender;
+        const std::string json = core::ToJsonText(one, options);
+        EXPECT_THAT(json, HasSubstr(std::string(R"("gender":")") + wire + "\""));
+        EXPECT_EQ(core::FromJsonText<Profile>(json, options).Gender, gender);
+    }
     EXPECT_EQ(Ann().ToString(),
               "class Profile {\n  DisplayName: Ann\n  AvatarIconUrl: a.png\n  Gender: FEMALE\n  Age: 30\n  Region: WORLDWIDE\n"
               "  Platform: ANDROID\n  AvatarIconIndex: 3\n  Data: Map\n}\n");

@@ -157,6 +157,15 @@ TEST(ProgressLogTest, RecordJsonAndText) {
               "}\n");
     EXPECT_THAT(Record().ToString(), HasSubstr("  LevelType: TYPE2\n  Platform: \n  Network: organic\n"));
     EXPECT_TRUE(Record().Validate(core::ValidationContext{}).empty());
+    for (const auto& [type, wire] : {std::pair{LevelType::TYPE1, "TYPE_1"}, std::pair{LevelType::TYPE2, "TYPE_2"}, std::pair{LevelType::TYPE3, "TYPE_3"},
+                                     std::pair{LevelType::TYPE4, "TYPE_4"}, std::pair{LevelType::TYPE5, "TYPE_5"}}) {
+        SCOPED_TRACE(wire);
+        ProgressLogRequest one = Record();
+        one.LevelType = type;
+        const std::string json = core::ToJsonText(one, core::ResolveJsonOptions(nullptr));
+        EXPECT_THAT(json, HasSubstr(std::string(R"("levelType":")") + wire + "\""));
+        EXPECT_EQ(core::FromJsonText<ProgressLogRequest>(json, core::ResolveJsonOptions(nullptr)).LevelType, type);
+    }
 }
 
 TEST(ProgressLogTest, RecordRoundTripsUnderBothDefaults) {
