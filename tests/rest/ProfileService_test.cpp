@@ -173,6 +173,10 @@ TEST(ProfileServiceModelTest, ReadThroughTheFullConstructor) {
         EXPECT_THROW(core::FromJsonText<PublicProfile>(R"({"displayName":"n","avatarIconUrl":"a","avatarIconIndex":0,"data":{}})", options),
                      core::JsonError)
             << "the user's identifier is required";
+        EXPECT_THROW(core::FromJsonText<PublicProfile>(
+                         R"({"userId":"0f8fad5b-d9cb-469f-a165-70867728950e","displayName":"n","avatarIconUrl":"a","data":{}})", options),
+                     core::JsonError)
+            << "the avatar index is required";
         const Profile again = wire::RoundTrip(Ann(), options);
         EXPECT_EQ(again.Region, Region::WORLDWIDE);
         EXPECT_EQ(again.Gender, Gender::FEMALE);
@@ -216,6 +220,9 @@ TEST(ProfileServiceModelTest, ConstructorsJsonAndText) {
               "  Platform: ANDROID\n  AvatarIconIndex: 3\n  Data: Map\n}\n");
     EXPECT_EQ(core::ToJsonText(PublicProfile(First, "n", "a", 1, ProfileData{}), options),
               R"({"userId":"0f8fad5b-d9cb-469f-a165-70867728950e","displayName":"n","avatarIconUrl":"a","avatarIconIndex":1,"data":{}})");
+    EXPECT_EQ(core::ToJsonText(PublicProfile(base::Guid(), "", "", 0, ProfileData{}), options),
+              R"({"userId":"00000000-0000-0000-0000-000000000000","displayName":"","avatarIconUrl":"","avatarIconIndex":0,"data":{}})")
+        << "zero values too";
     EXPECT_EQ(PublicProfile(First, "n", "a", 1, ProfileData{}).ToString(),
               "class PublicProfile {\n  UserId: 0f8fad5b-d9cb-469f-a165-70867728950e\n  DisplayName: n\n  AvatarIconUrl: a\n"
               "  AvatarIconIndex: 1\n  Data: Map\n}\n");
