@@ -379,6 +379,11 @@ TEST(AuthServerModelTest, ModelsRoundTripUnderBothDefaults) {
         EXPECT_THROW(core::FromJsonText<SocialLoginRequest>(R"({"provider":"TWITTER","token":"t"})", options), core::JsonError);
         EXPECT_THROW(core::FromJsonText<User>(R"({"username":"u","deviceId":"d","vendorAdId":"v"})", options), core::JsonError)
             << "the identifier is required";
+        EXPECT_THROW(core::FromJsonText<UserRegistrationRequest>(
+                         R"({"brand":"b","model":"m","osVersion":"o","deviceId":"d","vendorAdId":"v","idfv":"i"})", options),
+                     core::JsonError)
+            << "the platform is required";
+        EXPECT_THROW(core::FromJsonText<SocialLoginRequest>(R"({"token":"t"})", options), core::JsonError) << "the provider is required";
     });
 }
 

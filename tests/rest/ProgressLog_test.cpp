@@ -211,6 +211,7 @@ TEST(ProgressLogTest, ReadingChecksRequiredMembersAndEnumerationStrings) {
     const std::string all = R"("level":1,"network":null,"campaign":null,"channel":null,"deviceId":null,"vendorAdId":null,"appVersion":null)";
     EXPECT_EQ(error("{\"levelType\":\"TYPE_3\"," + all + "}"), "no error");
     EXPECT_THAT(error("{" + all + "}"), HasSubstr("Required property 'levelType' not found in JSON."));
+    EXPECT_THAT(error(R"({"levelType":"TYPE_3",)" + all.substr(all.find(',') + 1) + "}"), HasSubstr("Required property 'level' not found in JSON."));
     EXPECT_THAT(error(R"({"levelType":"TYPE3",)" + all + "}"), HasSubstr("enumeration"));
     EXPECT_THAT(error(R"({"levelType":"TYPE_3","platform":"WINDOWS",)" + all + "}"), HasSubstr("enumeration"));
 }
