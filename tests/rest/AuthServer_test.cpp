@@ -131,6 +131,24 @@ TEST_F(AuthServerTest, TheCallersCancellationReachesEverySend) {
                                     });
 }
 
+TEST_F(AuthServerTest, AnErrorAnswerNamesItsOperation) {
+    auto& a = apis;
+    const SocialLoginRequest social(Provider::GOOGLE, "g");
+    wire::ExpectErrorsNameTheirOperation<Client::ApiException>(
+        responder, {
+                       {"Create", EVERY_FORM(a.users, Create, Registration())},
+                       {"CreateByDeviceId", EVERY_FORM(a.users, CreateByDeviceId, Registration())},
+                       {"GrantToken", EVERY_FORM(a.tokens, GrantToken, "c", "d")},
+                       {"GrantToken1", EVERY_FORM(a.tokens, GrantToken1, "password", "cli")},
+                       {"GrantTokenByRefreshToken", EVERY_FORM(a.tokens, GrantTokenByRefreshToken, "r")},
+                       {"LinkUser", EVERY_FORM(a.social, LinkUser, social)},
+                       {"SocialUserLinked", EVERY_FORM(a.social, SocialUserLinked, social)},
+                       {"Certificates", EVERY_FORM(a.certs, Certificates)},
+                       {"Certificates1", EVERY_FORM(a.certs, Certificates1)},
+                       {"Issuer", EVERY_FORM(a.certs, Issuer)},
+                   });
+}
+
 TEST_F(AuthServerTest, RegistrationGoldenRequestAndAnswer) {
     responder.Answer(UserAnswer, "201 Created");
     const auto response = apis.users.CreateByDeviceIdWithHttpInfoAsync(Registration()).Result();

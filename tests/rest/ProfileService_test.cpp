@@ -74,6 +74,15 @@ TEST_F(ProfileServiceTest, TheCallersCancellationReachesEverySend) {
                                     });
 }
 
+TEST_F(ProfileServiceTest, AnErrorAnswerNamesItsOperation) {
+    wire::ExpectErrorsNameTheirOperation<Client::ApiException>(
+        responder, {
+                       {"Get", EVERY_FORM(profiles, Get)},
+                       {"PublicProfilesOf", EVERY_FORM(profiles, PublicProfilesOf, std::vector{First})},
+                       {"Update", EVERY_FORM(profiles, Update, Ann())},
+                   });
+}
+
 TEST_F(ProfileServiceTest, ProfileReadGoldenRequestAndAnswer) {
     responder.Answer(AnnJson);
     const Profile profile = profiles.GetAsync().Result();

@@ -80,6 +80,16 @@ TEST_F(UserServiceTest, TheCallersCancellationReachesEverySend) {
                                     });
 }
 
+TEST_F(UserServiceTest, AnErrorAnswerNamesItsOperation) {
+    wire::ExpectErrorsNameTheirOperation<Client::ApiException>(responder, {
+                                                                              {"Create", EVERY_FORM(users, Create, "d", "v")},
+                                                                              {"Get", EVERY_FORM(users, Get)},
+                                                                              {"UpdateDeviceId", EVERY_FORM(users, UpdateDeviceId, "d")},
+                                                                              {"Get1", EVERY_FORM(tags, Get1)},
+                                                                              {"Save", EVERY_FORM(tags, Save)},
+                                                                          });
+}
+
 TEST_F(UserServiceTest, UserTagReadGoldenRequestAndAnswer) {
     responder.Answer(R"({"tag":"whale","company":"drovik","extra":1})");
     const UserTag tag = tags.Get1Async().Result();

@@ -212,6 +212,17 @@ private:
     testkit::RawResponder responder_;
 };
 
+// Every form of each row's operation, answered with an error status, ends with the default
+// factory's error, which names the operation.
+template <class E>
+void ExpectErrorsNameTheirOperation(ScriptedResponder& responder, const std::vector<std::pair<std::string, Forms>>& rows) {
+    responder.Answer("nope", "418 I'm a teapot", "");
+    for (const auto& [operation, forms] : rows) {
+        SCOPED_TRACE(operation);
+        for (const auto& form : forms) EXPECT_EQ(ErrorOf<E>(form), std::make_pair(418, "Error calling " + operation + ": nope"));
+    }
+}
+
 // One row of a library's operation table: the operation's every form, what each must send, and
 // an answer its result type reads.
 struct WireRow {
