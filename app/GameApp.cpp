@@ -25,6 +25,7 @@
 #include "engine/view/ScreenShots.h"
 #include "game/consent/DrovikGdprUtilities.h"
 #include "game/core/Strings.h"
+#include "platform/Journal.h"
 #include "platform/Services.h"
 #include "platform/WebGeoLocation.h"
 #include "stories/Stories.h"
@@ -106,6 +107,13 @@ std::optional<std::string> CheckContent(const std::filesystem::path& folder) {
     if (auto problem = game::Strings::CheckFiles(engine::PackagedFiles(folder)))
         return "content folder " + folder.string() + ": " + *problem;
     return std::nullopt;
+}
+
+// GAME_GEOLOCATION replaces the privacy-region lookup's address; set empty, the game looks
+// nothing up and answers as a phone without network (the tests of the executable run so).
+std::string GeoLocationAddress() {
+    const char* address = std::getenv("GAME_GEOLOCATION");
+    return address ? address : game::DrovikGdprUtilities::kIpGeolocationAddress;
 }
 
 const char* ModeName(engine::LoadSceneMode mode) {
@@ -193,13 +201,14 @@ int Main(int argc, char** argv) {
     if (!options.script.empty()) {
         auto script = LoadScript(options.script);
         if (const std::string* error = std::get_if<std::string>(&script)) {
-            std::cerr << "game: " << *error << "\n";
+            std::cerr << "game: " << base::StringUtil::EscapeControl(*error) << "\n";
             return 2;
         }
         player.emplace(std::get<0>(std::move(script)), [](const std::string& line) { base::Log::Info(line); });
     }
     if (auto problem = CheckContent(options.contentPath)) {
-        std::cerr << "game: " << *problem << "\n";
+        // It may quote the files' own text.
+        std::cerr << "game: " << base::StringUtil::EscapeControl(*problem) << "\n";
         return 2;
     }
 
@@ -230,9 +239,10 @@ int Main(int argc, char** argv) {
     eo.sceneLoadFrames = 3;
     eo.randomSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Engine engine(std::move(eo));
+    // The stand-ins keep only their latest calls in a long run.
+    platform::Journal::SetDefaultCapacity(256);
     platform::Services::BindDefaults();
-    platform::Services::Bind<platform::GeoLocation>(
-        std::make_shared<platform::WebGeoLocation>(game::DrovikGdprUtilities::kIpGeolocationAddress));
+    platform::Services::Bind<platform::GeoLocation>(std::make_shared<platform::WebGeoLocation>(GeoLocationAddress()));
     base::Log::Info("[Game] data " + options.dataPath.string() + ", content " + options.contentPath.string());
 
     auto& scenes = engine.scenes();

@@ -46,6 +46,12 @@ void Deliver(const Timing& timing, std::function<void()> callback) {
     if (!callback) return;
     const double delay = timing.delaySeconds > 0.0f ? timing.delaySeconds : 0.0;
     if (timing.thread == CallbackThread::Worker) {
+        // An answer due at once goes straight to its thread, as a service's would: it may
+        // arrive while the main thread is still busy. A later one waits on the frame clock.
+        if (delay == 0.0) {
+            HandToWorker(std::move(callback));
+            return;
+        }
         base::MainQueue::Instance().PostAfter(delay, [callback = std::move(callback)]() mutable {
             HandToWorker(std::move(callback));
         });

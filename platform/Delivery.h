@@ -3,10 +3,11 @@
 // thread or on a worker thread, as a phone SDK would. Tests script both, so that the game's own
 // main-thread queue gets exercised.
 //
-// Deliver never runs the callback inside the call that asked for it: the answer comes from the
-// frame loop's main-thread queue (base::MainQueue) once the delay has passed, and for the worker
-// thread is handed from there to the worker pool. Worker answers must not touch game objects;
-// the game's glue queues them back onto the main thread.
+// Deliver never runs the callback inside the call that asked for it. A main-thread answer comes
+// from the frame loop's main-thread queue (base::MainQueue) once the delay has passed. A worker
+// answer without delay is handed to the worker pool at once, so it may arrive while the main
+// thread is busy; a delayed one is handed over from the main-thread queue when its time comes.
+// Worker answers must not touch game objects; the game's glue queues them onto the main thread.
 #include <deque>
 #include <functional>
 #include <utility>

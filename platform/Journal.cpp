@@ -11,14 +11,29 @@ std::string Call::text() const {
     return out + ")";
 }
 
+namespace {
+std::atomic<std::size_t> g_defaultCapacity{0};
+}  // namespace
+
+Journal::Journal() : capacity_(g_defaultCapacity.load()) {}
+
+void Journal::SetDefaultCapacity(std::size_t capacity) { g_defaultCapacity = capacity; }
+
+void Journal::SetCapacity(std::size_t capacity) {
+    std::lock_guard lock(mutex_);
+    capacity_ = capacity;
+    while (capacity_ != 0 && calls_.size() > capacity_) calls_.pop_front();
+}
+
 void Journal::Record(std::string method, std::vector<std::string> args) {
     std::lock_guard lock(mutex_);
     calls_.push_back({std::move(method), std::move(args)});
+    if (capacity_ != 0 && calls_.size() > capacity_) calls_.pop_front();
 }
 
 std::vector<Call> Journal::calls() const {
     std::lock_guard lock(mutex_);
-    return calls_;
+    return {calls_.begin(), calls_.end()};
 }
 
 std::vector<std::string> Journal::lines() const {

@@ -6,6 +6,7 @@
 #include "content/core/CoreObjects.h"
 #include "engine/core/World.h"
 #include "game/core/GameManager.h"
+#include "game/services/ThreadDispatcher.h"
 #include "platform/Services.h"
 #include "platform/standins/StandInAnalytics.h"
 #include "platform/standins/StandInAttribution.h"
@@ -20,6 +21,9 @@ GameHarness::GameHarness(HarnessOptions options) : EngineHarness(std::move(optio
     stories::RegisterAll(scenes());
     BindStandIns();
     input_ = std::make_unique<InputDriver>(*this);
+    // The app's first scene makes it (the start-up step after that load); the harness's tests
+    // start as if that scene had loaded.
+    game::ThreadDispatcher::Init();
 }
 
 GameHarness::~GameHarness() = default;

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StartUpHook.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -258,6 +259,10 @@ void SceneSystem::Activate(Request& r) {
     world.EndBuild();
     world.SetBuildScene(previousBuild);
     sceneLoaded.Invoke(scene, r.mode);
+    if (!firstSceneLoaded_) {
+        firstSceneLoaded_ = true;
+        AfterFirstSceneLoad::RunAll();
+    }
     r.op->Complete();
 }
 

@@ -112,6 +112,7 @@ private:
     int activeHandle_ = 0;
     int dontDestroyHandle_ = 0;
     int loadFrames_ = 1;
+    bool firstSceneLoaded_ = false;
 };
 
 // Static view for scripts.

@@ -92,16 +92,17 @@ void InteractibleObjectActor::MoveTheObject(Vector2 touchPos) {
         pickAudioPlayed = true;
         LevelActor::CheckIfSoundOnAndPlay(pickAudio.get());
     }
-    if (!leftBorder || !rightBorder || !topBorder || !bottomBorder) {
-        if (LevelItemAndInputManagementOfficer* level = LevelInputOfficer()) {
-            if (!leftBorder) leftBorder = level->leftBorder;
-            if (!rightBorder) rightBorder = level->rightBorder;
-            if (!topBorder) topBorder = level->topBorder;
-            if (!bottomBorder) bottomBorder = level->bottomBorder;
-        }
+    LevelItemAndInputManagementOfficer* level = LevelInputOfficer();
+    if (level && (!leftBorder || !rightBorder || !topBorder || !bottomBorder)) {
+        if (!leftBorder) leftBorder = level->leftBorder;
+        if (!rightBorder) rightBorder = level->rightBorder;
+        if (!topBorder) topBorder = level->topBorder;
+        if (!bottomBorder) bottomBorder = level->bottomBorder;
     }
-    // Under the borders' parent, so the dragged object is drawn over the level's pictures.
-    if (rightBorder && transform()->parent() != rightBorder->parent()) transform()->SetParent(rightBorder->parent(), true);
+    // Under the parent of the level's own right border (whatever borders the object has), so the
+    // dragged object is drawn over the level's pictures.
+    if (level && level->rightBorder && transform()->parent() != level->rightBorder->parent())
+        transform()->SetParent(level->rightBorder->parent(), true);
     Vector3 p{touchPos.x, touchPos.y + movementYOffSet, 0.0f};
     // An axis without both borders is not clamped.
     if (leftBorder && rightBorder)

@@ -302,7 +302,8 @@ void GameManager::OpenLevel(int levelIndex, const std::string& calledFrom) {
     SceneManager::sceneLoaded().AddListener(
         [](Scene, LoadSceneMode) {
             if (!PopUpState::shopOpenedShowAd) return;
-            if (PopUpState::watchAdAfterShop.Open()) PopUpState::shopOpenedShowAd = false;
+            PopUpState::watchAdAfterShop.Open();
+            PopUpState::shopOpenedShowAd = false;
         },
         {.owner = lifeToken(), .once = true});
     StartCoroutine(PartnerEndPopUpCheck());
@@ -365,9 +366,12 @@ bool GameManager::DecideAttempt(AttemptOutcome outcome) {
 
 void GameManager::WinGame(Transform* parent, float wait) {
     GameManager* gm = instance();
-    if (!gm || !parent || !gm->DecideAttempt(AttemptOutcome::Won)) return;
+    if (!gm || !parent) return;
+    // The tick's wait runs on the target's first behaviour. A target that cannot run it leaves
+    // the attempt open: a win that never starts must not lock the level.
     Behaviour* host = parent->gameObject()->GetComponent<Behaviour>();
-    if (!host) return;
+    if (!host || !host->gameObject()->activeInHierarchy()) return;
+    if (!gm->DecideAttempt(AttemptOutcome::Won)) return;
     Ref<Transform> target = parent;
     ExtensionMethods::WaitAndDo(host, wait, [target] {
         GameManager* g = instance();
@@ -376,10 +380,11 @@ void GameManager::WinGame(Transform* parent, float wait) {
     });
 }
 
-void GameManager::SkipLevel() {
-    if (!DecideAttempt(AttemptOutcome::Skipped)) return;
+bool GameManager::SkipLevel() {
+    if (!DecideAttempt(AttemptOutcome::Skipped)) return false;
     SetLevelSkipped(currentLevel());
     LevelPassed(true);
+    return true;
 }
 
 void GameManager::LevelPassed(bool isSkipped) {
@@ -520,9 +525,8 @@ void GameManager::SendLevelCompleteEvent(int level) {
         std::string mine = base::StringUtil::ToLowerInvariant(PlayerPrefs::GetString("AdjustNetworkName", ""));
         bool listed = false;
         for (const auto& item : base::StringUtil::Split(networks, ',')) {
-            std::string name = base::StringUtil::ToLowerInvariant(base::StringUtil::Trim(item));
-            // An empty item (an empty list) names no network.
-            if (!name.empty() && name == mine) listed = true;
+            // An empty list is one empty item: it names the installs without a network name.
+            if (base::StringUtil::ToLowerInvariant(base::StringUtil::Trim(item)) == mine) listed = true;
         }
         if (!listed) return;
         CoreServices::AttributionEvent(std::string(BuildSettings::kLevelCompleteToken),
@@ -561,8 +565,9 @@ void GameManager::GiveNotificationGift(bool force) {
     bool supported = std::find(langs.begin(), langs.end(), Strings::curLang()) != langs.end();
     if (!supported) return;
     bool adOrForce = force || MyAdManager::IsRewardedAdReady();
-    if (isNotificationBulbGiftWaitingToBeOpen() && adOrForce && PopUpState::notificationGift.Available()) {
-        PopUpState::notificationGift.Open();
+    if (isNotificationBulbGiftWaitingToBeOpen() && adOrForce) {
+        // Without its pop-up in the loaded scenes the gift waits: no date moves, no daily gift.
+        if (!PopUpState::notificationGift.Open()) return;
         PlayerPrefsExtended::SetDateTime("give_bulb_gift_at", base::DateTime::MaxValue());
         SetDailyGiftTomorrow();
         return;

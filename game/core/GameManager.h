@@ -137,7 +137,9 @@ public:
     // ---- passing levels
     static void WinGame(Transform* parent, float wait);
     void LevelPassed(bool isSkipped);
-    void SkipLevel();
+    // False when the attempt is already won or passed: nothing is skipped (the skip pop-up then
+    // takes no coins).
+    bool SkipLevel();
     // Decides the current attempt once; false (and nothing changes) when it is already decided
     // in a way that excludes this outcome. Levels with a restart of their own use it too.
     bool DecideAttempt(AttemptOutcome outcome);

@@ -18,6 +18,20 @@ engine::StaticState resetLevelBase{[] { g_onLevelFailed.RemoveAllListeners(); }}
 
 Event<int>& LevelBase::OnLevelFailed() { return g_onLevelFailed; }
 
+namespace {
+GameObject* FindNamed(Transform* t, const std::string& name) {
+    if (t->gameObject()->name() == name) return t->gameObject();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (GameObject* found = FindNamed(t->GetChild(i), name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+void LevelBase::SetReferences() {
+    for (auto& field : ReferenceFields())
+        if (GameObject* go = FindNamed(transform(), field.name)) field.assign(*go);
+}
+
 void LevelBase::Win(Transform* t, float delay) { GameManager::WinGame(t ? t : transform(), delay); }
 
 void LevelBase::Res(float delay) {

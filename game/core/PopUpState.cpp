@@ -28,12 +28,13 @@ const std::vector<Strings::Language>& PopUpState::giftLanguages() {
 }
 
 bool PopUpState::AnyBlockingOpen() {
-    return hintOpened || hint2Opened || watchAdOpened || dailyGiftOpened || notificationGiftOpened || skipOpened ||
-           languageOpened;
+    return hintOpened || hint2Opened || watchAdOpened || dailyGiftOpened || notificationGiftOpened || giftOpened ||
+           skipOpened || languageOpened;
 }
 
 void PopUpState::Reset() {
-    hintOpened = hint2Opened = watchAdOpened = dailyGiftOpened = notificationGiftOpened = skipOpened = false;
+    hintOpened = hint2Opened = watchAdOpened = dailyGiftOpened = notificationGiftOpened = giftOpened = false;
+    skipOpened = false;
     languageOpened = skipInProgress = shopOpenedShowAd = false;
     quit.Clear();
     watchAdAfterShop.Clear();

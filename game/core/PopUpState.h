@@ -32,6 +32,7 @@ struct PopUpState {
     static inline bool watchAdOpened = false;
     static inline bool dailyGiftOpened = false;
     static inline bool notificationGiftOpened = false;
+    static inline bool giftOpened = false;  // the gift box of the menus
     static inline bool skipOpened = false;
     static inline bool languageOpened = false;
     // The skip pop-up was paid for this level: its wrong-answer reload must not happen.

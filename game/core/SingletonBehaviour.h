@@ -1,6 +1,8 @@
 #pragma once
 // The two generic singleton bases of the game's components.
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
@@ -43,9 +45,11 @@ public:
             GameObject* go = GameObject::Create("Singleton_" + TypeName(typeid(T)));
             T* made = go->AddComponent<T>();
             instance = made;
-            if (!made->initComplete) {
-                made->initComplete = true;
-                made->InitSingleton();
+            // Through the base: a derived class keeps its InitSingleton protected.
+            StandaloneSingletonBehaviour* base = made;
+            if (!base->initComplete) {
+                base->initComplete = true;
+                base->InitSingleton();
                 Object::DontDestroyOnLoad(go);
             }
         }
@@ -64,6 +68,17 @@ protected:
         }
     }
     virtual void InitSingleton() = 0;
+
+    // The component of type U on `destination` (added when there is none) with the values of
+    // `original`'s public fields. C++ cannot list a type's fields, so U names them:
+    //   static constexpr auto publicFields = std::tuple{&U::speed, &U::target};
+    template <class U>
+    static U* CopyComponent(const U& original, GameObject& destination) {
+        U* copy = destination.GetComponent<U>();
+        if (!copy) copy = destination.AddComponent<U>();
+        std::apply([&](auto... field) { ((copy->*field = original.*field), ...); }, U::publicFields);
+        return copy;
+    }
 
 private:
     static std::vector<T*> FindAll();

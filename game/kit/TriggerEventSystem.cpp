@@ -1,7 +1,6 @@
 #include "game/kit/TriggerEventSystem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -34,21 +33,16 @@ DraggableItem* TriggerEventSystem::RaycastWithTransparency() {
     Vector3 mouse = Input::mousePosition();
     Vector3 world = mainCam ? mainCam->ScreenToWorldPoint(mouse) : mouse;
     std::vector<RaycastHit2D> hits = Physics2D::RaycastAll({world.x, world.y}, Vector2::zero());
-    // Nearest first by whole units of distance; hits equally near keep the physics order
-    // (front-most first). A sort on the truncated difference would not be a strict ordering.
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-        return std::trunc(a.distance) < std::trunc(b.distance);
-    });
+    // Nearest first; hits equally near keep the physics order (front-most first).
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     for (const RaycastHit2D& hit : hits) {
         Collider2D* collider = hit.collider.get();
         if (!collider) continue;
         GameObject* go = collider->gameObject();
         auto* item = go->GetComponent<DraggableItem>();
         auto* image = go->GetComponent<Image>();
-        if (!item || !image || image->raycastTarget) continue;
-        // A switched-off item takes no presses, as from the UI event system.
-        if (!item->isActiveAndEnabled()) continue;
-        return item;
+        if (item && image && !image->raycastTarget) return item;
     }
     return nullptr;
 }

@@ -289,15 +289,18 @@ void ReadKey(platform::RemoteConfig& rc, const Key& k) {
         k.field);
 }
 
-// One bad value costs only its own key: the others are still read.
-void ReadAll(platform::RemoteConfig& rc) {
+// One bad value costs only its own key: the others are still read. True when every key was.
+bool ReadAll(platform::RemoteConfig& rc) {
+    bool complete = true;
     for (const Key& k : Keys()) {
         try {
             ReadKey(rc, k);
         } catch (const std::exception& e) {
             base::Log::Error(std::string(kLog) + "Init error: " + KeyName(k) + ": " + e.what());
+            complete = false;
         }
     }
+    return complete;
 }
 
 void Finish(int run) {
@@ -311,8 +314,8 @@ void OnFetched(int run, const platform::FetchResult& result) {
     if (run != s_run || s_isInited) return;
     try {
         if (result.error) throw std::runtime_error(*result.error);
-        ReadAll(platform::Services::Get<platform::RemoteConfig>());
-        base::Log::Info(std::string(kLog) + "Fetch + activate + read completed.");
+        if (ReadAll(platform::Services::Get<platform::RemoteConfig>()))
+            base::Log::Info(std::string(kLog) + "Fetch + activate + read completed.");
     } catch (const std::exception& e) {
         base::Log::Error(std::string(kLog) + "Init error: " + e.what());
     }
@@ -372,7 +375,7 @@ base::Task<bool> RC::WaitUntilReady() {
 std::vector<int> RC::GetRewardedMultiplierValues() {
     try {
         const auto parsed = base::Json::Parse(rewarded_multiplier_values_json);
-        if (!parsed.is_array()) return kDefaultMultipliers;
+        if (!parsed.is_array() || parsed.empty()) return kDefaultMultipliers;
         std::vector<int> values;
         for (const auto& v : parsed) {
             if (!v.is_number_integer()) return kDefaultMultipliers;

@@ -1,24 +1,63 @@
 #include "game/services/ThreadDispatcher.h"
 
 #include <atomic>
-#include <deque>
-#include <mutex>
 #include <stdexcept>
 
 #include "base/Log.h"
-#include "base/MainQueue.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StartUpHook.h"
 #include "engine/core/StaticState.h"
 
 namespace game {
 
 namespace {
 
-// The queue: a plain FIFO under a mutex that is held only to add or take one entry.
-struct InvokeQueue {
-    std::mutex mutex;
-    std::deque<std::function<void()>> actions;
+// Many producers, one consumer (the main thread). Adding is one atomic exchange and one store:
+// it never waits for the consumer or another producer. The consumer keeps a consumed node as
+// the queue's front marker.
+class InvokeQueue {
+public:
+    InvokeQueue() : head_(&stub_), tail_(&stub_) {}
+    ~InvokeQueue() { Clear(); }
+    InvokeQueue(const InvokeQueue&) = delete;
+    InvokeQueue& operator=(const InvokeQueue&) = delete;
+
+    void Push(std::function<void()> action) {
+        Node* node = new Node;
+        node->action = std::move(action);
+        Node* previous = head_.exchange(node, std::memory_order_acq_rel);
+        previous->next.store(node, std::memory_order_release);
+    }
+
+    // Consumer only. False when empty, or when the newest producer has not linked its entry
+    // yet (it shows at the next try).
+    bool TryTake(std::function<void()>& out) {
+        Node* front = tail_;
+        Node* next = front->next.load(std::memory_order_acquire);
+        if (!next) return false;
+        out = std::move(next->action);
+        next->action = nullptr;
+        tail_ = next;
+        if (front != &stub_) delete front;
+        return true;
+    }
+
+    // Consumer only, with no producer running (a new engine run).
+    void Clear() {
+        std::function<void()> dropped;
+        while (TryTake(dropped)) dropped = nullptr;
+    }
+
+private:
+    struct Node {
+        std::atomic<Node*> next{nullptr};
+        std::function<void()> action;
+    };
+    static_assert(std::atomic<Node*>::is_always_lock_free);
+
+    Node stub_;
+    std::atomic<Node*> head_;
+    Node* tail_;
 };
 
 InvokeQueue& Queue() {
@@ -26,58 +65,25 @@ InvokeQueue& Queue() {
     return queue;
 }
 
-bool TryTake(std::function<void()>& out) {
-    InvokeQueue& q = Queue();
-    std::lock_guard lock(q.mutex);
-    if (q.actions.empty()) return false;
-    out = std::move(q.actions.front());
-    q.actions.pop_front();
-    return true;
-}
-
 Ref<ThreadDispatcher> s_instance;
-std::atomic<bool> s_creationPosted{false};
 
 // A new engine run is a new process for the game: nothing queued by the last one survives.
 const engine::StaticState kReset{[] {
     s_instance = nullptr;
-    s_creationPosted = false;
-    InvokeQueue& q = Queue();
-    std::deque<std::function<void()>> dropped;
-    std::lock_guard lock(q.mutex);
-    dropped.swap(q.actions);
+    Queue().Clear();
 }};
+
+// The engine's start-up step after the first scene has loaded makes the dispatcher.
+const engine::AfterFirstSceneLoad kMakeDispatcher{[] { ThreadDispatcher::Init(); }};
 
 }  // namespace
 
 void ThreadDispatcher::AddAction(std::function<void()> action) {
     if (!action) throw std::invalid_argument("ThreadDispatcher.AddAction: the action is null");
-    {
-        InvokeQueue& q = Queue();
-        std::lock_guard lock(q.mutex);
-        q.actions.push_back(std::move(action));
-    }
-    EnsureInstance();
+    Queue().Push(std::move(action));
 }
 
-void ThreadDispatcher::EnsureInstance() {
-    if (s_creationPosted.load()) return;
-    if (base::MainQueue::Instance().IsMainThread()) {
-        if (engine::Engine::TryCurrent() && !s_instance) Init();
-        return;
-    }
-    // Objects are made on the main thread only: ask it to.
-    if (!s_creationPosted.exchange(true)) {
-        base::MainQueue::Instance().Post([] {
-            if (!s_instance) Init();
-        });
-    }
-}
-
-void ThreadDispatcher::Init() {
-    s_creationPosted = true;
-    GameObject::Create("ThreadDispatcher")->AddComponent<ThreadDispatcher>();
-}
+void ThreadDispatcher::Init() { GameObject::Create("ThreadDispatcher")->AddComponent<ThreadDispatcher>(); }
 
 ThreadDispatcher* ThreadDispatcher::instance() { return s_instance.get(); }
 
@@ -94,7 +100,7 @@ void ThreadDispatcher::Update() {
     // Everything queued runs now, also what the callbacks (or other threads) add meanwhile. A
     // failing callback ends this step; the ones behind it run from the next frame on.
     std::function<void()> action;
-    while (TryTake(action)) {
+    while (Queue().TryTake(action)) {
         try {
             action();
         } catch (const std::exception& e) {
@@ -108,7 +114,6 @@ void ThreadDispatcher::Update() {
 }
 
 void ThreadDispatcher::OnDestroy() {
-    // Not made again on first use: a dispatcher goes only with the engine.
     if (s_instance.get() == this) s_instance = nullptr;
 }
 

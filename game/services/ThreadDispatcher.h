@@ -5,7 +5,8 @@
 //
 // The queue exists before any dispatcher does: callbacks handed in early wait and run in the
 // dispatcher's first frame step. The dispatcher's object ("ThreadDispatcher", kept across scene
-// loads) is made by Init, or on first use of AddAction.
+// loads) is made by Init, which the engine's start-up step runs after the first scene has loaded.
+// Adding never blocks: the queue is lock-free for any number of adding threads.
 #include <functional>
 
 #include "engine/core/Behaviour.h"
@@ -25,9 +26,6 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-
-private:
-    static void EnsureInstance();
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/startup/GameInitializer.h"
 
+#include <functional>
+#include <memory>
+
 #include "base/Format.h"
 #include "base/Log.h"
 #include "engine/core/SceneManager.h"
@@ -37,17 +40,27 @@ Routine GameInitializer::WaitForReady(IInitializable* service, std::string label
         co_return;
     }
     // A service that was ready before the wait began counts as ready at once.
-    bool ready = service->IsScriptReady();
-    auto id = service->ScriptIsReady().AddListener([&ready] { ready = true; }, {.owner = lifeToken()});
+    // The routine may die mid-wait (its initializer deactivated) while the service lives on: the
+    // listener holds its own flag, and leaves the service's event with the routine.
+    auto ready = std::make_shared<bool>(service->IsScriptReady());
+    auto* component = dynamic_cast<Component*>(service);
+    Ref<Component> alive = component;
+    auto serviceLives = [&] { return !component || alive; };
+    struct Unsubscribe {
+        std::function<bool()> serviceLives;
+        IInitializable* service;
+        base::ListenerId id;
+        ~Unsubscribe() {
+            if (serviceLives()) service->ScriptIsReady().RemoveListener(id);
+        }
+    } unsubscribe{serviceLives, service, service->ScriptIsReady().AddListener([ready] { *ready = true; })};
     float elapsed = 0.0f;
-    while (!ready && elapsed < maxWaitSecondsPerScript) {
+    while (!*ready && elapsed < maxWaitSecondsPerScript) {
         elapsed += Time::deltaTime();
         co_await NextFrame{};
     }
-    if (auto* component = dynamic_cast<Component*>(service))
-        base::Log::Info("script:" + component->name() + " (" + TypeNameOf(*component) + ")");
-    service->ScriptIsReady().RemoveListener(id);
-    if (ready) base::Log::Info(base::Format("[GameInitializer] {0} hazir. ({1:F1}sn)", label, elapsed));
+    if (alive) base::Log::Info("script:" + alive->name() + " (" + TypeNameOf(*alive) + ")");
+    if (*ready) base::Log::Info(base::Format("[GameInitializer] {0} hazir. ({1:F1}sn)", label, elapsed));
     else
         base::Log::Warning(base::Format("[GameInitializer] {0} {1}sn icinde hazir olmadi, atlaniyor.", label,
                                         maxWaitSecondsPerScript));

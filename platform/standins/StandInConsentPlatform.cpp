@@ -55,13 +55,13 @@ void StandInConsentPlatform::LoadAndShowConsentFormIfRequired(FormCallback done)
         std::lock_guard lock(mutex_);
         show = status_ == ConsentStatus::Required && formAvailable_;
     }
+    auto reply = form_.Take();
     if (!show) {
-        // Nothing to ask: the callback still comes, as from the platform.
-        if (done) Deliver({}, [done = std::move(done)] { done(std::nullopt); });
+        // Nothing to ask: the callback still comes, as from the platform, on the scripted thread.
+        if (done) Deliver(reply.timing, [done = std::move(done)] { done(std::nullopt); });
         return;
     }
     journal().Record("ShowConsentForm");
-    auto reply = form_.Take();
     auto self = SelfAs(this);
     Deliver(reply.timing, [self, done = std::move(done), outcome = reply.outcome] {
         if (!outcome.error && outcome.choice == ConsentFormOutcome::Choice::Consent) {

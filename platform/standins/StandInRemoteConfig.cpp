@@ -49,10 +49,16 @@ void StandInRemoteConfig::FetchAndActivate(std::function<void(const FetchResult&
 ConfigValue StandInRemoteConfig::GetValue(const std::string& key) {
     Record("GetValue", {key});
     std::lock_guard lock(mutex_);
+    readThreads_.insert(std::this_thread::get_id());
     if (auto e = readErrors_.find(key); e != readErrors_.end()) throw RemoteConfigError(e->second);
     if (auto a = active_.find(key); a != active_.end()) return {a->second, ValueSource::Remote};
     if (auto d = defaults_.find(key); d != defaults_.end()) return {d->second, ValueSource::Default};
     return {};
+}
+
+std::set<std::thread::id> StandInRemoteConfig::readThreads() const {
+    std::lock_guard lock(mutex_);
+    return readThreads_;
 }
 
 void StandInRemoteConfig::SetServerValues(std::map<std::string, std::string> values) {

@@ -4,6 +4,8 @@
 // fetch (success, failure, never completes), what the server sends, and per-key read errors.
 #include <map>
 #include <mutex>
+#include <set>
+#include <thread>
 #include <optional>
 #include <string>
 
@@ -48,6 +50,8 @@ public:
 
     const std::map<std::string, std::string>& defaults() const { return defaults_; }
     bool activated() const;
+    // The threads that read values so far (the glue reads on the main thread only).
+    std::set<std::thread::id> readThreads() const;
 
 private:
     mutable std::mutex mutex_;
@@ -58,6 +62,7 @@ private:
     std::map<std::string, std::string> defaults_;
     std::map<std::string, std::string> readErrors_;
     bool activated_ = false;
+    std::set<std::thread::id> readThreads_;
 };
 
 }  // namespace platform

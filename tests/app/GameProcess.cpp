@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace apptest {
 
@@ -15,6 +17,14 @@ GameProcess::GameProcess(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The game looks nothing up on the network from a test; the environment is made before the
+    // fork, where allocating is still safe.
+    static const std::string offline = "GAME_GEOLOCATION=";
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).substr(0, offline.size()) != offline) envp.push_back(*e);
+    envp.push_back(const_cast<char*>(offline.c_str()));
+    envp.push_back(nullptr);
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     pid_ = fork();
@@ -22,7 +32,7 @@ GameProcess::GameProcess(std::vector<std::string> args) {
     if (pid_ == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
         dup2(pipeFds[1], STDERR_FILENO);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     close(pipeFds[1]);
@@ -65,6 +75,10 @@ int GameProcess::Wait(std::chrono::seconds limit) {
     pid_ = -1;
     if (open) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void GameProcess::Signal(int signal) {
+    if (pid_ > 0) kill(pid_, signal);
 }
 
 Result RunGame(std::vector<std::string> args) {

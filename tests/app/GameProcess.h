@@ -24,6 +24,8 @@ public:
     // killed after `limit`.
     int Wait(std::chrono::seconds limit = std::chrono::seconds(120));
     const std::string& Output() const { return output_; }
+    // Sends it a signal, as a terminal's Ctrl-C or a session's end would.
+    void Signal(int signal);
 
 private:
     // Reads what is there within `timeout`; false at the end of the output.

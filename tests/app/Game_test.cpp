@@ -3,6 +3,7 @@
 // what happened, and never cost the progress already stored.
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 
@@ -105,6 +106,9 @@ TEST_F(GameTest, BadInputIsNamedAndEndsWithStatus2) {
     fs::copy(ContentFolder(), bigIdContent, fs::copy_options::recursive);
     base::Files::WriteAllText(brokenContent / "levels_en.json", R"({"Joe": [0, 1.5, 2]})");
     base::Files::WriteAllText(bigIdContent / "levels_tr.json", R"({"Joe": [0, 3000000000]})");
+    const fs::path escapeContent = dir_.Path() / "escape-content";
+    fs::copy(ContentFolder(), escapeContent, fs::copy_options::recursive);
+    base::Files::WriteAllText(escapeContent / "strings_en.json", R"({"\u001b[2J\u0007": 1})");
     const std::string scripts = dir_.Path().string();
 
     struct Case {
@@ -114,6 +118,7 @@ TEST_F(GameTest, BadInputIsNamedAndEndsWithStatus2) {
     const Case cases[] = {
         {{"--script", scripts}, {scripts + ": a folder, not a script"}},
         {{"--script", scripts + "/none.txt"}, {scripts + "/none.txt: no such file"}},
+        {{"--script", scripts + "/\x1B[2Jnone.txt"}, {"/\\x1B[2Jnone.txt: no such file"}},
         {{"--script", WriteScript(dir_.Path(), "escape.txt", "wait 1\n\x1B[2J\x07jump\n")},
          {"escape.txt: line 2: unknown command '\\x1B[2J\\x07jump'"}},
         {{"--script", WriteScript(dir_.Path(), "hold.txt", "hold 540 960 1e7\n")},
@@ -124,6 +129,7 @@ TEST_F(GameTest, BadInputIsNamedAndEndsWithStatus2) {
         {{"--content", emptyContent.string()}, {"strings_en.json"}},
         {{"--content", brokenContent.string()}, {"levels_en.json", "1.5"}},
         {{"--content", bigIdContent.string()}, {"levels_tr.json", "3000000000"}},
+        {{"--content", escapeContent.string()}, {"strings_en.json", "\\x1B[2J\\x07"}},
         {{"--seconds", "nan"}, {"--seconds needs a number of seconds"}},
     };
     for (const auto& c : cases) {
@@ -184,6 +190,51 @@ TEST_F(GameTest, ASecondGameOnTheSameDataFolderIsRefused) {
 
     const auto later = RunGame({"--data", Data().string(), "--seconds", "1"});
     EXPECT_EQ(later.status, 0) << "the folder is free once the first game ended\n" << later.output;
+}
+
+// The first start makes the folder: it is locked from then on too.
+TEST_F(GameTest, ASecondGameIsRefusedOnTheFirstStartToo) {
+    apptest::GameProcess first({"--data", Data().string(), "--seconds", "30", "--script",
+                                WriteScript(dir_.Path(), "first.txt", "waitscene StartScreen\nwait 2\nquit\n")});
+    ASSERT_TRUE(first.WaitForOutput("Scene loaded: SplashScene")) << first.Output();
+    const auto second = RunGame({"--data", Data().string(), "--seconds", "5"});
+    EXPECT_EQ(second.status, 1) << second.output;
+    EXPECT_NE(second.output.find("another game is running"), std::string::npos) << second.output;
+    EXPECT_EQ(first.Wait(), 0) << first.Output();
+}
+
+// Ended from outside (Ctrl-C, the session closing): the run ends through its last save, as done when
+// that save works, and with the error and status 1 when another process has held the store's lock
+// all along.
+TEST_F(GameTest, ARunEndedBySignalEndsThroughItsLastSave) {
+    struct Case {
+        int signal;
+        bool locked;
+        int status;
+    };
+    for (const Case c : {Case{SIGINT, false, 0}, Case{SIGTERM, true, 1}}) {
+        SCOPED_TRACE(c.signal);
+        fs::remove_all(Data());
+        WriteStore(Store(), kProgress);
+        sqlite3* holder = nullptr;
+        if (c.locked) {
+            ASSERT_EQ(sqlite3_open(Store().c_str(), &holder), SQLITE_OK);
+            Exec(holder, "BEGIN IMMEDIATE");
+        }
+        apptest::GameProcess game({"--data", Data().string(), "--seconds", "30", "--script",
+                                   WriteScript(dir_.Path(), "play.txt", "waitscene StartScreen\ntap StoryButtonJoe\nwait 1\nshow\n")});
+        ASSERT_TRUE(game.WaitForOutput("[Screen]")) << game.Output();
+        game.Signal(c.signal);
+        EXPECT_EQ(game.Wait(), c.status) << game.Output();
+        if (holder) {
+            Exec(holder, "COMMIT");
+            sqlite3_close(holder);
+        }
+        EXPECT_EQ(game.Output().find("[Game] The progress of this run could not be saved") != std::string::npos, c.locked)
+            << game.Output();
+        EXPECT_TRUE(Kept(Store(), kProgress));
+        EXPECT_EQ(ReadStore(Store()).count("lastPlayedStory"), c.locked ? 0u : 1u);
+    }
 }
 
 // Another process holds the store's write lock for the whole run: the game waits a little at its

@@ -23,6 +23,7 @@ int RunMain(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    const testkit::ScopedEnv offline("GAME_GEOLOCATION", std::string());  // no lookup on the network
     return app::Main(static_cast<int>(args.size()), argv.data());
 }
 

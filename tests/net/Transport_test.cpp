@@ -131,6 +131,21 @@ TEST(Transport, KeepsTheReasonPhraseAndTheHeadersAsSent) {
     EXPECT_EQ(response.Content().ReadAsString(), "hi");
 }
 
+// What a chunked body's trailer says comes after the answer was given: it adds no header to it.
+TEST(Transport, AChunkedBodysTrailerAddsNoHeaders) {
+    RawResponder responder([](const std::string&) {
+        return std::string(
+            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nX-Head: h\r\nConnection: close\r\n\r\n"
+            "2\r\nok\r\n0\r\nX-Trailer: t\r\nContent-Type: text/html\r\n\r\n");
+    });
+    net::HttpClient client;
+    auto response = client.GetAsync(responder.Url("/")).Result();
+    EXPECT_EQ(response.Content().ReadAsString(), "ok");
+    EXPECT_EQ(response.Headers().GetJoined("X-Head"), "h");
+    EXPECT_EQ(response.Headers().TryGetValues("X-Trailer"), nullptr);
+    EXPECT_EQ(response.Content().Headers().TryGetValues("Content-Type"), nullptr);
+}
+
 TEST(Transport, GivesTheStandardPhraseWhenTheServerSentNone) {
     RawResponder responder([](const std::string&) { return RawResponder::Response("404", "", "missing"); });
     net::HttpClient client;

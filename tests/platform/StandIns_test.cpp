@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "platform/Journal.h"
 #include "platform/Services.h"
 #include "platform/standins/StandInAchievements.h"
 #include "platform/standins/StandInAnalytics.h"
@@ -51,6 +52,21 @@ TEST_F(StandInTest, ScriptedFailureThrowsButTheCallIsStillRecorded) {
     a.FailCalls(std::nullopt, "LogEvent");
     EXPECT_NO_THROW(a.LogEvent("c_y"));
     EXPECT_EQ(a.journal().Count("LogEvent"), 2u);
+}
+
+TEST(JournalTest, ABoundedJournalKeepsItsLatestCalls) {
+    platform::Journal whole;
+    platform::Journal::SetDefaultCapacity(3);
+    platform::Journal bounded;
+    platform::Journal::SetDefaultCapacity(0);
+    for (int i = 0; i < 5; ++i) {
+        whole.Record("Call", {std::to_string(i)});
+        bounded.Record("Call", {std::to_string(i)});
+    }
+    EXPECT_EQ(whole.Count("Call"), 5u);
+    EXPECT_THAT(bounded.lines(), testing::ElementsAre("Call(2)", "Call(3)", "Call(4)"));
+    bounded.SetCapacity(1);
+    EXPECT_THAT(bounded.lines(), testing::ElementsAre("Call(4)"));
 }
 
 TEST_F(StandInTest, SocialNetworkInitialisesAfterItsDelayOrFailsWhenScripted) {
@@ -355,6 +371,9 @@ struct BodyCase {
 
 class GeoBodyTest : public testing::TestWithParam<BodyCase> {};
 
+// A hostile server's answer nested past what any answer needs.
+const std::string kDeepGeoBody = R"({"country":"US","region":)" + std::string(100, '[') + std::string(100, ']') + "}";
+
 TEST_P(GeoBodyTest, ReadsStringFieldsOfAnObjectOnly) {
     const BodyCase& c = GetParam();
     const GeoLookupResult r = ParseGeoBody(c.body);
@@ -373,6 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BodyCase{R"({"country":7,"region":null})", GeoLookupStatus::Success, "", ""},
                     BodyCase{"[1,2]", GeoLookupStatus::DataError, "", ""},
                     BodyCase{"<html>rate limited</html>", GeoLookupStatus::DataError, "", ""},
-                    BodyCase{"", GeoLookupStatus::DataError, "", ""}));
+                    BodyCase{"", GeoLookupStatus::DataError, "", ""},
+                    BodyCase{kDeepGeoBody.c_str(), GeoLookupStatus::DataError, "", ""}));
 
 }  // namespace

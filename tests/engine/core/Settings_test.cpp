@@ -21,6 +21,12 @@ public:
     void OnApplicationPause(bool p) override { *paused = p; }
 };
 
+// Writes its last word on the way out, as a game's quit hook does.
+class QuitWriter : public Behaviour {
+public:
+    void OnApplicationQuit() override { PlayerPrefs::SetInt("lastWord", 1); }
+};
+
 // A script static inside a class template (a singleton base, a counter per level type): a
 // separate registration member of a template is never made, so the static carries its reset.
 template <class T>
@@ -60,6 +66,15 @@ TEST(EngineRunsTest, SettingsPersistAcrossRunsWhenSavedOnPauseOrQuit) {
     EXPECT_TRUE(h.engine().Quit());
     h.Restart();
     EXPECT_EQ(PlayerPrefs::GetString("lang"), "TR") << "saved on quit";
+}
+
+// The quit hooks run before the last save, so what they write is kept.
+TEST(EngineRunsTest, WhatTheQuitHooksWriteIsSaved) {
+    testkit::EngineHarness h;
+    GameObject::Create("Writer")->AddComponent<QuitWriter>();
+    EXPECT_TRUE(h.engine().Quit());
+    h.Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("lastWord"), 1);
 }
 
 // The app's exit status rests on it: a run whose last save fails has lost its progress.

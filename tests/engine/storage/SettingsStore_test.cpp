@@ -300,14 +300,21 @@ TEST_F(SettingsStoreTest, CorruptFileIsReportedSetAsideAndTheStoreStartsEmpty) {
         ASSERT_TRUE(store.Save());
     }
     truncated = ReadBytes(file_);
+    // Every row still reads, but the header counts free pages that are not there: only SQLite's
+    // own check finds it.
+    std::string badFreeList = truncated;
+    ASSERT_EQ(badFreeList.substr(36, 4), std::string(4, '\0'));
+    badFreeList[39] = 3;
     truncated.resize(truncated.size() / 2);
     fs::remove(file_);
 
     const std::vector<std::pair<std::string, std::string>> corruptions = {
         {"garbage", "this is not a database, only some garbage bytes \x01\x02\xff and more garbage"s},
         {"truncated", truncated},
+        {"a wrong free-page count", badFreeList},
     };
-    const std::vector<fs::path> asides = {dir_ / "data" / "settings.db.corrupt", dir_ / "data" / "settings.db.2.corrupt"};
+    const std::vector<fs::path> asides = {dir_ / "data" / "settings.db.corrupt", dir_ / "data" / "settings.db.2.corrupt",
+                                          dir_ / "data" / "settings.db.3.corrupt"};
     for (std::size_t n = 0; n < corruptions.size(); ++n) {
         SCOPED_TRACE(corruptions[n].first);
         log_->Clear();
@@ -519,6 +526,32 @@ TEST_F(SettingsStoreTest, TheStoresFolderAndFilesAreThePlayersAlone) {
     SettingsStore reopened(file_);
     EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(reopened.GetInt("coins"), 1);
+}
+
+// The write-ahead log and its index an older build left readable (it crashed, or another connection
+// keeps them) are narrowed too: the log holds the latest saves.
+TEST_F(SettingsStoreTest, ALogAndIndexLeftReadableAreNarrowed) {
+    fs::create_directories(file_.parent_path());
+    ExecDirect(file_, "PRAGMA journal_mode=WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                      "value) WITHOUT ROWID; INSERT INTO prefs VALUES ('coins', 0, 1)");
+    // Open, this connection keeps the log and its index on disk.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        ASSERT_TRUE(fs::exists(file_.string() + suffix)) << suffix;
+        fs::permissions(file_.string() + suffix, readable);
+    }
+    {
+        SettingsStore store(file_);
+        EXPECT_EQ(store.GetInt("coins"), 2);
+        for (const char* suffix : {"-wal", "-shm"})
+            EXPECT_EQ(fs::status(file_.string() + suffix).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write)
+                << suffix;
+    }
+    sqlite3_close(other);
 }
 
 // Kills the child if a failed assertion leaves the test early.

@@ -150,6 +150,9 @@ inline void BuildLevel() {
     drop->targetObject = target("DropTarget", {350, 400});
     drop->targetPointAcceptableDistance = 150.0f;
     drop->getBackToStartPoint = true;
+    // A right border of its own, under another parent: a drag still goes under the level's.
+    drop->rightBorder = Element("DropRight", items, {540, 0}, {1, 1})->transform();
+    drop->rightBorder->gameObject()->GetComponent<engine::Image>()->raycastTarget = false;
     auto* toucher = Actor("Toucher", items, {-350, 100}, Kind::DragAndTouch);
     toucher->targetObject = target("TouchTarget", {350, 100});
     toucher->targetPointAcceptableDistance = 150.0f;

@@ -37,7 +37,7 @@ TEST_F(ActorLevelTest, EveryKindOfObjectSolvesItsTaskAndTheEmptiedListWinsAfterO
     input().DragOnto("Drop", "DropTarget");
     EXPECT_EQ(ActorOf("Drop").calls.back(), "Object") << "a successful drop neither goes back nor ends the touch";
     EXPECT_EQ(GameObject::Find("Drop")->transform()->parent()->gameObject()->name(), "Canvas")
-        << "dragged objects go under the borders' parent";
+        << "dragged objects go under the parent of the level's right border";
 
     input().DragOnto("Toucher", "TouchTarget");
     EXPECT_EQ(ActorOf("Toucher").Count("Object"), 1) << "succeeds on the way, then the touch is cut";

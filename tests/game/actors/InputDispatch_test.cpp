@@ -131,6 +131,48 @@ TEST_F(DispatchTest, RotationLimitsThatWrapThroughOneEightyHoldAndSnapOnce) {
     }
 }
 
+TEST(ActorJudging, TheVerticalSwipeCheckWinsAndDragAwayModeSucceedsFarOff) {
+    testkit::GameHarness h;
+    auto* go = GameObject::CreateUI("Swiper");
+    auto* actor = go->AddComponent<game::InteractibleObjectActor>();
+    int successes = 0;
+    actor->interactibleProcess.AddListener([&](game::LevelTaskOfficer*) { ++successes; });
+    struct Case {
+        bool vertical, horizontal;
+        float verticalThreshold, horizontalThreshold;
+        Vector2 swipe;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {true, true, 100, 10, {300, 50}, false},  // only the vertical part is judged
+        {true, true, 100, 500, {0, 150}, true},
+        {true, false, -1, 0, {0, 900}, false},    // a negative threshold refuses every swipe
+        {false, true, 0, 200, {250, 0}, true},
+        {false, true, 0, 200, {150, 400}, false},
+        {false, false, 0, 0, {1, 0}, true},
+    };
+    for (const Case& c : cases) {
+        actor->verticalSwipeCheck = c.vertical;
+        actor->horizontalSwipeCheck = c.horizontal;
+        actor->verticalSwipeThreshold = c.verticalThreshold;
+        actor->horizontalSwipeThreshold = c.horizontalThreshold;
+        const int before = successes;
+        actor->SwipeObject(c.swipe);
+        EXPECT_EQ(successes - before, c.accepted ? 1 : 0) << c.swipe.x << "," << c.swipe.y;
+    }
+
+    auto* target = GameObject::CreateUI("Far");
+    target->rectTransform()->SetAnchoredPosition({400, 0});
+    actor->targetObject = target;
+    actor->targetPointAcceptableDistance = 100.0f;
+    actor->AssignTheRectTransforms();
+    for (bool away : {false, true}) {
+        actor->dragAwayMode = away;
+        actor->interactable = true;
+        EXPECT_EQ(actor->IsReachedTheTargetProcess(), away) << "drag away " << away;
+    }
+}
+
 TEST(ActorAngles, TheTwoSignedAngleHelpersDifferOnlyAtMinusOneEighty) {
     using Object = InteractibleObjectActor;
     using Base = InteractableObjectsActorAbstract;

@@ -55,11 +55,25 @@ TEST_F(BackKeyTest, EachScreenHasItsPlaceToGoBackTo) {
 }
 
 TEST_F(BackKeyTest, NothingHappensWhileAPopUpIsOpenAndTheStartScreenAsksToQuit) {
-    PopUpState::hintOpened = true;
-    PressBackIn("Joe4");
-    EXPECT_EQ(h.ActiveSceneName(), "Joe4");
-    EXPECT_TRUE(h.game().lastCalledFrom.empty());
-    PopUpState::hintOpened = false;
+    struct Flag {
+        const char* name;
+        bool* flag;
+    };
+    const Flag flags[] = {{"hint", &PopUpState::hintOpened},
+                          {"hint2", &PopUpState::hint2Opened},
+                          {"watchAd", &PopUpState::watchAdOpened},
+                          {"dailyGift", &PopUpState::dailyGiftOpened},
+                          {"notificationGift", &PopUpState::notificationGiftOpened},
+                          {"gift", &PopUpState::giftOpened},
+                          {"skip", &PopUpState::skipOpened},
+                          {"language", &PopUpState::languageOpened}};
+    for (const auto& f : flags) {
+        *f.flag = true;
+        PressBackIn("Joe4");
+        EXPECT_EQ(h.ActiveSceneName(), "Joe4") << f.name;
+        EXPECT_TRUE(h.game().lastCalledFrom.empty()) << f.name;
+        *f.flag = false;
+    }
     int asked = 0;
     SceneManager::LoadScene("StartScreen");
     h.Step();
@@ -67,6 +81,26 @@ TEST_F(BackKeyTest, NothingHappensWhileAPopUpIsOpenAndTheStartScreenAsksToQuit) 
     PopUpState::quit.Register(owner->lifeToken(), [&] { ++asked; });
     h.input().PressBack();
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(BackKeyTest, TheShopsWatchAdOfferWaitsForTheNextLoadOnceWithOrWithoutItsPopUp) {
+    for (bool popUp : {false, true}) {
+        int offered = 0;
+        GameObject* panel = GameObject::Create("WatchAdPanel");
+        Object::DontDestroyOnLoad(panel);
+        if (popUp) PopUpState::watchAdAfterShop.Register(panel->lifeToken(), [&] { ++offered; });
+        PopUpState::shopOpenedShowAd = true;
+        h.game().OpenLevel(4, "ShopPanel");
+        EXPECT_TRUE(PopUpState::shopOpenedShowAd) << "not before the load";
+        ASSERT_TRUE(h.WaitForScene("Joe4"));
+        EXPECT_EQ(offered, popUp ? 1 : 0);
+        EXPECT_FALSE(PopUpState::shopOpenedShowAd) << (popUp ? "with" : "without") << " the pop-up";
+        SceneManager::LoadScene("Shop");
+        h.Step();
+        EXPECT_EQ(offered, popUp ? 1 : 0) << "once";
+        Object::Destroy(panel);
+        PopUpState::watchAdAfterShop.Clear();
+    }
 }
 
 TEST(CrossPromoTest, PacingByLevelFromTheFirstLevelOn) {
@@ -109,6 +143,48 @@ TEST(GiftTest, ADailyGiftDueAtStartOpensAtTheFifteenSecondTickWithoutAnAd) {
     h.engine().SetPaused(false);
     EXPECT_EQ(opened, 1) << "pause and resume move the date to tomorrow first";
     EXPECT_FALSE(GameManager::DailyGiftReady());
+}
+
+// Two offers in a row (forced), with the pop-ups' flags cleared in between as if each had closed.
+TEST(GiftTest, TheNotificationGiftGoesFirstOnceAndWaitsForItsPopUp) {
+    struct Case {
+        const char* name;
+        bool notificationDue, notificationPanel, dailyDue;
+        int notificationOpened, dailyOpened;
+        bool bulbDateMoved, dailyDateMoved;
+    };
+    const Case cases[] = {
+        {"notification gift once, then nothing", true, true, true, 1, 0, true, true},
+        {"notification gift due without its pop-up", true, false, true, 0, 0, false, false},
+        {"daily gift when no notification gift is due", false, true, true, 0, 2, false, false},
+    };
+    using game::PlayerPrefsExtended;
+    for (const auto& c : cases) {
+        testkit::GameHarness h;
+        const base::DateTime past = base::DateTime::Now().AddDays(-1);
+        if (c.notificationDue) PlayerPrefsExtended::SetDateTime("give_bulb_gift_at", past);
+        if (c.dailyDue) PlayerPrefsExtended::SetDateTime("give_daily_gift_at", past);
+        int notification = 0, daily = 0;
+        GameObject* panels = GameObject::Create("GiftPanels");
+        Object::DontDestroyOnLoad(panels);
+        PopUpState::dailyGift.Register(panels->lifeToken(), [&] { ++daily; });
+        if (c.notificationPanel) PopUpState::notificationGift.Register(panels->lifeToken(), [&] { ++notification; });
+        auto& gm = h.Boot();
+        const base::DateTime bulbBefore = PlayerPrefsExtended::GetDateTime("give_bulb_gift_at", base::DateTime::MinValue());
+        const base::DateTime dailyBefore = PlayerPrefsExtended::GetDateTime("give_daily_gift_at", base::DateTime::MinValue());
+        gm.GiveNotificationGift(true);
+        gm.GiveNotificationGift(true);
+        EXPECT_EQ(notification, c.notificationOpened) << c.name;
+        EXPECT_EQ(daily, c.dailyOpened) << c.name;
+        const base::DateTime bulbAfter = PlayerPrefsExtended::GetDateTime("give_bulb_gift_at", base::DateTime::MinValue());
+        EXPECT_EQ(bulbAfter == base::DateTime::MaxValue(), c.bulbDateMoved) << c.name;
+        if (!c.bulbDateMoved) {
+            EXPECT_TRUE(bulbAfter == bulbBefore) << c.name;
+        }
+        EXPECT_EQ(!(PlayerPrefsExtended::GetDateTime("give_daily_gift_at", base::DateTime::MinValue()) == dailyBefore),
+                  c.dailyDateMoved)
+            << c.name;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/ads/MyAdManager.h"
 #include "game/core/AutoDestroySelf.h"
@@ -116,10 +117,67 @@ TEST_F(LevelFlowTest, AnAttemptIsDecidedOnceSoASecondWinOrALaterFailDoNothing) {
     h.Advance(1.0f);
     EXPECT_EQ(Ticks(), 1) << "one tick, no cross";
     gm().LevelPassed(false);  // a level calling the pass directly as well
+    EXPECT_FALSE(gm().SkipLevel()) << "a won attempt is not skipped (no coins taken)";
     ASSERT_TRUE(h.WaitForScene("NextLevel", 4.0f));
     h.Advance(1.0f);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(gm().GetLastUnlockedLevel(Story::Joe), 4);
+}
+
+class Idle : public engine::Behaviour {};
+
+TEST_F(LevelFlowTest, AWinWhoseTickCannotStartLeavesTheLevelWinnable) {
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 3));
+    GameObject* plain = GameObject::CreateUI("Picture");  // no behaviour to run the wait
+    plain->transform()->SetParent(level().transform(), false);
+    GameObject* asleep = GameObject::CreateUI("Asleep");
+    asleep->AddComponent<Idle>();
+    asleep->transform()->SetParent(level().transform(), false);
+    asleep->SetActive(false);
+    for (GameObject* target : {plain, asleep}) {
+        level().WinAt(target->transform(), 0.0f);
+        h.Advance(0.5f);
+        EXPECT_EQ(Ticks(), 0) << target->name();
+    }
+    EXPECT_EQ(gm().attemptOutcome(), GameManager::AttemptOutcome::Open);
+    level().WinNow(0.0f);
+    ASSERT_TRUE(h.WaitForScene("NextLevel", 4.0f));
+}
+
+class WiredLevel : public game::LevelBase {
+public:
+    Ref<SpriteRenderer> door, lamp;
+    Ref<GameObject> key;
+    Ref<Transform> hinge;
+
+protected:
+    std::vector<ReferenceField> ReferenceFields() override {
+        return {Field("door", door), Field("lamp", lamp), Field("key", key), Field("hinge", hinge)};
+    }
+};
+
+TEST(LevelReferencesTest, FieldsTakeTheFirstDescendantOfTheirNameInactiveOnesIncluded) {
+    testkit::GameHarness h;
+    GameObject* root = GameObject::Create("Level");
+    auto* level = root->AddComponent<WiredLevel>();
+    GameObject* frame = GameObject::Create("frame");
+    frame->transform()->SetParent(root->transform(), false);
+    frame->SetActive(false);
+    GameObject* door = GameObject::Create("door");
+    door->AddComponent<SpriteRenderer>();
+    door->transform()->SetParent(frame->transform(), false);
+    GameObject* otherDoor = GameObject::Create("door");  // later in the walk
+    otherDoor->AddComponent<SpriteRenderer>();
+    otherDoor->transform()->SetParent(root->transform(), false);
+    GameObject* key = GameObject::Create("key");
+    key->transform()->SetParent(door->transform(), false);
+    GameObject* hinge = GameObject::Create("hinge");
+    hinge->transform()->SetParent(root->transform(), false);
+    level->SetReferences();
+    EXPECT_EQ(level->door.get(), door->GetComponent<SpriteRenderer>());
+    EXPECT_FALSE(level->lamp) << "no object named lamp";
+    EXPECT_EQ(level->key.get(), key);
+    EXPECT_EQ(level->hinge.get(), hinge->transform());
 }
 
 TEST_F(LevelFlowTest, AFailShowsTheCrossThenReloadsAndTheLevelCanStillBeWon) {
@@ -183,12 +241,57 @@ TEST_F(LevelFlowTest, ASkipAfterAFailPassesTheLevelWithoutTheReload) {
     level().FailNow(0.0f);
     h.Step();
     game::PopUpState::skipInProgress = true;
-    gm().SkipLevel();
+    EXPECT_TRUE(gm().SkipLevel());
     ASSERT_TRUE(h.WaitForScene("NextLevel", 5.0f));
     EXPECT_TRUE(gm().IsLevelSkipped(5));
     EXPECT_THAT(h.social().events(), Not(Contains(testing::Field(&platform::LoggedEvent::name, "Level_Completed_EN_Joe_005"))));
     h.Advance(4.0f);
     EXPECT_EQ(h.ActiveSceneName(), "NextLevel") << "the cross's end does not reload the level";
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 5));
+    gm().LevelPassed(false);
+    EXPECT_FALSE(gm().IsLevelSkipped(5)) << "a proper pass clears the skip";
+}
+
+TEST_F(LevelFlowTest, TheFirstCompletionEventGoesOncePerIndexWhateverTheStory) {
+    // No network listed and none stored: the empty list names this install.
+    auto sends = [&] {
+        int n = 0;
+        for (const auto& e : h.attribution().events()) n += !e.partnerParameters.empty();
+        return n;
+    };
+    const struct {
+        Story story;
+        int index;
+        int sends;
+    } passes[] = {{Story::Joe, 2, 1}, {Story::Joe, 2, 1}, {Story::Tom, 2, 1}, {Story::Joe, 3, 2}};
+    for (const auto& p : passes) {
+        gm().currentStory = p.story;
+        gm().SetCurrentLevel(p.index);
+        gm().LevelPassed(false);
+        gm().BeginAttempt();
+        EXPECT_EQ(sends(), p.sends) << game::StoryName(p.story) << " " << p.index;
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("completedLevels"), ",2,2,2,3");
+}
+
+TEST_F(LevelFlowTest, TheRemoteStoryOrderIsTrimmedAndRebuildsThePerLanguageView) {
+    using RC = game::FirebaseRemoteConfigController;
+    const std::vector<Story> builtIn = gm().storyOrder();
+    struct Case {
+        const char* remote;
+        std::vector<Story> expected;
+    };
+    const Case cases[] = {{"", builtIn},
+                          {"[]", builtIn},
+                          {"stories please", builtIn},
+                          {R"(["Nope"])", builtIn},
+                          {R"(["Joe", " Tom ", "Nope", "tom"])", {Story::Joe, Story::Tom}}};
+    for (const auto& c : cases) {
+        RC::new_story_order = c.remote;
+        gm().ApplyStoryOrderFromRC();
+        EXPECT_EQ(gm().storyOrder(), c.expected) << c.remote;
+    }
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "[GameManager] ApplyStoryOrderFromRC: "));
 }
 
 TEST_F(LevelFlowTest, TheLastLevelOfAStoryLeadsToTheFinalScreenAndCompletesTheStory) {
@@ -244,7 +347,11 @@ TEST(LevelFlowAttributionTest, FirstCompletionAttributionGoesOnlyToListedNetwork
         std::string networks, mine;
         bool sent;
     };
-    const Case cases[] = {{" Organic , facebook", "organic", true}, {"google", "organic", false}, {"", "", false}};
+    const Case cases[] = {{" Organic , facebook", "organic", true},
+                          {"google", "organic", false},
+                          {"", "", true},
+                          {"", "organic", false},
+                          {"google", "", false}};
     for (const auto& c : cases) {
         testkit::GameHarness local;
         gametest::RegisterStubLevel(local, "Joe2");

@@ -60,8 +60,10 @@ TEST(StringsTest, PickingALanguageReadsItsFilesThenStoresItThenTellsListeners) {
         EXPECT_EQ(PlayerPrefs::GetInt("lang"), 5);
         EXPECT_NE(Strings::Get("level_title"), "");
     });
+    EXPECT_EQ(Strings::Get("level_title"), "Level {0}");
     Strings::SetCurLang(L::FR);
     EXPECT_TRUE(told);
+    EXPECT_EQ(Strings::Get("level_title"), "Niveau {0}") << "the new language's texts";
     EXPECT_EQ(Strings::GetCurrentCultureInfo(), "fr-FR");
     EXPECT_EQ(Strings::levels().at(game::Story::Joe).size(), 23u);
 }
@@ -84,14 +86,17 @@ TEST(StringsTest, PackagedFilesWithValuesOfAnotherKindAreRefusedNamingTheFile) {
     EXPECT_EQ(lists.size(), 1u) << "a story this build does not know is skipped";
     EXPECT_EQ(Strings::ParseTextTable(R"({"a": "x", "b": ""})", "strings_xx.json").at("a"), "x");
 
-    const char* badLevels[] = {
+    // Closed, so it reads as a value: a level id nested a hundred thousand deep, which the error
+    // message would write out.
+    const std::string deepId = R"({"Joe": [)" + std::string(100000, '[') + std::string(100000, ']') + "]}";
+    const std::string badLevels[] = {
         R"({"Joe": [1.5]})",          R"({"Joe": [1e10]})",   R"({"Joe": [2147483648]})",
         R"({"Joe": [-2147483649]})",  R"({"Joe": [18446744073709551615]})", R"({"Joe": ["3"]})",
         R"({"Joe": [null]})",         R"({"Joe": [true]})",   R"({"Joe": 3})",
-        R"([1, 2])",                  R"({"Joe": [1)",
+        R"([1, 2])",                  R"({"Joe": [1)",                      deepId,
     };
-    for (const char* text : badLevels) {
-        SCOPED_TRACE(text);
+    for (const auto& text : badLevels) {
+        SCOPED_TRACE(text.substr(0, 30));
         try {
             Strings::ParseLevelLists(text, "levels_xx.json");
             ADD_FAILURE() << "accepted";
@@ -127,6 +132,23 @@ TEST(StringsTest, CheckFilesNamesTheFirstMissingOrBrokenFile) {
     problem = Strings::CheckFiles(engine::PackagedFiles(copy.Path()));
     ASSERT_TRUE(problem);
     EXPECT_NE(problem->find("levels_pl.json"), std::string::npos) << *problem;
+}
+
+// No language is left out: the first and the last as much as the rest.
+TEST(StringsTest, CheckFilesReadsEveryLanguagesFiles) {
+    base::TemporaryDirectory copy;
+    for (const auto& entry : std::filesystem::directory_iterator(testkit::SourceContentPath()))
+        if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), copy.Path() / entry.path().filename());
+    for (int n = 0; n < Strings::LanguageCount; ++n) {
+        const std::string file = "levels_" + Strings::FileForm(static_cast<Strings::Language>(n)) + ".json";
+        SCOPED_TRACE(file);
+        const std::string kept = base::Files::ReadAllText(copy.Path() / file);
+        base::Files::WriteAllText(copy.Path() / file, "[]");
+        const auto problem = Strings::CheckFiles(engine::PackagedFiles(copy.Path()));
+        ASSERT_TRUE(problem);
+        EXPECT_NE(problem->find(file), std::string::npos) << *problem;
+        base::Files::WriteAllText(copy.Path() / file, kept);
+    }
 }
 
 TEST(StringsTest, SetTextPicksTheLanguagesFontSpacesAndShapesArabic) {

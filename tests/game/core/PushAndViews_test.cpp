@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeName.h"
 #include "game/core/GameManager.h"
+#include "game/core/SingletonBehaviour.h"
 #include "game/services/FirebaseRemoteConfigController.h"
 #include "game/view/ViewHelpers.h"
 #include "platform/standins/StandInPushMessaging.h"
@@ -68,6 +70,60 @@ TEST(ViewHelpersTest, DepthSorterNotchAndDepth) {
     h.Steps(2);
     EXPECT_FLOAT_EQ(notch->rectTransform()->anchoredPosition().y, 850.0f);
     EXPECT_FLOAT_EQ(depth->transform()->position().z, 2.5f);
+}
+
+TEST(ViewHelpersTest, FollowRectTransformKeepsTheDistanceMeasuredAtEachEnable) {
+    testkit::GameHarness h;
+    auto* target = GameObject::CreateUI("Target")->rectTransform();
+    auto* leader = GameObject::CreateUI("Leader")->rectTransform();
+    leader->SetAnchoredPosition({100, 0});
+    auto* follow = GameObject::Create("Follow")->AddComponent<game::FollowRectTransform>();
+    follow->SetEnabled(false);
+    follow->target = target;
+    follow->followTarget = leader;
+    follow->SetEnabled(true);
+    leader->SetAnchoredPosition({150, 20});
+    h.Step();
+    EXPECT_EQ(target->anchoredPosition(), Vector2(50, 20));
+    follow->SetEnabled(false);
+    target->SetAnchoredPosition({0, 0});  // moved while off: the kept distance changes
+    follow->SetEnabled(true);
+    leader->SetAnchoredPosition({160, 20});
+    h.Step();
+    EXPECT_EQ(target->anchoredPosition(), Vector2(10, 0));
+}
+
+class Lonely : public game::StandaloneSingletonBehaviour<Lonely> {
+public:
+    float speed = 1.0f;
+    std::string label = "a";
+    int inits = 0;
+    static constexpr auto publicFields = std::tuple{&Lonely::speed, &Lonely::label};
+    static Lonely* Copy(const Lonely& original, GameObject& destination) { return CopyComponent(original, destination); }
+
+protected:
+    void InitSingleton() override { ++inits; }
+};
+
+TEST(SingletonTest, AStandaloneSingletonMakesItsObjectAndCopiesComponentsFieldByField) {
+    testkit::GameHarness h;
+    Lonely* one = Lonely::instance();
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->gameObject()->name(), "Singleton_" + TypeName(typeid(Lonely)));
+    EXPECT_EQ(one->inits, 1);
+    EXPECT_EQ(Lonely::instance(), one);
+    one->speed = 4.0f;
+    one->label = "copied";
+    GameObject* empty = GameObject::Create("Empty");
+    Lonely* added = Lonely::Copy(*one, *empty);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->speed, 4.0f);
+    EXPECT_EQ(added->label, "copied");
+    EXPECT_EQ(Lonely::instance(), one) << "a second component does not take the instance";
+    one->speed = 9.0f;
+    EXPECT_EQ(Lonely::Copy(*one, *empty), added) << "the component already there takes the values";
+    EXPECT_EQ(added->speed, 9.0f);
+    EXPECT_EQ(empty->GetComponents<Lonely>().size(), 1u);
 }
 
 }  // namespace

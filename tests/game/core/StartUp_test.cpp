@@ -3,6 +3,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/ads/MyAdManager.h"
 #include "game/core/CoinOfficer.h"
 #include "game/core/GameManager.h"
 #include "game/startup/GameInitializer.h"
@@ -32,6 +33,23 @@ TEST(StartUpTest, AMissingServiceIsLoggedAndStartUpGoesOn) {
     h.LoadScene("InitializeScene");
     ASSERT_TRUE(h.WaitForScene("StartScreen", 5.0f, false));
     EXPECT_TRUE(h.log().Contains(base::LogLevel::Warning, "[GameInitializer] MyAdManager atanmamis, atlaniyor."));
+}
+
+TEST(StartUpTest, ADeactivatedInitializerLeavesNoListenerOnTheServiceItWaitedFor) {
+    testkit::GameHarness h;
+    Ref<game::MyAdManager> ads;
+    Ref<game::GameInitializer> init;
+    h.scenes().Register("InitializeScene", [&] {
+        ads = GameObject::Create("Ads")->AddComponent<game::MyAdManager>();
+        init = GameObject::Create("GameInitializer")->AddComponent<game::GameInitializer>();
+        init->myAdManagerScript = ads;
+    });
+    h.LoadScene("InitializeScene");
+    ASSERT_TRUE(h.RunUntil([&] { return ads && ads->ScriptIsReady().ListenerCount() == 1; }, 3.0f));
+    init->gameObject()->SetActive(false);
+    h.Step();
+    ASSERT_TRUE(ads);
+    EXPECT_EQ(ads->ScriptIsReady().ListenerCount(), 0u) << "the wait's listener went with its routine";
 }
 
 TEST(StartUpTest, ProgressAndCoinsSurviveASecondRun) {

@@ -11,6 +11,7 @@ namespace gametest {
 class StubLevel : public game::LevelBase {
 public:
     void WinNow(float delay = 0.0f) { Win(nullptr, delay); }
+    void WinAt(engine::Transform* target, float delay = 0.0f) { Win(target, delay); }
     void FailNow(float delay = 0.0f) { Res(delay); }
     static StubLevel* Find() { return engine::FindObjectOfType<StubLevel>(); }
 };

@@ -203,7 +203,6 @@ TEST_F(AchievementsTest, AConfirmationFromTheServicesThreadIsStoredOnTheMainThre
     GameManager::OnLevelCompleted().Invoke(1);
     GameManager::OnLevelCompleted().Invoke(1);
     EXPECT_EQ(platformAchievements->journal().Count("ReportProgress"), 1u) << "awaiting its answer";
-    h.Step();
     platform::WaitForWorkerCallbacks();
     EXPECT_FALSE(Granted(T::FirstStep)) << "the worker only queues the answer";
     h.Step();

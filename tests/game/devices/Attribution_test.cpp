@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <regex>
 
 #include "engine/core/GameObject.h"
@@ -203,11 +204,15 @@ TEST_F(AttributionTest, AnEmptyNetworkStoresNothingAndAFailingAnalyticsIsLogged)
 class SocialStartTest : public testing::Test {
 protected:
     int raised = 0;
+    std::atomic<int> raisedOffMain{0};
     testkit::GameHarness h;
 
     SocialStartTest() {
         game::ThreadDispatcher::Init();
-        game::FacebookController::OnFacebookInitialized().AddListener([this] { ++raised; });
+        game::FacebookController::OnFacebookInitialized().AddListener([this] {
+            ++raised;
+            raisedOffMain += base::MainQueue::Instance().IsMainThread() ? 0 : 1;
+        });
     }
     void Start() { GameObject::Create("FacebookController")->AddComponent<game::FacebookController>(); }
 };
@@ -224,6 +229,7 @@ TEST_F(SocialStartTest, InitialisesTwoSecondsAfterItsStartAndActivatesOnTheMainT
     Settle(h, 0.7f);
     EXPECT_EQ(h.social().journal().Count("ActivateApp"), 1u);
     EXPECT_EQ(raised, 1);
+    EXPECT_EQ(raisedOffMain.load(), 0) << "the start's answer is used on the main thread";
 
     h.social().ChangeVisibility(false, kWorker);
     h.social().ChangeVisibility(true);

@@ -128,6 +128,8 @@ TEST_F(EngagementControllerTest, AReopenedFailedLevelIsNoNewStartAndTimesAreCapp
     EXPECT_EQ(Property(complete, "time_spent"), EngagementValue(std::int64_t{59})) << "from the first start, truncated";
     EXPECT_EQ(Property(complete, "bulb_used"), EngagementValue(std::int64_t{30}));
     EXPECT_EQ(Property(complete, "hint_used"), EngagementValue(false));
+    EXPECT_EQ(Property(complete, "level_number"), EngagementValue(std::int64_t{3}));
+    EXPECT_EQ(Property(Events("c_level_start").at(0).properties, "level_number"), EngagementValue(std::int64_t{3}));
 
     started.Invoke(4);
     h.Advance(601.0f);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ScrollRect.h"
+#include "game/kit/AnimationEventEmitter.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/ButtonTrigger.h"
 #include "tests/game/kit/KitScene.h"
@@ -70,6 +71,23 @@ TEST_F(ButtonTest, DragsAcrossAButtonScrollTheListAroundItUnlessTheButtonIsTheLi
     input().Drag(Screen({0, 0}), Screen({0, 250}));
     EXPECT_EQ(presses, 1);
     EXPECT_NEAR(Anchored(content).y, 250.0f, 15.0f) << "the list scrolled with the finger";
+
+    button->interactable = false;
+    input().Drag(Screen({0, 250}), Screen({0, 450}));
+    EXPECT_EQ(presses, 1);
+    EXPECT_GT(Anchored(content).y, 350.0f) << "a button that takes no presses still hands on its drags";
+}
+
+TEST_F(ButtonTest, AnAnimationEventKeepsItsName) {
+    auto* emitter = GameObject::Create("Clip")->AddComponent<game::AnimationEventEmitter>();
+    std::vector<std::string> names;
+    int ended = 0;
+    emitter->OnAnimationEvent.AddListener([&](std::string name) { names.push_back(std::move(name)); });
+    emitter->OnAnimationEnd.AddListener([&] { ++ended; });
+    emitter->_AnimationEvent("doorOpen");
+    emitter->_AnimationEnded();
+    EXPECT_EQ(names, std::vector<std::string>{"doorOpen"});
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(ButtonTest, AColliderButtonMarksThePressBeforeRaisingIt) {

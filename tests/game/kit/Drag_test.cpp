@@ -45,6 +45,7 @@ TEST_F(DragTest, TheItemFollowsTheFingerOnItsAxesWithOffsetAndClamping) {
         DraggableItem::DragType type;
         bool fingerOffset, clamp;
         Vector2 expected;
+        Vector2 areaAt{};  // where the area stands once the item has started
     };
     const Case cases[] = {
         {"both axes", DraggableItem::DragType::Both, false, false, {300, 200}},
@@ -52,6 +53,7 @@ TEST_F(DragTest, TheItemFollowsTheFingerOnItsAxesWithOffsetAndClamping) {
         {"vertical keeps x", DraggableItem::DragType::Vertical, false, false, {0, 200}},
         {"finger offset added", DraggableItem::DragType::Both, true, false, {300, 201}},
         {"clamped into the area", DraggableItem::DragType::Both, false, true, {200, 150}},
+        {"clamped into the area where it is now", DraggableItem::DragType::Both, false, true, {250, 150}, {50, 0}},
     };
     for (const Case& c : cases) {
         DraggableItem* item = Item(c.what, {0, 0});
@@ -60,15 +62,17 @@ TEST_F(DragTest, TheItemFollowsTheFingerOnItsAxesWithOffsetAndClamping) {
         item->constrainPosition = c.clamp;
         item->constaintsRect = area->rectTransform();
         item->gameObject()->rectTransform()->SetAnchoredPosition3D({0, 0, 5});
+        area->rectTransform()->SetAnchoredPosition({0, 0});
         h.Step();
+        area->rectTransform()->SetAnchoredPosition(c.areaAt);
         input().Drag(Screen({0, 0}), Screen({300, 200}));
         ExpectAt(item->gameObject(), c.expected);
         EXPECT_EQ(item->transform()->position().z, 0.0f) << c.what << ": dragged to depth 0";
         Object::Destroy(item->gameObject());
         h.Step();
     }
-    EXPECT_EQ(started, 5);
-    EXPECT_EQ(ended, 5);
+    EXPECT_EQ(started, 6);
+    EXPECT_EQ(ended, 6);
 }
 
 TEST_F(DragTest, ADraggedItemEntersATriggerAndASwitchedOffEmitterStaysSilent) {
@@ -257,7 +261,7 @@ TEST_F(DragTest, InScreenSpaceModePositionsGoThroughTheMainCamera) {
 }
 
 TEST_F(DragTest, TheTriggerEventSystemServesItemsTheEventSystemDoesNotHit) {
-    GameObject::Create("Forwarder")->AddComponent<game::TriggerEventSystem>();
+    auto* forwarder = GameObject::Create("Forwarder")->AddComponent<game::TriggerEventSystem>();
     DraggableItem* ghost = Item("Ghost", {0, 0});
     ghost->gameObject()->GetComponent<Image>()->raycastTarget = false;
     Collide(ghost->gameObject(), true, false);
@@ -274,9 +278,19 @@ TEST_F(DragTest, TheTriggerEventSystemServesItemsTheEventSystemDoesNotHit) {
     EXPECT_EQ(started, 2) << "the solid item is pressed once, by the event system only";
     ExpectAt(solid->gameObject(), {300, 500});
 
+    // While it still holds an item a press is not forwarded; the release goes to the held one.
+    forwarder->lastItem = solid;
+    input().Tap(Screen({-300, 0}));
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(ended, 3);
+    EXPECT_FALSE(forwarder->lastItem);
+
     ghost->Disable();
+    EXPECT_EQ(ended, 4);
     input().Drag(Screen({-300, 0}), Screen({0, -300}));
-    EXPECT_EQ(started, 2) << "a switched-off item gets no forwarded press";
+    EXPECT_EQ(started, 3) << "a switched-off item still gets the forwarded press";
+    EXPECT_EQ(ended, 5);
+    ExpectAt(ghost->gameObject(), {-300, 0});
 }
 
 TEST_F(DragTest, TheResetterSendsAReleasedItemBackAndAPressStopsTheGlide) {

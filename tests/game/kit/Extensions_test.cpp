@@ -108,6 +108,25 @@ TEST(ExtensionsWithoutAudio, ADelayedSoundWithoutAnAudioManagerAtTheCallNeverPla
     EXPECT_FALSE(Playing(clip));
 }
 
+TEST(ExtensionMaps, TheFourMapsBetweenRanges) {
+    using E = game::ExtensionMethods;
+    struct Case {
+        const char* name;
+        float (*map)(float, float, float, float, float);
+        float value, expected;
+    };
+    // From 0..10 onto 100..200.
+    const Case cases[] = {
+        {"Map", &E::Map, 2.5f, 125.0f},          {"Map past the end", &E::Map, 15.0f, 250.0f},
+        {"MapClamped", &E::MapClamped, 15.0f, 200.0f}, {"MapClamped below", &E::MapClamped, -5.0f, 100.0f},
+        {"MapInverse", &E::MapInverse, 2.5f, 175.0f},  {"MapInverse past", &E::MapInverse, 15.0f, 50.0f},
+        {"MapClampedInverse", &E::MapClampedInverse, 15.0f, 100.0f},
+        {"MapClampedInverse below", &E::MapClampedInverse, -5.0f, 200.0f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(c.map(c.value, 0, 10, 100, 200), c.expected) << c.name;
+    EXPECT_FLOAT_EQ(game::Mathf2::MapValue(2.5f, 0, 10, 100, 200), 125.0f);
+}
+
 TEST(ExtensionAngles, WrappingKeepsItsEdgesAndEndsForHugeOrEndlessAngles) {
     struct Case {
         float in, to0360, to180;

@@ -13,7 +13,10 @@
 #include "game/kit/RotateableItem.h"
 #include "game/kit/ScratchableItem.h"
 #include "game/kit/ShakeDetector.h"
+#include "game/kit/TriggerEmitter.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/kit/SwipeableItem.h"
+#include "game/kit/SwipeSectors.h"
 #include "game/kit/SwipeableItemV2.h"
 #include "tests/game/kit/KitScene.h"
 
@@ -72,6 +75,20 @@ protected:
     }
 };
 
+TEST(SwipeSectors, ATravelOfExactlyTheDragSizeIsLongEnough) {
+    std::vector<game::SwipeableItem::SwipeOption> options(1);
+    options[0].dragSize = 50.0f;
+    base::Event<> own;
+    int fired = 0;
+    own.AddListener([&] { ++fired; });
+    const bool pressing = true;
+    bool ownSent = false;
+    game::swipe::FireOptions(options, 90.0f, 49.99f, pressing, ownSent, own);
+    EXPECT_EQ(fired, 0);
+    game::swipe::FireOptions(options, 90.0f, 50.0f, pressing, ownSent, own);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(GestureTest, ASwipeFiresTheOptionsOfItsSectorOnceAndTheHelperAfterTheFirst) { CheckSectors<game::SwipeableItem>(); }
 
 TEST_F(GestureTest, TheSecondSwipeHelperJudgesSectorsAlike) { CheckSectors<game::SwipeableItemV2>(); }
@@ -117,8 +134,9 @@ TEST_F(GestureTest, ARotatedDialAccumulatesItsAngleAndClampsAtItsLimits) {
 
 TEST_F(GestureTest, APinchScalesBetweenItsLimitsAndIgnoresAThirdFinger) {
     auto* item = Box("Photo", {0, 0}, {800, 800})->AddComponent<game::PinchableItem>();
-    int started = 0;
+    int started = 0, ended = 0;
     item->PinchStartedEvent.AddListener([&] { ++started; });
+    item->PinchEndedEvent.AddListener([&] { ++ended; });
     h.Step();
     struct Case {
         float from, to, scaleMin, expected;
@@ -136,6 +154,7 @@ TEST_F(GestureTest, APinchScalesBetweenItsLimitsAndIgnoresAThirdFinger) {
         EXPECT_EQ(item->transform()->localScale().z, 1.0f);
     }
     EXPECT_EQ(started, 4);
+    EXPECT_EQ(ended, 8) << "each lifted finger's release ends it";
 
     item->scaleMin = 0.1f;
     auto& in = InputSystem::Current();
@@ -178,6 +197,36 @@ TEST_F(GestureTest, ThePinchOfficerReportsThePinchSizeAndArmsWhenAllFingersLift)
     EXPECT_FALSE(officer->pinching);
     EXPECT_TRUE(officer->pinchFirstFrame);
     EXPECT_EQ(starts, 1);
+
+    officer->pinchMaxDistance = 0.0f;  // a scene fault: no pinch rather than infinity
+    in.PressTouch(0, kCentre - Vector2(50, 0));
+    in.PressTouch(1, kCentre + Vector2(50, 0));
+    h.Step();
+    in.MoveTouch(1, kCentre + Vector2(250, 0));
+    h.Step();
+    EXPECT_EQ(officer->pinchSize, 0.0f);
+    in.ReleaseTouch(0);
+    in.ReleaseTouch(1);
+    h.Step();
+}
+
+TEST_F(GestureTest, ScratchingATargetStopsWhenTheToolLeavesIt) {
+    auto* tool = Box("Sponge", {0, 0}, {200, 200});
+    auto* emitter = tool->AddComponent<game::TriggerEmitter>();
+    auto* scratch = tool->AddComponent<game::ScratchableItem>();
+    auto* stain = Box("Stain", {0, 0}, {200, 200});
+    auto* stainCollider = stain->AddComponent<BoxCollider2D>();
+    auto touching = std::make_shared<game::ScratchableItem::PrimitiveRef<bool>>(false);
+    scratch->Init(touching);
+    scratch->target = stain;
+    scratch->resetTimerOnDetouch = true;
+    h.Step();
+    emitter->OnTriggerEnter2d.Invoke(*stainCollider);
+    EXPECT_TRUE(touching->value);
+    scratch->timer = 0.3f;
+    emitter->OnTriggerExit2d.Invoke(*stainCollider);
+    EXPECT_FALSE(touching->value);
+    EXPECT_EQ(scratch->timer, 0.0f);
 }
 
 // Notes the frames in which its detector reported a shake.

@@ -135,6 +135,18 @@ TEST_F(RoutineFixture, LerpOfOneSecondAtSixtyFramesEndsOnExactlyOne) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(RoutineFixture, LerpOnThePhysicsStepAdvancesByTheFixedStep) {
+    std::vector<float> values;
+    h.Step();
+    Start(CoroutineManager::LerpCoroutine([&](float v) { values.push_back(v); }, {}, {}, {}, 1.0f, true));
+    h.Steps(80);
+    ASSERT_GE(values.size(), 3u);
+    EXPECT_NEAR(values[1] - values[0], 0.02f, 1e-5f) << "one fixed step of 0.02 s per call";
+    EXPECT_GE(values.size(), 50u);
+    EXPECT_LE(values.size(), 52u);
+    EXPECT_EQ(values.back(), 1.0f);
+}
+
 TEST_F(RoutineFixture, LerpWithoutAnActionLogsAndEnds) {
     Start(CoroutineManager::LerpCoroutine(nullptr, Note("done"), {}, {}, 1.0f, false));
     h.Step(kStep);

@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
+#include <variant>
+
+#include "base/MainQueue.h"
 
 #include "game/core/Story.h"
 #include "game/services/FirebaseRemoteConfigController.h"
@@ -36,6 +41,8 @@ class RemoteConfigTest : public testing::Test {
 protected:
     testkit::EngineHarness h;
     StandInRemoteConfig& rc = platform::Services::Install<StandInRemoteConfig>();
+    // The answers come through the main-thread queue, which the first scene would make.
+    RemoteConfigTest() { game::ThreadDispatcher::Init(); }
 
     // A start whose fetch succeeds with what the server sends; steps until initialised.
     void StartWith(std::map<std::string, std::string> server) {
@@ -91,6 +98,116 @@ TEST_F(RemoteConfigTest, KeysTheServerLacksKeepTheirBuiltInDefaults) {
         << "the built-in defaults are registered with the service";
 }
 
+// Every key read at the start, with its field and built-in default (none for the maker's links,
+// which are the implementer's choice).
+struct KeyRow {
+    const char* key;
+    std::variant<bool*, int*, float*, std::string*> field;
+    std::optional<std::variant<bool, int, float, std::string>> builtIn;
+};
+
+std::vector<KeyRow> KeyRows() {
+    using S = std::string;
+    return {
+        {"is_user_property_set", &RC::IsUserPropertySet, false},
+        {"odeeo_show", &RC::odeeo_show_android, true},
+        {"first_odeeo_level", &RC::first_odeeo_level_android, 6},
+        {"odeeo_cap", &RC::odeeo_cap_android, 10},
+        {"odeeo_duration_android", &RC::odeeo_duration_android, 10.0f},
+        {"rate_level_index_android", &RC::rate_level_index_android, 4},
+        {"rate_level_index_android2", &RC::rate_level_index_android2, 21},
+        {"rate_level_index_android3", &RC::rate_level_index_android3, 35},
+        {"show_cross_promo_after_level", &RC::show_cross_promo_after_level_android, 4},
+        {"show_cross_promo_every_x_levels", &RC::show_cross_promo_every_x_levels_android, 2},
+        {"First_Interstitial_Level_Android", &RC::first_interstitial_level_android, 5},
+        {"interstitial_cap_android", &RC::interstitial_cap_android, 30},
+        {"welcome_page_display_status_android", &RC::welcomePageDisplayStatus_android, true},
+        {"open_ad_state_android", &RC::openAdState_android, 1},
+        {"open_ad_is_use_on_resume_android", &RC::isUseOnResume_android, true},
+        {"open_ad_showing_interval_android", &RC::openAdShowingInterval_android, 0},
+        {"app_open_ad_active_android", &RC::appOpenAdEnabled_android, false},
+        {"app_open_ad_onstart_active_android", &RC::appOpenAdOnStartEnabled_android, false},
+        {"app_open_ad_onresume_active_android", &RC::appOpenAdOnResumeEnabled_android, false},
+        {"app_open_ad_onstart_hour_gap_android", &RC::appOpenAdOnStartShowIntervalInHours_android, 0},
+        {"app_open_ad_onresume_second_gap_android", &RC::appOpenAdOnResumeShowIntervalInSeconds_android, 0},
+        {"app_open_ad_safe_exit_second_gap_android", &RC::appOpenAdSafeExitIntervalInSeconds_android, 0},
+        {"zovuzarivoz_store_link_android", &RC::zovuzaRivozStoreLink_android, std::nullopt},
+        {"nefta_active_android", &RC::nefta_active_android, false},
+        {"block_device_list_android", &RC::adBlockDeviceListJson_android, S()},
+        {"block_ram_list_android", &RC::adBlockRamListJson_android, S()},
+        {"rewarded_multiplier_values_android", &RC::rewarded_multiplier_values_json, S("[20,25,30,40]")},
+        {"other_games_config_android", &RC::other_games_config, S("[]")},
+        {"first_banner_level_android", &RC::first_banner_level_android, 0},
+        {"noti_send_every_x_days", &RC::noti_send_every_x_days, 1},
+        {"noti_send_after_these_levels", &RC::noti_send_after_these_levels, S("1,10,20")},
+        {"noti_text1_EN", &RC::notification_text1, S("It is time to have some Fun :)")},
+        {"noti_text2_EN", &RC::notification_text2, S("This puzzle will make you Smile :)")},
+        {"noti_text3_EN", &RC::notification_text3, S("Come and test yourself with funny puzzles.")},
+        {"instagram_link", &RC::instagram_link, std::nullopt},
+        {"facebook_link", &RC::facebook_link, std::nullopt},
+        {"twitter_link", &RC::twitter_link, std::nullopt},
+        {"youtube_link", &RC::youtube_link, std::nullopt},
+        {"tiktok_link", &RC::tiktok_link, std::nullopt},
+        {"facebook_intent", &RC::facebook_intent, std::nullopt},
+        {"social_media_button_reward_amount", &RC::social_media_button_reward_amount, 50},
+        {"share_button_reward_amount", &RC::share_button_reward_amount, 25},
+        {"clevertap_enabled", &RC::clevertap_enabled, true},
+        {"clevertap_allowed_countries", &RC::clevertap_allowed_countries, S()},
+    };
+}
+
+TEST_F(RemoteConfigTest, EveryKeyKeepsItsBuiltInDefaultWhenTheServerSendsNone) {
+    const auto rows = KeyRows();
+    ASSERT_EQ(rows.size() + 1, 45u) << "story_config is the 45th key";
+    StartWith({});
+    for (const KeyRow& row : rows) {
+        if (!row.builtIn) {
+            EXPECT_FALSE(std::get<std::string*>(row.field)->empty()) << row.key;
+            continue;
+        }
+        std::visit(
+            [&](auto* field) {
+                using T = std::remove_pointer_t<decltype(field)>;
+                EXPECT_EQ(*field, std::get<T>(*row.builtIn)) << row.key;
+            },
+            row.field);
+    }
+}
+
+TEST_F(RemoteConfigTest, EveryKeyReachesItsOwnField) {
+    const auto rows = KeyRows();
+    std::map<std::string, std::string> server;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::visit(
+            [&](auto* field) {
+                using T = std::remove_pointer_t<decltype(field)>;
+                if constexpr (std::is_same_v<T, bool>) {
+                    server[rows[i].key] = (rows[i].builtIn && std::get<bool>(*rows[i].builtIn)) ? "false" : "true";
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    server[rows[i].key] = "v" + std::to_string(i);
+                } else {
+                    server[rows[i].key] = std::to_string(100 + i);
+                }
+            },
+            rows[i].field);
+    }
+    StartWith(server);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::visit(
+            [&](auto* field) {
+                using T = std::remove_pointer_t<decltype(field)>;
+                if constexpr (std::is_same_v<T, bool>) {
+                    EXPECT_EQ(*field, server[rows[i].key] == "true") << rows[i].key;
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    EXPECT_EQ(*field, "v" + std::to_string(i)) << rows[i].key;
+                } else {
+                    EXPECT_EQ(*field, static_cast<T>(100 + i)) << rows[i].key;
+                }
+            },
+            rows[i].field);
+    }
+}
+
 TEST_F(RemoteConfigTest, ServerValuesOfEveryTypeReachTheFields) {
     RC::currentLanguageName = [] { return std::string("TR"); };
     StartWith({{"is_user_property_set", "true"},
@@ -116,6 +233,7 @@ TEST_F(RemoteConfigTest, ABadValueOrAFailedReadCostsOnlyItsOwnKey) {
     EXPECT_EQ(RC::GetInterstatialCap(), 12) << "keys after the bad ones are still read";
     EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "[FirebaseRC] Init error: odeeo_show"));
     EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "[FirebaseRC] Init error: odeeo_cap: read failed"));
+    EXPECT_FALSE(h.log().Contains("[FirebaseRC] Fetch + activate + read completed.")) << "the reading was not complete";
 }
 
 struct FailedStart {
@@ -159,13 +277,17 @@ TEST_F(RemoteConfigTest, WorkerThreadAnswersAreReadOnTheMainThread) {
     rc.dependencyScript().Always({}, worker);
     rc.fetchScript().Always(FetchOutcome::Success(), worker);
     rc.SetServerValues({{"interstitial_cap_android", "45"}});
+    bool raisedOnMain = false;
+    RC::OnInited.AddListener([&] { raisedOnMain = base::MainQueue::Instance().IsMainThread(); });
     RC::Init();
     for (int frame = 0; frame < 10 && !RC::isInited(); ++frame) {
         h.Step();
         platform::WaitForWorkerCallbacks();
     }
     EXPECT_TRUE(RC::isInited());
+    EXPECT_TRUE(raisedOnMain);
     EXPECT_EQ(RC::GetInterstatialCap(), 45);
+    for (const auto& thread : rc.readThreads()) EXPECT_TRUE(thread == std::this_thread::get_id()) << "read on the main thread";
 }
 
 TEST_F(RemoteConfigTest, LiveNetworkKeysAreReadWhenAskedAndSayTestOnAFailedRead) {
@@ -246,7 +368,7 @@ TEST_P(MultiplierTest, ParsesIntegersOrFallsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, MultiplierTest,
                          testing::Values(MultiplierCase{"[10, 15]", {10, 15}}, MultiplierCase{"", {20, 25, 30, 40}},
-                                         MultiplierCase{"[]", {}}, MultiplierCase{"[1.5]", {20, 25, 30, 40}},
+                                         MultiplierCase{"[]", {20, 25, 30, 40}}, MultiplierCase{"[1.5]", {20, 25, 30, 40}},
                                          MultiplierCase{"[\"2\"]", {20, 25, 30, 40}}, MultiplierCase{"null", {20, 25, 30, 40}},
                                          MultiplierCase{"[3000000000]", {20, 25, 30, 40}},
                                          MultiplierCase{"{\"a\":1}", {20, 25, 30, 40}}));

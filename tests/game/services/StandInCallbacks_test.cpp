@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "base/MainQueue.h"
 #include "game/services/ThreadDispatcher.h"
@@ -127,6 +129,12 @@ std::vector<Case> Cases() {
              s.formScript().Always({}, kWorker);
              s.LoadAndShowConsentFormIfRequired([answer](auto) { answer(); });
          }},
+        {"ConsentNoFormNeeded",
+         [](auto answer) {
+             auto& s = Services::Install<StandInConsentPlatform>();
+             s.formScript().Always({}, kWorker);
+             s.LoadAndShowConsentFormIfRequired([answer](auto) { answer(); });
+         }},
         {"ConsentPrivacyForm",
          [](auto answer) {
              auto& s = Services::Install<StandInConsentPlatform>();
@@ -175,9 +183,22 @@ TEST_P(StandInCallbackTest, WorkerAnswerLandsOnTheMainThreadInTheNextFrame) {
     WaitForWorkerCallbacks();
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(answeredOnMain) << "the stand-in was scripted to answer on a worker thread";
-    EXPECT_EQ(ranOnMain, 0) << "nothing of the game runs on the worker";
+    // The answer may come before or after the step above; either way the action runs in the main
+    // thread's next frame step, once, and never on the worker (which would count 100).
     h.Step();
     EXPECT_EQ(ranOnMain, 1);
+}
+
+// The main thread stays inside one frame step until the answer is there.
+TEST_P(StandInCallbackTest, AWorkerAnswerArrivesWhileTheMainThreadIsBusy) {
+    std::atomic<bool> answered{false};
+    ThreadDispatcher::Init();
+    h.Step();
+    GetParam().call([&] { answered = true; });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!answered && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    EXPECT_TRUE(answered);
+    WaitForWorkerCallbacks();
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, StandInCallbackTest, testing::ValuesIn(Cases()),

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "base/MainQueue.h"
@@ -27,17 +29,47 @@ protected:
     }
 };
 
-TEST_F(ThreadDispatcherTest, CallbacksFromAWorkerBeforeTheDispatcherExistsRunInOrderInItsFirstStep) {
+TEST_F(ThreadDispatcherTest, TheFirstSceneMakesTheDispatcherAndEarlierWorkerCallbacksRunInOrder) {
+    h.scenes().Register("First", [] { engine::GameObject::Create("Thing"); });
     std::thread worker([&] {
         for (const char* name : {"a", "b", "c"}) ThreadDispatcher::AddAction(Note(name));
     });
     worker.join();
-    EXPECT_EQ(ThreadDispatcher::instance(), nullptr);
-    h.Step();  // the main thread makes the dispatcher
-    ASSERT_NE(ThreadDispatcher::instance(), nullptr);
+    h.Steps(2);
+    EXPECT_EQ(ThreadDispatcher::instance(), nullptr) << "adding makes no dispatcher";
     EXPECT_TRUE(ran.empty());
+    h.LoadScene("First");
+    ASSERT_NE(ThreadDispatcher::instance(), nullptr) << "the start-up step after the first load";
     h.Step();
     EXPECT_THAT(ran, ElementsAre("a@main", "b@main", "c@main"));
+}
+
+TEST_F(ThreadDispatcherTest, ManyThreadsAddAtOnceAndEachOnesCallbacksRunOnceInItsOrder) {
+    ThreadDispatcher::Init();
+    constexpr int kThreads = 4, kEach = 3000;
+    std::vector<std::vector<int>> seen(kThreads);
+    std::atomic<int> started{0};
+    std::vector<std::thread> producers;
+    for (int t = 0; t < kThreads; ++t)
+        producers.emplace_back([&, t] {
+            ++started;
+            while (started < kThreads) {
+            }
+            for (int i = 0; i < kEach; ++i) ThreadDispatcher::AddAction([&seen, t, i] { seen[t].push_back(i); });
+        });
+    // The main thread drains while they add.
+    auto total = [&] {
+        size_t n = 0;
+        for (const auto& v : seen) n += v.size();
+        return n;
+    };
+    for (int frame = 0; frame < 2000 && total() < size_t{kThreads} * kEach; ++frame) h.Step();
+    for (auto& p : producers) p.join();
+    h.Step();
+    for (int t = 0; t < kThreads; ++t) {
+        ASSERT_EQ(seen[t].size(), size_t{kEach}) << "thread " << t;
+        EXPECT_TRUE(std::is_sorted(seen[t].begin(), seen[t].end())) << "thread " << t;
+    }
 }
 
 TEST_F(ThreadDispatcherTest, ACallbackAddedByACallbackRunsInTheSameStep) {
