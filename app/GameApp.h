@@ -10,7 +10,7 @@ struct Options {
     std::filesystem::path dataPath;
     std::filesystem::path contentPath;
     std::optional<double> seconds;  // wall-clock limit
-    std::filesystem::path script;    // input script (see engine/input/InputScript.h)
+    std::filesystem::path script;    // input script (see engine/script/InputScript.h)
     bool show = false;               // print what the screen shows whenever the scene changes
     bool window = false;             // play in a window
     std::filesystem::path shotEveryScene;  // a picture of each scene into this folder

@@ -10,6 +10,14 @@
 set(GAME_STORY_REGISTRATION_TEMPLATE "${CMAKE_CURRENT_LIST_DIR}/StoryScenes.cpp.in")
 set(GAME_STORY_ALL_TEMPLATE "${CMAKE_CURRENT_LIST_DIR}/AllStories.cpp.in")
 
+# Every story library and every story's tests build with the same flags, so each kind shares one
+# precompiled header (made once, by the first story) instead of making its own.
+set(GAME_STORY_PCH game/core/Level.h game/Prelude.h engine/core/GameObject.h engine/core/RectTransform.h
+    engine/core/SceneManager.h engine/ui/Image.h engine/tween/Tweens.h game/kit/TriggerEmitter.h
+    game/kit/DraggableItem.h content/LevelSceneKit.h content/Solutions.h)
+set(GAME_STORY_TEST_PCH <gmock/gmock.h> <gtest/gtest.h> testkit/LevelTest.h testkit/GameHarness.h
+    engine/core/GameObject.h)
+
 function(game_story name)
   cmake_parse_arguments(ARG "" "DIR" "" ${ARGN})
   if(NOT ARG_DIR)
@@ -48,6 +56,12 @@ function(game_story name)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC content)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  game_shared_precompile(${target} GAME_STORY_PCH_OWNER ${GAME_STORY_PCH})
+  # A story's headers on their own; its test helpers (*Test.h) with the test kit.
+  game_check_headers(${target} DIR "${ARG_DIR}" LINK ${target} EXCLUDE "Test\\.h$")
+  if(GAME_TESTS)
+    game_check_headers(test_story_${name} DIR "${ARG_DIR}" LINK testkit GTest::gmock MATCH "Test\\.h$")
+  endif()
 
   # The shipped walkthrough script (<story>.txt) goes where the installed game's content is.
   file(GLOB scripts "${ARG_DIR}/*.txt")
@@ -65,6 +79,7 @@ function(game_story name)
     set(test_target "test_story_${name}")
     add_executable(${test_target} ${tests})
     target_link_libraries(${test_target} PRIVATE testkit GTest::gmock GTest::gtest_main)
+    game_shared_precompile(${test_target} GAME_STORY_TEST_PCH_OWNER ${GAME_STORY_TEST_PCH})
     gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()

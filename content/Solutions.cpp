@@ -3,8 +3,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "game/core/Story.h"
 #include "game/core/Strings.h"
+#include "game/Story.h"
 
 namespace content {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The right answer of each level scene as an input script (engine/input/InputScript.h),
+// The right answer of each level scene as an input script (engine/script/InputScript.h),
 // registered with its scene builder: the level tests, the story walkthroughs and the scripts
 // shipped for the game executable play the same moves. A solution starts once its scene is the
 // active one and ends when the moves are made (the pass then comes by itself).

@@ -6,7 +6,7 @@
 
 #include "base/Files.h"
 #include "engine/core/Engine.h"
-#include "engine/input/InputScript.h"
+#include "engine/script/InputScript.h"
 #include "fuzz/FuzzInput.h"
 
 namespace {

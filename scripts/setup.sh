@@ -2,6 +2,8 @@
 # Sets up a fresh Debian 12 machine and builds the game.
 #   scripts/setup.sh run    install what is missing, build, run the game's main job
 #   scripts/setup.sh test   install what is missing, build, run the whole test suite
+#   scripts/setup.sh check  the include order (scripts/check_includes.py, scripts/layers.txt) and
+#                           that every header compiles on its own (the header_check target)
 #   scripts/setup.sh tsan   the tests of the threaded layers (base, net, rest, platform) under
 #                           ThreadSanitizer, in build-tsan/
 #   scripts/setup.sh fuzz   build the fuzz targets with clang in build-fuzz/ and run each for
@@ -27,7 +29,7 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
+packages=(g++ cmake ninja-build pkg-config python3 nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
           libsqlite3-dev libbox2d-dev libfmt-dev libfribidi-dev libgtest-dev libgmock-dev libbenchmark-dev
           ca-certificates
           # the REST round-trip benchmark's comparison with the usual C++ REST client stack
@@ -81,6 +83,10 @@ cmake -S . -B "$build" -G Ninja \
   -DGAME_BENCH="${GAME_BENCH:-ON}" >/dev/null
 
 case "$mode" in
+  check)
+    python3 scripts/check_includes.py
+    cmake --build "$build" --parallel "$jobs" --target header_check
+    ;;
   run)
     cmake --build "$build" --parallel "$jobs" --target game_app
     # shellcheck disable=SC2086
@@ -91,7 +97,7 @@ case "$mode" in
     ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300
     ;;
   *)
-    echo "usage: $0 run|test|tsan|fuzz" >&2
+    echo "usage: $0 run|test|check|tsan|fuzz" >&2
     exit 2
     ;;
 esac

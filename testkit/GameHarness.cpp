@@ -39,10 +39,10 @@ void GameHarness::BindStandIns() {
 
 game::GameManager& GameHarness::Boot() {
     if (game::GameManager* gm = game::GameManager::instance()) return *gm;
-    auto& world = engine().world();
-    world.BeginBuild();
-    content::BuildCoreObjects();
-    world.EndBuild();
+    {
+        engine::BuildScope build(engine().world());
+        content::BuildCoreObjects();
+    }
     Step();
     return game();
 }

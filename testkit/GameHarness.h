@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Story.h"
+#include "game/Story.h"
 #include "testkit/core/EngineHarness.h"
 #include "testkit/core/InputDriver.h"
 

@@ -4,7 +4,7 @@
 
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/core/AutoDestroySelf.h"
 #include "platform/standins/StandInAnalytics.h"
 #include "testkit/core/ScriptRunner.h"

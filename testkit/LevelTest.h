@@ -14,7 +14,7 @@
 #include "engine/math/Vector2.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/GameManager.h"
-#include "game/core/Story.h"
+#include "game/Story.h"
 #include "testkit/GameHarness.h"
 
 namespace engine {

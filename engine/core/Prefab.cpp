@@ -11,11 +11,10 @@ GameObject* Build(const Prefab& prefab, Transform* parent) {
     if (!prefab) throw std::invalid_argument("Instantiate of an empty template");
     World& world = Engine::Current().world();
     int previous = world.buildScene();
-    world.SetBuildScene(parent ? parent->gameObject()->scene().handle()
-                               : (previous ? previous : Engine::Current().scenes().EnsureActiveScene()));
-    world.BeginBuild();
     GameObject* root = nullptr;
     try {
+        BuildScope build(world, parent ? parent->gameObject()->scene().handle()
+                                       : (previous ? previous : Engine::Current().scenes().EnsureActiveScene()));
         {
             // A template is editor data: what its builder binds belongs to nobody who called it.
             base::OwnerScope editorData{base::OwnerScope::NoOwner{}};
@@ -25,13 +24,9 @@ GameObject* Build(const Prefab& prefab, Transform* parent) {
         root->SetName(prefab.name() + "(Clone)");
         if (parent) root->transform()->SetParent(parent, false);
     } catch (...) {
-        world.EndBuild();
-        world.SetBuildScene(previous);
         if (root) Object::Destroy(root);
         throw;
     }
-    world.EndBuild();
-    world.SetBuildScene(previous);
     return root;
 }
 }  // namespace
@@ -40,18 +35,10 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return Build(
 
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
     // Placed before anything wakes, so Awake sees the final placement.
-    World& world = Engine::Current().world();
-    world.BeginBuild();
-    GameObject* root = nullptr;
-    try {
-        root = Build(prefab, parent);
-        root->transform()->SetPosition(position);
-        root->transform()->SetRotation(rotation);
-    } catch (...) {
-        world.EndBuild();
-        throw;
-    }
-    world.EndBuild();
+    BuildScope build(Engine::Current().world());
+    GameObject* root = Build(prefab, parent);
+    root->transform()->SetPosition(position);
+    root->transform()->SetRotation(rotation);
     return root;
 }
 
@@ -61,17 +48,10 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
 
 GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
     World& world = Engine::Current().world();
-    world.BeginBuild();
-    GameObject* root = nullptr;
-    try {
-        root = world.Clone(original, parent, false);
-        root->transform()->SetPosition(position);
-        root->transform()->SetRotation(rotation);
-    } catch (...) {
-        world.EndBuild();
-        throw;
-    }
-    world.EndBuild();
+    BuildScope build(world);
+    GameObject* root = world.Clone(original, parent, false);
+    root->transform()->SetPosition(position);
+    root->transform()->SetRotation(rotation);
     return root;
 }
 

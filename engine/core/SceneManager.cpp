@@ -245,19 +245,14 @@ void SceneSystem::Activate(Request& r) {
         activeHandle_ = data.handle;
         activeSceneChanged.Invoke(previous, scene);
     }
-    World& world = engine_.world();
-    int previousBuild = world.buildScene();
-    world.SetBuildScene(data.handle);
-    world.BeginBuild();
     if (const SceneBuilder* builder = registry_.Find(r.name)) {
+        BuildScope build(engine_.world(), data.handle);
         try {
             (*builder)();
         } catch (const std::exception& e) {
             base::Log::Exception(e, "Building scene '" + r.name + "'");
         }
     }
-    world.EndBuild();
-    world.SetBuildScene(previousBuild);
     sceneLoaded.Invoke(scene, r.mode);
     if (!firstSceneLoaded_) {
         firstSceneLoaded_ = true;

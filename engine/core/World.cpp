@@ -11,11 +11,11 @@
 #include "engine/core/CloneContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -31,10 +31,7 @@ public:
     // Scene that new root objects go to; 0 means the active scene.
     void SetBuildScene(int sceneHandle) { buildScene_ = sceneHandle; }
     int buildScene() const { return buildScene_; }
-    // Objects created between Begin and End are woken together at the outermost End, so that
-    // a scene or template is whole (references wired) before any Awake runs.
-    void BeginBuild();
-    void EndBuild();
+    // True inside a BuildScope: objects created now wake when the outermost scope ends.
     bool building() const { return buildDepth_ > 0; }
 
     // ---- cloning
@@ -95,6 +92,9 @@ public:
     static void ReportFailure(const Component* where, const char* hook, std::exception_ptr error);
 
 private:
+    friend class BuildScope;
+    void BeginBuild();
+    void EndBuild();
     void Wake(GameObject* go);
     void Deactivate(GameObject* go);
     // No longer live: OnDisable, then the engine's own hook.
@@ -133,6 +133,26 @@ private:
     int buildDepth_ = 0;
     int buildScene_ = 0;
     bool freeing_ = false;
+};
+
+// Brackets a build: objects created in its lifetime are woken together when the outermost scope
+// ends, so that a scene or template is whole (references wired) before any Awake runs. Leaving by
+// an exception ends the build all the same, and puts back the scene new roots went to.
+class BuildScope {
+public:
+    explicit BuildScope(World& world) : world_(world), previousScene_(world.buildScene()) { world_.BeginBuild(); }
+    // New root objects go to that scene until the scope ends.
+    BuildScope(World& world, int sceneHandle) : BuildScope(world) { world_.SetBuildScene(sceneHandle); }
+    ~BuildScope() {
+        world_.EndBuild();
+        world_.SetBuildScene(previousScene_);
+    }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+private:
+    World& world_;
+    int previousScene_;
 };
 
 }  // namespace engine

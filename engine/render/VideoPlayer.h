@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/Event.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/Behaviour.h"
-#include "engine/ui/Texture.h"
 
 namespace engine {
 

@@ -5,11 +5,11 @@
 
 #include "base/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/RawImage.h"
 
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 // scripts scroll or crop it).
 #include <utility>
 
+#include "engine/assets/Texture.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Texture.h"
 
 namespace engine {
 

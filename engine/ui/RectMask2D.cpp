@@ -1,7 +1,7 @@
 #include "engine/ui/RectMask2D.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "engine/ui/RectTransformUtility.h"
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {

@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Physics2DRaycaster.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {

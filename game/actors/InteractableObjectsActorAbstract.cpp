@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/actors/GetInputOfficer.h"
 #include "game/actors/InputManager.h"
 #include "game/actors/InteractibleObjectActor.h"

@@ -1,38 +1,14 @@
 #pragma once
-// The game's one door to advertising: static operations and events that forward to the bound
-// mediation manager. With no manager bound nothing is ready, and completion callbacks still run.
-#include <functional>
-#include <string>
-
-#include "base/Event.h"
+// The advertising service of the start-up scene; its static operations are the core's ad facade.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "game/Prelude.h"
-#include "game/ads/AbstractAdManager.h"
+#include "game/core/AdFacade.h"
 #include "game/core/IInitializable.h"
+#include "game/Prelude.h"
 
 namespace game {
 
-class MyAdManager : public Behaviour, public IInitializable {
-public:
-
-    // The mediation manager the game uses; none until advertising has started.
-    static AbstractAdManager* ActiveAbstractAdManager();
-    static void Bind(AbstractAdManager* manager);
-
-    static bool IsInterstitialAdReady();
-    static void ShowInterstitial(std::function<void(bool)> onComplete);
-    static bool IsRewardedAdReady();
-    static void ShowRewardedAd(std::function<void(AbstractAdManager::RewardedAdResult)> onComplete);
-    static bool IsBannerViewVisible();
-    static void ShowBanner();
-    static void HideBanner();
-
-    static Event<>& InterstitialAdStartedToShow();
-    static Event<>& InterstitialAdShowEnded();
-    // Raised by the screens with the placement of a watched rewarded ad.
-    static Event<std::string>& OnRewardedWatched();
-
+class MyAdManager : public Behaviour, public IInitializable, public AdFacade {
 protected:
     // Kept across scene loads, like every start-up service.
     void Awake() override { Object::DontDestroyOnLoad(gameObject()); }

@@ -2,6 +2,7 @@
 // The backend session facade: the services the game reaches the backend through. Until a login
 // has succeeded every service answers at once with a warning.
 #include "base/Task.h"
+#include "game/core/ILevelProgressReporter.h"
 
 namespace game {
 
@@ -11,10 +12,11 @@ public:
     static bool IsAuthenticated();
 };
 
-class ProgressService {
+class ProgressService : public ILevelProgressReporter {
 public:
     // One progress record for a level won (the global passed-level counter); returns at once.
     base::Task<> SendLevelCompleteEventAsync(int level);
+    void ReportLevelComplete(int level) override { (void)SendLevelCompleteEventAsync(level); }
 };
 
 class DrovikApi {

@@ -1,8 +1,8 @@
 #include "game/consent/CustomGdprSwitchToggle.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/consent/DrovikGdprManager.h"
 

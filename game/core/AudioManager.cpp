@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/GameManager.h"
-#include "game/kit/ExtensionMethods.h"
 
 namespace game {
 

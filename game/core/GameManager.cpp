@@ -18,17 +18,17 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/ads/MyAdManager.h"
-#include "game/backend/DrovikApi.h"
+#include "game/core/AdFacade.h"
 #include "game/core/AudioManager.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/BuildSettings.h"
 #include "game/core/CoinOfficer.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/ILevelProgressReporter.h"
 #include "game/core/PartnerPopUpActor.h"
 #include "game/core/PlayerPrefsExtended.h"
 #include "game/core/PopUpState.h"
-#include "game/kit/ExtensionMethods.h"
-#include "game/officers/SceneHierarchyOfficer.h"
+#include "game/core/SceneHierarchyOfficer.h"
 #include "game/services/FirebaseRemoteConfigController.h"
 
 namespace game {
@@ -431,7 +431,7 @@ void GameManager::LevelPassed(bool isSkipped) {
             SetLastPlayedLevel(story, i + 1, "LevelPassed");
             return;
         }
-        if (totalLevelPlayedCounter() < RC::first_interstitial_level_android || !MyAdManager::IsInterstitialAdReady()) {
+        if (totalLevelPlayedCounter() < RC::first_interstitial_level_android || !AdFacade::IsInterstitialAdReady()) {
             LoadSceneAsync("NextLevel");
             return;
         }
@@ -446,8 +446,8 @@ void GameManager::LevelPassed(bool isSkipped) {
 
 Routine GameManager::HoldForInterstitial(std::shared_ptr<AsyncOperation> op) {
     while (op->progress() < 0.9f) co_await WaitForSecondsRealtime{0.05f};
-    if (MyAdManager::IsInterstitialAdReady()) {
-        MyAdManager::ShowInterstitial([op](bool) { op->SetAllowSceneActivation(true); });
+    if (AdFacade::IsInterstitialAdReady()) {
+        AdFacade::ShowInterstitial([op](bool) { op->SetAllowSceneActivation(true); });
     } else {
         op->SetAllowSceneActivation(true);
     }
@@ -492,9 +492,9 @@ void GameManager::LogLevelPassed() {
     } else {
         base::Log::Info(line + " already Completed");
     }
-    if (ProgressService* progress = DrovikApi::ProgressService()) (void)progress->SendLevelCompleteEventAsync(n);
+    if (ILevelProgressReporter* progress = ILevelProgressReporter::Bound()) progress->ReportLevelComplete(n);
     SaveTheCompletedLevel(i);
-    if (n >= RC::first_banner_level_android && !MyAdManager::IsBannerViewVisible()) MyAdManager::ShowBanner();
+    if (n >= RC::first_banner_level_android && !AdFacade::IsBannerViewVisible()) AdFacade::ShowBanner();
 }
 
 bool GameManager::TimePassedForLevel(int n) const {
@@ -564,7 +564,7 @@ void GameManager::GiveNotificationGift(bool force) {
     const auto& langs = PopUpState::giftLanguages();
     bool supported = std::find(langs.begin(), langs.end(), Strings::curLang()) != langs.end();
     if (!supported) return;
-    bool adOrForce = force || MyAdManager::IsRewardedAdReady();
+    bool adOrForce = force || AdFacade::IsRewardedAdReady();
     if (isNotificationBulbGiftWaitingToBeOpen() && adOrForce) {
         // Without its pop-up in the loaded scenes the gift waits: no date moves, no daily gift.
         if (!PopUpState::notificationGift.Open()) return;

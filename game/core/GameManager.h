@@ -15,11 +15,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "game/Prelude.h"
-#include "game/core/Story.h"
-#include "game/core/Strings.h"
 #include "game/core/CoreServices.h"
+#include "game/core/Strings.h"
 #include "game/core/UnitySerializedDictionary.h"
+#include "game/Prelude.h"
+#include "game/Story.h"
 
 namespace engine {
 class DeviceOrientationSource;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/GameManager.h"
 #include "game/core/PopUpState.h"

@@ -5,9 +5,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticState.h"
 #include "game/core/AutoDestroySelf.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/GameManager.h"
 #include "game/core/PopUpState.h"
-#include "game/kit/ExtensionMethods.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 
 #include "base/Event.h"
 #include "game/Prelude.h"
-#include "game/core/Story.h"
+#include "game/Story.h"
 
 namespace engine {
 class PackagedFiles;

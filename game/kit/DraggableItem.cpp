@@ -1,13 +1,13 @@
 #include "game/kit/DraggableItem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
-#include "game/kit/ExtensionMethods.h"
+#include "engine/ui/PointerEventData.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/Fingers.h"
 
 namespace game {

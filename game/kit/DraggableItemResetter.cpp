@@ -2,8 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/DraggableItem.h"
-#include "game/kit/ExtensionMethods.h"
 
 namespace game {
 

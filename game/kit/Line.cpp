@@ -1,9 +1,9 @@
 #include "game/kit/Line.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/kit/RotateableItem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
-#include "engine/ui/RectTransform.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/ButtonExtended.h"
-#include "game/kit/ExtensionMethods.h"
 #include "game/kit/IButton.h"
 
 namespace game {

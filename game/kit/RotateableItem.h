@@ -4,12 +4,9 @@
 // frame. The angle accumulates (a full turn changes it by 360) unless clamped; with a negative
 // angleMin it is first brought into -180..180 and then clamped.
 #include "engine/core/Behaviour.h"
+#include "engine/core/RectTransform.h"
 #include "engine/math/Vector2.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class RectTransform;
-}  // namespace engine
 
 namespace game {
 

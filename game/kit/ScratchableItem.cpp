@@ -3,12 +3,12 @@
 #include "base/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/ButtonExtended.h"
-#include "game/kit/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // The sector test both swipe helpers share.
 #include <vector>
 
-#include "game/kit/ExtensionMethods.h"
+#include "game/core/ExtensionMethods.h"
 
 namespace game::swipe {
 

@@ -1,9 +1,9 @@
 #include "game/kit/SwipeableItemV2.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/RectTransform.h"
-#include "game/kit/ExtensionMethods.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/Fingers.h"
 #include "game/kit/SwipeSectors.h"
 

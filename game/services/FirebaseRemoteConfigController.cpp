@@ -12,8 +12,8 @@
 #include "base/MainQueue.h"
 #include "base/StringUtil.h"
 #include "engine/core/StaticState.h"
-#include "game/core/Story.h"
 #include "game/services/ThreadDispatcher.h"
+#include "game/Story.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Services.h"
 

@@ -11,6 +11,7 @@
 #include "game/achievements/AchievementManager.h"
 #include "game/ads/MyAdManager.h"
 #include "game/attribution/AdjustController.h"
+#include "game/backend/DrovikApi.h"
 #include "game/core/AudioManager.h"
 #include "game/crosspromo/CrossPromoController.h"
 #include "game/services/FirebaseRemoteConfigController.h"
@@ -20,6 +21,7 @@ namespace game {
 void GameInitializer::Awake() { StartCoroutine(Run()); }
 
 Routine GameInitializer::Run() {
+    ILevelProgressReporter::Bind(DrovikApi::ProgressService());
     FirebaseRemoteConfigController::Init();
     while (!FirebaseRemoteConfigController::isInited()) co_await NextFrame{};
     co_await WaitForReady(audioManagerScript.get(), "AudioManager");

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
-#include "engine/core/Behaviour.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 class RawImage;

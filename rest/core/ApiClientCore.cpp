@@ -85,6 +85,15 @@ ApiClientCore::~ApiClientCore() = default;
 
 std::shared_ptr<HttpClientHandler> ApiClientCore::ClientHandler() const { return handler_.load(); }
 
+std::optional<std::string> ApiClientCore::MultipartBoundary() const {
+    const auto boundary = multipartBoundary_.load();
+    return boundary ? std::optional(*boundary) : std::nullopt;
+}
+
+void ApiClientCore::SetMultipartBoundary(std::optional<std::string> value) {
+    multipartBoundary_.store(value ? std::make_shared<const std::string>(std::move(*value)) : nullptr);
+}
+
 void ApiClientCore::Dispose() {
     if (!disposeClient_) return;
     // Sends under way hold their own references and finish.
@@ -114,7 +123,7 @@ std::shared_ptr<net::HttpRequestMessage> ApiClientCore::NewRequest(const net::Ht
         contentType = values->front();
 
     if (contentType == "multipart/form-data") {
-        request->SetContent(PrepareMultipartFormDataContent(options));
+        request->SetContent(PrepareMultipartFormDataContent(options, MultipartBoundary()));
     } else if (contentType == "application/x-www-form-urlencoded") {
         std::vector<net::FormUrlEncodedContent::Pair> pairs;
         for (auto& [name, value] : options.FormParameters.Entries()) pairs.emplace_back(std::move(name), std::move(value));
@@ -133,8 +142,9 @@ std::shared_ptr<net::HttpRequestMessage> ApiClientCore::NewRequest(const net::Ht
     return request;
 }
 
-std::unique_ptr<net::MultipartFormDataContent> ApiClientCore::PrepareMultipartFormDataContent(const RequestOptions& options) {
-    auto body = std::make_unique<net::MultipartFormDataContent>("---------" + base::Guid::NewGuid().ToUpperString());
+std::unique_ptr<net::MultipartFormDataContent> ApiClientCore::PrepareMultipartFormDataContent(
+    const RequestOptions& options, const std::optional<std::string>& boundary) {
+    auto body = std::make_unique<net::MultipartFormDataContent>(boundary.value_or("---------" + base::Guid::NewGuid().ToUpperString()));
     for (auto& [name, value] : options.FormParameters.Entries()) {
         if (IsBlank(name)) throw ArgumentError("The value cannot be null or empty.", "name");
         body->Add(std::make_unique<net::StringContent>(std::move(value), "text/plain", "utf-8"), std::move(name));

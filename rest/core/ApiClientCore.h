@@ -65,6 +65,11 @@ public:
     // Timeout alone ends a call ("... was timeout.").
     std::shared_ptr<net::HttpClient> HttpClient() const { return client_.load(); }
 
+    // The boundary of the multipart bodies this client builds; none (the default) makes a fresh
+    // one per request. A fixed one lets a test compare a body byte for byte.
+    std::optional<std::string> MultipartBoundary() const;
+    void SetMultipartBoundary(std::optional<std::string> value);
+
     // Releases the HTTP client and handler when this client made them; later calls fail with
     // ObjectDisposedError. A caller's HTTP client and handler stay as they are.
     virtual void Dispose();
@@ -80,7 +85,8 @@ protected:
     std::shared_ptr<net::HttpRequestMessage> NewRequest(const net::HttpMethod& method, std::string_view path,
                                                        const RequestOptions& options,
                                                        const ReadableConfiguration& configuration) const;
-    static std::unique_ptr<net::MultipartFormDataContent> PrepareMultipartFormDataContent(const RequestOptions& options);
+    static std::unique_ptr<net::MultipartFormDataContent> PrepareMultipartFormDataContent(
+        const RequestOptions& options, const std::optional<std::string>& boundary = std::nullopt);
 
     // Sends the request under the configured time-out and the caller's cancellation (through the
     // retry policy when one is set), decodes a success answer and converts the answer.
@@ -111,6 +117,7 @@ private:
     base::SharedPtrCell<net::HttpClient> client_;
     const bool disposeClient_;
     base::SharedPtrCell<const JsonSerializerSettings> serializerSettings_;
+    base::SharedPtrCell<const std::string> multipartBoundary_;
 };
 
 }  // namespace rest::core

@@ -137,6 +137,11 @@ struct Parameter {
 
 template <class T>
 Parameter<ParameterPlace::Path, T> Path(std::string_view name, const T& value) { return {name, value}; }
+// A path parameter whose placeholder is not its argument's name ("external-platform-name").
+template <class T>
+Parameter<ParameterPlace::Path, T> Path(std::string_view name, std::string_view argument, const T& value) {
+    return {name, value, argument};
+}
 template <class T>
 Parameter<ParameterPlace::Query, T> Query(std::string_view name, const T& value) { return {name, value}; }
 // A query parameter whose wire name is not its argument's ("grant_type" for grantType); a missing

@@ -7,7 +7,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/Level.h"
 #include "game/kit/DraggableItem.h"
-#include "game/kit/ExtensionMethods.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 

@@ -12,7 +12,7 @@
 #include "game/core/Level.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
-#include "game/kit/ExtensionMethods.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
 
 namespace game {

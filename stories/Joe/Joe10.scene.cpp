@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"

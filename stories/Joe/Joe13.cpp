@@ -1,9 +1,9 @@
 #include "stories/Joe/Joe13.h"
 
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/core/Level.h"
-#include "game/kit/ExtensionMethods.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/SwipeableItem.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/kit/SwipeableItem.h"
 #include "stories/Joe/Joe13.h"
 

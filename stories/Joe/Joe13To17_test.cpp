@@ -1,8 +1,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/kit/ButtonExtended.h"
 #include "stories/Joe/JoeLevelTest.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Joe/Joe14.h"

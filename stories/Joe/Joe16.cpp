@@ -4,10 +4,10 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/core/Level.h"
 #include "game/kit/ButtonTrigger.h"
-#include "game/kit/ExtensionMethods.h"
+#include "game/core/ExtensionMethods.h"
 
 namespace game {
 

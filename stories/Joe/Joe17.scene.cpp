@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/ShakeDetector.h"
 #include "game/kit/TriggerEmitter.h"

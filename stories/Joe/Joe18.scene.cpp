@@ -5,9 +5,9 @@
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Joe/Joe18.h"
 

@@ -5,9 +5,9 @@
 
 #include "content/LevelSceneKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/PopUpState.h"
 #include "platform/standins/StandInAnalytics.h"
 #include "stories/Joe/Joe21.h"

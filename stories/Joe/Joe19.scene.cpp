@@ -5,9 +5,9 @@
 #include "content/Solutions.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/ui/RectTransform.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Joe/Joe19.h"
 

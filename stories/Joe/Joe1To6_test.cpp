@@ -3,8 +3,8 @@
 #include "content/LevelSceneKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "stories/Joe/JoeLevelTest.h"
 

@@ -3,7 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Level.h"
-#include "game/kit/ExtensionMethods.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
 
 namespace game {

@@ -4,11 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/core/AudioManager.h"
 #include "game/core/Level.h"
 #include "game/kit/DraggableItem.h"
-#include "game/kit/ExtensionMethods.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/RectTransform.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Joe/Joe21.h"
 

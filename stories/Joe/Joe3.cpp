@@ -1,6 +1,6 @@
 #include "stories/Joe/Joe3.h"
 
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/core/Level.h"
 
 namespace game {

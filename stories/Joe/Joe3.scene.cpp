@@ -4,7 +4,7 @@
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "stories/Joe/Joe3.h"
 

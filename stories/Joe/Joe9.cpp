@@ -4,9 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/core/Level.h"
-#include "game/kit/ExtensionMethods.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/SwipeableItem.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "stories/QuestForZorbelDragon/ZovuzaRivozPopUpActor.h"
 #include "testkit/GameHarness.h"

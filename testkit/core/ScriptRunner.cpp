@@ -1,7 +1,7 @@
 #include "testkit/core/ScriptRunner.h"
 
 #include "base/Log.h"
-#include "engine/input/InputScript.h"
+#include "engine/script/InputScript.h"
 #include "engine/view/ScreenShots.h"
 #include "testkit/core/EngineHarness.h"
 

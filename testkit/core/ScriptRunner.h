@@ -1,5 +1,5 @@
 #pragma once
-// Plays an input script (engine/input/InputScript.h) in simulated frames, as the app plays it on
+// Plays an input script (engine/script/InputScript.h) in simulated frames, as the app plays it on
 // the wall clock, so tests and the shipped scripts use the same moves.
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// A cpp-httplib server on 127.0.0.1 with an ephemeral port, listening on its own thread for the
+// A cpp-httplib server on 127.0.0.1 (or another loopback address) with an ephemeral port, listening on its own thread for the
 // life of the object, over plain HTTP or over TLS with the test authority's server certificate
 // (testkit/net/TestCertificates.h). Register routes on server() before Start().
 #include <httplib.h>
@@ -32,9 +32,10 @@ public:
 
     httplib::Server& server() { return *server_; }
 
-    void Start() {
-        port_ = server_->bind_to_any_port("127.0.0.1");
-        if (port_ <= 0) throw std::runtime_error("HttpServer: cannot bind 127.0.0.1");
+    void Start(std::string host = "127.0.0.1") {
+        host_ = std::move(host);
+        port_ = server_->bind_to_any_port(host_);
+        if (port_ <= 0) throw std::runtime_error("HttpServer: cannot bind " + host_);
         // Bound and listening already: connections wait in the backlog until the loop accepts them.
         thread_ = std::thread([this] { server_->listen_after_bind(); });
         // A stop before the loop runs would be lost, and the join would wait for ever.
@@ -47,7 +48,7 @@ public:
     }
 
     int port() const { return port_; }
-    std::string Base() const { return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_); }
+    std::string Base() const { return std::string(tls_ ? "https" : "http") + "://" + host_ + ":" + std::to_string(port_); }
     std::string Url(std::string_view pathAndQuery = "/") const { return Base() + std::string(pathAndQuery); }
 
 private:
@@ -61,6 +62,7 @@ private:
 
     std::unique_ptr<httplib::Server> server_;
     bool tls_ = false;
+    std::string host_ = "127.0.0.1";
     std::thread thread_;
     int port_ = 0;
 };

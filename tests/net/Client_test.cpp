@@ -339,6 +339,17 @@ TEST(Tls, TrustsTheSystemOrTheAuthoritiesItIsGiven) {
         EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::TlsFailure) << e.what();
     }
     EXPECT_EQ(TrustingClient(certificates).GetAsync(server->Url("/")).Result().Content().ReadAsString(), "secret");
+
+    // A trusted certificate is still refused for an address it was not made for.
+    auto elsewhere = testkit::HttpServer::Tls(certificates);
+    elsewhere->server().Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content("secret", "text/plain"); });
+    elsewhere->Start("127.0.0.2");
+    try {
+        TrustingClient(certificates).GetAsync(elsewhere->Url("/")).Wait();
+        ADD_FAILURE() << "a certificate for 127.0.0.1 was accepted for 127.0.0.2";
+    } catch (const net::HttpRequestError& e) {
+        EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::TlsFailure) << e.what();
+    }
 }
 
 TEST(Redirects, KeepTheMethodAndTheBodyExceptAfterSeeOther) {
@@ -346,9 +357,10 @@ TEST(Redirects, KeepTheMethodAndTheBodyExceptAfterSeeOther) {
     for (int code : {301, 302, 303, 307, 308}) {
         const std::string path = "/old/" + std::to_string(code);
         const auto move = [code](const httplib::Request&, httplib::Response& response) { response.set_redirect("/new", code); };
-        server.server().Post(path, move).Put(path, move);
+        server.server().Post(path, move).Put(path, move).Get(path, move);
     }
     const auto echo = [](const httplib::Request& request, httplib::Response& response) {
+        response.set_header("X-Method", request.method);  // a HEAD's answer has no body to say it
         response.set_content(request.method + "|" + request.body + "|" + Received(request, "Content-Type"), "text/plain");
     };
     server.server().Post("/new", echo).Put("/new", echo).Get("/new", echo);
@@ -376,6 +388,10 @@ TEST(Redirects, KeepTheMethodAndTheBodyExceptAfterSeeOther) {
         EXPECT_EQ(response.StatusCode(), 200);
         EXPECT_EQ(response.Content().ReadAsString(), c.arrived);
     }
+    // A HEAD stays a HEAD after a 303: there is no body to fetch instead.
+    const auto head = client.SendAsync(std::make_shared<net::HttpRequestMessage>(net::HttpMethod::Head(), server.Url("/old/303"))).Result();
+    EXPECT_EQ(head.StatusCode(), 200);
+    EXPECT_EQ(head.Headers().GetJoined("X-Method"), "HEAD");
 }
 
 TEST(Redirects, TheRequestsOwnHeadersStayWithItsOrigin) {
@@ -392,6 +408,10 @@ TEST(Redirects, TheRequestsOwnHeadersStayWithItsOrigin) {
         response.set_redirect(elsewhere.Url("/landing"), 307);
     });
     home.server().Post("/near", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/landing", 308); });
+    // The same port under another name is another origin too.
+    home.server().Post("/renamed", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("http://localhost:" + std::to_string(home.port()) + "/landing", 307);
+    });
     home.server().Post("/landing", echo);
     home.Start();
     net::HttpClient client;
@@ -407,6 +427,7 @@ TEST(Redirects, TheRequestsOwnHeadersStayWithItsOrigin) {
 
     EXPECT_EQ(send("/near"), "record|game|Bearer token|own=1|Puzzle/1.0|application/json; charset=utf-8");
     EXPECT_EQ(send("/away"), "record|(none)|(none)|(none)|(none)|application/json; charset=utf-8");
+    EXPECT_EQ(send("/renamed"), "record|(none)|(none)|(none)|(none)|application/json; charset=utf-8");
 }
 
 TEST(Redirects, NeverFromHttpsToHttp) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Cancellation.h"
+#include "base/StringUtil.h"
 #include "net/CurlHandler.h"
 #include "net/HttpClient.h"
 #include "net/HttpErrors.h"
@@ -25,23 +28,40 @@ std::shared_ptr<net::HttpRequestMessage> Request(const net::HttpMethod& method, 
     return std::make_shared<net::HttpRequestMessage>(method, url);
 }
 
-TEST(Transport, SendsTheRequestByteForByte) {
+// The answer a fresh client gets to a GET of a responder that always sends `answer`.
+net::HttpResponseMessage GetAnswered(std::string answer) {
+    RawResponder responder([answer = std::move(answer)](const std::string&) { return answer; });
+    return net::HttpClient().GetAsync(responder.Url("/")).Result();
+}
+
+std::vector<std::string> NamesOf(const net::HttpHeaders& headers) {
+    std::vector<std::string> names;
+    for (const auto& e : headers) names.push_back(e.name);
+    return names;
+}
+
+// The bytes one request that `fill` sets up goes out as, its Host line written "Host: loopback".
+std::string SentBytes(const net::HttpMethod& method, std::string_view pathAndQuery,
+                      const std::function<void(net::HttpRequestMessage&)>& fill) {
     RawResponder responder([](const std::string&) { return RawResponder::Response("200 OK", "", "ok"); });
-    net::HttpClient client;
-    auto request = Request(net::HttpMethod::Post(), responder.Url("/a/./b/../c%2Fd?x=%2F&y=a+b&z=#frag"));
-    request->Headers().Add("X-Trace", "1");
-    request->Headers().Add("X-Trace", "2");
-    request->Headers().TryAddWithoutValidation("Authorization", "Bearer abc");
-    request->SetContent(std::make_unique<net::StringContent>("{\"a\":1}", "application/json"));
+    auto request = Request(method, responder.Url(pathAndQuery));
+    fill(*request);
+    EXPECT_EQ(net::HttpClient().SendAsync(request).Result().StatusCode(), 200);
+    const auto requests = responder.Requests();
+    if (requests.size() != 1) return std::to_string(requests.size()) + " requests";
+    return base::StringUtil::Replace(requests[0], "Host: 127.0.0.1:" + std::to_string(responder.port()) + "\r\n", "Host: loopback\r\n");
+}
 
-    auto response = client.SendAsync(request).Result();
-
-    ASSERT_EQ(response.StatusCode(), 200);
-    auto requests = responder.Requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0],
+TEST(Transport, SendsTheRequestByteForByte) {
+    EXPECT_EQ(SentBytes(net::HttpMethod::Post(), "/a/./b/../c%2Fd?x=%2F&y=a+b&z=#frag",
+                        [](net::HttpRequestMessage& request) {
+                            request.Headers().Add("X-Trace", "1");
+                            request.Headers().Add("X-Trace", "2");
+                            request.Headers().TryAddWithoutValidation("Authorization", "Bearer abc");
+                            request.SetContent(std::make_unique<net::StringContent>("{\"a\":1}", "application/json"));
+                        }),
               "POST /a/./b/../c%2Fd?x=%2F&y=a+b&z= HTTP/1.1\r\n"
-              "Host: 127.0.0.1:" + std::to_string(responder.port()) + "\r\n"
+              "Host: loopback\r\n"
               "X-Trace: 1, 2\r\n"
               "Authorization: Bearer abc\r\n"
               "Content-Type: application/json; charset=utf-8\r\n"
@@ -74,6 +94,29 @@ TEST(Transport, BodylessMethodsAddNothingOfTheirOwn) {
     EXPECT_TRUE(requests[3].substr(headEnd) == big);
 }
 
+TEST(Transport, EachHeaderJoinsItsValuesItsOwnWayAndABodyGoesWithAnyMethod) {
+    EXPECT_EQ(SentBytes(net::HttpMethod::Delete(), "/item/7",
+                        [](net::HttpRequestMessage& request) {
+                            request.Headers().Add("Cookie", "a=1");
+                            request.Headers().Add("Cookie", "b=2");
+                            request.Headers().Add("User-Agent", "Puzzle/1.0");
+                            request.Headers().Add("User-Agent", "(phone)");
+                            request.Headers().TryAddWithoutValidation("X-Empty", "");
+                            auto body = std::make_unique<net::StringContent>("gone");
+                            body->Headers().Add("Content-Length", "1");  // a wrong length of the caller's never reaches the wire
+                            request.SetContent(std::move(body));
+                        }),
+              "DELETE /item/7 HTTP/1.1\r\n"
+              "Host: loopback\r\n"
+              "Cookie: a=1; b=2\r\n"
+              "User-Agent: Puzzle/1.0 (phone)\r\n"
+              "X-Empty:\r\n"
+              "Content-Type: text/plain; charset=utf-8\r\n"
+              "Content-Length: 4\r\n"
+              "\r\n"
+              "gone");
+}
+
 TEST(Transport, ASendCarriesNothingOverFromTheSendBefore) {
     // The handler reuses its libcurl handles: each send must go out as if on a fresh one.
     RawResponder responder([](const std::string&) { return RawResponder::Response("200 OK", "", "ok"); });
@@ -99,22 +142,17 @@ TEST(Transport, ASendCarriesNothingOverFromTheSendBefore) {
 }
 
 TEST(Transport, KeepsTheReasonPhraseAndTheHeadersAsSent) {
-    RawResponder responder([](const std::string&) {
-        return std::string(
-            "HTTP/1.1 299 Quite  Fine, Thanks\r\n"
-            "X-Multi: a\r\n"
-            "Content-Type: text/plain\r\n"
-            "x-multi: b, c\r\n"
-            "X-Folded: one\r\n"
-            "  two\r\n"
-            "Content-Length: 2\r\n"
-            "Connection: close\r\n"
-            "\r\n"
-            "hi");
-    });
-    net::HttpClient client;
-
-    auto response = client.GetAsync(responder.Url("/")).Result();
+    const auto response = GetAnswered(
+        "HTTP/1.1 299 Quite  Fine, Thanks\r\n"
+        "X-Multi: a\r\n"
+        "Content-Type: text/plain\r\n"
+        "x-multi: b, c\r\n"
+        "X-Folded: one\r\n"
+        "  two\r\n"
+        "Content-Length: 2\r\n"
+        "Connection: close\r\n"
+        "\r\n"
+        "hi");
 
     EXPECT_EQ(response.StatusCode(), 299);
     EXPECT_EQ(response.ReasonPhrase(), "Quite  Fine, Thanks");
@@ -123,11 +161,8 @@ TEST(Transport, KeepsTheReasonPhraseAndTheHeadersAsSent) {
     EXPECT_EQ(*response.Headers().TryGetValues("X-Multi"), (std::vector<std::string>{"a", "b, c"}));
     EXPECT_EQ(response.Headers().GetJoined("X-Folded"), "one two");
     // Body headers live on the body, response headers on the response, each in the order sent.
-    std::vector<std::string> names, bodyNames;
-    for (const auto& e : response.Headers()) names.push_back(e.name);
-    for (const auto& e : response.Content().Headers()) bodyNames.push_back(e.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"X-Multi", "X-Folded", "Connection"}));
-    EXPECT_EQ(bodyNames, (std::vector<std::string>{"Content-Type", "Content-Length"}));
+    EXPECT_EQ(NamesOf(response.Headers()), (std::vector<std::string>{"X-Multi", "X-Folded", "Connection"}));
+    EXPECT_EQ(NamesOf(response.Content().Headers()), (std::vector<std::string>{"Content-Type", "Content-Length"}));
     EXPECT_EQ(response.Content().ReadAsString(), "hi");
 }
 
@@ -180,6 +215,10 @@ TEST(Transport, ReportsFailuresWithoutTheQuery) {
          net::HttpRequestErrorKind::ConnectionFailure},
         {"ends inside the status line", [] { return std::string("HTTP/1.1 20"); },
          net::HttpRequestErrorKind::ConnectionFailure},
+        {"four-digit status", [] { return std::string("HTTP/1.1 2000 OK\r\nContent-Length: 0\r\n\r\n"); },
+         net::HttpRequestErrorKind::InvalidResponse},
+        {"header name with a blank", [] { return std::string("HTTP/1.1 200 OK\r\nX Bad: 1\r\nContent-Length: 0\r\n\r\n"); },
+         net::HttpRequestErrorKind::InvalidResponse},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,6 +241,18 @@ TEST(Transport, ReportsFailuresWithoutTheQuery) {
         }
         EXPECT_TRUE(task.IsFaulted());
     }
+}
+
+TEST(Transport, OnlyTheFinalAnswersHeadCounts) {
+    // An interim 1xx answer's headers, and the trailers after a chunked body, are not the answer's.
+    const auto response = GetAnswered(
+        "HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\n"
+        "HTTP/1.1 200 OK\r\nX-Final: 2\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+        "2\r\nok\r\n0\r\nX-Trailer: 3\r\n\r\n");
+
+    EXPECT_EQ(response.StatusCode(), 200);
+    EXPECT_EQ(response.Content().ReadAsString(), "ok");
+    EXPECT_EQ(NamesOf(response.Headers()), (std::vector<std::string>{"X-Final", "Transfer-Encoding", "Connection"}));
 }
 
 TEST(Transport, AFoldedFirstHeaderLineAfterAnEarlierAnswerIsRefused) {
@@ -292,6 +343,35 @@ TEST(Transport, CallerCancellationIsNoTimeout) {
 
     EXPECT_THROW(task.Wait(), base::TaskCanceledError);
     EXPECT_TRUE(task.IsCanceled());
+}
+
+// Hears the cancellation but ends only when the test ends it.
+struct LateHandler : net::HttpMessageHandler {
+    base::TaskCompletionSource<net::HttpResponseMessage> done;
+    base::Task<net::HttpResponseMessage> SendAsync(std::shared_ptr<net::HttpRequestMessage>, base::CancellationToken) override {
+        return done.Task();
+    }
+};
+
+TEST(Transport, ACallerWhoCanceledBeforeTheTimeOutPassedHearsNoTimeOut) {
+    auto handler = std::make_shared<LateHandler>();
+    net::HttpClient client(handler);
+    EXPECT_THROW(client.SetTimeout(0ms), std::invalid_argument) << "a time-out must be positive";
+    client.SetTimeout(1ms);
+    base::CancellationTokenSource cancel;
+
+    auto task = client.SendAsync(Request(net::HttpMethod::Get(), "http://127.0.0.1:9/"), cancel.Token());
+    cancel.Cancel();
+    std::this_thread::sleep_for(50ms);  // the time-out passes too before the send ends
+    handler->done.TrySetCanceled();
+
+    try {
+        task.Wait();
+        FAIL() << "no error";
+    } catch (const net::HttpTimeoutError& e) {
+        FAIL() << e.what();
+    } catch (const base::OperationCanceledError&) {
+    }
 }
 
 TEST(Transport, AnAlreadyCanceledTokenSendsNothing) {

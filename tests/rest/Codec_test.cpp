@@ -80,6 +80,8 @@ TEST(AttachmentNameTest, FileNamePattern) {
         {"Content-Disposition=attachment; filename=", std::nullopt},
         {"X-Note=filename=a.pdf", std::nullopt},
         {"X-Note=Content-Disposition=filename=a.pdf", "a.pdf"},
+        {"Content-Disposition=attachment; filename=x;filename=y.pdf", "y.pdf"},  // the last that reaches the end
+        {"X-Note=filename=a.pdf;Content-Disposition=x", std::nullopt},              // the name comes after the header
     };
     for (const auto& [line, name] : cases) EXPECT_EQ(core::detail::AttachmentFileName(line), name) << line;
 }

@@ -130,6 +130,12 @@ TEST_F(EndpointTest, ParametersGoToTheirPlaces) {
     EXPECT_EQ(Last().options.FileParameters.At("file").front().Name(), "a.txt");
 }
 
+TEST_F(EndpointTest, ACallAfterTheConfigurationWasClearedUsesTheGlobalOne) {
+    api.SetConfiguration(nullptr);
+    api.Versions();
+    EXPECT_EQ(Last().configuration, Client::GlobalConfiguration::Instance());
+}
+
 TEST_F(EndpointTest, RequiredParametersAreCheckedFirstInDeclarationOrder) {
     const auto missing = [](auto call) {
         try {

@@ -258,6 +258,7 @@ TEST(ApiClientConstructionTest, ChecksAndOwnership) {
     };
     EXPECT_EQ(message([] { (void)Client::ApiClient(std::string()); }), "basePath cannot be empty|basePath");
     EXPECT_EQ(message([] { (void)Client::ApiClient(std::nullopt); }), "basePath cannot be empty|basePath");
+    EXPECT_EQ(message([] { (void)Client::ApiClient(std::string(" ")); }), "no error") << "only an empty one is refused here";
     EXPECT_EQ(message([] { Client::ApiClient(nullptr, std::string(), nullptr); }), "Value cannot be null.|client cannot be null");
     auto http = std::make_shared<net::HttpClient>();
     EXPECT_EQ(message([&] { Client::ApiClient(http, std::string(), nullptr); }), "basePath cannot be empty|basePath");

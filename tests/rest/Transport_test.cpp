@@ -260,6 +260,17 @@ TEST_F(TransportTest, ATimeoutOfZeroOrLessArmsNone) {
     }
 }
 
+TEST_F(TransportTest, ATimeoutBeyondTheTimersRangeIsRefusedBeforeSending) {
+    server.server().Get("/ping", [](const httplib::Request&, httplib::Response& response) { response.set_content("pong", "text/plain"); });
+    Start();
+    constexpr std::int64_t longest = 2'147'483'647;  // milliseconds, about 24.8 days
+    configuration->SetTimeout(base::TimeSpan::FromTicks(longest * base::TimeSpan::TicksPerMillisecond));
+    EXPECT_EQ(client->Get<std::string>("/ping", options, configuration).Data(), "pong");
+    configuration->SetTimeout(base::TimeSpan::FromTicks((longest + 1) * base::TimeSpan::TicksPerMillisecond));
+    EXPECT_THROW(client->GetAsync<std::string>("/ping", options, configuration).Wait(), std::out_of_range);
+    EXPECT_EQ(Requests().size(), 1u) << "the refused call sent nothing";
+}
+
 TEST_F(TransportTest, TheOwnedHttpClientHasNoTimeOutOfItsOwn) {
     Start();
     // Its own 100 s would cut a longer configured time-out short, as a transport failure.
@@ -466,6 +477,19 @@ TEST_F(TransportTest, WithoutAHandlerOnlyPlainCallsGo) {
     EXPECT_EQ(refusal([](auto& c, auto&) { c.SetClientCertificates(std::make_shared<core::ClientCertificateCollection>()); }),
               "Configuration `ClientCertificates`" + tail);
     EXPECT_EQ(refusal([](auto&, auto& o) { o.Cookies.push_back({"a", "1", "", ""}); }), "Request property `CookieContainer`" + tail);
+    // With more than one of them, the proxy is named first, then the certificates.
+    const auto proxy = std::make_shared<core::ProxySettings>(core::ProxySettings{"http://127.0.0.1:9", std::nullopt, std::nullopt});
+    EXPECT_EQ(refusal([&](auto& c, auto& o) {
+                  o.Cookies.push_back({"a", "1", "", ""});
+                  c.SetClientCertificates(std::make_shared<core::ClientCertificateCollection>());
+                  c.SetProxy(proxy);
+              }),
+              "Configuration `Proxy`" + tail);
+    EXPECT_EQ(refusal([](auto& c, auto& o) {
+                  o.Cookies.push_back({"a", "1", "", ""});
+                  c.SetClientCertificates(std::make_shared<core::ClientCertificateCollection>());
+              }),
+              "Configuration `ClientCertificates`" + tail);
     EXPECT_EQ(Requests().size(), 1u) << "nothing refused was sent";
 }
 

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "testkit/core/EngineHarness.h"
 #include "tests/engine/core/Recorder.h"
 
@@ -147,6 +150,42 @@ TEST_F(SceneTest, WhatAnUnloadCannotClearIsNeverFound) {
 TEST_F(SceneTest, UnknownScenesAreReportedNotLoaded) {
     EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
     EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "Nowhere"));
+}
+
+// A build left by an exception ends all the same: what it made so far wakes, new roots go back to
+// their scene, and objects made afterwards wake at once instead of waiting for an end that never comes.
+TEST_F(SceneTest, BuildLeftByAnExceptionEndsTheBuild) {
+    World& world = Engine::Current().world();
+    h.scenes().Register("Broken", [this] {
+        enginetest::Record(GameObject::Create("Half"), journal);
+        throw 7;  // not a std::exception: the scene loader logs those and goes on
+    });
+    Prefab brokenTemplate("Broken", [this]() -> GameObject* {
+        enginetest::Record(GameObject::Create("HalfTemplate"), journal);
+        throw std::runtime_error("template failed");
+    });
+    const int sceneBefore = world.buildScene();
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        const char* wokenPart;
+    };
+    const Case cases[] = {
+        {"scene", [&] { SceneManager::LoadScene("Broken"); h.Step(); }, "Half.Awake"},
+        {"template", [&] { (void)Instantiate(brokenTemplate); }, "HalfTemplate.Awake"},
+        {"template placed", [&] { (void)Instantiate(brokenTemplate, Vector3{1, 2, 0}, Quaternion::identity()); },
+         "HalfTemplate.Awake"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        EXPECT_ANY_THROW(c.build());
+        EXPECT_FALSE(world.building());
+        EXPECT_EQ(world.buildScene(), sceneBefore);
+        EXPECT_THAT(journal, testing::Contains(c.wokenPart));
+        enginetest::Record(GameObject::Create("After"), journal);
+        EXPECT_THAT(journal, testing::Contains("After.Awake"));
+    }
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
 #include "testkit/core/EngineHarness.h"
 #include "testkit/core/InputDriver.h"
 #include "testkit/core/LevelSizedScene.h"

@@ -8,9 +8,9 @@
 #include "game/core/CoinOfficer.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerPrefsExtended.h"
+#include "game/core/SceneHierarchyOfficer.h"
 #include "game/officers/NotificationPrepareOfficer.h"
 #include "game/officers/RateUsOfficer.h"
-#include "game/officers/SceneHierarchyOfficer.h"
 #include "testkit/GameHarness.h"
 
 using namespace engine;

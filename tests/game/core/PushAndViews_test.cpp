@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/TypeName.h"
 #include "game/core/GameManager.h"
 #include "game/core/SingletonBehaviour.h"

@@ -8,9 +8,9 @@
 
 #include "base/MainQueue.h"
 
-#include "game/core/Story.h"
 #include "game/services/FirebaseRemoteConfigController.h"
 #include "game/services/ThreadDispatcher.h"
+#include "game/Story.h"
 #include "platform/Services.h"
 #include "platform/standins/StandInRemoteConfig.h"
 #include "testkit/core/EngineHarness.h"

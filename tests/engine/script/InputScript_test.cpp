@@ -5,14 +5,14 @@
 #include <chrono>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
+#include "engine/script/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenContents.h"
 #include "testkit/core/EngineHarness.h"
 #include "testkit/core/ScriptRunner.h"

@@ -1,4 +1,4 @@
-#include "engine/input/InputScript.h"
+#include "engine/script/InputScript.h"
 
 #include <cmath>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "game/ads/MyAdManager.h"
+#include "game/core/AdFacade.h"
 
 #include "engine/core/StaticState.h"
 
@@ -16,12 +16,12 @@ engine::StaticState resetAds{[] {
 }};
 }  // namespace
 
-AbstractAdManager* MyAdManager::ActiveAbstractAdManager() { return g_manager; }
-void MyAdManager::Bind(AbstractAdManager* manager) { g_manager = manager; }
+AbstractAdManager* AdFacade::ActiveAbstractAdManager() { return g_manager; }
+void AdFacade::Bind(AbstractAdManager* manager) { g_manager = manager; }
 
-bool MyAdManager::IsInterstitialAdReady() { return g_manager && g_manager->IsInterstitialAdReady(); }
+bool AdFacade::IsInterstitialAdReady() { return g_manager && g_manager->IsInterstitialAdReady(); }
 
-void MyAdManager::ShowInterstitial(std::function<void(bool)> onComplete) {
+void AdFacade::ShowInterstitial(std::function<void(bool)> onComplete) {
     g_started.Invoke();
     auto done = [onComplete = std::move(onComplete)](bool shown) {
         if (onComplete) onComplete(shown);
@@ -31,9 +31,9 @@ void MyAdManager::ShowInterstitial(std::function<void(bool)> onComplete) {
     else done(false);
 }
 
-bool MyAdManager::IsRewardedAdReady() { return g_manager && g_manager->IsRewardedAdReady(); }
+bool AdFacade::IsRewardedAdReady() { return g_manager && g_manager->IsRewardedAdReady(); }
 
-void MyAdManager::ShowRewardedAd(std::function<void(AbstractAdManager::RewardedAdResult)> onComplete) {
+void AdFacade::ShowRewardedAd(std::function<void(AbstractAdManager::RewardedAdResult)> onComplete) {
     if (!g_manager) {
         if (onComplete) onComplete(AbstractAdManager::RewardedAdResult::NotInitialized);
         return;
@@ -43,16 +43,16 @@ void MyAdManager::ShowRewardedAd(std::function<void(AbstractAdManager::RewardedA
     });
 }
 
-bool MyAdManager::IsBannerViewVisible() { return g_manager && g_manager->IsBannerViewVisible(); }
-void MyAdManager::ShowBanner() {
+bool AdFacade::IsBannerViewVisible() { return g_manager && g_manager->IsBannerViewVisible(); }
+void AdFacade::ShowBanner() {
     if (g_manager) g_manager->ShowBanner();
 }
-void MyAdManager::HideBanner() {
+void AdFacade::HideBanner() {
     if (g_manager) g_manager->HideBanner();
 }
 
-Event<>& MyAdManager::InterstitialAdStartedToShow() { return g_started; }
-Event<>& MyAdManager::InterstitialAdShowEnded() { return g_ended; }
-Event<std::string>& MyAdManager::OnRewardedWatched() { return g_rewardedWatched; }
+Event<>& AdFacade::InterstitialAdStartedToShow() { return g_started; }
+Event<>& AdFacade::InterstitialAdShowEnded() { return g_ended; }
+Event<std::string>& AdFacade::OnRewardedWatched() { return g_rewardedWatched; }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/officers/SceneHierarchyOfficer.h"
+#include "game/core/SceneHierarchyOfficer.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Prelude.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
+#include "game/Prelude.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
-#include "game/kit/ExtensionMethods.h"
+#include "game/core/ExtensionMethods.h"
 
 #include <cmath>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/AudioManager.h"
 
 namespace game {

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/InputScript.h"
+#include "engine/core/RectTransform.h"
+#include "engine/script/InputScript.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "testkit/core/EngineHarness.h"
 #include "testkit/core/ScriptRunner.h"
 
