@@ -2,10 +2,13 @@
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/RightToLeftText.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Strings.h"
@@ -200,6 +203,51 @@ TEST(LocalizeMeTest, WritesItsTextAndRewritesItWhenTheLanguageChanges) {
     customObject->AddComponent<Text>()->SetText("kept");
     h.Step();
     EXPECT_EQ(customObject->GetComponent<Text>()->text(), "kept");
+}
+
+TEST(LocalizeMeTest, AnEndTextIsUpperCasedUnlessItCarriesALink) {
+    base::TemporaryDirectory copy;
+    for (const auto& entry : std::filesystem::directory_iterator(testkit::SourceContentPath()))
+        if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), copy.Path() / entry.path().filename());
+    std::string en = base::Files::ReadAllText(copy.Path() / "strings_en.json");
+    en.insert(en.find('{') + 1, R"("endText_Joe7": "tap <link=shop>here</link>", "endText_Joe8": "well done",)");
+    base::Files::WriteAllText(copy.Path() / "strings_en.json", en);
+    testkit::HarnessOptions options;
+    options.contentPath = copy.Path();
+    testkit::GameHarness h(options);
+    h.Boot();
+    h.game().currentStory = game::Story::Joe;
+    const std::pair<int, const char*> cases[] = {{7, "tap <link=shop>here</link>"}, {8, "WELL DONE"}};
+    for (const auto& [level, expected] : cases) {
+        h.game().SetCurrentLevel(level);
+        GameObject* go = GameObject::CreateUI("End");
+        auto* text = go->AddComponent<Text>();
+        go->AddComponent<game::LocalizeMe>()->itemType = game::LocalizeMe::ItemType::endText;
+        h.Step();
+        EXPECT_EQ(text->text(), expected) << level;
+    }
+}
+
+TEST(LocalizeSpriteTest, ShowsTheSpriteOfTheLanguageAtItsNativeSizeAndKeepsItsOwnWithoutOne) {
+    const Sprite en = Sprite::Named("sign_en", 100, 50), tr = Sprite::Named("sign_tr", 256, 128),
+                 own = Sprite::Named("sign", 10, 10);
+    const std::pair<L, Sprite> cases[] = {{L::EN, en}, {L::TR, tr}, {L::DE, own}};
+    for (const auto& [lang, expected] : cases) {
+        testkit::GameHarness h;
+        h.Boot();
+        Strings::SetCurLang(lang);
+        GameObject* go = GameObject::CreateUI("Sign");
+        go->rectTransform()->SetSizeDelta({10, 10});
+        auto* image = go->AddComponent<Image>();
+        image->SetSprite(own);
+        auto* localize = go->AddComponent<game::LocalizeSprite>();
+        localize->sprites.Set(L::EN, en);
+        localize->sprites.Set(L::TR, tr);
+        localize->setNativeSize = true;
+        h.Step();
+        EXPECT_EQ(image->sprite(), expected) << Strings::FileForm(lang);
+        EXPECT_EQ(go->rectTransform()->sizeDelta(), Vector2(static_cast<float>(expected.width()), static_cast<float>(expected.height())));
+    }
 }
 
 TEST(SerializedDictionaryTest, LoadingKeepsTheLaterValueAndIgnoresSurplus) {
