@@ -178,6 +178,33 @@ TEST(StringsTest, SetTextPicksTheLanguagesFontSpacesAndShapesArabic) {
     EXPECT_EQ(text->text(), "\uFEE1");
 }
 
+TEST(StringsTest, MenuScenesTakeTheMenuFacesAndLevelsTheOthers) {
+    testkit::GameHarness h;
+    auto& gm = h.Boot();
+    struct Case {
+        const char* scene;
+        bool menu;
+    };
+    const Case cases[] = {{"Settings", true}, {"LoaderScene", true}, {"Levels", true}, {"Joe7", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        h.scenes().Register(c.scene, [] {});
+        h.LoadScene(c.scene);
+        for (L lang : {L::EN, L::AR}) {
+            Strings::SetCurLang(lang);
+            auto* regular = GameObject::CreateUI("Regular")->AddComponent<Text>();
+            regular->SetFont(*gm.fontsregular.Find(L::EN));
+            auto* bold = GameObject::CreateUI("Bold")->AddComponent<Text>();
+            bold->SetFont(*gm.fontsBold.Find(L::EN));
+            Strings::SetText(regular, "x", false);
+            Strings::SetText(bold, "x", false);
+            EXPECT_EQ(regular->font(), *(c.menu ? gm.fontsRegularMenu : gm.fontsregular).Find(lang));
+            EXPECT_EQ(bold->font(), *(c.menu ? gm.fontsBoldMenu : gm.fontsBold).Find(lang));
+            EXPECT_NE(*gm.fontsRegularMenu.Find(lang), *gm.fontsregular.Find(lang)) << "the menus have faces of their own";
+        }
+    }
+}
+
 TEST(LocalizeMeTest, HintsAreUpperCasedAsTheLanguageWrites) {
     EXPECT_EQ(game::LocalizeMe::UpperForLanguage("izgara \xC4\xB1s\xC4\xB1k", L::TR), "\xC4\xB0ZGARA ISIK");
     EXPECT_EQ(game::LocalizeMe::UpperForLanguage("little \xC3\xA9t\xC3\xA9", L::EN), "LITTLE \xC3\x89T\xC3\x89");
