@@ -35,7 +35,7 @@ void Joe10::OnSprayTouched(Collider2D& other) {
     Tweens::ColorTo(sprayFX.get(), Color(1.0f, 1.0f, 1.0f, 0.0f), 1.5f).OnComplete([spray] {
         if (spray) Tweens::Scale(spray.get(), 0.0f, 0.75f);
     });
-    Tweens::ColorTo(cloud.get(), cloudPink, 1.5f).SetLink(this).OnComplete([this] { cloudBtn->interactable = true; });
+    Tweens::ColorTo(cloud.get(), cloudPink, 1.5f).OnComplete([this] { cloudBtn->interactable = true; });
 }
 
 void Joe10::OnCloudPressed() {
@@ -47,7 +47,7 @@ void Joe10::OnCloudPressed() {
     cloudBtn->interactable = false;
     ExtensionMethods::Play(rainAudio, false);
     rain->SetFillAmount(0.0f);
-    Tweens::FillAmount(rain.get(), 1.0f, 1.0f).SetLink(this).OnComplete([this] { TurnZombies(); });
+    Tweens::FillAmount(rain.get(), 1.0f, 1.0f).OnComplete([this] { TurnZombies(); });
 }
 
 void Joe10::TurnZombies() {
@@ -63,10 +63,9 @@ void Joe10::TurnZombies() {
         Ref<Transform> human = humans[i];
         Tweens::Scale(zombies[i].get(), 0.0f, 0.5f)
             .SetDelay(Random::Range(0.0f, 1.0f))
-            .SetLink(this)
             .OnComplete([this, human, left, done] {
                 if (!human) return;
-                Tweens::Scale(human.get(), 1.0f, 0.5f).SetLink(this).OnComplete([left, done] {
+                Tweens::Scale(human.get(), 1.0f, 0.5f).OnComplete([left, done] {
                     if (--*left == 0) done();
                 });
             });

@@ -64,8 +64,8 @@ void BuildJoe10() {
 
 void RegisterJoe10(SceneRegistry& registry) {
     registry.Register("Joe10", BuildJoe10);
-    // The cloud takes presses once it has turned pink (1.5 s).
-    content::RegisterSolution("Joe10", "drag Spray cloud\nwaitfor SprayFX\nwait 2\ntap cloud\ntap cloud\ntap cloud\n");
+    // The cloud takes presses once it has turned pink; the taps before that do nothing.
+    content::RegisterSolution("Joe10", "drag Spray cloud\nwaitfor SprayFX\nwhile Joe10\ntap cloud\nend\n");
 }
 
 }  // namespace stories

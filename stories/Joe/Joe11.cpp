@@ -36,7 +36,6 @@ void Joe11::OnJoePressed() {
     joe->interactable = false;
     Tweens::AnchorPos(arrow.get(), arrowTarget->anchoredPosition(), 0.5f)
         .SetEase(Ease::Linear)
-        .SetLink(this)
         .OnComplete([this] {
             arrow->SetAnchoredPosition(arrowPos);
             joe->interactable = true;

@@ -50,7 +50,7 @@ void Joe12::Jump() {
     Transform* j = joe->transform();
     Tweens::Path(j, {joeTargetPos[0]->position(), joeTargetPos[1]->position()}, 1.0f, PathType::CatmullRom);
     Tweens::Scale(j, joeTargetPos[1]->localScale(), 1.0f);
-    Tweens::LocalRotate(j, {0.0f, 0.0f, -360.0f}, 1.0f, RotateMode::LocalAxisAdd).SetLink(this).OnComplete([this] {
+    Tweens::LocalRotate(j, {0.0f, 0.0f, -360.0f}, 1.0f, RotateMode::LocalAxisAdd).OnComplete([this] {
         Tweens::Kill(woman);
         woman->SetAnchoredPosition(womanPos);
         if (joeFace) joeFace->SetSprite(joeHappy);

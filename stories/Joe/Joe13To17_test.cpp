@@ -1,9 +1,15 @@
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
+#include "stories/Joe/Joe14.h"
+#include "stories/Joe/Joe17.h"
 #include "stories/Joe/JoeLevelTest.h"
 
 namespace {
@@ -34,7 +40,10 @@ TEST_F(JoeLevel13To17Test, Joe13NeedsBothSwipesInEitherOrder) {
         Play(std::string(c.first) + c.first);
         EXPECT_TRUE(StillUndecided(2.5f)) << "one swipe alone won";
         EXPECT_NEAR(At("Woman").x, -130.0f, 1.0f);
-        Play(c.second);
+        auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+        const int runs = audio.PlayCount("joe13_wolves_run");
+        Play(std::string(c.second) + c.first);  // a swipe more once they run changes nothing
+        EXPECT_EQ(audio.PlayCount("joe13_wolves_run"), runs + 1);
         EXPECT_TRUE(Passed());
     }
 }
@@ -78,6 +87,32 @@ TEST_F(JoeLevel13To17Test, Joe14LostWhenTheClockRunsOut) {
     }
 }
 
+// Joe14: the wolf comes the moment the time is up; an arrow still flying then changes nothing.
+TEST_F(JoeLevel13To17Test, Joe14AfterTheTimeIsUpTheArrowChangesNothing) {
+    struct Case {
+        const char* what;
+        const char* shot;  // one arrow, just before the time is up
+    } cases[] = {{"at the hearts", "drag Joe Branch\nat 2.8\ntap Shoot\n"}, {"at the wolf", "at 2.8\ntap Shoot\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(14);
+        auto& level = LevelOf<game::Joe14>();
+        auto* wolf = level.wolf->GetComponent<engine::Image>();
+        const engine::Color heart = level.heart->color();
+        Play(c.shot);
+        EXPECT_FALSE(h.Get("Shoot").GetComponent<engine::Button>()->interactable()) << "one shot";
+        ASSERT_TRUE(h.RunUntil([&] { return level.timer >= level.waitTime - 0.02f; }, 1.0f));
+        EXPECT_FALSE(level.over);
+        h.Steps(2);
+        EXPECT_TRUE(level.over);
+        h.Advance(1.2f);  // the arrow has crossed the screen
+        EXPECT_EQ(level.heart->color(), heart);
+        EXPECT_FALSE(engine::Tweens::IsTweening(wolf));
+        EXPECT_NE(level.joeFace->sprite(), level.joeHappy);
+        EXPECT_TRUE(Restarted());
+    }
+}
+
 // Joe15: the arrow glances off until the spin has ended.
 TEST_F(JoeLevel13To17Test, Joe15ArrowReturnsUntilTheMummyIsUnwrapped) {
     Open(15);
@@ -95,33 +130,54 @@ TEST_F(JoeLevel13To17Test, Joe15ArrowReturnsUntilTheMummyIsUnwrapped) {
     EXPECT_TRUE(Passed());
 }
 
-// Joe16: a cat loses, also once every alien in sight is down; the cross comes where the cat is.
-TEST_F(JoeLevel13To17Test, Joe16HittingACatLoses) {
+// Joe16: the figures duck behind their mounds; only one that has popped up can be hit.
+class Joe16Test : public JoeLevelTest {
+protected:
+    // Taps the figure once its middle is up over its mound.
+    void Whack(const std::string& name) {
+        const float rim = At((name + "Rim").c_str()).y;
+        ASSERT_TRUE(h.RunUntil([&] { return At(name.c_str()).y > rim + 130.0f; }, 6.0f)) << name << " stays down";
+        Play("tap " + name + "\n");
+    }
+};
+
+TEST_F(Joe16Test, ADuckedFigureCannotBeHit) {
+    Open(16);
+    const engine::Vector3 hammer = h.Get("Hammer").transform()->position();
+    Play("tap Alien1\ntap Cat1\n");  // each waits at least half a second before it pops up
+    EXPECT_TRUE(Shown("Alien1"));
+    EXPECT_EQ(Effect(), nullptr);
+    EXPECT_EQ(h.Get("Hammer").transform()->position(), hammer);
+    Whack("Alien1");
+    EXPECT_FALSE(Shown("Alien1"));
+}
+
+// A cat loses, also once every alien in sight is down; the cross comes where the cat is.
+TEST_F(Joe16Test, HittingACatLoses) {
     struct Case {
         const char* what;
-        const char* script;
-        const char* cat;
-    } cases[] = {{"a cat first", "tap Cat1\n", "Cat1"},
-                 {"every alien in sight down", "tap Alien1\ntap Alien2\ntap Alien3\ntap Cat3\n", "Cat3"}};
+        std::vector<std::string> whacks;
+    } cases[] = {{"a cat first", {"Cat1"}}, {"every alien in sight down", {"Alien1", "Alien2", "Alien3", "Cat3"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(16);
-        Play(c.script);
+        for (const std::string& name : c.whacks) Whack(name);
+        const std::string& cat = c.whacks.back();
         game::AutoDestroySelf* cross = Effect();
         ASSERT_TRUE(cross) << "no cross";
-        engine::Vector3 at = cross->transform()->position(), cat = h.Get(c.cat).transform()->position();
-        EXPECT_FLOAT_EQ(at.x, cat.x);
-        EXPECT_NEAR(at.y, cat.y, 0.5f) << "the cat only moves up and down";
+        engine::Vector3 at = cross->transform()->position(), catAt = h.Get(cat).transform()->position();
+        EXPECT_FLOAT_EQ(at.x, catAt.x);
+        EXPECT_NEAR(at.y, catAt.y, 0.5f) << "the cat only moves up and down";
         EXPECT_FLOAT_EQ(at.z, 0.0f);
         EXPECT_EQ(cross->transform()->parent(), h.Get("Level").transform());
-        EXPECT_FLOAT_EQ(h.Get("Hammer").transform()->position().x, cat.x);
+        EXPECT_FLOAT_EQ(h.Get("Hammer").transform()->position().x, catAt.x);
         EXPECT_TRUE(Restarted());
         Solve();
         EXPECT_TRUE(Passed());
     }
 }
 
-TEST_F(JoeLevel13To17Test, Joe16TheCrateBreaksAtTheThirdPressAndACatAfterTheWinIsHarmless) {
+TEST_F(Joe16Test, TheCrateBreaksAtTheThirdPressAndACatAfterTheWinIsHarmless) {
     Open(16);
     Play("tap Box\ntap Box\n");
     h.Advance(1.0f);
@@ -130,9 +186,12 @@ TEST_F(JoeLevel13To17Test, Joe16TheCrateBreaksAtTheThirdPressAndACatAfterTheWinI
     h.Advance(1.0f);
     EXPECT_FALSE(h.Get("Box").activeSelf());
     EXPECT_TRUE(h.Get("BoxAlien").activeSelf());
-    Play("tap BoxAlien\ntap Alien1\ntap Alien2\ntap Alien3\n");
+    Play("tap BoxAlien\n");
+    for (const char* alien : {"Alien1", "Alien2", "Alien3"}) Whack(alien);
     ASSERT_TRUE(Effect()) << "no tick after every alien";
-    Play("tap Cat2\n");
+    const float hammer = h.Get("Hammer").transform()->position().x;
+    Whack("Cat2");
+    EXPECT_EQ(h.Get("Hammer").transform()->position().x, hammer) << "the hammer went for the cat";
     EXPECT_TRUE(Passed());
 }
 
@@ -154,6 +213,31 @@ TEST_F(JoeLevel13To17Test, Joe17LostWhenTheTrollGetsPast) {
         EXPECT_TRUE(Restarted());
         Solve();
         EXPECT_TRUE(Passed());
+    }
+}
+
+// Where the troll stands decides: the piano hits him strictly inside its range, and he gets
+// away only once he is past -152.
+TEST_F(JoeLevel13To17Test, Joe17TheTrollsPlaceDecides) {
+    enum class Then { Hit, Nothing, GotAway };
+    struct Case {
+        float x;
+        bool shake;
+        Then then;
+    };
+    const Case cases[] = {{50.0f, true, Then::Nothing},   {50.5f, true, Then::Hit},  {114.5f, true, Then::Hit},
+                          {115.0f, true, Then::Nothing},  {-152.0f, false, Then::Nothing},
+                          {-152.1f, false, Then::GotAway}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Open(17);
+        auto& level = LevelOf<game::Joe17>();
+        level.trollSpeed = 0.0f;
+        Rect("Troll").SetAnchoredPosition({c.x, At("Troll").y});
+        if (c.shake) Play("shake\n");
+        h.Advance(0.5f);
+        EXPECT_EQ(AttemptOutcome() == Outcome::Won, c.then == Then::Hit);
+        EXPECT_EQ(level.resetted, c.then == Then::GotAway);
     }
 }
 

@@ -30,7 +30,7 @@ void Joe14::Update() {
         level::Restart(*this, resetted);
         return;
     }
-    Tweens::Move(wolf.get(), joe->position(), 0.5f).SetId(this).SetLink(this).OnComplete(
+    Tweens::Move(wolf.get(), joe->position(), 0.5f).SetId(this).OnComplete(
         [this] { level::Restart(*this, resetted); });
 }
 
@@ -57,7 +57,7 @@ void Joe14::OnArrowHit(Collider2D& other) {
             if (joeFace) joeFace->SetSprite(joeHappy);
             level::Win(transform(), 1.0f);
         };
-        if (fade) fade.SetLink(this).OnComplete(won);
+        if (fade) fade.OnComplete(won);
         else won();
     } else if (name == "wolf") {
         if (over) return;

@@ -42,7 +42,6 @@ void Joe15::Unwrap() {
         .SetLoops(8, LoopType::Yoyo)
         .SetEase(Ease::Linear)
         .SetId(this)
-        .SetLink(this)
         .OnComplete([this] {
             ExtensionMethods::ReplaceWith(mummy.get(), mummy2.get());
             isMummyUnwrapped = true;
@@ -56,7 +55,6 @@ void Joe15::OnShoot() {
     Tweens::AnchorPos(arrow.get(), arrowTarget->anchoredPosition(), 0.5f)
         .SetEase(Ease::Linear)
         .SetId(arrow.get())
-        .SetLink(this)
         .OnComplete([this] { OnArrowArrived(); });
 }
 

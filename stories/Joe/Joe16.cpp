@@ -17,12 +17,12 @@ void Joe16::Start() {
     for (size_t i = 0; i < aliens.size(); ++i) {
         if (!aliens[i]) continue;
         startPosesAlien[i] = aliens[i]->transform()->position();
-        aliens[i]->onPress.AddListener([this, i] { OnAlien(i); }, {.owner = lifeToken()});
+        aliens[i]->onPress.AddListener([this, i] { OnAlien(i); });
     }
     for (size_t i = 0; i < cats.size(); ++i) {
         if (!cats[i]) continue;
         startPosesCat[i] = cats[i]->transform()->position();
-        cats[i]->onPress.AddListener([this, i] { OnCat(i); }, {.owner = lifeToken()});
+        cats[i]->onPress.AddListener([this, i] { OnCat(i); });
     }
     if (alien2) alien2->onPress.AddListener(this, &Joe16::OnAlien2);
     if (box) box->onPress.AddListener(this, &Joe16::OnBox);
@@ -56,7 +56,6 @@ void Joe16::PopUp(RectTransform* element, float height) {
         .Append(Tweens::AnchorPosY(element, -height, 0.25f).SetRelative())
         .SetId(kPopUps)
         .SetTarget(element)
-        .SetLink(this)
         .OnComplete([this, target, height] {
             if (target) PopUp(target.get(), height);
         });
@@ -102,7 +101,7 @@ void Joe16::OnBox() {
     if (boxHitCount != 3) return;
     ExtensionMethods::Play(boxHitAudio, 0.3f);
     Ref<ButtonTrigger> b = box;
-    punch.SetLink(this).OnComplete([b] {
+    punch.OnComplete([b] {
         if (b) b->gameObject()->SetActive(false);
     });
 }

@@ -31,13 +31,14 @@ void BuildJoe16() {
         Vector2 at;
         bool alien;
     };
-    // The head of a ducked alien or cat still shows over the rim.
+    // A ducked figure is all behind its mound, which takes the taps aimed at it; only a figure
+    // that has popped up can be hit.
     const Hole holes[] = {{"Alien1", {-300, 250}, true}, {"Cat1", {0, 250}, false}, {"Alien2", {300, 250}, true},
                           {"Cat2", {-300, -250}, false}, {"Alien3", {0, -250}, true}, {"Cat3", {300, -250}, false}};
     for (const Hole& h : holes) {
-        game::ButtonTrigger* who = Whackable(s.root, h.name, h.at, {160, 200});
+        game::ButtonTrigger* who = Whackable(s.root, h.name, h.at, h.alien ? Vector2(160, 200) : Vector2(160, 160));
         (h.alien ? level->aliens : level->cats).push_back(who);
-        Picture(s.root, std::string(h.name) + "Rim", h.at + Vector2(0, -110), {240, 80}, false);
+        Hitbox(Picture(s.root, std::string(h.name) + "Rim", h.at, {250, 230}, false));
     }
     level->alien2 = Whackable(s.root, "BoxAlien", {0, -650}, {160, 200});
     level->box = Whackable(s.root, "Box", {0, -650}, {260, 260});
@@ -51,10 +52,9 @@ void BuildJoe16() {
 
 void RegisterJoe16(SceneRegistry& registry) {
     registry.Register("Joe16", BuildJoe16);
-    content::RegisterSolution("Joe16",
-                     "tap Alien1\ntap Alien2\ntap Alien3\n"
-                     "tap Box\ntap Box\ntap Box\nwait 1\n"  // the crate breaks when its last bounce ends
-                     "tap BoxAlien\n");
+    // Whack at every alien until it is caught up; the crate gives way under the taps on the
+    // alien behind it.
+    content::RegisterSolution("Joe16", "while Joe16\ntap Alien1\ntap Alien2\ntap Alien3\ntap BoxAlien\nend\n");
 }
 
 }  // namespace stories

@@ -20,29 +20,14 @@ void Joe18::Start() {
         arrowParent = arrow->parent();
         arrowPos = arrow->anchoredPosition();
     }
-    if (target) {
-        if (auto* emitter = target->gameObject()->GetComponent<TriggerEmitter>()) {
-            emitter->OnTriggerEnter2d.AddListener(this, &Joe18::OnTargetEnter);
-            emitter->OnTriggerExit2d.AddListener(this, &Joe18::OnTargetExit);
-        }
+    if (target)
         Tweens::AnchorPosY(target.get(), targetMaxY, targetSpeed).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
-    }
     if (shootBtn) shootBtn->onClick.AddListener(this, &Joe18::OnShoot);
 }
 
-void Joe18::OnTargetEnter(Collider2D& other) {
-    GameObject* go = other.gameObject();
-    if (!Touching(go)) touches.emplace_back(go);
-}
-
-void Joe18::OnTargetExit(Collider2D& other) {
-    GameObject* go = other.gameObject();
-    std::erase_if(touches, [go](const Ref<GameObject>& t) { return !t || t.get() == go; });
-}
-
 bool Joe18::Touching(const GameObject* go) const {
-    if (!go) return false;
-    return std::any_of(touches.begin(), touches.end(), [go](const Ref<GameObject>& t) { return t && t.get() == go; });
+    const TriggerEmitter* emitter = joe::EmitterOf(target);
+    return go && emitter && emitter->Contains(go);
 }
 
 void Joe18::Update() {

@@ -17,10 +17,9 @@ namespace game {
 // reaches Joe.
 class Joe18 : public Behaviour {
 public:
-    Ref<RectTransform> target;  // the crosshair; carries a TriggerEmitter
+    Ref<RectTransform> target;  // the crosshair; its TriggerEmitter knows what it covers
     float targetMaxY = 530.0f;
     float targetSpeed = 1.0f;  // seconds of one sweep
-    std::vector<Ref<GameObject>> touches;
     Ref<Button> shootBtn;
     Ref<RectTransform> arrow;
     Ref<Transform> arrowParent;
@@ -44,8 +43,6 @@ protected:
 private:
     enum class Shot { None, Wolf1, Wolf2, Zombie, Cage };
 
-    void OnTargetEnter(Collider2D& other);
-    void OnTargetExit(Collider2D& other);
     void OnShoot();
     void Arrived(Shot shot);
     void DogArrived();

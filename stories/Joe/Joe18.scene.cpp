@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Joe/Joe18.h"
+#include "stories/Joe/JoeKit.h"
 
 namespace stories {
 
@@ -21,8 +22,8 @@ using namespace content::scene;
 
 void BuildJoe18() {
     LevelScreen s = BeginLevel("joe18_graveyard");
-    Picture(s.root, "Tree", {170, 520}, {460, 760}, false);
     Transform* level = s.level->transform();
+    Picture(level, "Tree", {170, 520}, {460, 760}, false);
     GameObject* cageClosed = Hitbox(Picture(level, "CageClosed", {50, 300}, {200, 200}, false));
     GameObject* cageOpen = Picture(level, "CageOpen", {50, 300}, {200, 200}, false);
     cageOpen->SetActive(false);
@@ -43,6 +44,14 @@ void BuildJoe18() {
     Emitter(crosshair);
     GameObject* shoot = Picture(level, "Shoot", {380, -800}, {240, 240});
     auto* button = shoot->AddComponent<Button>();
+    // What the crosshair covers glows.
+    auto* sight = crosshair->AddComponent<game::joe::SightMarks>();
+    sight->sight = crosshair->GetComponent<game::TriggerEmitter>();
+    for (GameObject* go : {cageClosed, wolf1, wolf2, zombie}) {
+        GameObject* glow = Picture(go->transform(), go->name() + "InSight", {}, go->rectTransform()->sizeDelta(), false);
+        glow->SetActive(false);
+        sight->marks.push_back({go, glow});
+    }
 
     auto* l = s.level->AddComponent<game::Joe18>();
     l->target = crosshair->rectTransform();
@@ -72,10 +81,9 @@ void BuildJoe18() {
 
 void RegisterJoe18(SceneRegistry& registry) {
     registry.Register("Joe18", BuildJoe18);
-    // The crosshair is up at the cage 1.25 s after the start and down on the path every 2.5 s;
-    // the wolves cross the path's spot at 2.5 s and 5 s. A tap clicks 0.05 s after it begins
-    // and takes 0.08 s.
-    content::RegisterSolution("Joe18", "wait 1.2\ntap Shoot\nwait 1.17\ntap Shoot\nwait 2.41\ntap Shoot\n");
+    // Each shot as soon as its mark glows under the crosshair.
+    content::RegisterSolution("Joe18", "waitfor CageClosedInSight\ntap Shoot\nwaitfor Dog\n"
+                                       "waitfor Wolf1InSight\ntap Shoot\nwaitfor Wolf2InSight\ntap Shoot\n");
 }
 
 }  // namespace stories

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/PopUpState.h"
 #include "platform/standins/StandInAnalytics.h"
+#include "stories/Joe/Joe18.h"
+#include "stories/Joe/Joe19.h"
 #include "stories/Joe/Joe21.h"
 #include "stories/Joe/Joe21_Fireball.h"
 #include "stories/Joe/JoeLevelTest.h"
@@ -66,6 +68,29 @@ TEST_F(JoeLastLevelsTest, Joe18WhatTheArrowHitsIsFixedAtTheClick) {
     }
 }
 
+// Only the dog gets the zombie, and the level is won only with the zombie down too.
+TEST_F(JoeLastLevelsTest, Joe18ArrowsCannotHarmTheZombie) {
+    struct Case {
+        const char* what;
+        const char* inSight;
+        const char* hidden;  // down already
+    };
+    const Case cases[] = {{"the zombie shot", "Zombie", nullptr}, {"both wolves down, the zombie up", "Wolf1", "Wolf2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(18);
+        auto& level = LevelOf<game::Joe18>();
+        level.wolfSpeed = level.zombieSpeed = 0.0f;
+        if (c.hidden) h.Get(c.hidden).SetActive(false);
+        Rect(c.inSight).SetAnchoredPosition(At("Crosshair"));
+        h.Step();
+        Play("tap Shoot\n");
+        h.Advance(0.4f);
+        EXPECT_TRUE(Shown("Zombie"));
+        EXPECT_TRUE(StillUndecided(2.0f));
+    }
+}
+
 // ---- Joe19: tilting the phone to drive
 
 TEST_F(JoeLastLevelsTest, Joe19TurnedToLandscapeRightTheCarBowlsTheSkeletonsOver) {
@@ -106,6 +131,7 @@ TEST_F(JoeLastLevelsTest, Joe19ASkeletonReachingJoeAfterTheCarHasStartedDoesNoHa
     Rect("Skeleton3").SetAnchoredPosition({At("Joe").x - 50, -300});
     h.Advance(0.5f);
     EXPECT_NE(AttemptOutcome(), GameManager::AttemptOutcome::Failed);
+    EXPECT_FALSE(LevelOf<game::Joe19>().resetted);
     EXPECT_TRUE(Passed());
 }
 
@@ -201,15 +227,20 @@ TEST_F(JoeLastLevelsTest, Joe21AnythingThatReachesJoeRestartsTheLevel) {
     struct Case {
         const char* what;
         const char* moves;
+        bool walkersStand;  // only the fireball can get Joe
     };
     const Case cases[] = {
-        {"the fireball", ""},
-        {"the skeleton", "drag Joe Skeleton\n"},
-        {"the mummy", "drag Joe Mummy\n"},
+        {"the fireball", "", true},
+        {"the skeleton", "drag Joe Skeleton\n", false},
+        {"the mummy", "drag Joe Mummy\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(21);
+        if (c.walkersStand) {
+            LevelOf<game::Joe21>().skeletonSpeed = 0.0f;
+            LevelOf<game::Joe21>().mummySpeed = 0.0f;
+        }
         Play(c.moves);
         ASSERT_TRUE(Lost(6.0f));
         EXPECT_TRUE(Restarted());
@@ -255,6 +286,9 @@ protected:
         content::scene::Zone(level, "airVent", {400, 0}, {150, 150});
         target1 = content::scene::Group(level, "Outlet", {0, 600})->transform();
         target2 = content::scene::Group(level, "Monster", {400, 600})->transform();
+        MakeFireball();
+    }
+    void MakeFireball() {
         GameObject* go = content::scene::Group(level, "Fireball", {0, 0}, {80, 80});
         content::scene::Emitter(go);
         fireball = go->AddComponent<game::Joe21_Fireball>();
@@ -293,6 +327,28 @@ TEST_F(Joe21FireballTest, DownTheVentItComesOutAndHitsTheMonster) {
     EXPECT_EQ(playerHits, 0);
     EXPECT_NEAR(landedAt.x, target2->position().x, 1e-3f);
     EXPECT_NEAR(landedAt.y, target2->position().y, 1e-3f);
+}
+
+TEST_F(Joe21FireballTest, ItEndsOnceWhateverElseItTouchesInTheSameStep) {
+    engine::Object::Destroy(fireball->gameObject());  // each row flies one of its own
+    struct Case {
+        const char* what;
+        Vector2 at;  // a second collider where the fireball meets Joe
+        const char* name;
+    };
+    const Case cases[] = {{"a second Joe", {0, -600}, "Joe"}, {"the air vent", {0, -600}, "airVent"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* other = content::scene::Zone(level, c.name, c.at, {200, 200});
+        MakeFireball();
+        Launch({0, -1});
+        ASSERT_TRUE(h.RunUntil([&] { return !fireball; }, 2.0f));
+        h.Advance(3.0f);
+        EXPECT_EQ(playerHits, 1);
+        EXPECT_EQ(monsterHits, 0);
+        playerHits = monsterHits = 0;
+        engine::Object::Destroy(other);
+    }
 }
 
 TEST_F(Joe21FireballTest, ItStaysPutWithoutADirectionOrOnceItsLevelIsDecided) {

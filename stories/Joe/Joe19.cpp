@@ -4,14 +4,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/core/RectTransform.h"
-#include "game/core/Level.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/core/GameManager.h"
+#include "game/core/Level.h"
 #include "game/kit/TriggerEmitter.h"
 
 namespace game {
@@ -24,7 +24,7 @@ void Joe19::Start() {
 
 void Joe19::Update() {
     if (over) return;
-    if (!carMoved && Input::deviceOrientation() == DeviceOrientation::LandscapeRight) Drive();
+    if (!carMoved && GameManager::orientation() == DeviceOrientation::LandscapeRight) Drive();
     float step = skelSpeed * Time::deltaTime();
     for (auto& skeleton : skeletons) {
         if (!skeleton) continue;

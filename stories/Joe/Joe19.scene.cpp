@@ -50,7 +50,8 @@ void BuildJoe19() {
 
 void RegisterJoe19(SceneRegistry& registry) {
     registry.Register("Joe19", BuildJoe19);
-    content::RegisterSolution("Joe19", "wait 0.5\norientation LandscapeRight\nwait 1\norientation Portrait\n");
+    // Turned back upright once the level is won.
+    content::RegisterSolution("Joe19", "orientation LandscapeRight\nwaitfor Correct(Clone)\norientation Portrait\n");
 }
 
 }  // namespace stories

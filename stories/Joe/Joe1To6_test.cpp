@@ -2,10 +2,13 @@
 
 #include "content/LevelSceneKit.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "stories/Joe/Joe6.h"
 #include "stories/Joe/JoeLevelTest.h"
 
 namespace {
@@ -21,11 +24,16 @@ TEST_F(JoeLevelTest, Joe1DressedInOrderWins) {
     EXPECT_TRUE(snore->isPlaying());
     Play("drag Jacket 400,800\n");  // to where Joe will stand: he is still in bed
     EXPECT_FALSE(Shown("JoeJacket"));
+    EXPECT_FALSE(Shown("WardrobeDoor"));  // the jacket came out in front of it
+    engine::Transform* jacket = h.Get("Jacket").transform();
+    EXPECT_EQ(jacket->GetSiblingIndex(), jacket->parent()->childCount() - 1);
     Play("swipe Window right\n");
     EXPECT_TRUE(Shown("JoeBody"));
     EXPECT_FALSE(Shown("SleepFX"));
     EXPECT_FALSE(snore->isPlaying());
     EXPECT_TRUE(Shown("JoeJacket")) << "the jacket lay where Joe now stands";
+    Play("swipe Window right\n");  // the curtain opens once
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("joe1_curtain"), 1);
     Play("drag Hat hatTrig\nwaitfor JoeHat\ndrag Crossbow crossbowTrig\n");
     EXPECT_TRUE(Shown("Bolt"));
     EXPECT_FALSE(Shown("Crossbow"));
@@ -67,8 +75,25 @@ TEST_F(JoeLevelTest, Joe2TheTrapThenTheBloodFeedTheVampire) {
     Open(2);
     PlayMissing("drag Blood bloodTrig\n", "Blood");  // not there yet
     EXPECT_FALSE(engine::GameObject::Find("Mouth"));
-    Solve();
+    Play("drag Trap trapTrig\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Rect("Blood").localScale().x >= 1.0f; }, 1.0f));
+    Play("drag Blood bloodTrig\n");
     EXPECT_TRUE(engine::GameObject::Find("Mouth"));
+    EXPECT_TRUE(Passed());
+}
+
+// The blood comes up on the sprung trap; only the vampire's mouth takes it.
+TEST_F(JoeLevelTest, Joe2TheBloodCountsOnlyAtTheMouth) {
+    for (const char* leftAt : {"", "drag Blood 300,1000\n"}) {
+        SCOPED_TRACE(leftAt);
+        Open(2);
+        Play("drag Trap trapTrig\n");
+        ASSERT_TRUE(h.RunUntil([&] { return Rect("Blood").localScale().x >= 1.0f; }, 1.0f));
+        Play(leftAt);
+        EXPECT_TRUE(StillUndecided(2.0f));
+        EXPECT_FALSE(Shown("Mouth"));
+    }
+    Play("drag Blood bloodTrig\n");
     EXPECT_TRUE(Passed());
 }
 
@@ -103,10 +128,14 @@ TEST_F(JoeLevelTest, Joe4TheWordInTheBlankSendsTheCrowdIntoTheShop) {
     Ref<GameObject> word = &h.Get("FreeWord");
     Ref<GameObject> front = &h.Get("PeopleFront");
     Ref<GameObject> shop = &h.Get("PizzaShop");
+    const engine::Vector3 frontStart = front->transform()->position();
     Solve();
     EXPECT_TRUE(slot->GetComponent<engine::Text>()->enabled());
+    EXPECT_FALSE(slot->GetComponent<engine::Collider2D>()->enabled());
     EXPECT_FALSE(word->GetComponent<engine::Text>()->enabled());
-    h.Advance(2.0f);  // the crowd has walked in; the tick is still to come
+    h.Advance(0.5f);
+    EXPECT_EQ(front->transform()->position(), frontStart) << "the crowd takes a moment to read the sign";
+    h.Advance(1.5f);  // the crowd has walked in; the tick is still to come
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_LT(front->transform()->GetSiblingIndex(), shop->transform()->GetSiblingIndex());
     EXPECT_FLOAT_EQ(front->transform()->localScale().x, -1.0f);
@@ -130,12 +159,15 @@ TEST_F(JoeLevelTest, Joe5TheBarrelOnItsSpotBlowsTheWallUp) {
     Solve();
     ASSERT_TRUE(h.RunUntil([] { return Shown("Explosion"); }, 2.0f));
     EXPECT_FALSE(Shown("Arrow"));
+    const engine::Vector2 barrel = At("barrel");
+    Play("drag barrel 200,200\n");  // blown up: it stays where it was
+    EXPECT_EQ(At("barrel"), barrel);
     EXPECT_TRUE(Passed());
 }
 
 TEST_F(JoeLevelTest, Joe5ShotsPastNoBarrelOnItsSpotReturnAndRepeat) {
-    // Barrel in its corner; barrel in the arrow's path but off its spot.
-    for (const char* before : {"", "drag barrel 500,680\n"}) {
+    // Barrel in its corner; in the arrow's path but off its spot; on its spot and then off it.
+    for (const char* before : {"", "drag barrel 500,680\n", "drag barrel barrelTrig\ndrag barrel 500,680\n"}) {
         SCOPED_TRACE(before);
         Open(5);
         Ref<GameObject> arrow = &h.Get("Arrow");
@@ -186,6 +218,37 @@ TEST_F(JoeLevelTest, Joe6AMissCostsNothing) {
     EXPECT_TRUE(Shown("GreenBar1"));
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+TEST_F(JoeLevelTest, Joe6TheGreenZoneIncludesItsEnds) {
+    struct Case {
+        float x;
+        bool inRange;
+    };
+    Open(6);
+    auto& level = LevelOf<game::Joe6>();
+    level.cursorSpeed[0] = 0.0f;  // the cursor stays where it is put
+    const float edge = level.greenBarMax[0];
+    for (Case c : {Case{edge, true}, Case{-edge, true}, Case{0.0f, true}, Case{edge + 0.01f, false},
+                   Case{-edge - 0.01f, false}}) {
+        SCOPED_TRACE(c.x);
+        Rect("Cursor").SetAnchoredPosition({c.x, 0});
+        h.Step();
+        EXPECT_EQ(Shown("JoeAimRight"), c.inRange);
+        EXPECT_EQ(Shown("ArrowRight"), c.inRange);
+    }
+}
+
+// The arrow in flight is the one shot: Joe turns with the cursor, the arrow on the bow waits.
+TEST_F(JoeLevelTest, Joe6WhileAnArrowFliesTheBowKeepsIt) {
+    Open(6);
+    Play("tap Shoot\n");  // aimed wrong
+    ASSERT_TRUE(Shown("ArrowWrong"));
+    Rect("Cursor").SetAnchoredPosition({0, 0});
+    h.Step();
+    EXPECT_TRUE(Shown("JoeAimRight"));
+    EXPECT_TRUE(Shown("ArrowWrong"));
+    EXPECT_FALSE(Shown("ArrowRight"));
 }
 
 TEST_F(JoeLevelTest, Joe6TheAimAtTheClickDecidesNotAtTheLanding) {

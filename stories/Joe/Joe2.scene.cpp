@@ -39,7 +39,8 @@ void BuildJoe2() {
 
 void RegisterJoe2(SceneRegistry& registry) {
     registry.Register("Joe2", BuildJoe2);
-    content::RegisterSolution("Joe2", "drag Trap trapTrig\nwaitfor Blood\nwait 0.6\ndrag Blood bloodTrig\n");
+    // The blood grows out of nothing: the drag takes it once it is big enough to hold.
+    content::RegisterSolution("Joe2", "drag Trap trapTrig\nwaitfor Blood\nwhile Joe2\ndrag Blood bloodTrig\nend\n");
 }
 
 }  // namespace stories

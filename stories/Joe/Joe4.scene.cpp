@@ -29,10 +29,10 @@ void BuildJoe4() {
     Picture(s.root, "CryptGate", {-140, 60}, {420, 640}, false);
     GameObject* back = Row(s.root, "PeopleBack", {-120, -230}, 1);
     // Both rows end up behind the shop's front once they are in.
-    Picture(s.root, "PizzaShop", {400, -180}, {300, 900}, false);
+    Picture(s.root, "PizzaShop", {330, -180}, {420, 900}, false);
     GameObject* front = Row(s.root, "PeopleFront", {-100, -420}, 4);
-    GameObject* backTarget = Group(s.root, "PeopleBackTarget", {410, -230});
-    GameObject* frontTarget = Group(s.root, "PeopleFrontTarget", {420, -420});
+    GameObject* backTarget = Group(s.root, "PeopleBackTarget", {330, -230});
+    GameObject* frontTarget = Group(s.root, "PeopleFrontTarget", {330, -420});
 
     Picture(s.root, "Sign", {330, 380}, {420, 200}, false);
     Label(s.root, "PizzaWord", {420, 380}, {180, 90}, "PIZZA");

@@ -71,13 +71,11 @@ void Joe6::OnShoot() {
         Tweens::AnchorPos(arrowCorrect.get(), arrowTarget[stage]->anchoredPosition(), arrowSpeed)
             .SetSpeedBased()
             .SetEase(Ease::Linear)
-            .SetLink(this)
             .OnComplete([this] { OnHit(); });
     } else if (arrowWrong && arrowWrongTarget) {
         Tweens::AnchorPos(arrowWrong.get(), arrowWrongTarget->anchoredPosition(), arrowSpeed)
             .SetSpeedBased()
             .SetEase(Ease::Linear)
-            .SetLink(this)
             .OnComplete([this] { OnMiss(); });
     }
 }

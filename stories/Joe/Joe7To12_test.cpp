@@ -74,6 +74,35 @@ TEST_F(JoeLevelTest, Joe7AZombieReachingJoeRestartsTheLevel) {
     }
 }
 
+// Only a zombie still walking catches Joe, and each one faces him.
+TEST_F(JoeLevelTest, Joe7OnlyAWalkingZombieCatchesJoe) {
+    struct Case {
+        const char* what;
+        void (*change)(game::Joe7& level, GameObject& zombie);
+    };
+    const Case cases[] = {
+        {"one no longer walking", [](game::Joe7& level, GameObject& zombie) {
+             std::erase_if(level.zombies, [&](const engine::Ref<engine::RectTransform>& z) { return z.get() == zombie.rectTransform(); });
+         }},
+        {"a walker that is no zombie", [](game::Joe7&, GameObject& zombie) { zombie.SetName("ghoul"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(7);
+        auto& level = LevelOf<game::Joe7>();
+        h.Step();
+        for (const auto& z : level.zombies) {
+            const bool left = z->anchoredPosition().x < level.joeRT->anchoredPosition().x;
+            EXPECT_EQ(z->localScale().x, left ? -1.0f : 1.0f) << z->gameObject()->name();
+        }
+        level.zombieSpeed = 0.0f;
+        GameObject& zombie = h.Get("zombie1");
+        c.change(level, zombie);
+        zombie.rectTransform()->SetAnchoredPosition(level.joeRT->anchoredPosition());
+        EXPECT_TRUE(StillUndecided(0.5f));
+    }
+}
+
 // ---- Joe8: one arrow through the heads
 
 TEST_F(JoeLevelTest, Joe8FourHeadsInLineWin) {
@@ -91,6 +120,14 @@ TEST_F(JoeLevelTest, Joe8FourHeadsInLineWin) {
     EXPECT_FALSE(Shown("Head4"));
     EXPECT_TRUE(Shown("Head5"));
     EXPECT_TRUE(Passed());
+}
+
+TEST_F(JoeLevelTest, Joe8TheArrowOnTheBowHitsNothing) {
+    Open(8);
+    Play("drag Head2 Arrow\n");
+    h.Advance(0.5f);
+    EXPECT_TRUE(Shown("Head2"));
+    EXPECT_EQ(LevelOf<game::Joe8>().count, 0);
 }
 
 TEST_F(JoeLevelTest, Joe8AnyOtherNumberOfHitsRestarts) {
@@ -146,6 +183,10 @@ void Put(game::Joe9& level, bool zombie, int lane, float y) {
 
 TEST_F(JoeLevelTest, Joe9TenZombiesHitWin) {
     Open(9);
+    auto& level = LevelOf<game::Joe9>();
+    const int before = level.transform()->childCount();
+    ASSERT_TRUE(h.RunUntil([&] { return level.transform()->childCount() > before; }, 5.0f));
+    EXPECT_EQ(level.car->GetSiblingIndex(), level.transform()->childCount() - 1) << "the car drives in front";
     Play(*content::SolutionOf("Joe9"), kJoe9Moves);
     EXPECT_TRUE(Passed());
 }
@@ -239,7 +280,9 @@ TEST_F(JoeLevelTest, Joe9AWinAndARestartNeverBothStartInOneFrame) {
 TEST_F(JoeLevelTest, Joe10PinkRainTurnsTheZombiesBack) {
     Open(10);
     auto& level = LevelOf<game::Joe10>();
-    Solve();
+    Play("drag Spray cloud\n");
+    ASSERT_TRUE(h.RunUntil([&] { return level.cloudBtn->interactable; }, 3.0f));
+    Play("tap cloud\ntap cloud\ntap cloud\n");
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 5.0f));
     for (size_t i = 0; i < level.zombies.size(); ++i) {
         EXPECT_EQ(level.zombies[i]->localScale(), engine::Vector3::zero());
@@ -324,6 +367,15 @@ TEST_F(JoeLevelTest, Joe12TheLidThrowsJoeToTheWoman) {
     EXPECT_FALSE(engine::Tweens::IsTweening(level.woman));
     EXPECT_EQ(level.joeFace->sprite(), level.joeHappy);
     EXPECT_TRUE(Passed());
+}
+
+TEST_F(JoeLevelTest, Joe12JoeOffTheLidAgainIsNotThrown) {
+    Open(12);
+    auto& level = LevelOf<game::Joe12>();
+    Play("tap Car\ndrag Joe baggagelid\ndrag Joe 700,1000\ntap Car\n");
+    EXPECT_TRUE(level.isLidOpen);
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_TRUE(level.joe->GetComponent<game::DraggableItem>()->enabled());
 }
 
 TEST_F(JoeLevelTest, Joe12JoeJumpsOnlyAsTheLidOpensUnderHim) {

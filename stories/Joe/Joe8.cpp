@@ -19,7 +19,7 @@ void Joe8::Start() {
         bodies_.emplace_back(head ? head->GetComponent<Rigidbody2D>() : nullptr);
         if (!head) continue;
         Ref<DraggableItem> ref = head;
-        head->DragStartedEvent.AddListener([this, ref] { OnHeadDragStarted(ref.get()); }, {.owner = lifeToken()});
+        head->DragStartedEvent.AddListener([this, ref] { OnHeadDragStarted(ref.get()); });
     }
     btn->onPress.AddListener(this, &Joe8::OnShoot);
     arrow->OnTriggerEnter2d.AddListener(this, &Joe8::OnArrowHit);
@@ -37,7 +37,7 @@ void Joe8::OnShoot() {
     btn->interactable = false;
     arrow->SetEnabled(true);
     ExtensionMethods::Play(arrowReleaseAudio, false);
-    Tweens::Move(arrow->transform(), arrowTarget->position(), 1.5f).SetLink(this).OnComplete([this] { OnArrowLanded(); });
+    Tweens::Move(arrow->transform(), arrowTarget->position(), 1.5f).OnComplete([this] { OnArrowLanded(); });
 }
 
 void Joe8::OnArrowLanded() {

@@ -26,7 +26,7 @@ void BuildJoe8() {
     GameObject* target = Group(root, "ArrowTarget", {720, 100});
     auto* level = s.level->AddComponent<game::Joe8>();
     // The first head already floats in the arrow's line (y 100).
-    const Vector2 starts[] = {{-110, 100}, {40, 440}, {190, -260}, {340, 470}, {490, -230}};
+    const Vector2 starts[] = {{-110, 100}, {40, 440}, {190, -260}, {340, 470}, {430, -230}};
     for (int i = 0; i < 5; ++i) {
         GameObject* head = Picture(root, "Head" + std::to_string(i + 1), starts[i], {130, 130});
         head->AddComponent<CircleCollider2D>()->SetRadius(65.0f);

@@ -18,4 +18,9 @@ TriggerEmitter* EmitterOf(const Ref<RectTransform>& element) {
     return element ? element->gameObject()->GetComponent<TriggerEmitter>() : nullptr;
 }
 
+void SightMarks::LateUpdate() {
+    for (const Mark& m : marks)
+        if (m.mark) m.mark->SetActive(sight && m.object && m.object->activeInHierarchy() && sight->Contains(m.object.get()));
+}
+
 }  // namespace game::joe

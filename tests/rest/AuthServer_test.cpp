@@ -113,6 +113,42 @@ TEST_F(AuthServerTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSent) {
     EXPECT_TRUE(responder.Raw().empty());
 }
 
+TEST_F(AuthServerTest, TheCallersCancellationReachesEverySend) {
+    auto& a = apis;
+    const SocialLoginRequest social(Provider::GOOGLE, "g");
+    wire::ExpectCanceledByTheCaller([&] { return responder.Raw().size(); },
+                                    {
+                                        {"Create", ASYNC_FORMS(a.users, Create, Registration())},
+                                        {"CreateByDeviceId", ASYNC_FORMS(a.users, CreateByDeviceId, Registration())},
+                                        {"GrantToken", ASYNC_FORMS(a.tokens, GrantToken, "c", "d")},
+                                        {"GrantToken1", ASYNC_FORMS(a.tokens, GrantToken1, "password", "cli", "u", "p", std::nullopt)},
+                                        {"GrantTokenByRefreshToken", ASYNC_FORMS(a.tokens, GrantTokenByRefreshToken, "r", std::nullopt)},
+                                        {"LinkUser", ASYNC_FORMS(a.social, LinkUser, social)},
+                                        {"SocialUserLinked", ASYNC_FORMS(a.social, SocialUserLinked, social)},
+                                        {"Certificates", ASYNC_FORMS(a.certs, Certificates)},
+                                        {"Certificates1", ASYNC_FORMS(a.certs, Certificates1)},
+                                        {"Issuer", ASYNC_FORMS(a.certs, Issuer)},
+                                    });
+}
+
+TEST_F(AuthServerTest, AnErrorAnswerNamesItsOperation) {
+    auto& a = apis;
+    const SocialLoginRequest social(Provider::GOOGLE, "g");
+    wire::ExpectErrorsNameTheirOperation<Client::ApiException>(
+        responder, {
+                       {"Create", EVERY_FORM(a.users, Create, Registration())},
+                       {"CreateByDeviceId", EVERY_FORM(a.users, CreateByDeviceId, Registration())},
+                       {"GrantToken", EVERY_FORM(a.tokens, GrantToken, "c", "d")},
+                       {"GrantToken1", EVERY_FORM(a.tokens, GrantToken1, "password", "cli")},
+                       {"GrantTokenByRefreshToken", EVERY_FORM(a.tokens, GrantTokenByRefreshToken, "r")},
+                       {"LinkUser", EVERY_FORM(a.social, LinkUser, social)},
+                       {"SocialUserLinked", EVERY_FORM(a.social, SocialUserLinked, social)},
+                       {"Certificates", EVERY_FORM(a.certs, Certificates)},
+                       {"Certificates1", EVERY_FORM(a.certs, Certificates1)},
+                       {"Issuer", EVERY_FORM(a.certs, Issuer)},
+                   });
+}
+
 TEST_F(AuthServerTest, RegistrationGoldenRequestAndAnswer) {
     responder.Answer(UserAnswer, "201 Created");
     const auto response = apis.users.CreateByDeviceIdWithHttpInfoAsync(Registration()).Result();
@@ -314,6 +350,9 @@ TEST(AuthServerModelTest, JsonAndText) {
               R"({"platform":"IOS","brand":"b","model":"m","osVersion":"o","deviceId":"d","vendorAdId":"v","idfv":"i"})");
     EXPECT_EQ(core::ToJsonText(User(base::Guid(), "u", "d", "v"), options),
               R"({"id":"00000000-0000-0000-0000-000000000000","username":"u","deviceId":"d","vendorAdId":"v"})");
+    EXPECT_EQ(core::ToJsonText(UserResponse(User(UserId, "u", "d", "v"), TokenResponse("a", "r")), options),
+              R"({"user":{"id":"0f8fad5b-d9cb-469f-a165-70867728950e","username":"u","deviceId":"d","vendorAdId":"v"},)"
+              R"("token":{"access_token":"a","refresh_token":"r"}})");
     EXPECT_EQ(Registration().ToString(),
               "class UserRegistrationRequest {\n  Brand: Pixel 7\n  Model: Pixel 7\n  OsVersion: Android 14\n  DeviceId: dev-1\n"
               "  VendorAdId: ad-9\n  Platform: ANDROID\n  Idfv: \n}\n");
@@ -347,10 +386,22 @@ TEST(AuthServerModelTest, ModelsRoundTripUnderBothDefaults) {
         EXPECT_EQ(again(SocialLoginRequest(Provider::APPLE, "t")).Provider, Provider::APPLE);
 
         EXPECT_FALSE(core::FromJsonText<UserResponse>(R"({"user":null,"token":null})", options).User);
+        EXPECT_FALSE(core::FromJsonText<User>(R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","username":null,"deviceId":"d","vendorAdId":null})",
+                                              options).Username);
+        EXPECT_FALSE(core::FromJsonText<TokenResponse>(R"({"access_token":null,"refresh_token":"r"})", options).AccessToken);
+        EXPECT_FALSE(core::FromJsonText<UserRegistrationRequest>(
+                         R"({"platform":"IOS","brand":null,"model":"m","osVersion":"o","deviceId":"d","vendorAdId":"v","idfv":null})", options)
+                         .Brand);
+        EXPECT_FALSE(core::FromJsonText<SocialLoginRequest>(R"({"provider":"GOOGLE","token":null})", options).Token);
         EXPECT_THROW(core::FromJsonText<UserResponse>("{}", options), core::JsonError);
         EXPECT_THROW(core::FromJsonText<SocialLoginRequest>(R"({"provider":"TWITTER","token":"t"})", options), core::JsonError);
         EXPECT_THROW(core::FromJsonText<User>(R"({"username":"u","deviceId":"d","vendorAdId":"v"})", options), core::JsonError)
             << "the identifier is required";
+        EXPECT_THROW(core::FromJsonText<UserRegistrationRequest>(
+                         R"({"brand":"b","model":"m","osVersion":"o","deviceId":"d","vendorAdId":"v","idfv":"i"})", options),
+                     core::JsonError)
+            << "the platform is required";
+        EXPECT_THROW(core::FromJsonText<SocialLoginRequest>(R"({"token":"t"})", options), core::JsonError) << "the provider is required";
     });
 }
 

@@ -264,6 +264,7 @@ TEST_F(EndpointTest, TheExceptionFactoryStep) {
     }
     EXPECT_EQ(transport->calls.size(), sent + 1) << "the request went out before the factory was read";
     EXPECT_THROW(api.GetItemAsync(Id, "k").Result(), core::InvalidOperationError);
+    EXPECT_EQ(transport->calls.size(), sent + 2) << "so did the asynchronous one";
 
     // A redirection is no error for the default factory; it has no data either.
     api.SetExceptionFactory(Client::Configuration::DefaultExceptionFactory());

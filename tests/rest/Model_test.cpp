@@ -245,6 +245,17 @@ TEST(ModelTest, EachModelHasItsOwnSharedEnumeration) {
     EXPECT_EQ(static_cast<int>(Region::WORLDWIDE), 45);
     EXPECT_EQ(static_cast<int>(Region::OTHER), 48);
     EXPECT_EQ(core::AllEnumMembers<Region>().size(), 49u);
+    // Every region in its place, with its wire string.
+    constexpr std::array<std::string_view, 49> regions{
+        "AE", "AR", "AT", "AU", "BE", "BD", "BR", "CA", "CH", "CN", "DE", "DK", "EG", "ES", "FI", "FR", "GB",
+        "HK", "ID", "IN", "IS", "IT", "JP", "KR", "KZ", "LATAM", "LU", "MX", "MY", "NA", "NG", "NL", "NO", "PL",
+        "PK", "QA", "RU", "SA", "SE", "SG", "TH", "TR", "UK", "US", "VN", "WORLD_WIDE", "EMEA", "APAC", "OTHER"};
+    for (std::size_t value = 0; value < regions.size(); ++value) {
+        SCOPED_TRACE(regions[value]);
+        const std::string wire = "\"" + std::string(regions[value]) + "\"";
+        EXPECT_EQ(core::ToJsonText(static_cast<Region>(value), Defaults()), wire);
+        EXPECT_EQ(static_cast<std::size_t>(core::FromJsonText<Region>(wire, Defaults())), value);
+    }
     EXPECT_EQ(core::FindEnumMember(Region::GB)->Name, "GB");
     EXPECT_EQ(core::FindEnumMember(Region::UK)->Name, "UK");
     EXPECT_EQ(core::ToJsonText(Region::WORLDWIDE, Defaults()), "\"WORLD_WIDE\"");

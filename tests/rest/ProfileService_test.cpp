@@ -65,6 +65,24 @@ TEST_F(ProfileServiceTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSen
     EXPECT_TRUE(responder.Raw().empty());
 }
 
+TEST_F(ProfileServiceTest, TheCallersCancellationReachesEverySend) {
+    wire::ExpectCanceledByTheCaller([&] { return responder.Raw().size(); },
+                                    {
+                                        {"Get", ASYNC_FORMS(profiles, Get)},
+                                        {"PublicProfilesOf", ASYNC_FORMS(profiles, PublicProfilesOf, std::vector{First})},
+                                        {"Update", ASYNC_FORMS(profiles, Update, Ann())},
+                                    });
+}
+
+TEST_F(ProfileServiceTest, AnErrorAnswerNamesItsOperation) {
+    wire::ExpectErrorsNameTheirOperation<Client::ApiException>(
+        responder, {
+                       {"Get", EVERY_FORM(profiles, Get)},
+                       {"PublicProfilesOf", EVERY_FORM(profiles, PublicProfilesOf, std::vector{First})},
+                       {"Update", EVERY_FORM(profiles, Update, Ann())},
+                   });
+}
+
 TEST_F(ProfileServiceTest, ProfileReadGoldenRequestAndAnswer) {
     responder.Answer(AnnJson);
     const Profile profile = profiles.GetAsync().Result();
@@ -123,6 +141,14 @@ TEST(ProfileServiceModelTest, ReadThroughTheFullConstructor) {
          "avatarIconUrl is a required property for Profile and cannot be null"},
         {R"({"displayName":"n","avatarIconUrl":"a","age":0,)" + rest + "}", "data is a required property for Profile and cannot be null"},
         {R"({"displayName":"n","avatarIconUrl":"a","data":{},)" + rest + "}", "Required property 'age' not found in JSON."},
+        {R"({"displayName":"n","avatarIconUrl":"a","age":0,"data":{},"region":"AE","platform":"IOS","avatarIconIndex":0})",
+         "Required property 'gender' not found in JSON."},
+        {R"({"displayName":"n","avatarIconUrl":"a","age":0,"data":{},"gender":"MALE","platform":"IOS","avatarIconIndex":0})",
+         "Required property 'region' not found in JSON."},
+        {R"({"displayName":"n","avatarIconUrl":"a","age":0,"data":{},"gender":"MALE","region":"AE","avatarIconIndex":0})",
+         "Required property 'platform' not found in JSON."},
+        {R"({"displayName":"n","avatarIconUrl":"a","age":0,"data":{},"gender":"MALE","region":"AE","platform":"IOS"})",
+         "Required property 'avatarIconIndex' not found in JSON."},
         {R"({"displayName":"n","avatarIconUrl":"a","age":null,"data":{},)" + rest + "}", "Cannot read null as a whole number"},
         {R"({"displayName":"n","avatarIconUrl":"a","age":0,"data":{},"gender":null,"region":"AE","platform":"IOS","avatarIconIndex":0})", "Cannot read null as an enumeration value"},
         {R"({"displayName":"n","avatarIconUrl":"a","age":0,"data":{},"gender":"OTHER","region":"AE","platform":"IOS","avatarIconIndex":0})",
@@ -138,11 +164,28 @@ TEST(ProfileServiceModelTest, ReadThroughTheFullConstructor) {
                 EXPECT_THAT(e.what(), HasSubstr(row.error.empty() ? "(read)" : row.error));
             }
         }
+        const std::string publicRest = R"("userId":"0f8fad5b-d9cb-469f-a165-70867728950e","avatarIconIndex":0)";
+        for (const auto& [json, error] : std::vector<std::pair<std::string, std::string>>{
+                 {R"({"displayName":null,"avatarIconUrl":"a","data":{},)" + publicRest + "}", "displayName"},
+                 {R"({"displayName":"n","data":{},)" + publicRest + "}", "avatarIconUrl"},
+                 {R"({"displayName":"n","avatarIconUrl":"a","data":null,)" + publicRest + "}", "data"},
+             }) {
+            try {
+                core::FromJsonText<PublicProfile>(json, options);
+                ADD_FAILURE() << "read: " << json;
+            } catch (const core::JsonError& e) {
+                EXPECT_THAT(e.what(), HasSubstr(error + " is a required property for PublicProfile and cannot be null"));
+            }
+        }
         EXPECT_THROW(core::FromJsonText<PublicProfile>(R"({"userId":null,"displayName":"n","avatarIconUrl":"a","avatarIconIndex":0,"data":{}})", options),
                      core::JsonError);
         EXPECT_THROW(core::FromJsonText<PublicProfile>(R"({"displayName":"n","avatarIconUrl":"a","avatarIconIndex":0,"data":{}})", options),
                      core::JsonError)
             << "the user's identifier is required";
+        EXPECT_THROW(core::FromJsonText<PublicProfile>(
+                         R"({"userId":"0f8fad5b-d9cb-469f-a165-70867728950e","displayName":"n","avatarIconUrl":"a","data":{}})", options),
+                     core::JsonError)
+            << "the avatar index is required";
         const Profile again = wire::RoundTrip(Ann(), options);
         EXPECT_EQ(again.Region, Region::WORLDWIDE);
         EXPECT_EQ(again.Gender, Gender::FEMALE);
@@ -173,11 +216,22 @@ TEST(ProfileServiceModelTest, ConstructorsJsonAndText) {
               R"({"gender":"MALE","region":"AE","platform":"IOS","displayName":"Ann","avatarIconUrl":"a.png","age":0,"avatarIconIndex":0,"data":{}})")
         << "every member, zero values too";
     EXPECT_EQ(core::ToJsonText(Ann(), options), AnnJson);
+    for (const auto& [gender, wire] : {std::pair{Gender::MALE, "MALE"}, std::pair{Gender::FEMALE, "FEMALE"}, std::pair{Gender::UNKNOWN, "UNKNOWN"}}) {
+        SCOPED_TRACE(wire);
+        Profile one = plain;
+        one.Gender = gender;
+        const std::string json = core::ToJsonText(one, options);
+        EXPECT_THAT(json, HasSubstr(std::string(R"("gender":")") + wire + "\""));
+        EXPECT_EQ(core::FromJsonText<Profile>(json, options).Gender, gender);
+    }
     EXPECT_EQ(Ann().ToString(),
               "class Profile {\n  DisplayName: Ann\n  AvatarIconUrl: a.png\n  Gender: FEMALE\n  Age: 30\n  Region: WORLDWIDE\n"
               "  Platform: ANDROID\n  AvatarIconIndex: 3\n  Data: Map\n}\n");
     EXPECT_EQ(core::ToJsonText(PublicProfile(First, "n", "a", 1, ProfileData{}), options),
               R"({"userId":"0f8fad5b-d9cb-469f-a165-70867728950e","displayName":"n","avatarIconUrl":"a","avatarIconIndex":1,"data":{}})");
+    EXPECT_EQ(core::ToJsonText(PublicProfile(base::Guid(), "", "", 0, ProfileData{}), options),
+              R"({"userId":"00000000-0000-0000-0000-000000000000","displayName":"","avatarIconUrl":"","avatarIconIndex":0,"data":{}})")
+        << "zero values too";
     EXPECT_EQ(PublicProfile(First, "n", "a", 1, ProfileData{}).ToString(),
               "class PublicProfile {\n  UserId: 0f8fad5b-d9cb-469f-a165-70867728950e\n  DisplayName: n\n  AvatarIconUrl: a\n"
               "  AvatarIconIndex: 1\n  Data: Map\n}\n");

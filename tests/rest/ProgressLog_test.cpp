@@ -68,6 +68,8 @@ TEST(ProgressLogTest, EveryFormOnTheWireAndEveryFormRefusesAMissingRecord) {
                   std::make_pair(400, std::string("Missing required parameter 'progressLogRequest' when calling "
                                                   "ProgressLogRestControllerV2Api->SubmitProgress")));
     EXPECT_EQ(responder.Raw().size(), sent);
+    wire::ExpectCanceledByTheCaller([&] { return responder.Raw().size(); },
+                                    {{"SubmitProgress", ASYNC_FORMS(api, SubmitProgress, Record())}});
     wire::CheckHeaderParameters<BLevelApi::Library>(rows, {&api});
 }
 
@@ -155,6 +157,15 @@ TEST(ProgressLogTest, RecordJsonAndText) {
               "}\n");
     EXPECT_THAT(Record().ToString(), HasSubstr("  LevelType: TYPE2\n  Platform: \n  Network: organic\n"));
     EXPECT_TRUE(Record().Validate(core::ValidationContext{}).empty());
+    for (const auto& [type, wire] : {std::pair{LevelType::TYPE1, "TYPE_1"}, std::pair{LevelType::TYPE2, "TYPE_2"}, std::pair{LevelType::TYPE3, "TYPE_3"},
+                                     std::pair{LevelType::TYPE4, "TYPE_4"}, std::pair{LevelType::TYPE5, "TYPE_5"}}) {
+        SCOPED_TRACE(wire);
+        ProgressLogRequest one = Record();
+        one.LevelType = type;
+        const std::string json = core::ToJsonText(one, core::ResolveJsonOptions(nullptr));
+        EXPECT_THAT(json, HasSubstr(std::string(R"("levelType":")") + wire + "\""));
+        EXPECT_EQ(core::FromJsonText<ProgressLogRequest>(json, core::ResolveJsonOptions(nullptr)).LevelType, type);
+    }
 }
 
 TEST(ProgressLogTest, RecordRoundTripsUnderBothDefaults) {
@@ -200,6 +211,7 @@ TEST(ProgressLogTest, ReadingChecksRequiredMembersAndEnumerationStrings) {
     const std::string all = R"("level":1,"network":null,"campaign":null,"channel":null,"deviceId":null,"vendorAdId":null,"appVersion":null)";
     EXPECT_EQ(error("{\"levelType\":\"TYPE_3\"," + all + "}"), "no error");
     EXPECT_THAT(error("{" + all + "}"), HasSubstr("Required property 'levelType' not found in JSON."));
+    EXPECT_THAT(error(R"({"levelType":"TYPE_3",)" + all.substr(all.find(',') + 1) + "}"), HasSubstr("Required property 'level' not found in JSON."));
     EXPECT_THAT(error(R"({"levelType":"TYPE3",)" + all + "}"), HasSubstr("enumeration"));
     EXPECT_THAT(error(R"({"levelType":"TYPE_3","platform":"WINDOWS",)" + all + "}"), HasSubstr("enumeration"));
 }

@@ -69,6 +69,27 @@ TEST_F(UserServiceTest, AMissingRequiredParameterIsRefusedBeforeAnythingIsSent) 
     EXPECT_TRUE(responder.Raw().empty());
 }
 
+TEST_F(UserServiceTest, TheCallersCancellationReachesEverySend) {
+    wire::ExpectCanceledByTheCaller([&] { return responder.Raw().size(); },
+                                    {
+                                        {"Create", ASYNC_FORMS(users, Create, "d", "v")},
+                                        {"Get", ASYNC_FORMS(users, Get)},
+                                        {"UpdateDeviceId", ASYNC_FORMS(users, UpdateDeviceId, "d")},
+                                        {"Get1", ASYNC_FORMS(tags, Get1)},
+                                        {"Save", ASYNC_FORMS(tags, Save, "t", std::nullopt)},
+                                    });
+}
+
+TEST_F(UserServiceTest, AnErrorAnswerNamesItsOperation) {
+    wire::ExpectErrorsNameTheirOperation<Client::ApiException>(responder, {
+                                                                              {"Create", EVERY_FORM(users, Create, "d", "v")},
+                                                                              {"Get", EVERY_FORM(users, Get)},
+                                                                              {"UpdateDeviceId", EVERY_FORM(users, UpdateDeviceId, "d")},
+                                                                              {"Get1", EVERY_FORM(tags, Get1)},
+                                                                              {"Save", EVERY_FORM(tags, Save)},
+                                                                          });
+}
+
 TEST_F(UserServiceTest, UserTagReadGoldenRequestAndAnswer) {
     responder.Answer(R"({"tag":"whale","company":"drovik","extra":1})");
     const UserTag tag = tags.Get1Async().Result();
@@ -160,6 +181,13 @@ TEST(UserServiceModelTest, ModelsRoundTripUnderBothDefaults) {
         EXPECT_EQ(tag.Company, "c");
 
         EXPECT_FALSE(core::FromJsonText<UserTag>(R"({"tag":null,"company":"c"})", options).Tag);
+        EXPECT_FALSE(core::FromJsonText<Profile>(R"({"displayName":null,"avatarIconUrl":"a"})", options).DisplayName);
+        const User nulls = core::FromJsonText<User>(
+            R"({"region":"AE","id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":null,"vendorAdId":"v",)"
+            R"("profile":{"displayName":"n","avatarIconUrl":null}})",
+            options);
+        EXPECT_FALSE(nulls.Username);
+        EXPECT_FALSE(nulls.Profile->AvatarIconUrl);
         EXPECT_THROW(core::FromJsonText<UserTag>(R"({"tag":"t"})", options), core::JsonError);
         EXPECT_THROW(core::FromJsonText<User>(R"({"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":"u","deviceId":"d","vendorAdId":"v"})",
                                               options),

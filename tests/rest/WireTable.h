@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Cancellation.h"
 #include "rest/core/Endpoint.h"
 #include "rest/core/Errors.h"
 #include "rest/core/JsonModel.h"
@@ -32,6 +33,18 @@ namespace rest::wire {
     }
 
 using Forms = std::array<std::function<void()>, 4>;
+
+// The two asynchronous forms of one operation, each given the caller's cancellation token and run
+// to its end.
+#define ASYNC_FORMS(api, Operation, ...)                                                                                  \
+    ::rest::wire::AsyncForms {                                                                                          \
+        [&](::base::CancellationToken token) { (void)(api).Operation##Async(__VA_ARGS__ __VA_OPT__(, ) token).Result(); }, \
+            [&](::base::CancellationToken token) {                                                                      \
+                (void)(api).Operation##WithHttpInfoAsync(__VA_ARGS__ __VA_OPT__(, ) token).Result();                    \
+            }                                                                                                           \
+    }
+
+using AsyncForms = std::array<std::function<void(::base::CancellationToken)>, 2>;
 inline constexpr std::array<const char*, 4> FormNames{"plain", "WithHttpInfo", "Async", "WithHttpInfoAsync"};
 
 template <class Start>
@@ -125,6 +138,19 @@ void ExpectMissingParameters(const MissingParameterRows& rows) {
     }
 }
 
+// Every asynchronous form given a token that is canceled already ends canceled, and nothing is
+// sent: the caller's token reaches the send.
+inline void ExpectCanceledByTheCaller(const std::function<std::size_t()>& sent, const std::vector<std::pair<const char*, AsyncForms>>& rows) {
+    ::base::CancellationTokenSource canceled;
+    canceled.Cancel();
+    const std::size_t before = sent();
+    for (const auto& [operation, forms] : rows) {
+        SCOPED_TRACE(operation);
+        for (const auto& form : forms) EXPECT_THROW(form(canceled.Token()), ::base::OperationCanceledError);
+    }
+    EXPECT_EQ(sent(), before) << "nothing canceled was sent";
+}
+
 struct WireRequest {
     std::string line;                  // "POST /token?clientId=c HTTP/1.1"
     std::vector<std::string> headers;  // as sent, without Host, User-Agent and Content-Length
@@ -185,6 +211,17 @@ private:
     std::string answer_ = testkit::RawResponder::Response("200 OK", "", "");
     testkit::RawResponder responder_;
 };
+
+// Every form of each row's operation, answered with an error status, ends with the default
+// factory's error, which names the operation.
+template <class E>
+void ExpectErrorsNameTheirOperation(ScriptedResponder& responder, const std::vector<std::pair<std::string, Forms>>& rows) {
+    responder.Answer("nope", "418 I'm a teapot", "");
+    for (const auto& [operation, forms] : rows) {
+        SCOPED_TRACE(operation);
+        for (const auto& form : forms) EXPECT_EQ(ErrorOf<E>(form), std::make_pair(418, "Error calling " + operation + ": nope"));
+    }
+}
 
 // One row of a library's operation table: the operation's every form, what each must send, and
 // an answer its result type reads.

@@ -98,7 +98,6 @@ TEST(ConsentDecisionTest, AWorkerAnswerChangesNothingUntilTheMainThreadTakesIt) 
     Consent run;
     run.platform.updateScript().Always({}, kWorker);
     run.Start();
-    run.h.Step();
     platform::WaitForWorkerCallbacks();
     EXPECT_FALSE(DrovikGdprManager::isInitialized()) << "the answer is only queued on the worker";
     EXPECT_EQ(run.initialized, 0);

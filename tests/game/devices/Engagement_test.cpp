@@ -234,7 +234,6 @@ TEST_F(EngagementControllerTest, AttributionIdsFromTheServicesThreadArePushedOnT
     adjust.googleAdIdScript().Always("gaid-1", devices_test::kWorker);
     Initialize();
     adjustReady.Invoke();
-    h.Step();
     platform::WaitForWorkerCallbacks();
     EXPECT_TRUE(service.profilePushes().empty()) << "the worker only queues the answers";
     h.Step();

@@ -130,7 +130,6 @@ TEST_F(PrivacyRegionTest, AnAnswerOnTheServicesThreadLandsOnTheMainThread) {
     DrovikGdprUtilities::OnGetCountryInfo().AddListener([&](std::string) { announcedOnMain = devices_test::OnMainThread(); });
     geo.AnswerWithBody(R"({"country":"DE","region":"Berlin"})", devices_test::kWorker);
     auto country = DrovikGdprUtilities::GetCountryCodeAsync();
-    h.Step();
     platform::WaitForWorkerCallbacks();
     EXPECT_FALSE(PlayerPrefs::HasKey(DrovikGdprUtilities::CountryCodeKey)) << "nothing written from the worker";
     EXPECT_EQ(Await(country), "DE");

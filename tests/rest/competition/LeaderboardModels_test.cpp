@@ -91,5 +91,36 @@ TEST(LeaderboardModelsTest, WhatIsWrittenAndReadBack) {
     EXPECT_TRUE(EnumEntriesRegion().Validate(core::ValidationContext{}).empty());
 }
 
+// Every model made with the fewest values: the members it writes, in declaration order, and its
+// text lines in constructor order.
+TEST(LeaderboardModelsTest, EachModelsMembersAndTextLines) {
+    const std::string z = "00000000-0000-0000-0000-000000000000";
+    const std::vector<ShapeCase> cases = {
+        {"Leaderboard", [] { return ShapeOf(Leaderboard({}, "n")); }, R"({"type":"ALL_TIME","region":"AE","id":")" + z + R"(","name":"n"})",
+         {"Id", "Name", "Type", "Region", "Period"}},
+        {"Profile", [] { return ShapeOf(Profile({}, "A", "a")); },
+         R"({"userId":")" + z + R"(","displayName":"A","avatarIconUrl":"a","avatarIconIndex":0})",
+         {"UserId", "DisplayName", "AvatarIconUrl", "AvatarIconIndex"}},
+        {"Ranking",
+         [] {
+             Ranking r(0, 0, Profile({}, "A", "a"));
+             r.Profile.reset();
+             return ShapeOf(r);
+         },
+         R"({"rank":0,"value":0,"profile":null})", {"Rank", "Value", "Profile"}},
+        {"RankingRequest", [] { return ShapeOf(RankingRequest()); }, R"({"region":"AE","referenceRank":0,"threshold":0,"size":0})",
+         {"Region", "Period", "ReferenceRank", "Threshold", "Size"}},
+    };
+    ExpectShapes(cases);
+}
+
+TEST(LeaderboardModelsTest, EachEnumerationListsItsMembersInOrder) {
+    ExpectEnums({
+        {"Leaderboard.Type", MembersOf<Leaderboard::TypeEnum>(), Numbered({"ALL_TIME", "MONTHLY"})},
+        {"Leaderboard.Region", MembersOf<Leaderboard::RegionEnum>(), Numbered(kRegions)},
+        {"RankingRequest.Region", MembersOf<RankingRequest::RegionEnum>(), Numbered(kRegions)},
+    });
+}
+
 }  // namespace
 }  // namespace rest::competition_test

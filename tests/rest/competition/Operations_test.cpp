@@ -1,7 +1,8 @@
 // Every operation of the game, leaderboard and tournament clients on the wire: one row per
 // operation (and a few more for the edge of a parameter), each call made in all four forms over
-// loopback and compared with the request it must send; then the operation names that reach the
-// exception factory, and the required-parameter refusals.
+// loopback and compared with the request it must send, and once more over a recording transport
+// for the header parameters it is given; then the operation names that reach the exception
+// factory, and the required-parameter refusals.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -321,6 +322,26 @@ TEST(CompetitionOperationsTest, EachOperationSendsItsRequestInAllFourForms) {
             EXPECT_EQ(received.line, c.request);
             EXPECT_EQ(received.headers, ExpectedHeaders(c));
             EXPECT_EQ(received.body, c.body.value_or(""));
+        }
+    }
+}
+
+// What the endpoint hands its transport, before the transport drops a "Content-Type" that no body
+// carries: the media types, then the security headers, in that order.
+TEST(CompetitionOperationsTest, EachOperationHandsItsTransportTheHeaderParametersOfItsRow) {
+    for (const auto& c : Operations()) {
+        SCOPED_TRACE(c.request);
+        std::vector<std::string> expected;
+        if (c.body) expected.push_back("Content-Type: application/json");
+        expected.push_back("Accept: application/json");
+        if (c.secured) {
+            expected.push_back("X-GAME-ID: game-7 ");
+            expected.push_back("Authorization: Bearer tok-1");
+        }
+        for (const Form form : kForms) {
+            SCOPED_TRACE(static_cast<int>(form));
+            ASSERT_NO_THROW(c.call("", form));
+            EXPECT_EQ(recordedHeaders(), expected);
         }
     }
 }

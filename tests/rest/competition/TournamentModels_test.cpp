@@ -118,5 +118,100 @@ TEST(TournamentModelsTest, TournamentsEventsAndPlayers) {
     EXPECT_EQ(Compact(Read<DateRange>(kRange)), Compact(Read<BGameApi::Model::DateRange>(kRange)));
 }
 
+// Every model made with the fewest values: the members it writes, in declaration order, and its
+// text lines in constructor order.
+TEST(TournamentModelsTest, EachModelsMembersAndTextLines) {
+    const std::string z = "00000000-0000-0000-0000-000000000000", d = "0001-01-01T00:00:00";
+    const auto user = [] { return User({}, "u", "d", "v", {}, {}, "g", Profile("A", "a"), JsonMap{}); };
+    const std::vector<ShapeCase> cases = {
+        {"Tournament",
+         [] {
+             Tournament t({}, "n", std::vector<Tournament::EventDaysEnum>{}, 0, 0, {}, DateRange());
+             t.DateRange.reset();
+             return ShapeOf(t);
+         },
+         R"({"region":"AE","matchType":"SCORE_THRESHOLD","scoreSubmissionType":"INCREMENT","id":")" + z +
+             R"(","name":"n","eventDays":[],"eventDuration":0,"matchDuration":0,"dateRange":null})",
+         {"Id", "Name", "EventDays", "EventDuration", "MatchDuration", "Region", "DateRange", "MatchType", "ScoreSubmissionType"}},
+        {"Event",
+         [] {
+             Event e({}, DateRange());
+             e.DateRange.reset();
+             return ShapeOf(e);
+         },
+         R"({"dayOfWeek":"MONDAY","dateRange":null})", {"DayOfWeek", "DateRange"}},
+        {"EventInfo",
+         [] {
+             EventInfo e(false, Event({}, DateRange()));
+             e.EventData.reset();
+             return ShapeOf(e);
+         },
+         R"({"active":false,"eventData":null})", {"Active", "EventData"}},
+        {"Match",
+         [] {
+             Match m({}, "m", {}, DateRange());
+             m.DateRange.reset();
+             return ShapeOf(m);
+         },
+         R"({"status":"PENDING","id":")" + z + R"(","name":"m","dateRange":null})", {"Id", "Name", "Status", "DateRange"}},
+        {"Player",
+         [&] {
+             Player p({}, 0, user(), Match({}, "m", {}, DateRange()));
+             p.User.reset();
+             p.Match.reset();
+             return ShapeOf(p);
+         },
+         R"({"status":"ACTIVE","id":")" + z + R"(","score":0,"user":null,"match":null})", {"Id", "Score", "User", "Match", "Status"}},
+        {"Rank",
+         [&] {
+             Rank r(0, 0, {}, {}, user());
+             r.User.reset();
+             return ShapeOf(r);
+         },
+         R"({"rank":0,"score":0,"createdAt":")" + d + R"(","updatedAt":")" + d + R"(","user":null})",
+         {"VarRank", "Score", "CreatedAt", "UpdatedAt", "User"}},
+        {"User",
+         [&] {
+             User u = user();
+             u.Profile.reset();
+             return ShapeOf(u);
+         },
+         R"({"region":"AE","id":")" + z + R"(","username":"u","deviceId":"d","vendorAdId":"v","game":"g","profile":null,"gameData":{}})",
+         {"Id", "Username", "DeviceId", "VendorAdId", "Platform", "Region", "Game", "Profile", "GameData"}},
+        {"Profile", [] { return ShapeOf(Profile("A", "a")); }, R"({"displayName":"A","avatarIconUrl":"a"})",
+         {"DisplayName", "AvatarIconUrl"}},
+    };
+    ExpectShapes(cases);
+}
+
+TEST(TournamentModelsTest, EachEnumerationListsItsMembersInOrder) {
+    ExpectEnums({
+        {"Tournament.Region", MembersOf<Tournament::RegionEnum>(), Numbered(kRegions)},
+        {"Tournament.MatchType", MembersOf<Tournament::MatchTypeEnum>(),
+         Numbered({"SCORE_THRESHOLD", "TIME_BASED", "ELIMINATION", "FIRST_TO_SCORE", "TEAM_BASED"})},
+        {"Tournament.ScoreSubmissionType", MembersOf<Tournament::ScoreSubmissionTypeEnum>(), Numbered({"INCREMENT", "REPLACE", "TEAM_BASED"})},
+        {"Tournament.EventDays", MembersOf<Tournament::EventDaysEnum>(), Numbered(kWeekdays, 1)},
+        {"Event.DayOfWeek", MembersOf<Event::DayOfWeekEnum>(), Numbered(kWeekdays)},
+        {"Match.Status", MembersOf<Match::StatusEnum>(), Numbered({"PENDING", "STARTED", "FINISHED"})},
+        {"Player.Status", MembersOf<Player::StatusEnum>(), Numbered({"ACTIVE", "LEFT"})},
+        {"User.Platform", MembersOf<User::PlatformEnum>(), Numbered({"IOS", "ANDROID"})},
+        {"User.Region", MembersOf<User::RegionEnum>(), Numbered(kRegions)},
+    });
+}
+
+// Unlike the leaderboard's, these models are read without their full constructors' checks.
+TEST(TournamentModelsTest, AnAnswerWithNullRequiredValuesReads) {
+    const auto profile = Read<Profile>(R"({"displayName":null,"avatarIconUrl":null})");
+    EXPECT_FALSE(profile.DisplayName);
+    EXPECT_FALSE(profile.AvatarIconUrl);
+    const auto match = Read<Match>(R"({"status":"FINISHED","id":")" + kUuid + R"(","name":null,"dateRange":null})");
+    EXPECT_FALSE(match.Name);
+    EXPECT_FALSE(match.DateRange);
+    const auto user = Read<User>(R"({"region":"US","id":")" + kUuid +
+                                 R"(","username":null,"deviceId":null,"vendorAdId":null,"game":null,"profile":null,"gameData":null})");
+    EXPECT_FALSE(user.Username);
+    EXPECT_FALSE(user.GameData);
+}
+
 }  // namespace
 }  // namespace rest::competition_test
