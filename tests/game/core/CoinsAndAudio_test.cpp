@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/AudioManager.h"
 #include "game/core/CoinOfficer.h"
 #include "game/core/GameManager.h"
@@ -38,6 +41,39 @@ TEST_F(CoreServicesTest, TheBalanceStartsAtFiftyNeverGoesBelowZeroAndReportsEver
     EXPECT_EQ(changes, (std::vector<std::string>{"coins", "coins", "coins", "coins"}));
     h.Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 20) << "every write is saved at once";
+}
+
+TEST_F(CoreServicesTest, AGainFliesTheBulbsToTheCoinIconAndPulsesThePanel) {
+    auto* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* panel = GameObject::CreateUI("CoinsPanel", canvas->transform());
+    auto* icon = GameObject::CreateUI("CoinPanelIcon", panel->transform());
+    icon->transform()->SetPosition({900, 1800, 0});
+    auto* slot = GameObject::CreateUI("Element_0", canvas->transform());
+    slot->transform()->SetPosition({300, 400, 0});
+    auto* bulb = GameObject::CreateUI("bulb_0", slot->transform());
+    bulb->transform()->SetLocalScale(Vector3::zero());
+    bulb->SetActive(false);
+    game::CoinOfficer& officer = coins();
+    officer.bulbPositions = {slot->transform()};
+    officer.bulbPoolSize = 1;
+    officer.bulbPanelNormalScale = Vector3::one();
+
+    officer.CoinAdditionAndSubstraction(5);
+    h.Step();
+    EXPECT_TRUE(bulb->activeSelf());
+    float closest = 1e9f, panelScale = 1.0f;
+    for (int frame = 0; frame < 150; ++frame) {
+        h.Step();
+        if (bulb->activeSelf())
+            closest = std::min(closest, Vector3::Distance(bulb->transform()->position(), {900, 1800, 0}));
+        panelScale = std::max(panelScale, panel->transform()->localScale().x);
+    }
+    EXPECT_LT(closest, 400.0f) << "the bulb flies most of its 1500 units to the coin icon";
+    EXPECT_FALSE(bulb->activeSelf()) << "and is put back when it lands";
+    EXPECT_EQ(bulb->transform()->localPosition(), Vector3::zero());
+    EXPECT_NEAR(panelScale, 1.1f, 0.02f) << "the panel pulses";
+    EXPECT_EQ(panel->transform()->localScale(), Vector3::one());
 }
 
 TEST_F(CoreServicesTest, PooledSoundsGrowOnDemandAreReusedAndStopWithTheSceneWhenMarked) {

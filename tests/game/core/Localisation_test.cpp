@@ -2,10 +2,13 @@
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/RightToLeftText.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Strings.h"
@@ -175,6 +178,33 @@ TEST(StringsTest, SetTextPicksTheLanguagesFontSpacesAndShapesArabic) {
     EXPECT_EQ(text->text(), "\uFEE1");
 }
 
+TEST(StringsTest, MenuScenesTakeTheMenuFacesAndLevelsTheOthers) {
+    testkit::GameHarness h;
+    auto& gm = h.Boot();
+    struct Case {
+        const char* scene;
+        bool menu;
+    };
+    const Case cases[] = {{"Settings", true}, {"LoaderScene", true}, {"Levels", true}, {"Joe7", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        h.scenes().Register(c.scene, [] {});
+        h.LoadScene(c.scene);
+        for (L lang : {L::EN, L::AR}) {
+            Strings::SetCurLang(lang);
+            auto* regular = GameObject::CreateUI("Regular")->AddComponent<Text>();
+            regular->SetFont(*gm.fontsregular.Find(L::EN));
+            auto* bold = GameObject::CreateUI("Bold")->AddComponent<Text>();
+            bold->SetFont(*gm.fontsBold.Find(L::EN));
+            Strings::SetText(regular, "x", false);
+            Strings::SetText(bold, "x", false);
+            EXPECT_EQ(regular->font(), *(c.menu ? gm.fontsRegularMenu : gm.fontsregular).Find(lang));
+            EXPECT_EQ(bold->font(), *(c.menu ? gm.fontsBoldMenu : gm.fontsBold).Find(lang));
+            EXPECT_NE(*gm.fontsRegularMenu.Find(lang), *gm.fontsregular.Find(lang)) << "the menus have faces of their own";
+        }
+    }
+}
+
 TEST(LocalizeMeTest, HintsAreUpperCasedAsTheLanguageWrites) {
     EXPECT_EQ(game::LocalizeMe::UpperForLanguage("izgara \xC4\xB1s\xC4\xB1k", L::TR), "\xC4\xB0ZGARA ISIK");
     EXPECT_EQ(game::LocalizeMe::UpperForLanguage("little \xC3\xA9t\xC3\xA9", L::EN), "LITTLE \xC3\x89T\xC3\x89");
@@ -200,6 +230,51 @@ TEST(LocalizeMeTest, WritesItsTextAndRewritesItWhenTheLanguageChanges) {
     customObject->AddComponent<Text>()->SetText("kept");
     h.Step();
     EXPECT_EQ(customObject->GetComponent<Text>()->text(), "kept");
+}
+
+TEST(LocalizeMeTest, AnEndTextIsUpperCasedUnlessItCarriesALink) {
+    base::TemporaryDirectory copy;
+    for (const auto& entry : std::filesystem::directory_iterator(testkit::SourceContentPath()))
+        if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), copy.Path() / entry.path().filename());
+    std::string en = base::Files::ReadAllText(copy.Path() / "strings_en.json");
+    en.insert(en.find('{') + 1, R"("endText_Joe7": "tap <link=shop>here</link>", "endText_Joe8": "well done",)");
+    base::Files::WriteAllText(copy.Path() / "strings_en.json", en);
+    testkit::HarnessOptions options;
+    options.contentPath = copy.Path();
+    testkit::GameHarness h(options);
+    h.Boot();
+    h.game().currentStory = game::Story::Joe;
+    const std::pair<int, const char*> cases[] = {{7, "tap <link=shop>here</link>"}, {8, "WELL DONE"}};
+    for (const auto& [level, expected] : cases) {
+        h.game().SetCurrentLevel(level);
+        GameObject* go = GameObject::CreateUI("End");
+        auto* text = go->AddComponent<Text>();
+        go->AddComponent<game::LocalizeMe>()->itemType = game::LocalizeMe::ItemType::endText;
+        h.Step();
+        EXPECT_EQ(text->text(), expected) << level;
+    }
+}
+
+TEST(LocalizeSpriteTest, ShowsTheSpriteOfTheLanguageAtItsNativeSizeAndKeepsItsOwnWithoutOne) {
+    const Sprite en = Sprite::Named("sign_en", 100, 50), tr = Sprite::Named("sign_tr", 256, 128),
+                 own = Sprite::Named("sign", 10, 10);
+    const std::pair<L, Sprite> cases[] = {{L::EN, en}, {L::TR, tr}, {L::DE, own}};
+    for (const auto& [lang, expected] : cases) {
+        testkit::GameHarness h;
+        h.Boot();
+        Strings::SetCurLang(lang);
+        GameObject* go = GameObject::CreateUI("Sign");
+        go->rectTransform()->SetSizeDelta({10, 10});
+        auto* image = go->AddComponent<Image>();
+        image->SetSprite(own);
+        auto* localize = go->AddComponent<game::LocalizeSprite>();
+        localize->sprites.Set(L::EN, en);
+        localize->sprites.Set(L::TR, tr);
+        localize->setNativeSize = true;
+        h.Step();
+        EXPECT_EQ(image->sprite(), expected) << Strings::FileForm(lang);
+        EXPECT_EQ(go->rectTransform()->sizeDelta(), Vector2(static_cast<float>(expected.width()), static_cast<float>(expected.height())));
+    }
 }
 
 TEST(SerializedDictionaryTest, LoadingKeepsTheLaterValueAndIgnoresSurplus) {

@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Prefab.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/AudioManager.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/DraggableItemResetter.h"
 #include "game/kit/DraggableTrigger.h"
@@ -73,6 +76,19 @@ TEST_F(DragTest, TheItemFollowsTheFingerOnItsAxesWithOffsetAndClamping) {
     }
     EXPECT_EQ(started, 6);
     EXPECT_EQ(ended, 6);
+}
+
+TEST_F(DragTest, TheClampAreaGrowsWithTheCanvasScale) {
+    // Two pixels per canvas unit: the area spans twice its size in pixels.
+    canvas->SetScaleFactor(2.0f);
+    auto* area = Box("Area", {0, 0}, {400, 300});
+    area->GetComponent<Image>()->raycastTarget = false;
+    DraggableItem* item = Item("Fish", {0, 0});
+    item->constrainPosition = true;
+    item->constaintsRect = area->rectTransform();
+    h.Step();
+    input().Drag(kCentre, kCentre + Vector2{600, 400});
+    ExpectAt(item->gameObject(), {200, 150});
 }
 
 TEST_F(DragTest, ADraggedItemEntersATriggerAndASwitchedOffEmitterStaysSilent) {
@@ -299,11 +315,17 @@ TEST_F(DragTest, TheResetterSendsAReleasedItemBackAndAPressStopsTheGlide) {
     auto* resetter = GameObject::Create("Resetter")->AddComponent<game::DraggableItemResetter>();
     resetter->items = {a, b};
     resetter->dur = 0.5f;
+    resetter->resetSound = AudioClip::Named("whoosh", 2.0f);
     h.Step();
 
     input().Drag(Screen({200, 0}), Screen({200, 400}));
     h.Advance(0.6f);
     ExpectAt(b->gameObject(), {200, 0});
+    game::AudioManager* audio = game::AudioManager::instance();
+    ASSERT_TRUE(audio);
+    EXPECT_TRUE(std::ranges::any_of(audio->inUseSources, [&](const auto& s) {
+        return s && s->clip == resetter->resetSound && s->isPlaying();
+    })) << "the release plays the reset sound";
 
     input().Drag(Screen({-200, 0}), Screen({-200, 400}));
     h.Advance(0.2f);

@@ -132,6 +132,54 @@ TEST_F(GestureTest, ARotatedDialAccumulatesItsAngleAndClampsAtItsLimits) {
     EXPECT_NEAR(dial->transform()->localEulerAngles().z, 315.0f, 0.01f);
 }
 
+TEST_F(GestureTest, TheSwipeHelpersFollowTouchesOnlyNotTheMousePointer) {
+    auto* first = Box("Curtain", {-270, 0}, {500, 500})->AddComponent<game::SwipeableItem>();
+    auto* second = Box("Blind", {270, 0}, {500, 500})->AddComponent<game::SwipeableItemV2>();
+    int fired = 0;
+    first->swipeOptions.emplace_back();
+    second->swipeOptions.emplace_back();
+    first->onSwiped.AddListener([&] { ++fired; });
+    second->onSwiped.AddListener([&] { ++fired; });
+    h.Step();
+    auto& in = InputSystem::Current();
+    in.SetSimulateMouse(false);  // a desktop: the event system reads the mouse itself
+    int pressed = 0;
+    for (float x : {-270.0f, 270.0f}) {
+        in.SetMousePosition(kCentre + Vector2(x, 0));
+        in.PressMouseButton(0);
+        h.Step();
+        pressed += first->isPressing + second->isPressing;
+        for (float y : {100.0f, 200.0f, 300.0f}) {
+            in.SetMousePosition(kCentre + Vector2(x, y));
+            h.Step();
+        }
+        in.ReleaseMouseButton(0);
+        h.Step();
+    }
+    EXPECT_EQ(pressed, 2);
+    EXPECT_EQ(fired, 0) << "the mouse pointer (-1) names no touch";
+}
+
+TEST_F(GestureTest, APinchWhoseFingersWereDownBeforeThePressWaitsForTheNextTouch) {
+    auto* item = Box("Photo", {0, 0}, {600, 600})->AddComponent<game::PinchableItem>();
+    h.Step();
+    input().Pinch(kCentre, 100, 140);
+    ASSERT_NEAR(item->transform()->localScale().x, 1.4f, 1e-4f);
+    auto& in = InputSystem::Current();
+    in.PressTouch(0, kCentre + Vector2(0, 700));
+    in.PressTouch(1, kCentre - Vector2(0, 700));
+    h.Step();
+    in.PressTouch(2, kCentre);
+    h.Step();
+    in.ReleaseTouch(0);
+    h.Step();
+    in.MoveTouch(1, kCentre - Vector2(0, 400));
+    h.Step();
+    EXPECT_NEAR(item->transform()->localScale().x, 1.4f, 1e-4f) << "no pinch began while pressed";
+    for (int f : {1, 2}) in.ReleaseTouch(f);
+    h.Step();
+}
+
 TEST_F(GestureTest, APinchScalesBetweenItsLimitsAndIgnoresAThirdFinger) {
     auto* item = Box("Photo", {0, 0}, {800, 800})->AddComponent<game::PinchableItem>();
     int started = 0, ended = 0;
