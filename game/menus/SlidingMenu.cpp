@@ -173,7 +173,7 @@ void SlidingMenu::PlaceButtons() {
 
 void SlidingMenu::LayOutCards() {
     if (!content) return;
-    float y = spacing;
+    float y = 0.0f;
     for (const Ref<StoryButton>& card : buttons) {
         RectTransform* r = card->rt ? card->rt.get() : card->gameObject()->rectTransform();
         if (!r) continue;
@@ -184,7 +184,7 @@ void SlidingMenu::LayOutCards() {
         r->SetAnchoredPosition({0.0f, -y});
         y += h + spacing;
     }
-    content->SetSizeWithCurrentAnchors(1, y);
+    content->SetSizeWithCurrentAnchors(1, std::max(0.0f, y - spacing));
 }
 
 int SlidingMenu::CenteredScrollIndex(int index) const {
