@@ -49,7 +49,7 @@ Routine LevelRate::PrepareReviewObject() {
             self->IsReviewReadyToLunch = true;
         });
     });
-    co_await WaitUntil{[done] { return *done; }};
+    while (!*done) co_await NextFrame{};
 }
 
 Routine LevelRate::LaunchReview() {
@@ -68,7 +68,7 @@ Routine LevelRate::LaunchReview() {
             answer->done = true;
         });
     });
-    co_await WaitUntil{[answer] { return answer->done; }};
+    while (!answer->done) co_await NextFrame{};
     if (answer->code != platform::ReviewErrorCode::NoError) {
         base::Log::Info(std::string("review launch error: ") + platform::ToString(answer->code));
         co_return;
