@@ -247,12 +247,13 @@ TEST_F(StartScreenTest, TheCardOpensOnlyLevelsItsListHolds) {
 TEST_F(StartScreenTest, ATapSwitchesTheInputOffUntilTheLevelReplacesTheScreen) {
     StubStory(Story::Joe);
     Open();
-    EventSystem* es = EventSystem::current();
-    ASSERT_TRUE(Tap("StoryButtonJoe"));
-    EXPECT_FALSE(es && es->enabled() && es->gameObject()->activeInHierarchy() && h.ActiveSceneName() == "StartScreen" &&
-                 es == EventSystem::current());
+    Ref<EventSystem> es = EventSystem::current();
+    ASSERT_TRUE(es && es->enabled());
+    CardOf(Story::Joe).Click();
+    EXPECT_FALSE(es->enabled());
+    h.input().Tap("StoryButtonJoe");
     EXPECT_TRUE(h.WaitForScene("Joe1", 1.0f));
-    EXPECT_EQ(Count("c_level_start_Joe_001"), 1) << "one tap, one opening";
+    EXPECT_EQ(Count("c_level_start_Joe_001"), 1) << "one opening";
 }
 
 TEST_F(StartScreenTest, TheCompletedStoryAnimationRunsOnceAndMovesOnToTheNextStory) {

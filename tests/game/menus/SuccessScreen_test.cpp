@@ -124,22 +124,19 @@ TEST_F(SuccessScreenTest, TheRateUsScheduleComesFirstAndTakesTheCounterStep) {
     EXPECT_TRUE(h.WaitForScene("Joe4", 2.0f));
 }
 
-TEST_F(SuccessScreenTest, NextTapsOnceUntilThePauseGivesTheButtonBack) {
+TEST_F(SuccessScreenTest, NextTapsOnceUntilAPauseGivesTheButtonBack) {
     ads.rewardedReady = false;
     gm().bonusCounter = 10;
     After(Story::Joe, 3, "NextLevel");
-    auto& panel = The<game::NextLevelPanel>();
-    panel.GoToNextLevel();
-    EXPECT_EQ(gm().bonusCounter, 11);
-    h.LoadScene("NextLevel");
-    h.Step();
-    auto* next = GameObject::Find("NextButton")->GetComponent<Button>();
+    Ref<Button> next = GameObject::Find("NextButton")->GetComponent<Button>();
     next->onClick.Invoke();
+    EXPECT_EQ(gm().bonusCounter, 11);
     EXPECT_FALSE(next->interactable());
+    // Before the next scene has come.
     h.engine().SetPaused(true);
-    h.Step();
+    EXPECT_TRUE(next->interactable()) << "an ad or the share sheet pauses the app";
+    next->SetInteractable(false);
     h.engine().SetPaused(false);
-    h.Step();
     EXPECT_TRUE(next->interactable());
 }
 
