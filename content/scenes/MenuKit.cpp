@@ -1,5 +1,6 @@
 #include "content/scenes/MenuKit.h"
 
+#include "content/core/CanvasKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -13,18 +14,11 @@ namespace content::menu {
 using namespace engine;
 
 GameObject* Group(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent);
-    go->rectTransform()->SetAnchoredPosition(at);
-    go->rectTransform()->SetSizeDelta(size);
-    return go;
+    return canvas::Group(parent, name, at, size);
 }
 
 GameObject* Picture(Transform* parent, const std::string& name, Vector2 at, Vector2 size, bool raycast) {
-    GameObject* go = Group(parent, name, at, size);
-    auto* image = go->AddComponent<Image>();
-    image->SetSprite(Sprite::Named(name, static_cast<int>(size.x), static_cast<int>(size.y)));
-    image->raycastTarget = raycast;
-    return go;
+    return canvas::Picture(parent, name, at, size, raycast);
 }
 
 GameObject* Screen(const std::string& background) {

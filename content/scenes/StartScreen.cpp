@@ -65,15 +65,17 @@ void BuildStartScreen() {
 
     // The top bar: coins, overall progress, settings and shop.
     GameObject* top = Picture(root, "TopBar", {0, 860}, {1080, 200}, false);
+    Transform* bar = top->transform();
     auto* topPanel = top->AddComponent<game::TopPanel>();
-    topPanel->settingsButton = menu::LabelledButton(top->transform(), "SettingsButton", "Settings", {-400, 0}, {220, 120});
-    topPanel->watchAdButton = menu::LabelledButton(top->transform(), "ShopButton", "Shop", {400, 0}, {220, 120});
-    GameObject* coins = Picture(top->transform(), "CoinsPanel", {-120, 30}, {240, 90}, false);
-    coins->AddComponent<game::CoinsPanel>()->coinsTextField =
-        menu::TextOn(coins->transform(), "CoinsText", {30, 0}, {160, 80}, "");
-    auto* progress = Group(top->transform(), "Progress", {120, 30}, {320, 90})->AddComponent<game::ProgressDisplayer>();
-    progress->progressText = menu::TextOn(progress->transform(), "ProgressText", {}, {320, 80}, "");
-    menu::TextOn(top->transform(), "GameTitle", {0, -60}, {600, 60}, "Puzzle Stories");
+    topPanel->settingsButton = menu::LabelledButton(bar, "SettingsButton", "Settings", {-430, 30}, {180, 100});
+    topPanel->watchAdButton = menu::LabelledButton(bar, "ShopButton", "Shop", {430, 30}, {180, 100});
+    GameObject* coins = Picture(bar, "CoinsPanel", {-200, 30}, {220, 90}, false);
+    coins->AddComponent<game::CoinsPanel>()->coinsTextField = menu::TextOn(coins->transform(), "CoinsText", {30, 0}, {150, 80}, "");
+    auto* progress = Group(bar, "Progress", {90, 30}, {300, 90})->AddComponent<game::ProgressDisplayer>();
+    progress->progressText = menu::TextOn(progress->transform(), "ProgressText", {}, {300, 80}, "");
+    menu::TextOn(bar, "GameTitle", {120, -62}, {500, 56}, "Puzzle Stories");
+    GameObject* offerwall = menu::LabelledButton(bar, "OfferwallButton", "Free coins", {-260, -62}, {220, 60})->gameObject();
+    offerwall->AddComponent<game::MainMenuOfferwallScript>();
 
     // The list of stories under the bar.
     GameObject* list = Group(root, "StoryList", {0, -100}, {1080, 1720});
@@ -115,9 +117,6 @@ void BuildStartScreen() {
     menu::TextOn(feedback->transform(), "Label", {0, 120}, {860, 120}, "How do you like the game?");
     feedback->SetActive(false);
     menu->feedbackCollector = feedback;
-
-    GameObject* offerwall = menu::LabelledButton(root, "OfferwallButton", "Free coins", {-400, 700}, {200, 90})->gameObject();
-    offerwall->AddComponent<game::MainMenuOfferwallScript>();
 
     // The ready panel that starts the Tom story; nothing shows it on this screen yet.
     GameObject* startPanel = Picture(root, "StartPanel", {}, {900, 700}, true);
