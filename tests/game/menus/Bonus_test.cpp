@@ -244,6 +244,40 @@ TEST_F(BonusTest, TheLimitedOfferPaysTwiceTheAdCoinsOnlyWhenRewarded) {
     }
 }
 
+TEST_F(BonusTest, TheOfferComesOnceThePositionReachesItsLevelAndMovesSevenToTwelveOn) {
+    h.scenes().Register("OfferLevel", [] {
+        GameObject* root = GameObject::CreateUI("Level");
+        root->AddComponent<gametest::StubLevel>();
+        GameObject* offer = GameObject::CreateUI("RewardedOffer", root->transform());
+        offer->SetActive(false);
+        auto* controller = GameObject::Create("OfferController")->AddComponent<game::OfferController>();
+        controller->rewardedOffer = offer;
+    });
+    std::set<int> steps;
+    for (int round = 0; round < 30; ++round) {
+        PlayerPrefs::SetInt("next_rewarded_offer_level", 4);
+        gm().currentStory = gm().storyOrder().front();
+        gm().SetCurrentLevel(gm().currentStory, 3);
+        h.LoadScene("OfferLevel");
+        h.Step();
+        EXPECT_EQ(game::OfferController::instance()->currentLevelInTotal, 3);
+        h.Advance(3.2f);
+        EXPECT_FALSE(h.Find("RewardedOffer")->activeSelf()) << "position 3 has not reached 4";
+        gm().SetCurrentLevel(gm().currentStory, 4);
+        h.LoadScene("OfferLevel");
+        h.Step();
+        h.Advance(2.9f);
+        EXPECT_FALSE(h.Find("RewardedOffer")->activeSelf()) << "checked every 3 s";
+        h.Advance(0.3f);
+        EXPECT_TRUE(h.Find("RewardedOffer")->activeSelf());
+        int next = PlayerPrefs::GetInt("next_rewarded_offer_level", 0);
+        EXPECT_GE(next, 4 + 7);
+        EXPECT_LE(next, 4 + 12);
+        steps.insert(next - 4);
+    }
+    EXPECT_EQ(steps.size(), 6u) << "every step from 7 to 12 comes up";
+}
+
 TEST_F(BonusTest, ThePositionInTheWholeListCountsTheStoriesBefore) {
     gm().currentStory = Story::Joe;
     gm().SetCurrentLevel(Story::Joe, 4);

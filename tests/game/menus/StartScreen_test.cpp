@@ -20,7 +20,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
+#include "game/core/AudioManager.h"
+#include "game/menus/ProgressDisplayer.h"
 #include "game/menus/SlidingMenu.h"
 #include "game/menus/StoryButton.h"
 #include "game/services/FirebaseRemoteConfigController.h"
@@ -347,6 +350,78 @@ TEST_F(StartScreenTest, APlayerPicksAStoryPlaysItsFirstLevelAndGoesOnToTheNext) 
     EXPECT_EQ(TopCard(), Story::Family) << "the story played is focused";
 }
 
+TEST_F(StartScreenTest, EachStoryPlaysItsOwnMusic) {
+    const std::pair<Story, const char*> rows[] = {
+        {Story::Fitness, "music_fitness"},
+        {Story::FitnessWithBubba, "music_fitness"},
+        {Story::Prison, "music_betty"},
+        {Story::Betty, "music_betty"},
+        {Story::Agent, "music_joe"},
+        {Story::Joe, "music_joe"},
+        {Story::SmithJoe, "music_joe"},
+        {Story::SmithJoe2, "music_joe"},
+        {Story::SmithJoeBigzorbel, "music_joe"},
+        {Story::QuestForZorbelDragon, "music_quest_for_zorbel_dragon"},
+        {Story::CaptainMary, "music_captain_mary"},
+        {Story::HighSchool, "music_high_school"},
+        {Story::PromDates, "music_high_school"},
+        {Story::Eddie, "music_eddie"},
+        {Story::BubbaNeedsFriends, "music_bubba_needs_friends"},
+        {Story::SmithJoeVWho, "music_smith_and_joe"},
+        // These keep the music that plays.
+        {Story::Family, "music_party"},
+        {Story::Tom, "music_party"},
+        {Story::Emily, "music_party"},
+        {Story::AlienInvasion, "music_party"},
+        {Story::AgentBubba, "music_party"},
+    };
+    for (int s = 0; s < game::kStoryCount; ++s) StubStory(static_cast<Story>(s));
+    auto* am = game::AudioManager::instance();
+    for (auto [story, clip] : rows) {
+        SCOPED_TRACE(game::StoryName(story));
+        Open();
+        am->PlayMusic(am->musicParty);
+        am->MusicSoundLevel(0.3f);
+        CardOf(story).Click();
+        EXPECT_EQ(am->musicSource->clip.name(), clip);
+        EXPECT_FLOAT_EQ(am->musicSource->volume(), story == Story::SmithJoeVWho ? 0.8f : 1.0f);
+        EXPECT_EQ(gm().currentStory, story);
+        EXPECT_TRUE(h.WaitForScene(std::string(game::StoryName(story)) + std::to_string(game::Strings::levels().at(story)[1]), 1.0f));
+    }
+}
+
+TEST_F(StartScreenTest, ALaterPlacingFocusesTheCurrentStory) {
+    gm().SetLastPlayedStory(Story::Joe);
+    Open();
+    EXPECT_EQ(TopCard(), Story::Family);
+    EXPECT_EQ(menu().placeButtonCounter, 1);
+    gm().currentStory = Story::Emily;
+    menu().PlaceButtons();
+    EXPECT_EQ(TopCard(), Story::Tom) << "the current story, not the last played one";
+    EXPECT_EQ(menu().placeButtonCounter, 2);
+}
+
+TEST_F(StartScreenTest, TheFeedbackPromptShowsOnlyToEnglishPlayersWhoAreWaitingForIt) {
+    using L = game::Strings::Language;
+    struct Row {
+        L lang;
+        int waiting;
+        int provided;
+        bool shown;
+    };
+    const Row rows[] = {{L::EN, 1, 0, true}, {L::EN, 0, 0, false}, {L::EN, 1, 1, false}, {L::TR, 1, 0, false}, {L::EN, 2, 0, false}};
+    for (const Row& row : rows) {
+        game::Strings::SetCurLang(row.lang);
+        PlayerPrefs::SetInt("feedback_waiting", row.waiting);
+        PlayerPrefs::SetInt("feedback_provided", row.provided);
+        Open();
+        GameObject* prompt = h.Find("FeedbackCollector");
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->activeSelf(), row.shown) << game::Strings::Name(row.lang) << row.waiting << row.provided;
+    }
+    game::Strings::SetCurLang(L::EN);
+}
+
 // A language whose lists are shorter than the one the player played in, and which has no Tom.
 class ShortListTest : public testing::Test {
 protected:
@@ -387,6 +462,22 @@ TEST_F(ShortListTest, AStoredLevelBeyondTheShorterListOpensItsFirstLevel) {
     h.input().Tap("StoryButtonJoe");
     ASSERT_TRUE(h.WaitForScene("Joe1", 1.0f)) << "stuck in " << h.ActiveSceneName();
     EXPECT_EQ(h.game().currentLevel(), 1);
+}
+
+TEST_F(ShortListTest, AStoryWithoutAListHasNoCardNoAnimationAndNoLevelsInTheTotal) {
+    h.Boot();
+    h.game().SetLastUnlockedLevel(Story::Tom, 4);
+    game::Strings::SetCurLang(game::Strings::Language::TR);
+    h.game().newCompletedStory = Story::Tom;
+    h.LoadScene("StartScreen");
+    h.Step();
+    EXPECT_FALSE(h.game().newCompletedStory.has_value()) << "a marker without a card is cleared";
+    EXPECT_TRUE(SlidingMenu::instance()->canSwipe) << "and nothing plays";
+    int total = 0;
+    for (const auto& [story, ids] : game::Strings::levels()) total += static_cast<int>(ids.size()) - 2;
+    EXPECT_EQ(total, 437 - 26 - 11);
+    std::string line = engine::FindObjectOfType<game::ProgressDisplayer>()->progressText->text();
+    EXPECT_EQ(line.substr(0, line.find(' ')), "3/" + std::to_string(total)) << "Tom's levels still count as done";
 }
 
 }  // namespace

@@ -140,6 +140,30 @@ TEST_F(SuccessScreenTest, NextTapsOnceUntilAPauseGivesTheButtonBack) {
     EXPECT_TRUE(next->interactable());
 }
 
+TEST_F(SuccessScreenTest, TheCrossPromotionShowsFromTheFourthLevelEveryOtherLevel) {
+    // After level 4, then every second level (remote built-ins 4 and 2).
+    const std::pair<int, bool> rows[] = {{1, false}, {3, false}, {4, true}, {5, false}, {6, true}, {7, false}, {10, true}};
+    for (auto [level, shown] : rows) {
+        After(Story::Joe, level, "NextLevel");
+        GameObject* promo = h.Find("CrossPromo");
+        ASSERT_NE(promo, nullptr);
+        EXPECT_EQ(promo->activeSelf(), shown) << level;
+    }
+}
+
+TEST_F(SuccessScreenTest, TheScreenSaysItOpenedAndItsButtonsPopAfterTheClapping) {
+    int opened = 0;
+    game::NextLevelPanel::OnSuccessScreenOpened().AddListener([&] { ++opened; });
+    After(Story::Joe, 3, "NextLevel");
+    EXPECT_EQ(opened, 1);
+    Transform* container = GameObject::Find("ClapDelayContainer")->transform();
+    float delay = The<game::NextLevelPanel>().clappingDelayDuration;
+    h.Advance(delay + 0.15f);
+    EXPECT_GT(container->localScale().x, 1.04f) << "the pop swells";
+    h.Advance(0.3f);
+    EXPECT_FLOAT_EQ(container->localScale().x, 1.0f);
+}
+
 TEST_F(SuccessScreenTest, TheShareBonusIsPaidOnTheFirstReturnOnly) {
     After(Story::Joe, 3, "NextLevel");
     GameObject* icon = GameObject::Find("ShareBonusIcon");
