@@ -390,6 +390,21 @@ TEST_F(StartScreenTest, EachStoryPlaysItsOwnMusic) {
     }
 }
 
+TEST_F(StartScreenTest, TheReadyPanelStartsTomWhereThePlayerHasGot) {
+    StubStory(Story::Tom);
+    gm().SetLastUnlockedLevel(Story::Tom, 4);
+    gm().currentStory = Story::Joe;
+    Open();
+    h.Find("StartPanel")->SetActive(true);
+    h.Step();
+    Ref<Button> ready = GameObject::Find("ReadyButton")->GetComponent<Button>();
+    ready->onClick.Invoke();
+    EXPECT_FALSE(ready->interactable());
+    EXPECT_EQ(gm().currentStory, Story::Tom);
+    EXPECT_TRUE(h.WaitForScene("Tom" + std::to_string(game::Strings::levels().at(Story::Tom)[4]), 1.0f));
+    EXPECT_EQ(gm().lastCalledFrom, "StartPanel");
+}
+
 TEST_F(StartScreenTest, ALaterPlacingFocusesTheCurrentStory) {
     gm().SetLastPlayedStory(Story::Joe);
     Open();
