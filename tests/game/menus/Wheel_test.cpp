@@ -76,6 +76,12 @@ protected:
     }
 };
 
+TEST_F(WheelTest, TheScenesWheelSpinsWithTheDefaultWeightsAndTurns) {
+    EXPECT_EQ(wheel().weights, kDefault);
+    EXPECT_EQ(wheel().turns, 5);
+    EXPECT_FLOAT_EQ(wheel().dur, 3.0f);
+}
+
 TEST_F(WheelTest, EverySegmentGrantsItsPrize) {
     struct Row {
         int segment;
