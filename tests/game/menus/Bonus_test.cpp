@@ -216,8 +216,11 @@ TEST_F(MultiplierTest, AnyOtherResultPaysNothingAndTheArrowSwingsAgain) {
         SCOPED_TRACE(menutest::NameOf(r));
         After(Story::Joe, 3, "NextLevel");
         int before = Coins();
+        h.Advance(0.7f);  // the arrow halfway across
         ASSERT_TRUE(Tap("MultiplierAdButton"));
         ads.Finish(r);
+        EXPECT_NEAR(bar()._arrow->localPosition().x, bar()._arrowStartPosition->localPosition().x, 2.0f)
+            << "the swing starts again from the start";
         EXPECT_EQ(Coins(), before);
         EXPECT_NE(GameObject::Find("RewardMultiplierPanel"), nullptr);
         EXPECT_TRUE(Tweens::IsTweening(TweenId(bar()._arrow.get())));
