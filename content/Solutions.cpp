@@ -1,5 +1,6 @@
 #include "content/Solutions.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -22,18 +23,20 @@ const std::string* SolutionOf(std::string_view scene) {
     return it == All().end() ? nullptr : &it->second;
 }
 
-std::string Walkthrough(std::string_view storyName) {
+std::string Walkthrough(std::string_view storyName, int lastLevel) {
     auto story = game::ParseStory(storyName);
     if (!story) throw std::invalid_argument("No story " + std::string(storyName));
     const auto& ids = game::Strings::levels().at(*story);
     std::string script = "waitscene StartScreen\ntap StoryButton" + std::string(storyName) + "\n";
-    for (size_t i = 1; i + 1 < ids.size(); ++i) {
+    const size_t end = lastLevel > 0 ? std::min(ids.size(), static_cast<size_t>(lastLevel) + 2) : ids.size();
+    for (size_t i = 1; i + 1 < end; ++i) {
         std::string scene = std::string(storyName) + std::to_string(ids[i]);
         const std::string* solution = SolutionOf(scene);
         if (!solution) throw std::logic_error("No solution for " + scene);
         script += "# " + scene + "\nwaitscene " + scene + "\n" + *solution;
         if (!script.empty() && script.back() != '\n') script += '\n';
-        script += i + 2 < ids.size() ? "waitscene NextLevel\ntap NextButton\n" : "waitscene FinalLevel\n";
+        if (i + 2 == ids.size()) script += "waitscene FinalLevel\n";
+        else script += i + 2 < end ? "waitscene NextLevel\ntap NextButton\n" : "waitscene NextLevel\n";
     }
     return script;
 }

@@ -24,10 +24,12 @@ struct StoryRow {
     game::Story story;
     const char* script;                   // the shipped walkthrough, from the checkout's root
     std::vector<std::string> storyEvents;  // the story's own analytics events, each sent once
+    int levelsBuilt = 0;                   // a story still being built: its levels so far (0: all)
 };
 
 const StoryRow kStories[] = {
     {game::Story::Joe, "stories/Joe/joe.txt", {"c_start_story_joe", "c_complete_story_joe"}},
+    {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt", {"c_start_story_bigzorbel"}, 5},
 };
 
 std::string NameOf(const StoryRow& row) { return std::string(game::StoryName(row.story)); }
@@ -56,15 +58,17 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     h.Boot();
     h.game().OpenLevel(0, "Test");
     std::string error;
-    bool played = testkit::PlayScript(h, content::Walkthrough(name), 900.0f, &error);
+    bool played = testkit::PlayScript(h, content::Walkthrough(name, row.levelsBuilt), 900.0f, &error);
     ASSERT_TRUE(played) << "[" << error << "] in " << h.ActiveSceneName();
-    EXPECT_EQ(h.ActiveSceneName(), "FinalLevel");
     // The list runs from the start screen's 0 to the end marker.
-    const int end = static_cast<int>(game::Strings::levels().at(row.story).size()) - 1;
+    const int last = static_cast<int>(game::Strings::levels().at(row.story).size()) - 1;
+    const bool whole = row.levelsBuilt == 0;
+    const int end = whole ? last : row.levelsBuilt + 1;
+    EXPECT_EQ(h.ActiveSceneName(), whole ? "FinalLevel" : "NextLevel");
     EXPECT_EQ(h.game().GetLastUnlockedLevel(row.story), end);
     EXPECT_EQ(h.game().GetLastPlayedLevel(row.story), end);
-    EXPECT_TRUE(h.game().IsStoryCompleted(row.story));
-    EXPECT_EQ(h.game().newCompletedStory, std::optional<game::Story>(row.story));
+    EXPECT_EQ(h.game().IsStoryCompleted(row.story), whole);
+    EXPECT_EQ(h.game().newCompletedStory, whole ? std::optional<game::Story>(row.story) : std::nullopt);
     auto events = h.AnalyticsEvents();
     for (const std::string& event : row.storyEvents) EXPECT_EQ(std::count(events.begin(), events.end(), event), 1) << event;
     for (int level = 1; level < end; ++level) {
@@ -79,7 +83,7 @@ TEST_P(StoryWalkthroughTest, TheShippedScriptIsTheWalkthrough) {
     const std::filesystem::path file = testkit::SourcePath() / row.script;
     testkit::GameHarness h;
     std::string expected = "# The story " + NameOf(row) + " from the start screen to its end: build/app/game --script " +
-                           row.script + "\n" + content::Walkthrough(NameOf(row)) + "show\nquit\n";
+                           row.script + "\n" + content::Walkthrough(NameOf(row), row.levelsBuilt) + "show\nquit\n";
     if (const char* write = std::getenv("GAME_WRITE_SCRIPTS"); write && std::string(write) == "1")
         std::ofstream(file) << expected;
     std::ifstream in(file);
