@@ -6,9 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/PinchableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel10.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel11.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
 
 namespace {
@@ -79,6 +82,114 @@ TEST_F(BigzorbelLevelTest, Level10ThePinchMustPass09) {
     Audio(h).ClearJournal();
     Play("tap zorbel\npinch zorbel 60 130\npinch zorbel 60 70\n");
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_cloud"), 1);
+}
+
+// ---- SmithJoeBigzorbel11: the roses, the couple and the door
+
+TEST_F(BigzorbelLevelTest, Level11ARoseEachAndTheButtonLetJoeThrough) {
+    Open(11);
+    auto& level = LevelOf<game::SmithJoeBigzorbel11>();
+    Play("drag flower1 Man\ndrag flower2 Secretary\n");
+    EXPECT_TRUE(Shown("ManHappy"));
+    EXPECT_TRUE(Shown("SecretaryHappy"));
+    EXPECT_EQ(level.flower1->transform()->parent(), level.man->transform());
+    EXPECT_EQ(level.flower2->transform()->parent(), level.secretary->transform());
+    EXPECT_FALSE(level.flower1->enabled());
+    h.Advance(3.1f);
+    EXPECT_EQ(level.man->transform()->position(), level.refPos2->transform()->position());
+    Play("tap DoorButton\n");
+    EXPECT_TRUE(Shown("DoorOpen"));
+    EXPECT_FALSE(Shown("DoorButton"));
+    EXPECT_TRUE(Shown("JoeGlad"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    h.Advance(1.0f);
+    EXPECT_FALSE(Shown("Joe"));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_giggle"), 2) << "roses within a second: both walks";
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_door_open"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(BigzorbelLevelTest, Level11TheSolutionWins) {
+    Open(11);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The couple hides the button: the press a player tries first finds the man.
+TEST_F(BigzorbelLevelTest, Level11TheButtonIsHiddenWhileTheCoupleStandsThere) {
+    Open(11);
+    Play("tap DoorButton\n");
+    EXPECT_TRUE(StillUndecided(2.0f));
+    EXPECT_TRUE(Shown("DoorClosed"));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The press needs no condition: whenever it lands, the level is won.
+TEST_F(BigzorbelLevelTest, Level11AnyPressOfTheButtonWins) {
+    Open(11);
+    h.Step();
+    LevelOf<game::SmithJoeBigzorbel11>().button->onPress.Invoke();
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(BigzorbelLevelTest, Level11TheCoupleLeavesOnlyWithARoseEach) {
+    struct Case {
+        const char* what;
+        std::string moves;
+        bool leave;
+    };
+    const Case cases[] = {
+        {"a rose for him", "drag flower1 Man\n", false},
+        {"both roses for him", "drag flower1 Man\ndrag flower2 Man\n", false},
+        {"both roses for her", "drag flower2 Secretary\ndrag flower1 Secretary\n", false},
+        {"one each", "drag flower1 Man\ndrag flower2 Secretary\n", true},
+        {"one each, hers first", "drag flower1 Secretary\ndrag flower2 Man\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(11);
+        auto* level = &LevelOf<game::SmithJoeBigzorbel11>();
+        const engine::Vector3 him = level->man->transform()->position();
+        Play(c.moves);
+        h.Advance(3.1f);
+        const engine::Vector3 away = level->refPos2->transform()->position();
+        EXPECT_EQ(level->man->transform()->position(), c.leave ? away : him);
+        EXPECT_EQ(level->secretary->transform()->position() == away, c.leave);
+        EXPECT_TRUE(StillUndecided(0.5f));
+    }
+}
+
+// The couple walks off a second after the second rose, in two steps; roses given within a second
+// of each other start both walks.
+TEST_F(BigzorbelLevelTest, Level11TheWalkStartsASecondAfterTheSecondRose) {
+    Open(11);
+    auto& level = LevelOf<game::SmithJoeBigzorbel11>();
+    Play("drag flower1 Man\n");
+    h.Advance(1.5f);
+    // The second rose by hand: its moment is known to the frame.
+    level.flower2->transform()->SetPosition(level.secretary->transform()->position());
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("SecretaryHappy"); }, 0.1f));
+    const engine::Vector3 him = level.man->transform()->position();
+    h.Advance(0.95f);
+    EXPECT_EQ(level.man->transform()->position(), him);
+    h.Advance(1.0f);
+    EXPECT_LT((level.man->transform()->position() - level.refPos->transform()->position()).magnitude(), 5.0f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_giggle"), 0);
+    h.Advance(0.1f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_giggle"), 1);
+    h.Advance(1.0f);
+    EXPECT_EQ(level.secretary->transform()->position(), level.refPos2->transform()->position());
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_giggle"), 1);
+
+    Open(11);
+    Audio(h).ClearJournal();
+    Play("drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n");
+    h.Advance(3.5f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_giggle"), 2) << "both walks ran";
+    EXPECT_EQ(LevelOf<game::SmithJoeBigzorbel11>().man->transform()->position(),
+              LevelOf<game::SmithJoeBigzorbel11>().refPos2->transform()->position());
 }
 
 }  // namespace
