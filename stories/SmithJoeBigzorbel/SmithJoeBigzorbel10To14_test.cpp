@@ -12,6 +12,7 @@
 #include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel10.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel11.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel12.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
 
 namespace {
@@ -190,6 +191,90 @@ TEST_F(BigzorbelLevelTest, Level11TheWalkStartsASecondAfterTheSecondRose) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_giggle"), 2) << "both walks ran";
     EXPECT_EQ(LevelOf<game::SmithJoeBigzorbel11>().man->transform()->position(),
               LevelOf<game::SmithJoeBigzorbel11>().refPos2->transform()->position());
+}
+
+// ---- SmithJoeBigzorbel12: the doors and the guard
+
+TEST_F(BigzorbelLevelTest, Level12JoeComesOutBeyondTheGuard) {
+    Open(12);
+    auto& level = LevelOf<game::SmithJoeBigzorbel12>();
+    Play("drag joe Door1\n");
+    EXPECT_FALSE(Shown("joe"));
+    EXPECT_FALSE(level.joe->enabled());
+    Play("tap Door2\n");
+    EXPECT_TRUE(Shown("joe"));
+    EXPECT_TRUE(level.joe->enabled());
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_door_rattle"), 2);
+    h.Advance(0.9f);
+    EXPECT_EQ(level.joe->transform()->position(), level.joePlaces[1]->transform()->position());
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "he sets off a second after coming out";
+    h.Advance(0.2f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_TRUE(Shown("JoeRelieved"));
+    h.Advance(1.0f);
+    EXPECT_FALSE(Shown("joe"));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_disappear"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// Straight for the way out, Joe walks into the guard: caught at once, and the level starts again.
+TEST_F(BigzorbelLevelTest, Level12JoeTouchingTheGuardIsCaught) {
+    Open(12);
+    Play("drag joe Door2\n");
+    EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Joe comes out of the door knocked on, not the one he went into; only the middle one is out.
+TEST_F(BigzorbelLevelTest, Level12JoeComesOutOfTheDoorKnockedOn) {
+    struct Case {
+        int into, knock;  // door indexes, 0 to 2
+        bool out;
+    };
+    const Case cases[] = {{0, 0, false}, {0, 2, false}, {2, 0, false}, {2, 2, false}, {0, 1, true}, {2, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.into) + " then " + std::to_string(c.knock));
+        Open(12);
+        auto* level = &LevelOf<game::SmithJoeBigzorbel12>();
+        Play("drag joe Door" + std::to_string(c.into + 1) + "\ntap Door" + std::to_string(c.knock + 1) + "\n");
+        ASSERT_TRUE(Shown("joe"));
+        h.Advance(0.35f);  // his hop
+        EXPECT_EQ(level->joe->transform()->position(), level->joePlaces[c.knock]->transform()->position());
+        if (c.out) {
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(2.0f));
+        }
+    }
+}
+
+// A knock while Joe stands in the room does nothing: he is not behind the doors.
+TEST_F(BigzorbelLevelTest, Level12AKnockWhileJoeIsOutsideDoesNothing) {
+    Open(12);
+    auto& level = LevelOf<game::SmithJoeBigzorbel12>();
+    const engine::Vector3 joe = level.joe->transform()->position();
+    Play("tap Door2\ntap Door1\n");
+    EXPECT_EQ(level.joe->transform()->position(), joe);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_door_rattle"), 0);
+    EXPECT_TRUE(StillUndecided(2.0f));
+}
+
+TEST_F(BigzorbelLevelTest, Level12TheGuardLooksTowardsTheMouse) {
+    Open(12);
+    auto& level = LevelOf<game::SmithJoeBigzorbel12>();
+    h.Step();
+    EXPECT_EQ(level.security->transform()->localScale(), engine::Vector3::one());
+    const float guardY = level.security->transform()->position().y;
+    const std::pair<float, float> heights[] = {{guardY - 1.0f, -1.0f}, {guardY, 1.0f}, {guardY + 300.0f, 1.0f}, {guardY - 600.0f, -1.0f}};
+    for (const auto& [y, facing] : heights) {
+        SCOPED_TRACE(y);
+        engine::Vector3 p = level.mouse->transform()->position();
+        level.mouse->transform()->SetPosition({p.x, y, p.z});
+        h.Step();
+        EXPECT_EQ(level.security->transform()->localScale(), engine::Vector3(facing, 1.0f, 1.0f));
+    }
 }
 
 }  // namespace
