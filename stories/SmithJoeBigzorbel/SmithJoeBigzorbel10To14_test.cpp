@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel10.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel11.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel12.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel13.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
 
 namespace {
@@ -275,6 +277,73 @@ TEST_F(BigzorbelLevelTest, Level12TheGuardLooksTowardsTheMouse) {
         h.Step();
         EXPECT_EQ(level.security->transform()->localScale(), engine::Vector3(facing, 1.0f, 1.0f));
     }
+}
+
+// ---- SmithJoeBigzorbel13: the lamp and the sword
+
+constexpr const char* kSwordUp = "drag sword 690,1200\n";
+
+TEST_F(BigzorbelLevelTest, Level13TheLampHangingDownIsStruck) {
+    Open(13);
+    auto& level = LevelOf<game::SmithJoeBigzorbel13>();
+    Solve();
+    EXPECT_FALSE(Shown("Lamp"));
+    EXPECT_TRUE(Shown("LampBroken"));
+    EXPECT_TRUE(Shown("DoorOpen"));
+    h.Advance(1.5f);
+    EXPECT_TRUE(Shown("Smith"));
+    EXPECT_TRUE(Shown("JoeGlad"));
+    EXPECT_EQ(level.smith->transform()->position(), level.smithLastPos->transform()->position());
+    EXPECT_EQ(level.brokenLight->transform()->position(), level.lightLastPos->transform()->position());
+    EXPECT_TRUE(Passed());
+}
+
+// Smith comes through half a second after the blow.
+TEST_F(BigzorbelLevelTest, Level13SmithComesHalfASecondAfterTheBlow) {
+    Open(13);
+    auto& level = LevelOf<game::SmithJoeBigzorbel13>();
+    Play("tap Lamp\ntap Lamp\n");
+    level.sword->transform()->SetPosition(level.brokenLight->transform()->position());
+    ASSERT_TRUE(h.RunUntil([] { return Shown("LampBroken"); }, 0.1f));
+    h.Advance(0.45f);
+    EXPECT_FALSE(Shown("Smith"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    h.Advance(0.1f);
+    EXPECT_TRUE(Shown("Smith"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_appear"), 1);
+}
+
+// Each press turns the lamp on to the next of its three angles; the sword reaches it only when
+// it hangs straight down.
+TEST_F(BigzorbelLevelTest, Level13OnlyTheLampHangingDownIsInReach) {
+    const float angles[] = {135.0f, 0.0f, 270.0f, 135.0f, 0.0f, 270.0f};
+    for (int presses = 0; presses < 6; ++presses) {
+        SCOPED_TRACE(presses);
+        Open(13);
+        auto* level = &LevelOf<game::SmithJoeBigzorbel13>();
+        for (int i = 0; i < presses; ++i) Play("tap Lamp\n");
+        EXPECT_EQ(level->state, presses % 3);
+        EXPECT_NEAR(level->light3->transform()->eulerAngles().z, angles[presses], 0.01f);
+        Play(kSwordUp);
+        const bool reached = presses % 3 == 2;
+        EXPECT_EQ(Shown("LampBroken"), reached);
+        if (reached) {
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(1.0f));
+        }
+    }
+}
+
+// The sword goes no higher than Joe can lift it.
+TEST_F(BigzorbelLevelTest, Level13TheSwordCannotBeCarriedUpToTheLamp) {
+    Open(13);
+    auto& level = LevelOf<game::SmithJoeBigzorbel13>();
+    Play("drag sword Lamp\n");
+    EXPECT_LE(level.sword->transform()->position().y, h.Get("SwordReach").transform()->position().y + 500.0f);
+    EXPECT_TRUE(Shown("Lamp"));
+    EXPECT_TRUE(StillUndecided(1.0f));
 }
 
 }  // namespace
