@@ -29,7 +29,7 @@ struct StoryRow {
 
 const StoryRow kStories[] = {
     {game::Story::Joe, "stories/Joe/joe.txt", {"c_start_story_joe", "c_complete_story_joe"}},
-    {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt", {"c_start_story_bigzorbel"}, 13},
+    {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt", {"c_start_story_bigzorbel"}, 14},
 };
 
 std::string NameOf(const StoryRow& row) { return std::string(game::StoryName(row.story)); }

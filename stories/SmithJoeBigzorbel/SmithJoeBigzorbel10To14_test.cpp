@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/PinchableItem.h"
@@ -15,6 +16,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel11.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel12.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel13.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel14.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
 
 namespace {
@@ -344,6 +346,135 @@ TEST_F(BigzorbelLevelTest, Level13TheSwordCannotBeCarriedUpToTheLamp) {
     EXPECT_LE(level.sword->transform()->position().y, h.Get("SwordReach").transform()->position().y + 500.0f);
     EXPECT_TRUE(Shown("Lamp"));
     EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// ---- SmithJoeBigzorbel14: the robots
+
+class Level14Test : public BigzorbelLevelTest {
+protected:
+    // One blow of Joe's sword on a small robot (1 or 2), Joe back in his place, and time for
+    // the robot to be ready again.
+    void Blow(int robot) {
+        Play("drag Joe SmallRobot" + std::to_string(robot) + "\ndrag Joe 660,300 0.5\n");
+        h.Advance(0.6f);
+    }
+    game::SmithJoeBigzorbel14& Level() { return LevelOf<game::SmithJoeBigzorbel14>(); }
+    engine::Vector3 RobotAt(int robot) { return Level().robot12[robot]->transform()->position(); }
+    engine::Vector3 Step(int robot, int step) {
+        return (robot == 0 ? Level().pos1 : Level().pos2)[step]->transform()->position();
+    }
+};
+
+TEST_F(Level14Test, TwoBlowsEachThenTheShotBringTheRobotsDown) {
+    Open(14);
+    auto& level = Level();
+    Solve();
+    EXPECT_EQ(level.moveCnt, (std::vector<int>{2, 2}));
+    EXPECT_TRUE(level.over);
+    EXPECT_TRUE(Shown("Bullet"));
+    h.Advance(1.1f);
+    EXPECT_FALSE(Shown("Bullet"));
+    EXPECT_TRUE(Shown("Explosion"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    h.Advance(0.5f);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(RobotAt(i), Step(i, 1));
+        EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.robot12[i]->transform()->eulerAngles().z), -80.0f, 0.01f);
+    }
+    EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.robot3->transform()->eulerAngles().z), -80.0f, 0.01f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_robot_step"), 4);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_crash"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// A blow: the arm swings, the robot stops shaking and steps back half a second later, and is
+// ready again a second after the blow.
+TEST_F(Level14Test, ABlowPushesTheRobotBackOneStep) {
+    Open(14);
+    auto& level = Level();
+    h.Step();
+    const engine::Vector3 home = RobotAt(0);
+    h.Get("Joe").transform()->SetPosition(home);
+    ASSERT_TRUE(h.RunUntil([&] { return !level.robot12[0]->enabled(); }, 0.1f));
+    h.Advance(0.25f);
+    EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.joeArm->transform()->localEulerAngles().z), 50.0f, 3.0f);
+    h.Advance(0.2f);
+    EXPECT_EQ(level.moveCnt[0], 0);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword_blow"), 1);
+    h.Advance(0.1f);
+    EXPECT_EQ(level.moveCnt[0], 1);
+    h.Advance(0.4f);
+    EXPECT_FALSE(level.robot12[0]->enabled()) << "not ready before a second has passed";
+    h.Advance(0.1f);
+    EXPECT_TRUE(level.robot12[0]->enabled());
+    EXPECT_EQ(RobotAt(0), Step(0, 0));
+    EXPECT_EQ(level.joeArm->transform()->localEulerAngles().z, 0.0f);
+    // It shakes no more.
+    const engine::Vector3 still = RobotAt(0);
+    h.Advance(0.3f);
+    EXPECT_EQ(RobotAt(0), still);
+}
+
+// The shot wins only after both robots were pushed back twice; otherwise the level is lost a
+// second after the shot, when the bullet lands.
+TEST_F(Level14Test, TheShotLosesUnlessBothRobotsSteppedBackTwice) {
+    struct Case {
+        std::vector<int> blows;  // robots, 1 or 2, in order
+        bool wins;
+    };
+    const Case cases[] = {
+        {{}, false}, {{1, 2}, false}, {{1, 1}, false}, {{1, 2, 1}, false}, {{1, 1, 1, 2}, false}, {{1, 2, 1, 2}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.blows));
+        Open(14);
+        for (int robot : c.blows) Blow(robot);
+        Play("tap Smith\n");
+        h.Advance(0.85f);
+        EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "the bullet is still on its way";
+        h.Advance(0.2f);
+        EXPECT_EQ(AttemptOutcome(), c.wins ? Outcome::Won : Outcome::Failed);
+        if (c.wins) {
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(Restarted());
+        }
+    }
+}
+
+// A third blow on a robot that stepped back twice does nothing; a second shot fires nothing.
+TEST_F(Level14Test, ARobotStepsBackTwiceAtMostAndSmithShootsOnce) {
+    Open(14);
+    Blow(1);
+    Blow(1);
+    Blow(1);
+    EXPECT_EQ(Level().moveCnt, (std::vector<int>{2, 0}));
+    EXPECT_EQ(RobotAt(0), Step(0, 1));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_robot_step"), 2);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword_blow"), 2);
+    Play("tap Smith\ntap Smith\n");
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_shot"), 1);
+}
+
+// Blows on both robots at once run side by side; when the level is left meanwhile, neither goes
+// on.
+TEST_F(Level14Test, BlowsPendingWhenTheLevelIsLeftEndWithIt) {
+    Open(14);
+    h.Step();
+    h.Get("Joe").transform()->SetPosition(RobotAt(0));
+    h.Steps(3);
+    h.Get("Joe").transform()->SetPosition(RobotAt(1));
+    ASSERT_TRUE(h.RunUntil([&] { return !Level().robot12[1]->enabled(); }, 0.1f));
+    EXPECT_FALSE(Level().robot12[0]->enabled());
+    h.Advance(0.35f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword_blow"), 2) << "both blows under way";
+    EXPECT_EQ(Level().moveCnt, (std::vector<int>{0, 0}));
+    Open(14);
+    h.Advance(2.0f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_robot_step"), 0);
+    EXPECT_EQ(Level().moveCnt, (std::vector<int>{0, 0}));
+    EXPECT_TRUE(Level().robot12[0]->enabled());
+    EXPECT_TRUE(StillUndecided(0.5f));
 }
 
 }  // namespace
