@@ -129,6 +129,7 @@ TEST_F(BigzorbelLevelTest, Level7TheBoxIsNoZorbel) {
     const engine::Vector2 zorbelAt = At("zorbel");
     Play("drag zorbel Ventilation\n");
     EXPECT_EQ(At("zorbel"), zorbelAt);
+    EXPECT_TRUE(LevelOf<game::SmithJoeBigzorbel7>().ventilation->Contains(&h.Get("Box"))) << "the box went in";
     EXPECT_FALSE(Shown("Zombie"));
     EXPECT_TRUE(StillUndecided(2.0f));
     Solve();

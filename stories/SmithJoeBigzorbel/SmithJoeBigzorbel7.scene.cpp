@@ -30,6 +30,7 @@ void BuildSmithJoeBigzorbel7() {
     auto* level = s.level->AddComponent<game::SmithJoeBigzorbel7>();
     level->ventilation = Emitter(vent);
     level->box = Draggable(box);
+    Emitter(box);
     level->zorbel = Draggable(zorbel);
     Emitter(zorbel);
     level->zombi = zombie;

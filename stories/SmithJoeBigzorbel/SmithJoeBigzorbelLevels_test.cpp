@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -257,7 +258,9 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
                 ASSERT_TRUE(h.WaitForScene("StartScreen"));
             }
             Audio(h).ClearJournal();
+            h.log().Clear();
             h.Advance(8.0f);
+            EXPECT_FALSE(h.log().Contains(base::LogLevel::Exception, "SmithJoeBigzorbel")) << "a step went on and failed";
             if (c.after) {
                 EXPECT_EQ(Audio(h).PlayCount(c.after), 0) << c.after;
             }
