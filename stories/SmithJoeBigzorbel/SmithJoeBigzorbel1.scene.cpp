@@ -26,9 +26,7 @@ void BuildSmithJoeBigzorbel1() {
     press->SetEnabled(false);
     GameObject* clock = Picture(closet->transform(), "Clock", {0, 355}, {110, 110}, false);
     Picture(s.root, "Bed", {-250, -560}, {560, 300}, false);
-    GameObject* asleep = Picture(s.root, "SmithAsleep", {-250, -470}, {420, 220}, false);
-    GameObject* awake = Picture(s.root, "SmithAwake", {-250, -470}, {420, 260}, false);
-    awake->SetActive(false);
+    auto smiths = Looks(s.root, {"SmithAsleep", "SmithAwake"}, {-250, -470}, {420, 260});
     GameObject* head = Group(s.root, "SmithHead", {-340, -400});
     GameObject* ref = Group(s.root, "closetRef", {-150, -300});
     GameObject* last = Group(s.root, "ClockLastPos", {-20, -780});
@@ -40,7 +38,7 @@ void BuildSmithJoeBigzorbel1() {
     level->clock = clock->transform();
     level->clockLastPos = last->transform();
     level->smithHead = head->transform();
-    level->smiths = {asleep, awake};
+    level->smiths = smiths;
     level->manSnore = Sound("bigzorbel_man_snore", 1.4f);
     level->isimlerKayma = Sound("bigzorbel_closet_slide", 0.8f);
     level->shakeMetal = Sound("bigzorbel_closet_rattle", 0.5f);

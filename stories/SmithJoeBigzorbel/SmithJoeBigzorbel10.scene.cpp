@@ -22,9 +22,7 @@ void BuildSmithJoeBigzorbel10() {
     GameObject* poster = Picture(s.root, "Poster", {250, 480}, {360, 480}, false);
     GameObject* star = Picture(poster->transform(), "PosterZorbel", {0, 0}, {300, 300}, false);
     star->SetActive(false);
-    GameObject* glum = Picture(s.root, "SmithGlum", {330, -560}, {300, 600}, false);
-    GameObject* happy = Picture(s.root, "SmithHappy", {330, -560}, {300, 600}, false);
-    happy->SetActive(false);
+    auto faces = Looks(s.root, {"SmithGlum", "SmithHappy"}, {330, -560}, {300, 600});
     GameObject* landing = Group(s.root, "ZombiPos", {-220, -320});
     GameObject* zombie = Picture(s.root, "Zombie", {-330, 240}, {300, 560}, false);
     GameObject* zorbel = Picture(zombie->transform(), "zorbel", {130, 40}, {300, 300});
@@ -42,7 +40,7 @@ void BuildSmithJoeBigzorbel10() {
     level->zorbelPI = pinch;
     level->poster = Emitter(poster);
     level->posterZorbel = star;
-    level->faces = {glum, happy};
+    level->faces = faces;
     level->appear = Sound("bigzorbel_zombie_appear", 0.8f);
     level->kaybolmaSesiBlip = Sound("bigzorbel_blip", 0.3f);
     level->bulutAppear = Sound("bigzorbel_cloud", 1.0f);

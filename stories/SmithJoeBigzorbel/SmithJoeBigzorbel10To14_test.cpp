@@ -21,9 +21,8 @@
 
 namespace {
 
+using bigzorbeltest::Audio;
 using bigzorbeltest::BigzorbelLevelTest;
-
-engine::AudioSystem& Audio(testkit::GameHarness& h) { return h.engine().GetSystem<engine::AudioSystem>(); }
 
 // ---- SmithJoeBigzorbel10: the zombie's zorbel and the poster
 

@@ -19,21 +19,16 @@ using namespace content::scene;
 
 void BuildSmithJoeBigzorbel11() {
     LevelScreen s = BeginLevel("bigzorbel11_corridor");
-    GameObject* closed = Picture(s.root, "DoorClosed", {-120, 280}, {320, 600}, false);
-    GameObject* open = Picture(s.root, "DoorOpen", {-120, 280}, {320, 600}, false);
-    open->SetActive(false);
+    auto doors = Looks(s.root, {"DoorClosed", "DoorOpen"}, {-120, 280}, {320, 600});
     // The button is on the closed door: once the door is open it is gone.
-    GameObject* press = Picture(closed->transform(), "DoorButton", {20, -40}, {80, 80});
+    GameObject* press = Picture(doors[0]->transform(), "DoorButton", {20, -40}, {80, 80});
     auto* button = press->AddComponent<game::ButtonExtended>();
 
     GameObject* man = Group(s.root, "Man", {-140, 170}, {230, 540});
-    GameObject* manShy = Picture(man->transform(), "ManShy", {0, 0}, {230, 540});
-    GameObject* manHappy = Picture(man->transform(), "ManHappy", {0, 0}, {230, 540});
-    manHappy->SetActive(false);
+    // The couple's pictures take the taps: they hide the button.
+    auto manFaces = Looks(man->transform(), {"ManShy", "ManHappy"}, {0, 0}, {230, 540}, true);
     GameObject* her = Group(s.root, "Secretary", {160, 160}, {210, 520});
-    GameObject* herBored = Picture(her->transform(), "SecretaryBored", {0, 0}, {210, 520});
-    GameObject* herHappy = Picture(her->transform(), "SecretaryHappy", {0, 0}, {210, 520});
-    herHappy->SetActive(false);
+    auto herFaces = Looks(her->transform(), {"SecretaryBored", "SecretaryHappy"}, {0, 0}, {210, 520}, true);
     GameObject* together = Group(s.root, "RefPos", {330, 120});
     GameObject* away = Group(s.root, "RefPos2", {420, 60});
 
@@ -41,16 +36,14 @@ void BuildSmithJoeBigzorbel11() {
     GameObject* rose1 = Picture(s.root, "flower1", {-40, -380}, {80, 220});
     GameObject* rose2 = Picture(s.root, "flower2", {40, -380}, {80, 220});
     GameObject* joe = Group(s.root, "Joe", {330, -600}, {220, 420});
-    GameObject* joeWaiting = Picture(joe->transform(), "JoeWaiting", {0, 0}, {220, 420}, false);
-    GameObject* joeGlad = Picture(joe->transform(), "JoeGlad", {0, 0}, {220, 420}, false);
-    joeGlad->SetActive(false);
+    auto joeFaces = Looks(joe->transform(), {"JoeWaiting", "JoeGlad"}, {0, 0}, {220, 420});
     GameObject* through = Group(s.root, "RefPosJoe", {-120, 200});
 
     auto* level = s.level->AddComponent<game::SmithJoeBigzorbel11>();
     level->man = Emitter(man);
     level->secretary = Emitter(her);
-    level->manFaces = {manShy, manHappy};
-    level->secretaryFaces = {herBored, herHappy};
+    level->manFaces = manFaces;
+    level->secretaryFaces = herFaces;
     level->flower1 = Draggable(rose1);
     level->flower2 = Draggable(rose2);
     Emitter(rose1);
@@ -58,10 +51,10 @@ void BuildSmithJoeBigzorbel11() {
     level->refPos = together;
     level->refPos2 = away;
     level->button = button;
-    level->doors = {closed, open};
+    level->doors = doors;
     level->joe = joe;
     level->refPosJoe = through;
-    level->joeFaces = {joeWaiting, joeGlad};
+    level->joeFaces = joeFaces;
     level->igneBatma = Sound("bigzorbel_thorn_prick", 0.3f);
     level->giggle = Sound("bigzorbel_giggle", 1.0f);
     level->yesileDonme = Sound("bigzorbel_button_green", 0.3f);

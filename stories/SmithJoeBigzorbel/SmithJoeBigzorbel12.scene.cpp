@@ -36,9 +36,7 @@ void BuildSmithJoeBigzorbel12() {
     GameObject* guard = Picture(s.root, "Guard", {0, 250}, {220, 640}, false);
     GameObject* mouse = Picture(s.root, "Mouse", {400, 850}, {100, 70});
     GameObject* joe = Picture(s.root, "joe", {0, -700}, {140, 260});
-    GameObject* sneaky = Picture(joe->transform(), "JoeSneaky", {0, 80}, {100, 90}, false);
-    GameObject* relieved = Picture(joe->transform(), "JoeRelieved", {0, 80}, {100, 90}, false);
-    relieved->SetActive(false);
+    auto faces = Looks(joe->transform(), {"JoeSneaky", "JoeRelieved"}, {0, 80}, {100, 90});
 
     auto* level = s.level->AddComponent<game::SmithJoeBigzorbel12>();
     level->doors = doors;
@@ -48,7 +46,7 @@ void BuildSmithJoeBigzorbel12() {
     level->security = Emitter(guard);
     level->mouse = Draggable(mouse);
     level->joeLastPos = gone;
-    level->joeFaces = {sneaky, relieved};
+    level->joeFaces = faces;
     level->doorKnopRattle = Sound("bigzorbel_door_rattle", 0.5f);
     level->fareKayma = Sound("bigzorbel_mouse_squeak", 0.4f);
     level->disappear = Sound("bigzorbel_disappear", 0.6f);

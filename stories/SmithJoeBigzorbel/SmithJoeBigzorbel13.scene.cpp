@@ -20,9 +20,7 @@ using namespace content::scene;
 
 void BuildSmithJoeBigzorbel13() {
     LevelScreen s = BeginLevel("bigzorbel13_cellar");
-    Picture(s.root, "DoorClosed", {-300, 60}, {300, 560}, false);
-    GameObject* open = Picture(s.root, "DoorOpen", {-300, 60}, {300, 560}, false);
-    open->SetActive(false);
+    auto doors = Looks(s.root, {"DoorClosed", "DoorOpen"}, {-300, 60}, {300, 560});
     GameObject* smith = Picture(s.root, "Smith", {-300, 60}, {260, 520}, false);
     smith->SetActive(false);
     GameObject* smithTo = Group(s.root, "SmithLastPos", {-120, -420});
@@ -35,9 +33,7 @@ void BuildSmithJoeBigzorbel13() {
     GameObject* broken = Picture(s.root, "LampBroken", {150, 390}, {160, 200}, false);
     broken->SetActive(false);
     GameObject* floor = Group(s.root, "LightLastPos", {100, -760});
-    GameObject* fearful = Picture(s.root, "JoeFearful", {300, -540}, {260, 520}, false);
-    GameObject* glad = Picture(s.root, "JoeGlad", {300, -540}, {260, 520}, false);
-    glad->SetActive(false);
+    auto faces = Looks(s.root, {"JoeFearful", "JoeGlad"}, {300, -540}, {260, 520});
     // Joe can lift the sword only so high.
     GameObject* reach = Group(s.root, "SwordReach", {0, -460}, {kWidth, 1000});
     GameObject* sword = Picture(s.root, "sword", {420, -620}, {70, 360});
@@ -50,11 +46,11 @@ void BuildSmithJoeBigzorbel13() {
     level->light3 = lampButton;
     level->brokenLight = broken;
     level->lightLastPos = floor;
-    level->doorOpen = open;
+    level->doorOpen = doors[1];
     level->smith = smith;
     level->smithLastPos = smithTo;
     level->sword = drag;
-    level->joeFaces = {fearful, glad};
+    level->joeFaces = faces;
     level->shift = Sound("bigzorbel_lamp_turn", 0.3f);
     level->swordSound = Sound("bigzorbel_sword", 0.4f);
     level->tahtaKirilma = Sound("bigzorbel_wood_break", 0.7f);

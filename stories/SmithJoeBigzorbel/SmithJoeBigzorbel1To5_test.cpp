@@ -23,9 +23,8 @@
 
 namespace {
 
+using bigzorbeltest::Audio;
 using bigzorbeltest::BigzorbelLevelTest;
-
-engine::AudioSystem& Audio(testkit::GameHarness& h) { return h.engine().GetSystem<engine::AudioSystem>(); }
 
 // ---- SmithJoeBigzorbel1: the closet and the clock
 

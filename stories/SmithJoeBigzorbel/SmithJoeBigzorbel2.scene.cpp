@@ -17,9 +17,7 @@ using namespace content::scene;
 
 void BuildSmithJoeBigzorbel2() {
     LevelScreen s = BeginLevel("bigzorbel2_kitchen");
-    GameObject* before = Picture(s.root, "SmithPuzzled", {-300, 200}, {360, 720}, false);
-    GameObject* after = Picture(s.root, "SmithSurprised", {-300, 200}, {360, 720}, false);
-    after->SetActive(false);
+    auto smiths = Looks(s.root, {"SmithPuzzled", "SmithSurprised"}, {-300, 200}, {360, 720});
     GameObject* arm = Picture(s.root, "SmithHand", {-80, 60}, {160, 110});
     GameObject* armLetter = Picture(s.root, "SmithHandLetter", {-80, 60}, {160, 140}, false);
     armLetter->SetActive(false);
@@ -40,7 +38,7 @@ void BuildSmithJoeBigzorbel2() {
     Emitter(letter);
     level->armFront = Emitter(arm);
     level->armFrontWithLetter = armLetter;
-    level->smiths = {before, after};
+    level->smiths = smiths;
     level->jazz = Sound("bigzorbel_jazz", 20.0f);
     level->pickup = Sound("bigzorbel_pickup", 0.3f);
     level->cutWatermelon = Sound("bigzorbel_cut_watermelon", 0.6f);

@@ -19,9 +19,7 @@ using namespace content::scene;
 
 void BuildSmithJoeBigzorbel4() {
     LevelScreen s = BeginLevel("bigzorbel4_lobby");
-    GameObject* closed = Picture(s.root, "DoorClosed", {-300, 360}, {320, 620}, false);
-    GameObject* open = Picture(s.root, "DoorOpen", {-300, 360}, {320, 620}, false);
-    open->SetActive(false);
+    auto doors = Looks(s.root, {"DoorClosed", "DoorOpen"}, {-300, 360}, {320, 620});
     GameObject* reader = Picture(s.root, "CardReader", {-60, 380}, {90, 130}, false);
     Picture(s.root, "Shelf", {360, 320}, {300, 40}, false);
     GameObject* vase = Picture(s.root, "Vase", {360, 420}, {110, 170});
@@ -30,11 +28,7 @@ void BuildSmithJoeBigzorbel4() {
     broken->SetActive(false);
 
     GameObject* secretary = Group(s.root, "Secretary", {-120, -80}, {280, 520});
-    GameObject* calm = Picture(secretary->transform(), "SecretaryCalm", {0, 0}, {280, 520}, false);
-    GameObject* caught = Picture(secretary->transform(), "SecretaryAngry", {0, 0}, {280, 520}, false);
-    caught->SetActive(false);
-    GameObject* startled = Picture(secretary->transform(), "SecretaryStartled", {0, 0}, {280, 520}, false);
-    startled->SetActive(false);
+    auto faces = Looks(secretary->transform(), {"SecretaryCalm", "SecretaryAngry", "SecretaryStartled"}, {0, 0}, {280, 520});
     Picture(s.root, "Desk", {-60, -300}, {560, 260}, false);
     GameObject* card = Picture(s.root, "card", {140, -210}, {120, 80});
     auto* drag = Draggable(card);
@@ -46,11 +40,11 @@ void BuildSmithJoeBigzorbel4() {
     level->vase = vase->GetComponent<game::ButtonExtended>();
     level->vaseBroken = broken;
     level->secratery = secretary->transform();
-    level->secFaces = {calm, caught, startled};
+    level->secFaces = faces;
     level->card = drag;
     Emitter(card);
     level->cardReader = Emitter(reader);
-    level->doors = {closed, open};
+    level->doors = doors;
     level->smith = smith->transform();
     level->yereDusme = Sound("bigzorbel_fall", 0.6f);
     level->kapakYereDusme = Sound("bigzorbel_vase_break", 0.5f);

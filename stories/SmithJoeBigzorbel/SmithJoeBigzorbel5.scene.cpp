@@ -45,9 +45,7 @@ void BuildSmithJoeBigzorbel5() {
         handles[i]->AddComponent<game::ButtonExtended>();
         handles[i]->SetActive(i == 0);
     }
-    GameObject* worried = Picture(s.root, "SmithWorried", {-300, -560}, {300, 600}, false);
-    GameObject* glad = Picture(s.root, "SmithGlad", {-300, -560}, {300, 600}, false);
-    glad->SetActive(false);
+    auto faces = Looks(s.root, {"SmithWorried", "SmithGlad"}, {-300, -560}, {300, 600});
 
     auto* level = s.level->AddComponent<game::SmithJoeBigzorbel5>();
     level->handle1 = handles[0]->GetComponent<game::ButtonExtended>();
@@ -62,7 +60,7 @@ void BuildSmithJoeBigzorbel5() {
     level->brokenLight = Emitter(broken);
     level->light3 = Draggable(lamp);
     Emitter(lamp);
-    level->faces = {worried, glad};
+    level->faces = faces;
     level->kapiAcilma = Sound("bigzorbel_door_open", 0.8f);
     level->pickup = Sound("bigzorbel_pickup", 0.3f);
 }

@@ -20,9 +20,8 @@
 
 namespace {
 
+using bigzorbeltest::Audio;
 using bigzorbeltest::BigzorbelLevelTest;
-
-engine::AudioSystem& Audio(testkit::GameHarness& h) { return h.engine().GetSystem<engine::AudioSystem>(); }
 
 // ---- SmithJoeBigzorbel6: three photographs
 

@@ -20,9 +20,7 @@ void BuildSmithJoeBigzorbel7() {
     GameObject* vent = Picture(s.root, "Ventilation", {260, 420}, {260, 180}, false);
     GameObject* zombie = Picture(s.root, "Zombie", {260, 720}, {280, 420}, false);
     zombie->SetActive(false);
-    GameObject* worried = Picture(s.root, "SmithWorried", {-300, -300}, {300, 600}, false);
-    GameObject* glad = Picture(s.root, "SmithGlad", {-300, -300}, {300, 600}, false);
-    glad->SetActive(false);
+    auto faces = Looks(s.root, {"SmithWorried", "SmithGlad"}, {-300, -300}, {300, 600});
     GameObject* zorbel = Picture(s.root, "zorbel", {200, -640}, {130, 130});
     // The box hides the zorbel: it takes the touches until it is moved.
     GameObject* box = Picture(s.root, "Box", {200, -620}, {300, 260});
@@ -34,7 +32,7 @@ void BuildSmithJoeBigzorbel7() {
     level->zorbel = Draggable(zorbel);
     Emitter(zorbel);
     level->zombi = zombie;
-    level->smithFaces = {worried, glad};
+    level->smithFaces = faces;
     level->kostebekIceri = Sound("bigzorbel_box_slide", 0.6f);
     level->pickup = Sound("bigzorbel_pickup", 0.3f);
     level->bulutAppear = Sound("bigzorbel_cloud", 1.0f);

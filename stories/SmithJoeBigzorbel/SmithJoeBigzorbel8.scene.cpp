@@ -35,9 +35,7 @@ void BuildSmithJoeBigzorbel8() {
     wearing->SetActive(false);
     Picture(s.root, "Bench", {200, -560}, {520, 200}, false);
     GameObject* glasses = Picture(s.root, "glasses", {300, -470}, {140, 60});
-    GameObject* scared = Picture(s.root, "SmithScared", {-380, -640}, {240, 480}, false);
-    GameObject* proud = Picture(s.root, "SmithProud", {-380, -640}, {240, 480}, false);
-    proud->SetActive(false);
+    auto faces = Looks(s.root, {"SmithScared", "SmithProud"}, {-380, -640}, {240, 480});
     GameObject* joe = Picture(s.root, "joe", {-80, -700}, {160, 300});
 
     auto* level = s.level->AddComponent<game::SmithJoeBigzorbel8>();
@@ -50,7 +48,7 @@ void BuildSmithJoeBigzorbel8() {
     level->glasses = Draggable(glasses);
     Emitter(glasses);
     level->glassesZombi = wearing;
-    level->faces = {scared, proud};
+    level->faces = faces;
     level->birlesme = Sound("bigzorbel_bubble_merge", 0.5f);
     level->pickup = Sound("bigzorbel_pickup", 0.3f);
     level->kostebekIceri = Sound("bigzorbel_glasses_on", 0.4f);

@@ -34,6 +34,7 @@
 
 namespace {
 
+using bigzorbeltest::Audio;
 using bigzorbeltest::BigzorbelLevelTest;
 using engine::GameObject;
 using engine::Ref;
@@ -223,8 +224,6 @@ TEST_F(BigzorbelLevelTest, EverySceneSetsWhatItsLevelReads) {
         EXPECT_EQ(refs.faults, std::vector<std::string>{});
     }
 }
-
-engine::AudioSystem& Audio(testkit::GameHarness& h) { return h.engine().GetSystem<engine::AudioSystem>(); }
 
 // A level's steps that wait real time, left pending by a reload or a return to the start screen:
 // none goes on, nothing of them is heard and the next attempt stays undecided.
