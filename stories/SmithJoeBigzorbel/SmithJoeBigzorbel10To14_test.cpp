@@ -474,6 +474,16 @@ TEST_F(Level14Test, BlowsPendingWhenTheLevelIsLeftEndWithIt) {
     EXPECT_EQ(Level().moveCnt, (std::vector<int>{0, 0}));
     EXPECT_TRUE(Level().robot12[0]->enabled());
     EXPECT_TRUE(StillUndecided(0.5f));
+
+    // Left while the robot walks back, before its trigger is on again: that last wait ends with
+    // the level too (a wait that outlived it would switch on a freed trigger).
+    h.Get("Joe").transform()->SetPosition(RobotAt(0));
+    ASSERT_TRUE(h.RunUntil([&] { return !Level().robot12[0]->enabled(); }, 0.1f));
+    h.Advance(0.7f);
+    EXPECT_EQ(Level().moveCnt[0], 1);
+    Open(14);
+    h.Advance(1.0f);
+    EXPECT_EQ(Level().moveCnt, (std::vector<int>{0, 0}));
 }
 
 }  // namespace
