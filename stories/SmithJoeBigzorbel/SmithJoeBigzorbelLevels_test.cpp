@@ -232,6 +232,7 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         int level;
         const char* moves;  // they leave steps waiting
         const char* after;  // what a step would play once its wait is over
+        float before = 0.0f;  // time on in the level before it is left: a later wait of a chain
     };
     const Case cases[] = {
         {6, "drag phone TestTubes\nwaitfor Tick1\ndrag phone ZorbelJar\nwaitfor Tick2\ndrag phone Formula\nwaitfor Tick3\n",
@@ -240,16 +241,20 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
             "drag glasses Zombie 0.2\n",
          nullptr},
         {9, "drag bone1 RungSlot5\ndrag bone2 RungSlot4\ndrag bone3 RungSlot2\n", nullptr},
+        {9, "drag bone1 RungSlot5\ndrag bone2 RungSlot4\ndrag bone3 RungSlot2\n", nullptr, 6.1f},
         {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle"},
+        {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle", 1.3f},
         {12, "drag joe Door1\ntap Door2\n", "bigzorbel_disappear"},
         {13, "tap Lamp\ntap Lamp\ndrag sword 690,1200 0.2\n", "bigzorbel_appear"},
         {14, "drag Joe SmallRobot1 0.2\n", "bigzorbel_robot_step"},
     };
     for (bool reload : {true, false}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(c.level) + (reload ? " reloaded" : " left for the start screen"));
+            SCOPED_TRACE(std::to_string(c.level) + (reload ? " reloaded" : " left for the start screen") + " after " +
+                         std::to_string(c.before));
             Open(c.level);
             Play(c.moves);
+            h.Advance(c.before);
             if (reload) {
                 Open(c.level);
             } else {
