@@ -70,6 +70,8 @@ class FakeBackend {
 public:
     FakeBackend() {
         auto& s = server_.server();
+        // One request a connection: a kept-alive connection would hold the server's end for seconds.
+        s.set_keep_alive_max_count(1);
         s.Post("/v1/users", [this](const httplib::Request& q, httplib::Response& r) { Handle("POST", q, r); });
         s.Post("/token/refresh", [this](const httplib::Request& q, httplib::Response& r) { Handle("POST", q, r); });
         s.Get("/v1/profiles", [this](const httplib::Request& q, httplib::Response& r) { Handle("GET", q, r); });
@@ -78,7 +80,11 @@ public:
         server_.Start();
     }
     ~FakeBackend() {
-        Release();
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        changed_.notify_all();
         server_.Stop();
     }
     FakeBackend(const FakeBackend&) = delete;
@@ -142,11 +148,11 @@ public:
         scripts_.clear();
         always_.clear();
     }
-    // Lets held answers go (they then answer 503).
+    // Lets the answers held so far go (they then answer 503); later ones are held again.
     void Release() {
         {
             std::lock_guard lock(mutex_);
-            released_ = true;
+            ++releases_;
         }
         changed_.notify_all();
     }
@@ -240,7 +246,8 @@ private:
                 return;
             case Fault::Kind::Hold: {
                 std::unique_lock lock(mutex_);
-                changed_.wait_for(lock, std::chrono::seconds(10), [&] { return released_; });
+                const int seen = releases_;
+                changed_.wait_for(lock, std::chrono::seconds(10), [&] { return closing_ || releases_ != seen; });
                 r.status = 503;
                 return;
             }
@@ -282,7 +289,8 @@ private:
     HttpServer server_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    bool released_ = false;
+    int releases_ = 0;
+    bool closing_ = false;
     std::map<std::string, std::deque<Fault>> scripts_;
     std::map<std::string, Fault> always_;
     std::vector<RecordedRequest> requests_;
