@@ -278,9 +278,11 @@ private:
             r.status = 401;
             r.set_content(R"({"error":"unauthorized"})", "application/json");
         } else if (route == "GET /v1/profiles") {
-            r.set_content(R"({"id":")" + std::string(kUserId) + R"(","nickname":"player"})", "application/json");
+            r.set_content(R"({"platform":"ANDROID","gender":"UNKNOWN","region":"TR","displayName":"player","avatarIconUrl":"",)"
+                          R"("age":0,"avatarIconIndex":3,"data":{}})",
+                          "application/json");
         } else if (route == "GET /v1/user-tags") {
-            r.set_content(R"({"id":1,"tag":"whale","company":"drovik"})", "application/json");
+            r.set_content(R"({"id":"6f9619ff-8b86-d011-b42d-00c04fc964ff","tag":"whale","company":"drovik"})", "application/json");
         } else {
             r.set_content("", "application/json");
         }
