@@ -7,6 +7,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/attribution/AdjustController.h"
 #include "game/backend/DrovikUtil.h"
+#include "game/backend/Failure.h"
 #include "platform/Attribution.h"
 #include "platform/Services.h"
 
@@ -87,15 +88,7 @@ base::Task<std::vector<std::string>> AdjustHelper::GetNetworkInfos() {
     } catch (...) {
         failure = std::current_exception();
     }
-    std::string message;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-        message = "unknown error";
-    }
-    base::Log::Error("GetNetworkInfos exception : " + message);
+    base::Log::Error("GetNetworkInfos exception : " + MessageOf(failure));
     co_return std::vector<std::string>{"DrovikErrorNetwork", "DrovikErrorCampaign", "DrovikErrorTrackerName"};
 }
 

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/SharedPtrCell.h"
 #include "game/backend/AuthErrors.h"
+#include "game/backend/Failure.h"
 #include "rest/core/Errors.h"
 
 namespace game::DrovikApiClient {
@@ -20,15 +21,6 @@ bool IsBlank(const std::optional<std::string>& text) {
     return !text || text->find_first_not_of(" \t\r\n\v\f") == std::string::npos;
 }
 
-std::string MessageOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
 
 // Failures that another attempt cannot mend.
 bool EndsRetries(const std::exception_ptr& failure) {

@@ -2,21 +2,10 @@
 
 #include "base/Format.h"
 #include "game/backend/AuthErrors.h"
+#include "game/backend/Failure.h"
 #include "rest/core/Errors.h"
 
 namespace game::AuthClient {
-
-namespace {
-std::string MessageOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
-}  // namespace
 
 AuthenticationService::AuthenticationService(std::shared_ptr<DrovikApiClient::ILogger> logger,
                                              std::shared_ptr<TokenManager> tokenManager,

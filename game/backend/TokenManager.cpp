@@ -1,21 +1,11 @@
 #include "game/backend/TokenManager.h"
 
+#include "game/backend/Failure.h"
+
 
 namespace game::AuthClient {
 
 using AuthApiException = rest::BAuthServer::Client::ApiException;
-
-namespace {
-std::string MessageOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
-}  // namespace
 
 TokenManager::TokenManager(std::shared_ptr<FileStorage> fileStorage, std::shared_ptr<DrovikApiClient::ILogger> logger,
                            TokenApiProvider tokenApiProvider)
