@@ -66,11 +66,7 @@ base::Task<> TokenManager::RefreshTokens() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) {
-        logger_->LogError("Failed to refresh tokens: " + MessageOf(failure));
-        if (MakesTokensWorthless(failure)) ClearTokens();
-        std::rethrow_exception(failure);
-    }
+    if (failure) PassOn("Failed to refresh tokens: ", failure);
 }
 
 base::Task<> TokenManager::EnsureValidToken() {
@@ -84,11 +80,13 @@ base::Task<> TokenManager::EnsureValidToken() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) {
-        logger_->LogError("Failed to ensure valid token: " + MessageOf(failure));
-        if (MakesTokensWorthless(failure)) ClearTokens();
-        std::rethrow_exception(failure);
-    }
+    if (failure) PassOn("Failed to ensure valid token: ", failure);
+}
+
+void TokenManager::PassOn(std::string_view line, const std::exception_ptr& failure) {
+    logger_->LogError(std::string(line) + MessageOf(failure));
+    if (MakesTokensWorthless(failure)) ClearTokens();
+    std::rethrow_exception(failure);
 }
 
 void TokenManager::SaveTokenResponse(const rest::BAuthServer::Model::TokenResponse& tokenResponse) {

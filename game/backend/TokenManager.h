@@ -58,6 +58,8 @@ public:
 
 private:
     std::string TokenDataJsonString() const;
+    // The error line, the tokens forgotten when they are worthless, and the failure passed on.
+    [[noreturn]] void PassOn(std::string_view line, const std::exception_ptr& failure);
 
     std::shared_ptr<FileStorage> fileStorage_;
     std::shared_ptr<DrovikApiClient::ILogger> logger_;
