@@ -31,7 +31,7 @@ public:
     using Request = AuthClient::AuthenticationService::Request;
     using Callback = AuthClient::AuthenticationService::Callback;
     using ErrorCallback = AuthClient::AuthenticationService::ErrorCallback;
-    using User = AuthClient::UserManager::User;
+    using UserRecord = AuthClient::UserManager::User;
 
     // Builds a new client under InitLock and makes it the instance; a failure leaves the old one.
     static void Init(const std::optional<std::string>& gameId, const std::string& dataDirectory, std::shared_ptr<ILogger> logger);
@@ -43,7 +43,7 @@ public:
     bool HasUser() const { return _userManager->HasUser(); }
     bool Authenticated() const { return _tokenManager->IsAuthenticated(); }
     std::string AccessToken() const { return _tokenManager->AccessToken(); }
-    User CurrentUser() const { return _userManager->CurrentUser(); }
+    UserRecord User() const { return _userManager->CurrentUser(); }
 
     // Up to maxRetries attempts, waiting initialDelayMs after the first failure and twice as long
     // after each further one. Invalid arguments and a social sign-in that must be renewed end it at
@@ -53,7 +53,7 @@ public:
     base::Task<> EnsureAuthenticated(Request request, Callback callback = {}, ErrorCallback onError = {});
     base::Task<> RegisterAnonymously(rest::BAuthServer::Model::UserRegistrationRequest request);
     base::Task<> EnsureValidToken();
-    void SaveUser(const User& user) { _userManager->SaveUser(user); }
+    void SaveUser(const UserRecord& user) { _userManager->SaveUser(user); }
     void Logout() { _authenticationService->Logout(); }
 
     AuthClient::ApiClientFactory& ClientFactory() const { return *_apiClientFactory; }

@@ -29,6 +29,10 @@ using AuthApiException = rest::BAuthServer::Client::ApiException;
 constexpr const char* kDeviceId = "adjust-device-7f3a";
 constexpr const char* kVendorId = "gaid-55e1-c0de";
 
+AuthClient::UserManager::User UserManagerUser() {
+    return AuthClient::UserManager::User(*base::Guid::TryParse(FakeBackend::kUserId), "u", "d", "v");
+}
+
 Registration Request() {
     return Registration("Generic", "Generic Android Phone", "Android OS 14 / API-34", kDeviceId, kVendorId,
                         Registration::PlatformEnum::ANDROID, "");
@@ -178,6 +182,7 @@ TEST_F(LoginTest, WithoutATokenTheDeviceRegistersAndBothFilesAreWritten) {
     EXPECT_EQ(ModeOf(File("user.dat")), 0600u);
     EXPECT_TRUE(Client()->Authenticated());
     EXPECT_TRUE(Client()->HasUser());
+    EXPECT_EQ(Client()->User().Username, "player-1");
     EXPECT_EQ(Client()->AccessToken(), backend.LastAccessToken());
     EXPECT_EQ(callbacks, 1);
     EXPECT_THAT(errors, IsEmpty());
@@ -445,6 +450,26 @@ TEST_F(LoginTest, ALinkedAccountWithAnExpiredRefreshTokenMustSignInAgain) {
         EXPECT_THAT(Warnings(), IsEmpty());
         EXPECT_TRUE(std::filesystem::exists(File("tokenData.dat")));
     }
+}
+
+TEST_F(LoginTest, TheConsoleLoggerStandsInWithoutALogger) {
+    base::TemporaryDirectory other;
+    Authentication::Init("game-9", other.Path().string(), nullptr);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Client()->SaveUser(UserManagerUser());
+    (void)Client()->User();
+    base::Files::WriteAllText(other.Path() / "tokenData.dat", "{broken");
+    (void)Client()->AccessToken();
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "");
+    EXPECT_THAT(err, StartsWith("ERROR: Failed to deserialize token data: "));
+    DrovikApiClient::ConsoleLogger console;
+    testing::internal::CaptureStdout();
+    console.Log("plain");
+    console.LogWarning("careful");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "plain\nWARNING: careful\n");
 }
 
 TEST_F(LoginTest, LogoutForgetsTheSession) {
