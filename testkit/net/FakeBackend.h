@@ -7,7 +7,8 @@
 // any time-out), or a connection dropped mid-answer.
 //
 // Routes, as the live services answer them when nothing is scripted:
-//   POST /v1/users        -> {"user": {...}, "token": {...}}: a new user with fresh tokens
+//   POST /v1/users        -> {"user": {...}, "token": {...}}: a new user with fresh tokens, for a
+//                            request with a game id (X-GAME-ID), else 400
 //   POST /token/refresh   -> fresh tokens for a refresh token it issued (?refreshToken=), else 401
 //   GET  /v1/profiles     -> the profile, for an access token it issued (Bearer), else 401
 //   GET  /v1/user-tags    -> the user's tag, likewise
@@ -261,6 +262,11 @@ private:
     void Normal(const std::string& route, const RecordedRequest& request, httplib::Response& r) {
         r.status = 200;
         if (route == "POST /v1/users") {
+            if (request.Header("X-GAME-ID").value_or("").empty()) {
+                r.status = 400;
+                r.set_content(R"({"error":"missing game id"})", "application/json");
+                return;
+            }
             ++users_;
             const std::string user = std::string(R"({"id":")") + kUserId + R"(","username":"player-)" +
                                      std::to_string(users_) + R"(","deviceId":"dev","vendorAdId":"ad"})";

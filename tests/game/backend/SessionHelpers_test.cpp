@@ -11,6 +11,7 @@
 #include "game/backend/DrovikLogger.h"
 #include "game/backend/DrovikUtil.h"
 #include "game/services/ThreadDispatcher.h"
+#include "platform/Delivery.h"
 #include "platform/Services.h"
 #include "platform/standins/StandInAttribution.h"
 #include "testkit/core/EngineHarness.h"
@@ -34,7 +35,13 @@ protected:
     }
     template <class T>
     T Await(const base::Task<T>& task, float limitSeconds = 60.0f) {
-        EXPECT_TRUE(harness.RunUntil([&] { return task.IsCompleted(); }, limitSeconds));
+        // Answers handed to a worker have arrived before each next frame.
+        EXPECT_TRUE(harness.RunUntil(
+            [&] {
+                platform::WaitForWorkerCallbacks();
+                return task.IsCompleted();
+            },
+            limitSeconds));
         return task.Result();
     }
 
@@ -143,7 +150,7 @@ TEST_F(SessionHelpersTest, TheDeviceIdIsCachedOrFetchedWithRetries) {
 TEST_F(SessionHelpersTest, AMissingAdvertisingIdIsTheEmptyText) {
     adjust.googleAdIdScript().Next(std::nullopt);
     adjust.googleAdIdScript().Next(std::string(""));
-    adjust.googleAdIdScript().Next(std::string("gaid-1"), {0.5f, platform::CallbackThread::Worker});
+    adjust.googleAdIdScript().Next(std::string("gaid-1"), {0.0f, platform::CallbackThread::Worker});
     EXPECT_EQ(Await(AdjustHelper::GetVendorIdAsync()), "");
     EXPECT_EQ(Await(AdjustHelper::GetVendorIdAsync()), "");
     EXPECT_EQ(Await(AdjustHelper::GetVendorIdAsync()), "gaid-1");
