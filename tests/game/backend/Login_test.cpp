@@ -263,6 +263,26 @@ TEST_F(LoginTest, AnExpiredTokenIsRefreshedWithTheStoredRefreshToken) {
     ExpectNothingSecretLogged({refresh, backend.LastAccessToken(), backend.LastRefreshToken()});
 }
 
+// A refresh token is good once: the next refresh must offer the one the last refresh brought.
+TEST_F(LoginTest, EachRefreshOffersTheRefreshTokenOfTheLastAnswer) {
+    backend.SetAccessExpiry(kNow);  // every access token it mints is already expired
+    const auto [access, refresh] = backend.IssueTokens();
+    StoreTokens(access, refresh);
+    std::vector<std::string> offered{refresh};
+    for (int round = 1; round <= 3; ++round) {
+        auto task = Login(1, 1000);
+        ASSERT_TRUE(Finish(task)) << round;
+        EXPECT_TRUE(task.IsCompletedSuccessfully()) << round;
+        offered.push_back(backend.LastRefreshToken());
+        const auto sent = backend.RequestsTo("POST", "/token/refresh");
+        ASSERT_EQ(sent.size(), static_cast<std::size_t>(round));
+        EXPECT_EQ(sent.back().query.at("refreshToken"), offered[round - 1]) << round;
+        EXPECT_EQ(Stored(), (TokenPair{backend.LastAccessToken(), backend.LastRefreshToken()})) << round;
+    }
+    EXPECT_EQ(Registrations(), 0u);
+    EXPECT_EQ(callbacks, 3);
+}
+
 // A refusal of the refresh (the server does not know the token, or says so) forgets the tokens:
 // the next attempt, after the first wait, registers the device anew. The user file stays.
 TEST_F(LoginTest, ARefusedRefreshForgetsTheTokensAndTheNextAttemptRegisters) {
