@@ -27,7 +27,9 @@ std::string Walkthrough(std::string_view storyName, int lastLevel) {
     auto story = game::ParseStory(storyName);
     if (!story) throw std::invalid_argument("No story " + std::string(storyName));
     const auto& ids = game::Strings::levels().at(*story);
-    std::string script = "waitscene StartScreen\ntap StoryButton" + std::string(storyName) + "\n";
+    // The story's card may lie further down the list: the list scrolls on until a tap lands on it.
+    std::string script = "waitscene StartScreen\nwhile StartScreen\ntap StoryButton" + std::string(storyName) +
+                         "\nwait 0.5\nswipe StoryList up 500\nwait 0.5\nend\n";
     const size_t end = lastLevel > 0 ? std::min(ids.size(), static_cast<size_t>(lastLevel) + 2) : ids.size();
     for (size_t i = 1; i + 1 < end; ++i) {
         std::string scene = std::string(storyName) + std::to_string(ids[i]);
@@ -35,8 +37,16 @@ std::string Walkthrough(std::string_view storyName, int lastLevel) {
         if (!solution) throw std::logic_error("No solution for " + scene);
         script += "# " + scene + "\nwaitscene " + scene + "\n" + *solution;
         if (!script.empty() && script.back() != '\n') script += '\n';
-        if (i + 2 == ids.size()) script += "waitscene FinalLevel\n";
-        else script += i + 2 < end ? "waitscene NextLevel\ntap NextButton\n" : "waitscene NextLevel\n";
+        if (i + 2 == ids.size()) {
+            script += "waitscene FinalLevel\n";
+        } else if (i + 2 < end) {
+            // The success screen's next button may offer the rate-us screen first: it is passed
+            // without a rating. The next level's moves start as soon as it is there, as before.
+            script += "waitscene NextLevel\ntap NextButton\nwhile NextLevel\nwait 0.02\nend\n"
+                      "while LevelRate\ntap SubmitButton\nwait 0.5\nend\n";
+        } else {
+            script += "waitscene NextLevel\n";  // the last level built so far
+        }
     }
     return script;
 }
