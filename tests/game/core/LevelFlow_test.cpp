@@ -314,6 +314,11 @@ public:
     bool IsBannerViewVisible() const override { return true; }
     void ShowBanner() override {}
     void HideBanner() override {}
+    void DestroyBanner() override {}
+    void Init(std::shared_ptr<const game::AdManagerSettings>, BannerPosition, std::optional<Color>, BoolGetter, BoolGetter,
+              BoolGetter, BoolGetter, IntGetter, std::function<void(bool)>, bool) override {}
+    base::Task<bool> ShowInterstitialAsync() override { return InterstitialTask(*this); }
+    base::Task<RewardedAdResult> ShowRewardedAdAsync() override { return RewardedTask(*this); }
 };
 
 TEST_F(LevelFlowTest, FromTheFifthLevelTheSuccessScreenWaitsForAReadyInterstitial) {
@@ -327,7 +332,7 @@ TEST_F(LevelFlowTest, FromTheFifthLevelTheSuccessScreenWaitsForAReadyInterstitia
     EXPECT_FALSE(h.IsSceneLoaded("NextLevel"));
     ads.pending(true);
     ASSERT_TRUE(h.WaitForScene("NextLevel", 1.0f));
-    game::MyAdManager::Bind(nullptr);
+    game::MyAdManager::Unbind(&ads);
 }
 
 TEST_F(LevelFlowTest, AFailingLevelCompletedSubscriberIsLoggedAndTheOthersStillRun) {
