@@ -44,25 +44,7 @@ void MyAdManager::Awake() {
         [this](Scene scene, LoadSceneMode mode) { OnSceneLoaded(scene, mode); }, {.owner = lifeToken()});
 }
 
-void MyAdManager::OnDestroy() {
-    SceneManager::sceneLoaded().RemoveListener(sceneLoaded_);
-    if (closedSubscribedTo_ && closedSubscribedTo_ == ActiveAbstractAdManager())
-        closedSubscribedTo_->InterstitialAdClosed().RemoveListener(closedOnEnable_);
-    closedSubscribedTo_ = nullptr;
-}
-
-void MyAdManager::OnEnable() {
-    if (AbstractAdManager* bound = ActiveAbstractAdManager()) {
-        closedSubscribedTo_ = bound;
-        closedOnEnable_ = bound->InterstitialAdClosed().AddListener([] { OnInterstitialAdClosed(); }, {.owner = lifeToken()});
-    }
-}
-
-void MyAdManager::OnDisable() {
-    if (closedSubscribedTo_ && closedSubscribedTo_ == ActiveAbstractAdManager())
-        closedSubscribedTo_->InterstitialAdClosed().RemoveListener(closedOnEnable_);
-    closedSubscribedTo_ = nullptr;
-}
+void MyAdManager::OnDestroy() { SceneManager::sceneLoaded().RemoveListener(sceneLoaded_); }
 
 void MyAdManager::Start() { StartCoroutine(StartRoutine()); }
 

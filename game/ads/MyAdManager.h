@@ -5,6 +5,9 @@
 // game's policy getters, wires the app-open ads and the banner click, asks for the banner and
 // reports itself ready. From then on every loaded scene but the start screen asks for the
 // banner again, and the start screen hides it.
+//
+// The facade hears of closed interstitials through the one subscription Bind makes; the
+// component adds none of its own, so each close is raised once however often it is enabled.
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -37,8 +40,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -48,8 +49,6 @@ private:
     static base::Task<> StartAppOpenAds();
 
     base::ListenerId sceneLoaded_{};
-    base::ListenerId closedOnEnable_{};
-    AbstractAdManager* closedSubscribedTo_ = nullptr;
 };
 
 }  // namespace game

@@ -136,18 +136,14 @@ void StandInMax::Load(MaxFormat format, const std::string& adUnitId) {
 
 bool StandInMax::Ready(MaxFormat format, const std::string& adUnitId) const {
     std::lock_guard lock(mutex_);
-    auto f = units_.find(format);
-    if (f == units_.end()) return false;
-    auto u = f->second.find(adUnitId);
-    return u != f->second.end() && u->second.loaded && !u->second.showing;
+    const Unit* unit = FindUnit(format, adUnitId);
+    return unit && unit->loaded && !unit->showing;
 }
 
 MaxAdInfo StandInMax::InfoOf(MaxFormat format, const std::string& adUnitId) const {
     std::lock_guard lock(mutex_);
-    auto f = units_.find(format);
-    if (f == units_.end()) return MaxAdInfo{adUnitId, FormatName(format)};
-    auto u = f->second.find(adUnitId);
-    return u == f->second.end() ? MaxAdInfo{adUnitId, FormatName(format)} : u->second.info;
+    const Unit* unit = FindUnit(format, adUnitId);
+    return unit ? unit->info : MaxAdInfo{adUnitId, FormatName(format)};
 }
 
 void StandInMax::Show(MaxFormat format, const std::string& adUnitId, const std::string& placement) {
@@ -347,73 +343,61 @@ std::vector<std::string> StandInMax::initializedWithAdUnits() const {
     std::lock_guard lock(mutex_);
     return initUnits_;
 }
+const StandInMax::Unit* StandInMax::FindUnit(MaxFormat format, const std::string& adUnitId) const {
+    auto f = units_.find(format);
+    if (f == units_.end()) return nullptr;
+    auto u = f->second.find(adUnitId);
+    return u == f->second.end() ? nullptr : &u->second;
+}
+
 std::string StandInMax::unitExtraParameter(MaxFormat format, const std::string& adUnitId, const std::string& key) const {
     std::lock_guard lock(mutex_);
-    auto f = units_.find(format);
-    if (f == units_.end()) return {};
-    auto u = f->second.find(adUnitId);
-    if (u == f->second.end()) return {};
-    auto it = u->second.extra.find(key);
-    return it == u->second.extra.end() ? std::string{} : it->second;
+    const Unit* unit = FindUnit(format, adUnitId);
+    if (!unit) return {};
+    auto it = unit->extra.find(key);
+    return it == unit->extra.end() ? std::string{} : it->second;
 }
 std::any StandInMax::unitLocalExtraParameter(MaxFormat format, const std::string& adUnitId, const std::string& key) const {
     std::lock_guard lock(mutex_);
-    auto f = units_.find(format);
-    if (f == units_.end()) return {};
-    auto u = f->second.find(adUnitId);
-    if (u == f->second.end()) return {};
-    auto it = u->second.localExtra.find(key);
-    return it == u->second.localExtra.end() ? std::any{} : it->second;
+    const Unit* unit = FindUnit(format, adUnitId);
+    if (!unit) return {};
+    auto it = unit->localExtra.find(key);
+    return it == unit->localExtra.end() ? std::any{} : it->second;
 }
-
 bool StandInMax::bannerCreated(const std::string& adUnitId) const {
     std::lock_guard lock(mutex_);
-    auto f = units_.find(MaxFormat::Banner);
-    if (f == units_.end()) return false;
-    auto u = f->second.find(adUnitId);
-    return u != f->second.end() && u->second.created;
+    const Unit* unit = FindUnit(MaxFormat::Banner, adUnitId);
+    return unit && unit->created;
 }
 bool StandInMax::bannerVisible(const std::string& adUnitId) const {
     std::lock_guard lock(mutex_);
-    auto f = units_.find(MaxFormat::Banner);
-    if (f == units_.end()) return false;
-    auto u = f->second.find(adUnitId);
-    return u != f->second.end() && u->second.created && u->second.visible;
+    const Unit* unit = FindUnit(MaxFormat::Banner, adUnitId);
+    return unit && unit->created && unit->visible;
 }
 std::optional<MaxColor> StandInMax::bannerBackgroundColor(const std::string& adUnitId) const {
     std::lock_guard lock(mutex_);
-    auto f = units_.find(MaxFormat::Banner);
-    if (f == units_.end()) return std::nullopt;
-    auto u = f->second.find(adUnitId);
-    return u == f->second.end() ? std::nullopt : u->second.color;
+    const Unit* unit = FindUnit(MaxFormat::Banner, adUnitId);
+    return unit ? unit->color : std::nullopt;
 }
 std::string StandInMax::bannerPlacement(const std::string& adUnitId) const {
     std::lock_guard lock(mutex_);
-    auto f = units_.find(MaxFormat::Banner);
-    if (f == units_.end()) return {};
-    auto u = f->second.find(adUnitId);
-    return u == f->second.end() ? std::string{} : u->second.placement;
+    const Unit* unit = FindUnit(MaxFormat::Banner, adUnitId);
+    return unit ? unit->placement : std::string{};
 }
 std::optional<MaxBannerPosition> StandInMax::bannerPosition(const std::string& adUnitId) const {
     std::lock_guard lock(mutex_);
-    auto f = units_.find(MaxFormat::Banner);
-    if (f == units_.end()) return std::nullopt;
-    auto u = f->second.find(adUnitId);
-    return u == f->second.end() ? std::nullopt : u->second.position;
+    const Unit* unit = FindUnit(MaxFormat::Banner, adUnitId);
+    return unit ? unit->position : std::nullopt;
 }
 int StandInMax::loadCount(MaxFormat format, const std::string& adUnitId) const {
     std::lock_guard lock(mutex_);
-    auto f = units_.find(format);
-    if (f == units_.end()) return 0;
-    auto u = f->second.find(adUnitId);
-    return u == f->second.end() ? 0 : u->second.loads;
+    const Unit* unit = FindUnit(format, adUnitId);
+    return unit ? unit->loads : 0;
 }
 int StandInMax::showCount(MaxFormat format, const std::string& adUnitId) const {
     std::lock_guard lock(mutex_);
-    auto f = units_.find(format);
-    if (f == units_.end()) return 0;
-    auto u = f->second.find(adUnitId);
-    return u == f->second.end() ? 0 : u->second.shows;
+    const Unit* unit = FindUnit(format, adUnitId);
+    return unit ? unit->shows : 0;
 }
 
 }  // namespace platform

@@ -120,6 +120,8 @@ private:
     };
 
     MaxAdCallbacks& CallbacksOf(MaxFormat format);
+    // Under the lock; null when the unit was never used.
+    const Unit* FindUnit(MaxFormat format, const std::string& adUnitId) const;
     void Load(MaxFormat format, const std::string& adUnitId);
     void Show(MaxFormat format, const std::string& adUnitId, const std::string& placement);
     bool Ready(MaxFormat format, const std::string& adUnitId) const;

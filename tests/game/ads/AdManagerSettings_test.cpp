@@ -8,6 +8,21 @@ using game::AdManagerSettings;
 
 namespace {
 
+// Settings whose AdMob units all differ, so that a getter reading the wrong one shows.
+AdManagerSettings WithAdMobUnits() {
+    AdManagerSettings s;
+    s._adMobAndroidMainBannerAdUnitId = "pb";
+    s._adMobAndroidMainInterstitialAdUnitId = "pi";
+    s._adMobAndroidMainRewardedAdUnitId = "pr";
+    s._adMobAndroidBackfillBannerAdUnitId = "bb";
+    s._adMobAndroidBackfillInterstitialAdUnitId = "bi";
+    s._adMobAndroidBackfillRewardedAdUnitIds = {"r1", "r2"};
+    s._adMobAndroidAppOpenAdUnitId = "ao";
+    s._adMobIosMainBannerAdUnitId = "ios-pb";
+    s._adMobIosAppOpenAdUnitId = "ios-ao";
+    return s;
+}
+
 TEST(AdManagerSettingsTest, ANewAssetHasEmptyIdsTheSwitchesOnAndAdMobMediation) {
     AdManagerSettings s;
     EXPECT_TRUE(s._isUseMaxAndroid);
@@ -30,7 +45,7 @@ TEST(AdManagerSettingsTest, ANewAssetHasEmptyIdsTheSwitchesOnAndAdMobMediation) 
 }
 
 TEST(AdManagerSettingsTest, EachGetterReadsItsOwnField) {
-    AdManagerSettings s;
+    AdManagerSettings s = WithAdMobUnits();
     s._isUseMaxAndroid = false;
     s._isUseMaxiOS = true;
     s._maxAndroidBannerAdUnitId = "mb";
@@ -40,15 +55,6 @@ TEST(AdManagerSettingsTest, EachGetterReadsItsOwnField) {
     s._maxIosInterstitialAdHighUnitId = "h";
     s._maxIosInterstitialAdMediumUnitId = "m";
     s._maxIosInterstitialAdMainUnitId = "n";
-    s._adMobAndroidMainBannerAdUnitId = "pb";
-    s._adMobAndroidMainInterstitialAdUnitId = "pi";
-    s._adMobAndroidMainRewardedAdUnitId = "pr";
-    s._adMobAndroidBackfillBannerAdUnitId = "bb";
-    s._adMobAndroidBackfillInterstitialAdUnitId = "bi";
-    s._adMobAndroidBackfillRewardedAdUnitIds = {"r1", "r2"};
-    s._adMobIosMainBannerAdUnitId = "ios-pb";
-    s._adMobAndroidAppOpenAdUnitId = "ao";
-    s._adMobIosAppOpenAdUnitId = "ios-ao";
     s._amazonAndroidAppId = "aa";
     s._amazonAndroidBannerSlotId = "ab";
     s._amazonAndroidVideoInterstitialSlotId = "ai";
@@ -125,14 +131,7 @@ TEST(AdManagerSettingsTest, NeftaIsActiveWithItsSwitchAndThreeUntrimmedTextsWhil
 }
 
 TEST(AdManagerSettingsTest, TestModeGivesEveryAdMobGetterTheSampleUnitOfItsFormat) {
-    AdManagerSettings s;
-    s._adMobAndroidMainBannerAdUnitId = "pb";
-    s._adMobAndroidMainInterstitialAdUnitId = "pi";
-    s._adMobAndroidMainRewardedAdUnitId = "pr";
-    s._adMobAndroidBackfillBannerAdUnitId = "bb";
-    s._adMobAndroidBackfillInterstitialAdUnitId = "bi";
-    s._adMobAndroidBackfillRewardedAdUnitIds = {"r1", "r2"};
-    s._adMobAndroidAppOpenAdUnitId = "ao";
+    AdManagerSettings s = WithAdMobUnits();
     s._isAdMobTestModeActive = true;
     const std::string banner = AdManagerSettings::AdMobBannerAdTestID();
     const std::string inter = AdManagerSettings::AdMobInterstitialAdTestID();
