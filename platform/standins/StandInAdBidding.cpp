@@ -109,8 +109,7 @@ void StandInNefta::GetInsights(NeftaAdKind kind, std::optional<NeftaAdInsight> p
                                std::function<void(NeftaInsights)> callback, int timeoutSeconds) {
     Record("GetInsights", {KindName(kind), previous ? previous->id : "", std::to_string(timeoutSeconds)});
     auto reply = floors_.Take();
-    static int next = 0;
-    const std::string id = "insight-" + std::to_string(++next);
+    const std::string id = "insight-" + std::to_string(++insights_);
     Deliver(reply.timing, [kind, id, floor = reply.outcome, callback = std::move(callback)] {
         NeftaInsights insights;
         if (floor) {

@@ -69,6 +69,7 @@ public:
 
 private:
     Script<std::optional<double>> floors_{0.5, Timing{0.2f, CallbackThread::Main}};
+    int insights_ = 0;
 };
 
 }  // namespace platform
