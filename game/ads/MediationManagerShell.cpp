@@ -12,12 +12,13 @@ void MediationManagerShell::Awake() {
 void MediationManagerShell::OnDestroy() { AdFacade::Unbind(this); }
 
 void MediationManagerShell::Init(std::shared_ptr<const AdManagerSettings> adManagerSettings, BannerPosition bannerPosition,
-                                 std::optional<Color>, BoolGetter shouldLoadBannerViewGetter,
+                                 std::optional<Color> bannerBackgroundColor, BoolGetter shouldLoadBannerViewGetter,
                                  BoolGetter shouldShowBannerViewGetter, BoolGetter shouldLoadInterstitialGetter,
                                  BoolGetter shouldShowInterstitialGetter, IntGetter interstitialShowIntervalGetter,
                                  std::function<void(bool)> audioMuteStateSetter, bool cmpDoNotSell) {
     ADManagerSettings() = std::move(adManagerSettings);
     bannerPosition_ = bannerPosition;
+    bannerBackgroundColor_ = bannerBackgroundColor;
     _shouldLoadBannerViewGetter = std::move(shouldLoadBannerViewGetter);
     _shouldShowBannerViewGetter = std::move(shouldShowBannerViewGetter);
     _shouldLoadInterstitialGetter = std::move(shouldLoadInterstitialGetter);

@@ -31,6 +31,7 @@ public:
     // What Init was given.
     BannerPosition bannerPosition() const { return bannerPosition_; }
     bool cmpDoNotSell() const { return cmpDoNotSell_; }
+    std::optional<Color> bannerBackgroundColor() const { return bannerBackgroundColor_; }
     BoolGetter _shouldLoadBannerViewGetter, _shouldShowBannerViewGetter, _shouldLoadInterstitialGetter,
         _shouldShowInterstitialGetter;
     IntGetter _interstitialShowIntervalGetter;
@@ -43,6 +44,7 @@ protected:
 private:
     BannerPosition bannerPosition_ = BannerPosition::BottomCenter;
     bool cmpDoNotSell_ = false;
+    std::optional<Color> bannerBackgroundColor_;
 };
 
 }  // namespace game

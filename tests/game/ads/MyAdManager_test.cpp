@@ -7,6 +7,7 @@
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/MediationManagerShell.h"
 #include "game/ads/MyAdManager.h"
+#include "game/consent/DrovikGdprManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/services/FirebaseRemoteConfigController.h"
@@ -49,10 +50,19 @@ TEST_F(MyAdManagerTest, BeforeConsentARewardedAdIsNotInitializedThenTheAdStartRu
     EXPECT_TRUE(facade->IsScriptReady());
     EXPECT_TRUE(game::AdBlockHelper::IsInitialized());
     EXPECT_EQ(manager->bannerPosition(), AbstractAdManager::BannerPosition::BottomCenter);
+    EXPECT_EQ(manager->bannerBackgroundColor(), std::optional(AbstractAdManager::Color{1.0f, 1.0f, 1.0f, 0.0f}));
     EXPECT_EQ(MyAdManager::GetAdManagerSettings(), facade->adManagerSettings);
     EXPECT_FALSE(h.log().Contains("c_deviceModel"));
     h.Advance(10.0f);
     EXPECT_TRUE(h.log().Contains("c_deviceModel : deviceModel: '"));
+}
+
+TEST_F(MyAdManagerTest, TheManagerStartsWithThePlayersDoNotSellChoice) {
+    engine::PlayerPrefs::SetInt(game::DrovikGdprManager::DO_NOT_SELL_KEY, 1);
+    game::DrovikGdprManager::SetIsDoNotSell(true);
+    auto* manager = Started();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->cmpDoNotSell());
 }
 
 TEST_F(MyAdManagerTest, WithoutSettingsNoManagerIsMadeAndNoReadyEventComes) {
