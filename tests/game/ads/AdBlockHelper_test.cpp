@@ -46,7 +46,8 @@ TEST(AdBlockHelperTest, DeviceModelsAreListedExactlyPerNetworkAndType) {
 TEST(AdBlockHelperTest, MemoryRangesIncludeBothEndsAndOnlyWellFormedRangesCount) {
     const std::string doc = R"({"Applovin": {"all": ["0-2048"]},
         "Admob": {"banner": [" 3000 - 3500 "], "rewarded": {"rewarded_2": ["1000-3000"]}, "inter": {"all": ["", "5000-6000"]}},
-        "Odeeo": {"all": ["x-9000", "9000", "1-2-9000", "", "  "]}})";
+        "Odeeo": {"all": ["x-9000", "9000", "1-2-9000", "", "  "]},
+        "AmazonAps": {"rewarded": {"Rewarded_1": ["0-99999"], "ALL": ["0-99999"]}, "inter": {"inter_1": [" 10 -20"]}}})";
     struct Case { int ram; const char* network; const char* type; int index; bool blocked; };
     for (const Case& c : {Case{2048, "applovin", "banner", 0, true}, Case{2049, "applovin", "banner", 0, false},
                           Case{0, "applovin", "rewarded", 0, true}, Case{2048, "applovin", "inter", 3, true},
@@ -58,7 +59,11 @@ TEST(AdBlockHelperTest, MemoryRangesIncludeBothEndsAndOnlyWellFormedRangesCount)
                           Case{3500, "admob", "Banner", 0, true}, Case{3501, "admob", "banner", 0, false},
                           Case{3000, "admob", "inter", 0, false}, Case{5000, "admob", "inter", 0, true},
                           Case{6000, "admob", "inter", 1, true}, Case{6001, "admob", "inter", 1, false},
-                          Case{5500, "admob", "rewarded", 0, false}, Case{9000, "odeeo", "all", 0, false}}) {
+                          Case{5500, "admob", "rewarded", 0, false}, Case{9000, "odeeo", "all", 0, false},
+                          Case{5000, "amazonaps", "rewarded", 1, false}, Case{5000, "amazonaps", "REWARDED", 1, false},
+                          Case{15, "amazonaps", "inter", 1, true}, Case{15, "amazonaps", "INTER", 1, true},
+                          Case{15, "amazonaps", "inter", 2, false}, Case{21, "amazonaps", "inter", 1, false},
+                          Case{9, "amazonaps", "inter", 1, false}}) {
         testkit::GameHarness h(On({"Phone", c.ram}));
         InitWith("", doc);
         EXPECT_EQ(AdBlockHelper::IsAdTypeBlocked(c.network, c.type, c.index), c.blocked)

@@ -153,6 +153,39 @@ TEST(AdFacadeTest, AFailingManagerEndsTheTaskWithItsErrorAndClearsTheWatchingSta
     MyAdManager::Unbind(&ads);
 }
 
+TEST(AdFacadeTest, AManagerThatShowsNothingHandsItsAnswerOnAndClearsTheWatchingStatus) {
+    testkit::GameHarness h;
+    ScriptedAds ads;
+    MyAdManager::Bind(&ads);
+    int ended = 0;
+    MyAdManager::InterstitialAdShowEnded().AddListener([&] { ++ended; });
+    std::optional<bool> shown;
+    MyAdManager::ShowInterstitial([&](bool s) { shown = s; });
+    ads.pendingInterstitial(false);
+    EXPECT_EQ(shown, std::optional(false));
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(MyAdManager::IsWatchingAds());
+    for (Result r : {Result::NotInitialized, Result::NotLoaded, Result::FailedToDisplay, Result::FailedToLoad}) {
+        std::optional<Result> got;
+        MyAdManager::ShowRewardedAd([&](Result x) { got = x; });
+        ASSERT_TRUE(ads.pendingRewarded);
+        ads.pendingRewarded(r);
+        EXPECT_EQ(got, std::optional(r));
+        EXPECT_FALSE(MyAdManager::IsWatchingAds()) << static_cast<int>(r);
+    }
+    auto task = MyAdManager::ShowInterstitialAsync();
+    ads.pendingInterstitial(false);
+    ASSERT_TRUE(h.RunUntil([&] { return task.IsCompleted(); }, 1.0f));
+    EXPECT_FALSE(task.Result());
+    EXPECT_FALSE(MyAdManager::IsWatchingAds());
+    MyAdManager::ShowInterstitial({});
+    MyAdManager::ShowRewardedAd({});
+    ads.pendingInterstitial(true);
+    ads.pendingRewarded(Result::Rewarded);
+    EXPECT_FALSE(MyAdManager::IsWatchingAds()) << "a show without a callback still ends";
+    MyAdManager::Unbind(&ads);
+}
+
 TEST(AdFacadeTest, TheFactoryMakesTheChosenManagerOnceAndRefusesMissingSettings) {
     testkit::GameHarness h;
     EXPECT_EQ(game::AdManagerFactory::GetAdManager(nullptr), nullptr);
