@@ -4,6 +4,7 @@
 #include "game/ads/AdManagerAdmobOnly.h"
 #include "game/ads/AdManagerFactory.h"
 #include "game/ads/AdManagerMaxAdmob.h"
+#include "game/ads/AppOpenAdManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/ads/MyAdManager.h"
 #include "game/services/FirebaseRemoteConfigController.h"
@@ -109,6 +110,7 @@ TEST(AdFacadeTest, AReadyManagerGetsEveryCallAndTheWatchingStatusSpansEachShow) 
 
     MyAdManager::ShowInterstitial([&](bool s) { order.push_back(s ? "shown" : "not shown"); });
     EXPECT_TRUE(MyAdManager::IsWatchingAds());
+    EXPECT_TRUE(game::AppOpenAdManager::IsWatchingAds()) << "the app-open ads read the same status";
     ASSERT_TRUE(ads.pendingInterstitial);
     ads.pendingInterstitial(true);
     EXPECT_FALSE(MyAdManager::IsWatchingAds());
