@@ -28,7 +28,8 @@ std::string ShortTypeName(const AbstractAdManager& manager) {
     return at == std::string::npos ? name : name.substr(at + 2);
 }
 
-AbstractAdManager* Manager() { return g_made ? g_made : g_bound; }
+// The bound manager is the one the ad start made; a test's bound stand-in wins over a made one.
+AbstractAdManager* Manager() { return g_bound ? g_bound : g_made; }
 }  // namespace
 
 AbstractAdManager* AdFacade::ActiveAbstractAdManager() { return g_bound; }
@@ -98,7 +99,7 @@ base::Task<T> WatchedShow(Show show, std::function<void(T)> onComplete) {
     AdFacade::SetWatchingAdsStatus(true);
     T result{};
     try {
-        AbstractAdManager* m = AdFacade::AdManager() ? AdFacade::AdManager() : AdFacade::ActiveAbstractAdManager();
+        AbstractAdManager* m = AdFacade::ActiveAbstractAdManager() ? AdFacade::ActiveAbstractAdManager() : AdFacade::AdManager();
         if (!m) throw AdManagerMissingError();
         result = co_await show(*m);
     } catch (...) {

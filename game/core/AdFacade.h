@@ -3,7 +3,8 @@
 // mediation manager. The core owns it so that the level flow shows ads without knowing the ad
 // module, which makes the manager, binds it here and starts it (MyAdManager).
 //
-// "The manager" is the one the ad start made (AdManager), else the bound one. Without one
+// "The manager" is the bound one (the ad start's manager binds itself), else the one the ad
+// start made (AdManager). Without one
 // nothing is ready, banners do nothing, an interstitial reports false at once, a rewarded ad
 // NotInitialized, and the two asynchronous shows fail their task.
 //

@@ -8,6 +8,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/ads/MyAdManager.h"
 #include "game/services/FirebaseRemoteConfigController.h"
+#include "testkit/FakeAdManager.h"
 #include "testkit/GameHarness.h"
 
 using game::AbstractAdManager;
@@ -17,7 +18,7 @@ using Result = AbstractAdManager::RewardedAdResult;
 namespace {
 
 // A manager that answers as told; a failing one throws from its asynchronous shows.
-class ScriptedAds : public AbstractAdManager {
+class ScriptedAds : public testkit::FakeAdManager {
 public:
     bool ready = true, fail = false;
     int banners = 0, hides = 0, destroys = 0;
@@ -26,8 +27,6 @@ public:
     bool IsInterstitialAdReady() const override { return ready; }
     bool IsRewardedAdReady() const override { return ready; }
     bool IsBannerViewVisible() const override { return ready; }
-    void Init(std::shared_ptr<const game::AdManagerSettings>, BannerPosition, std::optional<Color>, BoolGetter, BoolGetter,
-              BoolGetter, BoolGetter, IntGetter, std::function<void(bool)>, bool) override {}
     void ShowBanner() override { ++banners; }
     void HideBanner() override { ++hides; }
     void DestroyBanner() override { ++destroys; }

@@ -17,6 +17,7 @@
 #include "platform/standins/StandInAnalytics.h"
 #include "platform/standins/StandInAttribution.h"
 #include "platform/standins/StandInRemoteConfig.h"
+#include "testkit/FakeAdManager.h"
 #include "tests/game/core/StubLevel.h"
 
 using namespace engine;
@@ -303,7 +304,7 @@ TEST_F(LevelFlowTest, TheLastLevelOfAStoryLeadsToTheFinalScreenAndCompletesTheSt
     EXPECT_TRUE(gm().IsStoryCompleted(Story::Joe));
 }
 
-class ReadyAds : public game::AbstractAdManager {
+class ReadyAds : public testkit::FakeAdManager {
 public:
     bool ready = true;
     std::function<void(bool)> pending;
@@ -314,11 +315,6 @@ public:
     bool IsBannerViewVisible() const override { return true; }
     void ShowBanner() override {}
     void HideBanner() override {}
-    void DestroyBanner() override {}
-    void Init(std::shared_ptr<const game::AdManagerSettings>, BannerPosition, std::optional<Color>, BoolGetter, BoolGetter,
-              BoolGetter, BoolGetter, IntGetter, std::function<void(bool)>, bool) override {}
-    base::Task<bool> ShowInterstitialAsync() override { return InterstitialTask(*this); }
-    base::Task<RewardedAdResult> ShowRewardedAdAsync() override { return RewardedTask(*this); }
 };
 
 TEST_F(LevelFlowTest, FromTheFifthLevelTheSuccessScreenWaitsForAReadyInterstitial) {
