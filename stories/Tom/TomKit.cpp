@@ -1,0 +1,23 @@
+#include "stories/Tom/TomKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "game/core/AutoDestroySelf.h"
+#include "game/core/GameManager.h"
+
+namespace game::tom {
+
+AutoDestroySelf* CrossInPlace(Behaviour& level, std::function<void()> afterwards) {
+    GameManager* gm = GameManager::instance();
+    if (!gm) return nullptr;
+    AutoDestroySelf* cross = Instantiate(gm->wrongPrefab, level.transform());
+    if (cross && afterwards) cross->OnDestroyed(std::move(afterwards));
+    return cross;
+}
+
+void ShowOnly(const Ref<GameObject>& shown, std::initializer_list<Ref<GameObject>> all) {
+    for (const Ref<GameObject>& go : all)
+        if (go) go->SetActive(go == shown);
+}
+
+}  // namespace game::tom

@@ -1,0 +1,28 @@
+#pragma once
+// What several levels of the story Tom share (what every level shares is in game/core/Level.h).
+#include <functional>
+#include <initializer_list>
+
+#include "engine/core/Object.h"
+#include "game/Prelude.h"
+
+namespace engine {
+class Behaviour;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+class AutoDestroySelf;
+}
+
+namespace game::tom {
+
+// The cross of a level that lets the player try again in the same scene: the wrong-answer effect
+// under the level's own object, and `afterwards` once it has gone. The attempt stays open, so
+// the level can still be won.
+AutoDestroySelf* CrossInPlace(Behaviour& level, std::function<void()> afterwards);
+
+// Shows `shown` and hides the others of `all` (one of a character's faces).
+void ShowOnly(const Ref<GameObject>& shown, std::initializer_list<Ref<GameObject>> all);
+
+}  // namespace game::tom
