@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/ui/Image.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/GameManager.h"
 
@@ -18,6 +19,10 @@ AutoDestroySelf* CrossInPlace(Behaviour& level, std::function<void()> afterwards
 void ShowOnly(const Ref<GameObject>& shown, std::initializer_list<Ref<GameObject>> all) {
     for (const Ref<GameObject>& go : all)
         if (go) go->SetActive(go == shown);
+}
+
+void SpriteCue::LateUpdate() {
+    if (image && cue) cue->SetActive(image->sprite() == sprite);
 }
 
 }  // namespace game::tom

@@ -3,12 +3,14 @@
 #include <functional>
 #include <initializer_list>
 
+#include "engine/assets/Assets.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "game/Prelude.h"
 
 namespace engine {
-class Behaviour;
 class GameObject;
+class Image;
 }  // namespace engine
 
 namespace game {
@@ -24,5 +26,17 @@ AutoDestroySelf* CrossInPlace(Behaviour& level, std::function<void()> afterwards
 
 // Shows `shown` and hides the others of `all` (one of a character's faces).
 void ShowOnly(const Ref<GameObject>& shown, std::initializer_list<Ref<GameObject>> all);
+
+// Scene dressing: shows `cue` while `image` shows `sprite` (the lions' closed eyes while they
+// look away), so the player can read a picture's state at a glance.
+class SpriteCue : public Behaviour {
+public:
+    Ref<Image> image;
+    Sprite sprite;
+    Ref<GameObject> cue;
+
+protected:
+    void LateUpdate() override;
+};
 
 }  // namespace game::tom
