@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/GameManager.h"
+#include "game/kit/TriggerEmitter.h"
 
 namespace game::tom {
 
@@ -23,6 +24,10 @@ void ShowOnly(const Ref<GameObject>& shown, std::initializer_list<Ref<GameObject
 
 void SpriteCue::LateUpdate() {
     if (image && cue) cue->SetActive(image->sprite() == sprite);
+}
+
+void ContactCue::LateUpdate() {
+    if (area && cue) cue->SetActive(area->Contains(present.get()) && !area->Contains(absent.get()));
 }
 
 }  // namespace game::tom

@@ -15,6 +15,7 @@ class Image;
 
 namespace game {
 class AutoDestroySelf;
+class TriggerEmitter;
 }
 
 namespace game::tom {
@@ -33,6 +34,18 @@ class SpriteCue : public Behaviour {
 public:
     Ref<Image> image;
     Sprite sprite;
+    Ref<GameObject> cue;
+
+protected:
+    void LateUpdate() override;
+};
+
+// Scene dressing: shows `cue` while `present` is inside `area` and `absent` is not (the planks
+// creaking under the lion alone).
+class ContactCue : public Behaviour {
+public:
+    Ref<TriggerEmitter> area;
+    Ref<GameObject> present, absent;
     Ref<GameObject> cue;
 
 protected:
