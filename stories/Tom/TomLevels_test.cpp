@@ -9,7 +9,7 @@ namespace {
 
 using tomtest::TomLevelTest;
 
-constexpr int kLevels = 24;
+constexpr int kLevels = 26;
 
 // Each level's registered solution wins it through the real flow, and nothing is decided before
 // the player moves.
