@@ -28,10 +28,8 @@ struct StoryRow {
 
 const StoryRow kStories[] = {
     {game::Story::Joe, "stories/Joe/joe.txt", {"c_start_story_joe", "c_complete_story_joe"}},
+    {game::Story::Tom, "stories/Tom/tom.txt", {"c_start_story_tom", "c_complete_story_tom"}},
 };
-
-// Stories whose levels are still being added: their row comes with their last level.
-const char* const kStoriesInProgress[] = {"Tom"};
 
 std::string NameOf(const StoryRow& row) { return std::string(game::StoryName(row.story)); }
 
@@ -46,8 +44,6 @@ std::string Padded(int level) {
 TEST(StoryWalkthroughTest, EveryStoryWithLevelsHasARow) {
     for (const std::string& name : stories::WithLevels()) {
         bool listed = std::any_of(std::begin(kStories), std::end(kStories), [&](const StoryRow& r) { return NameOf(r) == name; });
-        if (std::find(std::begin(kStoriesInProgress), std::end(kStoriesInProgress), name) != std::end(kStoriesInProgress))
-            continue;
         EXPECT_TRUE(listed) << name << " has levels but no row in kStories";
     }
 }
@@ -76,6 +72,10 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
         const std::string complete = "c_level_complete_" + name + "_" + Padded(level);
         EXPECT_EQ(std::count(events.begin(), events.end(), complete), 1) << complete;
     }
+    // The end screen leads back to the start screen.
+    played = testkit::PlayScript(h, "tap HomeButton\nwaitscene StartScreen\n", 10.0f, &error);
+    EXPECT_TRUE(played) << error;
+    EXPECT_EQ(h.game().GetCurrentLevel(row.story), 0);
 }
 
 // GAME_WRITE_SCRIPTS=1 writes the script anew after a level's solution changed.
