@@ -12,11 +12,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
+using tomtest::SpriteOf;
 using tomtest::TomLevelTest;
 
-std::string SpriteOf(testkit::GameHarness& h, const char* name) {
-    return h.Get(name).GetComponent<engine::Image>()->sprite().name();
-}
 
 // Rubs the cat: the finger goes up by `pixelsPerFrame` every frame for `frames` frames.
 int Rub(testkit::GameHarness& h, float pixelsPerFrame, int frames) {

@@ -10,13 +10,11 @@
 namespace {
 
 using engine::Vector2;
+using tomtest::SpriteOf;
+using tomtest::Played;
 using tomtest::TomLevelTest;
 
-std::string SpriteOf(testkit::GameHarness& h, const char* name) {
-    return h.Get(name).GetComponent<engine::Image>()->sprite().name();
-}
 
-int Played(testkit::GameHarness& h, const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
 
 // A press and release of the bird that moves it by `pixels` on the way.
 void TapBird(testkit::GameHarness& h, float pixels) {

@@ -12,11 +12,9 @@
 namespace {
 
 using engine::Vector2;
+using tomtest::SpriteOf;
 using tomtest::TomLevelTest;
 
-std::string SpriteOf(testkit::GameHarness& h, const char* name) {
-    return h.Get(name).GetComponent<engine::Image>()->sprite().name();
-}
 
 TEST_F(TomLevelTest, Tom8TheShakenDogFreesTheLidAndTheBoneStartsTheFight) {
     Open(8);
