@@ -88,10 +88,13 @@ TEST_F(TomLevelTest, Tom22AWrongShakeOrNoShakeStartsTheRunAgain) {
     h.Step();
     EXPECT_TRUE(BridgeWhole(h));
     EXPECT_NEAR(At("Tom").x, tom.x, 15.0f);
-    // Tom still on it: he falls with the lion, and that is no win either.
-    Play("wait 0.8\nshake\n");
+    // Both on it: they fall together, and that is no win either.
+    h.Advance(1.4f);
+    EXPECT_FALSE(Shown("BridgeCreaks"));
+    Play("shake\n");
     h.Advance(0.5f);
     EXPECT_LT(At("Tom").y, 0.0f);
+    EXPECT_LT(At("Lion").y, 0.0f);
     ASSERT_TRUE(EffectCame(2.5f));
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     ASSERT_TRUE(h.RunUntil([&] { return !Effect(); }, 4.0f));

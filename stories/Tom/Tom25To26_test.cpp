@@ -56,6 +56,25 @@ TEST_F(TomLevelTest, Tom25OnlyAFullyPreparedGorillaWins) {
     }
 }
 
+// Each arm must reach its own full size; one arm short loses.
+TEST_F(TomLevelTest, Tom25EachArmMustBeFull) {
+    struct Case {
+        float top, bottom;
+        bool wins;
+    };
+    for (Case c : {Case{1.15f, 1.24f, false}, Case{1.14f, 1.25f, false}, Case{1.15f, 1.25f, true}}) {
+        SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.bottom));
+        Open(25);
+        Play(kHelmet);
+        h.Get("ArmTop").transform()->SetLocalScale({c.top, c.top, c.top});
+        h.Get("ArmBot").transform()->SetLocalScale({c.bottom, c.bottom, c.bottom});
+        Play("tap FightButton\n");
+        EXPECT_EQ(h.RunUntil([&] { return Shown("LionsLost"); }, 1.2f), c.wins);
+        if (c.wins) EXPECT_TRUE(Passed());
+        else EXPECT_TRUE(EffectCame(2.5f));
+    }
+}
+
 // The strength is tested again when the cloud settles: arms pumped full after the first test win
 // although the gorilla looked beaten.
 TEST_F(TomLevelTest, Tom25ArmsPumpedDuringTheFightStillWin) {
