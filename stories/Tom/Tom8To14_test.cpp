@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -87,7 +88,12 @@ TEST_F(TomLevelTest, Tom9TheSmellWakesTomFrom98Percent) {
 
 TEST_F(TomLevelTest, Tom9AHalfDragWakesNobody) {
     Open(9);
-    Play("drag 150,260 700,260 0.5\n");
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    int finger = h.input().Press(Vector2(150, 260));
+    EXPECT_TRUE(audio.IsClipPlaying("tom9_smell")) << "the knob hisses while held";
+    h.input().MoveTo(finger, Vector2(700, 260), 0.5f);
+    h.input().Release(finger);
+    EXPECT_FALSE(audio.IsClipPlaying("tom9_smell"));
     EXPECT_TRUE(StillUndecided(2.0f));
     Solve();
     EXPECT_TRUE(Passed());

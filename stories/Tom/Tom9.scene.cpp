@@ -4,6 +4,7 @@
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "stories/Tom/Tom9.h"
@@ -25,6 +26,8 @@ void BuildTom9() {
     awake->SetActive(false);
     GameObject* knob = Picture(s.root, "SmellSlider", {0, -700}, {800, 90});
     auto* slider = knob->AddComponent<Slider>();
+    // The stove hisses while the knob is held.
+    auto* hiss = knob->AddComponent<EventTrigger>();
 
     auto* level = s.level->AddComponent<game::Tom9>();
     level->miyavAudio = Sound("tom9_meow", 0.7f);
@@ -33,6 +36,13 @@ void BuildTom9() {
     level->image = smell->GetComponent<Image>();
     level->tomSleeling = asleep;
     level->tomAwake = awake;
+    Ref<game::Tom9> self = level;
+    hiss->AddListener(EventTriggerType::PointerDown, [self](PointerEventData*) {
+        if (self) self->PlayAudio();
+    });
+    hiss->AddListener(EventTriggerType::PointerUp, [self](PointerEventData*) {
+        if (self) self->StopAudio();
+    });
 }
 
 }  // namespace
