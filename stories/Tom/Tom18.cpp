@@ -18,10 +18,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kMoleOut = 80.0f;
-}
-
 void Tom18::Start() {
     if (!holes.empty()) currentHoleGO = holes.front();
     for (const Ref<TriggerEmitter>& stone : stones) {

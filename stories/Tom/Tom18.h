@@ -38,6 +38,7 @@ private:
     void OnMole(ButtonExtended* mole);
     void NextMole();
     void OnMeat(Collider2D& other);
+    static constexpr float kMoleOut = 80.0f;  // a mole's height when it is out
     Ref<GameObject> currentHoleGO;
     int currentHole = 0;
     bool over = false;

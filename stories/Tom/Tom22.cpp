@@ -12,11 +12,6 @@
 
 namespace game {
 
-namespace {
-// A random turn direction: positive when a draw from -1 to 1 is 0 or more.
-float RandomSign() { return Random::Range(-1.0f, 1.0f) >= 0.0f ? 1.0f : -1.0f; }
-}  // namespace
-
 void Tom22::Start() {
     if (tom) tomRT = tom->gameObject()->rectTransform();
     if (lion) lionRT = lion->gameObject()->rectTransform();
@@ -59,7 +54,7 @@ void Tom22::Go() {
 void Tom22::Fall(RectTransform* runner) {
     Tweens::Kill(runner);
     Tweens::AnchorPosY(runner, -5000.0f, 300.0f).SetSpeedBased();
-    Tweens::LocalRotate(runner, Vector3(0, 0, 360.0f * RandomSign()), 3.0f, RotateMode::FastBeyond360)
+    Tweens::LocalRotate(runner, Vector3(0, 0, 360.0f * tom::RandomSign()), 3.0f, RotateMode::FastBeyond360)
         .SetRelative()
         .SetLoops(-1, LoopType::Incremental);
 }
@@ -72,7 +67,7 @@ void Tom22::OnShake() {
     for (const Ref<RectTransform>& piece : bridges) {
         if (!piece) continue;
         Tweens::AnchorPosY(piece.get(), -5000.0f, 300.0f).SetSpeedBased();
-        float r = Random::Range(300.0f, 500.0f) * RandomSign();
+        float r = Random::Range(300.0f, 500.0f) * tom::RandomSign();
         Tweens::LocalRotate(piece.get(), Vector3(0, 0, r), Random::Range(2.0f, 4.0f));
     }
     if (tomRT->anchoredPosition().x > 0.0f) Tweens::Kill(tomRT.get());

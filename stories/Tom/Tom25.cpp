@@ -19,13 +19,11 @@
 
 namespace game {
 
-namespace {
-void Pump(Transform* arm, float start, float max) {
+void Tom25::Pump(Transform* arm, float start, float max) {
     if (!arm) return;
     float grown = Mathf::Clamp(arm->localScale().x + (max - start) * Time::deltaTime(), 0.0f, max);
     arm->SetLocalScale(Vector3(grown, grown, grown));
 }
-}  // namespace
 
 void Tom25::Start() {
     AS = GetComponent<AudioSource>();

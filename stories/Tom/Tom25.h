@@ -45,6 +45,8 @@ protected:
     void Update() override;
 
 private:
+    // One frame of pumping: a second in all takes the arm from its start to its full size.
+    static void Pump(Transform* arm, float start, float max);
     bool IsStrong() const;
     void OnFight();
     void Res();

@@ -13,17 +13,16 @@
 
 namespace game {
 
-namespace {
-DraggableItem* DragOf(const Ref<TriggerEmitter>& relay) { return relay ? relay->GetComponent<DraggableItem>() : nullptr; }
+DraggableItem* Tom26::DragOf(const Ref<TriggerEmitter>& relay) {
+    return relay ? relay->GetComponent<DraggableItem>() : nullptr;
+}
 
-// A whole number of clockwise turns of the lion in a second.
-void Spin(RectTransform* lion, float degrees, std::function<void()> done) {
+void Tom26::Spin(RectTransform* lion, float degrees, std::function<void()> done) {
     Tweens::LocalRotate(lion, Vector3(0, 0, degrees), 1.0f, RotateMode::FastBeyond360)
         .SetRelative()
         .SetEase(Ease::Linear)
         .OnComplete(std::move(done));
 }
-}  // namespace
 
 void Tom26::Start() {
     for (const Ref<TriggerEmitter>& apple : apples) {

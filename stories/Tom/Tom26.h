@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@ class RectTransform;
 
 namespace game {
 
+class DraggableItem;
 class TriggerEmitter;
 
 // The lion chased off in three stages: the gorilla jumps off the mushroom and knocks it aside,
@@ -42,6 +44,9 @@ protected:
     void Start() override;
 
 private:
+    static DraggableItem* DragOf(const Ref<TriggerEmitter>& relay);
+    // Whole turns of the lion in a second, clockwise for negative degrees.
+    static void Spin(RectTransform* lion, float degrees, std::function<void()> done);
     void OnGorillaEnter(Collider2D& other);
     void OnGorillaDragEnded();
     void OnStick(Collider2D& other);

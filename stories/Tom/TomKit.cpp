@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/GameManager.h"
@@ -16,6 +17,8 @@ AutoDestroySelf* CrossInPlace(Behaviour& level, std::function<void()> afterwards
     if (cross && afterwards) cross->OnDestroyed(std::move(afterwards));
     return cross;
 }
+
+float RandomSign() { return Random::Range(-1.0f, 1.0f) >= 0.0f ? 1.0f : -1.0f; }
 
 void ShowOnly(const Ref<GameObject>& shown, std::initializer_list<Ref<GameObject>> all) {
     for (const Ref<GameObject>& go : all)

@@ -25,6 +25,9 @@ namespace game::tom {
 // the level can still be won.
 AutoDestroySelf* CrossInPlace(Behaviour& level, std::function<void()> afterwards);
 
+// A random turn direction: positive when a draw from -1 to 1 is 0 or more.
+float RandomSign();
+
 // Shows `shown` and hides the others of `all` (one of a character's faces).
 void ShowOnly(const Ref<GameObject>& shown, std::initializer_list<Ref<GameObject>> all);
 
