@@ -13,7 +13,13 @@ std::map<std::string, std::string, std::less<>>& All() {
     static std::map<std::string, std::string, std::less<>> solutions;
     return solutions;
 }
+std::map<std::string, std::string, std::less<>>& Approaches() {
+    static std::map<std::string, std::string, std::less<>> approaches;
+    return approaches;
+}
 }  // namespace
+
+void RegisterCardApproach(std::string story, std::string script) { Approaches()[std::move(story)] = std::move(script); }
 
 void RegisterSolution(std::string scene, std::string script) { All()[std::move(scene)] = std::move(script); }
 
@@ -26,7 +32,9 @@ std::string Walkthrough(std::string_view storyName) {
     auto story = game::ParseStory(storyName);
     if (!story) throw std::invalid_argument("No story " + std::string(storyName));
     const auto& ids = game::Strings::levels().at(*story);
-    std::string script = "waitscene StartScreen\ntap StoryButton" + std::string(storyName) + "\n";
+    std::string script = "waitscene StartScreen\n";
+    if (auto approach = Approaches().find(storyName); approach != Approaches().end()) script += approach->second;
+    script += "tap StoryButton" + std::string(storyName) + "\n";
     for (size_t i = 1; i + 1 < ids.size(); ++i) {
         std::string scene = std::string(storyName) + std::to_string(ids[i]);
         const std::string* solution = SolutionOf(scene);

@@ -28,6 +28,7 @@ struct StoryRow {
 
 const StoryRow kStories[] = {
     {game::Story::Joe, "stories/Joe/joe.txt", {"c_start_story_joe", "c_complete_story_joe"}},
+    {game::Story::Tom, "stories/Tom/tom.txt", {"c_start_story_tom", "c_complete_story_tom"}},
 };
 
 std::string NameOf(const StoryRow& row) { return std::string(game::StoryName(row.story)); }
@@ -71,6 +72,10 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
         const std::string complete = "c_level_complete_" + name + "_" + Padded(level);
         EXPECT_EQ(std::count(events.begin(), events.end(), complete), 1) << complete;
     }
+    // The end screen leads back to the start screen.
+    played = testkit::PlayScript(h, "tap HomeButton\nwaitscene StartScreen\n", 10.0f, &error);
+    EXPECT_TRUE(played) << error;
+    EXPECT_EQ(h.game().GetCurrentLevel(row.story), 0);
 }
 
 // GAME_WRITE_SCRIPTS=1 writes the script anew after a level's solution changed.
