@@ -11,6 +11,9 @@
 #include "stories/AgentBubba/AgentBubba4_CarKeyActor.h"
 #include "stories/AgentBubba/AgentBubba4_ParkSpotActor.h"
 #include "stories/AgentBubba/AgentBubba4_SingleBushActor.h"
+#include "stories/AgentBubba/AgentBubba5_ConsoleActor.h"
+#include "stories/AgentBubba/AgentBubba5_LeverActor.h"
+#include "stories/AgentBubba/AgentBubba5_WheelActor.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 
 namespace {
@@ -229,6 +232,191 @@ TEST_F(AgentBubba4Test, AgentBubba4ABushTappedAgainAfterTheRowIsFullStaysInItsPl
     EXPECT_NEAR(Bush(kBush3).position().y, at.y, 0.01f);
     EXPECT_FALSE(h.log().Contains(base::LogLevel::Error, "")) << "nothing read past the row";
     Play("drag CarKey SecretLock\n");
+    EXPECT_TRUE(Passed());
+}
+
+}  // namespace
+
+namespace {
+
+using game::AgentBubba5_ConsoleActor;
+
+class AgentBubba5Test : public AgentBubbaLevelTest {
+protected:
+    AgentBubba5_ConsoleActor& Console() { return LevelOf<AgentBubba5_ConsoleActor>(); }
+    // A slow sweep past the control, as the solution makes.
+    void Turn(const char* control, bool left, float seconds = 1.0f) {
+        engine::Vector2 c = h.input().ScreenPositionOf(control);
+        float y = left ? 40.0f : -40.0f;
+        h.input().Drag(c + engine::Vector2(150, y), c + engine::Vector2(-600, y), seconds);
+    }
+    float ControlZ(const char* control) {
+        return game::InteractibleObjectActor::NormalizeSignedAngle(h.Get(control).transform()->eulerAngles().z);
+    }
+    // Turns a control frame by frame until the console takes an input, then lifts the finger.
+    void TurnUntilInput(const char* control, bool left) {
+        engine::Vector2 c = h.input().ScreenPositionOf(control);
+        float y = left ? 40.0f : -40.0f;
+        int pointer = h.input().Press(c + engine::Vector2(150, y));
+        const int step = Console().currentStep;
+        for (float x = 150; x > -600 && Console().currentStep == step && !AnyRed(); x -= 10)
+            h.input().MoveTo(pointer, c + engine::Vector2(x, y));
+        h.input().Release(pointer);
+    }
+    bool AnyRed() {
+        for (int i = 0; i < 4; ++i)
+            if (Lit(i, "Red")) return true;
+        return false;
+    }
+    bool Lit(int step, const char* colour) { return Shown("Step" + std::to_string(step) + colour); }
+    int LitCount() {
+        int n = 0;
+        for (int i = 0; i < 4; ++i) n += Lit(i, "Green") + Lit(i, "Red");
+        return n;
+    }
+};
+
+TEST_F(AgentBubba5Test, AgentBubba5EveryActorHasItsReferences) {
+    Open(5);
+    EXPECT_TRUE(ReferencesSet<AgentBubba5_ConsoleActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba5_WheelActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba5_LeverActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("correctCombination"));
+}
+
+TEST_F(AgentBubba5Test, AgentBubba5TheSecretCombinationOpensTheConsole) {
+    Open(5);
+    Play(*content::SolutionOf("AgentBubba5"));
+    EXPECT_FALSE(Shown("StepLights"));
+    EXPECT_TRUE(Shown("Torpedo"));
+    h.Steps(2);
+    EXPECT_FALSE(Object("SteeringWheel").interactable);
+    EXPECT_FALSE(Object("Lever").interactable);
+    EXPECT_EQ(Played("agentbubba5_steering"), 2);
+    EXPECT_EQ(Played("agentbubba5_lever"), 2);
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_EQ(h.Get("Paper").transform()->parent()->gameObject()->name(), "PaperLastRef");
+    EXPECT_NEAR(h.Get("Paper").transform()->localPosition().x, 0.0f, 0.01f);
+    h.Advance(1.0f);
+    EXPECT_FALSE(Object("SteeringWheel").interactable) << "the open console takes no more input";
+    EXPECT_TRUE(Passed());
+}
+
+// The wheel turned left twice (the obvious guess) is wrong at the second step; the lights go out
+// after a second and the combination starts again, still winnable.
+TEST_F(AgentBubba5Test, AgentBubba5AWrongInputStartsTheCombinationOver) {
+    Open(5);
+    TurnUntilInput("SteeringWheel", true);
+    EXPECT_TRUE(Lit(0, "Green"));
+    EXPECT_EQ(Console().currentStep, 1);
+    EXPECT_NEAR(ControlZ("SteeringWheel"), 90.0f, 0.01f) << "put onto its limit";
+    EXPECT_FALSE(Object("Lever").interactable) << "both controls halted while the console checks";
+    h.Advance(0.5f);
+    EXPECT_FALSE(Object("SteeringWheel").interactable);
+    h.Advance(0.1f);
+    EXPECT_NEAR(ControlZ("SteeringWheel"), 0.0f, 0.01f) << "both controls go back after a right step";
+    EXPECT_TRUE(Object("SteeringWheel").interactable);
+    EXPECT_TRUE(Object("Lever").interactable);
+    TurnUntilInput("SteeringWheel", true);
+    EXPECT_TRUE(Lit(1, "Red"));
+    EXPECT_TRUE(Lit(0, "Green"));
+    h.Advance(0.95f);
+    EXPECT_EQ(LitCount(), 2);
+    EXPECT_EQ(Console().currentStep, 1);
+    h.Advance(0.1f);
+    EXPECT_EQ(LitCount(), 0) << "every light goes out, the earlier green too";
+    EXPECT_EQ(Console().currentStep, 0);
+    EXPECT_FALSE(Object("Lever").interactable);
+    h.Advance(0.6f);
+    EXPECT_TRUE(Object("Lever").interactable);
+    EXPECT_TRUE(StillUndecided(0.5f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba5Test, AgentBubba5EachStepIsCheckedExactlyAgainstTheCombination) {
+    struct Case {
+        std::vector<std::string> inputs;
+        int step;       // the next step after the inputs
+        int redAt;      // the step whose red light is on, or -1
+        bool opened;
+    };
+    const Case cases[] = {
+        {{"WL"}, 1, -1, false},
+        {{"LR"}, 0, 0, false},
+        {{"wl"}, 0, 0, false},
+        {{"WL", "LR", "WR"}, 3, -1, false},
+        {{"WL", "LR", "WR", "LR"}, 3, 3, false},
+        {{"WL", "LR", "WR", "LL"}, 4, -1, true},
+        {{"WL", "LR", "LL"}, 2, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.inputs));
+        Open(5);
+        for (const std::string& input : c.inputs) Console().StepCheck(input);
+        h.Steps(2);
+        EXPECT_EQ(Console().currentStep, c.step);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Lit(i, "Red"), i == c.redAt) << i;
+        EXPECT_EQ(Shown("Torpedo"), c.opened);
+        h.Advance(1.1f);
+        if (c.redAt >= 0) {
+            EXPECT_EQ(Console().currentStep, 0);
+        }
+    }
+}
+
+// The input is read off the control once it sits on its limit.
+TEST_F(AgentBubba5Test, AgentBubba5TheSideOfTheTurnGivesTheInput) {
+    struct Case {
+        const char* control;
+        float z;
+        const char* code;
+    };
+    for (Case c : {Case{"SteeringWheel", 90, "WL"}, Case{"SteeringWheel", -90, "WR"}, Case{"SteeringWheel", 0, "WL"},
+                   Case{"Lever", 45, "LL"}, Case{"Lever", -45, "LR"}, Case{"Lever", 0, "LL"},
+                   Case{"Lever", -0.01f, "LR"}}) {
+        SCOPED_TRACE(std::string(c.control) + " " + std::to_string(c.z));
+        Open(5);
+        Console().correctSteps = {c.code};
+        h.Get(c.control).transform()->SetEulerAngles({0, 0, c.z});
+        Object(c.control).TouchObject();
+        EXPECT_EQ(Console().currentStep, 1);
+        EXPECT_TRUE(Shown("Step0Green"));
+    }
+}
+
+TEST_F(AgentBubba5Test, AgentBubba5ATurnShortOfTheLimitIsNoInput) {
+    Open(5);
+    engine::Vector2 c = h.input().ScreenPositionOf("SteeringWheel");
+    h.input().Drag(c + engine::Vector2(150, 0), c + engine::Vector2(75, 130), 0.5f);  // about 60 degrees
+    EXPECT_NEAR(ControlZ("SteeringWheel"), 60.0f, 1.0f);
+    EXPECT_EQ(LitCount(), 0);
+    EXPECT_TRUE(Object("SteeringWheel").interactable);
+    h.Advance(1.0f);
+    EXPECT_NEAR(ControlZ("SteeringWheel"), 60.0f, 1.0f) << "left where it was";
+    // One touch, one input, however far the finger goes on.
+    Turn("Lever", false, 2.0f);
+    EXPECT_EQ(Played("agentbubba5_lever"), 1);
+    EXPECT_EQ(Console().currentStep, 0);
+}
+
+// A console given no combination, or fewer steps than lights: nothing is read past it.
+TEST_F(AgentBubba5Test, AgentBubba5ACombinationShorterThanItsLightsIsNeverReadPast) {
+    Open(5);
+    Console().correctSteps.clear();
+    Console().StepCheck("WL");
+    EXPECT_TRUE(Shown("Step0Red"));
+    Open(5);
+    Console().correctSteps = {"WL", "LR"};
+    for (const char* input : {"WL", "LR"}) Console().StepCheck(input);
+    EXPECT_EQ(Console().currentStep, 2);
+    h.Steps(2);
+    EXPECT_TRUE(Shown("Torpedo"));
+    // The paper's slide, then the task: 0.3 s + 0.6 s + 0.3 s.
+    h.Advance(1.1f);
+    EXPECT_THAT(TaskList(), ElementsAre("correctCombination"));
+    h.Advance(0.15f);
+    EXPECT_THAT(TaskList(), IsEmpty());
     EXPECT_TRUE(Passed());
 }
 
