@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "content/Solutions.h"
+#include "engine/core/GameObject.h"
+#include "stories/AgentBubba/AgentBubba6_BananaActor.h"
+#include "stories/AgentBubba/AgentBubba6_BubbaActor.h"
+#include "stories/AgentBubba/AgentBubba6_GlassesActor.h"
+#include "stories/AgentBubba/AgentBubba6_SuitActor.h"
+#include "stories/AgentBubba/AgentBubbaLevelTest.h"
+
+namespace {
+
+using agentbubbatest::AgentBubbaLevelTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class AgentBubba6Test : public AgentBubbaLevelTest {
+protected:
+    int Stage(const char* suit) { return h.Get(suit).GetComponent<game::AgentBubba6_SuitActor>()->suitStage; }
+    float ScaleOf(const char* suit) { return h.Get(suit).transform()->localScale().x; }
+    // Drops and waits for the slide into place.
+    void Merge(const char* suit, const char* into) {
+        Play(std::string("drag ") + suit + " " + into + "\n");
+        h.Advance(0.5f);
+    }
+};
+
+TEST_F(AgentBubba6Test, AgentBubba6EveryActorHasItsReferences) {
+    Open(6);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba6_BananaActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba6_GlassesActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba6_SuitActor>(3));
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba6_BubbaActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("equipBanana", "wearSuit", "wearGlasses", "takePhoto"));
+}
+
+TEST_F(AgentBubba6Test, AgentBubba6TheBlackBananaTheSuitAndTheGlassesMakeThePhoto) {
+    Open(6);
+    Play("drag Banana PaintPot\n");
+    EXPECT_FALSE(Object("Banana").interactable);
+    h.Advance(1.3f);
+    EXPECT_TRUE(Shown("BananaBlack"));
+    EXPECT_FALSE(Shown("BananaYellow"));
+    h.Advance(1.0f);
+    EXPECT_TRUE(Object("Banana").interactable) << "back out of the paint";
+    Merge("Suit1", "Suit2");
+    Merge("Suit3", "Suit2");
+    Merge("Suit2", "Bubba");
+    EXPECT_TRUE(Shown("BubbaInSuit"));
+    EXPECT_FALSE(Shown("BubbaInVest"));
+    Merge("Glasses", "GlassesTarget");
+    EXPECT_THAT(TaskList(), ElementsAre("equipBanana", "takePhoto"));
+    h.Advance(1.0f);
+    EXPECT_EQ(h.Get("Photo").transform()->localScale().x, 0.0f) << "no photo while an item is missing";
+    Play("drag Banana BananaBubbaTarget\n");
+    h.Advance(0.25f);
+    EXPECT_TRUE(Shown("BubbaBlackBanana"));
+    EXPECT_FALSE(Shown("Banana"));
+    EXPECT_THAT(TaskList(), ElementsAre("takePhoto"));
+    h.Advance(0.3f);
+    EXPECT_THAT(TaskList(), IsEmpty()) << "the photo 0.3 s after the last item";
+    h.Advance(1.0f);
+    EXPECT_NEAR(h.Get("Photo").transform()->localScale().x, 1.2f, 0.01f);
+    EXPECT_EQ(Played("agentbubba6_photo"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba6Test, AgentBubba6TheRegisteredSolutionWins) {
+    Open(6);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// A player hands Bubba a suit as it is: it bursts and the level is lost, then won on the reload.
+TEST_F(AgentBubba6Test, AgentBubba6ASuitTooSmallBurstsAndTheLevelIsLost) {
+    for (int merges : {0, 1}) {
+        SCOPED_TRACE(merges);
+        Open(6);
+        if (merges) Merge("Suit1", "Suit2");
+        Merge("Glasses", "GlassesTarget");
+        Merge("Suit2", "Bubba");
+        EXPECT_FALSE(Shown("Suit2"));
+        EXPECT_TRUE(Shown("SuitPiece0"));
+        EXPECT_EQ(Played("agentbubba6_suit_destroy"), merges + 1);
+        EXPECT_TRUE(Lost(0.6f));
+        EXPECT_NEAR(h.Get("SuitPiece3").transform()->position().x, h.Get("SuitPieceLanding3").transform()->position().x,
+                    0.01f);
+        EXPECT_TRUE(Restarted());
+    }
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Each merge adds 0.13 x the new stage to the receiving suit; either way of merging three suits
+// reaches stage 2.
+TEST_F(AgentBubba6Test, AgentBubba6SuitsGrowByTheirNewStage) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> merges;
+        const char* big;
+        int stage;
+        float scale;
+    };
+    const Case cases[] = {
+        {{{"Suit1", "Suit2"}}, "Suit2", 1, 1.13f},
+        {{{"Suit1", "Suit2"}, {"Suit3", "Suit2"}}, "Suit2", 2, 1.39f},
+        {{{"Suit1", "Suit2"}, {"Suit2", "Suit3"}}, "Suit3", 2, 1.26f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.big);
+        Open(6);
+        for (auto [suit, into] : c.merges) Merge(suit, into);
+        EXPECT_EQ(Stage(c.big), c.stage);
+        EXPECT_NEAR(ScaleOf(c.big), c.scale, 0.001f);
+        EXPECT_TRUE(Object(c.big).interactable) << "the receiving suit can still be carried";
+        Merge(c.big, "Bubba");
+        EXPECT_EQ(Shown("BubbaInSuit"), c.stage >= 2);
+    }
+}
+
+TEST_F(AgentBubba6Test, AgentBubba6AnAbsorbedSuitIsNoLongerATarget) {
+    Open(6);
+    Merge("Suit1", "Suit2");
+    EXPECT_FALSE(Shown("Suit1"));
+    for (const char* suit : {"Suit2", "Suit3"})
+        for (const auto& t : Object(suit).multipleTargetObjects) EXPECT_NE(t->name(), "Suit1") << suit;
+    EXPECT_EQ(Object("Suit3").multipleTargetObjects.size(), 2u);
+}
+
+// Straight onto Bubba with the yellow banana: it is not his yet. The girl cries while it is carried.
+TEST_F(AgentBubba6Test, AgentBubba6TheBananaCountsOnlyOncePainted) {
+    Open(6);
+    int pointer = h.input().Press("Banana");
+    h.input().MoveTo(pointer, h.input().ScreenPositionOf("BananaBubbaTarget"), 0.2f);
+    EXPECT_TRUE(Shown("GirlCrying"));
+    h.input().Release(pointer);
+    h.Advance(0.3f);
+    EXPECT_FALSE(Shown("GirlCrying")) << "hidden once the banana is sent back";
+    EXPECT_THAT(TaskList(), ElementsAre("equipBanana", "wearSuit", "wearGlasses", "takePhoto"));
+    EXPECT_TRUE(Shown("BananaYellow"));
+    EXPECT_TRUE(Object("Banana").interactable);
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// Glasses and banana last, within 0.3 s of each other: one photo, one "takePhoto".
+TEST_F(AgentBubba6Test, AgentBubba6TwoItemsCloseTogetherGiveOnePhoto) {
+    Open(6);
+    Play("drag Banana PaintPot\n");
+    h.Advance(2.3f);
+    Merge("Suit1", "Suit2");
+    Merge("Suit3", "Suit2");
+    Merge("Suit2", "Bubba");
+    Play("drag Banana BananaBubbaTarget\ndrag Glasses GlassesTarget\n");
+    h.Advance(1.5f);
+    EXPECT_EQ(Played("agentbubba6_photo"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba6Test, AgentBubba6ABurstWithoutPiecesDoesNothing) {
+    Open(6);
+    auto& bubba = LevelOf<game::AgentBubba6_BubbaActor>();
+    EXPECT_FALSE(bubba.ExplodeAndAssembleSuitParts(nullptr, bubba.suitPartsFallRef.get(), 0.6f, 0.3f));
+    EXPECT_FALSE(bubba.ExplodeAndAssembleSuitParts(bubba.suitPartsContainer.get(), h.Get("Photo").transform(), 0.6f, 0.3f));
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_EQ(Played("agentbubba6_suit_destroy"), 0);
+}
+
+}  // namespace
