@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "content/Solutions.h"
@@ -6,6 +8,9 @@
 #include "stories/AgentBubba/AgentBubba6_BubbaActor.h"
 #include "stories/AgentBubba/AgentBubba6_GlassesActor.h"
 #include "stories/AgentBubba/AgentBubba6_SuitActor.h"
+#include "stories/AgentBubba/AgentBubba7_CarActor.h"
+#include "stories/AgentBubba/AgentBubba7_StairsActor.h"
+#include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 
 namespace {
@@ -163,6 +168,120 @@ TEST_F(AgentBubba6Test, AgentBubba6ABurstWithoutPiecesDoesNothing) {
     EXPECT_FALSE(bubba.ExplodeAndAssembleSuitParts(bubba.suitPartsContainer.get(), h.Get("Photo").transform(), 0.6f, 0.3f));
     EXPECT_TRUE(StillUndecided(1.0f));
     EXPECT_EQ(Played("agentbubba6_suit_destroy"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using game::AgentBubba7_CarActor;
+
+class AgentBubba7Test : public AgentBubbaLevelTest {
+protected:
+    AgentBubba7_CarActor& Car() { return LevelOf<AgentBubba7_CarActor>(); }
+    float CarZ() { return game::InteractibleObjectActor::NormalizeSignedAngle(Z("Car")); }
+};
+
+TEST_F(AgentBubba7Test, AgentBubba7EveryActorHasItsReferences) {
+    Open(7);
+    EXPECT_TRUE(ReferencesSet<AgentBubba7_CarActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba7_StairsActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("carReached"));
+}
+
+TEST_F(AgentBubba7Test, AgentBubba7WithTheStairsTheCarComesDownAndDrivesOff) {
+    Open(7);
+    EXPECT_EQ(Played("agentbubba7_car_horn"), 1);
+    EXPECT_TRUE(Shown("CarSmoke"));
+    Play("drag Stairs StairsPlace 0.6\n");
+    EXPECT_TRUE(Car().stairsPositioned);
+    Play("tap Car\n");
+    EXPECT_FALSE(Shown("CarSmoke")) << "the smoke stops as the car starts";
+    EXPECT_EQ(Played("agentbubba7_slide_down"), 1);
+    // Six steps of 0.18 + 0.05 + 0.04 s, then the drive-off of 1.8 s.
+    engine::Vector3 last = h.Get("StairStep5").transform()->position();
+    EXPECT_TRUE(h.RunUntil([&] { return std::fabs(h.Get("Car").transform()->position().y - last.y) < 1.0f; }, 1.8f));
+    EXPECT_TRUE(Shown("Car"));
+    h.Advance(0.75f);
+    EXPECT_FALSE(h.Get("Car").GetComponent<engine::Image>()->enabled()) << "the driving poses take over";
+    EXPECT_TRUE(Shown("CarDrivePose2"));
+    EXPECT_FALSE(Shown("CarDrivePose0"));
+    EXPECT_THAT(TaskList(), ElementsAre("carReached"));
+    h.Advance(1.3f);
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_NEAR(h.Get("CarDrivePose2").transform()->position().x, h.Get("CarGoRef").transform()->position().x, 0.5f);
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba7Test, AgentBubba7TheRegisteredSolutionWins) {
+    Open(7);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The first thing to try is the car itself: without the stairs it tumbles down and crashes; the
+// reloaded level can still be won.
+TEST_F(AgentBubba7Test, AgentBubba7WithoutTheStairsTheCarCrashesAndTheLevelIsLost) {
+    Open(7);
+    Play("tap Car\n");
+    EXPECT_FALSE(Shown("CarSmoke"));
+    Play("tap Car\n");  // once only
+    h.Advance(0.85f);
+    EXPECT_NEAR(CarZ(), 160.0f, 0.01f);
+    EXPECT_GT(h.Get("CrashEffect").transform()->localScale().x, 0.0f);
+    EXPECT_EQ(Played("agentbubba7_crash"), 1);
+    EXPECT_TRUE(Lost(0.5f));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The stairs count once they have slid into place: a tap during the slide still crashes.
+TEST_F(AgentBubba7Test, AgentBubba7ATapWhileTheStairsSlideInStillCrashes) {
+    Open(7);
+    int pointer = h.input().Press("Stairs");
+    h.input().MoveTo(pointer, h.input().ScreenPositionOf("StairsPlace"), 0.3f);
+    ASSERT_FALSE(Object("Stairs").interactable) << "taken on the way";
+    h.input().Release(pointer);
+    EXPECT_FALSE(Car().stairsPositioned);
+    Play("tap Car\n");
+    EXPECT_TRUE(Lost(2.0f));
+    EXPECT_TRUE(Restarted());
+}
+
+TEST_F(AgentBubba7Test, AgentBubba7TheCrashLandsAtTheReferenceAngleWhateverTheStart) {
+    for (float start : {0.0f, 90.0f, -170.0f, 179.0f, 160.0f, -20.0f}) {
+        SCOPED_TRACE(start);
+        Open(7);
+        h.Get("Car").transform()->SetEulerAngles({0, 0, start});
+        Object("Car").TouchObject();
+        h.Advance(0.4f);
+        float mid = CarZ();
+        h.Advance(0.45f);
+        EXPECT_NEAR(game::InteractibleObjectActor::NormalizeSignedAngle(CarZ() - 160.0f), 0.0f, 0.01f);
+        EXPECT_GE(std::fabs(game::InteractibleObjectActor::NormalizeSignedAngle(mid - start)), 89.9f)
+            << "it tumbles the long way";
+    }
+}
+
+TEST_F(AgentBubba7Test, AgentBubba7TwoStepsInOnePlaceBounceStraightDown) {
+    Open(7);
+    engine::Transform* steps = h.Get("StairSteps").transform();
+    engine::Vector3 first = steps->GetChild(0)->position();
+    steps->GetChild(1)->SetPosition(first);
+    engine::Transform* car = h.Get("Car").transform();
+    engine::Vector3 start = car->position();
+    Car().PlayStairsFallSequence(car, steps, 0.1f, 0.1f, 0.1f, 0.1f, 50.0f, 0.0f, engine::Ease::Linear);
+    EXPECT_FALSE(Shown("CarSmoke"));
+    h.Advance(0.2f);
+    engine::Vector3 away = (first - start) / (first - start).magnitude();
+    EXPECT_NEAR(car->position().x, first.x + 50.0f * away.x, 1.5f) << "the first bounce runs on the way down";
+    h.Advance(0.3f);
+    EXPECT_NEAR(car->position().x, first.x, 0.5f);
+    EXPECT_NEAR(car->position().y, first.y - 50.0f, 1.5f);
+    EXPECT_FALSE(Car().PlayStairsFallSequence(car, h.Get("CarFallRef").transform(), 0.1f, 0.1f, 0.1f, 0.1f, 1, 0,
+                                              engine::Ease::Linear))
+        << "a container without steps does nothing";
 }
 
 }  // namespace
