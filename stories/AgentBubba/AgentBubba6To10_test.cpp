@@ -10,6 +10,11 @@
 #include "stories/AgentBubba/AgentBubba6_SuitActor.h"
 #include "stories/AgentBubba/AgentBubba7_CarActor.h"
 #include "stories/AgentBubba/AgentBubba7_StairsActor.h"
+#include "stories/AgentBubba/AgentBubba8_CarActor.h"
+#include "stories/AgentBubba/AgentBubba8_MapActor.h"
+#include "stories/AgentBubba/AgentBubba8_PedalActor.h"
+#include "stories/AgentBubba/AgentBubba8_SpeedCircleActor.h"
+#include "stories/AgentBubba/AgentBubba8_TrainActor.h"
 #include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 
@@ -282,6 +287,153 @@ TEST_F(AgentBubba7Test, AgentBubba7TwoStepsInOnePlaceBounceStraightDown) {
     EXPECT_FALSE(Car().PlayStairsFallSequence(car, h.Get("CarFallRef").transform(), 0.1f, 0.1f, 0.1f, 0.1f, 1, 0,
                                               engine::Ease::Linear))
         << "a container without steps does nothing";
+}
+
+}  // namespace
+
+namespace {
+
+using game::AgentBubba8_SpeedCircleActor;
+using game::AgentBubba8_TrainActor;
+
+class AgentBubba8Test : public AgentBubbaLevelTest {
+protected:
+    AgentBubba8_SpeedCircleActor& Circle() { return LevelOf<AgentBubba8_SpeedCircleActor>(); }
+    AgentBubba8_TrainActor& Train() { return LevelOf<AgentBubba8_TrainActor>(); }
+    float NeedleZ() { return game::InteractibleObjectActor::NormalizeSignedAngle(h.Get("SpeedNeedle").transform()->localEulerAngles().z); }
+    float TrainX() { return h.Get("Train").transform()->position().x; }
+    void CrackTheDial() {
+        engine::Vector2 c = h.input().ScreenPositionOf("SpeedDial");
+        h.input().Drag(c + engine::Vector2(100, 0), c + engine::Vector2(0, -100), 0.5f);
+    }
+};
+
+TEST_F(AgentBubba8Test, AgentBubba8EveryActorHasItsReferences) {
+    Open(8);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba8_PedalActor>());
+    EXPECT_TRUE(ReferencesSet<AgentBubba8_SpeedCircleActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba8_MapActor>());
+    EXPECT_TRUE(ReferencesSet<AgentBubba8_TrainActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba8_CarActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("carSaved"));
+    EXPECT_NEAR(NeedleZ(), 150.0f, 0.01f);
+}
+
+TEST_F(AgentBubba8Test, AgentBubba8TheCrackedCarEscapesAtFullSpeed) {
+    Open(8);
+    CrackTheDial();
+    EXPECT_TRUE(LevelOf<game::AgentBubba8_CarActor>().carCracked);
+    EXPECT_NEAR(Z("SpeedDial"), 270.0f, 0.01f);
+    Play("hold GasPedal 2.5\n");
+    EXPECT_TRUE(Circle().reachedMax);
+    EXPECT_TRUE(Train().cantHitAnymore);
+    EXPECT_EQ(Played("agentbubba8_engine_explosion"), 0);
+    EXPECT_FALSE(Object("GasPedal").getBackToStartPoint) << "the pedal stays down after the maximum";
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Ground1Finish") || Shown("Ground2Finish"); }, 3.0f))
+        << "the scrolling ends with its round";
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("CarPullOver2"); }, 5.0f));
+    EXPECT_FALSE(Shown("CarDriving"));
+    EXPECT_THAT(TaskList(), IsEmpty());
+    h.Advance(1.2f);
+    EXPECT_NEAR(NeedleZ(), 150.0f, 0.5f) << "the needle sinks back to idle";
+    EXPECT_TRUE(Passed());
+    EXPECT_EQ(Played("agentbubba8_stop"), 1);
+}
+
+TEST_F(AgentBubba8Test, AgentBubba8TheRegisteredSolutionWins) {
+    Open(8);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Full gas without the cracked limiter: the engine blows up; the reload can still be won.
+TEST_F(AgentBubba8Test, AgentBubba8FullGasWithoutTheDialBlowsTheEngine) {
+    Open(8);
+    Play("hold GasPedal 2.5\n");
+    EXPECT_TRUE(Circle().reachedMax);
+    EXPECT_EQ(Played("agentbubba8_engine_explosion"), 1);
+    h.Advance(0.7f);
+    EXPECT_TRUE(Shown("Flame0"));
+    EXPECT_TRUE(Lost(0.1f));
+    CrackTheDial();  // too late: the outcome was decided at the maximum
+    EXPECT_EQ(Played("agentbubba8_stop"), 0);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba8Test, AgentBubba8WithoutGasTheTrainHitsTheCarAfterThreeSeconds) {
+    Open(8);
+    float start = TrainX();
+    h.Advance(2.9f);
+    EXPECT_FLOAT_EQ(TrainX(), start);
+    h.Advance(0.2f);
+    EXPECT_TRUE(Train().hitCar);
+    EXPECT_EQ(Played("agentbubba8_train_horn"), 1);
+    h.Advance(1.5f);
+    EXPECT_EQ(Played("agentbubba8_car_crash"), 1);
+    EXPECT_FALSE(Object("GasPedal").interactable);
+    EXPECT_TRUE(Lost(0.6f));
+    EXPECT_FALSE(Shown("CarDriving"));
+    EXPECT_TRUE(Restarted());
+}
+
+TEST_F(AgentBubba8Test, AgentBubba8ThePedalStopsACharge) {
+    Open(8);
+    h.Advance(3.5f);
+    ASSERT_TRUE(Train().hitCar);
+    float charging = TrainX();
+    EXPECT_LT(charging, h.Get("Train").transform()->position().x + 1.0f);
+    Play("hold GasPedal 0.3\n");
+    EXPECT_GT(TrainX(), charging) << "pushed back";
+    EXPECT_FALSE(Circle().reachedMax);
+    h.Advance(2.5f);
+    EXPECT_FALSE(Train().hitCar) << "cleared once pushed all the way back";
+    EXPECT_EQ(Played("agentbubba8_car_crash"), 0);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+}
+
+TEST_F(AgentBubba8Test, AgentBubba8TheNeedleFollowsThePedalAndFallsBackWhenLetGo) {
+    Open(8);
+    Play("hold GasPedal 0.4\n");
+    float up = NeedleZ();
+    EXPECT_LT(up, 120.0f) << "climbing towards smaller angles";
+    EXPECT_TRUE(Object("GasPedal").getBackToStartPoint);
+    h.Advance(1.6f);
+    EXPECT_NEAR(NeedleZ(), 150.0f, 0.5f);
+    EXPECT_FALSE(LevelOf<game::AgentBubba8_PedalActor>().pedalPressed);
+    EXPECT_FALSE(Circle().reachedMax);
+}
+
+// The needle resting on the mark, with no tween running: the maximum still counts once.
+TEST_F(AgentBubba8Test, AgentBubba8AMaximumReachedAtRestExplodesOnce) {
+    Open(8);
+    h.Get("SpeedNeedle").transform()->SetLocalEulerAngles({0, 0, 30.0f});
+    ASSERT_TRUE(Circle().AreZAnglesClose());
+    Circle().PedalIsPressed(1.0f);
+    Circle().PedalIsPressed(1.0f);
+    Circle().PedalReleased();
+    EXPECT_TRUE(Circle().reachedMax);
+    h.Advance(0.7f);
+    EXPECT_EQ(Played("agentbubba8_engine_explosion"), 1);
+}
+
+TEST_F(AgentBubba8Test, AgentBubba8TheNeedleClimbsTowardsSmallerAngles) {
+    struct Case {
+        float idle, max;
+        float idleZ, maxZ;
+    };
+    for (Case c : {Case{150, 30, 150, 30}, Case{210, 30, -150, -330}, Case{10, 300, 10, -60}, Case{-90, -10, -90, -370}}) {
+        SCOPED_TRACE(std::to_string(c.idle) + " " + std::to_string(c.max));
+        Open(8);
+        h.Get("NeedleIdleRef").transform()->SetLocalEulerAngles({0, 0, c.idle});
+        h.Get("NeedleMaxRef").transform()->SetLocalEulerAngles({0, 0, c.max});
+        Circle().InitialiseNeedle();
+        EXPECT_NEAR(Circle()._idleZ, c.idleZ, 0.01f);
+        EXPECT_NEAR(Circle()._maxZ, c.maxZ, 0.01f);
+        EXPECT_NEAR(NeedleZ(), c.idleZ, 0.01f);
+    }
 }
 
 }  // namespace
