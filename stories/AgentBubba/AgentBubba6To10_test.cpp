@@ -15,6 +15,8 @@
 #include "stories/AgentBubba/AgentBubba8_PedalActor.h"
 #include "stories/AgentBubba/AgentBubba8_SpeedCircleActor.h"
 #include "stories/AgentBubba/AgentBubba8_TrainActor.h"
+#include "stories/AgentBubba/AgentBubba9_LocationActor.h"
+#include "stories/AgentBubba/AgentBubba9_TargetPointActor.h"
 #include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 
@@ -434,6 +436,119 @@ TEST_F(AgentBubba8Test, AgentBubba8TheNeedleClimbsTowardsSmallerAngles) {
         EXPECT_NEAR(Circle()._maxZ, c.maxZ, 0.01f);
         EXPECT_NEAR(NeedleZ(), c.idleZ, 0.01f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using game::AgentBubba9_LocationActor;
+
+class AgentBubba9Test : public AgentBubbaLevelTest {
+protected:
+    AgentBubba9_LocationActor& Marker() { return LevelOf<AgentBubba9_LocationActor>(); }
+    std::string At() { return Marker().lastVisitedPoint->gameObject()->name(); }
+    // A swipe, then the travel.
+    void Go(testkit::SwipeDirection d) {
+        h.input().Swipe("LocationMarker", d);
+        h.Advance(1.0f);
+    }
+};
+
+TEST_F(AgentBubba9Test, AgentBubba9EveryActorHasItsReferences) {
+    Open(9);
+    EXPECT_TRUE(ReferencesSet<AgentBubba9_LocationActor>());
+    EXPECT_EQ(engine::FindObjectsOfType<game::AgentBubba9_TargetPointActor>().size(), 9u);
+    EXPECT_THAT(TaskList(), ElementsAre("reachedTarget"));
+}
+
+TEST_F(AgentBubba9Test, AgentBubba9TheMarkerFindsItsWayToTheHideout) {
+    using D = testkit::SwipeDirection;
+    Open(9);
+    Go(D::Right);
+    EXPECT_EQ(At(), "Crossing");
+    Go(D::Up);
+    EXPECT_EQ(At(), "StreetEntry") << "the city zooms in";
+    EXPECT_NEAR(h.Get("CityMap").transform()->localScale().x, 2.5f, 0.001f);
+    EXPECT_NEAR(h.Get("LocationMarker").transform()->position().y, h.Get("StreetEntry").transform()->position().y, 0.5f);
+    EXPECT_EQ(Played("agentbubba9_zoom"), 1);
+    Go(D::Up);
+    EXPECT_EQ(At(), "MainStreet");
+    Go(D::Left);
+    EXPECT_EQ(At(), "HideoutL2");
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_FALSE(Object("LocationMarker").interactable);
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba9Test, AgentBubba9TheRegisteredSolutionWins) {
+    Open(9);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Straight up from the start leads to the park, a dead end; left has no road at all.
+TEST_F(AgentBubba9Test, AgentBubba9NoRoadLeavesTheMarkerWhereItIs) {
+    using D = testkit::SwipeDirection;
+    Open(9);
+    h.input().Swipe("LocationMarker", D::Left);
+    EXPECT_EQ(At(), "StartPoint");
+    EXPECT_TRUE(Object("LocationMarker").interactable) << "touchable again at once";
+    Go(D::Down);
+    EXPECT_EQ(At(), "StartPoint");
+    Go(D::Up);
+    EXPECT_EQ(At(), "Park");
+    Go(D::Right);
+    EXPECT_EQ(At(), "Park");
+    Go(D::Up);
+    EXPECT_EQ(At(), "Park");
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Go(D::Down);
+    Go(D::Right);
+    Go(D::Right);
+    EXPECT_EQ(At(), "Harbour");
+    EXPECT_THAT(TaskList(), ElementsAre("reachedTarget"));
+}
+
+TEST_F(AgentBubba9Test, AgentBubba9TheSwipesMainDirectionChoosesTheRoad) {
+    struct Case {
+        engine::Vector2 v;
+        const char* direction;
+    };
+    for (Case c : {Case{{10, 0}, "right"}, Case{{-10, 0}, "left"}, Case{{0, 10}, "top"}, Case{{0, -10}, "bottom"},
+                   Case{{5, 5}, "top"}, Case{{5, -5}, "bottom"}, Case{{-5, 5}, "top"}, Case{{-5.01f, 5}, "left"},
+                   Case{{3, -4}, "bottom"}, Case{{0.02f, 0.02f}, "none"}, Case{{0, 0}, "none"}, Case{{0.04f, 0}, "right"}}) {
+        SCOPED_TRACE(testing::PrintToString(c.direction) + " " + std::to_string(c.v.x) + "," + std::to_string(c.v.y));
+        EXPECT_EQ(AgentBubba9_LocationActor::DirectionOf(c.v), c.direction);
+    }
+    Open(9);
+    Marker().SwipeProcess({0.01f, 0.02f});
+    EXPECT_EQ(Marker().selectedDirection, "none");
+    EXPECT_EQ(At(), "StartPoint");
+    EXPECT_TRUE(Object("LocationMarker").interactable);
+    for (const char* d : {"left", "right", "top", "bottom", "Left", "", "none"}) {
+        auto* point = h.Get("Crossing").GetComponent<game::AgentBubba9_TargetPointActor>();
+        std::string expect = std::string(d) == "left" ? "StartPoint" : std::string(d) == "right" ? "Harbour"
+                             : std::string(d) == "top" ? "CityZoom" : "";
+        engine::Transform* n = point->GetNeighbour(d);
+        EXPECT_EQ(n ? n->gameObject()->name() : "", expect) << d;
+    }
+}
+
+TEST_F(AgentBubba9Test, AgentBubba9TravelTimeGrowsWithDistanceAndSwipesOnTheWayAreIgnored) {
+    using D = testkit::SwipeDirection;
+    Open(9);
+    h.input().Swipe("LocationMarker", D::Right);  // 400 px
+    EXPECT_NEAR(Marker().travelDuration, 0.4f, 0.001f);
+    h.input().Swipe("LocationMarker", D::Up);  // on the way: ignored
+    h.Advance(0.5f);
+    EXPECT_EQ(At(), "Crossing");
+    h.input().Swipe("LocationMarker", D::Right);  // 330 px
+    EXPECT_NEAR(Marker().travelDuration, 0.33f, 0.001f);
+    h.Advance(0.25f);
+    EXPECT_EQ(At(), "Crossing") << "still on the way";
+    h.Advance(0.15f);
+    EXPECT_EQ(At(), "Harbour");
 }
 
 }  // namespace
