@@ -17,6 +17,13 @@
 #include "stories/AgentBubba/AgentBubba8_TrainActor.h"
 #include "stories/AgentBubba/AgentBubba9_LocationActor.h"
 #include "stories/AgentBubba/AgentBubba9_TargetPointActor.h"
+#include "stories/AgentBubba/AgentBubba10_BaseballBatActor.h"
+#include "stories/AgentBubba/AgentBubba10_BubbaActor.h"
+#include "stories/AgentBubba/AgentBubba10_CctvActor.h"
+#include "stories/AgentBubba/AgentBubba10_Guard1Actor.h"
+#include "stories/AgentBubba/AgentBubba10_Guard2Actor.h"
+#include "stories/AgentBubba/AgentBubba10_GuardsActor.h"
+#include "stories/AgentBubba/AgentBubba10_IDActor.h"
 #include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 
@@ -549,6 +556,92 @@ TEST_F(AgentBubba9Test, AgentBubba9TravelTimeGrowsWithDistanceAndSwipesOnTheWayA
     EXPECT_EQ(At(), "Crossing") << "still on the way";
     h.Advance(0.15f);
     EXPECT_EQ(At(), "Harbour");
+}
+
+}  // namespace
+
+namespace {
+
+class AgentBubba10Test : public AgentBubbaLevelTest {};
+
+TEST_F(AgentBubba10Test, AgentBubba10EveryActorHasItsReferences) {
+    Open(10);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba10_IDActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba10_Guard1Actor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba10_Guard2Actor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba10_GuardsActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba10_CctvActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba10_BaseballBatActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba10_BubbaActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("runComplete"));
+}
+
+TEST_F(AgentBubba10Test, AgentBubba10TheGuardsTakeEachOtherOutAndTheBatBreaksTheCamera) {
+    Open(10);
+    Play("tap IDCard\n");
+    h.Advance(0.25f);
+    EXPECT_TRUE(Object("Guard1").interactable);
+    Play("drag Guard1 Guard1Target\n");
+    h.Advance(0.2f);
+    EXPECT_FALSE(Object("Guard1").interactable);
+    h.Advance(1.0f);  // walked under the camera
+    EXPECT_TRUE(Shown("Guard1FaceCaught"));
+    EXPECT_EQ(Played("agentbubba10_camera_alarm"), 1);
+    h.Advance(0.65f);
+    EXPECT_TRUE(Shown("CctvRedLight")) << "the alarm ends red";
+    EXPECT_FALSE(Shown("CctvGreenLight"));
+    // The second guard comes (1 s after the detection), hits, drops the bat.
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Guard1FaceOut"); }, 3.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BaseballBat"); }, 1.0f));
+    EXPECT_FALSE(Shown("Guard2Bat"));
+    Play("tap BaseballBat\n");
+    h.Advance(0.6f);
+    EXPECT_FALSE(Shown("CctvBroken")) << "the bat lies there, not yet to be taken";
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("GuardsLeaving"); }, 1.5f));
+    EXPECT_FALSE(Shown("Guard1Body"));
+    EXPECT_FALSE(Shown("Guard2Body"));
+    EXPECT_FALSE(Object("BaseballBat").interactable);
+    h.Advance(1.05f);
+    EXPECT_TRUE(Object("BaseballBat").interactable);
+    EXPECT_TRUE(Shown("CctvRedLight")) << "still red while the guards walk";
+    h.Advance(1.2f);
+    EXPECT_TRUE(Shown("CctvGreenLight"));
+    EXPECT_FALSE(Shown("CctvRedLight"));
+    Play("tap BaseballBat\n");
+    h.Advance(0.55f);
+    EXPECT_TRUE(Shown("CctvBroken"));
+    EXPECT_FALSE(Shown("CctvGreenLight"));
+    EXPECT_FALSE(Shown("CctvRedLight"));
+    EXPECT_TRUE(Shown("BubbaFaceSneaky"));
+    // 1 s, then 4 s of tiptoeing.
+    h.Advance(4.8f);
+    EXPECT_THAT(TaskList(), ElementsAre("runComplete"));
+    h.Advance(0.4f);
+    EXPECT_THAT(TaskList(), IsEmpty());
+    float z1 = Z("Bubba");
+    h.Advance(0.13f);
+    EXPECT_NE(Z("Bubba"), z1) << "he keeps waddling at the end";
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba10Test, AgentBubba10TheRegisteredSolutionWins) {
+    Open(10);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The guard goes nowhere while his card is on his belt; the camera keeps green.
+TEST_F(AgentBubba10Test, AgentBubba10TheGuardStaysUntilHisCardHasFallen) {
+    Open(10);
+    engine::Vector3 at = h.Get("Guard1").transform()->position();
+    Play("drag Guard1 Guard1Target\n");
+    h.Advance(0.3f);
+    EXPECT_NEAR(h.Get("Guard1").transform()->position().x, at.x, 0.5f);
+    EXPECT_TRUE(Shown("CctvGreenLight"));
+    EXPECT_FALSE(Shown("BaseballBat"));
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Solve();
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace
