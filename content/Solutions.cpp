@@ -22,18 +22,24 @@ const std::string* SolutionOf(std::string_view scene) {
     return it == All().end() ? nullptr : &it->second;
 }
 
-std::string Walkthrough(std::string_view storyName) {
+std::string Walkthrough(std::string_view storyName, int lastLevel) {
     auto story = game::ParseStory(storyName);
     if (!story) throw std::invalid_argument("No story " + std::string(storyName));
     const auto& ids = game::Strings::levels().at(*story);
+    // The list runs from the start screen's entry to the end marker.
+    const size_t levels = ids.size() < 2 ? 0 : ids.size() - 2;
+    if (lastLevel < 0 || static_cast<size_t>(lastLevel) > levels)
+        throw std::invalid_argument(std::string(storyName) + " has no level " + std::to_string(lastLevel));
+    const size_t last = lastLevel == 0 ? levels : static_cast<size_t>(lastLevel);
     std::string script = "waitscene StartScreen\ntap StoryButton" + std::string(storyName) + "\n";
-    for (size_t i = 1; i + 1 < ids.size(); ++i) {
+    for (size_t i = 1; i <= last; ++i) {
         std::string scene = std::string(storyName) + std::to_string(ids[i]);
         const std::string* solution = SolutionOf(scene);
         if (!solution) throw std::logic_error("No solution for " + scene);
         script += "# " + scene + "\nwaitscene " + scene + "\n" + *solution;
         if (!script.empty() && script.back() != '\n') script += '\n';
-        script += i + 2 < ids.size() ? "waitscene NextLevel\ntap NextButton\n" : "waitscene FinalLevel\n";
+        if (i == levels) script += "waitscene FinalLevel\n";
+        else script += i < last ? "waitscene NextLevel\ntap NextButton\n" : "waitscene NextLevel\n";
     }
     return script;
 }
