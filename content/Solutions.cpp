@@ -38,8 +38,13 @@ std::string Walkthrough(std::string_view storyName, int lastLevel) {
         if (!solution) throw std::logic_error("No solution for " + scene);
         script += "# " + scene + "\nwaitscene " + scene + "\n" + *solution;
         if (!script.empty() && script.back() != '\n') script += '\n';
+        // The success screen's next button may offer the rate-us screen first: it is passed without
+        // a rating. The next level's moves start as soon as it is there, as before.
         if (i == levels) script += "waitscene FinalLevel\n";
-        else script += i < last ? "waitscene NextLevel\ntap NextButton\n" : "waitscene NextLevel\n";
+        else if (i < last)
+            script += "waitscene NextLevel\ntap NextButton\nwhile NextLevel\nwait 0.02\nend\n"
+                      "while LevelRate\ntap SubmitButton\nwait 0.5\nend\n";
+        else script += "waitscene NextLevel\n";
     }
     return script;
 }
