@@ -31,7 +31,10 @@ std::string Walkthrough(std::string_view storyName, int lastLevel) {
     if (lastLevel < 0 || static_cast<size_t>(lastLevel) > levels)
         throw std::invalid_argument(std::string(storyName) + " has no level " + std::to_string(lastLevel));
     const size_t last = lastLevel == 0 ? levels : static_cast<size_t>(lastLevel);
-    std::string script = "waitscene StartScreen\ntap StoryButton" + std::string(storyName) + "\n";
+    // The story's card may lie further down the list than the screen shows: the list is pulled up
+    // until the card can be tapped.
+    std::string script = "waitscene StartScreen\nwhile StartScreen\ntap StoryButton" + std::string(storyName) +
+                         "\ndrag 540,400 540,1400 0.5\nend\n";
     for (size_t i = 1; i <= last; ++i) {
         std::string scene = std::string(storyName) + std::to_string(ids[i]);
         const std::string* solution = SolutionOf(scene);

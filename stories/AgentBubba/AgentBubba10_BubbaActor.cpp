@@ -28,7 +28,7 @@ void AgentBubba10_BubbaActor::Run() {
     s.Append(MoveTo(transform(), bubbaRunRef1.get(), 1.0f).SetEase(Ease::Linear));
     s.Append(MoveTo(transform(), bubbaRunRef2.get(), 3.0f).SetEase(Ease::Linear));
     s.AppendCallback([this] {
-        if (levelActor && levelActor->levelTaskOfficer) levelActor->levelTaskOfficer->TaskIsCompleted("runComplete");
+        agentbubba::CompleteTask(levelActor.get(), "runComplete");
     });
 }
 

@@ -32,9 +32,7 @@ bool AgentBubba1_BubbaActor::ReferencesSet() const {
 void AgentBubba1_BubbaActor::Disturb() {
     LevelActor::CheckIfSoundOnAndPlay(snore.get());
     RotateTo(head.get(), headDisturbRef.get(), 0.15f);
-    Sequence s = Tweens::NewSequence();
-    s.Append(RotateTo(arm.get(), armRef1.get(), 0.15f)).AppendInterval(0.2f);
-    for (int i = 0; i < 5; ++i) s.Append(RotateTo(arm.get(), (i % 2 == 0 ? armRef2 : armRef1).get(), 0.15f));
+    Sequence s = agentbubba::ArmWave(arm.get(), armRef1.get(), armRef2.get());
     s.AppendInterval(0.2f).Append(RotateTo(arm.get(), armStartRef.get(), 0.15f));
 }
 

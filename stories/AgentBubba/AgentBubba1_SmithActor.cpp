@@ -31,9 +31,7 @@ void AgentBubba1_SmithActor::ObjectProcess(LevelTaskOfficer* officer) {
 }
 
 void AgentBubba1_SmithActor::Disturbed() {
-    Sequence s = Tweens::NewSequence();
-    s.Append(RotateTo(arm.get(), armRef1.get(), 0.15f)).AppendInterval(0.2f);
-    for (int i = 0; i < 5; ++i) s.Append(RotateTo(arm.get(), (i % 2 == 0 ? armRef2 : armRef1).get(), 0.15f));
+    Sequence s = agentbubba::ArmWave(arm.get(), armRef1.get(), armRef2.get());
     s.AppendInterval(0.2f).Append(RotateTo(arm.get(), armRefStart.get(), 0.15f));
     s.OnComplete([this] {
         if (relatedInteractableActor) relatedInteractableActor->interactable = true;

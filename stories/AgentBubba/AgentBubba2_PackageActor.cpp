@@ -66,7 +66,7 @@ Routine AgentBubba2_PackageActor::PuzzlePartComplete() {
         if (colorSequence) colorSequence.Kill();
         co_await WaitForSeconds{0.3f};
         OpenTheBag();
-        if (levelActor && levelActor->levelTaskOfficer) levelActor->levelTaskOfficer->TaskIsCompleted("openThePackage");
+        agentbubba::CompleteTask(levelActor.get(), "openThePackage");
         co_return;
     }
     std::vector<int> states(static_cast<size_t>(parts), 0);

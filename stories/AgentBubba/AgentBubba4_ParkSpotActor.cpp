@@ -35,7 +35,7 @@ void AgentBubba4_ParkSpotActor::SwitchTheCar() {
         if (newCar) PlayShine(newCar->transform());
     });
     s.AppendInterval(0.1f).AppendCallback([this] {
-        if (levelActor && levelActor->levelTaskOfficer) levelActor->levelTaskOfficer->TaskIsCompleted("carRevealed");
+        agentbubba::CompleteTask(levelActor.get(), "carRevealed");
     });
 }
 

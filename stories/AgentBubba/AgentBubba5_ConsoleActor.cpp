@@ -77,7 +77,7 @@ void AgentBubba5_ConsoleActor::DisplayThePaper() {
     });
     if (paper) s.Append(Tweens::LocalMove(paper.get(), Vector3::zero(), 0.6f));
     s.AppendInterval(0.3f).AppendCallback([this] {
-        if (levelActor && levelActor->levelTaskOfficer) levelActor->levelTaskOfficer->TaskIsCompleted("correctCombination");
+        agentbubba::CompleteTask(levelActor.get(), "correctCombination");
     });
 }
 

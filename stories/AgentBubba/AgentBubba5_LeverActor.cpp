@@ -1,10 +1,7 @@
 #include "stories/AgentBubba/AgentBubba5_LeverActor.h"
 
-#include <cmath>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/actors/LevelActor.h"
 #include "stories/AgentBubba/AgentBubba5_ConsoleActor.h"
@@ -16,8 +13,7 @@ bool AgentBubba5_LeverActor::ReferencesSet() const { return agentbubba::AllSet(c
 
 void AgentBubba5_LeverActor::RotateProcess(float angleAddition) {
     InteractableObjectsActorAbstract::RotateProcess(angleAddition);
-    if (std::fabs(angleAddition) < deadZone) return;
-    transform()->Rotate({0, 0, angleAddition});
+    agentbubba::TurnBy(transform(), angleAddition, deadZone);
 }
 
 void AgentBubba5_LeverActor::ObjectProcess(LevelTaskOfficer* officer) {
@@ -29,11 +25,6 @@ void AgentBubba5_LeverActor::ObjectProcess(LevelTaskOfficer* officer) {
     TouchForceStop();
 }
 
-Routine AgentBubba5_LeverActor::ResetTheLever() {
-    co_await WaitForSeconds{0.35f};
-    Tweens::Rotate(transform(), Vector3::zero(), 0.2f).OnComplete([this] {
-        if (relatedInteractableActor) relatedInteractableActor->interactable = true;
-    });
-}
+Routine AgentBubba5_LeverActor::ResetTheLever() { return agentbubba::BackToRest(transform(), relatedInteractableActor); }
 
 }  // namespace game

@@ -1,10 +1,7 @@
 #include "stories/AgentBubba/AgentBubba5_WheelActor.h"
 
-#include <cmath>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/actors/LevelActor.h"
 #include "stories/AgentBubba/AgentBubba5_ConsoleActor.h"
@@ -16,8 +13,7 @@ bool AgentBubba5_WheelActor::ReferencesSet() const { return agentbubba::AllSet(c
 
 void AgentBubba5_WheelActor::RotateProcess(float angleAddition) {
     InteractableObjectsActorAbstract::RotateProcess(angleAddition);
-    if (std::fabs(angleAddition) < deadZone) return;
-    transform()->Rotate({0, 0, angleAddition});
+    agentbubba::TurnBy(transform(), angleAddition, deadZone);
 }
 
 void AgentBubba5_WheelActor::ObjectProcess(LevelTaskOfficer* officer) {
@@ -29,11 +25,6 @@ void AgentBubba5_WheelActor::ObjectProcess(LevelTaskOfficer* officer) {
     TouchForceStop();
 }
 
-Routine AgentBubba5_WheelActor::ResetTheWheel() {
-    co_await WaitForSeconds{0.35f};
-    Tweens::Rotate(transform(), Vector3::zero(), 0.2f).OnComplete([this] {
-        if (relatedInteractableActor) relatedInteractableActor->interactable = true;
-    });
-}
+Routine AgentBubba5_WheelActor::ResetTheWheel() { return agentbubba::BackToRest(transform(), relatedInteractableActor); }
 
 }  // namespace game

@@ -19,7 +19,7 @@ bool AgentBubba6_BubbaActor::ReferencesSet() const {
 }
 
 void AgentBubba6_BubbaActor::Complete(const char* task) {
-    if (levelActor && levelActor->levelTaskOfficer) levelActor->levelTaskOfficer->TaskIsCompleted(task);
+    agentbubba::CompleteTask(levelActor.get(), task);
 }
 
 void AgentBubba6_BubbaActor::EquipTheBanana() {
@@ -63,7 +63,7 @@ Sequence AgentBubba6_BubbaActor::ExplodeAndAssembleSuitParts(Transform* containe
         all.Insert(0.0f, up);
     }
     all.AppendCallback([this] {
-        if (levelActor && levelActor->levelTaskOfficer) levelActor->levelTaskOfficer->TaskFailed(0.3f);
+        agentbubba::FailTask(levelActor.get(), 0.3f);
     });
     return all;
 }

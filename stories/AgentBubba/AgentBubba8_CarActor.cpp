@@ -17,7 +17,7 @@ bool AgentBubba8_CarActor::ReferencesSet() const {
 }
 
 void AgentBubba8_CarActor::Fail(float delay) {
-    if (levelActor && levelActor->levelTaskOfficer) levelActor->levelTaskOfficer->TaskFailed(delay);
+    agentbubba::FailTask(levelActor.get(), delay);
 }
 
 void AgentBubba8_CarActor::GasFullPower() {

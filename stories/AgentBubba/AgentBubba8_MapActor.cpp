@@ -91,7 +91,7 @@ void AgentBubba8_MapActor::FinishProcess() {
     s.AppendCallback([this, pose1, pose2] {
         SetShown(pose1, false);
         SetShown(pose2, true);
-        if (levelActor && levelActor->levelTaskOfficer) levelActor->levelTaskOfficer->TaskIsCompleted("carSaved");
+        agentbubba::CompleteTask(levelActor.get(), "carSaved");
     });
 }
 

@@ -1,5 +1,6 @@
 #include "stories/AgentBubba/AgentBubbaKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/tween/Tweens.h"
 #include "game/actors/GetInputOfficer.h"
+#include "game/actors/InteractableObjectsActorAbstract.h"
 #include "game/actors/InputManager.h"
 #include "game/actors/LevelActor.h"
 #include "game/actors/LevelItemAndInputManagementOfficer.h"
@@ -44,6 +46,58 @@ float Signed(float angle) {
     return a;
 }
 }  // namespace
+
+Sequence ArmWave(Transform* arm, Transform* first, Transform* second) {
+    Sequence s = Tweens::NewSequence();
+    s.Append(RotateTo(arm, first, 0.15f)).AppendInterval(0.2f);
+    for (int i = 0; i < 5; ++i) s.Append(RotateTo(arm, i % 2 == 0 ? second : first, 0.15f));
+    return s;
+}
+
+void CompleteTask(const LevelActor* level, const std::string& taskCode) {
+    if (level && level->levelTaskOfficer) level->levelTaskOfficer->TaskIsCompleted(taskCode);
+}
+
+void FailTask(const LevelActor* level, float delay) {
+    if (level && level->levelTaskOfficer) level->levelTaskOfficer->TaskFailed(delay);
+}
+
+void SettleOnNearestPlace(InteractableObjectsActorAbstract& item, AudioSource* sound,
+                          std::function<void(GameObject* place)> arrived) {
+    LevelActor::CheckIfSoundOnAndPlay(sound);
+    InteractibleObjectActor* object = item.relatedInteractableActor.get();
+    Transform* place = object ? NearestTarget(item.transform(), *object) : nullptr;
+    if (!place) return;
+    Ref<GameObject> placeObject = place->gameObject();
+    Tweens::Move(item.transform(), place->position(), 0.2f).OnComplete([placeObject, arrived = std::move(arrived)] {
+        arrived(placeObject.get());
+    });
+}
+
+Transform* NearestTarget(const Transform* item, const InteractibleObjectActor& object) {
+    return InteractableObjectsActorAbstract::FindTheClosestTarget(
+        item, object.multipleTargetObjects, [](const Ref<GameObject>& go) { return go ? go->transform() : nullptr; });
+}
+
+void RemoveTarget(InteractibleObjectActor* object, const GameObject* place) {
+    if (!object) return;
+    auto& targets = object->multipleTargetObjects;
+    auto it = std::find_if(targets.begin(), targets.end(), [&](const Ref<GameObject>& t) { return t.get() == place; });
+    if (it != targets.end()) targets.erase(it);
+}
+
+void TurnBy(Transform* control, float step, float deadZone) {
+    if (!control || std::fabs(step) < deadZone) return;
+    control->Rotate({0, 0, step});
+}
+
+Routine BackToRest(Ref<Transform> control, Ref<InteractibleObjectActor> object) {
+    co_await WaitForSeconds{0.35f};
+    if (!control) co_return;
+    Tweens::Rotate(control.get(), Vector3::zero(), 0.2f).OnComplete([object] {
+        if (object) object->interactable = true;
+    });
+}
 
 float SignedLocalZ(const Transform* t) { return t ? Signed(t->localEulerAngles().z) : 0.0f; }
 float SignedZ(const Transform* t) { return t ? Signed(t->eulerAngles().z) : 0.0f; }

@@ -2,10 +2,13 @@
 // What the levels of the story AgentBubba share: the actor level's screen with its officers and
 // input, the makers of touchable objects, reference points and sounds for the scene builders, and
 // the few tween steps every actor uses (to a reference's place or turn).
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "content/LevelSceneKit.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 #include "engine/tween/Tween.h"
 #include "game/actors/InteractibleObjectActor.h"
@@ -18,6 +21,7 @@ class Transform;
 }  // namespace engine
 
 namespace game {
+class InteractableObjectsActorAbstract;
 class LevelActor;
 class LevelTaskOfficer;
 }  // namespace game
@@ -34,6 +38,30 @@ void SetShown(Transform* t, bool shown);
 // The signed angle about the screen axis of a transform's own rotation, into (-180, 180].
 float SignedLocalZ(const Transform* t);
 float SignedZ(const Transform* t);
+
+// A wave of an arm: to `first`, a pause of 0.2 s, then five turns alternating `second` and
+// `first` (0.15 s each).
+Sequence ArmWave(Transform* arm, Transform* first, Transform* second);
+
+// Reports the task to the level's task officer (nothing without one).
+void CompleteTask(const LevelActor* level, const std::string& taskCode);
+// The level's loss through its task officer (nothing without one).
+void FailTask(const LevelActor* level, float delay);
+
+// Slides the dropped item onto the nearest of its drop places (its sound first) and hands that
+// place on once it is there.
+void SettleOnNearestPlace(InteractableObjectsActorAbstract& item, AudioSource* sound,
+                          std::function<void(GameObject* place)> arrived);
+
+// The drop place nearest to the item among its object's targets, or null.
+Transform* NearestTarget(const Transform* item, const InteractibleObjectActor& object);
+// Takes the first occurrence of the place off the object's targets.
+void RemoveTarget(InteractibleObjectActor* object, const GameObject* place);
+
+// One input of a rotating control: its turn by the finger's step (steps under the dead zone are
+// dropped) and its rest: after 0.35 s back to (0, 0, 0) in 0.2 s, then touchable again.
+void TurnBy(Transform* control, float step, float deadZone);
+Routine BackToRest(Ref<Transform> control, Ref<InteractibleObjectActor> object);
 
 // Every reference handed in is set (the scene checks of the level tests use it).
 template <class... R>
