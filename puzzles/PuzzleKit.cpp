@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Button.h"
@@ -287,6 +289,16 @@ void LabelKeys(const std::vector<Ref<Button>>& keys, bool russian) {
             if (const Font* bold = gm->fontsBold.Find(Strings::Language::RU)) text->SetFont(*bold);
         }
     }
+}
+
+Vector3 PointerWorld(const Component& element) {
+    const Vector3 p = Input::mousePosition();
+    const Canvas* canvas = element.GetComponentInParent<Canvas>();
+    if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
+    if (canvas && canvas->renderMode() == RenderMode::ScreenSpaceOverlay) return {p.x, p.y, 0.0f};
+    const Camera* cam = canvas ? canvas->eventCamera() : nullptr;
+    if (!cam) cam = Camera::main();
+    return cam ? cam->ScreenToWorldPoint({p.x, p.y, 10.0f}) : Vector3{p.x, p.y, 0.0f};
 }
 
 // ---- pull

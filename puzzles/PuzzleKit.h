@@ -172,6 +172,10 @@ std::string CurrentLevelLocal();
 void LabelKeys(const std::vector<Ref<Button>>& keys, bool russian = false);
 std::string KeyLetter(int index, bool russian);
 
+// The pointer's world position in the space of `element`'s canvas (screen pixels on an overlay
+// canvas, else through the canvas's camera or the main one).
+Vector3 PointerWorld(const Component& element);
+
 // ---- pull gesture: the pointer in screen fractions, and a pull's direction (0 up, 90 right,
 // -90 left, +-180 down).
 Vector2 PointerFraction();

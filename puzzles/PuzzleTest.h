@@ -3,8 +3,10 @@
 // it by its name as the current level of a story (Joe's first), as the game would play it there:
 // its pass counts as that level's and the success screen follows.
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "testkit/LevelTest.h"
 
@@ -18,8 +20,17 @@ protected:
         gm.currentStory = story_;
         gm.SetCurrentLevel(1);
         scene_ = name;
+        // A scene opened again over itself: wait for the new copy, not the old one.
+        auto loaded = std::make_shared<bool>(false);
+        auto id = engine::SceneManager::sceneLoaded().AddListener(
+            [loaded, name](engine::Scene scene, engine::LoadSceneMode) {
+                if (scene.name() == name) *loaded = true;
+            },
+            {.unowned = true});
         game::GameManager::LoadScene(name);
-        ASSERT_TRUE(h.WaitForScene(name)) << name << " did not open";
+        const bool opened = h.RunUntil([&] { return *loaded && h.ActiveSceneName() == name; }, 10.0f);
+        engine::SceneManager::sceneLoaded().RemoveListener(id);
+        ASSERT_TRUE(opened) << name << " did not open";
         h.Steps(1);
     }
     // How often the level was passed (its completion event).
