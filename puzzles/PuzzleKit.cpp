@@ -27,6 +27,8 @@ namespace game::puzzles {
 
 Place Under(const Behaviour& level) { return Place{level.transform(), false, {}}; }
 
+Place Under(Transform* parent) { return Place{parent, false, {}}; }
+
 Place At(const Behaviour& level, const Transform* x) {
     return Place{level.transform(), true, x ? x->position() : level.transform()->position()};
 }

@@ -40,6 +40,8 @@ struct Place {
 };
 // Under the level: a child of the level's object, placed as its template is.
 Place Under(const Behaviour& level);
+// Under another parent the level's Part names, placed as the template is.
+Place Under(Transform* parent);
 // At X: X's world position, as a child of the level's object (or of `parent`).
 Place At(const Behaviour& level, const Transform* x);
 Place At(Transform* parent, Vector3 worldPosition);
