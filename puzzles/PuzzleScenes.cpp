@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AutoDestroySelf.h"
@@ -12,6 +14,13 @@ namespace puzzles::scene {
 
 using namespace engine;
 using namespace content::scene;
+
+void CameraCanvas(const LevelScreen& screen) {
+    auto* canvas = screen.canvas->GetComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(GameObject::Find("Main Camera")->GetComponent<Camera>());
+    canvas->SetPlaneDistance(10.0f);
+}
 
 Button* TapButton(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
     return Picture(parent, name, at, size)->AddComponent<Button>();

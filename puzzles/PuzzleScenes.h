@@ -19,6 +19,10 @@ class ButtonExtended;
 
 namespace puzzles::scene {
 
+// Puts the level's canvas in the main camera's view (plane z = 0 in front of it), for levels
+// whose colliders are hit or dragged through the camera.
+void CameraCanvas(const content::scene::LevelScreen& screen);
+
 // A pictured button that clicks.
 engine::Button* TapButton(engine::Transform* parent, const std::string& name, engine::Vector2 at,
                           engine::Vector2 size);
