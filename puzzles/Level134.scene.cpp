@@ -59,7 +59,7 @@ void BuildLevel134() {
 void RegisterLevel134(SceneRegistry& registry) {
     registry.Register("Level134", BuildLevel134);
     // A finger holds the target; the shot; a second finger spreads from it while the arrow flies.
-    content::RegisterSolution("Level134", "press Target\ntap Archer\ndrag 890,1440 1060,1600 0.3\n");
+    content::RegisterSolution("Level134", "press Target\ntap Archer\ndrag 890,1440 1060,1600 0.3\nlift\n");
 }
 
 }  // namespace stories
