@@ -18,10 +18,7 @@ void BuildLevel1() {
     Label(s.root, "Riddle", {0, 750}, {900, 200}, "");
     auto* level = s.level->AddComponent<game::Level1>();
     puzzles::scene::Keypad pad = puzzles::scene::BuildKeypad(s.root, {0, -250});
-    level->inputField = pad.inputField;
-    level->numpadButtons = pad.digits;
-    level->clearButton = pad.clear;
-    level->okButton = pad.ok;
+    puzzles::scene::WireKeypad(*level, pad);
     level->correctIconPrefab = puzzles::scene::MarkPrefab("CorrectIcon");
     level->wrongIconPrefab = puzzles::scene::MarkPrefab("WrongIcon");
 }

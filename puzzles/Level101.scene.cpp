@@ -18,10 +18,7 @@ void BuildLevel101() {
     Picture(s.root, "AppleTree", {0, 620}, {800, 560}, false);
     auto* level = s.level->AddComponent<game::Level101>();
     puzzles::scene::Keypad pad = puzzles::scene::BuildKeypad(s.root, {0, -350});
-    level->inputField = pad.inputField;
-    level->numpadButtons = pad.digits;
-    level->clearButton = pad.clear;
-    level->okButton = pad.ok;
+    puzzles::scene::WireKeypad(*level, pad);
     level->maxLength = 5;
     level->correctAnswer_en = "6";
     level->correctIconPrefab = puzzles::scene::EffectPrefab("CorrectIcon", 1.5f);

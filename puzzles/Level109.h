@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Assets.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"

@@ -15,8 +15,6 @@ namespace {
 
 using puzzletest::PuzzleTest;
 
-int Effects() { return static_cast<int>(engine::FindObjectsOfType<game::AutoDestroySelf>().size()); }
-
 TEST_F(PuzzleTest, Level109WithoutTheSnareTheRabbitGetsHomeAndAllStartsAgain) {
     OpenScene("Level109");
     const engine::Vector3 home = h.Get("Rabbit").transform()->position();
@@ -120,12 +118,7 @@ TEST_F(PuzzleTest, Level113TheCarriedPlateWinsOnce) {
     h.Steps(3);
     h.Get("Plate").transform()->SetPosition(h.Get("Kid3Hands").transform()->position());
     h.Steps(3);
-    int most = 0;
-    ASSERT_TRUE(h.RunUntil([&] {
-        most = std::max(most, Effects());
-        return Passes() > 0;
-    }, 5.0f));
-    EXPECT_EQ(most, 1);
+    EXPECT_EQ(MostEffectsUntilPassed({}, 5.0f), 1);
     EXPECT_TRUE(PassedOnce());
 }
 

@@ -20,8 +20,6 @@ namespace {
 using game::Strings;
 using puzzletest::PuzzleTest;
 
-int Effects() { return static_cast<int>(engine::FindObjectsOfType<game::AutoDestroySelf>().size()); }
-
 TEST_F(PuzzleTest, Level114OnlyTheLanguagesOwnLetterFillsTheGap) {
     struct Case {
         Strings::Language language;
@@ -117,12 +115,7 @@ TEST_F(PuzzleTest, Level117NothingFailsOnceTheCatIsFed) {
     ASSERT_EQ(AttemptOutcome(), Outcome::Won);
     Play("drag cat Bush\n");
     EXPECT_FALSE(Shown("Wrong(Clone)"));
-    int most = 0;
-    ASSERT_TRUE(h.RunUntil([&] {
-        most = std::max(most, Effects());
-        return Passes() > 0;
-    }, 6.0f));
-    EXPECT_EQ(most, 1);
+    EXPECT_EQ(MostEffectsUntilPassed({}, 6.0f), 1);
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -140,12 +133,7 @@ TEST_F(PuzzleTest, Level118TheSoupWinsOnceAndTheRobotTapsTheGlass) {
     EXPECT_FALSE(h.Get("Soup").GetComponent<game::DraggableItem>()->enabled());
     h.Get("Soup").transform()->SetPosition(h.Get("Spoon").transform()->position());
     h.Steps(3);
-    int most = 0;
-    ASSERT_TRUE(h.RunUntil([&] {
-        most = std::max(most, Effects());
-        return Passes() > 0;
-    }, 5.0f));
-    EXPECT_EQ(most, 1);
+    EXPECT_EQ(MostEffectsUntilPassed({}, 5.0f), 1);
     EXPECT_TRUE(PassedOnce());
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 using puzzletest::PuzzleTest;
 
-int Effects() { return static_cast<int>(engine::FindObjectsOfType<game::AutoDestroySelf>().size()); }
 std::string Sum() { return engine::GameObject::Find("Sum")->GetComponent<engine::Text>()->text(); }
 
 TEST_F(PuzzleTest, Level11_CookieStaysInItsFrameAndTheDogSendsItBack) {
@@ -128,12 +127,7 @@ TEST_F(PuzzleTest, Level123TheSignsFallInEitherOrderAndTheSumWinsOnce) {
     // Shots after the win re-run the hits: still one tick and one pass.
     h.Advance(0.6f);
     Play("tap Fuse\n");
-    int most = 0;
-    ASSERT_TRUE(h.RunUntil([&] {
-        most = std::max(most, Effects());
-        return Passes() > 0;
-    }, 6.0f));
-    EXPECT_EQ(most, 1);
+    EXPECT_EQ(MostEffectsUntilPassed({}, 6.0f), 1);
     EXPECT_TRUE(PassedOnce());
 }
 

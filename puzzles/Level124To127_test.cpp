@@ -17,11 +17,6 @@ namespace {
 using game::Strings;
 using puzzletest::PuzzleTest;
 
-int Ticks() {
-    int n = 0;
-    for (auto* e : engine::FindObjectsOfType<game::AutoDestroySelf>()) n += e->gameObject()->name() == "Correct(Clone)";
-    return n;
-}
 std::string Word() { return engine::GameObject::Find("Word")->GetComponent<engine::Text>()->text(); }
 
 TEST_F(PuzzleTest, Level124TheCrocodileBitesAHandInItsShutMouth) {
@@ -113,14 +108,14 @@ TEST_F(PuzzleTest, Level127EachFishOnceAndTheFourthDifferentOneWins) {
     ASSERT_TRUE(Shown("Wrong(Clone)")) << "the second helping is marked";
     EXPECT_NEAR(h.Get("Wrong(Clone)").transform()->position().y, h.Get("Fish2").transform()->position().y, 0.5f);
     Play("drag FishFood Fish3\n");
-    EXPECT_TRUE(StillUndecided(0.1f) || Ticks() == 0);
+    EXPECT_TRUE(StillUndecided(0.1f) || EffectCount("Correct(Clone)") == 0);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Play("drag FishFood Fish4\n");
-    EXPECT_EQ(Ticks(), 1);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
     EXPECT_FALSE(Shown("FoodFlakes"));
     // More food after the last fish: a mark at most, no second win.
     Play("drag FishFood Fish1\n");
-    EXPECT_EQ(Ticks(), 1);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
     EXPECT_TRUE(PassedOnce());
 }
 

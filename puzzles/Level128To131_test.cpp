@@ -18,11 +18,6 @@ namespace {
 
 using puzzletest::PuzzleTest;
 
-int EffectsNamed(const std::string& name) {
-    int n = 0;
-    for (auto* e : engine::FindObjectsOfType<game::AutoDestroySelf>()) n += e->gameObject()->name() == name;
-    return n;
-}
 std::string Taps(const char* name, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += std::string("tap ") + name + "\n";
@@ -92,11 +87,11 @@ TEST_F(PuzzleTest, Level12_BlueBallTakesOnlyTheFlag) {
 TEST_F(PuzzleTest, Level13FebruaryAndOnlyOnce) {
     OpenScene("Level13");
     Play("tap March\ntap May\ntap March\n");
-    EXPECT_EQ(EffectsNamed("Cross(Clone)"), 3) << "every wrong month is marked";
+    EXPECT_EQ(EffectCount("Cross(Clone)"), 3) << "every wrong month is marked";
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Play("tap February\ntap February\ntap May\n");
-    EXPECT_EQ(EffectsNamed("Tick(Clone)"), 1);
-    EXPECT_GE(EffectsNamed("Cross(Clone)"), 1) << "still marked after the right answer";
+    EXPECT_EQ(EffectCount("Tick(Clone)"), 1);
+    EXPECT_GE(EffectCount("Cross(Clone)"), 1) << "still marked after the right answer";
     EXPECT_TRUE(PassedOnce());
 }
 

@@ -19,11 +19,6 @@ namespace {
 using game::Strings;
 using puzzletest::PuzzleTest;
 
-int Ticks() {
-    int n = 0;
-    for (auto* e : engine::FindObjectsOfType<game::AutoDestroySelf>()) n += e->gameObject()->name() == "Correct(Clone)";
-    return n;
-}
 
 TEST_F(PuzzleTest, Level132TheOrderIsAppleCherryBananaGrape) {
     OpenScene("Level132");
@@ -41,7 +36,7 @@ TEST_F(PuzzleTest, Level132TheOrderIsAppleCherryBananaGrape) {
     EXPECT_FALSE(Shown("Badge4"));
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Solve();
-    EXPECT_EQ(Ticks(), 1);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -101,7 +96,7 @@ TEST_F(PuzzleTest, Level135NothingFailsAfterTheCheese) {
     int most = 0;
     bool crossed = false;
     ASSERT_TRUE(h.RunUntil([&] {
-        most = std::max(most, Ticks());
+        most = std::max(most, EffectCount("Correct(Clone)"));
         crossed = crossed || Shown("Wrong(Clone)");
         return Passes() > 0;
     }, 8.0f));

@@ -16,17 +16,11 @@ namespace {
 
 using puzzletest::PuzzleTest;
 
-int Crosses() {
-    int n = 0;
-    for (auto* e : engine::FindObjectsOfType<game::AutoDestroySelf>()) n += e->gameObject()->name() == "Wrong(Clone)";
-    return n;
-}
-
 TEST_F(PuzzleTest, Level137TappedCarsOnlyWearACross) {
     OpenScene("Level137");
     const float x0 = At("Car1").x;
     Play("tap Car1\ntap Car2\ntap Car1\n");
-    EXPECT_EQ(Crosses(), 3);
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 3);
     engine::GameObject& cross = *engine::FindObjectOfType<game::AutoDestroySelf>()->gameObject();
     EXPECT_TRUE(cross.transform()->parent()->gameObject()->name().rfind("Car", 0) == 0) << "the cross rides along";
     EXPECT_NE(At("Car1").x, x0) << "the cars keep driving";
@@ -103,7 +97,7 @@ TEST_F(PuzzleTest, Level141OnlyLandscapeLeft) {
 TEST_F(PuzzleTest, Level142OnlyTheMiddleWhistle) {
     OpenScene("Level142");
     Play("drag Hand Box1\nwaitfor Whistle1\ntap Whistle1\ntap Whistle1\n");
-    EXPECT_EQ(Crosses(), 2);
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 2);
     Play("drag Hand Box3\nwaitfor Whistle3\ntap Whistle3\n");
     EXPECT_TRUE(Shown("Whistle1")) << "an opened whistle stays open";
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
@@ -125,14 +119,14 @@ TEST_F(PuzzleTest, Level144ACatHitBringsEveryAlienBack) {
     hit("Cat2");
     EXPECT_TRUE(Shown("Alien1")) << "back after the cat";
     EXPECT_EQ(level.counter, 0);
-    EXPECT_EQ(Crosses(), 1);
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
     EXPECT_NEAR(h.Get("Hammer").transform()->position().x, h.Get("Cat2").transform()->position().x, 0.5f);
     hit("Alien1");
     hit("Alien2");
     hit("Alien3");
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     hit("Cat1");  // after the last alien a cat changes nothing
-    EXPECT_EQ(Crosses(), 1);
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
     EXPECT_FALSE(Shown("Alien1"));
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level144_bonk"), 4);
     EXPECT_TRUE(PassedOnce());

@@ -35,7 +35,6 @@ protected:
         OpenScene("PuzzleFrame");
     }
     FrameLevel& level() { return LevelOf<FrameLevel>(); }
-    int Effects() { return static_cast<int>(engine::FindObjectsOfType<game::AutoDestroySelf>().size()); }
 };
 
 TEST_F(PuzzleFrameTest, AWinPassesOnceWhenItsEffectHasGone) {
@@ -43,9 +42,9 @@ TEST_F(PuzzleFrameTest, AWinPassesOnceWhenItsEffectHasGone) {
     WinByEffect(level(), Under(level()));  // a second right answer finds the level decided
     DirectWin();
     h.Advance(0.4f);
-    EXPECT_EQ(Effects(), 0);
+    EXPECT_EQ(EffectCount(), 0);
     h.Advance(0.2f);
-    EXPECT_EQ(Effects(), 1);
+    EXPECT_EQ(EffectCount(), 1);
     h.Advance(2.5f);
     EXPECT_EQ(Passes(), 0) << "the pass waits for the tick to go";
     EXPECT_TRUE(PassedOnce());
@@ -56,7 +55,7 @@ TEST_F(PuzzleFrameTest, AFailAfterTheWinShowsNothingAndResetsNothing) {
     ASSERT_TRUE(Commit());
     int resets = 0;
     FailByEffect(level(), Under(level()), [&] { ++resets; });
-    EXPECT_EQ(Effects(), 0);
+    EXPECT_EQ(EffectCount(), 0);
     WinByEffectCommitted(level(), Under(level()), 1.0f);
     EXPECT_TRUE(PassedOnce());
     EXPECT_EQ(resets, 0);
@@ -65,7 +64,7 @@ TEST_F(PuzzleFrameTest, AFailAfterTheWinShowsNothingAndResetsNothing) {
 TEST_F(PuzzleFrameTest, AWrongAnswerResetsWhenTheCrossHasGoneAndTheLevelCanStillBeWon) {
     int resets = 0;
     FailByEffect(level(), game::puzzles::At(level(), h.Get("Glass").transform()), [&] { ++resets; });
-    ASSERT_EQ(Effects(), 1);
+    ASSERT_EQ(EffectCount(), 1);
     EXPECT_EQ(engine::FindObjectOfType<game::AutoDestroySelf>()->transform()->position(),
               h.Get("Glass").transform()->position());
     h.Advance(2.9f);

@@ -38,6 +38,14 @@ struct Keypad {
     engine::Ref<engine::Button> clear, ok;
 };
 Keypad BuildKeypad(engine::Transform* parent, engine::Vector2 at);
+// Hands the keypad to a keypad level's fields.
+template <class Level>
+void WireKeypad(Level& level, const Keypad& pad) {
+    level.inputField = pad.inputField;
+    level.numpadButtons = pad.digits;
+    level.clearButton = pad.clear;
+    level.okButton = pad.ok;
+}
 
 // A plain mark that the level removes itself, and a self-removing one of `seconds`.
 engine::Prefab MarkPrefab(const std::string& name);

@@ -4,9 +4,13 @@
 // its pass counts as that level's and the success screen follows.
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <string>
 
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/AutoDestroySelf.h"
 #include "game/core/GameManager.h"
 #include "testkit/LevelTest.h"
 
@@ -37,6 +41,24 @@ protected:
     long Passes() const {
         auto events = h.AnalyticsEvents();
         return std::count(events.begin(), events.end(), std::string("c_level_complete_Joe_001"));
+    }
+    // The self-removing effects on screen: all of them, or those of one name ("Correct(Clone)").
+    static int EffectCount(std::string_view name = {}) {
+        int n = 0;
+        for (auto* e : engine::FindObjectsOfType<game::AutoDestroySelf>())
+            n += name.empty() || e->gameObject()->name() == name;
+        return n;
+    }
+    // Steps until the level was passed: the most effects seen at once on the way (as
+    // EffectCount counts them), or -1 when it did not pass in time.
+    int MostEffectsUntilPassed(std::string_view name = {}, float limit = 8.0f) {
+        int most = 0;
+        if (!h.RunUntil([&] {
+                most = std::max(most, EffectCount(name));
+                return Passes() > 0;
+            }, limit))
+            return -1;
+        return most;
     }
     // Steps until the level was passed, then a second more: true when it passed exactly once.
     bool PassedOnce(float limit = 10.0f) {
