@@ -90,7 +90,7 @@ TEST_F(PuzzleTest, Level116TheAnvilCracksOnlyAWalnutLyingOnTheBoard) {
 }
 
 TEST_F(PuzzleTest, Level117FeedingOutOfOrderFailsAndStartsAgain) {
-    for (const char* wrong : {"drag mouse cat\n", "drag cat leaf\n", "drag leaf mouse\n"}) {
+    for (const char* wrong : {"drag mouse cat\n", "drag cekirge mouse\n", "drag cat leaf\n", "drag leaf mouse\n"}) {
         SCOPED_TRACE(wrong);
         OpenScene("Level117");
         const engine::Vector3 mouse = h.Get("mouse").transform()->position();

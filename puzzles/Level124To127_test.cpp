@@ -26,6 +26,12 @@ TEST_F(PuzzleTest, Level124TheCrocodileBitesAHandInItsShutMouth) {
     EXPECT_EQ(h.Get("Crocodile").GetComponent<engine::Image>()->sprite().name(), "CrocodileBiting");
     EXPECT_FALSE(h.Get("Hand").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_EQ(Effect(), nullptr) << "the cross comes a second after the bite";
+    // Bitten, the hand reaching the wallet in the opened mouth takes nothing until all is back.
+    int jaw = h.input().Press("UpperJaw");
+    h.Get("Hand").transform()->SetPosition(h.Get("Wallet").transform()->position());
+    h.Steps(3);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    h.input().Release(jaw);
     ASSERT_TRUE(EffectCame(1.2f));
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 3.5f));
     h.Steps(1);

@@ -165,6 +165,13 @@ TEST(PuzzleFamilies, TheShakeDetectorFiresFromItsSquaredThreshold) {
         EXPECT_FALSE(shake.Detect(Vector3(0, -1, 0)));
         EXPECT_EQ(shake.Detect(Vector3(0, -1 - c.jolt, 0)), c.shakes);
     }
+    // With the filter held still the departure is the jolt itself: exactly the threshold shakes.
+    for (float jolt : {3.0f, 2.999f}) {
+        LevelShake exact;
+        exact.Start(Vector3(0, -1, 0));
+        exact.lowPassFilterFactor = 0.0f;
+        EXPECT_EQ(exact.Detect(Vector3(0, -1 - jolt, 0)), jolt >= 3.0f) << jolt;
+    }
     LevelShake held;
     held.Start(Vector3(0, -1, 0));
     int frames = 0;
