@@ -133,6 +133,11 @@ ParsedScript ParseInputScript(const std::string& text) {
         } else if (verb == "tap") {
             c.kind = Kind::Tap;
             if (!pointArgs(1, c.from)) return fail("tap needs an object or a position on the screen");
+        } else if (verb == "press") {
+            c.kind = Kind::Press;
+            if (pointArgs(1, c.from) != words.size()) return fail("press needs an object or a position on the screen");
+        } else if (verb == "lift") {
+            c.kind = Kind::Lift;
         } else if (verb == "hold") {
             c.kind = Kind::Hold;
             const size_t after = pointArgs(1, c.from);
@@ -363,6 +368,30 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
                                   engine::InputSystem::Current().QueueAccelerationSamples(samples);
                               }});
             busyUntil_ = t + 10 * kFrame;
+            break;
+        case Kind::Press: {
+            // Touch 1, so the gestures of the first finger go on meanwhile.
+            const ScriptCommand* command = &c;
+            steps_.push_back({t, [this, command](engine::Engine&) {
+                                  auto p = Resolve(command->from);
+                                  if (!p) {
+                                      Missing(*command, command->from.name);
+                                      return;
+                                  }
+                                  auto& input = engine::InputSystem::Current();
+                                  if (secondFingerDown_) input.ReleaseTouch(1);
+                                  input.PressTouch(1, *p);
+                                  secondFingerDown_ = true;
+                              }});
+            busyUntil_ = t + 2 * kFrame;
+            break;
+        }
+        case Kind::Lift:
+            steps_.push_back({t, [this](engine::Engine&) {
+                                  if (secondFingerDown_) engine::InputSystem::Current().ReleaseTouch(1);
+                                  secondFingerDown_ = false;
+                              }});
+            busyUntil_ = t + 2 * kFrame;
             break;
         case Kind::Orientation: {
             auto o = *OrientationOf(c.word);
