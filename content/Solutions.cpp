@@ -1,6 +1,5 @@
 #include "content/Solutions.h"
 
-#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -27,26 +26,28 @@ std::string Walkthrough(std::string_view storyName, int lastLevel) {
     auto story = game::ParseStory(storyName);
     if (!story) throw std::invalid_argument("No story " + std::string(storyName));
     const auto& ids = game::Strings::levels().at(*story);
-    // The story's card may lie further down the list: the list scrolls on until a tap lands on it.
+    // The list runs from the start screen's entry to the end marker.
+    const size_t levels = ids.size() < 2 ? 0 : ids.size() - 2;
+    if (lastLevel < 0 || static_cast<size_t>(lastLevel) > levels)
+        throw std::invalid_argument(std::string(storyName) + " has no level " + std::to_string(lastLevel));
+    const size_t last = lastLevel == 0 ? levels : static_cast<size_t>(lastLevel);
+    // The story's card may lie further down the list than the screen shows: the list is pulled up
+    // until the card can be tapped.
     std::string script = "waitscene StartScreen\nwhile StartScreen\ntap StoryButton" + std::string(storyName) +
-                         "\nwait 0.5\nswipe StoryList up 500\nwait 0.5\nend\n";
-    const size_t end = lastLevel > 0 ? std::min(ids.size(), static_cast<size_t>(lastLevel) + 2) : ids.size();
-    for (size_t i = 1; i + 1 < end; ++i) {
+                         "\ndrag 540,400 540,1400 0.5\nend\n";
+    for (size_t i = 1; i <= last; ++i) {
         std::string scene = std::string(storyName) + std::to_string(ids[i]);
         const std::string* solution = SolutionOf(scene);
         if (!solution) throw std::logic_error("No solution for " + scene);
         script += "# " + scene + "\nwaitscene " + scene + "\n" + *solution;
         if (!script.empty() && script.back() != '\n') script += '\n';
-        if (i + 2 == ids.size()) {
-            script += "waitscene FinalLevel\n";
-        } else if (i + 2 < end) {
-            // The success screen's next button may offer the rate-us screen first: it is passed
-            // without a rating. The next level's moves start as soon as it is there, as before.
+        // The success screen's next button may offer the rate-us screen first: it is passed without
+        // a rating. The next level's moves start as soon as it is there, as before.
+        if (i == levels) script += "waitscene FinalLevel\n";
+        else if (i < last)
             script += "waitscene NextLevel\ntap NextButton\nwhile NextLevel\nwait 0.02\nend\n"
                       "while LevelRate\ntap SubmitButton\nwait 0.5\nend\n";
-        } else {
-            script += "waitscene NextLevel\n";  // the last level built so far
-        }
+        else script += "waitscene NextLevel\n";
     }
     return script;
 }

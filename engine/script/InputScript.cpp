@@ -134,6 +134,11 @@ ParsedScript ParseInputScript(const std::string& text) {
         } else if (verb == "tap") {
             c.kind = Kind::Tap;
             if (!pointArgs(1, c.from)) return fail("tap needs an object or a position on the screen");
+        } else if (verb == "press") {
+            c.kind = Kind::Press;
+            if (pointArgs(1, c.from) != words.size()) return fail("press needs an object or a position on the screen");
+        } else if (verb == "lift") {
+            c.kind = Kind::Lift;
         } else if (verb == "hold") {
             c.kind = Kind::Hold;
             const size_t after = pointArgs(1, c.from);
@@ -367,7 +372,8 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
             break;
         }
         case Kind::Pinch: {
-            // Fingers 0 and 1 go down together, move a step a frame, and lift together.
+            // Fingers 0 and 1 go down together, move a step a frame, and lift together; a second
+            // finger held by press is lifted first.
             const int frames = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
             auto centre = std::make_shared<std::optional<Vector2>>();
             const ScriptCommand* command = &c;
@@ -380,8 +386,11 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
                                   *centre = Resolve(command->from);
                                   if (!*centre) return Missing(*command, command->from.name);
                                   auto [a, b] = place(0.0f);
-                                  engine::InputSystem::Current().PressTouch(0, a);
-                                  engine::InputSystem::Current().PressTouch(1, b);
+                                  auto& input = engine::InputSystem::Current();
+                                  if (secondFingerDown_) input.ReleaseTouch(1);
+                                  secondFingerDown_ = false;
+                                  input.PressTouch(0, a);
+                                  input.PressTouch(1, b);
                               }});
             for (int i = 1; i <= frames; ++i) {
                 const float k = static_cast<float>(i) / static_cast<float>(frames);
@@ -413,6 +422,30 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
                                   engine::InputSystem::Current().QueueAccelerationSamples(samples);
                               }});
             busyUntil_ = t + 10 * kFrame;
+            break;
+        case Kind::Press: {
+            // Touch 1, so the gestures of the first finger go on meanwhile.
+            const ScriptCommand* command = &c;
+            steps_.push_back({t, [this, command](engine::Engine&) {
+                                  auto p = Resolve(command->from);
+                                  if (!p) {
+                                      Missing(*command, command->from.name);
+                                      return;
+                                  }
+                                  auto& input = engine::InputSystem::Current();
+                                  if (secondFingerDown_) input.ReleaseTouch(1);
+                                  input.PressTouch(1, *p);
+                                  secondFingerDown_ = true;
+                              }});
+            busyUntil_ = t + 2 * kFrame;
+            break;
+        }
+        case Kind::Lift:
+            steps_.push_back({t, [this](engine::Engine&) {
+                                  if (secondFingerDown_) engine::InputSystem::Current().ReleaseTouch(1);
+                                  secondFingerDown_ = false;
+                              }});
+            busyUntil_ = t + 2 * kFrame;
             break;
         case Kind::Orientation: {
             auto o = *OrientationOf(c.word);

@@ -10,10 +10,13 @@
 //                             level's moves until it is decided); loops may nest
 //   tap <x> <y> | tap <Name>  press and lift a finger (an object's name aims at its centre)
 //   hold <Name|x y> <secs>    press, keep the finger down, lift
+//   press <Name|x y>          a second finger goes down and stays while the next moves play
+//   lift                      the second finger comes up
 //   drag <from> <to> [secs]   from/to: an object's name or "x,y" in screen pixels
 //   swipe <Name|x,y> <left|right|up|down> [length]
 //   pinch <Name|x,y> <from> <to> [secs]   two fingers on a level line through the point, from
 //                             one distance apart (pixels) to another: apart grows, together shrinks
+//                             (a second finger held by press is lifted first)
 //   tilt <ax> <ay> <az>       accelerometer reading (g)
 //   shake                     a burst of strong accelerometer readings
 //   orientation <Portrait|PortraitUpsideDown|LandscapeLeft|LandscapeRight|FaceUp|FaceDown>
@@ -45,7 +48,7 @@ namespace engine {
 class Engine;
 
 struct ScriptCommand {
-    enum class Kind { Wait, At, WaitFor, WaitScene, While, End, Tap, Hold, Drag, Swipe, Pinch, Tilt, Shake, Orientation, Back, Show, Quit, Shot };
+    enum class Kind { Wait, At, WaitFor, WaitScene, While, End, Tap, Hold, Drag, Swipe, Pinch, Tilt, Shake, Orientation, Back, Show, Quit, Shot, Press, Lift };
     Kind kind = Kind::Wait;
     int line = 0;
     // A point: an object's name, or a screen position.
@@ -116,6 +119,7 @@ private:
     bool quit_ = false;
     std::string error_;
     std::set<int> reportedMissing_;
+    bool secondFingerDown_ = false;
     Shooter shooter_;
 };
 

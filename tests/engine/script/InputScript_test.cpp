@@ -258,4 +258,37 @@ TEST(InputScriptTest, TapsAndDragsReachTheScreenThroughTheEventSystem) {
     EXPECT_EQ(clicks, 3) << "the third click changed the scene";
 }
 
+// A second finger stays down while the first one's moves play: a hold with a shake, two hands.
+TEST(InputScriptTest, ASecondFingerStaysDownUntilLifted) {
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    int clicks = 0;
+    GameObject::Find("Play")->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    auto parsed = ParseInputScript("press Target\ntap Play\nwait 0.5\nlift\nwait 0.1\n");
+    ASSERT_EQ(parsed.error, "");
+    ScriptPlayer player(std::move(parsed.commands), [](const std::string&) {});
+    const double start = h.engine().time().realtimeSinceStartup;
+    const Vector2 target = ScreenContents::ScreenPositionOf(*GameObject::Find("Target"));
+    int mostFingers = 0, framesHeld = 0;
+    for (int frame = 0; !player.finished(); ++frame) {
+        ASSERT_LT(frame, 200);
+        player.BeforeFrame(h.engine(), h.engine().time().realtimeSinceStartup - start);
+        h.Step();
+        mostFingers = std::max(mostFingers, Input::touchCount());
+        for (const Touch& t : Input::touches()) {
+            if (t.fingerId == 1 && t.phase != TouchPhase::Ended) {
+                ++framesHeld;
+                EXPECT_NEAR(t.position.x, target.x, 0.5f);
+            }
+        }
+    }
+    EXPECT_EQ(clicks, 1) << "the first finger tapped meanwhile";
+    EXPECT_EQ(mostFingers, 2);
+    EXPECT_GT(framesHeld, 30);
+    EXPECT_EQ(Input::touchCount(), 0) << "lifted";
+    EXPECT_NE(ParseInputScript("press\n").error, "");
+    EXPECT_NE(ParseInputScript("press Target 3\n").error, "");
+}
+
 }  // namespace
