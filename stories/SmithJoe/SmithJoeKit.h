@@ -1,0 +1,46 @@
+#pragma once
+// What several levels of the story SmithJoe share (what every level shares is in game/core/Level.h).
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+#include "game/Prelude.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace game {
+class DraggableItem;
+}
+
+namespace game::smithjoe {
+
+// Hides every object of `from`, then shows every object of `to`.
+void Swap(const std::vector<Ref<GameObject>>& from, const std::vector<Ref<GameObject>>& to);
+
+// A hop of `height` up from where the element is and back, 0.5 s each way.
+Tween Hop(RectTransform* element, float height);
+
+// A brick let go above the floor falls to it and can then be picked up again; at or below the
+// floor it stays where it was let go.
+void DropToFloor(DraggableItem& drag, RectTransform& brick, float floorY);
+
+// Lights the marks of the spots an object has come to: each mark is shown while the object's
+// anchored position lies within `radius` of its spot, so the player sees where the object stands.
+class ArrivalMarks : public Behaviour {
+public:
+    struct Mark {
+        Ref<RectTransform> spot;
+        Ref<GameObject> mark;
+    };
+    Ref<RectTransform> mover;
+    std::vector<Mark> marks;
+    float radius = 4.0f;
+
+protected:
+    void LateUpdate() override;
+};
+
+}  // namespace game::smithjoe
