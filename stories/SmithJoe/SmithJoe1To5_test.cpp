@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/kit/DraggableItem.h"
 #include "stories/SmithJoe/SmithJoe1.h"
+#include "stories/SmithJoe/SmithJoe2.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -59,6 +60,67 @@ TEST_F(SmithJoeLevelTest, SmithJoe1TheBushOnTheHoleKeepsTheCrabOut) {
     }
     Play("drag bush 900,1400\ndrag crab 300,300\ndrag crab Hole\n");
     EXPECT_TRUE(Passed());
+}
+
+// ---- SmithJoe2: the ring and the mines
+
+TEST_F(SmithJoeLevelTest, SmithJoe2StraightForTheBoatHitsAMine) {
+    Open(2);
+    Play("tap enemy\n");
+    ASSERT_TRUE(Lost(6.0f));
+    EXPECT_TRUE(Shown("Explosion"));
+    EXPECT_NEAR(At("Explosion").x, At("mine2").x, 0.5f);
+    EXPECT_NEAR(At("Explosion").y, At("mine2").y, 0.5f);
+    const Vector2 hit = At("Ring");
+    Play("tap Buoy1\n");  // no more steering
+    h.Advance(1.0f);
+    EXPECT_NEAR(At("Ring").x, hit.x, 0.5f);
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(SmithJoeLevelTest, SmithJoe2TheSonarWarnsWhileAMineIsNear) {
+    Open(2);
+    h.Steps(2);
+    EXPECT_FALSE(Shown("WarningSign"));
+    Play("tap Buoy1\nwaitfor Buoy1Lit\n");
+    EXPECT_TRUE(Shown("WarningSign"));
+    Play("tap 540,240\n");  // back down, clear of the mines
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("WarningSign"); }, 3.0f));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+}
+
+// A press while the ring moves sends it on from where it is.
+TEST_F(SmithJoeLevelTest, SmithJoe2APressOnTheWayTurnsTheRingWhereItIs) {
+    Open(2);
+    Play("tap Buoy1\n");
+    h.Advance(0.5f);
+    const Vector2 halfway = At("Ring");
+    ASSERT_GT(halfway.x, 40.0f);
+    Play("tap 540,240\n");  // straight below where it started
+    h.Steps(3);
+    EXPECT_LT(Vector2::Distance(At("Ring"), halfway), 60.0f) << "it did not jump";
+    EXPECT_LT(At("Ring").y, halfway.y);
+    ASSERT_TRUE(h.RunUntil([&] { return Vector2::Distance(At("Ring"), {0, -720}) < 1.0f; }, 4.0f));
+}
+
+// Whatever holds "mine" in its name blows up; only "enemy" itself is the boat.
+TEST_F(SmithJoeLevelTest, SmithJoe2WhatTheRingMeetsByName) {
+    struct Case {
+        const char* name;
+        Outcome outcome;
+    } cases[] = {{"mine", Outcome::Failed},      {"seamine", Outcome::Failed}, {"mineField", Outcome::Failed},
+                 {"enemy", Outcome::Won},        {"enemyBoat", Outcome::Open}, {"Enemy", Outcome::Open},
+                 {"Mine", Outcome::Open}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(2);
+        content::scene::Target(h.Get("Level").transform(), c.name, {0, -450}, {100, 100});
+        Play("tap 540,630\n");  // up to just past it
+        h.Advance(1.5f);
+        EXPECT_EQ(AttemptOutcome(), c.outcome);
+    }
 }
 
 }  // namespace
