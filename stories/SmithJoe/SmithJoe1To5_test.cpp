@@ -8,6 +8,7 @@
 #include "game/kit/DraggableItem.h"
 #include "stories/SmithJoe/SmithJoe1.h"
 #include "stories/SmithJoe/SmithJoe2.h"
+#include "stories/SmithJoe/SmithJoe3.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -121,6 +122,55 @@ TEST_F(SmithJoeLevelTest, SmithJoe2WhatTheRingMeetsByName) {
         h.Advance(1.5f);
         EXPECT_EQ(AttemptOutcome(), c.outcome);
     }
+}
+
+// ---- SmithJoe3: the snake on the stone
+
+TEST_F(SmithJoeLevelTest, SmithJoe3TheVineAndTheSnakeInEitherOrder) {
+    struct Case {
+        const char* what;
+        const char* moves;
+        bool won;
+    } cases[] = {{"vine, then snake", "drag sarm1 Guard\ndrag snake 850,300\n", true},
+                 {"snake, then vine", "drag snake 850,300\ndrag sarm1 Guard\n", true},
+                 {"the vine alone", "drag sarm1 Guard\n", false},
+                 {"the snake alone", "drag snake 850,300\n", false},
+                 {"the snake off and back before the vine", "drag snake 850,300\ndrag snake Stone\ndrag sarm1 Guard\n", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(3);
+        Play(c.moves);
+        if (c.won) {
+            EXPECT_TRUE(Shown("GuardWrapped"));
+            EXPECT_FALSE(Shown("Guard"));
+            EXPECT_TRUE(Shown("SmithFaceHappy"));
+            EXPECT_FALSE(Shown("JoeFace"));
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(2.0f));
+            EXPECT_FALSE(Shown("SmithFaceHappy"));
+        }
+    }
+    // The snake back on its stone and the vine round the guard: taking the snake off again frees them.
+    Play("drag snake 850,300\n");
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(SmithJoeLevelTest, SmithJoe3TheSnakeHissesEveryTenSecondsOffItsStone) {
+    Open(3);
+    auto hisses = [&] { return h.engine().GetSystem<engine::AudioSystem>().PlayCount("smithjoe3_hiss"); };
+    h.Advance(11.0f);
+    EXPECT_EQ(hisses(), 0) << "quiet on its stone";
+    Play("drag snake 850,300\n");
+    EXPECT_EQ(hisses(), 1);
+    h.Advance(10.2f);
+    EXPECT_EQ(hisses(), 2);
+    Play("drag snake Stone\ndrag snake 850,300\n");  // one routine, however often it leaves
+    h.Advance(0.5f);
+    EXPECT_EQ(hisses(), 2);
+    Play("drag snake Stone\n");
+    h.Advance(10.5f);
+    EXPECT_EQ(hisses(), 2) << "back on its stone";
 }
 
 }  // namespace
