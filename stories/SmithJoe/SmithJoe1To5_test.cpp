@@ -9,6 +9,7 @@
 #include "stories/SmithJoe/SmithJoe1.h"
 #include "stories/SmithJoe/SmithJoe2.h"
 #include "stories/SmithJoe/SmithJoe3.h"
+#include "stories/SmithJoe/SmithJoe4.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -171,6 +172,75 @@ TEST_F(SmithJoeLevelTest, SmithJoe3TheSnakeHissesEveryTenSecondsOffItsStone) {
     Play("drag snake Stone\n");
     h.Advance(10.5f);
     EXPECT_EQ(hisses(), 2) << "back on its stone";
+}
+
+// ---- SmithJoe4: the plane and the parachute
+
+TEST_F(SmithJoeLevelTest, SmithJoe4TheParachuteOpenedAtOnceLandsOnTheRaft) {
+    Open(4);
+    Solve();
+    EXPECT_TRUE(Shown("Parachute"));
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 14.0f));
+    EXPECT_GE(At("Ring").x, -354.0f);
+    EXPECT_LE(At("Ring").x, 400.0f);
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(SmithJoeLevelTest, SmithJoe4LostRingsAndThenTheRightDrop) {
+    struct Case {
+        const char* what;
+        bool late;           // dropped once the plane is past the middle
+        const char* moves;
+    } cases[] = {{"never dropped", false, ""},
+                 {"dropped without a parachute", false, "tap Plane\n"},
+                 {"dropped late under a parachute", true, "tap Plane\nwaitfor Ring\ntap Ring\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(4);
+        if (c.late) {
+            ASSERT_TRUE(h.RunUntil([&] { return At("Plane").x < 0.0f; }, 3.0f));
+        }
+        Play(c.moves);
+        ASSERT_TRUE(Lost(12.0f));
+        if (c.late) {
+            EXPECT_LT(At("Ring").x, -354.0f);
+            EXPECT_FLOAT_EQ(Rect("Ring").pivot().y, 0.0f) << "sinking";
+        }
+        EXPECT_TRUE(Restarted());
+    }
+    Solve();
+    EXPECT_TRUE(Passed(20.0f));
+}
+
+// The plane lets the level go the moment it is past x -510 with the ring still aboard.
+TEST_F(SmithJoeLevelTest, SmithJoe4ThePlaneGoneWithTheRingFailsAtOnce) {
+    Open(4);
+    ASSERT_TRUE(h.RunUntil([&] { return At("Plane").x <= -505.0f; }, 6.0f));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Failed; }, 0.1f));
+    EXPECT_LE(At("Plane").x, -510.0f);
+    EXPECT_TRUE(EffectCame(0.1f));
+}
+
+// Both ends of the raft count; a parachute half a unit beyond loses.
+TEST_F(SmithJoeLevelTest, SmithJoe4TheLandingZoneIncludesItsEnds) {
+    struct Case {
+        float x;
+        bool parachute;
+        Outcome outcome;
+    } cases[] = {{-354.0f, true, Outcome::Won},    {400.0f, true, Outcome::Won},     {0.0f, true, Outcome::Won},
+                 {-354.5f, true, Outcome::Failed}, {400.5f, true, Outcome::Failed}, {0.0f, false, Outcome::Failed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << (c.parachute ? " with" : " without"));
+        Open(4);
+        auto& level = LevelOf<game::SmithJoe4>();
+        level.sideSpeed = 0.0f;
+        Play("tap Plane\nwaitfor Ring\n");
+        Rect("Ring").SetAnchoredPosition({c.x, -420.0f});
+        if (c.parachute) Play("tap Ring\n");
+        ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 2.0f));
+        EXPECT_EQ(AttemptOutcome(), c.outcome);
+    }
 }
 
 }  // namespace
