@@ -10,6 +10,7 @@
 #include "stories/SmithJoe/SmithJoe2.h"
 #include "stories/SmithJoe/SmithJoe3.h"
 #include "stories/SmithJoe/SmithJoe4.h"
+#include "stories/SmithJoe/SmithJoe5.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -241,6 +242,59 @@ TEST_F(SmithJoeLevelTest, SmithJoe4TheLandingZoneIncludesItsEnds) {
         ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 2.0f));
         EXPECT_EQ(AttemptOutcome(), c.outcome);
     }
+}
+
+// ---- SmithJoe5: the two bricks
+
+TEST_F(SmithJoeLevelTest, SmithJoe5TwoBricksTwoHeads) {
+    Open(5);
+    Play("drag Brick2 brickTrig1\n");
+    EXPECT_EQ(At("Brick2"), Vector2(250, 545)) << "not to be moved before the second guy";
+    Play("drag Brick1 brickTrig1\n");
+    ASSERT_TRUE(h.RunUntil([] { return Shown("BadGuy1FaceOut"); }, 1.5f));
+    EXPECT_FALSE(Shown("BadGuy1Face"));
+    EXPECT_FALSE(Shown("BadGuy2"));
+    ASSERT_TRUE(h.RunUntil([] { return Shown("BadGuy2"); }, 3.5f));
+    EXPECT_FALSE(Shown("brickTrig2")) << "until he is there";
+    Play("waitfor brickTrig2\ntap Helmet\ndrag Brick2 brickTrig2\n");
+    ASSERT_TRUE(h.RunUntil([] { return Shown("BadGuy2FaceOut"); }, 1.5f));
+    EXPECT_TRUE(Shown("SmithFaceHappy"));
+    EXPECT_TRUE(Passed());
+}
+
+// With the helmet on, the brick over his head only drops to the pavement and is picked up again.
+TEST_F(SmithJoeLevelTest, SmithJoe5TheHelmetTurnsTheBrickAside) {
+    Open(5);
+    Play("drag Brick1 brickTrig1\nwaitfor brickTrig2\ndrag Brick2 brickTrig2\n");
+    ASSERT_TRUE(h.RunUntil([&] { return At("Brick2").y <= -285.0f; }, 1.5f));
+    EXPECT_FALSE(Shown("BadGuy2FaceOut"));
+    h.Steps(2);
+    EXPECT_TRUE(Draggable(h.Get("Brick2")));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    // The helmet off, but the brick let go beside him.
+    Play("tap Helmet\ndrag Brick2 540,900\n");
+    EXPECT_TRUE(StillUndecided(2.0f));
+    EXPECT_FLOAT_EQ(At("Brick2").y, -285.0f);
+    Play("drag Brick2 brickTrig2\n");
+    EXPECT_TRUE(Passed());
+}
+
+// A brick let go away from a head falls to the pavement; one let go on or below it stays put.
+TEST_F(SmithJoeLevelTest, SmithJoe5ABrickLetGoElsewhereFallsAndCanBeTakenAgain) {
+    Open(5);
+    Play("drag Brick1 80,1300\n");
+    const float x = At("Brick1").x;
+    ASSERT_TRUE(h.RunUntil([&] { return At("Brick1").y == -285.0f; }, 1.5f));
+    EXPECT_FLOAT_EQ(At("Brick1").x, x);
+    h.Steps(2);
+    EXPECT_TRUE(Draggable(h.Get("Brick1")));
+    Play("drag Brick1 900,300\n");  // below the pavement
+    const Vector2 low = At("Brick1");
+    h.Advance(1.2f);
+    EXPECT_EQ(At("Brick1"), low);
+    EXPECT_FALSE(Shown("BadGuy1FaceOut"));
+    Solve();
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace
