@@ -5,7 +5,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/RotateableItem.h"
 #include "stories/SmithJoe/SmithJoe6.h"
+#include "stories/SmithJoe/SmithJoe7.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -88,6 +90,57 @@ TEST_F(SmithJoeLevelTest, SmithJoe6TheBrickAfterTheFallOnlyDrops) {
     Play("drag Brick brickTrig1\n");
     ASSERT_TRUE(h.RunUntil([&] { return At("Brick").y == -377.0f; }, 2.0f));
     EXPECT_FALSE(Shown("BadGuyFaceOut"));
+}
+
+// ---- SmithJoe7: the pose
+
+TEST_F(SmithJoeLevelTest, SmithJoe7ThePoseHidesSmithWhenTheyArrive) {
+    Open(7);
+    Solve();
+    EXPECT_TRUE(Shown("SmithAsStatue"));
+    EXPECT_FALSE(Shown("Smith"));
+    EXPECT_NEAR(AngleZ(h, "ArmR"), 90.0f, 0.01f);
+    EXPECT_NEAR(AngleZ(h, "ArmL"), -25.0f, 0.01f);
+    // Decided when the first bad guy is there, ten seconds in.
+    ASSERT_TRUE(h.RunUntil([&] { return Rect("BadGuy1").anchoredPosition().x < 700.0f; }, 9.0f));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 2.1f));
+    EXPECT_EQ(At("BadGuy1"), At("BadGuy1Target"));
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(SmithJoeLevelTest, SmithJoe7HalfAPoseIsSeen) {
+    struct Case {
+        const char* what;
+        const char* moves;
+    } cases[] = {{"no pose", ""},
+                 {"the right arm only", "drag ArmRHand ArmRPose\n"},
+                 {"the left arm only", "drag ArmLHand ArmLPose\n"},
+                 {"the right arm short of its lock", "drag ArmRHand 645,1187\ndrag ArmLHand ArmLPose\n"},
+                 {"the left arm short of its lock", "drag ArmRHand ArmRPose\ndrag ArmLHand 277,1042\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(7);
+        Play(c.moves);
+        EXPECT_TRUE(Shown("Smith"));
+        EXPECT_TRUE(StillUndecided(9.0f));
+        ASSERT_TRUE(Lost(1.5f));
+        EXPECT_TRUE(Restarted());
+    }
+    Solve();
+    EXPECT_TRUE(Passed(16.0f));
+}
+
+// A locked arm stays where it locked.
+TEST_F(SmithJoeLevelTest, SmithJoe7ALockedArmTurnsNoMore) {
+    Open(7);
+    Play("drag ArmRHand ArmRPose\n");
+    Play("drag ArmRHand 800,960\n");
+    EXPECT_NEAR(AngleZ(h, "ArmR"), 90.0f, 0.01f);
+    Play("drag ArmLHand 277,1042\n");  // short of the lock: it stays free
+    EXPECT_NEAR(AngleZ(h, "ArmL"), -15.0f, 1.0f);
+    Play("drag ArmLHand 100,960\n");
+    EXPECT_GT(AngleZ(h, "ArmL"), 0.0f);
 }
 
 }  // namespace
