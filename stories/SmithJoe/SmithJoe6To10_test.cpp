@@ -8,6 +8,7 @@
 #include "game/kit/RotateableItem.h"
 #include "stories/SmithJoe/SmithJoe6.h"
 #include "stories/SmithJoe/SmithJoe7.h"
+#include "stories/SmithJoe/SmithJoe8.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -141,6 +142,78 @@ TEST_F(SmithJoeLevelTest, SmithJoe7ALockedArmTurnsNoMore) {
     EXPECT_NEAR(AngleZ(h, "ArmL"), -15.0f, 1.0f);
     Play("drag ArmLHand 100,960\n");
     EXPECT_GT(AngleZ(h, "ArmL"), 0.0f);
+}
+
+// ---- SmithJoe8: the torn picture
+
+TEST_F(SmithJoeLevelTest, SmithJoe8ThePictureWholeOpensTheWayOut) {
+    Open(8);
+    auto& level = LevelOf<game::SmithJoe8>();
+    Play("drag Piece1 place1\ndrag Piece2 place2\ndrag Piece3 place3\n");
+    EXPECT_TRUE(level.isWin());
+    EXPECT_EQ(Rect("Piece1").eulerAngles().z, 0.0f) << "set straight on its place";
+    ASSERT_TRUE(h.RunUntil([&] { return At("Bookcase") == At("BookcaseAside"); }, 2.0f));
+    h.Step();
+    EXPECT_TRUE(level.door1->interactable);
+    Play("tap Door\n");
+    EXPECT_TRUE(Shown("DoorOpen"));
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(SmithJoeLevelTest, SmithJoe8PiecesOnOtherPlacesDoNothing) {
+    struct Case {
+        const char* what;
+        const char* moves;
+    } cases[] = {{"two swapped", "drag Piece1 place2\ndrag Piece2 place1\ndrag Piece3 place3\n"},
+                 {"all three round", "drag Piece1 place2\ndrag Piece2 place3\ndrag Piece3 place1\n"},
+                 {"two of three", "drag Piece1 place1\ndrag Piece2 place2\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(8);
+        const Vector2 shelf = At("Bookcase");
+        Play(c.moves);
+        EXPECT_TRUE(StillUndecided(2.0f));
+        EXPECT_EQ(At("Bookcase"), shelf);
+        EXPECT_FALSE(LevelOf<game::SmithJoe8>().door1->interactable);
+    }
+    // The door shut even with the bookcase pushed aside.
+    Rect("Bookcase").SetAnchoredPosition(At("BookcaseAside"));
+    Play("tap Door\n");
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_FALSE(Shown("DoorOpen"));
+}
+
+// A place takes the first piece on it and keeps it until that piece leaves.
+TEST_F(SmithJoeLevelTest, SmithJoe8APlaceHoldsOnePieceUntilItLeaves) {
+    Open(8);
+    auto& level = LevelOf<game::SmithJoe8>();
+    auto art = [&](int i) { return level.pieceContents[i].get(); };
+    Play("drag Piece2 place1\n");
+    EXPECT_EQ(level.placeds[0].get(), art(1));
+    EXPECT_EQ(h.Get("Piece2Art").transform()->position(), h.Get("place1").transform()->position());
+    Play("drag Piece1 place1\n");
+    EXPECT_EQ(level.placeds[0].get(), art(1)) << "taken already";
+    Play("drag Piece1 300,300\n");  // the one on top
+    EXPECT_EQ(level.placeds[0].get(), art(1));
+    Play("drag Piece2 800,300\n");
+    EXPECT_EQ(level.placeds[0].get(), nullptr);
+    EXPECT_EQ(h.Get("Piece2Art").transform()->localPosition(), engine::Vector3::zero()) << "back with its piece";
+    Play("drag Piece1 place1\ndrag Piece2 place2\ndrag Piece3 place3\nwhile SmithJoe8\ntap Door\nend\n");
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(SmithJoeLevelTest, SmithJoe8TheVaseAndTheBookChangeNothing) {
+    Open(8);
+    Play("tap Vase\n");
+    EXPECT_TRUE(Shown("VaseCrack"));
+    EXPECT_TRUE(Shown("Vase"));
+    Play("tap Vase\ntap Book\n");
+    EXPECT_FALSE(Shown("Vase"));
+    EXPECT_TRUE(Shown("VaseShards"));
+    EXPECT_TRUE(Shown("BookOpen"));
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Solve();
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace
