@@ -9,6 +9,7 @@
 #include "stories/SmithJoe/SmithJoe6.h"
 #include "stories/SmithJoe/SmithJoe7.h"
 #include "stories/SmithJoe/SmithJoe8.h"
+#include "stories/SmithJoe/SmithJoe9.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -213,6 +214,44 @@ TEST_F(SmithJoeLevelTest, SmithJoe8TheVaseAndTheBookChangeNothing) {
     EXPECT_TRUE(Shown("BookOpen"));
     EXPECT_TRUE(StillUndecided(2.0f));
     Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// ---- SmithJoe9: the socks and the vampire
+
+TEST_F(SmithJoeLevelTest, SmithJoe9TheSocksUnderHisNoseKnockTheVampireOut) {
+    Open(9);
+    const float eddieX = At("Eddie").x;
+    const int finger = h.input().Press("Shoes");
+    h.input().MoveTo(finger, {900, 400});
+    h.Advance(0.9f);
+    EXPECT_EQ(At("Eddie").x, eddieX) << "a second to smell it";
+    h.Advance(0.3f);
+    h.input().Release(finger);
+    EXPECT_GT(At("Eddie").x, eddieX);
+    EXPECT_LT(h.Get("Eddie").transform()->right().x, 0.0f) << "turned round";
+    Play("drag Socks DraculaFace\n");
+    EXPECT_TRUE(Shown("SocksOff"));
+    EXPECT_TRUE(Shown("DraculaFaceOut"));
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 2.0f));
+    EXPECT_NEAR(AngleZ(h, "dracula"), 90.0f, 0.01f);
+    EXPECT_TRUE(Shown("SmithFaceHappy"));
+    EXPECT_TRUE(Shown("JoeFaceHappy"));
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(SmithJoeLevelTest, SmithJoe9OnlyTheBareSocksAtTheVampireWin) {
+    Open(9);
+    Play("drag Socks DraculaFace\n");  // the shoes are over them: the shoes come
+    EXPECT_FALSE(Shown("SocksOff"));
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Play("drag Shoes DraculaFace\n");
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Play("drag Socks Joe\ndrag Socks 100,1500\n");
+    EXPECT_TRUE(Shown("SocksOff"));
+    EXPECT_TRUE(StillUndecided(2.0f));
+    EXPECT_FALSE(Shown("DraculaFaceOut"));
+    Play("drag Socks DraculaFace\n");
     EXPECT_TRUE(Passed());
 }
 
