@@ -1,11 +1,13 @@
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
+#include "stories/SmithJoe/SmithJoe10.h"
 #include "stories/SmithJoe/SmithJoe6.h"
 #include "stories/SmithJoe/SmithJoe7.h"
 #include "stories/SmithJoe/SmithJoe8.h"
@@ -253,6 +255,59 @@ TEST_F(SmithJoeLevelTest, SmithJoe9OnlyTheBareSocksAtTheVampireWin) {
     EXPECT_FALSE(Shown("DraculaFaceOut"));
     Play("drag Socks DraculaFace\n");
     EXPECT_TRUE(Passed());
+}
+
+// ---- SmithJoe10: the arrow and the helicopter
+
+TEST_F(SmithJoeLevelTest, SmithJoe10SmithRidesTheArrowUpToTheHelicopter) {
+    Open(10);
+    auto& level = LevelOf<game::SmithJoe10>();
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 2.0f));
+    EXPECT_TRUE(Shown("SmithOnArrow"));
+    EXPECT_FALSE(Shown("Smith"));
+    ASSERT_TRUE(h.RunUntil([&] { return h.Get("Arrow").transform()->parent() == level.copter.get(); }, 1.2f));
+    EXPECT_NEAR(Rect("Arrow").localScale().x, 0.3f, 0.01f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "decided when the helicopter is there";
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 4.0f));
+    EXPECT_EQ(At("Helicopter"), At("HelicopterTarget"));
+    EXPECT_FALSE(level.heliAS->isPlaying());
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(SmithJoeLevelTest, SmithJoe10TheHelicopterGetsAwayWithoutHim) {
+    struct Case {
+        const char* what;
+        const char* moves;
+        float by;  // the loss comes by then
+    } cases[] = {{"the arrow alone, over his head", "tap Joe\n", 4.1f},
+                 {"a jump without an arrow", "tap Smith\n", 5.1f},
+                 {"the jump after the arrow has passed", "tap Joe\nwait 2.4\ntap Smith\n", 4.1f},
+                 {"nothing", "", 5.1f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(10);
+        Play(c.moves);
+        EXPECT_TRUE(Shown("Smith"));
+        ASSERT_TRUE(Lost(c.by));
+        EXPECT_TRUE(Restarted());
+    }
+    Solve();
+    EXPECT_TRUE(Passed(8.0f));
+}
+
+TEST_F(SmithJoeLevelTest, SmithJoe10OneJumpAtATime) {
+    Open(10);
+    auto& level = LevelOf<game::SmithJoe10>();
+    Play("tap Smith\n");
+    h.Advance(0.5f);
+    EXPECT_FALSE(level.smith->interactable);
+    const float up = At("Smith").y;
+    Play("tap Smith\n");
+    h.Advance(1.7f);
+    EXPECT_FLOAT_EQ(At("Smith").y, -250.0f);
+    EXPECT_GT(up, -250.0f);
+    EXPECT_TRUE(level.smith->interactable);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "stories/SmithJoe/SmithJoeKit.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/kit/DraggableItem.h"
 
@@ -25,6 +29,24 @@ void DropToFloor(DraggableItem& drag, RectTransform& brick, float floorY) {
     Tweens::AnchorPosY(&brick, floorY, 1.0f).SetEase(Ease::InQuad).OnComplete([item] {
         if (item) item->Enable();
     });
+}
+
+Tween HomeOn(Transform* mover, Transform* target, float seconds, std::function<void()> arrived) {
+    Ref<Transform> m = mover, t = target;
+    auto left = std::make_shared<float>(seconds);
+    return Tweens::Number(0.0f, 1.0f, seconds, [m, t, left](float) {
+               if (!m || !t) return;
+               const float dt = Time::deltaTime();
+               *left -= dt;
+               const Vector3 from = m->position(), to = t->position();
+               m->SetPosition(*left <= 0.0f ? to : from + (to - from) * (dt / (*left + dt)));
+           })
+        .SetEase(Ease::Linear)
+        .SetTarget(mover)
+        .OnComplete([m, t, arrived = std::move(arrived)] {
+            if (m && t) m->SetPosition(t->position());
+            if (arrived) arrived();
+        });
 }
 
 void ArrivalMarks::LateUpdate() {

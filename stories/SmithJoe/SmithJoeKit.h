@@ -1,5 +1,6 @@
 #pragma once
 // What several levels of the story SmithJoe share (what every level shares is in game/core/Level.h).
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -9,7 +10,8 @@
 
 namespace engine {
 class RectTransform;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
 class DraggableItem;
@@ -26,6 +28,11 @@ Tween Hop(RectTransform* element, float height);
 // A brick let go above the floor falls to it and can then be picked up again; at or below the
 // floor it stays where it was let go.
 void DropToFloor(DraggableItem& drag, RectTransform& brick, float floorY);
+
+// Flies `mover` onto `target` in `seconds`, following it as it moves: each frame the move starts
+// again from where the mover is towards where the target is now, with the time that is left.
+// `arrived` runs when the time is up, the mover then on the target.
+Tween HomeOn(Transform* mover, Transform* target, float seconds, std::function<void()> arrived);
 
 // Lights the marks of the spots an object has come to: each mark is shown while the object's
 // anchored position lies within `radius` of its spot, so the player sees where the object stands.
