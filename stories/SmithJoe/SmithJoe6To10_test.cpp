@@ -147,6 +147,23 @@ TEST_F(SmithJoeLevelTest, SmithJoe7ALockedArmTurnsNoMore) {
     EXPECT_GT(AngleZ(h, "ArmL"), 0.0f);
 }
 
+// An arm's angle starts again at each press from its rotation in 0..360: an arm turned in two goes
+// still locks in the pose, and one turned down a little does not jump into it at the next press.
+TEST_F(SmithJoeLevelTest, SmithJoe7ArmsTurnedInSeveralGoes) {
+    Open(7);
+    Play("drag ArmLHand 274,1032\n");  // 12 degrees down
+    EXPECT_TRUE(h.Get("ArmL").GetComponent<game::RotateableItem>()->enabled());
+    Play("drag ArmLHand 297,1090\n");  // on to 30
+    EXPECT_FALSE(h.Get("ArmL").GetComponent<game::RotateableItem>()->enabled());
+    EXPECT_NEAR(AngleZ(h, "ArmL"), -25.0f, 0.01f);
+    Play("drag ArmRHand 807,955\ntap ArmRHand\n");  // 10 degrees down, then a press
+    EXPECT_TRUE(h.Get("ArmR").GetComponent<game::RotateableItem>()->enabled());
+    EXPECT_NEAR(AngleZ(h, "ArmR"), -10.0f, 1.0f);
+    Play("drag ArmRHand ArmRPose\n");
+    EXPECT_TRUE(Shown("SmithAsStatue"));
+    EXPECT_TRUE(Passed(16.0f));
+}
+
 // ---- SmithJoe8: the torn picture
 
 TEST_F(SmithJoeLevelTest, SmithJoe8ThePictureWholeOpensTheWayOut) {

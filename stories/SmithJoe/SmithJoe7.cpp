@@ -17,12 +17,15 @@ void SmithJoe7::Start() {
 }
 
 void SmithJoe7::Update() {
-    if (armR->enabled() && armR->angle() >= 85.0f) {
+    // A new press restarts an arm's angle at its rotation in 0..360, so an arm turned down a little
+    // reads 350: judged as a half turn either way, an arm locks only in the pose, however many
+    // goes it took.
+    if (armR->enabled() && ExtensionMethods::ClampAngle_180(armR->angle()) >= 85.0f) {
         armR->SetEnabled(false);
         armR->transform()->SetEulerAngles({0.0f, 0.0f, 90.0f});
         AudioManager::PlaySnap();
     }
-    if (armL->enabled() && armL->angle() <= -20.0f) {
+    if (armL->enabled() && ExtensionMethods::ClampAngle_180(armL->angle()) <= -20.0f) {
         armL->SetEnabled(false);
         armL->transform()->SetEulerAngles({0.0f, 0.0f, -25.0f});
         AudioManager::PlaySnap();
