@@ -5,7 +5,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RawImage.h"
+#include "game/kit/DraggableItem.h"
+#include "game/kit/RotateableItem.h"
 #include "stories/SmithJoe/SmithJoe11.h"
+#include "stories/SmithJoe/SmithJoe12.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -60,6 +63,70 @@ TEST_F(SmithJoeLevelTest, SmithJoe11SmithSwingsSidewaysAndTheSeaScrolls) {
     Play("drag Smith 300,300\n");
     EXPECT_EQ(At("Smith").y, y);
     EXPECT_GT(h.Get("Sea").GetComponent<engine::RawImage>()->uvRect().x, sea);
+}
+
+// ---- SmithJoe12: the hat boat
+
+TEST_F(SmithJoeLevelTest, SmithJoe12TheHatTurnedOverCarriesJoeOff) {
+    Open(12);
+    Solve();
+    EXPECT_TRUE(Shown("HatBoat"));
+    EXPECT_FALSE(Shown("Hat"));
+    ASSERT_TRUE(h.RunUntil([&] { return h.Get("Joe").transform()->parent() == h.Get("HatSeat").transform(); }, 2.0f));
+    EXPECT_TRUE(Shown("JoeFaceHappy"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "won when the boat is far off";
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 4.0f));
+    EXPECT_NEAR(Rect("HatBoat").localScale().x, 0.4f, 1e-4f);
+    EXPECT_EQ(At("HatBoat"), At("Upstream"));
+    EXPECT_TRUE(Passed());
+}
+
+// The hat locks upside down once turned beyond 175 degrees either way, and only then moves; the
+// turn is read as a half turn either way, so a hat turned back a little (an angle of 300 or 355
+// after a new press) is not upside down.
+TEST_F(SmithJoeLevelTest, SmithJoe12TheHatLocksPast175Degrees) {
+    struct Case {
+        float angle;
+        bool locks;
+    } cases[] = {{170.0f, false}, {175.0f, false}, {175.5f, true}, {-175.0f, false}, {-175.5f, true}, {181.0f, true}, {300.0f, false}, {355.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        Open(12);
+        h.Steps(2);
+        auto& level = LevelOf<game::SmithJoe12>();
+        level.hat->SetAngle(c.angle);
+        h.Steps(2);
+        EXPECT_EQ(!level.hat->enabled(), c.locks);
+        EXPECT_EQ(h.Get("Hat").GetComponent<game::DraggableItem>()->enabled(), c.locks);
+        if (c.locks) {
+            EXPECT_NEAR(h.Get("Hat").transform()->eulerAngles().z, 180.0f, 0.01f);
+        }
+    }
+}
+
+// A hat turned back a little and pressed again stays free.
+TEST_F(SmithJoeLevelTest, SmithJoe12AHatTurnedBackALittleIsNotOver) {
+    Open(12);
+    Play("drag HatBrim 880,1060\ntap Hat\n");
+    EXPECT_TRUE(h.Get("Hat").GetComponent<game::RotateableItem>()->enabled());
+    EXPECT_FALSE(h.Get("Hat").GetComponent<game::DraggableItem>()->enabled());
+    Solve();
+    EXPECT_TRUE(Passed(12.0f));
+}
+
+TEST_F(SmithJoeLevelTest, SmithJoe12TheHatRightSideUpStaysOnTheBank) {
+    Open(12);
+    const Vector2 hat = At("Hat");
+    Play("drag Hat hatTrig\n");
+    EXPECT_EQ(At("Hat"), hat);
+    Play("drag HatBrim 540,1200\n");  // most of the way over
+    EXPECT_TRUE(h.Get("Hat").GetComponent<game::RotateableItem>()->enabled());
+    Play("drag Hat hatTrig\n");
+    EXPECT_EQ(At("Hat"), hat);
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Open(12);
+    Solve();
+    EXPECT_TRUE(Passed(12.0f));
 }
 
 }  // namespace
