@@ -1,14 +1,17 @@
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
 #include "stories/SmithJoe/SmithJoe11.h"
 #include "stories/SmithJoe/SmithJoe12.h"
+#include "stories/SmithJoe/SmithJoe13.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -127,6 +130,91 @@ TEST_F(SmithJoeLevelTest, SmithJoe12TheHatRightSideUpStaysOnTheBank) {
     Open(12);
     Solve();
     EXPECT_TRUE(Passed(12.0f));
+}
+
+// ---- SmithJoe13: the fish and the shark
+
+TEST_F(SmithJoeLevelTest, SmithJoe13FiveHandOversLeaveTheSharkNumb) {
+    Open(13);
+    auto& level = LevelOf<game::SmithJoe13>();
+    Solve();
+    EXPECT_EQ(level.count, 5);
+    EXPECT_EQ(level.state, 0);
+    EXPECT_EQ(h.Get("Fish").transform()->parent(), h.Get("joeTrig").transform());
+    EXPECT_TRUE(Shown("SharkNumb"));
+    EXPECT_FALSE(h.Get("Shark").GetComponent<engine::Image>()->enabled());
+    EXPECT_FALSE(h.Get("Fish").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_TRUE(Shown("JoeFaceHappy"));
+    EXPECT_TRUE(Shown("SmithFaceHappy"));
+    EXPECT_TRUE(StillUndecided(2.3f)) << "the tick after 2.5 s";
+    EXPECT_TRUE(Passed());
+}
+
+// The shark turns at each hand-over towards the new holder.
+TEST_F(SmithJoeLevelTest, SmithJoe13TheSharkGoesForTheFish) {
+    Open(13);
+    h.Steps(3);
+    const Vector2 start = At("Shark");
+    h.Steps(10);
+    EXPECT_GT(At("Shark").x, start.x) << "for Smith while nobody holds it";
+    const float right = h.Get("Shark").transform()->right().x;
+    Play("drag Fish joeTrig\n");
+    EXPECT_FLOAT_EQ(h.Get("Shark").transform()->right().x, -right);
+    const Vector2 turned = At("Shark");
+    h.Steps(10);
+    EXPECT_LT(At("Shark").x, turned.x);
+}
+
+TEST_F(SmithJoeLevelTest, SmithJoe13TheSharkGetsAHeroLeftHolding) {
+    struct Case {
+        const char* what;
+        const char* moves;
+        int count;
+    } cases[] = {{"nothing", "", 0},
+                 {"Smith first", "drag Fish smithTrig\n", 0},
+                 {"back to Joe who has it", "drag Fish joeTrig\ndrag Fish 540,1300\ndrag Fish joeTrig\n", 1},
+                 {"four hand-overs", "drag Fish joeTrig\ndrag Fish smithTrig\ndrag Fish joeTrig\ndrag Fish smithTrig\n", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(13);
+        Play(c.moves);
+        ASSERT_TRUE(Lost(4.0f));
+        EXPECT_EQ(LevelOf<game::SmithJoe13>().count, c.count);
+        EXPECT_TRUE(Restarted());
+    }
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The bite: closer than 100 to the one he goes for.
+TEST_F(SmithJoeLevelTest, SmithJoe13TheBiteDistance) {
+    struct Case {
+        float distance;
+        bool lost;
+    } cases[] = {{99.5f, true}, {100.0f, false}, {150.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        Open(13);
+        h.Steps(2);
+        auto& level = LevelOf<game::SmithJoe13>();
+        level.sharkSpeed = 0.0f;
+        level.shark->SetAnchoredPosition(level.smith->anchoredPosition() - Vector2(c.distance, 0));
+        h.Steps(2);
+        EXPECT_EQ(AttemptOutcome() == Outcome::Failed, c.lost);
+    }
+}
+
+// The laugh is for the first opening in a run of the game, not for a restart.
+TEST_F(SmithJoeLevelTest, SmithJoe13TheLaughOnlyAtTheFirstOpening) {
+    auto laughs = [&] { return h.engine().GetSystem<engine::AudioSystem>().PlayCount("smithjoe13_laugh"); };
+    Open(13);
+    h.Steps(2);
+    EXPECT_EQ(laughs(), 1);
+    ASSERT_TRUE(Lost(4.0f));
+    ASSERT_TRUE(Restarted());
+    Open(13);
+    h.Steps(2);
+    EXPECT_EQ(laughs(), 1);
 }
 
 }  // namespace

@@ -11,6 +11,14 @@
 
 namespace game::smithjoe {
 
+void Chase(RectTransform& element, Vector2 target, float speed) {
+    const Vector2 at = element.anchoredPosition();
+    const Vector2 d = target - at;
+    const float distance = d.magnitude();
+    if (distance < 0.00001f) return;
+    element.SetAnchoredPosition(at + d / distance * (speed * Time::deltaTime()));
+}
+
 void Swap(const std::vector<Ref<GameObject>>& from, const std::vector<Ref<GameObject>>& to) {
     for (const Ref<GameObject>& go : from)
         if (go) go->SetActive(false);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
@@ -18,6 +19,10 @@ class DraggableItem;
 }
 
 namespace game::smithjoe {
+
+// Moves an element towards a target anchored position by speed × frame time (not when closer
+// than 0.00001).
+void Chase(RectTransform& element, Vector2 target, float speed);
 
 // Hides every object of `from`, then shows every object of `to`.
 void Swap(const std::vector<Ref<GameObject>>& from, const std::vector<Ref<GameObject>>& to);
