@@ -7,11 +7,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Image.h"
+#include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
 #include "stories/SmithJoe/SmithJoe11.h"
 #include "stories/SmithJoe/SmithJoe12.h"
 #include "stories/SmithJoe/SmithJoe13.h"
+#include "stories/SmithJoe/SmithJoe14.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -215,6 +217,44 @@ TEST_F(SmithJoeLevelTest, SmithJoe13TheLaughOnlyAtTheFirstOpening) {
     Open(13);
     h.Steps(2);
     EXPECT_EQ(laughs(), 1);
+}
+
+// ---- SmithJoe14: the arrows and the arms
+
+TEST_F(SmithJoeLevelTest, SmithJoe14FiveArrowsFiveArms) {
+    Open(14);
+    auto& level = LevelOf<game::SmithJoe14>();
+    for (int arm = 1; arm <= 5; ++arm) {
+        SCOPED_TRACE(arm);
+        Play("tap Joe\n");
+        EXPECT_FALSE(level.joe->interactable) << "one arrow at a time";
+        ASSERT_TRUE(h.RunUntil([&] { return level.count == arm; }, 4.0f));
+        EXPECT_EQ(At("Arrow"), level.arrowPos) << "back on the bow";
+        EXPECT_FALSE(h.Get("arm" + std::to_string(arm)).GetComponent<engine::Collider2D>()->enabled());
+        if (arm < 5) {
+            EXPECT_TRUE(StillUndecided(0.1f));
+            EXPECT_TRUE(level.joe->interactable);
+        }
+    }
+    ASSERT_TRUE(h.RunUntil([&] { return h.Get("Arm1").GetComponent<engine::Image>()->color().a == 0.0f; }, 1.0f));
+    EXPECT_TRUE(Shown("MonsterFaceDead"));
+    EXPECT_TRUE(Passed());
+}
+
+// A press while the arrow flies does nothing; an arrow that meets no arm comes back.
+TEST_F(SmithJoeLevelTest, SmithJoe14AMissComesBack) {
+    Open(14);
+    auto& level = LevelOf<game::SmithJoe14>();
+    Play("tap Joe\ntap Joe\n");
+    ASSERT_TRUE(h.RunUntil([&] { return level.count == 1; }, 2.0f));
+    EXPECT_EQ(level.count, 1);
+    for (int arm = 2; arm <= 5; ++arm) h.Get("arm" + std::to_string(arm)).SetActive(false);
+    Play("tap Joe\n");
+    ASSERT_TRUE(h.RunUntil([&] { return At("Arrow").x > 1000.0f; }, 8.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return level.joe->interactable; }, 4.0f));
+    EXPECT_EQ(At("Arrow"), level.arrowPos);
+    EXPECT_EQ(level.count, 1);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
 }
 
 }  // namespace
