@@ -14,6 +14,7 @@
 #include "stories/SmithJoe/SmithJoe12.h"
 #include "stories/SmithJoe/SmithJoe13.h"
 #include "stories/SmithJoe/SmithJoe14.h"
+#include "stories/SmithJoe/SmithJoe15.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -255,6 +256,47 @@ TEST_F(SmithJoeLevelTest, SmithJoe14AMissComesBack) {
     EXPECT_EQ(At("Arrow"), level.arrowPos);
     EXPECT_EQ(level.count, 1);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+}
+
+// ---- SmithJoe15: the rowing boat
+
+TEST_F(SmithJoeLevelTest, SmithJoe15FourStrokesInTurnRowOut) {
+    Open(15);
+    auto& level = LevelOf<game::SmithJoe15>();
+    Play("tap smith\ntap joe\n");
+    EXPECT_EQ(level.count, 0) << "no paddles yet";
+    Play("drag Paddle1 smith\n");
+    EXPECT_FALSE(Shown("Paddle1Hint"));
+    EXPECT_TRUE(Shown("Paddle2Hint"));
+    EXPECT_TRUE(level.smith->interactable);
+    EXPECT_FALSE(level.joe->interactable);
+    Play("drag Paddle2 joe\nwaitfor JoeWithPaddle\ntap smith\ntap joe\ntap smith\ntap joe\n");
+    EXPECT_EQ(level.count, 4);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won) << "won while the boat still moves";
+    ASSERT_TRUE(h.RunUntil([&] { return At("Boat").x > 600.0f; }, 4.0f)) << "and out of the harbour";
+    EXPECT_TRUE(Passed());
+}
+
+// Rowers must take turns, either first; the same one twice capsizes the boat.
+TEST_F(SmithJoeLevelTest, SmithJoe15TheSameRowerTwiceCapsizes) {
+    struct Case {
+        const char* strokes;
+        bool won;
+    } cases[] = {{"tap smith\ntap smith\n", false},         {"tap joe\ntap joe\n", false},
+                 {"tap smith\ntap joe\ntap joe\n", false},  {"tap joe\ntap smith\ntap joe\ntap joe\n", false},
+                 {"tap joe\ntap smith\ntap joe\ntap smith\n", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strokes);
+        Open(15);
+        Play(std::string("drag Paddle1 smith\ndrag Paddle2 joe\nwaitfor JoeWithPaddle\n") + c.strokes);
+        if (c.won) {
+            EXPECT_TRUE(Passed());
+            continue;
+        }
+        EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "the boat goes over first";
+        ASSERT_TRUE(Lost(1.5f));
+        EXPECT_TRUE(Restarted());
+    }
 }
 
 }  // namespace
