@@ -57,6 +57,12 @@ Tween HomeOn(Transform* mover, Transform* target, float seconds, std::function<v
         });
 }
 
+void ShownWhile::LateUpdate() {
+    if (!mark || !condition) return;
+    const bool on = condition();
+    if (mark->activeSelf() != on) mark->SetActive(on);
+}
+
 void ArrivalMarks::LateUpdate() {
     if (!mover) return;
     for (Mark& m : marks) {

@@ -39,6 +39,16 @@ void DropToFloor(DraggableItem& drag, RectTransform& brick, float floorY);
 // `arrived` runs when the time is up, the mover then on the target.
 Tween HomeOn(Transform* mover, Transform* target, float seconds, std::function<void()> arrived);
 
+// Shows its mark while a condition of the level holds (a lamp, a light), so the player sees when.
+class ShownWhile : public Behaviour {
+public:
+    Ref<GameObject> mark;
+    std::function<bool()> condition;
+
+protected:
+    void LateUpdate() override;
+};
+
 // Lights the marks of the spots an object has come to: each mark is shown while the object's
 // anchored position lies within `radius` of its spot, so the player sees where the object stands.
 class ArrivalMarks : public Behaviour {
