@@ -1,9 +1,11 @@
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "game/kit/DraggableItem.h"
 #include "stories/SmithJoe/SmithJoe16.h"
+#include "stories/SmithJoe/SmithJoe17.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -64,6 +66,81 @@ TEST_F(SmithJoeLevelTest, SmithJoe16TheLightBeforeAndAfterTheChase) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Play("drag Joe LightEdge\n");
     EXPECT_TRUE(Lost(0.5f));
+}
+
+// ---- SmithJoe17: walking in the barrel
+
+TEST_F(SmithJoeLevelTest, SmithJoe17CreepingUpUnderTheBarrel) {
+    Open(17);
+    auto& level = LevelOf<game::SmithJoe17>();
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("SmithStriking"); }, 3.0f));
+    EXPECT_FALSE(level.walkAS->isPlaying());
+    EXPECT_GT(h.Get("smith").rectTransform()->anchoredPosition().x, 175.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 3.0f));
+    EXPECT_TRUE(Shown("VampFaceOut"));
+    EXPECT_FALSE(Shown("VampFaceLeft"));
+    EXPECT_TRUE(Shown("SmithFaceHappy"));
+    EXPECT_NEAR(h.Get("Vampire").transform()->localEulerAngles().z, 270.0f, 0.01f);
+    EXPECT_TRUE(Passed());
+}
+
+// He looks away two seconds, to the middle one, at Smith two, over and over.
+TEST_F(SmithJoeLevelTest, SmithJoe17TheVampireLooksRoundOnAClock) {
+    Open(17);
+    struct Step {
+        float at;
+        const char* face;
+    } steps[] = {{1.9f, "VampFaceRight"}, {2.1f, "VampFaceMiddle"}, {2.9f, "VampFaceMiddle"}, {3.1f, "VampFaceLeft"},
+                 {4.9f, "VampFaceLeft"},  {5.1f, "VampFaceRight"},  {7.1f, "VampFaceMiddle"}, {8.1f, "VampFaceLeft"}};
+    float now = 0.0f;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.at);
+        h.Advance(s.at - now);
+        now = s.at;
+        EXPECT_TRUE(Shown(s.face));
+    }
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "standing still is safe";
+}
+
+TEST_F(SmithJoeLevelTest, SmithJoe17WalkingWhileHeLooksIsSeen) {
+    struct Case {
+        const char* what;
+        const char* moves;
+    } cases[] = {{"walking on and on", "drag Barrel smith\ntap WalkButton\n"},
+                 {"setting off as he looks", "drag Barrel smith\nwaitfor VampFaceLeft\ntap WalkButton\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(17);
+        Play(c.moves);
+        ASSERT_TRUE(Lost(4.0f));
+        EXPECT_FALSE(LevelOf<game::SmithJoe17>().walkAS->isPlaying());
+        EXPECT_TRUE(Restarted());
+    }
+    Solve();
+    EXPECT_TRUE(Passed(12.0f));
+}
+
+// Without the barrel the button does nothing; with it, each press starts or stops him.
+TEST_F(SmithJoeLevelTest, SmithJoe17TheButtonWorksUnderTheBarrel) {
+    Open(17);
+    auto& level = LevelOf<game::SmithJoe17>();
+    const float x = At("smith").x;
+    Play("tap WalkButton\n");
+    h.Advance(0.5f);
+    EXPECT_FALSE(level.move);
+    EXPECT_EQ(At("smith").x, x);
+    Play("drag Barrel smith\ntap WalkButton\n");
+    EXPECT_TRUE(level.move);
+    EXPECT_TRUE(level.walkAS->isPlaying());
+    EXPECT_EQ(At("BarrelOnSmith"), Vector2(0, 60));
+    Play("tap WalkButton\n");
+    EXPECT_FALSE(level.move);
+    EXPECT_EQ(At("BarrelOnSmith"), Vector2(0, 20));
+    const float stopped = At("smith").x;
+    EXPECT_GT(stopped, x);
+    h.Advance(0.5f);
+    EXPECT_EQ(At("smith").x, stopped);
 }
 
 }  // namespace
