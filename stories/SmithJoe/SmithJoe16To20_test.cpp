@@ -6,6 +6,7 @@
 #include "game/kit/DraggableItem.h"
 #include "stories/SmithJoe/SmithJoe16.h"
 #include "stories/SmithJoe/SmithJoe17.h"
+#include "stories/SmithJoe/SmithJoe18.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -141,6 +142,70 @@ TEST_F(SmithJoeLevelTest, SmithJoe17TheButtonWorksUnderTheBarrel) {
     EXPECT_GT(stopped, x);
     h.Advance(0.5f);
     EXPECT_EQ(At("smith").x, stopped);
+}
+
+// ---- SmithJoe18: bats and the sewer
+
+TEST_F(SmithJoeLevelTest, SmithJoe18FourBatsCaught) {
+    Open(18);
+    auto& level = LevelOf<game::SmithJoe18>();
+    Play("drag sewerLid 900,300\nwaitfor Bat1\nwaitfor Bat4\n"
+         "drag Joe Bat1 0.2\ndrag Joe Bat2 0.2\ndrag Joe Bat3 0.2\ndrag Joe Bat4 0.2\n");
+    ASSERT_TRUE(h.RunUntil([&] { return level.count == 4; }, 2.0f));
+    for (const auto& guard : level.guards) EXPECT_TRUE(guard->dieded);
+    EXPECT_EQ(level.joeFace->sprite(), level.joeHappySprite);
+    EXPECT_FALSE(level.AS->enabled());
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(SmithJoeLevelTest, SmithJoe18WithTheLidOnTheGuardsGetJoe) {
+    Open(18);
+    auto& level = LevelOf<game::SmithJoe18>();
+    ASSERT_TRUE(Lost(8.0f));
+    EXPECT_EQ(level.count, 0);
+    for (const auto& guard : level.guards) EXPECT_FALSE(guard->bat->activeSelf());
+    EXPECT_FALSE(h.Get("Joe").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// A guard over the open drain is a bat for two seconds and flees; then he comes again.
+TEST_F(SmithJoeLevelTest, SmithJoe18ABatForTwoSeconds) {
+    Open(18);
+    auto& level = LevelOf<game::SmithJoe18>();
+    Play("drag sewerLid 900,300\n");
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Bat1"); }, 5.0f));
+    EXPECT_FALSE(Shown("Vampire1"));
+    EXPECT_TRUE(Shown("Puff(Clone)"));
+    const float y = At("enemy1").y;
+    h.Advance(1.0f);
+    EXPECT_GT(At("enemy1").y, y) << "away from Joe";
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Vampire1"); }, 1.1f));
+    const float turned = At("enemy1").y;
+    h.Advance(0.5f);
+    EXPECT_LT(At("enemy1").y, turned) << "after him again";
+    EXPECT_EQ(level.count, 0);
+}
+
+// What is lower on the street is drawn in front.
+TEST_F(SmithJoeLevelTest, SmithJoe18LowerIsInFront) {
+    Open(18);
+    h.Steps(2);
+    auto index = [&](const char* name) { return h.Get(name).transform()->GetSiblingIndex(); };
+    EXPECT_GT(index("Joe"), index("enemy1"));
+    Rect("enemy1").SetAnchoredPosition({-400, -800});
+    h.Steps(2);
+    EXPECT_GT(index("enemy1"), index("Joe"));
+    EXPECT_EQ(index("enemy1"), 4);
+    // His footsteps sound while he is dragged.
+    auto& level = LevelOf<game::SmithJoe18>();
+    const int finger = h.input().Press("Joe");
+    h.input().MoveTo(finger, {900, 300}, 0.2f);
+    EXPECT_TRUE(level.AS->isPlaying());
+    h.input().Release(finger);
+    h.Steps(2);
+    EXPECT_FALSE(level.AS->isPlaying());
 }
 
 }  // namespace
