@@ -3,10 +3,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "stories/SmithJoe/SmithJoe16.h"
 #include "stories/SmithJoe/SmithJoe17.h"
 #include "stories/SmithJoe/SmithJoe18.h"
+#include "stories/SmithJoe/SmithJoe19.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -206,6 +209,66 @@ TEST_F(SmithJoeLevelTest, SmithJoe18LowerIsInFront) {
     h.input().Release(finger);
     h.Steps(2);
     EXPECT_FALSE(level.AS->isPlaying());
+}
+
+// ---- SmithJoe19: the potions and the toilet door
+
+TEST_F(SmithJoeLevelTest, SmithJoe19ShutInTheToilet) {
+    Open(19);
+    auto& level = LevelOf<game::SmithJoe19>();
+    Play("drag potion1 Dracula\n");
+    EXPECT_EQ(level.curCount, 1);
+    EXPECT_TRUE(StillUndecided(1.0f)) << "one potion is not enough";
+    EXPECT_EQ(h.Get("potion1").GetComponent<engine::Image>()->sprite(), level.bottleEmpty);
+    Play("drag potion2 Dracula\nwaitfor ToiletDoorOpen\n");
+    EXPECT_FALSE(h.Get("Shelf").GetComponent<game::DraggableItem>()->enabled()) << "not while he can see";
+    Play("waitfor ToiletDoorClosed\n");
+    EXPECT_FALSE(Shown("Dracula"));
+    Play("drag Shelf doorTrig\n");
+    EXPECT_TRUE(level.isBlocked);
+    EXPECT_TRUE(Passed());
+}
+
+// Three goes to the toilet; a door left free each time loses on his way back the third time.
+TEST_F(SmithJoeLevelTest, SmithJoe19ThreeChances) {
+    const std::string round[] = {"drag potion1 Dracula\ndrag potion2 Dracula\n", "drag potion3 Dracula\ndrag potion4 Dracula\n",
+                                 "drag potion5 Dracula\ndrag potion6 Dracula\n"};
+    const std::string back = "waitfor ToiletDoorOpen\nwaitfor ToiletDoorClosed\nwaitfor ToiletDoorOpen\nwaitfor ToiletDoorClosed\n";
+    for (int blockedAt : {1, -1}) {
+        SCOPED_TRACE(blockedAt);
+        Open(19);
+        auto& level = LevelOf<game::SmithJoe19>();
+        for (int go = 0; go < 3; ++go) {
+            if (go == blockedAt) {
+                Play(round[go] + "waitfor ToiletDoorOpen\nwaitfor ToiletDoorClosed\ndrag Shelf doorTrig\n");
+                break;
+            }
+            Play(round[go] + back);
+            ASSERT_TRUE(h.RunUntil([&] { return Shown("Dracula") && At("Dracula") == At("Armchair") && level.curCount == 0; }, 3.0f) ||
+                        go == 2);
+        }
+        if (blockedAt > 0) {
+            EXPECT_TRUE(Passed());
+        } else {
+            ASSERT_TRUE(Lost(3.0f));
+            EXPECT_EQ(level.totalCount, 6);
+            EXPECT_TRUE(Restarted());
+        }
+    }
+}
+
+// The shelf runs along the slope whatever the finger does.
+TEST_F(SmithJoeLevelTest, SmithJoe19TheShelfFollowsTheSlope) {
+    struct Case {
+        float x, y;
+    } cases[] = {{-298.0f, -123.0f}, {-23.0f, -52.0f}, {-160.5f, -87.5f}, {100.0f, -20.2436f}};
+    Open(19);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Rect("Shelf").SetAnchoredPosition({c.x, 500});
+        h.Step();
+        EXPECT_NEAR(At("Shelf").y, c.y, 0.01f);
+    }
 }
 
 }  // namespace
