@@ -8,7 +8,6 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,12 +24,11 @@ struct StoryRow {
     game::Story story;
     const char* script;                   // the shipped walkthrough, from the checkout's root
     std::vector<std::string> storyEvents;  // the story's own analytics events, each sent once
-    int levelsDone = 0;                    // a story still being built: its first levels only (0: all)
 };
 
 const StoryRow kStories[] = {
     {game::Story::Joe, "stories/Joe/joe.txt", {"c_start_story_joe", "c_complete_story_joe"}},
-    {game::Story::SmithJoe, "stories/SmithJoe/smithjoe.txt", {"c_start_story_smithjoe"}, 19},
+    {game::Story::SmithJoe, "stories/SmithJoe/smithjoe.txt", {"c_start_story_smithjoe", "c_complete_story_smithjoe"}},
 };
 
 std::string NameOf(const StoryRow& row) { return std::string(game::StoryName(row.story)); }
@@ -52,23 +50,6 @@ TEST(StoryWalkthroughTest, EveryStoryWithLevelsHasARow) {
 
 class StoryWalkthroughTest : public testing::TestWithParam<StoryRow> {};
 
-// The walkthrough of the story's first `levels` levels, up to the success screen of the last.
-std::string WalkthroughOf(const StoryRow& row) {
-    const std::string name = NameOf(row);
-    const int levels = row.levelsDone;
-    if (levels == 0) return content::Walkthrough(name);
-    const auto& ids = game::Strings::levels().at(row.story);
-    std::string script = "waitscene StartScreen\ntap StoryButton" + name + "\n";
-    for (int level = 1; level <= levels; ++level) {
-        const std::string scene = name + std::to_string(ids.at(level));
-        const std::string* solution = content::SolutionOf(scene);
-        if (!solution) throw std::logic_error("No solution for " + scene);
-        script += "waitscene " + scene + "\n" + *solution + "waitscene NextLevel\n";
-        if (level < levels) script += "tap NextButton\n";
-    }
-    return script;
-}
-
 TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     const StoryRow& row = GetParam();
     const std::string name = NameOf(row);
@@ -76,19 +57,8 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     h.Boot();
     h.game().OpenLevel(0, "Test");
     std::string error;
-    bool played = testkit::PlayScript(h, WalkthroughOf(row), 900.0f, &error);
+    bool played = testkit::PlayScript(h, content::Walkthrough(name), 900.0f, &error);
     ASSERT_TRUE(played) << "[" << error << "] in " << h.ActiveSceneName();
-    auto events = h.AnalyticsEvents();
-    if (row.levelsDone > 0) {
-        EXPECT_EQ(h.ActiveSceneName(), "NextLevel");
-        EXPECT_EQ(h.game().GetLastUnlockedLevel(row.story), row.levelsDone + 1);
-        for (int level = 1; level <= row.levelsDone; ++level) {
-            const std::string complete = "c_level_complete_" + name + "_" + Padded(level);
-            EXPECT_EQ(std::count(events.begin(), events.end(), complete), 1) << complete;
-        }
-        for (const std::string& event : row.storyEvents) EXPECT_EQ(std::count(events.begin(), events.end(), event), 1) << event;
-        return;
-    }
     EXPECT_EQ(h.ActiveSceneName(), "FinalLevel");
     // The list runs from the start screen's 0 to the end marker.
     const int end = static_cast<int>(game::Strings::levels().at(row.story).size()) - 1;
@@ -96,6 +66,7 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     EXPECT_EQ(h.game().GetLastPlayedLevel(row.story), end);
     EXPECT_TRUE(h.game().IsStoryCompleted(row.story));
     EXPECT_EQ(h.game().newCompletedStory, std::optional<game::Story>(row.story));
+    auto events = h.AnalyticsEvents();
     for (const std::string& event : row.storyEvents) EXPECT_EQ(std::count(events.begin(), events.end(), event), 1) << event;
     for (int level = 1; level < end; ++level) {
         const std::string complete = "c_level_complete_" + name + "_" + Padded(level);
@@ -106,7 +77,6 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
 // GAME_WRITE_SCRIPTS=1 writes the script anew after a level's solution changed.
 TEST_P(StoryWalkthroughTest, TheShippedScriptIsTheWalkthrough) {
     const StoryRow& row = GetParam();
-    if (row.levelsDone > 0) GTEST_SKIP() << "the script ships with the whole story";
     const std::filesystem::path file = testkit::SourcePath() / row.script;
     testkit::GameHarness h;
     std::string expected = "# The story " + NameOf(row) + " from the start screen to its end: build/app/game --script " +

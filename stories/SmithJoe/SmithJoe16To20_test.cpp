@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -10,6 +11,7 @@
 #include "stories/SmithJoe/SmithJoe17.h"
 #include "stories/SmithJoe/SmithJoe18.h"
 #include "stories/SmithJoe/SmithJoe19.h"
+#include "stories/SmithJoe/SmithJoe20.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -269,6 +271,62 @@ TEST_F(SmithJoeLevelTest, SmithJoe19TheShelfFollowsTheSlope) {
         h.Step();
         EXPECT_NEAR(At("Shelf").y, c.y, 0.01f);
     }
+}
+
+// ---- SmithJoe20: the switch board
+
+TEST_F(SmithJoeLevelTest, SmithJoe20TheBoardReadyShutsTheBaseDown) {
+    Open(20);
+    Solve();
+    EXPECT_TRUE(Passed());
+    EXPECT_EQ(h.ActiveSceneName(), "FinalLevel");
+    auto events = h.AnalyticsEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "c_complete_story_smithjoe"), 1);
+}
+
+// The main button is green exactly while the first seven switches are on.
+TEST_F(SmithJoeLevelTest, SmithJoe20WhichSwitchesCount) {
+    struct Case {
+        const char* what;
+        std::string taps;
+        bool ready;
+    } cases[] = {{"the first seven", "1234567", true},   {"all nine", "123456789", true},
+                 {"six of the seven", "123456", false},  {"the last seven", "3456789", false},
+                 {"seven, one off again", "12345673", false}, {"seven, then the eighth", "12345678", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(20);
+        auto& level = LevelOf<game::SmithJoe20>();
+        std::string script;
+        for (char n : c.taps) script += std::string("tap Switch") + n + "\n";
+        Play(script);
+        h.Advance(2.6f);  // every lever has turned
+        EXPECT_EQ(level.mainBtn->interactable, c.ready);
+        EXPECT_EQ(h.Get("MainButton").GetComponent<engine::Image>()->sprite() == level.btnGreen, c.ready);
+        Play("tap MainButton\n");
+        EXPECT_EQ(AttemptOutcome() == Outcome::Won, c.ready);
+    }
+}
+
+// A second press while a lever turns sends it back from where it is.
+TEST_F(SmithJoeLevelTest, SmithJoe20APressDuringTheTurnReversesIt) {
+    Open(20);
+    auto& level = LevelOf<game::SmithJoe20>();
+    auto angle = [&] {
+        float z = h.Get("Lever2").transform()->localEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    Play("tap Switch2\n");
+    h.Advance(0.5f);
+    const float halfway = angle();
+    ASSERT_GT(halfway, 10.0f);
+    ASSERT_LT(halfway, 50.0f);
+    Play("tap Switch2\n");
+    EXPECT_LT(angle(), halfway);
+    EXPECT_GT(angle(), halfway - 15.0f) << "from where it was";
+    EXPECT_FALSE(level.isBtn[1]);
+    h.Advance(1.5f);
+    EXPECT_NEAR(angle(), 0.0f, 0.01f);
 }
 
 }  // namespace
