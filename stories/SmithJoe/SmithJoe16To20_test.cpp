@@ -42,14 +42,21 @@ TEST_F(SmithJoeLevelTest, SmithJoe16CaughtOrSeen) {
     struct Case {
         const char* what;
         const char* moves;
-    } cases[] = {{"Joe right into the light", "drag Joe Torchlight\n"},
-                 {"Smith while they still guard the door", "drag Joe LightEdge\ndrag Smith doorTrig\n"},
-                 {"Joe left standing", "drag Joe LightEdge\nwait 2\n"}};
+        bool atTheDoor;  // they catch Smith there, not Joe
+    } cases[] = {{"Joe right into the light", "drag Joe Torchlight\n", false},
+                 {"Smith while they are still in the light", "drag Joe LightEdge\ndrag Joe 60,60\ndrag Smith doorTrig\n", true},
+                 {"Joe left standing", "drag Joe LightEdge\nwait 2\n", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(16);
         Play(c.moves);
         ASSERT_TRUE(Lost(3.0f));
+        if (c.atTheDoor) {
+            EXPECT_FALSE(LevelOf<game::SmithJoe16>().isVampFar());
+            h.Advance(0.3f);
+            EXPECT_LT(Vector2::Distance(At("vamp1"), At("Smith")), 1.0f);
+            EXPECT_LT(Vector2::Distance(At("vamp2"), At("Smith")), 1.0f);
+        }
         EXPECT_FALSE(h.Get("Joe").GetComponent<game::DraggableItem>()->enabled());
         EXPECT_FALSE(h.Get("Smith").GetComponent<game::DraggableItem>()->enabled());
         EXPECT_TRUE(Restarted());
@@ -155,8 +162,12 @@ TEST_F(SmithJoeLevelTest, SmithJoe18FourBatsCaught) {
     Open(18);
     auto& level = LevelOf<game::SmithJoe18>();
     Play("drag sewerLid 900,300\nwaitfor Bat1\nwaitfor Bat4\n"
-         "drag Joe Bat1 0.2\ndrag Joe Bat2 0.2\ndrag Joe Bat3 0.2\ndrag Joe Bat4 0.2\n");
+         "drag Joe Bat1 0.2\ndrag Joe Bat2 0.2\ndrag Joe Bat3 0.2\n");
+    ASSERT_EQ(level.count, 3);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "the fourth wins";
+    Play("drag Joe Bat4 0.2\n");
     ASSERT_TRUE(h.RunUntil([&] { return level.count == 4; }, 2.0f));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     for (const auto& guard : level.guards) EXPECT_TRUE(guard->dieded);
     EXPECT_EQ(level.joeFace->sprite(), level.joeHappySprite);
     EXPECT_FALSE(level.AS->enabled());
