@@ -1,5 +1,6 @@
 #include "content/LevelSceneKit.h"
 
+#include "content/core/CanvasKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -39,18 +40,11 @@ LevelScreen BeginLevel(const std::string& background) {
 }
 
 GameObject* Picture(Transform* parent, const std::string& name, Vector2 at, Vector2 size, bool raycast) {
-    GameObject* go = Group(parent, name, at, size);
-    auto* image = go->AddComponent<Image>();
-    image->SetSprite(Sprite::Named(name, static_cast<int>(size.x), static_cast<int>(size.y)));
-    image->raycastTarget = raycast;
-    return go;
+    return canvas::Picture(parent, name, at, size, raycast);
 }
 
 GameObject* Group(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent);
-    go->rectTransform()->SetAnchoredPosition(at);
-    go->rectTransform()->SetSizeDelta(size);
-    return go;
+    return canvas::Group(parent, name, at, size);
 }
 
 GameObject* Label(Transform* parent, const std::string& name, Vector2 at, Vector2 size, const std::string& text) {

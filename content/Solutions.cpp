@@ -33,7 +33,11 @@ std::string Walkthrough(std::string_view storyName) {
         if (!solution) throw std::logic_error("No solution for " + scene);
         script += "# " + scene + "\nwaitscene " + scene + "\n" + *solution;
         if (!script.empty() && script.back() != '\n') script += '\n';
-        script += i + 2 < ids.size() ? "waitscene NextLevel\ntap NextButton\n" : "waitscene FinalLevel\n";
+        // The success screen's next button may offer the rate-us screen first: it is passed without
+        // a rating. The next level's moves start as soon as it is there, as before.
+        script += i + 2 < ids.size() ? "waitscene NextLevel\ntap NextButton\nwhile NextLevel\nwait 0.02\nend\n"
+                                       "while LevelRate\ntap SubmitButton\nwait 0.5\nend\n"
+                                     : "waitscene FinalLevel\n";
     }
     return script;
 }

@@ -5,7 +5,7 @@ class SceneRegistry;
 
 namespace content {
 
-// The menu screens ("NextLevel", "FinalLevel", "Shop", ...).
+// The menu screens ("StartScreen", "NextLevel", "FinalLevel", "Shop", ...).
 void RegisterMenuScenes(engine::SceneRegistry& registry);
 
 }  // namespace content

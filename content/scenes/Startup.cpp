@@ -4,12 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/ads/MyAdManager.h"
 #include "game/attribution/AdjustController.h"
 #include "game/core/AudioManager.h"
@@ -78,43 +75,11 @@ void BuildInitializeScene() {
     init->myAdManagerScript = core.adManager->GetComponent<game::MyAdManager>();
 }
 
-// Stands in for the start screen until the menus land: a card button per story of the story
-// order ("StoryButton" + story) that opens the story where the player left it.
-void BuildStartScreen() {
-    GameObject* canvas = FullScreenCanvas("Canvas", 0);
-    GameObject* title = GameObject::CreateUI("Title", canvas->transform());
-    title->rectTransform()->SetSizeDelta({900, 160});
-    title->rectTransform()->SetAnchoredPosition({0, 820});
-    title->AddComponent<Text>()->SetText("Puzzle Stories");
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    game::GameManager* gm = game::GameManager::instance();
-    if (!gm) return;
-    const auto& order = gm->storyOrder();
-    for (size_t i = 0; i < order.size(); ++i) {
-        game::Story story = order[i];
-        std::string name(game::StoryName(story));
-        GameObject* card = GameObject::CreateUI("StoryButton" + name, canvas->transform());
-        card->rectTransform()->SetSizeDelta({460, 64});
-        card->rectTransform()->SetAnchoredPosition({i % 2 ? 250.0f : -250.0f, 660.0f - 76.0f * static_cast<float>(i / 2)});
-        card->AddComponent<Image>()->SetSprite(Sprite::Named("story_card", 460, 64));
-        card->AddComponent<Button>()->onClick.AddListener([story] {
-            game::GameManager* g = game::GameManager::instance();
-            if (!g) return;
-            g->currentStory = story;
-            g->OpenLevel(g->GetLastPlayedLevel(story), "StoryButton");
-        });
-        GameObject* label = GameObject::CreateUI("Label", card->transform());
-        label->rectTransform()->SetSizeDelta({440, 56});
-        label->AddComponent<Text>()->SetText(name);
-    }
-}
-
 }  // namespace
 
 void RegisterStartupScenes(SceneRegistry& registry) {
     registry.Register("SplashScene", BuildSplash);
     registry.Register("InitializeScene", BuildInitializeScene);
-    registry.Register("StartScreen", BuildStartScreen);
 }
 
 }  // namespace content

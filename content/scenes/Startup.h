@@ -5,7 +5,7 @@ class SceneRegistry;
 
 namespace content {
 
-// "SplashScene", "InitializeScene" and "StartScreen".
+// "SplashScene" and "InitializeScene" (the start screen is a menu scene).
 void RegisterStartupScenes(engine::SceneRegistry& registry);
 
 }  // namespace content

@@ -1,0 +1,128 @@
+#include "content/scenes/StartScreen.h"
+
+#include <string>
+
+#include "content/scenes/MenuKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/kit/ButtonExtended.h"
+#include "game/menus/CoinsPanel.h"
+#include "game/menus/MainMenuOfferwallScript.h"
+#include "game/menus/ProgressDisplayer.h"
+#include "game/menus/SlidingMenu.h"
+#include "game/menus/StartPanel.h"
+#include "game/menus/StoryButton.h"
+#include "game/menus/TopPanel.h"
+#include "game/Story.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+using menu::Group;
+using menu::Picture;
+
+constexpr Vector2 kCard{1000.0f, 170.0f};
+
+game::StoryButton* Card(Transform* content, const std::string& name, game::Story story, const std::string& title) {
+    GameObject* go = Picture(content, name, {}, kCard, true);
+    go->GetComponent<Image>()->SetSprite(Sprite::Named("story_card_" + title, static_cast<int>(kCard.x), static_cast<int>(kCard.y)));
+    auto* card = go->AddComponent<game::StoryButton>();
+    card->story = story;
+    card->button = go->AddComponent<game::ButtonExtended>();
+    card->rt = go->rectTransform();
+    card->background = go->GetComponent<Image>();
+    Transform* t = go->transform();
+    card->iconSelected = Picture(t, "Icon", {-420, 0}, {130, 130}, false)->GetComponent<Image>();
+    GameObject* info = Group(t, "InfoText", {-170, 0}, {540, 150});
+    card->infoTextNormalContent = info;
+    card->infoText = info->transform();
+    card->title = menu::TextOn(info->transform(), "Title", {0, 40}, {540, 64}, title)->transform();
+    card->statusTextField = menu::TextOn(info->transform(), "Status", {0, -20}, {540, 44}, "");
+    GameObject* bar = Picture(info->transform(), "ProgressBar", {0, -58}, {540, 18}, false);
+    card->progressBar = bar;
+    card->progressBarFillImage = Picture(bar->transform(), "ProgressFill", {}, {540, 18}, false)->GetComponent<Image>();
+    card->progressBarFillImage->SetFillAmount(0.0f);
+    card->completedIcon = Picture(t, "CompletedIcon", {330, 0}, {120, 120}, false);
+    card->playButton = menu::LabelledButton(t, "PlayButton", "Play", {330, 0}, {240, 110});
+    card->resumeButton = menu::LabelledButton(t, "ResumeButton", "Resume", {330, 0}, {240, 110});
+    card->infoButton = menu::LabelledButton(t, "InfoButton", "i", {460, 52}, {56, 56});
+    return card;
+}
+
+}  // namespace
+
+void BuildStartScreen() {
+    GameObject* canvas = menu::Screen("menu_background");
+    Transform* root = canvas->transform();
+
+    // The top bar: coins, overall progress, settings and shop.
+    GameObject* top = Picture(root, "TopBar", {0, 860}, {1080, 200}, false);
+    Transform* bar = top->transform();
+    auto* topPanel = top->AddComponent<game::TopPanel>();
+    topPanel->settingsButton = menu::LabelledButton(bar, "SettingsButton", "Settings", {-430, 30}, {180, 100});
+    topPanel->watchAdButton = menu::LabelledButton(bar, "ShopButton", "Shop", {430, 30}, {180, 100});
+    GameObject* coins = Picture(bar, "CoinsPanel", {-200, 30}, {220, 90}, false);
+    coins->AddComponent<game::CoinsPanel>()->coinsTextField = menu::TextOn(coins->transform(), "CoinsText", {30, 0}, {150, 80}, "");
+    auto* progress = Group(bar, "Progress", {90, 30}, {300, 90})->AddComponent<game::ProgressDisplayer>();
+    progress->progressText = menu::TextOn(progress->transform(), "ProgressText", {}, {300, 80}, "");
+    menu::TextOn(bar, "GameTitle", {120, -62}, {500, 56}, "Puzzle Stories");
+    GameObject* offerwall = menu::LabelledButton(bar, "OfferwallButton", "Free coins", {-260, -62}, {220, 60})->gameObject();
+    offerwall->AddComponent<game::MainMenuOfferwallScript>();
+
+    // The list of stories under the bar.
+    GameObject* list = Group(root, "StoryList", {0, -100}, {1080, 1720});
+    auto* listImage = list->AddComponent<Image>();
+    listImage->SetColor({1, 1, 1, 0});
+    list->AddComponent<RectMask2D>();
+    auto* scroll = list->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = MovementType::Clamped;
+    GameObject* content = GameObject::CreateUI("Content", list->transform());
+    RectTransform* contentRect = content->rectTransform();
+    contentRect->SetAnchorMin({0, 1});
+    contentRect->SetAnchorMax({1, 1});
+    contentRect->SetPivot({0.5f, 1});
+    contentRect->SetSizeDelta({0, 1720});
+    scroll->content = contentRect;
+    list->AddComponent<game::ButtonExtended>();
+    auto* menu = list->AddComponent<game::SlidingMenu>();
+    menu->swooshAudio = AudioClip::Named("swoosh", 0.4f);
+    for (int s = 0; s < game::kStoryCount; ++s) {
+        game::Story story = game::kDefaultStoryOrder[static_cast<size_t>(s)];
+        std::string name(game::StoryName(story));
+        menu->buttons.push_back(Card(content->transform(), "StoryButton" + name, story, name));
+    }
+    // The last card: no story of its own.
+    GameObject* soon = Picture(content->transform(), "StoryButtonComingSoon", {}, kCard, true);
+    auto* soonCard = soon->AddComponent<game::StoryButton>();
+    soonCard->rt = soon->rectTransform();
+    menu::TextOn(soon->transform(), "Title", {}, {900, 80}, "More stories coming soon");
+    menu->comingSoonButton = soonCard;
+    menu->buttons.push_back(soonCard);
+
+    // The banner a pull past the top shows.
+    GameObject* banner = Picture(root, "TopComingSoon", {0, 700}, {900, 110}, false);
+    menu::TextOn(banner->transform(), "Label", {}, {860, 90}, "New stories are on their way!");
+    menu->topComingSoon = banner->AddComponent<CanvasGroup>();
+
+    GameObject* feedback = Picture(root, "FeedbackCollector", {0, 0}, {900, 500}, true);
+    menu::TextOn(feedback->transform(), "Label", {0, 120}, {860, 120}, "How do you like the game?");
+    feedback->SetActive(false);
+    menu->feedbackCollector = feedback;
+
+    // The ready panel that starts the Tom story; nothing shows it on this screen yet.
+    GameObject* startPanel = Picture(root, "StartPanel", {}, {900, 700}, true);
+    startPanel->AddComponent<game::StartPanel>()->readyButton =
+        menu::LabelledButton(startPanel->transform(), "ReadyButton", "Ready", {0, -200}, {400, 140});
+    startPanel->SetActive(false);
+}
+
+}  // namespace content
