@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 #include "game/core/LevelBase.h"
 
