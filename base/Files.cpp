@@ -48,25 +48,9 @@ void WriteFully(int fd, std::string_view text, const fs::path& temp) {
     }
 }
 
-}  // namespace
-
-namespace Files {
-
-std::string ReadAllText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (!Exists(path)) ThrowNotFound(path);
-        ThrowIO("Could not open", path, errno);
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) ThrowIO("Could not read", path, errno);
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    return text;
-}
-
-void WriteAllText(const fs::path& path, std::string_view text) {
+void ReplaceWithText(const fs::path& path, std::string_view text, ::mode_t mode) {
     const fs::path temp = TemporarySibling(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) ThrowIO("Could not write", path, errno);
     try {
         WriteFully(fd, text, temp);
@@ -90,6 +74,26 @@ void WriteAllText(const fs::path& path, std::string_view text) {
         ThrowIO("Could not replace", path, error);
     }
 }
+
+}  // namespace
+
+namespace Files {
+
+std::string ReadAllText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (!Exists(path)) ThrowNotFound(path);
+        ThrowIO("Could not open", path, errno);
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) ThrowIO("Could not read", path, errno);
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    return text;
+}
+
+void WriteAllText(const fs::path& path, std::string_view text) { ReplaceWithText(path, text, 0644); }
+
+void WritePrivateText(const fs::path& path, std::string_view text) { ReplaceWithText(path, text, 0600); }
 
 bool Exists(const fs::path& path) {
     std::error_code error;

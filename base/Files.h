@@ -26,6 +26,9 @@ std::string ReadAllText(const std::filesystem::path& path);
 // disk and then renamed over the target, so a crash leaves the old file or the new, never a torn one.
 // The folder must exist.
 void WriteAllText(const std::filesystem::path& path, std::string_view text);
+// The same, but the new file is the owner's alone (0600), whatever mode the old one had: for
+// stored credentials.
+void WritePrivateText(const std::filesystem::path& path, std::string_view text);
 
 // True only for an existing regular file (a folder is not a file).
 bool Exists(const std::filesystem::path& path);

@@ -62,10 +62,11 @@ public:
     virtual void Start(AttributionConfig config) = 0;
     virtual void EndFirstSessionDelay() = 0;
     // Each query answers once, through its callback: the record (none while unknown), the
-    // service's device id (none while it has none), the advertising id.
+    // service's device id (none while it has none), the advertising id (none where the device
+    // gives none, as without the store's services).
     virtual void GetAttribution(std::function<void(std::optional<AttributionRecord>)> done) = 0;
     virtual void GetAdid(std::function<void(std::optional<std::string>)> done) = 0;
-    virtual void GetGoogleAdId(std::function<void(std::string)> done) = 0;
+    virtual void GetGoogleAdId(std::function<void(std::optional<std::string>)> done) = 0;
     virtual void TrackEvent(const AttributionEvent& event) = 0;
     virtual void AddGlobalPartnerParameter(const std::string& key, const std::string& value) = 0;
     virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;

@@ -4,14 +4,19 @@
 #include <mutex>
 
 #include "engine/core/StaticState.h"
+#include "platform/AdMob.h"
+#include "platform/AmazonAds.h"
 #include "platform/Analytics.h"
 #include "platform/Attribution.h"
 #include "platform/ConsentPlatform.h"
+#include "platform/DebugOptions.h"
 #include "platform/EngagementAnalytics.h"
 #include "platform/GeoLocation.h"
 #include "platform/InAppReview.h"
 #include "platform/LocalNotifications.h"
+#include "platform/Max.h"
 #include "platform/NativeBridge.h"
+#include "platform/NeftaInsights.h"
 #include "platform/PlatformAchievements.h"
 #include "platform/PushMessaging.h"
 #include "platform/RemoteConfig.h"
@@ -78,6 +83,11 @@ void Services::BindDefaults() {
     BindDefault<ShareSheet>();
     BindDefault<NativeBridge>();
     BindDefault<GeoLocation>();
+    BindDefault<AdMob>();
+    BindDefault<Max>();
+    BindDefault<AmazonAds>();
+    BindDefault<NeftaService>();
+    BindDefault<DebugOptionsPanel>();
 }
 
 }  // namespace platform

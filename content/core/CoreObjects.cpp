@@ -132,7 +132,17 @@ CoreObjects BuildCoreObjects() {
 
     // Services that start themselves.
     out.adManager = GameObject::Create("MyAdManager");
-    out.adManager->AddComponent<game::MyAdManager>();
+    auto* ads = out.adManager->AddComponent<game::MyAdManager>();
+    auto settings = std::make_shared<game::AdManagerSettings>();
+    settings->_androidMediation = game::MediationType::MaxAndAdmob;
+    settings->_maxAndroidBannerAdUnitId = "a1b2c3d4e5f60001";
+    settings->_maxAndroidInterstitialAdUnitId = "a1b2c3d4e5f60002";
+    settings->_maxAndroidRewardedAdUnitId = "a1b2c3d4e5f60003";
+    settings->_adMobAndroidBackfillBannerAdUnitId = "ca-app-pub-7351902468135790/1100000001";
+    settings->_adMobAndroidBackfillInterstitialAdUnitId = "ca-app-pub-7351902468135790/1100000002";
+    settings->_adMobAndroidBackfillRewardedAdUnitIds = {"ca-app-pub-7351902468135790/1100000003"};
+    settings->_adMobAndroidAppOpenAdUnitId = "ca-app-pub-7351902468135790/1100000004";
+    ads->adManagerSettings = std::move(settings);
     out.adjust = GameObject::Create("AdjustController");
     out.adjust->AddComponent<game::AdjustController>();
     out.crossPromo = GameObject::Create("CrossPromoController");

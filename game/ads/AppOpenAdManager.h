@@ -1,6 +1,10 @@
 #pragma once
-// The app-open ads' safe-exit mark: a trip out of the app that the game itself started (a store
-// page, a link, the share sheet) must not greet the player with an ad on return.
+// The app-open ads' switches: the safe-exit mark (a trip out of the app that the game itself
+// started must not greet the player with an ad on return) and the watching-ads status (a
+// full-screen ad of the facade is playing), and the start with the remote getters.
+#include <functional>
+#include <string>
+
 #include "game/Prelude.h"
 
 namespace game {
@@ -12,6 +16,26 @@ public:
     static void SetSafeExit(float autoResetDelay);
     static bool IsSafeExit();
     static void ClearSafeExit();
+
+    // The facade's status (kept by the core's ad facade, which sets it around its shows).
+    static void SetWatchingAdsStatus(bool status);
+    static bool IsWatchingAds();
+
+    using BoolGetter = std::function<bool()>;
+    using IntGetter = std::function<int()>;
+    static void Init(BoolGetter shouldShowAppOpenAdGetter, BoolGetter shouldShowOnStartGetter,
+                     BoolGetter shouldShowOnResumeGetter, IntGetter onStartShowIntervalInHoursGetter,
+                     IntGetter onResumeShowIntervalInSecondsGetter, IntGetter safeExitIntervalInSecondsGetter,
+                     std::function<void(const std::string&)> logFirebaseEventAction);
+    static bool IsInitialized();
+
+    struct Getters {
+        BoolGetter shouldShowAppOpenAd, shouldShowOnStart, shouldShowOnResume;
+        IntGetter onStartShowIntervalInHours, onResumeShowIntervalInSeconds, safeExitIntervalInSeconds;
+        std::function<void(const std::string&)> logFirebaseEvent;
+    };
+    // What Init was given.
+    static const Getters& getters();
 };
 
 }  // namespace game

@@ -110,8 +110,8 @@ void CleverTapAnalyticsController::OnAdjustInitialized() {
             if (auto* controller = self.get(); controller && adId) controller->OnAdjustGetAdId(*adId);
         });
     });
-    Attribution().GetGoogleAdId([self](std::string googleAdId) {
-        ThreadDispatcher::AddAction([self, googleAdId] {
+    Attribution().GetGoogleAdId([self](std::optional<std::string> answer) {
+        ThreadDispatcher::AddAction([self, googleAdId = answer.value_or("")] {
             if (auto* controller = self.get()) controller->OnGetGoogleAdId(googleAdId);
         });
     });

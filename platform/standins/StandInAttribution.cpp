@@ -39,7 +39,7 @@ void StandInAttribution::GetAdid(std::function<void(std::optional<std::string>)>
     if (done) Deliver(reply.timing, [done = std::move(done), id = std::move(reply.outcome)] { done(id); });
 }
 
-void StandInAttribution::GetGoogleAdId(std::function<void(std::string)> done) {
+void StandInAttribution::GetGoogleAdId(std::function<void(std::optional<std::string>)> done) {
     Record("GetGoogleAdId");
     auto reply = googleAdId_.Take();
     if (done) Deliver(reply.timing, [done = std::move(done), id = std::move(reply.outcome)] { done(id); });

@@ -21,14 +21,14 @@ public:
     void EndFirstSessionDelay() override;
     void GetAttribution(std::function<void(std::optional<AttributionRecord>)> done) override;
     void GetAdid(std::function<void(std::optional<std::string>)> done) override;
-    void GetGoogleAdId(std::function<void(std::string)> done) override;
+    void GetGoogleAdId(std::function<void(std::optional<std::string>)> done) override;
     void TrackEvent(const AttributionEvent& event) override;
     void AddGlobalPartnerParameter(const std::string& key, const std::string& value) override;
     void TrackAdRevenue(const AdRevenue& revenue) override;
 
     Script<std::optional<AttributionRecord>>& attributionScript() { return attribution_; }
     Script<std::optional<std::string>>& adidScript() { return adid_; }
-    Script<std::string>& googleAdIdScript() { return googleAdId_; }
+    Script<std::optional<std::string>>& googleAdIdScript() { return googleAdId_; }
     // The service learns a new attribution: the started config's callback hears it.
     void ChangeAttribution(const AttributionRecord& record, Timing timing = {});
 
@@ -48,7 +48,7 @@ private:
     std::vector<AdRevenue> revenues_{};
     Script<std::optional<AttributionRecord>> attribution_{std::nullopt};
     Script<std::optional<std::string>> adid_{std::nullopt};
-    Script<std::string> googleAdId_{kZeroAdvertisingId};
+    Script<std::optional<std::string>> googleAdId_{std::string(kZeroAdvertisingId)};
 };
 
 }  // namespace platform

@@ -33,6 +33,19 @@ TEST(FilesTest, WriteReplacesTheFileWholeAsUtf8WithoutBom) {
     EXPECT_EQ(EntryCount(dir.Path()), 1) << "no temporary file left beside it";
 }
 
+// Credentials are the owner's alone, whatever mode the file they replace had and whatever the umask.
+TEST(FilesTest, APrivateWriteLeavesAFileOnlyTheOwnerCanRead) {
+    TemporaryDirectory dir;
+    const auto file = dir.Path() / "tokens.dat";
+    Files::WriteAllText(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    Files::WritePrivateText(file, "new");
+    EXPECT_EQ(RawBytes(file), "new");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(EntryCount(dir.Path()), 1);
+    EXPECT_THROW(Files::WritePrivateText(dir.Path() / "no-such-folder" / "x.txt", "x"), IOError);
+}
+
 TEST(FilesTest, ReadDropsABomAndNamesAMissingPath) {
     TemporaryDirectory dir;
     const auto file = dir.Path() / "bom.txt";

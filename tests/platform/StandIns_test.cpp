@@ -106,7 +106,7 @@ TEST_F(StandInTest, AttributionAnswersEachQueryOnceAndRecordsEventsAndRevenue) {
     adj.GetAttribution([&](std::optional<AttributionRecord> r) { heard.push_back(r ? r->network : "none"); });
     adj.GetAttribution([&](std::optional<AttributionRecord> r) { heard.push_back(r ? r->network : "none"); });
     adj.GetAdid([&](std::optional<std::string> id) { heard.push_back(id ? *id : "no adid"); });
-    adj.GetGoogleAdId([&](std::string id) { heard.push_back(id); });
+    adj.GetGoogleAdId([&](std::optional<std::string> id) { heard.push_back(id.value_or("none")); });
     adj.ChangeAttribution(AttributionRecord{.network = "Organic"});
     adj.TrackEvent({"tok123", {{"level_complete", "0003"}}, {}});
     adj.TrackAdRevenue({"admob_sdk", 0.0125, "USD"});

@@ -17,6 +17,7 @@
 #include "platform/standins/StandInAnalytics.h"
 #include "platform/standins/StandInAttribution.h"
 #include "platform/standins/StandInRemoteConfig.h"
+#include "testkit/FakeAdManager.h"
 #include "tests/game/core/StubLevel.h"
 
 using namespace engine;
@@ -303,7 +304,7 @@ TEST_F(LevelFlowTest, TheLastLevelOfAStoryLeadsToTheFinalScreenAndCompletesTheSt
     EXPECT_TRUE(gm().IsStoryCompleted(Story::Joe));
 }
 
-class ReadyAds : public game::AbstractAdManager {
+class ReadyAds : public testkit::FakeAdManager {
 public:
     bool ready = true;
     std::function<void(bool)> pending;
@@ -327,7 +328,7 @@ TEST_F(LevelFlowTest, FromTheFifthLevelTheSuccessScreenWaitsForAReadyInterstitia
     EXPECT_FALSE(h.IsSceneLoaded("NextLevel"));
     ads.pending(true);
     ASSERT_TRUE(h.WaitForScene("NextLevel", 1.0f));
-    game::MyAdManager::Bind(nullptr);
+    game::MyAdManager::Unbind(&ads);
 }
 
 TEST_F(LevelFlowTest, AFailingLevelCompletedSubscriberIsLoggedAndTheOthersStillRun) {

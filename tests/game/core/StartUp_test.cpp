@@ -22,8 +22,7 @@ TEST(StartUpTest, TheSplashAndInitializeSceneHandOverToTheStartScreen) {
     EXPECT_FALSE(h.IsSceneLoaded("InitializeScene"));
     EXPECT_NE(game::GameManager::instance(), nullptr);
     EXPECT_TRUE(h.log().Contains("[GameInitializer] AudioManager hazir."));
-    EXPECT_TRUE(h.log().Contains(base::LogLevel::Warning, "[GameInitializer] MyAdManager 0.5sn icinde hazir olmadi, atlaniyor."))
-        << "the ad facade stays silent without a mediation manager";
+    EXPECT_NE(game::MyAdManager::AdManager(), nullptr) << "the ad start made its mediation manager";
     EXPECT_EQ(Application::targetFrameRate(), 60);
 }
 

@@ -31,9 +31,7 @@ TEST(DeviceStartUpTest, TheStartScreenIsReachedWithTheServicesStarted) {
     h.Advance(8.0f);
     EXPECT_EQ(h.social().journal().Count("Init"), 1u) << "the social network 2 s after its start";
     EXPECT_TRUE(engagement.launched()) << "remote configuration answered (offline): the defaults allow it";
-    EXPECT_FALSE(h.attribution().firstSessionDelayEnded()) << "no consent step yet: the timer ends it later";
-    h.Advance(45.0f);
-    EXPECT_TRUE(h.attribution().firstSessionDelayEnded());
+    EXPECT_TRUE(h.attribution().firstSessionDelayEnded()) << "the consent step started the ads and ended it";
 }
 
 }  // namespace

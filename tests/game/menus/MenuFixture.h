@@ -16,6 +16,7 @@
 #include "game/core/CoinOfficer.h"
 #include "game/core/GameManager.h"
 #include "game/core/Strings.h"
+#include "testkit/FakeAdManager.h"
 #include "testkit/GameHarness.h"
 #include "tests/game/core/StubLevel.h"
 
@@ -25,7 +26,7 @@ using Result = game::AbstractAdManager::RewardedAdResult;
 
 // A mediation manager whose rewarded ads answer as the test says: at once, or when the test
 // finishes the pending one.
-class ScriptedAds : public game::AbstractAdManager {
+class ScriptedAds : public testkit::FakeAdManager {
 public:
     bool rewardedReady = true;
     Result result = Result::Rewarded;
@@ -78,7 +79,7 @@ protected:
         h.Boot();
         game::AdFacade::Bind(&ads);
     }
-    void TearDown() override { game::AdFacade::Bind(nullptr); }
+    void TearDown() override { game::AdFacade::Unbind(&ads); }
 
     game::GameManager& gm() { return h.game(); }
     int Coins() { return gm().coinOfficer->coins(); }

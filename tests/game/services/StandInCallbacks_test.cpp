@@ -57,7 +57,7 @@ std::vector<Case> Cases() {
         {"AttributionGoogleAdId",
          [](auto answer) {
              auto& s = Services::Install<StandInAttribution>();
-             s.googleAdIdScript().Always("gaid", kWorker);
+             s.googleAdIdScript().Always(std::string("gaid"), kWorker);
              s.GetGoogleAdId([answer](auto) { answer(); });
          }},
         {"AttributionChanged",

@@ -1,0 +1,73 @@
+#include "game/backend/AuthenticationService.h"
+
+#include "base/Format.h"
+#include "game/backend/AuthErrors.h"
+#include "game/backend/Failure.h"
+#include "rest/core/Errors.h"
+
+namespace game::AuthClient {
+
+AuthenticationService::AuthenticationService(std::shared_ptr<DrovikApiClient::ILogger> logger,
+                                             std::shared_ptr<TokenManager> tokenManager,
+                                             std::shared_ptr<UserManager> userManager,
+                                             std::shared_ptr<ApiClientFactory> apiClientFactory)
+    : _logger(std::move(logger)),
+      _tokenManager(std::move(tokenManager)),
+      _userManager(std::move(userManager)),
+      _apiClientFactory(std::move(apiClientFactory)) {}
+
+base::Task<> AuthenticationService::EnsureAuthenticated(Request request, Callback callback, ErrorCallback onError) {
+    auto self = shared_from_this();
+    if (!request) throw rest::core::MissingArgumentError("request");
+    if (const auto provider = _userManager->GetSocialProvider(); provider && _tokenManager->IsRefreshTokenExpired())
+        throw SocialLoginStateException("RefreshToken expired, please login again", *provider);
+
+    co_await _tokenManager->EnsureValidToken();
+
+    if (_tokenManager->IsAuthenticated()) {
+        _logger->Log("AccessToken is valid and user is authenticated successfully, launching...");
+        if (callback) callback();
+        co_return;
+    }
+
+    std::exception_ptr failure;
+    try {
+        // The device's ids stay out of the log.
+        _logger->Log("Could not found valid AccessToken, logging in as anonymous user.");
+        co_await RegisterAnonymously(*request);
+        if (callback) callback();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        _logger->LogError("Anonymous Login Error: " + MessageOf(failure));
+        if (onError) onError(failure);
+    }
+}
+
+base::Task<> AuthenticationService::RegisterAnonymously(rest::BAuthServer::Model::UserRegistrationRequest request) {
+    auto self = shared_from_this();
+    auto api = _apiClientFactory->CreateUserApi();
+    const rest::BAuthServer::Model::UserResponse response =
+        co_await api->CreateByDeviceIdAsync(request, base::CancellationToken());
+    if (!response.User) {
+        throw UserCreationException(
+            "UserApi.CreateAsync() rest call returned HttpStatus.OK, but returned user data is null or it could not be "
+            "deserialized.",
+            std::move(request));
+    }
+    const auto& user = *response.User;
+    _logger->Log(base::Format(
+        "Anonymous User registration is successful. Access and refresh tokens are granted for user: ID ({0}) , Username ({1})",
+        user.Id.ToString(), user.Username.value_or("")));
+    if (!response.Token) throw rest::core::InvalidOperationError("The registration answered without tokens.");
+    _tokenManager->SaveTokenResponse(*response.Token);
+    _userManager->SaveUser(user);
+}
+
+void AuthenticationService::Logout() {
+    _tokenManager->ClearTokens();
+    _userManager->ClearUserData();
+}
+
+}  // namespace game::AuthClient
