@@ -8,6 +8,11 @@
 #include "stories/AgentBubba/AgentBubba11_BananaTrashActor.h"
 #include "stories/AgentBubba/AgentBubba11_BubbaActor.h"
 #include "stories/AgentBubba/AgentBubba11_GuardActor.h"
+#include "stories/AgentBubba/AgentBubba12_BubbaActor.h"
+#include "stories/AgentBubba/AgentBubba12_Guard1Actor.h"
+#include "stories/AgentBubba/AgentBubba12_Guard2Actor.h"
+#include "stories/AgentBubba/AgentBubba12_Guard3Actor.h"
+#include "stories/AgentBubba/AgentBubba12_WatermelonActor.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 
 namespace {
@@ -123,6 +128,167 @@ TEST_F(AgentBubba11Test, AgentBubba11RunningWithoutThePeelInPlaceIsLost) {
         Solve();
         EXPECT_TRUE(Passed());
     }
+}
+
+}  // namespace
+
+namespace {
+
+class AgentBubba12Test : public AgentBubbaLevelTest {
+protected:
+    game::AgentBubba12_BubbaActor& Bubba() { return LevelOf<game::AgentBubba12_BubbaActor>(); }
+    // Taps Bubba and waits until his head has turned and he takes taps again.
+    void Aim() {
+        Play("tap Bubba\n");
+        ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 0.5f));
+    }
+    // Eats the watermelon and waits until the burst's last seed has landed.
+    void Burst(int melon) {
+        int before = Bubba().shootCounter;
+        Play("tap Watermelon" + std::to_string(melon) + "\n");
+        ASSERT_TRUE(h.RunUntil([&] { return Bubba().shootCounter == before + 1; }, 3.0f));
+        h.Advance(0.15f);  // the fall
+    }
+    int Down() {
+        return int(Shown("Guard1FaceDown")) + int(Shown("Guard2FaceDown")) + int(Shown("Guard3FaceDown"));
+    }
+};
+
+TEST_F(AgentBubba12Test, AgentBubba12EveryActorHasItsReferences) {
+    Open(12);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba12_BubbaActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba12_WatermelonActor>(3));
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba12_Guard1Actor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba12_Guard2Actor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba12_Guard3Actor>());
+    EXPECT_THAT(TaskList(), ElementsAre("allDead"));
+}
+
+TEST_F(AgentBubba12Test, AgentBubba12ThreeBurstsInThreeDirectionsDownEveryGuard) {
+    Open(12);
+    Play("tap Watermelon1\n");
+    EXPECT_FALSE(Shown("Watermelon1"));
+    EXPECT_FALSE(Object("Bubba").interactable) << "no aiming while he eats";
+    EXPECT_EQ(Played("agentbubba12_eat_and_spit"), 1);
+    h.Advance(0.05f);
+    EXPECT_TRUE(Shown("BubbaMouthChewing"));
+    EXPECT_FALSE(Shown("BubbaMouthClosed"));
+    h.Advance(0.45f);
+    EXPECT_FALSE(Shown("Seed1")) << "three chews first (0.6 s)";
+    h.Advance(0.15f);
+    EXPECT_TRUE(Shown("Watermelon1"));
+    EXPECT_TRUE(Shown("Watermelon1Rind"));
+    EXPECT_FALSE(Shown("Watermelon1Whole"));
+    EXPECT_TRUE(Shown("BubbaMouthSpitting"));
+    EXPECT_TRUE(Shown("Seed1"));
+    h.Advance(0.2f);
+    EXPECT_NEAR(h.Get("Watermelon1").transform()->position().x, h.Get("RindPlace0").transform()->position().x, 0.5f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Guard3FaceDown"); }, 1.5f));
+    EXPECT_EQ(Bubba().shootCounter, 1);
+    EXPECT_EQ(Down(), 1);
+    EXPECT_EQ(Played("agentbubba12_guard3_crash"), 1);
+    h.Advance(0.15f);
+    EXPECT_NEAR(Z("Guard3"), 270.0f, 0.5f);
+    EXPECT_TRUE(Object("Bubba").interactable);
+
+    Aim();
+    EXPECT_NEAR(h.Get("BubbaHead").transform()->eulerAngles().z, 0.0f, 0.5f);
+    Burst(2);
+    EXPECT_TRUE(Shown("Guard2FaceDown"));
+    EXPECT_TRUE(Shown("Guard2BodyBent"));
+    EXPECT_NEAR(h.Get("Watermelon2").transform()->position().x, h.Get("RindPlace1").transform()->position().x, 0.5f);
+    Aim();
+    Burst(3);
+    EXPECT_EQ(Down(), 3);
+    EXPECT_NEAR(h.Get("Watermelon3").transform()->position().x, h.Get("RindPlace2").transform()->position().x, 0.5f);
+    EXPECT_THAT(Bubba().downTargets, ElementsAre(0, 1, 2));
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba12Test, AgentBubba12TheRegisteredSolutionWins) {
+    Open(12);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The number of taps on Bubba picks the guard: 0 the right one, then middle, left, right again.
+TEST_F(AgentBubba12Test, AgentBubba12TheTapsOnBubbaChooseTheGuard) {
+    const struct {
+        int taps;
+        const char* guard;
+    } cases[] = {{0, "Guard3FaceDown"}, {1, "Guard2FaceDown"}, {2, "Guard1FaceDown"},
+                 {3, "Guard3FaceDown"}, {4, "Guard2FaceDown"}, {5, "Guard1FaceDown"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taps);
+        Open(12);
+        for (int i = 0; i < c.taps; ++i) Aim();
+        Burst(1);
+        EXPECT_TRUE(Shown(c.guard));
+        EXPECT_EQ(Down(), 1);
+    }
+}
+
+// The first thing to try is to eat every watermelon without aiming: the right-hand guard falls
+// three times, and the third burst that leaves two guards standing loses; the reloaded level can
+// still be won.
+TEST_F(AgentBubba12Test, AgentBubba12ThreeBurstsWithoutAimingLose) {
+    Open(12);
+    int crashes = Played("agentbubba12_guard3_crash");
+    Burst(1);
+    Burst(2);
+    EXPECT_TRUE(StillUndecided(0.5f)) << "two bursts leave a chance";
+    Burst(3);
+    EXPECT_EQ(Played("agentbubba12_guard3_crash"), crashes + 3) << "his fall replays";
+    EXPECT_EQ(Down(), 1);
+    EXPECT_TRUE(Lost(0.2f));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The third burst that downs the last guard wins, even after a wasted one.
+TEST_F(AgentBubba12Test, AgentBubba12AWastedBurstLeavesNoRoomForAnother) {
+    Open(12);
+    Burst(1);
+    Aim();
+    Burst(2);
+    Aim();
+    Aim();
+    Aim();  // back to the middle: already down
+    Burst(3);
+    EXPECT_EQ(Down(), 2);
+    EXPECT_TRUE(Lost(0.2f));
+}
+
+// A tap on Bubba while the last seed is still flying turns his head, but the guard that falls is
+// the one the burst was shot at.
+TEST_F(AgentBubba12Test, AgentBubba12TheGuardHitIsTheOneTheSeedsWereShotAt) {
+    Open(12);
+    Play("tap Watermelon1\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 2.0f));
+    ASSERT_EQ(Bubba().shootCounter, 0) << "the last seed is still in the air";
+    Play("tap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Bubba().shootCounter == 1; }, 2.0f));
+    h.Advance(0.2f);
+    EXPECT_TRUE(Shown("Guard3FaceDown"));
+    EXPECT_FALSE(Shown("Guard2FaceDown"));
+    EXPECT_THAT(Bubba().downTargets, ElementsAre(0));
+}
+
+// A second watermelon eaten while a burst is on its way cuts that burst short: its last seed is
+// never shot and it is never counted.
+TEST_F(AgentBubba12Test, AgentBubba12ASecondWatermelonCutsTheRunningBurstShort) {
+    Open(12);
+    int crashes = Played("agentbubba12_guard3_crash");
+    Play("tap Watermelon1\n");
+    h.Advance(0.3f);
+    Play("tap Watermelon2\n");
+    h.Advance(3.0f);
+    EXPECT_EQ(Bubba().shootCounter, 1);
+    EXPECT_EQ(Played("agentbubba12_guard3_crash"), crashes + 1);
+    EXPECT_TRUE(Object("Bubba").interactable);
+    EXPECT_FALSE(Shown("Seed1") || Shown("Seed2") || Shown("Seed3") || Shown("Seed4") || Shown("Seed5"));
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ void SetShown(Transform* t, bool shown) {
     if (t) t->gameObject()->SetActive(shown);
 }
 
+void ReplaceWith(Transform* hide, Transform* show) {
+    SetShown(hide, false);
+    SetShown(show, true);
+}
+
 namespace {
 float Signed(float angle) {
     float a = std::fmod(angle, 360.0f);

@@ -35,6 +35,8 @@ Tween RotateTo(Transform* target, const Transform* reference, float duration);
 // Shows or hides an object; nothing when it is gone.
 void SetShown(GameObject* go, bool shown);
 void SetShown(Transform* t, bool shown);
+// ExtensionMethods::ReplaceWith for the objects of two transforms.
+void ReplaceWith(Transform* hide, Transform* show);
 // The signed angle about the screen axis of a transform's own rotation, into (-180, 180].
 float SignedLocalZ(const Transform* t);
 float SignedZ(const Transform* t);
