@@ -13,6 +13,11 @@
 #include "stories/AgentBubba/AgentBubba12_Guard2Actor.h"
 #include "stories/AgentBubba/AgentBubba12_Guard3Actor.h"
 #include "stories/AgentBubba/AgentBubba12_WatermelonActor.h"
+#include "stories/AgentBubba/AgentBubba13_BatteryActor.h"
+#include "stories/AgentBubba/AgentBubba13_BubbaActor.h"
+#include "stories/AgentBubba/AgentBubba13_GlassActor.h"
+#include "stories/AgentBubba/AgentBubba13_GuardActor.h"
+#include "stories/AgentBubba/AgentBubba13_RobotActor.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 
 namespace {
@@ -289,6 +294,131 @@ TEST_F(AgentBubba12Test, AgentBubba12ASecondWatermelonCutsTheRunningBurstShort) 
     EXPECT_EQ(Played("agentbubba12_guard3_crash"), crashes + 1);
     EXPECT_TRUE(Object("Bubba").interactable);
     EXPECT_FALSE(Shown("Seed1") || Shown("Seed2") || Shown("Seed3") || Shown("Seed4") || Shown("Seed5"));
+}
+
+}  // namespace
+
+namespace {
+
+class AgentBubba13Test : public AgentBubbaLevelTest {
+protected:
+    float X(const char* name) { return h.Get(name).transform()->position().x; }
+    float Y(const char* name) { return h.Get(name).transform()->position().y; }
+};
+
+TEST_F(AgentBubba13Test, AgentBubba13EveryActorHasItsReferences) {
+    Open(13);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba13_GlassActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba13_BatteryActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba13_RobotActor>(2));
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba13_GuardActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba13_BubbaActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("reachedDoor"));
+    EXPECT_FALSE(Shown("Battery"));
+}
+
+// The coffee on either robot: that one falls and drops the battery, the other strikes the guard
+// down, and the battery fries the one still standing; then Bubba reaches the door.
+TEST_F(AgentBubba13Test, AgentBubba13EitherRobotCanTakeTheCoffee) {
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = {{"RobotLeft", "RobotRight"}, {"RobotRight", "RobotLeft"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        Open(13);
+        const std::string first = c.first, second = c.second;
+        float secondX = X(c.second);
+        Play(std::string("drag Glass ") + c.first + "\n");
+        EXPECT_FALSE(Object("Glass").interactable);
+        h.Advance(0.25f);
+        EXPECT_TRUE(Shown("CoffeePouring"));
+        EXPECT_FALSE(Shown("Battery"));
+        h.Advance(0.4f);  // poured: the robot falls and its battery drops out
+        EXPECT_FALSE(Shown("CoffeePouring"));
+        EXPECT_TRUE(Shown("Battery"));
+        h.Advance(0.2f);
+        EXPECT_NEAR(X("Battery"), X("BatteryFallRef"), 0.5f);
+        EXPECT_NEAR(X(c.first), X((first + "FallRef").c_str()), 0.5f);
+        EXPECT_NEAR(X("Glass"), X("GlassRestRef"), 0.5f);
+        EXPECT_EQ(LevelOf<game::AgentBubba13_BatteryActor>().relatedInteractableActor->targetObject.get(),
+                  &h.Get(c.second));
+        EXPECT_NEAR(X(c.second), secondX, 0.5f) << "the other robot waits 0.5 s";
+        // The other robot walks up (0.7 s), swings and strikes.
+        ASSERT_TRUE(h.RunUntil([&] { return Shown("GuardFaceDown"); }, 2.5f));
+        EXPECT_NEAR(X(c.second), X((second + "AttackRef").c_str()), 0.5f);
+        EXPECT_FALSE(Object("Battery").interactable) << "until the guard lies on the floor";
+        ASSERT_TRUE(h.RunUntil([&] { return Object("Battery").interactable; }, 0.3f));
+        EXPECT_NEAR(Y("Guard"), Y("GuardFallRef"), 0.5f);
+        Play(std::string("drag Battery ") + c.second + "\n");
+        EXPECT_FALSE(Object("Battery").interactable);
+        h.Advance(0.25f);
+        EXPECT_TRUE(Shown("RobotShock"));
+        EXPECT_TRUE(Shown("BatteryBolts"));
+        // Into the robot (0.2 s), ten flashes of 0.15 s, back to rest (0.2 s), then the robot
+        // falls (0.1 s); 0.5 s later Bubba runs.
+        h.Advance(1.45f);
+        EXPECT_NEAR(X(c.second), X((second + "AttackRef").c_str()), 0.5f) << "still standing while it fries";
+        h.Advance(0.35f);
+        EXPECT_FALSE(Shown("RobotShock"));
+        EXPECT_NEAR(X("Battery"), X("BatteryRestRef"), 0.5f);
+        EXPECT_NEAR(X(c.second), X((second + "FallRef").c_str()), 0.5f);
+        EXPECT_TRUE(Shown("BubbaCrouching"));
+        ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaTiptoe"); }, 0.7f));
+        h.Advance(1.45f);
+        EXPECT_NEAR(X("Bubba"), X("BubbaRunRef2"), 0.5f);
+        EXPECT_THAT(TaskList(), ElementsAre("reachedDoor"));
+        h.Advance(0.1f);
+        EXPECT_LT(h.Get("Bubba").transform()->localScale().x, 0.0f) << "turned to the door";
+        EXPECT_THAT(TaskList(), IsEmpty());
+        EXPECT_TRUE(Passed());
+    }
+}
+
+TEST_F(AgentBubba13Test, AgentBubba13TheRegisteredSolutionWins) {
+    Open(13);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// What a hasty player tries: the coffee on the guard or on Bubba does nothing; the battery
+// pushed back into the robot it fell from, or grabbed while the other robot is still on its
+// way, does nothing either; the level waits and can then be won.
+TEST_F(AgentBubba13Test, AgentBubba13TheWrongTargetsDoNothing) {
+    Open(13);
+    Play("drag Glass Guard\ndrag Glass Bubba\n");
+    h.Advance(0.5f);
+    EXPECT_TRUE(Object("Glass").interactable);
+    EXPECT_NEAR(X("Glass"), X("GlassRestRef"), 0.5f);
+    EXPECT_FALSE(Shown("Battery"));
+    Play("drag Glass RobotLeft\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Battery"); }, 1.0f));
+    h.Advance(0.3f);
+    Play("drag Battery RobotRight\n");  // the robot is on its way to the guard
+    EXPECT_FALSE(Shown("RobotShock"));
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Battery").interactable; }, 2.5f));
+    Play("drag Battery RobotLeft\n");
+    h.Advance(0.5f);
+    EXPECT_TRUE(Object("Battery").interactable);
+    EXPECT_FALSE(Shown("RobotShock"));
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Play("drag Battery RobotRight\n");
+    EXPECT_TRUE(Passed());
+}
+
+// The battery keeps flashing on the floor until it is used.
+TEST_F(AgentBubba13Test, AgentBubba13TheDroppedBatteryKeepsFlashing) {
+    Open(13);
+    Play("drag Glass RobotRight\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Battery"); }, 1.0f));
+    int changes = 0;
+    bool was = Shown("BatterySpark");
+    for (int i = 0; i < 60; ++i) {
+        h.Advance(0.05f);
+        if (Shown("BatterySpark") != was) ++changes;
+        was = Shown("BatterySpark");
+    }
+    EXPECT_GE(changes, 15) << "on and off every 0.15 s for 3 s";
 }
 
 }  // namespace
