@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubba11_BananaActor.h"
 #include "stories/AgentBubba/AgentBubba11_BananaTrashActor.h"
 #include "stories/AgentBubba/AgentBubba11_BubbaActor.h"
@@ -18,6 +19,9 @@
 #include "stories/AgentBubba/AgentBubba13_GlassActor.h"
 #include "stories/AgentBubba/AgentBubba13_GuardActor.h"
 #include "stories/AgentBubba/AgentBubba13_RobotActor.h"
+#include "stories/AgentBubba/AgentBubba14_DoorActor.h"
+#include "stories/AgentBubba/AgentBubba14_HingeActor.h"
+#include "stories/AgentBubba/AgentBubba14_ScreenActor.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 
 namespace {
@@ -419,6 +423,149 @@ TEST_F(AgentBubba13Test, AgentBubba13TheDroppedBatteryKeepsFlashing) {
         was = Shown("BatterySpark");
     }
     EXPECT_GE(changes, 15) << "on and off every 0.15 s for 3 s";
+}
+
+}  // namespace
+
+namespace {
+
+class AgentBubba14Test : public AgentBubbaLevelTest {
+protected:
+    game::AgentBubba14_DoorActor& Door() { return LevelOf<game::AgentBubba14_DoorActor>(); }
+    // Opens the level with another secret order (set before the level's first frame).
+    void OpenWithOrder(std::vector<int> order) {
+        LevelTest::Open(14);
+        Door().correctOrder = std::move(order);
+        h.Step();
+    }
+    void TapHinge(int i) { Play("tap Hinge" + std::to_string(i) + "\n"); }
+    bool HingeTakesTaps(int i) { return Object(("Hinge" + std::to_string(i)).c_str()).interactable; }
+    bool AnyHingeTakesTaps() { return HingeTakesTaps(0) || HingeTakesTaps(1) || HingeTakesTaps(2) || HingeTakesTaps(3); }
+    float LockAlpha() { return h.Get("LockTop").GetComponent<engine::Image>()->color().a; }
+    // The LEDs the screen lights, one a tap.
+    std::vector<int> LedsShown(int taps) {
+        std::vector<int> leds;
+        for (int t = 0; t < taps; ++t) {
+            Play("tap Screen\n");
+            int lit = -1;
+            for (int i = 0; i < 4; ++i)
+                if (Shown("Led" + std::to_string(i))) lit = i;
+            leds.push_back(lit);
+            h.RunUntil([&] { return Object("Screen").interactable; }, 1.0f);
+        }
+        return leds;
+    }
+};
+
+TEST_F(AgentBubba14Test, AgentBubba14EveryActorHasItsReferences) {
+    Open(14);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba14_DoorActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba14_HingeActor>(4));
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba14_ScreenActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("DoorOpened"));
+}
+
+TEST_F(AgentBubba14Test, AgentBubba14TheHingesInTheScreensOrderOpenTheDoor) {
+    Open(14);
+    EXPECT_THAT(LedsShown(5), ElementsAre(1, 3, 0, 2, 1)) << "the order, then again from its start";
+    for (int i : {1, 3, 0}) {
+        TapHinge(i);
+        EXPECT_GT(LockAlpha(), 0.5f) << "the lock flashes";
+        h.Advance(0.35f);
+        EXPECT_NEAR(LockAlpha(), 0.0f, 0.05f);
+        EXPECT_TRUE(StillUndecided(0.1f));
+    }
+    EXPECT_EQ(Door().touchCounter, 3);
+    TapHinge(2);
+    EXPECT_FALSE(AnyHingeTakesTaps()) << "the lock is open";
+    EXPECT_EQ(Played("agentbubba14_door_open"), 1);
+    EXPECT_THAT(TaskList(), ElementsAre("DoorOpened"));
+    h.Advance(0.42f);
+    EXPECT_NEAR(h.Get("DoorRight").transform()->position().x, h.Get("DoorRightOpenRef").transform()->position().x, 0.5f);
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_FALSE(AnyHingeTakesTaps()) << "the short block after a tap does not wake them";
+    EXPECT_EQ(Played("agentbubba14_explosion"), 0);
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba14Test, AgentBubba14TheRegisteredSolutionWins) {
+    Open(14);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// A wrong hinge at any step of the order blows the door up: no hinge takes another tap, the
+// screen still lights its LEDs, and the level is lost; the reloaded level can still be won.
+TEST_F(AgentBubba14Test, AgentBubba14AWrongHingeAtAnyStepBlowsTheDoorUp) {
+    const struct {
+        std::vector<int> taps;
+    } cases[] = {{{0}}, {{2}}, {{3}}, {{1, 1}}, {{1, 0}}, {{1, 3, 2}}, {{1, 3, 0, 0}}, {{1, 3, 0, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.taps));
+        Open(14);
+        int blasts = Played("agentbubba14_explosion");
+        for (size_t i = 0; i < c.taps.size(); ++i) {
+            TapHinge(c.taps[i]);
+            if (i + 1 < c.taps.size()) h.Advance(0.15f);
+        }
+        EXPECT_EQ(Played("agentbubba14_explosion"), blasts + 1);
+        EXPECT_FALSE(AnyHingeTakesTaps());
+        h.Advance(0.2f);
+        EXPECT_TRUE(Shown("DoorExploded"));
+        EXPECT_FALSE(Shown("DoorIntact"));
+        EXPECT_FALSE(AnyHingeTakesTaps());
+        EXPECT_THAT(LedsShown(1), ElementsAre(1));
+        EXPECT_TRUE(Lost(1.0f));
+        EXPECT_TRUE(Restarted());
+        Solve();
+        EXPECT_TRUE(Passed());
+    }
+}
+
+// The screen is one tap at a time: a second tap while its LED is lit does nothing.
+TEST_F(AgentBubba14Test, AgentBubba14TheScreenWaitsForItsLed) {
+    Open(14);
+    Play("tap Screen\n");
+    h.Advance(0.4f);
+    Play("tap Screen\n");
+    EXPECT_EQ(LevelOf<game::AgentBubba14_ScreenActor>().touchCounter, 0);
+    h.Advance(0.45f);
+    EXPECT_FALSE(Shown("Led1"));
+    EXPECT_EQ(LevelOf<game::AgentBubba14_ScreenActor>().touchCounter, 1);
+    EXPECT_THAT(LedsShown(1), ElementsAre(3));
+}
+
+// An order that repeats a hinge takes it again once its short block is over.
+TEST_F(AgentBubba14Test, AgentBubba14ARepeatedHingeIsTakenAfterItsBlock) {
+    OpenWithOrder({2, 2, 0});
+    TapHinge(2);
+    EXPECT_FALSE(HingeTakesTaps(2));
+    h.Advance(0.12f);
+    EXPECT_TRUE(HingeTakesTaps(2));
+    TapHinge(2);
+    h.Advance(0.12f);
+    TapHinge(0);
+    EXPECT_EQ(Played("agentbubba14_explosion"), 0);
+    EXPECT_TRUE(Passed());
+}
+
+// A door without an order is refused when the level starts: the hinges stay locked (no read
+// past the order) and the screen lights nothing.
+TEST_F(AgentBubba14Test, AgentBubba14AnEmptyOrderLocksTheHinges) {
+    OpenWithOrder({});
+    EXPECT_FALSE(AnyHingeTakesTaps());
+    TapHinge(0);
+    h.Advance(0.2f);
+    EXPECT_EQ(Played("agentbubba14_explosion"), 0);
+    EXPECT_FALSE(Shown("DoorExploded"));
+    EXPECT_THAT(LedsShown(2), ElementsAre(-1, -1));
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// An order naming a hinge without its LED lights nothing for it, and the screen goes on.
+TEST_F(AgentBubba14Test, AgentBubba14AHingeWithoutItsLedLightsNothing) {
+    OpenWithOrder({0, 9, 2});
+    EXPECT_THAT(LedsShown(4), ElementsAre(0, -1, 2, 0));
 }
 
 }  // namespace
