@@ -22,6 +22,13 @@
 #include "stories/AgentBubba/AgentBubba14_DoorActor.h"
 #include "stories/AgentBubba/AgentBubba14_HingeActor.h"
 #include "stories/AgentBubba/AgentBubba14_ScreenActor.h"
+#include "stories/AgentBubba/AgentBubba15_BubbaActor.h"
+#include "stories/AgentBubba/AgentBubba15_ButtonActor.h"
+#include "stories/AgentBubba/AgentBubba15_ComputerActor.h"
+#include "stories/AgentBubba/AgentBubba15_FabricActor.h"
+#include "stories/AgentBubba/AgentBubba15_SprayActor.h"
+#include "stories/AgentBubba/AgentBubba15_SwitchActor.h"
+#include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 
 namespace {
@@ -566,6 +573,171 @@ TEST_F(AgentBubba14Test, AgentBubba14AnEmptyOrderLocksTheHinges) {
 TEST_F(AgentBubba14Test, AgentBubba14AHingeWithoutItsLedLightsNothing) {
     OpenWithOrder({0, 9, 2});
     EXPECT_THAT(LedsShown(4), ElementsAre(0, -1, 2, 0));
+}
+
+}  // namespace
+
+namespace {
+
+class AgentBubba15Test : public AgentBubbaLevelTest {
+protected:
+    float FoamAlpha(int i) { return h.Get("Foam" + std::to_string(i)).GetComponent<engine::Image>()->color().a; }
+    game::AgentBubba15_SprayActor& Spray() { return LevelOf<game::AgentBubba15_SprayActor>(); }
+    game::AgentBubba15_FabricActor& Cloth() { return LevelOf<game::AgentBubba15_FabricActor>(); }
+    void SprayOn(int i) {
+        int before = Spray().sprayCounter;
+        Play("drag Spray Spot" + std::to_string(i) + "\n");
+        ASSERT_TRUE(h.RunUntil([&] { return Spray().sprayCounter == before + 1; }, 1.5f));
+    }
+    void Wipe(int i) {
+        int before = Cloth().cleanedCounter;
+        Play("drag Cloth Spot" + std::to_string(i) + "\n");
+        ASSERT_TRUE(h.RunUntil([&] { return Cloth().cleanedCounter == before + 1; }, 1.5f));
+        h.Advance(0.25f);  // back to its rest
+    }
+};
+
+TEST_F(AgentBubba15Test, AgentBubba15EveryActorHasItsReferences) {
+    Open(15);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba15_SprayActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba15_FabricActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba15_ComputerActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba15_BubbaActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba15_ButtonActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba15_SwitchActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("shocked"));
+}
+
+TEST_F(AgentBubba15Test, AgentBubba15SprayedAndWipedTheScreenShowsTheMap) {
+    Open(15);
+    Play("drag Cloth Spot0\n");
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("Dirt0")) << "nothing to wipe before the spray";
+    Play("drag Spray Spot0\n");
+    EXPECT_FALSE(Object("Spray").interactable);
+    EXPECT_TRUE(Object("Cloth").interactable) << "the cloth may go for the spot at once";
+    h.Advance(0.25f);
+    EXPECT_TRUE(Shown("SprayCloud"));
+    EXPECT_EQ(Played("agentbubba15_spray"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Spray().sprayCounter == 1; }, 1.0f));
+    EXPECT_NEAR(FoamAlpha(0), 1.0f, 0.01f);
+    EXPECT_FALSE(Shown("SprayCloud"));
+    EXPECT_TRUE(Object("Spray").interactable);
+    EXPECT_NEAR(h.Get("Spray").transform()->position().x, h.Get("Spot0SprayRef").transform()->position().x, 0.5f)
+        << "it waits by the spot";
+    Play("drag Cloth Spot0\n");
+    h.Advance(0.5f);
+    EXPECT_TRUE(Shown("Dirt0"));
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Dirt0"); }, 0.6f));
+    EXPECT_NEAR(FoamAlpha(0), 0.0f, 0.01f);
+    EXPECT_TRUE(Shown("Dirt1"));
+    h.Advance(0.4f);
+    EXPECT_EQ(Cloth().cleanedCounter, 1);
+    EXPECT_TRUE(Shown("ClothFolded"));
+    for (int i : {3, 1, 2}) {
+        SprayOn(i);
+        Wipe(i);
+        EXPECT_FALSE(Shown("Dirt" + std::to_string(i)));
+    }
+    EXPECT_NEAR(h.Get("Cloth").transform()->position().x, h.Get("ClothRestRef").transform()->position().x, 0.5f);
+    EXPECT_NEAR(h.Get("Spray").transform()->position().x, h.Get("SprayRestRef").transform()->position().x, 0.5f);
+    EXPECT_TRUE(Passed());
+}
+
+// The map blinks three times and stays; Bubba jumps with its last showing, 0.6 s in.
+TEST_F(AgentBubba15Test, AgentBubba15TheMapBlinksThenBubbaJumps) {
+    Open(15);
+    for (int i = 0; i < 3; ++i) {
+        SprayOn(i);
+        Wipe(i);
+    }
+    SprayOn(3);
+    Play("drag Cloth Spot3\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("SecretMap"); }, 1.5f));
+    std::vector<bool> shown;
+    for (int step = 0; step < 6; ++step) {
+        EXPECT_FALSE(Shown("BubbaHeadStartled"));
+        h.Advance(0.1f);
+        shown.push_back(Shown("SecretMap"));
+    }
+    EXPECT_THAT(shown, ElementsAre(false, true, false, true, false, true));
+    EXPECT_TRUE(Shown("BubbaHeadStartled"));
+    EXPECT_EQ(Played("agentbubba15_scared"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba15Test, AgentBubba15TheRegisteredSolutionWins) {
+    Open(15);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// What a hasty player does: spray every spot and skip the cloth, or wipe all but one; a spot is
+// sprayed once and wiped once. Nothing is decided until the last spot is clean.
+TEST_F(AgentBubba15Test, AgentBubba15EverySpotMustBeSprayedAndWiped) {
+    Open(15);
+    for (int i = 0; i < 4; ++i) SprayOn(i);
+    h.Advance(0.25f);
+    EXPECT_NEAR(h.Get("Spray").transform()->position().x, h.Get("SprayRestRef").transform()->position().x, 0.5f);
+    Play("drag Spray Spot1\n");  // sprayed already
+    h.Advance(1.0f);
+    EXPECT_EQ(Spray().sprayCounter, 4);
+    EXPECT_TRUE(StillUndecided(1.0f));
+    for (int i = 0; i < 3; ++i) Wipe(i);
+    Play("drag Cloth Spot0\n");  // wiped already
+    h.Advance(1.2f);
+    EXPECT_EQ(Cloth().cleanedCounter, 3);
+    EXPECT_FALSE(Shown("SecretMap"));
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Wipe(3);
+    EXPECT_TRUE(Passed());
+}
+
+// The button and the switch flip between their two states, whatever state they started in, and
+// take no part in the task.
+TEST_F(AgentBubba15Test, AgentBubba15TheButtonAndTheSwitchOnlyFlip) {
+    Open(15);
+    auto& button = LevelOf<game::AgentBubba15_ButtonActor>();
+    auto& toggle = LevelOf<game::AgentBubba15_SwitchActor>();
+    EXPECT_GE(button.colorCounter, 0);
+    EXPECT_LT(button.colorCounter, 20);
+    h.Advance(0.05f);
+    for (int tap = 0; tap < 3; ++tap) {
+        SCOPED_TRACE(tap);
+        int colour = button.colorCounter + 1;
+        Play("tap Button\n");
+        h.Advance(0.45f);
+        EXPECT_EQ(button.colorCounter, colour);
+        engine::Color expected = button.colors[static_cast<size_t>(colour % 2)];
+        EXPECT_NEAR(h.Get("ButtonTop").GetComponent<engine::Image>()->color().r, expected.r, 0.01f);
+        EXPECT_TRUE(Object("Button").interactable);
+        int state = toggle.switchStateCounter + 1;
+        Play("tap Switch\n");
+        h.Advance(0.25f);
+        float z = game::agentbubba::SignedZ(h.Get("SwitchLever").transform());
+        EXPECT_NEAR(z, state % 2 == 0 ? 30.0f : -30.0f, 0.5f);
+        EXPECT_TRUE(Object("Switch").interactable);
+    }
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// A spot's foam and dirt are picked by the first of the digits 0 to 3 (in that order) found in
+// its name.
+TEST_F(AgentBubba15Test, AgentBubba15TheFirstDigitInOrderPicksTheSpotsPictures) {
+    Open(15);
+    engine::GameObject* container = engine::GameObject::Create("Pictures");
+    for (int i = 0; i < 4; ++i) engine::GameObject::Create("P" + std::to_string(i), container->transform());
+    const struct {
+        const char* spot;
+        int picture;
+    } cases[] = {{"Spot0", 0}, {"Spot3", 3}, {"Spot31", 1}, {"Spot12", 1}, {"3-2", 2}, {"Spot9", -1}, {"Spot", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spot);
+        engine::GameObject* spot = engine::GameObject::Create(c.spot);
+        engine::Transform* picture = game::agentbubba::SpotPicture(container->transform(), spot);
+        if (c.picture < 0) EXPECT_EQ(picture, nullptr);
+        else EXPECT_EQ(picture, container->transform()->GetChild(c.picture));
+    }
 }
 
 }  // namespace

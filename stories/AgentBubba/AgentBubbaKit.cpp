@@ -84,6 +84,15 @@ Transform* NearestTarget(const Transform* item, const InteractibleObjectActor& o
         item, object.multipleTargetObjects, [](const Ref<GameObject>& go) { return go ? go->transform() : nullptr; });
 }
 
+Transform* SpotPicture(const Transform* container, const GameObject* spot) {
+    if (!container || !spot) return nullptr;
+    for (int digit = 0; digit < 4; ++digit) {
+        if (spot->name().find(static_cast<char>('0' + digit)) == std::string::npos) continue;
+        return digit < container->childCount() ? container->GetChild(digit) : nullptr;
+    }
+    return nullptr;
+}
+
 void RemoveTarget(InteractibleObjectActor* object, const GameObject* place) {
     if (!object) return;
     auto& targets = object->multipleTargetObjects;
