@@ -7,6 +7,14 @@
 #include "stories/AgentBubba/AgentBubba16_BigZorbelActor.h"
 #include "stories/AgentBubba/AgentBubba16_BubbaActor.h"
 #include "stories/AgentBubba/AgentBubba16_ScrewDriverActor.h"
+#include "stories/AgentBubba/AgentBubba17_ArmActor.h"
+#include "stories/AgentBubba/AgentBubba17_BubbaActor.h"
+#include "stories/AgentBubba/AgentBubba17_BulletActor.h"
+#include "stories/AgentBubba/AgentBubba17_Guard1Actor.h"
+#include "stories/AgentBubba/AgentBubba17_Guard2Actor.h"
+#include "stories/AgentBubba/AgentBubba17_RobotActor.h"
+#include "stories/AgentBubba/AgentBubba17_WeightActor.h"
+#include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 
 namespace {
@@ -148,6 +156,127 @@ TEST_F(AgentBubba16Test, AgentBubba16AMissedDragSendsBubbaBack) {
     EXPECT_TRUE(Object("Bubba").interactable);
     Play("drag Bubba Door\n");
     EXPECT_TRUE(Passed());
+}
+
+}  // namespace
+
+namespace {
+
+class AgentBubba17Test : public AgentBubbaLevelTest {
+protected:
+    float ArmZ(const char* arm) { return game::agentbubba::SignedZ(h.Get(arm).transform()); }
+    game::AgentBubba17_RobotActor& Robot() { return LevelOf<game::AgentBubba17_RobotActor>(); }
+    game::AgentBubba17_Guard1Actor& Guard1() { return LevelOf<game::AgentBubba17_Guard1Actor>(); }
+    game::AgentBubba17_Guard2Actor& Guard2() { return LevelOf<game::AgentBubba17_Guard2Actor>(); }
+    bool BubbaDown() { return std::abs(Z("Bubba") - 90.0f) < 1.0f; }
+    void AimGuards() { Play("drag 315,1095 400,1210 0.4\ndrag 765,1095 680,1210 0.4\n"); }
+    void AimRobot() { Play("drag 540,1090 660,1210 0.4\ndrag 660,1210 540,1330 0.4\n"); }
+};
+
+TEST_F(AgentBubba17Test, AgentBubba17EveryActorHasItsReferences) {
+    Open(17);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_ArmActor>(3));
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_BulletActor>(4));
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_Guard1Actor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_Guard2Actor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_RobotActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_WeightActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_BubbaActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("AllDead"));
+}
+
+TEST_F(AgentBubba17Test, AgentBubba17TheTurnedGunsDownTheGuardsAndTheWeightTheRobot) {
+    Open(17);
+    AimGuards();
+    EXPECT_NEAR(ArmZ("Guard1Arm"), 0.0f, 2.0f);
+    EXPECT_NEAR(std::abs(ArmZ("Guard2Arm")), 180.0f, 2.0f);
+    AimRobot();
+    EXPECT_NEAR(ArmZ("RobotArm"), 90.0f, 2.0f);
+    h.Advance(1.0f);
+    EXPECT_NEAR(h.Get("Bubba").transform()->position().x, h.Get("BubbaSceneRef").transform()->position().x, 0.5f);
+    // The left guard fires at 3 s and fells the right one before he can shoot (5 s).
+    ASSERT_TRUE(h.RunUntil([&] { return Guard2().dead; }, 2.0f));
+    EXPECT_FALSE(Guard1().dead);
+    EXPECT_EQ(Played("agentbubba17_guard2_fall"), 1);
+    h.Advance(2.5f);
+    EXPECT_FALSE(Shown("Guard2BulletShot")) << "a dead guard does not shoot";
+    EXPECT_EQ(Played("agentbubba17_laser_charge"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Rope"); }, 3.0f));
+    h.Advance(0.25f);
+    EXPECT_TRUE(Robot().dead);
+    EXPECT_TRUE(Shown("RobotBroken"));
+    EXPECT_FALSE(BubbaDown());
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba17Test, AgentBubba17TheRegisteredSolutionWins) {
+    Open(17);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Doing nothing: the first shot fells Bubba and the level is lost; reloaded, it can be won.
+TEST_F(AgentBubba17Test, AgentBubba17UntouchedGunsFellBubba) {
+    Open(17);
+    ASSERT_TRUE(h.RunUntil([&] { return BubbaDown(); }, 4.0f));
+    EXPECT_FALSE(Guard1().dead);
+    EXPECT_TRUE(Lost(0.5f));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Only the guards turned: both live guards miss Bubba but the robot's volleys still find him.
+// Only the robot turned: the first guard's shot fells Bubba first.
+TEST_F(AgentBubba17Test, AgentBubba17EveryGunMustBeTurned) {
+    Open(17);
+    AimGuards();
+    ASSERT_TRUE(h.RunUntil([&] { return BubbaDown(); }, 9.5f));
+    EXPECT_TRUE(Guard2().dead);
+    EXPECT_FALSE(Robot().dead);
+    EXPECT_TRUE(Lost(0.5f));
+    ASSERT_TRUE(Restarted());
+    AimRobot();
+    ASSERT_TRUE(h.RunUntil([&] { return BubbaDown(); }, 5.0f));
+    EXPECT_FALSE(Robot().dead);
+    EXPECT_TRUE(Lost(0.5f));
+}
+
+// The robot's deadline: with its guns turned away from everything it still catches Bubba 2 s
+// after its second volley; a dead robot cancels it.
+TEST_F(AgentBubba17Test, AgentBubba17TheRobotStandingAfterItsVolleysLoses) {
+    Open(17);
+    AimGuards();
+    Play("drag 540,1090 660,1210 0.4\n");  // a quarter turn: the lasers go off to the right wall
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("RobotLaserAShot"); }, 6.5f));
+    EXPECT_FALSE(BubbaDown());
+    EXPECT_TRUE(StillUndecided(7.5f)) << "the second volley at 12 s, the deadline at 14 s";
+    EXPECT_TRUE(Lost(1.0f));
+    EXPECT_FALSE(BubbaDown());
+}
+
+// A bullet waiting in its gun hits nothing, even lying on a target: only a fired bullet counts.
+TEST_F(AgentBubba17Test, AgentBubba17ABulletHitsOnlyAfterItIsFired) {
+    Open(17);
+    AimGuards();
+    AimRobot();
+    // The right guard's bullet, still in his gun, is laid on the weight before his shot is due.
+    engine::Transform* shot = h.Get("Guard2BulletShot").transform();
+    shot->SetPosition(h.Get("Weight").transform()->position());
+    h.Advance(1.0f);
+    EXPECT_TRUE(Shown("Rope"));
+    EXPECT_FALSE(Robot().dead);
+    EXPECT_TRUE(Passed(12.0f));
+}
+
+// The flight goes where the target point was at the shot: turning the gun mid-flight does not
+// bend it.
+TEST_F(AgentBubba17Test, AgentBubba17TurningAGunMidFlightDoesNotBendTheShot) {
+    Open(17);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Guard1BulletShot"); }, 3.5f));
+    AimGuards();  // too late for this shot
+    ASSERT_TRUE(h.RunUntil([&] { return BubbaDown(); }, 1.0f));
+    EXPECT_FALSE(Guard2().dead);
 }
 
 }  // namespace
