@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,15 @@
 #include "stories/AgentBubba/AgentBubba17_Guard2Actor.h"
 #include "stories/AgentBubba/AgentBubba17_RobotActor.h"
 #include "stories/AgentBubba/AgentBubba17_WeightActor.h"
+#include "stories/AgentBubba/AgentBubba18_AntennaActor.h"
+#include "stories/AgentBubba/AgentBubba18_BubbaActor.h"
+#include "stories/AgentBubba/AgentBubba18_EyeBrowActor.h"
+#include "stories/AgentBubba/AgentBubba18_HammerActor.h"
+#include "stories/AgentBubba/AgentBubba18_PhoneActor.h"
+#include "stories/AgentBubba/AgentBubba18_VentActor.h"
+#include "stories/AgentBubba/AgentBubba18_WindowActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 
 namespace {
@@ -277,6 +287,120 @@ TEST_F(AgentBubba17Test, AgentBubba17TurningAGunMidFlightDoesNotBendTheShot) {
     AimGuards();  // too late for this shot
     ASSERT_TRUE(h.RunUntil([&] { return BubbaDown(); }, 1.0f));
     EXPECT_FALSE(Guard2().dead);
+}
+
+}  // namespace
+
+namespace {
+
+class AgentBubba18Test : public AgentBubbaLevelTest {
+protected:
+    game::AgentBubba18_PhoneActor& Phone() { return LevelOf<game::AgentBubba18_PhoneActor>(); }
+    float BarAlpha(int i) { return h.Get("SignalBar" + std::to_string(i)).GetComponent<engine::Image>()->color().a; }
+    // One source of signal, played until its bar is added.
+    void Fix(const std::string& source) {
+        int before = Phone().signalLevel;
+        if (source == "window") {
+            Play("tap Vent\n");
+            ASSERT_TRUE(h.RunUntil([&] { return Object("Hammer").interactable; }, 0.5f));
+            Play("drag Hammer Window\n");
+        } else if (source == "antenna") {
+            Play("drag Antenna AntennaSocket\n");
+        } else {
+            Play("drag EyeBrow EyeBrowTarget\n");
+        }
+        ASSERT_TRUE(h.RunUntil([&] { return Phone().signalLevel == before + 1; }, 1.0f));
+        h.Advance(0.35f);
+    }
+};
+
+TEST_F(AgentBubba18Test, AgentBubba18EveryActorHasItsReferences) {
+    Open(18);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_AntennaActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_EyeBrowActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_VentActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_HammerActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_PhoneActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_WindowActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_BubbaActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("signalGood"));
+}
+
+// The three fixes in every order: the bars light 1, 2, 3 whatever the source, and the third wins.
+TEST_F(AgentBubba18Test, AgentBubba18AnyOrderOfTheThreeFixesRaisesThreeBars) {
+    std::vector<std::string> order = {"antenna", "eyebrow", "window"};
+    std::sort(order.begin(), order.end());
+    do {
+        SCOPED_TRACE(testing::PrintToString(order));
+        Open(18);
+        EXPECT_LT(BarAlpha(1), 0.5f);
+        for (size_t k = 0; k < order.size(); ++k) {
+            Fix(order[k]);
+            EXPECT_EQ(Phone().signalLevel, static_cast<int>(k) + 1);
+            for (int bar = 1; bar <= 3; ++bar) EXPECT_EQ(BarAlpha(bar) > 0.99f, bar <= static_cast<int>(k) + 1) << bar;
+            if (k < 2) {
+                EXPECT_TRUE(Shown("BubbaMouthWorried"));
+            }
+        }
+        EXPECT_TRUE(Shown("BubbaMouthSmile"));
+        EXPECT_TRUE(Passed());
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST_F(AgentBubba18Test, AgentBubba18TheRegisteredSolutionWins) {
+    Open(18);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The hammer hangs behind the vent: a drag of it before the vent has moved does nothing; two bars
+// are not enough.
+TEST_F(AgentBubba18Test, AgentBubba18TheHammerWaitsForTheVent) {
+    Open(18);
+    Fix("antenna");
+    Fix("eyebrow");
+    float hammerX = h.Get("Hammer").transform()->position().x;
+    Play("drag 300,1380 Window\n");  // the hammer's place, under the vent
+    h.Advance(0.6f);
+    EXPECT_FALSE(Shown("WindowBroken"));
+    EXPECT_NEAR(h.Get("Hammer").transform()->position().x, hammerX, 0.5f);
+    EXPECT_FALSE(Object("Hammer").interactable);
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Fix("window");
+    EXPECT_TRUE(Passed());
+}
+
+// The window's bar comes with the blow, before the glass lands; the pieces fly inside their area
+// and land on its floor, each its own way.
+TEST_F(AgentBubba18Test, AgentBubba18TheBlowAddsTheBarAndTheGlassFlies) {
+    Open(18);
+    Play("tap Vent\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Hammer").interactable; }, 0.5f));
+    Play("drag Hammer Window\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("WindowBroken"); }, 1.0f));
+    EXPECT_EQ(Phone().signalLevel, 1);
+    EXPECT_EQ(Played("agentbubba18_glass_break"), 1);
+    EXPECT_TRUE(Shown("GlassPiece0"));
+    float top = h.Get("GlassTopRef").transform()->position().y;
+    float highest = -1e9f;
+    for (int k = 0; k < 10; ++k) {
+        h.Advance(0.02f);
+        highest = std::max(highest, h.Get("GlassPiece2").transform()->position().y);
+    }
+    EXPECT_LE(highest, top + 0.5f);
+    h.Advance(1.0f);
+    float left = h.Get("GlassLeftRef").transform()->position().x, right = h.Get("GlassRightRef").transform()->position().x;
+    float bottom = h.Get("GlassBottomRef").transform()->position().y;
+    std::vector<float> xs;
+    for (int i = 0; i < 6; ++i) {
+        engine::Vector3 at = h.Get("GlassPiece" + std::to_string(i)).transform()->position();
+        EXPECT_NEAR(at.y, bottom, 0.5f) << i;
+        EXPECT_GE(at.x, left - 0.5f);
+        EXPECT_LE(at.x, right + 0.5f);
+        xs.push_back(at.x);
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_NE(xs.front(), xs.back()) << "each piece its own way";
 }
 
 }  // namespace
