@@ -23,6 +23,14 @@
 #include "stories/AgentBubba/AgentBubba18_PhoneActor.h"
 #include "stories/AgentBubba/AgentBubba18_VentActor.h"
 #include "stories/AgentBubba/AgentBubba18_WindowActor.h"
+#include "stories/AgentBubba/AgentBubba19_BallActor.h"
+#include "stories/AgentBubba/AgentBubba19_BigZorbelActor.h"
+#include "stories/AgentBubba/AgentBubba19_BubbaActor.h"
+#include "stories/AgentBubba/AgentBubba19_ComputerActor.h"
+#include "stories/AgentBubba/AgentBubba19_GuardActor.h"
+#include "stories/AgentBubba/AgentBubba19_ShelfActor.h"
+#include "stories/AgentBubba/AgentBubba19_Soda2Actor.h"
+#include "stories/AgentBubba/AgentBubba19_SodaActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
@@ -401,6 +409,129 @@ TEST_F(AgentBubba18Test, AgentBubba18TheBlowAddsTheBarAndTheGlassFlies) {
     }
     std::sort(xs.begin(), xs.end());
     EXPECT_NE(xs.front(), xs.back()) << "each piece its own way";
+}
+
+}  // namespace
+
+namespace {
+
+class AgentBubba19Test : public AgentBubbaLevelTest {
+protected:
+    float Y(const char* name) { return h.Get(name).transform()->position().y; }
+    float CanHeight() { return h.Get("SodaSquashed").transform()->localScale().y; }
+    int BarSegments() {
+        int n = 0;
+        for (int i = 0; i < 8; ++i) n += Shown("BombBarSegment" + std::to_string(i)) ? 1 : 0;
+        return n;
+    }
+    void DropTheCan() {
+        Play("tap Shelf\n");
+        ASSERT_TRUE(h.RunUntil([&] { return Shown("Soda"); }, 1.5f));
+        h.Step();  // its start
+    }
+};
+
+TEST_F(AgentBubba19Test, AgentBubba19EveryActorHasItsReferences) {
+    Open(19);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_ComputerActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_ShelfActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_BallActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_GuardActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_SodaActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_Soda2Actor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_BubbaActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_BigZorbelActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("bombDiffused"));
+}
+
+TEST_F(AgentBubba19Test, AgentBubba19TheChainFromShelfToBurpDefusesTheBomb) {
+    Open(19);
+    EXPECT_EQ(BarSegments(), 1);
+    EXPECT_EQ(Played("agentbubba19_evil_laugh"), 1);
+    Play("tap Shelf\n");
+    h.Advance(0.2f);  // the shelf tips (0.2 s), then the ball drops (0.225 s) onto the guard
+    EXPECT_TRUE(Shown("GuardFaceCalm"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("GuardFaceHit"); }, 0.3f));
+    EXPECT_NEAR(h.Get("Ball").transform()->position().x, h.Get("BallHitRef").transform()->position().x, 2.0f);
+    EXPECT_TRUE(Shown("BallHitFlash"));
+    EXPECT_FALSE(Shown("GuardHand"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Soda"); }, 0.3f));
+    EXPECT_TRUE(Shown("GuardFaceOut"));
+    EXPECT_FALSE(Shown("GuardSoda"));
+    h.Advance(0.7f);
+    EXPECT_NEAR(Y("Ball"), Y("BallRestRef"), 0.5f) << "the ball rests after its last hop";
+    EXPECT_NEAR(h.Get("Ball").transform()->position().x, h.Get("BallRestRef").transform()->position().x, 0.5f);
+
+    Play("pinch Soda 100 500 0.5\n");
+    EXPECT_FALSE(Shown("Soda"));
+    EXPECT_TRUE(Shown("FullSoda"));
+    EXPECT_EQ(Played("agentbubba19_can_pop"), 1);
+    Play("drag FullSoda Bubba\n");
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("SodaPouring"));
+    h.Advance(1.15f);  // a second of drinking, then the burp
+    EXPECT_TRUE(Shown("BubbaHeadBurping"));
+    EXPECT_EQ(Played("agentbubba19_burp"), 1);
+    h.Advance(0.2f);
+    EXPECT_TRUE(Shown("BubbaHeadBlowing"));
+    EXPECT_TRUE(Shown("ComputerBroken"));
+    EXPECT_FALSE(Shown("BombBar"));
+    EXPECT_THAT(TaskList(), ElementsAre("bombDiffused"));
+    h.Advance(0.6f);
+    EXPECT_TRUE(Shown("BubbaHead"));
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba19Test, AgentBubba19TheRegisteredSolutionWins) {
+    Open(19);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The can stretches with the pinch below the threshold, both ways; from the threshold it snaps to
+// full once.
+TEST_F(AgentBubba19Test, AgentBubba19ThePinchStretchesTheCanUntilItSnaps) {
+    Open(19);
+    DropTheCan();
+    auto& can = LevelOf<game::AgentBubba19_SodaActor>();
+    const struct {
+        float size;
+        float height;
+    } cases[] = {{-0.5f, 0.3f}, {0.0f, 0.3f}, {0.25f, 0.475f}, {0.5f, 0.65f}, {0.69f, 0.783f}, {0.2f, 0.44f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        can.PinchProcess(c.size);
+        EXPECT_NEAR(CanHeight(), c.height, 0.01f);
+        EXPECT_FALSE(can.pinchLocked);
+    }
+    EXPECT_FALSE(Shown("FullSoda"));
+    can.PinchProcess(0.7f);
+    EXPECT_TRUE(can.pinchLocked);
+    EXPECT_NEAR(CanHeight(), 1.0f, 0.001f);
+    EXPECT_TRUE(Shown("FullSoda"));
+    can.PinchProcess(0.3f);
+    EXPECT_NEAR(CanHeight(), 1.0f, 0.001f);
+    EXPECT_EQ(Played("agentbubba19_can_pop"), 1);
+}
+
+// The hasty player goes for the can and Bubba before the chain: nothing takes input until its
+// turn, a small pinch does not pop the can, and the full bomb bar decides nothing.
+TEST_F(AgentBubba19Test, AgentBubba19NothingSkipsTheChainAndTheBarDecidesNothing) {
+    Open(19);
+    EXPECT_FALSE(Shown("Soda"));
+    EXPECT_FALSE(Object("Soda").interactable);
+    EXPECT_FALSE(Object("FullSoda").interactable);
+    DropTheCan();
+    EXPECT_FALSE(Object("FullSoda").interactable);
+    Play("pinch Soda 100 300 0.5\n");  // half the stretch
+    EXPECT_TRUE(Shown("Soda"));
+    EXPECT_FALSE(Shown("FullSoda"));
+    EXPECT_TRUE(StillUndecided(12.0f)) << "the bar fills up and nothing happens";
+    EXPECT_EQ(BarSegments(), 8);
+    Play("pinch Soda 100 500 0.5\n");
+    Play("drag FullSoda Bubba\n");
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace
