@@ -203,6 +203,10 @@ TEST_F(TomLevelTest, Tom5ThreeBreathsBurstTheBalloonAndWakeTom) {
     h.Advance(0.6f);
     EXPECT_EQ(SpriteOf(h, "Baloon"), "Baloon");
     EXPECT_TRUE(Shown("MouthAngry"));
+    Play("drag Baloon Bowl\n");  // only his mouth blows it up
+    h.Advance(0.6f);
+    EXPECT_EQ(SpriteOf(h, "Baloon"), "Baloon");
+    EXPECT_TRUE(Shown("MouthAngry"));
     const char* sprites[] = {"tom5_baloon_1", "tom5_baloon_2", "tom5_baloon_3"};
     for (const char* sprite : sprites) {
         SCOPED_TRACE(sprite);
