@@ -77,6 +77,17 @@ TEST_F(TomLevelTest, Tom16TheCoconutHitsOnlyAtTheSecondPlaceWithTomOnTheStone) {
     EXPECT_TRUE(Passed());
 }
 
+// A press while the monkey is on its way to its next place does nothing.
+TEST_F(TomLevelTest, Tom16NoThrowWhileTheMonkeyMoves) {
+    Open(16);
+    Play("drag TomSide 240,1160\ntap Coconut\n");
+    h.Advance(0.7f);
+    EXPECT_EQ(tomtest::Played(h, "tom16_coconut_drop"), 0);
+    EXPECT_EQ(At("Coconut"), Vector2(250, 760));
+    Play("drag TomSide specialPos\ntap Coconut\n");
+    EXPECT_TRUE(Passed());
+}
+
 TEST_F(TomLevelTest, Tom17TheFeatherMustBurnToLightThePit) {
     Open(17);
     EXPECT_LT(h.Get("Feather").GetComponent<engine::Image>()->color().r, 1.0f);

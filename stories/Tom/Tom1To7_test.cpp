@@ -130,9 +130,12 @@ TEST_F(TomLevelTest, Tom3TheFishOnlyWhileTheManLooksAway) {
         EXPECT_TRUE(Shown("GuyHeadAngry"));
         EXPECT_FALSE(Shown("GuyHeadHappy"));
         // Gliding back it cannot be taken.
+        auto* fish = h.Get("Fish").GetComponent<game::DraggableItem>();
+        EXPECT_FALSE(fish->enabled());
         Play("drag Fish Cat\n");
         h.Advance(1.1f);
         EXPECT_EQ(At("Fish"), start);
+        EXPECT_TRUE(fish->enabled());
         EXPECT_TRUE(Shown("GuyHeadHappy"));
         EXPECT_EQ(AttemptOutcome(), Outcome::Open);
         Solve();
