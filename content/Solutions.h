@@ -12,12 +12,10 @@ void RegisterSolution(std::string scene, std::string script);
 // The solution of a scene, or null.
 const std::string* SolutionOf(std::string_view scene);
 
-// Moves that bring a story's card into view on the start screen before it is tapped, for a story
-// whose card lies further down the list than a fresh start screen shows.
-void RegisterCardApproach(std::string story, std::string script);
-
 // A story's walkthrough from the start screen: open the story from its card, then for every
 // level of the list wait for its scene, play its solution, and go on from the success screen.
-std::string Walkthrough(std::string_view story);
+// With `lastLevel`, a story still being built: its levels 1 to lastLevel, ending on the success
+// screen of the last (0, or the story's last level: the whole story).
+std::string Walkthrough(std::string_view story, int lastLevel = 0);
 
 }  // namespace content

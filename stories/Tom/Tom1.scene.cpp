@@ -38,8 +38,6 @@ void RegisterTom1(SceneRegistry& registry) {
     registry.Register("Tom1", BuildTom1);
     // A slow stroke up the cat and beyond, longer than the two seconds of rubbing.
     content::RegisterSolution("Tom1", "drag Cat 540,1800 2.6\n");
-    // Tom's card lies below the first screenful of stories: the list is pushed up to it first.
-    content::RegisterCardApproach("Tom", "wait 1\ndrag 540,500 540,1100 0.5\nwait 1.5\n");
 }
 
 }  // namespace stories
