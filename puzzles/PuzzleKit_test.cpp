@@ -127,12 +127,12 @@ TEST_F(PuzzleFrameTest, TheCounterNeverGoesBelowZero) {
     EXPECT_EQ(h.Get("Field").GetComponent<engine::Text>()->text(), "3");
 }
 
-TEST_F(PuzzleFrameTest, AWinByIconTakesItsIconAwayAsItPasses) {
+TEST_F(PuzzleFrameTest, AWinByIconShowsItsIconForASecondThenPasses) {
     WinByIcon(level(), ::puzzles::scene::MarkPrefab("Icon"), Under(level()));
     h.Advance(0.9f);
     EXPECT_TRUE(Shown("Icon(Clone)"));
-    ASSERT_TRUE(h.RunUntil([&] { return Passes() > 0; }, 0.5f));
-    EXPECT_FALSE(Shown("Icon(Clone)"));
+    EXPECT_EQ(Passes(), 0);
+    EXPECT_TRUE(PassedOnce(0.5f));
 }
 
 // The finger must move more than the threshold from one frame to the next: a slow finger never
