@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubba1_BubbaActor.h"
 #include "stories/AgentBubba/AgentBubba1_ChickenActor.h"
 #include "stories/AgentBubba/AgentBubba1_ChickenBucketActor.h"
@@ -114,6 +115,19 @@ TEST_F(AgentBubbaLevelTest, AgentBubba1ThePackageIsTakenAtTheEndOfTheSurpriseOnc
     EXPECT_EQ(completed, 1);
 }
 
+// The bucket's rattle makes Bubba snore again; the knocking, its sound and its marks, ends with
+// the door.
+TEST_F(AgentBubbaLevelTest, AgentBubba1TheBucketStirsTheSnoreAndTheOpenDoorEndsTheKnocking) {
+    Open(1);
+    EXPECT_TRUE(Playing("agentbubba1_door_knock"));
+    Play("tap ChickenBucket\n");
+    EXPECT_EQ(Played("agentbubba1_snore"), 2);
+    Play("wait 0.3\ntap Chicken\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("DoorOpen"); }, 10.0f));
+    EXPECT_FALSE(Playing("agentbubba1_door_knock"));
+    EXPECT_FALSE(h.RunUntil([&] { return Shown("DoorKnockMarks"); }, 1.0f)) << "nobody knocks at an open door";
+}
+
 TEST_F(AgentBubbaLevelTest, AgentBubba1JoeAndSmithWaveAndCanBeTappedAgainAfterwards) {
     struct Case {
         const char* name;
@@ -195,6 +209,24 @@ TEST_F(AgentBubbaLevelTest, AgentBubba2TheKeyCutsThePackageAndThePartsTurnIntoPl
     EXPECT_TRUE(Passed());
 }
 
+// The opening reddens every part still to solve; each new part takes the handle to its centre.
+TEST_F(AgentBubbaLevelTest, AgentBubba2TheOpenedMapReddensThePartsAndHandsTheHandleOn) {
+    Open(2);
+    Play("tap Key\nwaitfor Map\n");
+    h.Advance(0.3f);
+    auto& pack = LevelOf<AgentBubba2_PackageActor>();
+    for (int i = 2; i < 4; ++i)
+        EXPECT_EQ(pack.puzzlePartImageBGs[static_cast<size_t>(i)]->color(), pack.red) << "part " << i;
+    auto& solver = LevelOf<AgentBubba2_PuzzleSolveActor>();
+    PointHandle(solver, *pack.puzzleParts[1], pack.puzzlePartRefs[1]->eulerAngles().z);
+    h.Steps(2);
+    ASSERT_EQ(pack.currentPuzzlePart, 2);
+    engine::Vector3 handle = solver.transform()->position();
+    engine::Vector3 part = pack.puzzleParts[2]->position();
+    EXPECT_NEAR(handle.x, part.x, 0.01f);
+    EXPECT_NEAR(handle.y, part.y, 0.01f);
+}
+
 // The first thing a player tries: spin the handle round and let go. Close is not enough.
 TEST_F(AgentBubbaLevelTest, AgentBubba2AHandleLeftOffTheAngleSolvesNothing) {
     Open(2);
@@ -264,12 +296,15 @@ TEST_F(AgentBubbaLevelTest, AgentBubba2AMapWithFewerPartsStillOpens) {
     pack.puzzleParts.pop_back();
     pack.puzzlePartRefs.pop_back();
     pack.puzzlePartImageBGs.pop_back();
+    engine::Image& dropped = *h.Get("PuzzlePartBG3").GetComponent<engine::Image>();
+    const engine::Color before = dropped.color();
     Play("tap Key\nwaitfor Map\n");
     auto& solver = LevelOf<AgentBubba2_PuzzleSolveActor>();
     for (int p = 1; p < 3; ++p) {
         PointHandle(solver, *pack.puzzleParts[p], pack.puzzlePartRefs[p]->eulerAngles().z);
         h.Steps(2);
     }
+    EXPECT_EQ(dropped.color(), before) << "the part the map no longer lists is left alone";
     EXPECT_TRUE(Passed());
 }
 

@@ -40,6 +40,7 @@ protected:
         return testing::AssertionSuccess();
     }
     int Played(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
+    bool Playing(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying(clip); }
     void SoundOff() { h.settings().SetInt("soundOn", 0); }
     float Z(const char* name) { return h.Get(name).transform()->eulerAngles().z; }
 };
