@@ -102,7 +102,7 @@ TEST_F(AgentBubba6Test, AgentBubba6ASuitTooSmallBurstsAndTheLevelIsLost) {
         EXPECT_FALSE(Shown("Suit2"));
         EXPECT_TRUE(Shown("SuitPiece0"));
         EXPECT_EQ(Played("agentbubba6_suit_destroy"), merges + 1);
-        EXPECT_TRUE(Lost(0.6f));
+        EXPECT_TRUE(LostWithCrossAfter(0.3f, 0.6f));
         EXPECT_NEAR(h.Get("SuitPiece3").transform()->position().x, h.Get("SuitPieceLanding3").transform()->position().x,
                     0.01f);
         EXPECT_TRUE(Restarted());
@@ -159,6 +159,23 @@ TEST_F(AgentBubba6Test, AgentBubba6TheBananaCountsOnlyOncePainted) {
     EXPECT_TRUE(Shown("BananaYellow"));
     EXPECT_TRUE(Object("Banana").interactable);
     EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// The glasses last: the check for the photo runs from their drop, not from their arrival.
+TEST_F(AgentBubba6Test, AgentBubba6TheGlassesLastBringThePhotoCountedFromTheirDrop) {
+    Open(6);
+    Play("drag Banana PaintPot\n");
+    h.Advance(2.3f);
+    Merge("Suit1", "Suit2");
+    Merge("Suit3", "Suit2");
+    Merge("Suit2", "Bubba");
+    Merge("Banana", "BananaBubbaTarget");
+    ASSERT_THAT(TaskList(), ElementsAre("wearGlasses", "takePhoto"));
+    Play("drag Glasses GlassesTarget\n");
+    h.Advance(0.25f);
+    EXPECT_THAT(TaskList(), ElementsAre("takePhoto"));
+    h.Advance(0.1f);
+    EXPECT_THAT(TaskList(), IsEmpty());
 }
 
 // Glasses and banana last, within 0.3 s of each other: one photo, one "takePhoto".
@@ -290,6 +307,7 @@ TEST_F(AgentBubba7Test, AgentBubba7TwoStepsInOnePlaceBounceStraightDown) {
     h.Advance(0.2f);
     engine::Vector3 away = (first - start) / (first - start).magnitude();
     EXPECT_NEAR(car->position().x, first.x + 50.0f * away.x, 1.5f) << "the first bounce runs on the way down";
+    EXPECT_NEAR(car->position().y, first.y + 50.0f * away.y, 1.5f) << "the first bounce runs on the way down";
     h.Advance(0.3f);
     EXPECT_NEAR(car->position().x, first.x, 0.5f);
     EXPECT_NEAR(car->position().y, first.y - 50.0f, 1.5f);
@@ -366,6 +384,8 @@ TEST_F(AgentBubba8Test, AgentBubba8FullGasWithoutTheDialBlowsTheEngine) {
     EXPECT_TRUE(Lost(0.1f));
     CrackTheDial();  // too late: the outcome was decided at the maximum
     EXPECT_EQ(Played("agentbubba8_stop"), 0);
+    EXPECT_EQ(Effect(), nullptr) << "the cross comes 3 s after the flames";
+    EXPECT_TRUE(EffectCame(2.5f));
     EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
     EXPECT_TRUE(Restarted());
     Solve();
@@ -383,7 +403,7 @@ TEST_F(AgentBubba8Test, AgentBubba8WithoutGasTheTrainHitsTheCarAfterThreeSeconds
     h.Advance(1.5f);
     EXPECT_EQ(Played("agentbubba8_car_crash"), 1);
     EXPECT_FALSE(Object("GasPedal").interactable);
-    EXPECT_TRUE(Lost(0.6f));
+    EXPECT_TRUE(LostWithCrossAfter(0.1f, 0.6f));
     EXPECT_FALSE(Shown("CarDriving"));
     EXPECT_TRUE(Restarted());
 }
