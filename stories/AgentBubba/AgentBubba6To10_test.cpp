@@ -435,6 +435,75 @@ TEST_F(AgentBubba8Test, AgentBubba8TheNeedleFollowsThePedalAndFallsBackWhenLetGo
     EXPECT_FALSE(Circle().reachedMax);
 }
 
+// A push-back runs its course: a press while the train still backs off changes nothing, so the next
+// charge comes 3 s after the first press.
+TEST_F(AgentBubba8Test, AgentBubba8APressDuringAPushBackDoesNotDelayTheNextCharge) {
+    Open(8);
+    Play("hold GasPedal 0.3\n");
+    h.Advance(0.7f);
+    Play("hold GasPedal 0.3\n");
+    h.Advance(1.5f);
+    EXPECT_FALSE(Train().hitCar);
+    h.Advance(0.4f);
+    EXPECT_TRUE(Train().hitCar) << "the second press did not put the check off";
+}
+
+// Held, the pedal speeds the ground up 2.2 times and the engine roars; let go, both settle.
+TEST_F(AgentBubba8Test, AgentBubba8ThePedalSpeedsTheGroundAndRoarsWhileHeld) {
+    Open(8);
+    auto groundX = [&] { return h.Get("Ground1").transform()->position().x; };
+    float x0 = groundX();
+    h.Advance(0.3f);
+    const float normal = groundX() - x0;
+    ASSERT_GT(normal, 0.0f);
+    int pointer = h.input().Press("GasPedal");
+    h.Advance(0.05f);
+    EXPECT_TRUE(Playing("agentbubba8_acceleration"));
+    x0 = groundX();
+    h.Advance(0.3f);
+    EXPECT_NEAR((groundX() - x0) / normal, 2.2f, 0.1f);
+    h.input().Release(pointer);
+    h.Advance(0.05f);
+    EXPECT_FALSE(Playing("agentbubba8_acceleration"));
+    x0 = groundX();
+    h.Advance(0.3f);
+    EXPECT_NEAR((groundX() - x0) / normal, 1.0f, 0.05f);
+}
+
+// One needle tween each: up by the pedal's share in that share of 1.2 s, down in 1.5 s, both
+// easing out (cubic).
+TEST_F(AgentBubba8Test, AgentBubba8TheNeedleClimbsAndFallsOnItsTimes) {
+    struct Case {
+        float from;
+        float pedal;  // pressed this far, or released when negative
+        float after;
+        float z;
+    };
+    for (Case c : {Case{150, 1.0f, 0.6f, 45.0f}, Case{150, 0.5f, 0.3f, 97.5f}, Case{150, 1.0f, 1.3f, 30.0f},
+                   Case{90, -1.0f, 0.75f, 142.5f}, Case{90, -1.0f, 1.6f, 150.0f}}) {
+        SCOPED_TRACE(std::to_string(c.pedal) + " for " + std::to_string(c.after));
+        Open(8);
+        h.Get("SpeedNeedle").transform()->SetLocalEulerAngles({0, 0, c.from});
+        if (c.pedal < 0) Circle().PedalReleased();
+        else Circle().PedalIsPressed(c.pedal);
+        h.Advance(c.after);
+        EXPECT_NEAR(NeedleZ(), c.z, 0.5f);
+    }
+}
+
+// The car pulls over through its three poses; the task comes with the last.
+TEST_F(AgentBubba8Test, AgentBubba8TheCarIsSavedOnlyAtItsLastPose) {
+    Open(8);
+    Solve();
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("CarPullOver1"); }, 6.0f));
+    EXPECT_THAT(TaskList(), ElementsAre("carSaved"));
+    h.Advance(0.35f);
+    EXPECT_THAT(TaskList(), ElementsAre("carSaved"));
+    h.Advance(0.1f);
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_TRUE(Shown("CarPullOver2"));
+}
+
 // The needle resting on the mark, with no tween running: the maximum still counts once.
 TEST_F(AgentBubba8Test, AgentBubba8AMaximumReachedAtRestExplodesOnce) {
     Open(8);
