@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Strings.h"
 #include "stories/AgentBubba/AgentBubba1_BubbaActor.h"
 #include "stories/AgentBubba/AgentBubba1_ChickenActor.h"
 #include "stories/AgentBubba/AgentBubba1_ChickenBucketActor.h"
@@ -24,6 +26,17 @@ using agentbubbatest::AgentBubbaLevelTest;
 using engine::Vector2;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// Each level's balloon asks that level's question.
+TEST_F(AgentBubbaLevelTest, AgentBubbaEveryLevelAsksItsOwnQuestion) {
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE(level);
+        Open(level);
+        const std::string& question = game::Strings::Get("question_AgentBubba" + std::to_string(level));
+        EXPECT_FALSE(question.empty());
+        EXPECT_EQ(h.Get("TaskBalloonText").GetComponent<engine::Text>()->text(), question);
+    }
+}
 
 TEST_F(AgentBubbaLevelTest, AgentBubba1EveryActorHasItsReferences) {
     Open(1);

@@ -631,6 +631,35 @@ TEST_F(AgentBubba9Test, AgentBubba9TheSwipesMainDirectionChoosesTheRoad) {
     }
 }
 
+// Reaching the zoom point (the zoom test comes before the target's, whatever else the name holds):
+// the map grows onto its reference and the marker takes the street map's entry, taking no swipe
+// until it is there. Every swipe taken is heard, one with no road too.
+TEST_F(AgentBubba9Test, AgentBubba9TheZoomPointZoomsTheMapAndTheMarkerWaitsForIt) {
+    using D = testkit::SwipeDirection;
+    for (const char* name : {"CityZoom", "CityZoomL2"}) {
+        SCOPED_TRACE(name);
+        Open(9);
+        h.Get("CityZoom").SetName(name);
+        const int moves = Played("agentbubba9_movement");
+        const int zooms = Played("agentbubba9_zoom");
+        h.input().Swipe("LocationMarker", D::Left);
+        Go(D::Right);
+        h.input().Swipe("LocationMarker", D::Up);
+        EXPECT_EQ(Played("agentbubba9_movement"), moves + 3);
+        h.Advance(Marker().travelDuration + 0.05f);
+        EXPECT_EQ(Played("agentbubba9_zoom"), zooms + 1);
+        EXPECT_FALSE(Object("LocationMarker").interactable) << "still gliding onto the street map";
+        h.Advance(0.4f);
+        EXPECT_TRUE(Object("LocationMarker").interactable);
+        EXPECT_EQ(At(), "StreetEntry");
+        engine::Vector3 map = h.Get("CityMap").transform()->position();
+        engine::Vector3 ref = h.Get("CityMapZoomRef").transform()->position();
+        EXPECT_NEAR(map.x, ref.x, 0.5f);
+        EXPECT_NEAR(map.y, ref.y, 0.5f);
+        EXPECT_THAT(TaskList(), ElementsAre("reachedTarget"));
+    }
+}
+
 TEST_F(AgentBubba9Test, AgentBubba9TravelTimeGrowsWithDistanceAndSwipesOnTheWayAreIgnored) {
     using D = testkit::SwipeDirection;
     Open(9);
@@ -717,6 +746,34 @@ TEST_F(AgentBubba10Test, AgentBubba10TheRegisteredSolutionWins) {
     Open(10);
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// The card's fall is heard; the second guard sets off 1 s after the camera spots the first; the
+// bat swings from its wind-up and is laid back where it lay.
+TEST_F(AgentBubba10Test, AgentBubba10TheSecondGuardComesASecondAfterTheAlarmAndTheBatIsLaidBack) {
+    Open(10);
+    Play("tap IDCard\n");
+    EXPECT_EQ(Played("agentbubba10_id_fall"), 1);
+    h.Advance(0.25f);
+    Play("drag Guard1 Guard1Target\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Guard1FaceCaught"); }, 2.0f));
+    const float guard2X = h.Get("Guard2").transform()->position().x;
+    h.Advance(0.95f);
+    EXPECT_FLOAT_EQ(h.Get("Guard2").transform()->position().x, guard2X) << "not yet";
+    h.Advance(0.1f);
+    EXPECT_LT(h.Get("Guard2").transform()->position().x, guard2X - 1.0f) << "on his way";
+    ASSERT_TRUE(h.RunUntil([&] { return Object("BaseballBat").interactable; }, 5.0f));
+    const engine::Vector3 lay = h.Get("BaseballBat").transform()->position();
+    const float layZ = Z("BaseballBat");
+    Play("tap BaseballBat\n");
+    h.Advance(0.25f);
+    const engine::Vector3 windUp = h.Get("BatWindUpRef").transform()->position();
+    EXPECT_NEAR(h.Get("BaseballBat").transform()->position().x, windUp.x, 0.5f);
+    EXPECT_NEAR(h.Get("BaseballBat").transform()->position().y, windUp.y, 0.5f);
+    h.Advance(0.75f);
+    EXPECT_NEAR(h.Get("BaseballBat").transform()->position().x, lay.x, 0.5f);
+    EXPECT_NEAR(h.Get("BaseballBat").transform()->position().y, lay.y, 0.5f);
+    EXPECT_NEAR(game::InteractibleObjectActor::NormalizeSignedAngle(Z("BaseballBat") - layZ), 0.0f, 0.5f);
 }
 
 // The guard goes nowhere while his card is on his belt; the camera keeps green.
