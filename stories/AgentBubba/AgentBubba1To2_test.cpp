@@ -141,6 +141,20 @@ TEST_F(AgentBubbaLevelTest, AgentBubba1TheBucketStirsTheSnoreAndTheOpenDoorEndsT
     EXPECT_FALSE(h.RunUntil([&] { return Shown("DoorKnockMarks"); }, 1.0f)) << "nobody knocks at an open door";
 }
 
+// Smith's sleep letters float up to their end point in 2 s and back, over and over.
+TEST_F(AgentBubbaLevelTest, AgentBubba1SmithsLettersFloatToAndFro) {
+    Open(1);
+    const Vector2 start = At("ZzzStartRef");
+    const Vector2 end = At("ZzzEndRef");
+    ASSERT_NE(start, end);
+    for (int round = 0; round < 2; ++round) {
+        h.Advance(2.0f);
+        EXPECT_NEAR((At("Zzz") - end).magnitude(), 0.0f, 2.0f) << round;
+        h.Advance(2.0f);
+        EXPECT_NEAR((At("Zzz") - start).magnitude(), 0.0f, 2.0f) << round;
+    }
+}
+
 TEST_F(AgentBubbaLevelTest, AgentBubba1JoeAndSmithWaveAndCanBeTappedAgainAfterwards) {
     struct Case {
         const char* name;

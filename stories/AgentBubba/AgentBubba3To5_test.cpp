@@ -94,6 +94,11 @@ TEST_F(AgentBubbaLevelTest, AgentBubba3NothingComesOutBeforeTheBoxIsOpened) {
     EXPECT_FALSE(Object("CarKey").interactable) << "still sliding out";
     EXPECT_FALSE(Object("Paper").interactable);
     h.Advance(0.45f);
+    // Each item slides out to its own place.
+    for (auto [item, place] : {std::pair{"CarKey", "KeyRef"}, std::pair{"Paper", "PaperRef"}}) {
+        EXPECT_EQ(h.Get(item).transform()->parent()->gameObject()->name(), place);
+        EXPECT_NEAR(h.Get(item).transform()->position().x, h.Get(place).transform()->position().x, 0.5f) << item;
+    }
     Play("tap DigitalBox\n");
     EXPECT_EQ(Played("agentbubba3_box_open"), 1) << "the box opens once";
     EXPECT_TRUE(Object("CarKey").interactable);

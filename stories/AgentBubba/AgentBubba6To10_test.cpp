@@ -435,6 +435,18 @@ TEST_F(AgentBubba8Test, AgentBubba8TheNeedleFollowsThePedalAndFallsBackWhenLetGo
     EXPECT_FALSE(Circle().reachedMax);
 }
 
+// The dial turned part of the way is no crack: full gas still blows the engine.
+TEST_F(AgentBubba8Test, AgentBubba8TheDialCracksTheCarOnlyAtItsStop) {
+    Open(8);
+    engine::Vector2 c = h.input().ScreenPositionOf("SpeedDial");
+    h.input().Drag(c + engine::Vector2(100, 0), c + engine::Vector2(71, -71), 0.5f);
+    EXPECT_NEAR(Z("SpeedDial"), 315.0f, 1.0f);
+    EXPECT_FALSE(LevelOf<game::AgentBubba8_CarActor>().carCracked);
+    Play("hold GasPedal 2.5\n");
+    EXPECT_EQ(Played("agentbubba8_engine_explosion"), 1);
+    EXPECT_TRUE(Lost(4.0f));
+}
+
 // A push-back runs its course: a press while the train still backs off changes nothing, so the next
 // charge comes 3 s after the first press.
 TEST_F(AgentBubba8Test, AgentBubba8APressDuringAPushBackDoesNotDelayTheNextCharge) {
