@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Strings.h"
@@ -139,6 +140,25 @@ TEST_F(AgentBubbaLevelTest, AgentBubba1TheBucketStirsTheSnoreAndTheOpenDoorEndsT
     ASSERT_TRUE(h.RunUntil([&] { return Shown("DoorOpen"); }, 10.0f));
     EXPECT_FALSE(Playing("agentbubba1_door_knock"));
     EXPECT_FALSE(h.RunUntil([&] { return Shown("DoorKnockMarks"); }, 1.0f)) << "nobody knocks at an open door";
+}
+
+// Somebody knocks three times a round (0.06 s on, 0.06 s off), rests 0.25 s, and knocks again.
+TEST_F(AgentBubbaLevelTest, AgentBubba1TheDoorIsKnockedThreeTimesARound) {
+    Open(1);
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("DoorKnockMarks"); }, 1.0f));
+    int knocks = 0;
+    float shown = 0.0f;
+    bool was = false;
+    const float start = engine::Time::time();
+    while (engine::Time::time() - start < 1.2f) {  // two rounds of 0.61 s, less the first frame
+        h.Step();
+        const bool now = Shown("DoorKnockMarks");
+        if (now) shown += engine::Time::deltaTime();
+        knocks += now && !was;
+        was = now;
+    }
+    EXPECT_EQ(knocks, 6);
+    EXPECT_NEAR(shown, 0.36f, 0.03f);
 }
 
 // Smith's sleep letters float up to their end point in 2 s and back, over and over.

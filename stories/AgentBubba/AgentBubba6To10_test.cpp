@@ -244,6 +244,23 @@ TEST_F(AgentBubba7Test, AgentBubba7WithTheStairsTheCarComesDownAndDrivesOff) {
     EXPECT_TRUE(Passed());
 }
 
+// The smoke puffs one after another, 0.3 s apart, each flaring up at once and fading slowly.
+TEST_F(AgentBubba7Test, AgentBubba7TheSmokePuffsOneAfterAnother) {
+    Open(7);
+    auto alpha = [&](int i) {
+        return h.Get(("SmokePuff" + std::to_string(i)).c_str()).GetComponent<engine::Image>()->color().a;
+    };
+    h.Advance(0.2f);
+    EXPECT_GT(alpha(0), 0.95f);
+    EXPECT_FLOAT_EQ(alpha(1), 0.0f);
+    h.Advance(0.2f);
+    EXPECT_GT(alpha(1), 0.95f);
+    EXPECT_FLOAT_EQ(alpha(2), 0.0f);
+    h.Advance(0.3f);
+    EXPECT_GT(alpha(2), 0.95f);
+    EXPECT_LT(alpha(0), 0.9f) << "fading";
+}
+
 TEST_F(AgentBubba7Test, AgentBubba7TheRegisteredSolutionWins) {
     Open(7);
     Solve();
