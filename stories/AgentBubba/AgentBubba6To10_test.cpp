@@ -38,6 +38,15 @@ class AgentBubba6Test : public AgentBubbaLevelTest {
 protected:
     int Stage(const char* suit) { return h.Get(suit).GetComponent<game::AgentBubba6_SuitActor>()->suitStage; }
     float ScaleOf(const char* suit) { return h.Get(suit).transform()->localScale().x; }
+    // The banana painted and the suit worn: the glasses and the banana's drop on Bubba remain.
+    void OpenWithBlackBananaAndSuitOn() {
+        Open(6);
+        Play("drag Banana PaintPot\n");
+        h.Advance(2.3f);
+        Merge("Suit1", "Suit2");
+        Merge("Suit3", "Suit2");
+        Merge("Suit2", "Bubba");
+    }
     // Drops and waits for the slide into place.
     void Merge(const char* suit, const char* into) {
         Play(std::string("drag ") + suit + " " + into + "\n");
@@ -163,12 +172,7 @@ TEST_F(AgentBubba6Test, AgentBubba6TheBananaCountsOnlyOncePainted) {
 
 // The glasses last: the check for the photo runs from their drop, not from their arrival.
 TEST_F(AgentBubba6Test, AgentBubba6TheGlassesLastBringThePhotoCountedFromTheirDrop) {
-    Open(6);
-    Play("drag Banana PaintPot\n");
-    h.Advance(2.3f);
-    Merge("Suit1", "Suit2");
-    Merge("Suit3", "Suit2");
-    Merge("Suit2", "Bubba");
+    OpenWithBlackBananaAndSuitOn();
     Merge("Banana", "BananaBubbaTarget");
     ASSERT_THAT(TaskList(), ElementsAre("wearGlasses", "takePhoto"));
     Play("drag Glasses GlassesTarget\n");
@@ -180,12 +184,7 @@ TEST_F(AgentBubba6Test, AgentBubba6TheGlassesLastBringThePhotoCountedFromTheirDr
 
 // Glasses and banana last, within 0.3 s of each other: one photo, one "takePhoto".
 TEST_F(AgentBubba6Test, AgentBubba6TwoItemsCloseTogetherGiveOnePhoto) {
-    Open(6);
-    Play("drag Banana PaintPot\n");
-    h.Advance(2.3f);
-    Merge("Suit1", "Suit2");
-    Merge("Suit3", "Suit2");
-    Merge("Suit2", "Bubba");
+    OpenWithBlackBananaAndSuitOn();
     Play("drag Banana BananaBubbaTarget\ndrag Glasses GlassesTarget\n");
     h.Advance(1.5f);
     EXPECT_EQ(Played("agentbubba6_photo"), 1);
