@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
@@ -441,6 +442,19 @@ TEST_F(SmithJoeLevelTest, SmithJoe20WhichSwitchesCount) {
             EXPECT_TRUE(EffectCame(0.1f)) << "the tick at once";
         }
     }
+}
+
+// The switches beyond the seventh are for show: turning them does not check the board again.
+TEST_F(SmithJoeLevelTest, SmithJoe20TheLastSwitchesDoNotCheckTheBoard) {
+    Open(20);
+    auto ready = [&] { return h.engine().GetSystem<engine::AudioSystem>().PlayCount("smithjoe20_ready"); };
+    Play("tap Switch1\ntap Switch2\ntap Switch3\ntap Switch4\ntap Switch5\ntap Switch6\ntap Switch7\n");
+    h.Advance(2.6f);
+    const int ready7 = ready();
+    ASSERT_GT(ready7, 0);
+    Play("tap Switch8\ntap Switch9\n");
+    h.Advance(2.6f);
+    EXPECT_EQ(ready(), ready7);
 }
 
 // A second press while a lever turns sends it back from where it is.

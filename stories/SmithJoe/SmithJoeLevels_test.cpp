@@ -246,4 +246,38 @@ TEST_F(SmithJoeLevelTest, ALevelsTweensDieWithIt) {
     }
 }
 
+// Whatever moves at a speed of its own goes at it: distance covered in a short stretch of time,
+// along x for the walkers and the arrow, straight at their target for the chasers.
+TEST_F(SmithJoeLevelTest, MoversGoAtTheirSpeed) {
+    struct Case {
+        int level;
+        const char* start;
+        const char* mover;
+        float seconds;
+        float distance;
+        bool alongX;  // else the straight-line distance
+        float after = 0.0f;  // seconds let pass before the stretch
+        void (*setUp)() = nullptr;
+    } cases[] = {{6, "tap Smith\n", "Smith", 0.5f, 50.0f, false},
+                 {13, "", "Shark", 0.5f, 75.0f, false},
+                 // Eddie rows off after a second; the shark held back so that he has the time.
+                 {13, "", "EddieBoat", 0.5f, 75.0f, true, 1.2f, [] { testkit::LevelOf<game::SmithJoe13>().sharkSpeed = 0.0f; }},
+                 {14, "tap Joe\n", "Arrow", 0.3f, 60.0f, true},
+                 {16, "drag Joe LightEdge\n", "vamp1", 0.2f, 40.0f, false},
+                 {18, "", "enemy1", 0.5f, 75.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << " " << c.mover);
+        Open(c.level);
+        h.Steps(2);
+        if (c.setUp) c.setUp();
+        Play(c.start);
+        h.Advance(c.after);
+        const engine::Vector2 from = At(c.mover);
+        h.Advance(c.seconds);
+        const engine::Vector2 to = At(c.mover);
+        const float covered = c.alongX ? to.x - from.x : engine::Vector2::Distance(from, to);
+        EXPECT_NEAR(covered, c.distance, 0.03f * c.distance);
+    }
+}
+
 }  // namespace
