@@ -51,6 +51,10 @@ TEST(InputScriptTest, ReportsTheFirstBadLine) {
         {"drag 1e9,0 Target", "line 1: drag needs points on the screen"},
         {"swipe Box left Infinity", "line 1: swipe length is a number of pixels"},
         {"tilt 0 Infinity 0", "line 1: tilt needs three numbers"},
+        {"pinch Box 100", "line 1: pinch needs a point, two distances and at most a time"},
+        {"pinch Box 0 100", "line 1: pinch distances are numbers of pixels above 0"},
+        {"pinch Box 100 NaN", "line 1: pinch distances are numbers of pixels above 0"},
+        {"pinch Box 100 200 -1", "line 1: pinch's time is a number of seconds (0 to 86400)"},
         // The script's own bytes are escaped when they are echoed.
         {"\x1B[2J\x07jump", "line 1: unknown command '\\x1B[2J\\x07jump'"},
         {"wait 1\n\xC2\x9B" "31m", "line 2: unknown command '\\xC2\\x9B31m'"},
@@ -103,6 +107,7 @@ TEST(InputScriptTest, AMoveAtAnObjectThatIsNotThereFailsTheScriptOutsideLoops) {
         {"hold Nowhere 0.5\n", "line 1: no object 'Nowhere' on screen"},
         {"drag Play Nowhere\n", "line 1: no object 'Nowhere' on screen"},
         {"swipe Nowhere left\n", "line 1: no object 'Nowhere' on screen"},
+        {"pinch Nowhere 100 300\n", "line 1: no object 'Nowhere' on screen"},
     };
     for (const auto& [script, error] : failing) {
         SCOPED_TRACE(script);
@@ -131,6 +136,36 @@ TEST(InputScriptTest, AMoveAtAnObjectThatIsNotThereFailsTheScriptOutsideLoops) {
     };
     EXPECT_EQ(said("line 2: no object 'Nowhere' on screen"), 1);
     EXPECT_EQ(said("line 3: no object 'Nowhere' on screen"), 1);
+}
+
+// Two fingers about the point, from one distance apart to the other, then both lifted.
+TEST(InputScriptTest, APinchMovesTwoFingersApartAboutItsPoint) {
+    struct Fingers : Behaviour {
+        std::vector<int> counts;
+        std::vector<float> apart;
+        Vector2 middle;
+        void Update() override {
+            counts.push_back(Input::touchCount());
+            if (Input::touchCount() != 2) return;
+            const Vector2 a = Input::GetTouch(0).position, b = Input::GetTouch(1).position;
+            apart.push_back(Vector2::Distance(a, b));
+            middle = (a + b) * 0.5f;
+        }
+    };
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    auto* fingers = GameObject::Create("Fingers")->AddComponent<Fingers>();
+    std::string why;
+    ASSERT_TRUE(testkit::PlayScript(h, "pinch Target 100 400 0.5\n", 5.0f, &why)) << why;
+    h.Steps(2);
+    ASSERT_FALSE(fingers->apart.empty());
+    EXPECT_NEAR(fingers->apart.front(), 100.0f, 0.01f);
+    EXPECT_NEAR(fingers->apart.back(), 400.0f, 0.01f);
+    EXPECT_TRUE(std::is_sorted(fingers->apart.begin(), fingers->apart.end()));
+    EXPECT_EQ(fingers->middle, ScreenContents::ScreenPositionOf(*GameObject::Find("Target")));
+    EXPECT_EQ(*std::max_element(fingers->counts.begin(), fingers->counts.end()), 2);
+    EXPECT_EQ(fingers->counts.back(), 0) << "both lifted";
 }
 
 long PeakMemoryKb() {
