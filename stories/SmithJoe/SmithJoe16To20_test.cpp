@@ -98,27 +98,6 @@ TEST_F(SmithJoeLevelTest, SmithJoe16OneVampireLeftInTheLightIsEnough) {
     EXPECT_TRUE(Lost(1.0f));
 }
 
-// The cross comes a moment after the loss, once the player has seen what went wrong.
-TEST_F(SmithJoeLevelTest, SmithJoe17And18TheCrossComesAfterTheLoss) {
-    struct Case {
-        int level;
-        const char* what;
-        const char* moves;
-        float cross;  // seconds from the loss to the cross
-    } cases[] = {{17, "walking as he looks", "drag Barrel smith\nwaitfor VampFaceLeft\ntap WalkButton\n", 1.0f},
-                 {18, "a guard caught as a vampire", "", 0.0f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Open(c.level);
-        Play(c.moves);
-        ASSERT_TRUE(Lost(8.0f));
-        if (c.cross > 0.0f) {
-            EXPECT_TRUE(StillUndecided(c.cross - 0.1f));
-        }
-        EXPECT_TRUE(EffectCame(0.2f));
-    }
-}
-
 // ---- SmithJoe17: walking in the barrel
 
 TEST_F(SmithJoeLevelTest, SmithJoe17CreepingUpUnderTheBarrel) {
@@ -253,17 +232,29 @@ TEST_F(SmithJoeLevelTest, SmithJoe18ABatForTwoSeconds) {
     EXPECT_EQ(level.count, 0);
 }
 
+// The guards held still and the lid off the drain, for a test that moves the guards itself.
+game::SmithJoe18& StillGuardsOpenDrain(testkit::GameHarness& h) {
+    h.Steps(2);
+    auto& level = testkit::LevelOf<game::SmithJoe18>();
+    level.guardSpeed = 0.0f;
+    h.input().Drag("sewerLid", Vector2(900, 300));
+    return level;
+}
+
+// The first guard put over the drain or away from it, the physics given the frames to see it.
+void FirstGuardOverTheDrain(testkit::GameHarness& h, bool over) {
+    const Vector2 drain = h.Get("Drain").rectTransform()->anchoredPosition();
+    h.Get("enemy1").rectTransform()->SetAnchoredPosition(over ? drain : Vector2(-400, 400));
+    h.Steps(2);
+}
+
 // A dead bat is out of the game: touching him again counts for nothing.
 TEST_F(SmithJoeLevelTest, SmithJoe18ADeadBatCountsOnce) {
     Open(18);
-    auto& level = LevelOf<game::SmithJoe18>();
-    h.Steps(2);
-    level.guardSpeed = 0.0f;
-    Play("drag sewerLid 900,300\n");
-    Rect("enemy1").SetAnchoredPosition(At("Drain"));
-    h.Steps(2);
+    auto& level = StillGuardsOpenDrain(h);
+    FirstGuardOverTheDrain(h, true);
     ASSERT_TRUE(Shown("Bat1"));
-    Rect("enemy1").SetAnchoredPosition({-400, 400});
+    FirstGuardOverTheDrain(h, false);
     const Vector2 joe = At("Joe");
     for (int touch = 0; touch < 2; ++touch) {
         SCOPED_TRACE(touch);
@@ -280,12 +271,9 @@ TEST_F(SmithJoeLevelTest, SmithJoe18ADeadBatCountsOnce) {
 // back first.
 TEST_F(SmithJoeLevelTest, SmithJoe18EveryPassOverTheDrainStartsATimer) {
     Open(18);
-    auto& level = LevelOf<game::SmithJoe18>();
-    h.Steps(2);
-    level.guardSpeed = 0.0f;
-    Play("drag sewerLid 900,300\n");
-    auto over = [&] { Rect("enemy1").SetAnchoredPosition(At("Drain")); h.Steps(2); };
-    auto away = [&] { Rect("enemy1").SetAnchoredPosition({-400, 400}); h.Steps(2); };
+    StillGuardsOpenDrain(h);
+    auto over = [&] { FirstGuardOverTheDrain(h, true); };
+    auto away = [&] { FirstGuardOverTheDrain(h, false); };
     over();
     ASSERT_TRUE(Shown("Bat1"));
     away();

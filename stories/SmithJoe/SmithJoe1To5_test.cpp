@@ -127,28 +127,6 @@ TEST_F(SmithJoeLevelTest, SmithJoe2WhatTheRingMeetsByName) {
     }
 }
 
-// The level is lost when the outcome is plain; the cross comes after the fall has been seen.
-TEST_F(SmithJoeLevelTest, SmithJoe2And4TheCrossComesAfterTheFall) {
-    struct Case {
-        int level;
-        const char* what;
-        const char* moves;
-        float cross;  // seconds from the loss to the cross
-    } cases[] = {{2, "the ring on a mine", "tap enemy\n", 1.0f},
-                 {4, "the ring dropped without a parachute", "tap Plane\n", 2.0f},
-                 {4, "the ring never dropped", "", 0.0f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Open(c.level);
-        Play(c.moves);
-        ASSERT_TRUE(Lost(12.0f));
-        if (c.cross > 0.0f) {
-            EXPECT_TRUE(StillUndecided(c.cross - 0.1f));
-        }
-        EXPECT_TRUE(EffectCame(0.2f));
-    }
-}
-
 // ---- SmithJoe3: the snake on the stone
 
 TEST_F(SmithJoeLevelTest, SmithJoe3TheVineAndTheSnakeInEitherOrder) {

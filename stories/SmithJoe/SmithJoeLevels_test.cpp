@@ -280,4 +280,28 @@ TEST_F(SmithJoeLevelTest, MoversGoAtTheirSpeed) {
     }
 }
 
+// A level is lost the moment the outcome is plain; the cross comes once the fall has been seen.
+TEST_F(SmithJoeLevelTest, TheCrossComesAfterTheLoss) {
+    struct Case {
+        int level;
+        const char* what;
+        const char* moves;
+        float cross;  // seconds from the loss to the cross
+    } cases[] = {{2, "the ring on a mine", "tap enemy\n", 1.0f},
+                 {4, "the ring dropped without a parachute", "tap Plane\n", 2.0f},
+                 {4, "the ring never dropped", "", 0.0f},
+                 {17, "walking as he looks", "drag Barrel smith\nwaitfor VampFaceLeft\ntap WalkButton\n", 1.0f},
+                 {18, "a guard caught as a vampire", "", 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(c.level);
+        Play(c.moves);
+        ASSERT_TRUE(Lost(12.0f));
+        if (c.cross > 0.0f) {
+            EXPECT_TRUE(StillUndecided(c.cross - 0.1f));
+        }
+        EXPECT_TRUE(EffectCame(0.2f));
+    }
+}
+
 }  // namespace
