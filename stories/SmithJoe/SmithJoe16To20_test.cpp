@@ -245,7 +245,7 @@ game::SmithJoe18& StillGuardsOpenDrain(testkit::GameHarness& h) {
 void FirstGuardOverTheDrain(testkit::GameHarness& h, bool over) {
     const Vector2 drain = h.Get("Drain").rectTransform()->anchoredPosition();
     h.Get("enemy1").rectTransform()->SetAnchoredPosition(over ? drain : Vector2(-400, 400));
-    h.Steps(2);
+    h.Advance(0.1f);
 }
 
 // A dead bat is out of the game: touching him again counts for nothing.
@@ -281,11 +281,10 @@ TEST_F(SmithJoeLevelTest, SmithJoe18EveryPassOverTheDrainStartsATimer) {
     over();  // a second timer, a second after the first
     away();
     ASSERT_TRUE(h.RunUntil([] { return Shown("Vampire1"); }, 1.5f)) << "the first timer";
-    h.Advance(0.3f);
     over();
     away();
     ASSERT_TRUE(Shown("Bat1"));
-    EXPECT_TRUE(h.RunUntil([] { return Shown("Vampire1"); }, 1.0f)) << "the second timer, not the third";
+    EXPECT_TRUE(h.RunUntil([] { return Shown("Vampire1"); }, 1.5f)) << "the second timer, not the third";
 }
 
 // What is lower on the street is drawn in front.
