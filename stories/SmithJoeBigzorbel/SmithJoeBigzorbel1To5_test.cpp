@@ -340,6 +340,7 @@ TEST_F(BigzorbelLevelTest, Level5TheLeverCyclesTheDoorsAndDoor1StaysDarkUnfixed)
         }
     }
     EXPECT_TRUE(StillUndecided(2.0f));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_door_open"), 4) << "a door opens at handles 1 and 2, none at 3";
 }
 
 TEST_F(BigzorbelLevelTest, Level5TheWorkingLampOverDoor1OpensItAtTheNextTurnToOne) {

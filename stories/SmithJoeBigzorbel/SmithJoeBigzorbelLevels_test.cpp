@@ -158,6 +158,7 @@ const std::vector<Row>& Rows() {
              r.Sounds({&l.birlesme, &l.pickup, &l.kostebekIceri});
              r.Contact("joe", l.joe.get(), "joe").Contact("glasses", l.glasses.get(), "glasses");
              r.Expect("the bubble has its swipe", l.bubbleSmith && !l.bubbleSmith->swipeOptions.empty());
+             r.Expect("the zombie starts without the glasses", Hidden(l.glassesZombi));
          }},
         {9, [](Refs& r) {
              auto& l = The<SmithJoeBigzorbel9>();
@@ -336,20 +337,26 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         const char* moves;  // they leave steps waiting
         const char* after;  // what a step would play once its wait is over
         float before = 0.0f;  // time on in the level before it is left: a later wait of a chain
+        const char* step = nullptr;  // the waiting step, which ends as canceled instead of going on
     };
     const Case cases[] = {
         {6, "drag phone TestTubes\nwaitfor Tick1\ndrag phone ZorbelJar\nwaitfor Tick2\ndrag phone Formula\nwaitfor Tick3\n",
-         "bigzorbel_trap_door"},
+         "bigzorbel_trap_door", 0.0f, "SmithJoeBigzorbel6 win check"},
         {8, "swipe BubbleSmith up\nwaitfor Bubble2\nswipe BubbleSmith up\nwaitfor BubbleSeat\ndrag joe BubbleSeat 0.2\n"
             "drag glasses Zombie 0.2\n",
-         nullptr},
-        {9, "drag bone1 RungSlot5\ndrag bone2 RungSlot4\ndrag bone3 RungSlot2\n", nullptr},
-        {9, "drag bone1 RungSlot5\ndrag bone2 RungSlot4\ndrag bone3 RungSlot2\n", nullptr, 6.1f},
-        {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle"},
-        {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle", 1.3f},
-        {12, "drag joe Door1\ntap Door2\n", "bigzorbel_disappear"},
-        {13, "tap Lamp\ntap Lamp\ndrag sword 690,1200 0.2\n", "bigzorbel_appear"},
-        {14, "drag Joe SmallRobot1 0.2\n", "bigzorbel_robot_step"},
+         nullptr, 0.0f, "SmithJoeBigzorbel8 Joe"},
+        {8, "swipe BubbleSmith up\nwaitfor Bubble2\nswipe BubbleSmith up\nwaitfor BubbleSeat\ndrag joe BubbleSeat 0.2\n"
+            "drag glasses Zombie 0.2\n",
+         nullptr, 0.0f, "SmithJoeBigzorbel8 glasses"},
+        {9, "drag bone1 RungSlot5\ndrag bone2 RungSlot4\ndrag bone3 RungSlot2\n", nullptr, 0.0f, "SmithJoeBigzorbel9 climb"},
+        {9, "drag bone1 RungSlot5\ndrag bone2 RungSlot4\ndrag bone3 RungSlot2\n", nullptr, 6.1f, "SmithJoeBigzorbel9 climb"},
+        {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle", 0.0f, "SmithJoeBigzorbel11 man"},
+        {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle", 0.0f, "SmithJoeBigzorbel11 secretary"},
+        {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle", 1.3f, "SmithJoeBigzorbel11 man"},
+        {12, "drag joe Door1\ntap Door2\n", "bigzorbel_disappear", 0.0f, "SmithJoeBigzorbel12 door"},
+        {13, "tap Lamp\ntap Lamp\ndrag sword 690,1200 0.2\n", "bigzorbel_appear", 0.0f, "SmithJoeBigzorbel13 lamp"},
+        {14, "drag Joe SmallRobot1 0.2\n", "bigzorbel_robot_step", 0.0f, "SmithJoeBigzorbel14 robot"},
+        {14, "tap Smith\n", "bigzorbel_crash", 0.0f, "SmithJoeBigzorbel14 shot"},
     };
     for (bool reload : {true, false}) {
         for (const Case& c : cases) {
@@ -371,6 +378,7 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
             if (c.after) {
                 EXPECT_EQ(Audio(h).PlayCount(c.after), 0) << c.after;
             }
+            EXPECT_TRUE(h.log().Contains(base::LogLevel::Info, c.step)) << c.step << " did not end when its wait did";
             EXPECT_EQ(AttemptOutcome(), Outcome::Open);
             EXPECT_EQ(h.ActiveSceneName(), reload ? scene_ : std::string("StartScreen"));
         }
