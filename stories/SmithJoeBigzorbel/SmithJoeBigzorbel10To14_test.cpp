@@ -461,9 +461,10 @@ TEST_F(Level14Test, TheShotCountsTheBlowsLandedByTheTimeItHits) {
     ASSERT_TRUE(h.RunUntil([&] { return !Level().robot12[1]->enabled(); }, 0.1f));
     Level().smith->onPress.Invoke();
     EXPECT_EQ(Level().moveCnt[1], 1) << "the blow's step back is still to come";
-    h.Advance(0.5f);
-    EXPECT_NE(Level().bullet->transform()->position(), Level().robot3->transform()->position()) << "a second's flight";
-    h.Advance(0.6f);
+    h.Advance(0.7f);
+    EXPECT_GT((Level().bullet->transform()->position() - Level().robot3->transform()->position()).magnitude(), 20.0f)
+        << "a second's flight";
+    h.Advance(0.4f);
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Passed());
 }
