@@ -1,0 +1,61 @@
+#include "game/menus/SlidingPopUp.h"
+
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+
+namespace game {
+
+namespace {
+RectTransform* ParentRect(const Component* self) {
+    Transform* parent = self->transform()->parent();
+    return parent ? dynamic_cast<RectTransform*>(parent) : nullptr;
+}
+}  // namespace
+
+float SlidingPopUp::ParentHalfWidth() const {
+    RectTransform* p = ParentRect(this);
+    return p ? p->rect().width * 0.5f : 0.0f;
+}
+
+float SlidingPopUp::ParentHalfHeight() const {
+    RectTransform* p = ParentRect(this);
+    return p ? p->rect().height * 0.5f : 0.0f;
+}
+
+void SlidingPopUp::StretchOverParent() {
+    auto* own = dynamic_cast<RectTransform*>(transform());
+    if (!own) return;
+    own->SetAnchorMin({0, 0});
+    own->SetAnchorMax({1, 1});
+    own->SetOffsetMin({0, 0});
+    own->SetOffsetMax({1, 1});
+}
+
+void SlidingPopUp::SlideX(float x, float seconds, Ease ease) {
+    if (popTween) popTween.Kill();
+    if (!popUp) return;
+    popTween = Tweens::AnchorPosX(popUp.get(), x, seconds).SetEase(ease, 1.05f);
+}
+
+void SlidingPopUp::SlideY(float y, float seconds, Ease ease) {
+    if (popTween) popTween.Kill();
+    if (!popUp) return;
+    popTween = Tweens::AnchorPosY(popUp.get(), y, seconds).SetEase(ease, 1.05f);
+}
+
+void SlidingPopUp::PlaceAt(Vector2 at) {
+    if (popTween) popTween.Kill();
+    if (popUp) popUp->SetAnchoredPosition(at);
+}
+
+void SlidingPopUp::ShowBg(bool shown) {
+    if (bg) bg->SetActive(shown);
+}
+
+void SlidingPopUp::Play(AudioManager::SoundType sound) {
+    if (AudioManager* am = AudioManager::instance()) am->PlaySound(sound);
+}
+
+bool SlidingPopUp::BackKeyDown() { return Input::GetKeyDown(KeyCode::Escape); }
+
+}  // namespace game
