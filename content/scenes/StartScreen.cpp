@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/MenuKit.h"
+#include "content/scenes/PopUpKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -123,6 +124,10 @@ void BuildStartScreen() {
     startPanel->AddComponent<game::StartPanel>()->readyButton =
         menu::LabelledButton(startPanel->transform(), "ReadyButton", "Ready", {0, -200}, {400, 140});
     startPanel->SetActive(false);
+
+    Transform* popUps = popups::Layer("PopUps");
+    popups::GiftPopUps(popUps);
+    popups::StartScreenPopUps(popUps);
 }
 
 }  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+// The pop-ups that level and menu screens carry, and the bar under every level. Each pop-up is a
+// full-screen element with a dimmed background ("<Name>Bg") and a panel parked off screen.
+namespace engine {
+class Transform;
+}
+
+namespace content::popups {
+
+// A full-screen layer for pop-ups above everything else of the screen.
+engine::Transform* Layer(const char* name);
+// The level bar and the hint, skip and watch-ad pop-ups.
+void LevelBarAndPopUps(engine::Transform* layer);
+// The daily gift and the notification gift.
+void GiftPopUps(engine::Transform* layer);
+// The quit question and the gift box with its button ("GiftBoxButton").
+void StartScreenPopUps(engine::Transform* layer);
+
+}  // namespace content::popups

@@ -1,0 +1,95 @@
+#include "content/scenes/Settings.h"
+
+#include <string>
+
+#include "content/scenes/MenuKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Strings.h"
+#include "game/menus/SelectLanguagePanel.h"
+#include "game/menus/SettingsPanel.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+using menu::Group;
+using menu::LabelledButton;
+using menu::Picture;
+using menu::TextOn;
+
+// The language pop-up: two columns of eleven languages.
+game::SelectLanguagePanel* LanguagePopUp(Transform* root) {
+    GameObject* go = Group(root, "SelectLanguagePanel", {}, {menu::kWidth, menu::kHeight});
+    auto* panel = go->AddComponent<game::SelectLanguagePanel>();
+    GameObject* bg = Picture(go->transform(), "LanguageBg", {}, {menu::kWidth, menu::kHeight}, true);
+    bg->GetComponent<Image>()->SetColor({0, 0, 0, 0.6f});
+    bg->SetActive(false);
+    panel->bg = bg;
+    GameObject* pop = Picture(go->transform(), "LanguagePopUp", {0, -3000}, {960, 1500}, true);
+    panel->popUp = pop->rectTransform();
+    for (int i = 0; i < game::Strings::LanguageCount; ++i) {
+        auto lang = static_cast<game::Strings::Language>(i);
+        std::string name(game::Strings::Name(lang));
+        float x = i < 11 ? -230.0f : 230.0f;
+        float y = 600.0f - static_cast<float>(i % 11) * 115.0f;
+        Button* b = LabelledButton(pop->transform(), "Language_" + name, name, {x, y}, {420, 100});
+        panel->buttons.Set(lang, b);
+    }
+    Ref<game::SelectLanguagePanel> self = panel;
+    LabelledButton(pop->transform(), "LanguageCloseButton", "X", {420, 700}, {100, 100}, [self] {
+        if (self) self->Close();
+    });
+    return panel;
+}
+
+}  // namespace
+
+void BuildSettings() {
+    GameObject* canvas = menu::Screen("menu_background");
+    Transform* root = canvas->transform();
+    auto* s = canvas->AddComponent<game::SettingsPanel>();
+    Ref<game::SettingsPanel> self = s;
+    auto call = [self](void (game::SettingsPanel::*action)()) {
+        return [self, action] {
+            if (self) (self.get()->*action)();
+        };
+    };
+    TextOn(root, "Title", {0, 800}, {900, 140}, "Settings");
+    s->onSoundSprite = Sprite::Named("sound_on", 200, 200);
+    s->offSoundSprite = Sprite::Named("sound_off", 200, 200);
+    s->onMusicSprite = Sprite::Named("music_on", 200, 200);
+    s->offMusicSprite = Sprite::Named("music_off", 200, 200);
+    s->onNotifSprite = Sprite::Named("notif_on", 200, 200);
+    s->offNotifSprite = Sprite::Named("notif_off", 200, 200);
+    s->soundButton = LabelledButton(root, "SoundButton", "Sound", {-300, 560}, {200, 200});
+    s->musicButton = LabelledButton(root, "MusicButton", "Music", {0, 560}, {200, 200});
+    s->notificationButton = LabelledButton(root, "NotificationButton", "Alerts", {300, 560}, {200, 200});
+
+    game::SelectLanguagePanel* languages = nullptr;
+    Button* language = LabelledButton(root, "LanguageButton", "Language", {0, 320}, {700, 140});
+    s->languageValueTextField = TextOn(language->transform(), "LanguageValue", {200, 0}, {260, 80}, "");
+    Button* share = LabelledButton(root, "ShareButton", "Share", {0, 140}, {700, 140}, call(&game::SettingsPanel::Share));
+    GameObject* bonus = Picture(share->transform(), "ShareBonusIcon", {280, 40}, {130, 70}, false);
+    s->shareBonusIcon = bonus;
+    s->shareRewardText = TextOn(bonus->transform(), "ShareRewardText", {}, {120, 60}, "");
+    LabelledButton(root, "SupportButton", "Help & support", {0, -40}, {700, 140}, call(&game::SettingsPanel::SendEmail));
+    s->otherGamesButton = LabelledButton(root, "OtherGamesButton", "Try our other games", {0, -220}, {700, 140},
+                                         call(&game::SettingsPanel::OpenOtherGames))
+                              ->gameObject();
+    s->privacyPolicyButton = LabelledButton(root, "PrivacyButton", "Privacy", {-200, -420}, {340, 110});
+    s->termsOfUseButton = LabelledButton(root, "TermsButton", "Terms", {200, -420}, {340, 110});
+    LabelledButton(root, "CloseButton", "Close", {0, -700}, {300, 130}, call(&game::SettingsPanel::Close));
+
+    languages = LanguagePopUp(root);
+    Ref<game::SelectLanguagePanel> picker = languages;
+    language->onClick.AddListener([picker] {
+        if (picker) picker->Open();
+    });
+}
+
+}  // namespace content
