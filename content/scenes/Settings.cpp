@@ -38,6 +38,8 @@ game::SelectLanguagePanel* LanguagePopUp(Transform* root) {
         float x = i < 11 ? -230.0f : 230.0f;
         float y = 600.0f - static_cast<float>(i % 11) * 115.0f;
         Button* b = LabelledButton(pop->transform(), "Language_" + name, name, {x, y}, {420, 100});
+        // The picture marks the current language only; the label takes the taps.
+        menu::LabelOf(b)->raycastTarget = true;
         panel->buttons.Set(lang, b);
     }
     Ref<game::SelectLanguagePanel> self = panel;

@@ -51,6 +51,8 @@ void NextLevelPanel::Start() {
     } else if (shareBonusIcon) {
         shareBonusIcon->SetActive(false);
     }
+    if (gm && MyNotificationController::CheckForNotificationPermission(gm->lastUnlockedLevel() - 1))
+        StartCoroutine(AskNotificationPermission());
     if (g_opened.HasListeners()) g_opened.Invoke();
 }
 
