@@ -14,9 +14,11 @@
 #include "engine/ui/Text.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/menus/CoinsPanel.h"
+#include "game/menus/FeedbackCollector.h"
 #include "game/menus/MainMenuOfferwallScript.h"
 #include "game/menus/ProgressDisplayer.h"
 #include "game/menus/SlidingMenu.h"
+#include "game/menus/SocialMediaOfficer.h"
 #include "game/menus/StartPanel.h"
 #include "game/menus/StoryButton.h"
 #include "game/menus/TopPanel.h"
@@ -114,10 +116,47 @@ void BuildStartScreen() {
     menu::TextOn(banner->transform(), "Label", {}, {860, 90}, "New stories are on their way!");
     menu->topComingSoon = banner->AddComponent<CanvasGroup>();
 
-    GameObject* feedback = Picture(root, "FeedbackCollector", {0, 0}, {900, 500}, true);
-    menu::TextOn(feedback->transform(), "Label", {0, 120}, {860, 120}, "How do you like the game?");
+    // The favourite-story panel: four story cards and a submit button.
+    GameObject* feedback = Group(root, "FeedbackCollector", {}, {1080, 1920});
+    auto* collector = feedback->AddComponent<game::FeedbackCollector>();
+    GameObject* fbPanel = Picture(feedback->transform(), "FeedbackPanel", {0, 0}, {900, 1100}, true);
+    collector->panel = fbPanel->transform();
+    menu::TextOn(fbPanel->transform(), "Label", {0, 440}, {860, 120}, "Which story do you like best?");
+    const game::Story favourites[] = {game::Story::Joe, game::Story::SmithJoe, game::Story::SmithJoe2,
+                                      game::Story::SmithJoeBigzorbel};
+    for (int i = 0; i < 4; ++i) {
+        std::string name(game::StoryName(favourites[i]));
+        GameObject* c = Picture(fbPanel->transform(), "Favourite" + name, {0, 260.0f - 170.0f * static_cast<float>(i)}, {760, 150}, true);
+        auto* card = c->AddComponent<game::FeedbackControllerButton>();
+        card->btn = c->AddComponent<game::ButtonExtended>();
+        card->story = favourites[i];
+        card->picker = Picture(c->transform(), "Picker", {-320, 0}, {70, 70}, false)->GetComponent<Image>();
+        menu::TextOn(c->transform(), "Label", {60, 0}, {560, 120}, name);
+        collector->buttons.push_back(card);
+    }
+    collector->submitButton = menu::LabelledButton(fbPanel->transform(), "FeedbackSubmitButton", "Submit", {-180, -440}, {320, 130});
+    Ref<game::FeedbackCollector> fc = collector;
+    menu::LabelledButton(fbPanel->transform(), "FeedbackCloseButton", "Close", {180, -440}, {320, 130}, [fc] {
+        if (fc) fc->ClosePanel();
+    });
     feedback->SetActive(false);
     menu->feedbackCollector = feedback;
+
+    // The follow-us buttons, each with the reward of its first return.
+    GameObject* follow = Group(root, "FollowUs", {100, -860}, {700, 140});
+    auto* social = follow->AddComponent<game::SocialMediaOfficer>();
+    social->sceneName = "main_menu";
+    Ref<game::SocialMediaOfficer> so = social;
+    const char* networks[] = {"Youtube", "Tiktok", "Instagram", "Facebook"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Button* b = menu::LabelledButton(follow->transform(), std::string("Follow") + networks[i], networks[i],
+                                                 {-255.0f + 170.0f * static_cast<float>(i), 0}, {150, 120}, [so, i] {
+                                                     if (so) so->SocialMediaButtonProcess(i);
+                                                 });
+        GameObject* bulb = Picture(b->transform(), std::string("FollowBulb") + networks[i], {50, 50}, {80, 50}, false);
+        social->socialMediaButtons.push_back(
+            {bulb, menu::TextOn(bulb->transform(), std::string("FollowAmount") + networks[i], {}, {70, 44}, "")});
+    }
 
     // The ready panel that starts the Tom story; nothing shows it on this screen yet.
     GameObject* startPanel = Picture(root, "StartPanel", {}, {900, 700}, true);
