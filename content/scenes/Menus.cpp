@@ -7,6 +7,7 @@
 
 #include "content/core/CoreObjects.h"
 #include "content/scenes/MenuKit.h"
+#include "content/scenes/OtherGames.h"
 #include "content/scenes/Settings.h"
 #include "content/scenes/StartScreen.h"
 #include "engine/animation/Animator.h"
@@ -260,8 +261,8 @@ void RegisterMenuScenes(SceneRegistry& registry) {
     registry.Register("LevelRate", BuildRate);
     registry.Register("Shop", BuildShop);
     registry.Register("Settings", BuildSettings);
-    for (const char* name : {"ComingSoonLevel", "OtherGames"})
-        registry.Register(name, [title = std::string(name)] { TitledScreen(title); });
+    registry.Register("OtherGames", BuildOtherGames);
+    registry.Register("ComingSoonLevel", [] { TitledScreen("ComingSoonLevel"); });
 }
 
 }  // namespace content
