@@ -144,7 +144,7 @@ void GiftPopUps(Transform* layer) {
     bulb->adButton = LabelledButton(bp, "NotificationAdButton", "x2", {0, -420}, {200, 110});
 }
 
-void StartScreenPopUps(Transform* layer) {
+void QuitPopUp(Transform* layer) {
     auto* quit = PopUp<game::QuitGamePanel>(layer, "QuitPopUp", {900, 600});
     Transform* qp = quit->popUp.get();
     TextOn(qp, "QuitTitle", {0, 150}, {800, 120}, "Leave the game?");
@@ -155,7 +155,9 @@ void StartScreenPopUps(Transform* layer) {
     LabelledButton(qp, "QuitNoButton", "No", {200, -120}, {300, 140}, [q] {
         if (q) q->Close();
     });
+}
 
+void GiftBox(Transform* layer, Transform* buttonParent, Vector2 buttonAt) {
     auto* gift = PopUp<game::GiftPanel>(layer, "GiftBoxPopUp", {900, 1000});
     gift->gameObject()->AddComponent<AudioSource>()->clip = AudioClip::Named("gift_open", 0.8f);
     Transform* gp = gift->popUp.get();
@@ -181,7 +183,7 @@ void StartScreenPopUps(Transform* layer) {
     gift->comeBackTomorrow = later;
     Closes(gift, gp, "GiftBoxCloseButton", {390, 440});
     Ref<game::GiftPanel> g = gift;
-    LabelledButton(layer, "GiftBoxButton", "Gift", {-440, -860}, {160, 140}, [g] {
+    LabelledButton(buttonParent, "GiftBoxButton", "Gift", buttonAt, {160, 140}, [g] {
         if (g) g->Open();
     });
 }

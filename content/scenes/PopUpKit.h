@@ -1,6 +1,8 @@
 #pragma once
 // The pop-ups that level and menu screens carry, and the bar under every level. Each pop-up is a
 // full-screen element with a dimmed background ("<Name>Bg") and a panel parked off screen.
+#include "engine/math/Vector2.h"
+
 namespace engine {
 class Transform;
 }
@@ -13,7 +15,9 @@ engine::Transform* Layer(const char* name);
 void LevelBarAndPopUps(engine::Transform* layer);
 // The daily gift and the notification gift.
 void GiftPopUps(engine::Transform* layer);
-// The quit question and the gift box with its button ("GiftBoxButton").
-void StartScreenPopUps(engine::Transform* layer);
+// The question whether to leave the game.
+void QuitPopUp(engine::Transform* layer);
+// The gift box, and the button that opens it ("GiftBoxButton") under buttonParent.
+void GiftBox(engine::Transform* layer, engine::Transform* buttonParent, engine::Vector2 buttonAt);
 
 }  // namespace content::popups

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/MenuKit.h"
+#include "content/scenes/PopUpKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "game/core/Strings.h"
 #include "game/menus/SelectLanguagePanel.h"
 #include "game/menus/SettingsPanel.h"
+#include "game/menus/SocialMediaOfficer.h"
 
 namespace content {
 
@@ -87,11 +89,29 @@ void BuildSettings() {
     s->termsOfUseButton = LabelledButton(root, "TermsButton", "Terms", {200, -420}, {340, 110});
     LabelledButton(root, "CloseButton", "Close", {0, -700}, {300, 130}, call(&game::SettingsPanel::Close));
 
+    // The follow-us buttons, each with the reward of its first return.
+    GameObject* follow = menu::Group(root, "FollowUs", {0, -560}, {700, 140});
+    auto* social = follow->AddComponent<game::SocialMediaOfficer>();
+    social->sceneName = "settings";
+    Ref<game::SocialMediaOfficer> so = social;
+    const char* networks[] = {"Youtube", "Tiktok", "Instagram", "Facebook"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Button* b = menu::LabelledButton(follow->transform(), std::string("Follow") + networks[i], networks[i],
+                                                 {-255.0f + 170.0f * static_cast<float>(i), 0}, {150, 120}, [so, i] {
+                                                     if (so) so->SocialMediaButtonProcess(i);
+                                                 });
+        GameObject* bulb = menu::Picture(b->transform(), std::string("FollowBulb") + networks[i], {50, 50}, {80, 50}, false);
+        social->socialMediaButtons.push_back(
+            {bulb, menu::TextOn(bulb->transform(), std::string("FollowAmount") + networks[i], {}, {70, 44}, "")});
+    }
+
+
     languages = LanguagePopUp(root);
     Ref<game::SelectLanguagePanel> picker = languages;
     language->onClick.AddListener([picker] {
         if (picker) picker->Open();
     });
+    popups::GiftBox(popups::Layer("PopUps"), root, {-400, -700});
 }
 
 }  // namespace content

@@ -18,7 +18,6 @@
 #include "game/menus/MainMenuOfferwallScript.h"
 #include "game/menus/ProgressDisplayer.h"
 #include "game/menus/SlidingMenu.h"
-#include "game/menus/SocialMediaOfficer.h"
 #include "game/menus/StartPanel.h"
 #include "game/menus/StoryButton.h"
 #include "game/menus/TopPanel.h"
@@ -142,22 +141,6 @@ void BuildStartScreen() {
     feedback->SetActive(false);
     menu->feedbackCollector = feedback;
 
-    // The follow-us buttons, each with the reward of its first return.
-    GameObject* follow = Group(root, "FollowUs", {100, -860}, {700, 140});
-    auto* social = follow->AddComponent<game::SocialMediaOfficer>();
-    social->sceneName = "main_menu";
-    Ref<game::SocialMediaOfficer> so = social;
-    const char* networks[] = {"Youtube", "Tiktok", "Instagram", "Facebook"};
-    for (int i = 0; i < 4; ++i) {
-        engine::Button* b = menu::LabelledButton(follow->transform(), std::string("Follow") + networks[i], networks[i],
-                                                 {-255.0f + 170.0f * static_cast<float>(i), 0}, {150, 120}, [so, i] {
-                                                     if (so) so->SocialMediaButtonProcess(i);
-                                                 });
-        GameObject* bulb = Picture(b->transform(), std::string("FollowBulb") + networks[i], {50, 50}, {80, 50}, false);
-        social->socialMediaButtons.push_back(
-            {bulb, menu::TextOn(bulb->transform(), std::string("FollowAmount") + networks[i], {}, {70, 44}, "")});
-    }
-
     // The ready panel that starts the Tom story; nothing shows it on this screen yet.
     GameObject* startPanel = Picture(root, "StartPanel", {}, {900, 700}, true);
     startPanel->AddComponent<game::StartPanel>()->readyButton =
@@ -166,7 +149,7 @@ void BuildStartScreen() {
 
     Transform* popUps = popups::Layer("PopUps");
     popups::GiftPopUps(popUps);
-    popups::StartScreenPopUps(popUps);
+    popups::QuitPopUp(popUps);
 }
 
 }  // namespace content

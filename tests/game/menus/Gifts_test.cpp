@@ -25,6 +25,10 @@ protected:
         h.LoadScene("StartScreen");
         h.Step();
     }
+    void OpenSettings() {
+        h.LoadScene("Settings");
+        h.Step();
+    }
     static void DailyDue() {
         game::PlayerPrefsExtended::SetDateTime("give_daily_gift_at", base::DateTime::Now().AddHours(-1));
     }
@@ -207,7 +211,7 @@ TEST_F(GiftsTest, TheGiftBoxOpensOnceADay) {
         SCOPED_TRACE(c.hoursAgo);
         if (c.hoursAgo < 0) PlayerPrefs::DeleteKey("lastGiftTime");
         else game::PlayerPrefsExtended::SetDateTime("lastGiftTime", base::DateTime::Now().AddHours(-c.hoursAgo));
-        Start();
+        OpenSettings();
         h.input().Tap("GiftBoxButton");
         EXPECT_TRUE(game::GiftPanel::isOpened());
         EXPECT_TRUE(game::GameManager::hintOrAdPanelOn());
@@ -216,11 +220,10 @@ TEST_F(GiftsTest, TheGiftBoxOpensOnceADay) {
         h.input().PressBack();
         h.Step();
         EXPECT_FALSE(game::GiftPanel::isOpened());
-        EXPECT_EQ(h.ActiveSceneName(), "StartScreen") << "the back key closed the gift only";
-        EXPECT_FALSE(game::QuitGamePanel::isOpened());
+        EXPECT_EQ(h.ActiveSceneName(), "Settings") << "the back key closed the gift only";
     }
     PlayerPrefs::DeleteKey("lastGiftTime");
-    Start();
+    OpenSettings();
     h.input().Tap("GiftBoxButton");
     h.Advance(0.6f);
     int before = Coins();

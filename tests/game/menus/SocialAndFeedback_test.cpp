@@ -30,8 +30,8 @@ protected:
         RC::social_media_button_reward_amount = 50;
         Start();
     }
-    void Start() {
-        h.LoadScene("StartScreen");
+    void Start(const char* scene = "Settings") {
+        h.LoadScene(scene);
         h.Step();
     }
     // The player leaves the game and comes back.
@@ -53,10 +53,10 @@ TEST_F(SocialTest, EachNetworkPaysOnceOnTheFirstReturn) {
         const char* event;
     };
     const Case cases[] = {
-        {"FollowYoutube", "youtube", "c_main_menu_youtube"},
-        {"FollowTiktok", "tiktok", "c_main_menu_tiktok"},
-        {"FollowInstagram", "instagram", "c_main_menu_instagram"},
-        {"FollowFacebook", "facebook", "c_main_menu_facebook"},
+        {"FollowYoutube", "youtube", "c_settings_youtube"},
+        {"FollowTiktok", "tiktok", "c_settings_tiktok"},
+        {"FollowInstagram", "instagram", "c_settings_instagram"},
+        {"FollowFacebook", "facebook", "c_settings_facebook"},
     };
     EXPECT_EQ(h.Find("FollowAmountYoutube")->GetComponent<Text>()->text(), "50");
     int paid = 0;
@@ -100,7 +100,7 @@ TEST_F(SocialTest, ALinkNobodyLeftForPaysAtTheNextReturnInItsTurn) {
     AwayAndBack();
     EXPECT_EQ(Coins(), before + 150);
     EXPECT_TRUE(PlayerPrefs::HasKey("twitterClaimed"));
-    EXPECT_EQ(Count("c_main_menu_twitter"), 1);
+    EXPECT_EQ(Count("c_settings_twitter"), 1);
 }
 
 TEST_F(SocialTest, WithoutTheAppTheWebPageOpensAfterASecond) {
@@ -137,7 +137,7 @@ protected:
     void Offer() {
         PlayerPrefs::SetInt("feedback_waiting", 1);
         PlayerPrefs::SetInt("feedback_provided", 0);
-        Start();
+        Start("StartScreen");
         h.Advance(1.0f);
     }
     bool SubmitUsable() { return h.Find("FeedbackSubmitButton")->GetComponent<Button>()->interactable(); }
