@@ -19,7 +19,8 @@ set(GAME_STORY_TEST_PCH <gmock/gmock.h> <gtest/gtest.h> testkit/LevelTest.h test
     engine/core/GameObject.h)
 
 function(game_story name)
-  cmake_parse_arguments(ARG "" "DIR" "" ${ARGN})
+  # LIBRARY: levels that no story's list names (the puzzle library): not a story with levels.
+  cmake_parse_arguments(ARG "LIBRARY" "DIR" "" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
   endif()
@@ -71,7 +72,7 @@ function(game_story name)
   endif()
 
   set_property(GLOBAL APPEND PROPERTY GAME_STORIES "${name}")
-  if(levels)
+  if(levels AND NOT ARG_LIBRARY)
     set_property(GLOBAL APPEND PROPERTY GAME_STORIES_WITH_LEVELS "${name}")
   endif()
 

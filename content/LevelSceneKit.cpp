@@ -59,6 +59,17 @@ GameObject* Label(Transform* parent, const std::string& name, Vector2 at, Vector
     return go;
 }
 
+std::vector<Ref<GameObject>> Looks(Transform* parent, const std::vector<std::string>& names, Vector2 at, Vector2 size,
+                                   bool raycast) {
+    std::vector<Ref<GameObject>> looks;
+    for (const std::string& name : names) {
+        GameObject* look = Picture(parent, name, at, size, raycast);
+        look->SetActive(looks.empty());
+        looks.emplace_back(look);
+    }
+    return looks;
+}
+
 GameObject* Hitbox(GameObject* go) {
     auto* box = go->AddComponent<BoxCollider2D>();
     box->SetSizeToRect(true);

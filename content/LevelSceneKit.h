@@ -4,8 +4,10 @@
 // trigger areas, draggable pieces and sounds. Positions are anchored positions in canvas pixels
 // from the screen's centre; sizes are in canvas pixels.
 #include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -39,6 +41,10 @@ LevelScreen BeginLevel(const std::string& background);
 // blocks taps.
 engine::GameObject* Picture(engine::Transform* parent, const std::string& name, engine::Vector2 at,
                             engine::Vector2 size, bool raycast = true);
+// One thing in several looks in one place (faces, open and shut doors): a picture a look, the
+// first shown, the others hidden; a level swaps them with ReplaceWith.
+std::vector<engine::Ref<engine::GameObject>> Looks(engine::Transform* parent, const std::vector<std::string>& names,
+                                                   engine::Vector2 at, engine::Vector2 size, bool raycast = false);
 // An empty canvas element (a group).
 engine::GameObject* Group(engine::Transform* parent, const std::string& name, engine::Vector2 at = {},
                           engine::Vector2 size = {100, 100});

@@ -22,12 +22,20 @@ const std::string* SolutionOf(std::string_view scene) {
     return it == All().end() ? nullptr : &it->second;
 }
 
-std::string Walkthrough(std::string_view storyName) {
+std::string Walkthrough(std::string_view storyName, int lastLevel) {
     auto story = game::ParseStory(storyName);
     if (!story) throw std::invalid_argument("No story " + std::string(storyName));
     const auto& ids = game::Strings::levels().at(*story);
-    std::string script = "waitscene StartScreen\ntap StoryButton" + std::string(storyName) + "\n";
-    for (size_t i = 1; i + 1 < ids.size(); ++i) {
+    // The list runs from the start screen's entry to the end marker.
+    const size_t levels = ids.size() < 2 ? 0 : ids.size() - 2;
+    if (lastLevel < 0 || static_cast<size_t>(lastLevel) > levels)
+        throw std::invalid_argument(std::string(storyName) + " has no level " + std::to_string(lastLevel));
+    const size_t last = lastLevel == 0 ? levels : static_cast<size_t>(lastLevel);
+    // The story's card may lie further down the list than the screen shows: the list is pulled up
+    // until the card can be tapped.
+    std::string script = "waitscene StartScreen\nwhile StartScreen\ntap StoryButton" + std::string(storyName) +
+                         "\ndrag 540,400 540,1400 0.5\nend\n";
+    for (size_t i = 1; i <= last; ++i) {
         std::string scene = std::string(storyName) + std::to_string(ids[i]);
         const std::string* solution = SolutionOf(scene);
         if (!solution) throw std::logic_error("No solution for " + scene);
@@ -35,9 +43,11 @@ std::string Walkthrough(std::string_view storyName) {
         if (!script.empty() && script.back() != '\n') script += '\n';
         // The success screen's next button may offer the rate-us screen first: it is passed without
         // a rating. The next level's moves start as soon as it is there, as before.
-        script += i + 2 < ids.size() ? "waitscene NextLevel\ntap NextButton\nwhile NextLevel\nwait 0.02\nend\n"
-                                       "while LevelRate\ntap SubmitButton\nwait 0.5\nend\n"
-                                     : "waitscene FinalLevel\n";
+        if (i == levels) script += "waitscene FinalLevel\n";
+        else if (i < last)
+            script += "waitscene NextLevel\ntap NextButton\nwhile NextLevel\nwait 0.02\nend\n"
+                      "while LevelRate\ntap SubmitButton\nwait 0.5\nend\n";
+        else script += "waitscene NextLevel\n";
     }
     return script;
 }

@@ -14,6 +14,8 @@ const std::string* SolutionOf(std::string_view scene);
 
 // A story's walkthrough from the start screen: open the story from its card, then for every
 // level of the list wait for its scene, play its solution, and go on from the success screen.
-std::string Walkthrough(std::string_view story);
+// With `lastLevel`, a story still being built: its levels 1 to lastLevel, ending on the success
+// screen of the last (0, or the story's last level: the whole story).
+std::string Walkthrough(std::string_view story, int lastLevel = 0);
 
 }  // namespace content

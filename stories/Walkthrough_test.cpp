@@ -24,10 +24,17 @@ struct StoryRow {
     game::Story story;
     const char* script;                   // the shipped walkthrough, from the checkout's root
     std::vector<std::string> storyEvents;  // the story's own analytics events, each sent once
+    int lastLevel = 0;                     // a story still being built: its levels played so far (0: all)
 };
 
 const StoryRow kStories[] = {
     {game::Story::Joe, "stories/Joe/joe.txt", {"c_start_story_joe", "c_complete_story_joe"}},
+    {game::Story::Tom, "stories/Tom/tom.txt", {"c_start_story_tom", "c_complete_story_tom"}},
+    // Levels 11 to 20 are still to come.
+    {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}, 10},
+    {game::Story::SmithJoe, "stories/SmithJoe/smithjoe.txt", {"c_start_story_smithjoe", "c_complete_story_smithjoe"}},
+    // Levels 15 to 30 are still to come.
+    {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt", {"c_start_story_bigzorbel"}, 14},
 };
 
 std::string NameOf(const StoryRow& row) { return std::string(game::StoryName(row.story)); }
@@ -56,20 +63,37 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     h.Boot();
     h.game().OpenLevel(0, "Test");
     std::string error;
-    bool played = testkit::PlayScript(h, content::Walkthrough(name), 900.0f, &error);
+    bool played = testkit::PlayScript(h, content::Walkthrough(name, row.lastLevel), 900.0f, &error);
     ASSERT_TRUE(played) << "[" << error << "] in " << h.ActiveSceneName();
-    EXPECT_EQ(h.ActiveSceneName(), "FinalLevel");
     // The list runs from the start screen's 0 to the end marker.
     const int end = static_cast<int>(game::Strings::levels().at(row.story).size()) - 1;
-    EXPECT_EQ(h.game().GetLastUnlockedLevel(row.story), end);
-    EXPECT_EQ(h.game().GetLastPlayedLevel(row.story), end);
-    EXPECT_TRUE(h.game().IsStoryCompleted(row.story));
-    EXPECT_EQ(h.game().newCompletedStory, std::optional<game::Story>(row.story));
+    const int last = row.lastLevel ? row.lastLevel : end - 1;
+    if (last == end - 1) {
+        EXPECT_EQ(h.ActiveSceneName(), "FinalLevel");
+        EXPECT_TRUE(h.game().IsStoryCompleted(row.story));
+        EXPECT_EQ(h.game().newCompletedStory, std::optional<game::Story>(row.story));
+    } else {
+        EXPECT_EQ(h.ActiveSceneName(), "NextLevel");
+        EXPECT_FALSE(h.game().IsStoryCompleted(row.story));
+        EXPECT_NE(h.game().newCompletedStory, std::optional<game::Story>(row.story));
+    }
+    EXPECT_EQ(h.game().GetLastUnlockedLevel(row.story), last + 1);
+    EXPECT_EQ(h.game().GetLastPlayedLevel(row.story), last + 1);
     auto events = h.AnalyticsEvents();
     for (const std::string& event : row.storyEvents) EXPECT_EQ(std::count(events.begin(), events.end(), event), 1) << event;
+    // Every level played started and was completed once; none beyond.
     for (int level = 1; level < end; ++level) {
-        const std::string complete = "c_level_complete_" + name + "_" + Padded(level);
-        EXPECT_EQ(std::count(events.begin(), events.end(), complete), 1) << complete;
+        const int times = level <= last ? 1 : 0;
+        for (const char* kind : {"c_level_start_", "c_level_complete_"}) {
+            const std::string event = kind + name + "_" + Padded(level);
+            EXPECT_EQ(std::count(events.begin(), events.end(), event), times) << event;
+        }
+    }
+    // The end screen leads back to the start screen.
+    if (last == end - 1) {
+        played = testkit::PlayScript(h, "tap HomeButton\nwaitscene StartScreen\n", 10.0f, &error);
+        EXPECT_TRUE(played) << error;
+        EXPECT_EQ(h.game().GetCurrentLevel(row.story), 0);
     }
 }
 
@@ -78,8 +102,10 @@ TEST_P(StoryWalkthroughTest, TheShippedScriptIsTheWalkthrough) {
     const StoryRow& row = GetParam();
     const std::filesystem::path file = testkit::SourcePath() / row.script;
     testkit::GameHarness h;
-    std::string expected = "# The story " + NameOf(row) + " from the start screen to its end: build/app/game --script " +
-                           row.script + "\n" + content::Walkthrough(NameOf(row)) + "show\nquit\n";
+    const std::string upTo = row.lastLevel ? "through level " + std::to_string(row.lastLevel) : "to its end";
+    std::string expected = "# The story " + NameOf(row) + " from the start screen " + upTo +
+                           ": build/app/game --script " + row.script + "\n" +
+                           content::Walkthrough(NameOf(row), row.lastLevel) + "show\nquit\n";
     if (const char* write = std::getenv("GAME_WRITE_SCRIPTS"); write && std::string(write) == "1")
         std::ofstream(file) << expected;
     std::ifstream in(file);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "base/Invariant.h"
 #include "base/StringUtil.h"
@@ -133,6 +134,11 @@ ParsedScript ParseInputScript(const std::string& text) {
         } else if (verb == "tap") {
             c.kind = Kind::Tap;
             if (!pointArgs(1, c.from)) return fail("tap needs an object or a position on the screen");
+        } else if (verb == "press") {
+            c.kind = Kind::Press;
+            if (pointArgs(1, c.from) != words.size()) return fail("press needs an object or a position on the screen");
+        } else if (verb == "lift") {
+            c.kind = Kind::Lift;
         } else if (verb == "hold") {
             c.kind = Kind::Hold;
             const size_t after = pointArgs(1, c.from);
@@ -166,6 +172,21 @@ ParsedScript ParseInputScript(const std::string& text) {
                 auto length = Pixels(words[3]);
                 if (!length) return fail("swipe length is a number of pixels");
                 c.length = *length;
+            }
+        } else if (verb == "pinch") {
+            c.kind = Kind::Pinch;
+            if (words.size() < 4 || words.size() > 5) return fail("pinch needs a point, two distances and at most a time");
+            auto at = PointOf(words[1]);
+            if (!at) return fail("pinch needs a point on the screen");
+            c.from = *at;
+            auto from = Pixels(words[2]), to = Pixels(words[3]);
+            if (!from || !to || *from <= 0.0f || *to <= 0.0f) return fail("pinch distances are numbers of pixels above 0");
+            c.vector = {*from, *to, 0.0f};
+            c.seconds = 0.3f;
+            if (words.size() == 5) {
+                auto s = Seconds(words[4]);
+                if (!s) return fail("pinch's time is a number of seconds" + kSecondsRange);
+                c.seconds = *s;
             }
         } else if (verb == "tilt") {
             c.kind = Kind::Tilt;
@@ -350,6 +371,44 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
             gesture([dir, length](Vector2 s, float k) { return s + dir * (length * k); }, 0.15f);
             break;
         }
+        case Kind::Pinch: {
+            // Fingers 0 and 1 go down together, move a step a frame, and lift together; a second
+            // finger held by press is lifted first.
+            const int frames = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
+            auto centre = std::make_shared<std::optional<Vector2>>();
+            const ScriptCommand* command = &c;
+            const float from = c.vector.x, to = c.vector.y;
+            auto place = [centre, from, to](float k) {
+                const float half = (from + (to - from) * k) / 2.0f;
+                return std::pair{**centre - Vector2(half, 0.0f), **centre + Vector2(half, 0.0f)};
+            };
+            steps_.push_back({t, [this, command, centre, place](engine::Engine&) {
+                                  *centre = Resolve(command->from);
+                                  if (!*centre) return Missing(*command, command->from.name);
+                                  auto [a, b] = place(0.0f);
+                                  auto& input = engine::InputSystem::Current();
+                                  if (secondFingerDown_) input.ReleaseTouch(1);
+                                  secondFingerDown_ = false;
+                                  input.PressTouch(0, a);
+                                  input.PressTouch(1, b);
+                              }});
+            for (int i = 1; i <= frames; ++i) {
+                const float k = static_cast<float>(i) / static_cast<float>(frames);
+                steps_.push_back({t + i * kFrame, [centre, place, k](engine::Engine&) {
+                                      if (!*centre) return;
+                                      auto [a, b] = place(k);
+                                      engine::InputSystem::Current().MoveTouch(0, a);
+                                      engine::InputSystem::Current().MoveTouch(1, b);
+                                  }});
+            }
+            steps_.push_back({t + (frames + 3) * kFrame, [centre](engine::Engine&) {
+                                  if (!*centre) return;
+                                  engine::InputSystem::Current().ReleaseTouch(0);
+                                  engine::InputSystem::Current().ReleaseTouch(1);
+                              }});
+            busyUntil_ = t + (frames + 5) * kFrame;
+            break;
+        }
         case Kind::Tilt: {
             Vector3 v = c.vector;
             steps_.push_back({t, [v](engine::Engine&) { engine::InputSystem::Current().SetAcceleration(v); }});
@@ -363,6 +422,30 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
                                   engine::InputSystem::Current().QueueAccelerationSamples(samples);
                               }});
             busyUntil_ = t + 10 * kFrame;
+            break;
+        case Kind::Press: {
+            // Touch 1, so the gestures of the first finger go on meanwhile.
+            const ScriptCommand* command = &c;
+            steps_.push_back({t, [this, command](engine::Engine&) {
+                                  auto p = Resolve(command->from);
+                                  if (!p) {
+                                      Missing(*command, command->from.name);
+                                      return;
+                                  }
+                                  auto& input = engine::InputSystem::Current();
+                                  if (secondFingerDown_) input.ReleaseTouch(1);
+                                  input.PressTouch(1, *p);
+                                  secondFingerDown_ = true;
+                              }});
+            busyUntil_ = t + 2 * kFrame;
+            break;
+        }
+        case Kind::Lift:
+            steps_.push_back({t, [this](engine::Engine&) {
+                                  if (secondFingerDown_) engine::InputSystem::Current().ReleaseTouch(1);
+                                  secondFingerDown_ = false;
+                              }});
+            busyUntil_ = t + 2 * kFrame;
             break;
         case Kind::Orientation: {
             auto o = *OrientationOf(c.word);

@@ -10,8 +10,13 @@
 //                             level's moves until it is decided); loops may nest
 //   tap <x> <y> | tap <Name>  press and lift a finger (an object's name aims at its centre)
 //   hold <Name|x y> <secs>    press, keep the finger down, lift
+//   press <Name|x y>          a second finger goes down and stays while the next moves play
+//   lift                      the second finger comes up
 //   drag <from> <to> [secs]   from/to: an object's name or "x,y" in screen pixels
 //   swipe <Name|x,y> <left|right|up|down> [length]
+//   pinch <Name|x,y> <from> <to> [secs]   two fingers on a level line through the point, from
+//                             one distance apart (pixels) to another: apart grows, together shrinks
+//                             (a second finger held by press is lifted first)
 //   tilt <ax> <ay> <az>       accelerometer reading (g)
 //   shake                     a burst of strong accelerometer readings
 //   orientation <Portrait|PortraitUpsideDown|LandscapeLeft|LandscapeRight|FaceUp|FaceDown>
@@ -43,7 +48,7 @@ namespace engine {
 class Engine;
 
 struct ScriptCommand {
-    enum class Kind { Wait, At, WaitFor, WaitScene, While, End, Tap, Hold, Drag, Swipe, Tilt, Shake, Orientation, Back, Show, Quit, Shot };
+    enum class Kind { Wait, At, WaitFor, WaitScene, While, End, Tap, Hold, Drag, Swipe, Pinch, Tilt, Shake, Orientation, Back, Show, Quit, Shot, Press, Lift };
     Kind kind = Kind::Wait;
     int line = 0;
     // A point: an object's name, or a screen position.
@@ -54,7 +59,7 @@ struct ScriptCommand {
     Point from, to;
     float seconds = 0.0f;
     float length = 300.0f;
-    Vector3 vector;
+    Vector3 vector;  // Tilt: the reading; Pinch: x and y the fingers' distances apart
     std::string word;
     std::size_t match = 0;  // While: the index of its End; End: the index of its While
     bool inLoop = false;    // between a while and its end
@@ -114,6 +119,7 @@ private:
     bool quit_ = false;
     std::string error_;
     std::set<int> reportedMissing_;
+    bool secondFingerDown_ = false;
     Shooter shooter_;
 };
 

@@ -51,6 +51,10 @@ TEST(InputScriptTest, ReportsTheFirstBadLine) {
         {"drag 1e9,0 Target", "line 1: drag needs points on the screen"},
         {"swipe Box left Infinity", "line 1: swipe length is a number of pixels"},
         {"tilt 0 Infinity 0", "line 1: tilt needs three numbers"},
+        {"pinch Box 100", "line 1: pinch needs a point, two distances and at most a time"},
+        {"pinch Box 0 100", "line 1: pinch distances are numbers of pixels above 0"},
+        {"pinch Box 100 NaN", "line 1: pinch distances are numbers of pixels above 0"},
+        {"pinch Box 100 200 -1", "line 1: pinch's time is a number of seconds (0 to 86400)"},
         // The script's own bytes are escaped when they are echoed.
         {"\x1B[2J\x07jump", "line 1: unknown command '\\x1B[2J\\x07jump'"},
         {"wait 1\n\xC2\x9B" "31m", "line 2: unknown command '\\xC2\\x9B31m'"},
@@ -103,6 +107,7 @@ TEST(InputScriptTest, AMoveAtAnObjectThatIsNotThereFailsTheScriptOutsideLoops) {
         {"hold Nowhere 0.5\n", "line 1: no object 'Nowhere' on screen"},
         {"drag Play Nowhere\n", "line 1: no object 'Nowhere' on screen"},
         {"swipe Nowhere left\n", "line 1: no object 'Nowhere' on screen"},
+        {"pinch Nowhere 100 300\n", "line 1: no object 'Nowhere' on screen"},
     };
     for (const auto& [script, error] : failing) {
         SCOPED_TRACE(script);
@@ -131,6 +136,36 @@ TEST(InputScriptTest, AMoveAtAnObjectThatIsNotThereFailsTheScriptOutsideLoops) {
     };
     EXPECT_EQ(said("line 2: no object 'Nowhere' on screen"), 1);
     EXPECT_EQ(said("line 3: no object 'Nowhere' on screen"), 1);
+}
+
+// Two fingers about the point, from one distance apart to the other, then both lifted.
+TEST(InputScriptTest, APinchMovesTwoFingersApartAboutItsPoint) {
+    struct Fingers : Behaviour {
+        std::vector<int> counts;
+        std::vector<float> apart;
+        Vector2 middle;
+        void Update() override {
+            counts.push_back(Input::touchCount());
+            if (Input::touchCount() != 2) return;
+            const Vector2 a = Input::GetTouch(0).position, b = Input::GetTouch(1).position;
+            apart.push_back(Vector2::Distance(a, b));
+            middle = (a + b) * 0.5f;
+        }
+    };
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    auto* fingers = GameObject::Create("Fingers")->AddComponent<Fingers>();
+    std::string why;
+    ASSERT_TRUE(testkit::PlayScript(h, "pinch Target 100 400 0.5\n", 5.0f, &why)) << why;
+    h.Steps(2);
+    ASSERT_FALSE(fingers->apart.empty());
+    EXPECT_NEAR(fingers->apart.front(), 100.0f, 0.01f);
+    EXPECT_NEAR(fingers->apart.back(), 400.0f, 0.01f);
+    EXPECT_TRUE(std::is_sorted(fingers->apart.begin(), fingers->apart.end()));
+    EXPECT_EQ(fingers->middle, ScreenContents::ScreenPositionOf(*GameObject::Find("Target")));
+    EXPECT_EQ(*std::max_element(fingers->counts.begin(), fingers->counts.end()), 2);
+    EXPECT_EQ(fingers->counts.back(), 0) << "both lifted";
 }
 
 long PeakMemoryKb() {
@@ -221,6 +256,39 @@ TEST(InputScriptTest, TapsAndDragsReachTheScreenThroughTheEventSystem) {
     });
     ASSERT_TRUE(testkit::PlayScript(h, "while Screen\ntap Play\nend\nwaitscene Other\n", 10.0f, &error)) << error;
     EXPECT_EQ(clicks, 3) << "the third click changed the scene";
+}
+
+// A second finger stays down while the first one's moves play: a hold with a shake, two hands.
+TEST(InputScriptTest, ASecondFingerStaysDownUntilLifted) {
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    int clicks = 0;
+    GameObject::Find("Play")->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    auto parsed = ParseInputScript("press Target\ntap Play\nwait 0.5\nlift\nwait 0.1\n");
+    ASSERT_EQ(parsed.error, "");
+    ScriptPlayer player(std::move(parsed.commands), [](const std::string&) {});
+    const double start = h.engine().time().realtimeSinceStartup;
+    const Vector2 target = ScreenContents::ScreenPositionOf(*GameObject::Find("Target"));
+    int mostFingers = 0, framesHeld = 0;
+    for (int frame = 0; !player.finished(); ++frame) {
+        ASSERT_LT(frame, 200);
+        player.BeforeFrame(h.engine(), h.engine().time().realtimeSinceStartup - start);
+        h.Step();
+        mostFingers = std::max(mostFingers, Input::touchCount());
+        for (const Touch& t : Input::touches()) {
+            if (t.fingerId == 1 && t.phase != TouchPhase::Ended) {
+                ++framesHeld;
+                EXPECT_NEAR(t.position.x, target.x, 0.5f);
+            }
+        }
+    }
+    EXPECT_EQ(clicks, 1) << "the first finger tapped meanwhile";
+    EXPECT_EQ(mostFingers, 2);
+    EXPECT_GT(framesHeld, 30);
+    EXPECT_EQ(Input::touchCount(), 0) << "lifted";
+    EXPECT_NE(ParseInputScript("press\n").error, "");
+    EXPECT_NE(ParseInputScript("press Target 3\n").error, "");
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "puzzles/Level101.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/AutoDestroySelf.h"
+
+namespace game {
+
+void Level101::Start() {
+    pad_.inputField = inputField;
+    pad_.maxLength = maxLength;
+    pad_.Wire(*this, numpadButtons, [this](int digit) {
+        puzzles::Click();
+        pad_.Append(digit);
+    });
+    if (clearButton) {
+        clearButton->onClick.AddListener([this] {
+            puzzles::Click();
+            pad_.Clear();
+        });
+    }
+    if (okButton) {
+        okButton->onClick.AddListener([this] {
+            puzzles::Click();
+            const puzzles::Place at = puzzles::At(*this, inputField ? inputField->transform() : nullptr);
+            if (pad_.Is(correctAnswer_en)) {
+                okButton->SetInteractable(false);
+                puzzles::WinByOwnEffect(*this, correctIconPrefab, at);
+            } else {
+                puzzles::WrongMark(wrongIconPrefab, at);
+            }
+        });
+    }
+}
+
+}  // namespace game

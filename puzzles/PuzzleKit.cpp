@@ -1,0 +1,339 @@
+#include "puzzles/PuzzleKit.h"
+
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/AudioManager.h"
+#include "game/core/AutoDestroySelf.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/GameManager.h"
+#include "game/core/Level.h"
+#include "game/core/Strings.h"
+#include "game/kit/ButtonExtended.h"
+#include "game/kit/DraggableItem.h"
+
+namespace game::puzzles {
+
+// ---- placement
+
+Place Under(const Behaviour& level) { return Place{level.transform(), false, {}}; }
+
+Place Under(Transform* parent) { return Place{parent, false, {}}; }
+
+Place At(const Behaviour& level, const Transform* x) {
+    return Place{level.transform(), true, x ? x->position() : level.transform()->position()};
+}
+
+Place At(Transform* parent, Vector3 worldPosition) { return Place{parent, true, worldPosition}; }
+
+GameObject* Spawn(const Prefab& prefab, const Place& place) {
+    if (!prefab || !place.parent) return nullptr;
+    if (!place.atPosition) return Instantiate(prefab, place.parent.get());
+    return Instantiate(prefab, place.position, Quaternion::identity(), place.parent.get());
+}
+
+AutoDestroySelf* Spawn(const PrefabOf<AutoDestroySelf>& prefab, const Place& place) {
+    GameObject* go = Spawn(static_cast<const Prefab&>(prefab), place);
+    return go ? go->GetComponent<AutoDestroySelf>() : nullptr;
+}
+
+AutoDestroySelf* CorrectEffect(const Place& place) {
+    GameManager* gm = GameManager::instance();
+    return gm ? Spawn(gm->correctPrefab, place) : nullptr;
+}
+
+AutoDestroySelf* WrongEffect(const Place& place) {
+    GameManager* gm = GameManager::instance();
+    return gm ? Spawn(gm->wrongPrefab, place) : nullptr;
+}
+
+// ---- the attempt
+
+bool Commit() { return level::DecideWon(); }
+
+bool Won() {
+    GameManager* gm = GameManager::instance();
+    return gm && gm->attemptOutcome() == GameManager::AttemptOutcome::Won;
+}
+
+namespace {
+
+void Pass() {
+    if (GameManager* gm = GameManager::instance()) gm->LevelPassed(false);
+}
+
+// Runs now for no delay (a wait of 0 would still take a frame), else after the delay.
+void Later(Behaviour& level, float delay, std::function<void()> action) {
+    if (delay <= 0.0f) {
+        action();
+        return;
+    }
+    ExtensionMethods::WaitAndDo(&level, delay, std::move(action));
+}
+
+}  // namespace
+
+void WinByEffect(Behaviour& level, const Place& place, float delay) {
+    if (Commit()) WinByEffectCommitted(level, place, delay);
+}
+
+void WinByEffectCommitted(Behaviour& level, const Place& place, float delay) {
+    Later(level, delay, [place] {
+        if (AutoDestroySelf* tick = CorrectEffect(place)) tick->WinOnDestroyed();
+    });
+}
+
+void WinByOwnEffect(Behaviour& level, const PrefabOf<AutoDestroySelf>& effect, const Place& place, float delay) {
+    if (Commit()) WinByOwnEffectCommitted(level, effect, place, delay);
+}
+
+void WinByOwnEffectCommitted(Behaviour& level, const PrefabOf<AutoDestroySelf>& effect, const Place& place,
+                             float delay) {
+    Later(level, delay, [effect, place] {
+        if (AutoDestroySelf* own = Spawn(effect, place)) own->OnDestroyed([] { Pass(); });
+    });
+}
+
+void WinByIcon(Behaviour& level, const Prefab& icon, const Place& place) {
+    if (!Commit()) return;
+    Ref<GameObject> shown = Spawn(icon, place);
+    ExtensionMethods::WaitAndDo(&level, 1.0f, [shown] {
+        if (shown) Object::Destroy(shown.get());
+        Pass();
+    });
+}
+
+void DirectWin() {
+    if (Commit()) Pass();
+}
+
+void FailByEffect(Behaviour& level, const Place& place, std::function<void()> reset) {
+    if (Won()) return;
+    AutoDestroySelf* cross = WrongEffect(place);
+    if (!cross) return;
+    Ref<Behaviour> owner = &level;
+    cross->OnDestroyed([owner, reset = std::move(reset)] {
+        if (owner && !Won() && reset) reset();
+    });
+}
+
+AutoDestroySelf* WrongMark(const Place& place) { return WrongEffect(place); }
+
+AutoDestroySelf* WrongMark(const PrefabOf<AutoDestroySelf>& own, const Place& place) { return Spawn(own, place); }
+
+void WrongIcon(Behaviour& level, const Prefab& icon, const Place& place) {
+    Ref<GameObject> shown = Spawn(icon, place);
+    if (!shown) return;
+    ExtensionMethods::WaitAndDo(&level, 1.0f, [shown] {
+        if (shown) Object::Destroy(shown.get());
+    });
+}
+
+// ---- sounds
+
+void Click() {
+    if (AudioManager* am = AudioManager::instance()) am->PlaySound(AudioManager::SoundType::buttonClick);
+}
+
+void Snap() { AudioManager::PlaySnap(); }
+
+void PlayClip(const AudioClip& clip) { ExtensionMethods::Play(clip, false); }
+
+// ---- numeric keypad
+
+void NumericKeypad::Wire(Behaviour& owner, const std::vector<Ref<Button>>& digits,
+                         std::function<void(int)> onDigit) const {
+    for (int i = 0; i < static_cast<int>(digits.size()); ++i) {
+        if (!digits[i]) continue;
+        digits[i]->onClick.AddListener([i, onDigit] { onDigit(i); }, {.owner = owner.lifeToken()});
+    }
+}
+
+void NumericKeypad::Append(int digit) const {
+    if (!inputField) return;
+    if (static_cast<int>(inputField->text().size()) >= maxLength) return;
+    inputField->SetText(inputField->text() + std::to_string(digit));
+}
+
+void NumericKeypad::Clear() const {
+    if (inputField) inputField->SetText("");
+}
+
+std::string NumericKeypad::text() const { return inputField ? inputField->text() : std::string(); }
+
+// ---- counter
+
+void Counter::SetCurrentCount(int value) {
+    if (value < 0) return;
+    count_ = value;
+    if (inputField) inputField->SetText(std::to_string(value));
+}
+
+// ---- shake
+
+void LevelShake::Start(Vector3 reading) {
+    shakeDetectionThreshold *= shakeDetectionThreshold;
+    lowPassFilterFactor = accelerometerUpdateInterval / lowPassKernelWidthInSeconds;
+    lowPassValue = reading;
+}
+
+bool LevelShake::Detect(Vector3 reading) {
+    const float f = Mathf::Clamp01(lowPassFilterFactor);
+    lowPassValue = lowPassValue + (reading - lowPassValue) * f;
+    const Vector3 d = reading - lowPassValue;
+    return d.sqrMagnitude() >= shakeDetectionThreshold;
+}
+
+// ---- rub
+
+void RubGesture::Wire(Behaviour& owner, std::vector<Rubbed*> things) {
+    things_ = std::move(things);
+    lastMousePos = Input::mousePosition();
+    for (Rubbed* thing : things_) {
+        if (!thing->button) continue;
+        thing->button->onPress.AddListener([thing] { thing->pressing = true; }, {.owner = owner.lifeToken()});
+        thing->button->onRelease.AddListener([thing] { thing->pressing = false; }, {.owner = owner.lifeToken()});
+    }
+}
+
+void RubGesture::Step(const std::function<void(int)>& onDone, const std::function<void(int)>& onRub) {
+    const Vector3 p = Input::mousePosition();
+    const bool moved = (p - lastMousePos).magnitude() > mousePosThreshold;
+    for (int i = 0; i < static_cast<int>(things_.size()); ++i) {
+        Rubbed& thing = *things_[i];
+        if (!thing.pressing || thing.done || !moved) continue;
+        thing.timer += Time::deltaTime();
+        if (onRub) onRub(i);
+        if (thing.timer > timerMax) {
+            thing.done = true;
+            if (onDone) onDone(i);
+        }
+    }
+    lastMousePos = p;
+}
+
+// ---- drag lift and item reset
+
+void DragLift(Behaviour& owner, DraggableItem& item) {
+    Ref<Transform> piece = item.transform();
+    auto show = [piece](bool on) {
+        if (piece && piece->childCount() > 0) piece->GetChild(0)->gameObject()->SetActive(on);
+    };
+    item.DragStartedEvent.AddListener([show] { show(false); }, {.owner = owner.lifeToken()});
+    item.DragEndedEvent.AddListener([show] { show(true); }, {.owner = owner.lifeToken()});
+}
+
+void PutBack(DraggableItem& item, Vector3 startWorld) {
+    item.OnPointerUp(nullptr);
+    PutBack(*item.gameObject(), startWorld);
+}
+
+void PutBack(GameObject& piece, Vector3 startWorld) {
+    piece.SetActive(true);
+    piece.transform()->SetPosition({startWorld.x, startWorld.y, 0.0f});
+}
+
+// ---- orientation and language
+
+DeviceOrientation Orientation() { return GameManager::orientation(); }
+
+bool IsLanguage(int language) { return static_cast<int>(Strings::curLang()) == language; }
+
+int CurrentLanguage() { return static_cast<int>(Strings::curLang()); }
+
+void SetText(const Ref<Text>& field, const std::string& key) {
+    if (!field) return;
+    Strings::SetText(field.get(), Strings::cur().at(key), true);
+}
+
+std::string CurrentLevelLocal() {
+    GameManager* gm = GameManager::instance();
+    return gm ? gm->currentLevelLocal() : std::string();
+}
+
+// ---- letter keyboard
+
+std::string KeyLetter(int index, bool russian) {
+    if (!russian) return std::string(1, static_cast<char>(65 + index));
+    // Every letter of the Russian alphabet is two bytes in UTF-8.
+    static const std::string kRussian = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+    const std::size_t at = static_cast<std::size_t>(index) * 2;
+    return at + 2 <= kRussian.size() ? kRussian.substr(at, 2) : std::string();
+}
+
+void LabelKeys(const std::vector<Ref<Button>>& keys, bool russian) {
+    GameManager* gm = GameManager::instance();
+    for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
+        if (!keys[i]) continue;
+        GameObject* label = GameObject::CreateUI("text");
+        label->transform()->SetParent(keys[i]->transform(), false);
+        auto* rect = label->rectTransform();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+        auto* text = label->AddComponent<Text>();
+        text->SetText(KeyLetter(i, russian));
+        text->SetColor(Color(0, 0, 0, 1));
+        text->SetFontSize(80);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+        text->raycastTarget = false;
+        if (russian && gm) {
+            if (const Font* bold = gm->fontsBold.Find(Strings::Language::RU)) text->SetFont(*bold);
+        }
+    }
+}
+
+Vector3 PointerWorld(const Component& element) {
+    const Vector3 p = Input::mousePosition();
+    const Canvas* canvas = element.GetComponentInParent<Canvas>();
+    if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
+    if (canvas && canvas->renderMode() == RenderMode::ScreenSpaceOverlay) return {p.x, p.y, 0.0f};
+    const Camera* cam = canvas ? canvas->eventCamera() : nullptr;
+    if (!cam) cam = Camera::main();
+    return cam ? cam->ScreenToWorldPoint({p.x, p.y, 10.0f}) : Vector3{p.x, p.y, 0.0f};
+}
+
+// ---- pull
+
+Vector2 PointerFraction() {
+    const Vector3 p = Input::mousePosition();
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    return {w > 0 ? p.x / w : 0.0f, h > 0 ? p.y / h : 0.0f};
+}
+
+float PullDirection(Vector2 pull) { return std::atan2(pull.x, pull.y) * Mathf::Rad2Deg; }
+
+// ---- simultaneous press
+
+void SimultaneousPress::Wire(Behaviour& owner, const std::vector<Ref<ButtonExtended>>& buttons,
+                             std::function<void()> onAll, std::function<void()> onLone) {
+    const int others = static_cast<int>(buttons.size()) - 1;
+    for (const Ref<ButtonExtended>& b : buttons) {
+        if (!b) continue;
+        b->onPress.AddListener(
+            [this, others, onAll, onLone] {
+                const bool all = presses == others;
+                ++presses;
+                if (all) {
+                    if (onAll) onAll();
+                } else if (onLone) {
+                    onLone();
+                }
+            },
+            {.owner = owner.lifeToken()});
+        b->onRelease.AddListener([this] { --presses; }, {.owner = owner.lifeToken()});
+    }
+}
+
+}  // namespace game::puzzles

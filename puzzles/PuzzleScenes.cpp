@@ -1,0 +1,63 @@
+#include "puzzles/PuzzleScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/AutoDestroySelf.h"
+#include "game/kit/ButtonExtended.h"
+
+namespace puzzles::scene {
+
+using namespace engine;
+using namespace content::scene;
+
+void CameraCanvas(const LevelScreen& screen) {
+    auto* canvas = screen.canvas->GetComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(GameObject::Find("Main Camera")->GetComponent<Camera>());
+    canvas->SetPlaneDistance(10.0f);
+}
+
+Button* TapButton(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
+    return Picture(parent, name, at, size)->AddComponent<Button>();
+}
+
+game::ButtonExtended* PressButton(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
+    return Picture(parent, name, at, size)->AddComponent<game::ButtonExtended>();
+}
+
+Keypad BuildKeypad(Transform* parent, Vector2 at) {
+    Keypad pad;
+    GameObject* field = Label(parent, "InputField", at + Vector2{0, 420}, {600, 140}, "");
+    field->GetComponent<Text>()->SetFontSize(96);
+    field->GetComponent<Text>()->SetAlignment(TextAnchor::MiddleCenter);
+    pad.inputField = field->GetComponent<Text>();
+    pad.digits.resize(10);
+    const float step = 220.0f;
+    for (int d = 1; d <= 9; ++d) {
+        int row = (d - 1) / 3, col = (d - 1) % 3;
+        pad.digits[d] = TapButton(parent, "Key" + std::to_string(d), at + Vector2{(col - 1) * step, 200 - row * step},
+                                  {190, 190});
+    }
+    pad.clear = TapButton(parent, "Clear", at + Vector2{-step, 200 - 3 * step}, {190, 190});
+    pad.digits[0] = TapButton(parent, "Key0", at + Vector2{0, 200 - 3 * step}, {190, 190});
+    pad.ok = TapButton(parent, "OK", at + Vector2{step, 200 - 3 * step}, {190, 190});
+    return pad;
+}
+
+Prefab MarkPrefab(const std::string& name) { return PicturePrefab(name, {160, 160}); }
+
+PrefabOf<game::AutoDestroySelf> EffectPrefab(const std::string& name, float seconds) {
+    Prefab picture = PicturePrefab(name, {240, 240});
+    return PrefabOf<game::AutoDestroySelf>(Prefab(name, [picture, seconds] {
+        GameObject* go = picture.builder()();
+        go->AddComponent<game::AutoDestroySelf>()->afterSeconds = seconds;
+        return go;
+    }));
+}
+
+}  // namespace puzzles::scene

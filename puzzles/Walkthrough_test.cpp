@@ -1,0 +1,288 @@
+// Every level of the library's first part played in its own scene, in class-name order, by its
+// registered solution: each scene carries every reference its level reads, and each level is
+// passed exactly once.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/kit/ButtonExtended.h"
+#include "game/kit/ButtonTrigger.h"
+#include "game/kit/DraggableItem.h"
+#include "game/kit/DraggableTrigger.h"
+#include "game/kit/TriggerEmitter.h"
+#include "puzzles/Level0.h"
+#include "puzzles/Level1.h"
+#include "puzzles/Level10.h"
+#include "puzzles/Level100.h"
+#include "puzzles/Level101.h"
+#include "puzzles/Level102.h"
+#include "puzzles/Level103.h"
+#include "puzzles/Level104.h"
+#include "puzzles/Level106.h"
+#include "puzzles/Level107.h"
+#include "puzzles/Level108.h"
+#include "puzzles/Level109.h"
+#include "puzzles/Level10_Ok.h"
+#include "puzzles/Level110.h"
+#include "puzzles/Level112.h"
+#include "puzzles/Level113.h"
+#include "puzzles/Level114.h"
+#include "puzzles/Level116.h"
+#include "puzzles/Level117.h"
+#include "puzzles/Level118.h"
+#include "puzzles/Level11_Cookie.h"
+#include "puzzles/Level120.h"
+#include "puzzles/Level121.h"
+#include "puzzles/Level122.h"
+#include "puzzles/Level123.h"
+#include "puzzles/Level124.h"
+#include "puzzles/Level125.h"
+#include "puzzles/Level126.h"
+#include "puzzles/Level127.h"
+#include "puzzles/Level128.h"
+#include "puzzles/Level129.h"
+#include "puzzles/Level12_BlueBall.h"
+#include "puzzles/Level13.h"
+#include "puzzles/Level130.h"
+#include "puzzles/Level131.h"
+#include "puzzles/Level132.h"
+#include "puzzles/Level134.h"
+#include "puzzles/Level135.h"
+#include "puzzles/Level136.h"
+#include "puzzles/Level137.h"
+#include "puzzles/Level138_76.h"
+#include "puzzles/Level139.h"
+#include "puzzles/Level140.h"
+#include "puzzles/Level141.h"
+#include "puzzles/Level142.h"
+#include "puzzles/Level144.h"
+#include "puzzles/PuzzleTest.h"
+
+namespace {
+
+using puzzletest::PuzzleTest;
+using testkit::LevelOf;
+
+// A list of references, all set (and at least `least` of them).
+template <class List>
+bool Set(const List& refs, std::size_t least = 1) {
+    if (refs.size() < least) return false;
+    for (const auto& r : refs)
+        if (!r) return false;
+    return true;
+}
+
+struct Row {
+    const char* scene;
+    std::function<bool()> referencesSet;
+};
+
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows{
+    {"Level0", [] {
+         auto& l = LevelOf<game::Level0>();
+         return l.fil && l.aslan && l.fare && l.slot && l.zebra && l.correctIconPrefab && l.wrongIconPrefab;
+     }},
+    {"Level1", [] {
+         auto& l = LevelOf<game::Level1>();
+         return l.inputField && Set(l.numpadButtons, 10) && l.clearButton && l.okButton && l.correctIconPrefab && l.wrongIconPrefab;
+     }},
+    {"Level10", [] {
+         auto& l = LevelOf<game::Level10>();
+         return l.ok && l.correctPrefab && l.ok->gameObject()->GetComponent<game::DraggableItem>() && l.ok->gameObject()->GetComponent<game::Level10_Ok>();
+     }},
+    {"Level100", [] {
+         auto& l = LevelOf<game::Level100>();
+         return l.chocolateEgg && l.chocolateEgg->GetComponent<game::DraggableItem>() && l.chocolateEgg->transform()->childCount() > 0;
+     }},
+    {"Level101", [] {
+         auto& l = LevelOf<game::Level101>();
+         return l.inputField && Set(l.numpadButtons, 10) && l.clearButton && l.okButton && l.correctIconPrefab && l.wrongIconPrefab;
+     }},
+    {"Level102", [] {
+         auto& l = LevelOf<game::Level102>();
+         return static_cast<bool>(l.b);
+     }},
+    {"Level103", [] {
+         auto& l = LevelOf<game::Level103>();
+         return l.rubSound && l.glass1Btn && l.glass2Btn && l.glass3Btn && l.glass1Shines && l.glass3Dirt && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level104", [] {
+         auto& l = LevelOf<game::Level104>();
+         return l.b && l.anim;
+     }},
+    {"Level106", [] {
+         auto& l = LevelOf<game::Level106>();
+         return l.girl && l.hat && l.hair && l.hatWithHair && l.smileSound && l.cam && l.hat->GetComponent<game::TriggerEmitter>();
+     }},
+    {"Level107", [] {
+         auto& l = LevelOf<game::Level107>();
+         return Set(l.numbers, 5) && Set(l.places, 5) && l.places[0]->gameObject()->CompareTag("Enemy");
+     }},
+    {"Level108", [] {
+         auto& l = LevelOf<game::Level108>();
+         return l.bottle && l.mayonezzed && l.fx;
+     }},
+    {"Level109", [] {
+         auto& l = LevelOf<game::Level109>();
+         return l.box && l.rabbitShadow && l.rabbit && l.trap && l.trap->GetComponent<game::DraggableItem>();
+     }},
+    {"Level110", [] {
+         auto& l = LevelOf<game::Level110>();
+         return l.glass1Btn && l.bebe && l.gozyasi && l.gaz && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level112", [] {
+         auto& l = LevelOf<game::Level112>();
+         return l.boat && l.boatPosLeft && l.boatPosRight && Set(l.sheep) && Set(l.marul) && Set(l.wolf);
+     }},
+    {"Level113", [] {
+         auto& l = LevelOf<game::Level113>();
+         return l.apple1 && l.apple2 && l.apple3 && l.hand1 && l.hand2 && l.hand3 && l.plate && l.plateFront && l.btn;
+     }},
+    {"Level114", [] {
+         auto& l = LevelOf<game::Level114>();
+         return Set(l.buttons, 26) && l.g_en && l.g_tr && l.g_de && l.gPlaced_en && l.gPlaced_tr && l.gPlaced_de;
+     }},
+    {"Level116", [] {
+         auto& l = LevelOf<game::Level116>();
+         return l.brid && l.epil && l.ket && l.anvil && l.ketImage && l.ketOnTaht && l.anvilFallPos && l.GetComponent<engine::Animator>();
+     }},
+    {"Level117", [] {
+         auto& l = LevelOf<game::Level117>();
+         return l.cat && l.mouse && l.cekirge && l.leaf && l.cat->gameObject()->name() == "cat" && l.mouse->gameObject()->name() == "mouse" && l.cekirge->gameObject()->name() == "cekirge";
+     }},
+    {"Level118", [] {
+         auto& l = LevelOf<game::Level118>();
+         return l.soup && l.btn && l.GetComponent<engine::Animator>();
+     }},
+    {"Level11_Cookie", [] {
+         auto& l = LevelOf<game::Level11_Cookie>();
+         return l.correctIcon && l.lv11 && l.rt && l.GetComponent<game::DraggableItem>();
+     }},
+    {"Level120", [] {
+         auto& l = LevelOf<game::Level120>();
+         return l.fare1 && l.fare2 && l.fare3 && l.vana1 && l.vana2 && l.vana3 && l.kapak1 && l.kapak2 && l.kapak3;
+     }},
+    {"Level121", [] {
+         auto& l = LevelOf<game::Level121>();
+         return l.canvas && l.kesgiColl && l.shape && l.shapeLeft && l.shapeRight;
+     }},
+    {"Level122", [] {
+         auto& l = LevelOf<game::Level122>();
+         return l.paper1 && l.paper2 && l.rock1 && l.rock2 && l.scissors && l._as && l.scissors->gameObject()->name() == "scissors";
+     }},
+    {"Level123", [] {
+         auto& l = LevelOf<game::Level123>();
+         return l.t && l.fitilBtn && l.kafaBtn && l.top1 && l.top2 && l.top3 && l.GetComponent<engine::Animator>();
+     }},
+    {"Level124", [] {
+         auto& l = LevelOf<game::Level124>();
+         return l.hand && l.wallet && l.crocBtn1 && l.crocBtn2 && l.croc && l.handDrag && l.croc->gameObject()->CompareTag("Enemy") && l.wallet->gameObject()->CompareTag("Player");
+     }},
+    {"Level125", [] {
+         auto& l = LevelOf<game::Level125>();
+         return l.t && l.vic && l.to && l.ry;
+     }},
+    {"Level126", [] {
+         auto& l = LevelOf<game::Level126>();
+         return l.boyHead && l.walletBtn && l.GetComponent<engine::Animator>();
+     }},
+    {"Level127", [] {
+         auto& l = LevelOf<game::Level127>();
+         return l.yem && l.fish1 && l.fish2 && l.fish3 && l.fish4 && l.di;
+     }},
+    {"Level128", [] {
+         auto& l = LevelOf<game::Level128>();
+         return l.btn && l.GetComponent<engine::Animator>();
+     }},
+    {"Level129", [] {
+         auto& l = LevelOf<game::Level129>();
+         return l.flash && l.mirror1 && l.mirror2 && l.GetComponent<engine::Animator>();
+     }},
+    {"Level12_BlueBall", [] {
+         auto& l = LevelOf<game::Level12_BlueBall>();
+         return l.corr && l.GetComponent<game::DraggableItem>();
+     }},
+    {"Level13", [] {
+         auto& l = LevelOf<game::Level13>();
+         return l.wrong && l.corr && l.march && l.feb && l.may;
+     }},
+    {"Level130", [] {
+         auto& l = LevelOf<game::Level130>();
+         return l.shape1 && l.shape2 && l.shape3 && l.shape1Drag && l.shape2Drag && l.shape3Drag;
+     }},
+    {"Level131", [] {
+         auto& l = LevelOf<game::Level131>();
+         return l.specialMatch && l.specialMatch2 && l.specialMachPlaced1 && l.specialMachPlaced2 && l.specialMachPlaced3 && Set(l.matches, 1);
+     }},
+    {"Level132", [] {
+         auto& l = LevelOf<game::Level132>();
+         return Set(l.numbers, 4) && l.elma && l.kiraz && l.muz && l.uzum && l.submit;
+     }},
+    {"Level134", [] {
+         auto& l = LevelOf<game::Level134>();
+         return l.girl && l.btn && l.arrow && l.btn->GetComponent<game::TriggerEmitter>();
+     }},
+    {"Level135", [] {
+         auto& l = LevelOf<game::Level135>();
+         return l.canvas && l.goBtn && l.mouse && Set(l.points, 15) && Set(l.blocks, 9) && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level136", [] {
+         auto& l = LevelOf<game::Level136>();
+         return l.clear && l.submit && Set(l.buttons, 7) && l.inputField;
+     }},
+    {"Level137", [] {
+         auto& l = LevelOf<game::Level137>();
+         return l.btn && l.canvas && l.canvasUI && l.car1 && l.car2 && l.car3;
+     }},
+    {"Level138_76", [] {
+         auto& l = LevelOf<game::Level138_76>();
+         return l.canvas && l.rt && l.GetComponent<game::DraggableItem>();
+     }},
+    {"Level139", [] {
+         auto& l = LevelOf<game::Level139>();
+         return static_cast<bool>(l.hair);
+     }},
+    {"Level140", [] {
+         auto& l = LevelOf<game::Level140>();
+         return l.snowBall && Set(l.balls, 1) && l.snowBall->gameObject()->CompareTag("Player");
+     }},
+    {"Level141", [] {
+         return LevelOf<game::Level141>().enabled();
+     }},
+    {"Level142", [] {
+         auto& l = LevelOf<game::Level142>();
+         return l.duduk1 && l.duduk2 && l.duduk3 && l.duduk1Open && l.duduk2Open && l.duduk3Open;
+     }},
+    {"Level144", [] {
+         auto& l = LevelOf<game::Level144>();
+         return l.weapon && Set(l.aliens, 1) && Set(l.cats, 1);
+     }},
+    };
+    return rows;
+}
+
+TEST_F(PuzzleTest, EveryLevelInOrderPassesOnceByItsSolution) {
+    long passes = 0;
+    for (const Row& row : Rows()) {
+        SCOPED_TRACE(row.scene);
+        OpenScene(row.scene);
+        EXPECT_TRUE(row.referencesSet()) << row.scene << ": a reference its level reads is missing";
+        Solve();
+        EXPECT_TRUE(Passed(15.0f));
+        h.Advance(1.0f);
+        EXPECT_EQ(Passes(), passes + 1) << row.scene << " passed other than once";
+        passes = Passes();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The level fixture of the story AgentBubba: the story's levels, their actors and task lists.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/actors/InteractibleObjectActor.h"
+#include "game/actors/LevelTaskOfficer.h"
+#include "testkit/LevelTest.h"
+
+namespace agentbubbatest {
+
+class AgentBubbaLevelTest : public testkit::LevelTestOf<game::Story::AgentBubba> {
+protected:
+    // Opens the level and runs its first frame (the actors' start).
+    void Open(int index) {
+        LevelTest::Open(index);
+        h.Step();
+    }
+    // The open level's task list.
+    static std::vector<std::string>& TaskList() { return LevelOf<game::LevelTaskOfficer>().taskList; }
+    // The touchable object of that name.
+    game::InteractibleObjectActor& Object(const char* name) {
+        return *h.Get(name).GetComponent<game::InteractibleObjectActor>();
+    }
+    // Every actor of the type in the open level, each with its scene references set.
+    template <class T>
+    static testing::AssertionResult ReferencesSet(int expected = 1) {
+        auto actors = engine::FindObjectsOfType<T>(true);
+        if (static_cast<int>(actors.size()) != expected)
+            return testing::AssertionFailure() << actors.size() << " actors, not " << expected;
+        for (T* actor : actors)
+            if (!actor->ReferencesSet())
+                return testing::AssertionFailure() << actor->gameObject()->name() << " misses a reference";
+        return testing::AssertionSuccess();
+    }
+    int Played(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
+    void SoundOff() { h.settings().SetInt("soundOn", 0); }
+    float Z(const char* name) { return h.Get(name).transform()->eulerAngles().z; }
+};
+
+}  // namespace agentbubbatest

@@ -1,0 +1,249 @@
+// What every level of the story relies on, one row per level.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "game/kit/ButtonExtended.h"
+#include "game/kit/DraggableItem.h"
+#include "game/kit/RotateableItem.h"
+#include "game/kit/TriggerEmitter.h"
+#include "stories/SmithJoe/SmithJoe1.h"
+#include "stories/SmithJoe/SmithJoe10.h"
+#include "stories/SmithJoe/SmithJoe11.h"
+#include "stories/SmithJoe/SmithJoe12.h"
+#include "stories/SmithJoe/SmithJoe13.h"
+#include "stories/SmithJoe/SmithJoe14.h"
+#include "stories/SmithJoe/SmithJoe15.h"
+#include "stories/SmithJoe/SmithJoe16.h"
+#include "stories/SmithJoe/SmithJoe17.h"
+#include "stories/SmithJoe/SmithJoe18.h"
+#include "stories/SmithJoe/SmithJoe19.h"
+#include "stories/SmithJoe/SmithJoe2.h"
+#include "stories/SmithJoe/SmithJoe20.h"
+#include "stories/SmithJoe/SmithJoe3.h"
+#include "stories/SmithJoe/SmithJoe4.h"
+#include "stories/SmithJoe/SmithJoe5.h"
+#include "stories/SmithJoe/SmithJoe6.h"
+#include "stories/SmithJoe/SmithJoe7.h"
+#include "stories/SmithJoe/SmithJoe8.h"
+#include "stories/SmithJoe/SmithJoe9.h"
+#include "stories/SmithJoe/SmithJoeLevelTest.h"
+
+namespace {
+
+using smithjoetest::SmithJoeLevelTest;
+using Set = std::vector<std::pair<const char*, bool>>;
+
+// A list is set when it has elements and every one of them is there.
+template <class T>
+bool All(const std::vector<T>& list, std::size_t least = 1) {
+    if (list.size() < least) return false;
+    for (const T& e : list)
+        if (!e) return false;
+    return true;
+}
+
+#define REF(field) {#field, static_cast<bool>(l.field)}
+#define LIST(field, least) {#field, All(l.field, least)}
+
+template <class L>
+Set Fields();
+
+template <>
+Set Fields<game::SmithJoe1>() {
+    auto& l = testkit::LevelOf<game::SmithJoe1>();
+    return {REF(kovuk), REF(guy), REF(crabInAudio), REF(inAudio), REF(outAudio)};
+}
+template <>
+Set Fields<game::SmithJoe2>() {
+    auto& l = testkit::LevelOf<game::SmithJoe2>();
+    return {REF(simit), REF(btn), REF(canvas), REF(detector), REF(sign), REF(exp), REF(expAudio)};
+}
+template <>
+Set Fields<game::SmithJoe3>() {
+    auto& l = testkit::LevelOf<game::SmithJoe3>();
+    return {REF(enemy1), REF(stone), REF(sarm2), LIST(face1, 1), LIST(face2, 1), REF(snakeAudio)};
+}
+template <>
+Set Fields<game::SmithJoe4>() {
+    auto& l = testkit::LevelOf<game::SmithJoe4>();
+    return {REF(plane), REF(planeRT), REF(simit), REF(parashute), REF(fallAudio), REF(parashuteAudio), REF(hitAudio)};
+}
+template <>
+Set Fields<game::SmithJoe5>() {
+    auto& l = testkit::LevelOf<game::SmithJoe5>();
+    return {REF(brick1),       REF(brick2),       REF(badGuy1),       REF(badGuy2),      REF(badGuy1Face1),
+            REF(badGuy1Face2), REF(badGuy2Face1), REF(badGuy2Face2),  REF(badGuyTarget), REF(kask),
+            REF(brickTrig2),   REF(face1),        REF(face2),         REF(tuglaHitAudio), REF(guyFallAudio),
+            REF(helmetOffAudio)};
+}
+template <>
+Set Fields<game::SmithJoe6>() {
+    auto& l = testkit::LevelOf<game::SmithJoe6>();
+    return {REF(smith),         REF(smithRT),      LIST(poses, 5),    REF(brick1),    REF(badGuy1),
+            REF(badGuy1Face1),  REF(badGuy1Face2), REF(disclaimMark), REF(slideAudio), REF(jumpAudio),
+            REF(fallAudio),     REF(tuglaHitAudio), REF(guyFallAudio)};
+}
+template <>
+Set Fields<game::SmithJoe7>() {
+    auto& l = testkit::LevelOf<game::SmithJoe7>();
+    return {REF(armR),          REF(armL),     REF(smith),        REF(smithSnapped),
+            LIST(badGuys, 1),   {"badGuysTargets", All(l.badGuysTargets, l.badGuys.size())},
+            REF(snapAudio),     REF(guysComeAudio)};
+}
+template <>
+Set Fields<game::SmithJoe8>() {
+    auto& l = testkit::LevelOf<game::SmithJoe8>();
+    return {LIST(pieces, 3), LIST(places, 3), LIST(pieceContents, 3), {"placeds", l.placeds.size() == 3},
+            LIST(puzzles, 3), REF(frame),     REF(vase),              REF(crack),
+            LIST(vase2, 1),  REF(book1),      LIST(book2, 1),         REF(shelf),
+            REF(shelfTarget), REF(door1),     REF(door2),             REF(vazoBreakAudio),
+            REF(bookOpenAUdio), REF(shelfSlideAudio), REF(doorOpenAudio)};
+}
+template <>
+Set Fields<game::SmithJoe9>() {
+    auto& l = testkit::LevelOf<game::SmithJoe9>();
+    return {REF(shoes),        REF(socks),        LIST(socksInner, 1), REF(eddie),        REF(draculaFace1),
+            REF(draculaFace2), LIST(face1, 1),    LIST(face2, 1),      REF(shoesOffAudio), REF(socksOffAudio),
+            REF(fallAudio),    REF(hitFloorAudio)};
+}
+template <>
+Set Fields<game::SmithJoe10>() {
+    auto& l = testkit::LevelOf<game::SmithJoe10>();
+    return {REF(copter),  REF(copterTarget),      REF(heliAS),     REF(joe),      REF(arrow),
+            REF(arrowTarget), REF(smith),         LIST(smithOnArrow, 1), REF(arrowAudio), REF(jumpAudio),
+            REF(goWithArrowAudio)};
+}
+template <>
+Set Fields<game::SmithJoe11>() {
+    auto& l = testkit::LevelOf<game::SmithJoe11>();
+    auto& sea = testkit::LevelOf<game::SmithJoe11Sea>();
+    return {REF(smith), REF(blood), REF(shark), REF(sharkWater), REF(copterLeg), REF(bloodAudio), REF(jumpAudio),
+            {"sea.im", static_cast<bool>(sea.im)}};
+}
+template <>
+Set Fields<game::SmithJoe12>() {
+    auto& l = testkit::LevelOf<game::SmithJoe12>();
+    return {REF(hat),   REF(hatPlaced), REF(hatPlacedTarget), REF(hat2),     REF(joe),
+            REF(face1), REF(face2),     REF(jumpAudio),       REF(goAudio)};
+}
+template <>
+Set Fields<game::SmithJoe13>() {
+    auto& l = testkit::LevelOf<game::SmithJoe13>();
+    return {REF(fish),     REF(joe),      REF(smith),          REF(shark),     REF(shark2),
+            REF(eddie),    LIST(face1, 1), LIST(face2, 1),     REF(manLaughAudio), REF(numbAudio)};
+}
+template <>
+Set Fields<game::SmithJoe14>() {
+    auto& l = testkit::LevelOf<game::SmithJoe14>();
+    return {REF(joe), REF(arrow), REF(arrowRT), REF(face1), REF(face2), REF(arrowAudio), REF(hitAudio), REF(dieAudio)};
+}
+template <>
+Set Fields<game::SmithJoe15>() {
+    auto& l = testkit::LevelOf<game::SmithJoe15>();
+    return {REF(tent1),    REF(tent2),   REF(tent1W),   REF(tent2W), REF(smithSnapped), REF(joeSnapped),
+            REF(smith),    REF(joe),     REF(smithArm), REF(joeArm), REF(mob),          REF(mobOuter),
+            REF(kurekAudio)};
+}
+template <>
+Set Fields<game::SmithJoe16>() {
+    auto& l = testkit::LevelOf<game::SmithJoe16>();
+    return {REF(joe),     REF(smith),   REF(vamp1),   REF(vamp2),
+            REF(joeRT),   REF(vamp1RT), REF(vamp2RT), REF(smithTarget)};
+}
+template <>
+Set Fields<game::SmithJoe17>() {
+    auto& l = testkit::LevelOf<game::SmithJoe17>();
+    return {REF(smith), REF(barrel), REF(barrelSnapped), REF(btn),    REF(faceR),        REF(faceM),
+            REF(faceL), REF(faceD),  REF(vamp),          REF(smith2), REF(smith2Arm1),   REF(face1),
+            REF(face2), REF(walkAS), REF(headTurnAudio), REF(hitAudio), REF(fallAudio)};
+}
+template <>
+Set Fields<game::SmithJoe18>() {
+    auto& l = testkit::LevelOf<game::SmithJoe18>();
+    Set set = {REF(joe),   REF(joeRT),          LIST(guards, 4), REF(sewer), LIST(items, 5),
+               REF(joeFace), REF(joeHappySprite), REF(AS),       REF(turnAudio)};
+    for (const auto& g : l.guards) {
+        set.push_back({"guard", g && g->vamp && g->bat && g->expPrefab && g->face1 && g->face2 && g->dieAudio && g->rt});
+    }
+    return set;
+}
+template <>
+Set Fields<game::SmithJoe19>() {
+    auto& l = testkit::LevelOf<game::SmithJoe19>();
+    return {REF(dracula), LIST(poses, 3), REF(bottleEmpty), REF(shelf),        REF(door1),
+            REF(door2),   REF(drinkAudio), REF(goToWCAudio), REF(doorCloseAudio)};
+}
+template <>
+Set Fields<game::SmithJoe20>() {
+    auto& l = testkit::LevelOf<game::SmithJoe20>();
+    return {LIST(btns, 7),
+            {"lines", All(l.lines, l.btns.size())},
+            {"angles", l.angles.size() == l.btns.size()},
+            {"angles2", l.angles2.size() == l.btns.size()},
+            {"isBtn", l.isBtn.size() == l.btns.size()},
+            REF(mainBtn),
+            REF(btnRed),
+            REF(btnGreen),
+            REF(greenAudio)};
+}
+
+#undef REF
+#undef LIST
+
+// Each level scene sets what its level reads, once the level has started.
+TEST_F(SmithJoeLevelTest, EverySceneSetsItsReferences) {
+    using Check = Set (*)();
+    const Check checks[] = {Fields<game::SmithJoe1>,  Fields<game::SmithJoe2>,  Fields<game::SmithJoe3>,
+                            Fields<game::SmithJoe4>,  Fields<game::SmithJoe5>,  Fields<game::SmithJoe6>,
+                            Fields<game::SmithJoe7>,  Fields<game::SmithJoe8>,  Fields<game::SmithJoe9>,
+                            Fields<game::SmithJoe10>, Fields<game::SmithJoe11>, Fields<game::SmithJoe12>,
+                            Fields<game::SmithJoe13>, Fields<game::SmithJoe14>, Fields<game::SmithJoe15>,
+                            Fields<game::SmithJoe16>, Fields<game::SmithJoe17>, Fields<game::SmithJoe18>,
+                            Fields<game::SmithJoe19>, Fields<game::SmithJoe20>};
+    for (int level = 1; level <= 20; ++level) {
+        SCOPED_TRACE(level);
+        Open(level);
+        h.Steps(2);
+        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
+    }
+}
+
+// A move under way stops when its level goes, before its end could touch the level.
+TEST_F(SmithJoeLevelTest, ALevelsTweensDieWithIt) {
+    struct Case {
+        int level;
+        const char* start;
+        const char* mover;
+        void (*removeLevel)();
+    };
+    const Case cases[] = {
+        {4, "", "Plane", [] { engine::Object::Destroy(&testkit::LevelOf<game::SmithJoe4>()); }},
+        {10, "tap Joe\n", "Arrow", [] { engine::Object::Destroy(&testkit::LevelOf<game::SmithJoe10>()); }},
+        {14, "tap Joe\n", "Arrow", [] { engine::Object::Destroy(&testkit::LevelOf<game::SmithJoe14>()); }},
+        {6, "tap Smith\n", "Smith", [] { engine::Object::Destroy(&testkit::LevelOf<game::SmithJoe6>()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Open(c.level);
+        h.Steps(2);
+        const engine::Vector3 start = h.Get(c.mover).transform()->position();
+        Play(c.start);
+        h.Steps(2);
+        ASSERT_NE(h.Get(c.mover).transform()->position(), start) << "not moving";
+        c.removeLevel();
+        h.Step();
+        const engine::Vector3 left = h.Get(c.mover).transform()->position();
+        h.Advance(6.0f);
+        EXPECT_EQ(h.Get(c.mover).transform()->position(), left);
+        EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+// What every level of the story relies on, one row per level.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
+#include "game/kit/ButtonExtended.h"
+#include "game/kit/DraggableItem.h"
+#include "game/kit/PinchableItem.h"
+#include "game/kit/RotateableItem.h"
+#include "game/kit/SwipeableItem.h"
+#include "game/kit/TriggerEmitter.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel1.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel10.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel11.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel12.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel13.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel14.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel5.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel6.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel7.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel8.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel9.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
+
+namespace {
+
+using bigzorbeltest::Audio;
+using bigzorbeltest::BigzorbelLevelTest;
+using engine::GameObject;
+using engine::Ref;
+
+// What a level's scene must have set, gathered as the names of what is missing or wrong.
+struct Refs {
+    std::vector<std::string> faults;
+
+    template <class T>
+    Refs& operator()(const char* field, const Ref<T>& ref) {
+        if (!ref) faults.push_back(field);
+        return *this;
+    }
+    template <class T>
+    Refs& operator()(const char* field, const std::vector<Ref<T>>& refs, std::size_t count) {
+        if (refs.size() != count) faults.push_back(std::string(field) + " has " + std::to_string(refs.size()));
+        for (const auto& r : refs)
+            if (!r) faults.push_back(std::string(field) + " has a gap");
+        return *this;
+    }
+    Refs& Sounds(std::initializer_list<const engine::AudioClip*> clips) {
+        int i = 0;
+        for (const auto* clip : clips) {
+            if (clip->length() <= 0.0f) faults.push_back("sound " + std::to_string(i));
+            ++i;
+        }
+        return *this;
+    }
+    // The object that meets the level's triggers carries a collider under the name the level
+    // compares (exactly, or as a part).
+    Refs& Contact(const char* field, const engine::Component* c, const std::string& name, bool contains = false) {
+        if (!c) return *this;
+        GameObject* go = c->gameObject();
+        const bool named = contains ? go->name().find(name) != std::string::npos : go->name() == name;
+        if (!named || !go->GetComponent<engine::Collider2D>()) faults.push_back(std::string(field) + " is no '" + name + "' collider");
+        return *this;
+    }
+    Refs& Expect(const char* what, bool holds) {
+        if (!holds) faults.push_back(what);
+        return *this;
+    }
+};
+
+bool Hidden(const Ref<GameObject>& go) { return go && !go->activeSelf(); }
+
+struct Row {
+    int level;
+    std::function<void(Refs&)> check;
+};
+
+template <class L>
+L& The() {
+    return testkit::LevelOf<L>();
+}
+
+const std::vector<Row>& Rows() {
+    using namespace game;
+    static const std::vector<Row> rows = {
+        {1, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel1>();
+             r("closet", l.closet)("closetRef", l.closetRef)("closetBE", l.closetBE)("clock", l.clock)(
+                 "clockLastPos", l.clockLastPos)("smithHead", l.smithHead)("smiths", l.smiths, 2);
+             r.Sounds({&l.manSnore, &l.isimlerKayma, &l.shakeMetal, &l.yereDusme, &l.kursunMetaleCarpma, &l.smithAngry});
+             r.Expect("the closet's button starts off", l.closetBE && !l.closetBE->enabled());
+         }},
+        {2, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel2>();
+             r("watermelon", l.watermelon)("watermelonHalf", l.watermelonHalf)("knife", l.knife)("letter", l.letter)(
+                 "armFront", l.armFront)("armFrontWithLetter", l.armFrontWithLetter)("smiths", l.smiths, 2);
+             r.Sounds({&l.jazz, &l.pickup, &l.cutWatermelon, &l.smithWhat});
+             r.Contact("knife", l.knife.get(), "knife").Contact("letter", l.letter.get(), "letter");
+             r.Expect("the cut melon starts hidden", Hidden(l.watermelonHalf));
+         }},
+        {3, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel3>();
+             r("smith", l.smith)("refPos", l.refPos)("smithRaycastImage", l.smithRaycastImage)("arm", l.arm)("taxi", l.taxi)(
+                 "taxiLastPos", l.taxiLastPos);
+             r.Sounds({&l.pickup, &l.smithEgilirken, &l.gelenAraba, &l.carHonk});
+             r.Expect("the arm turns on a button", l.arm && l.arm->GetComponent<ButtonExtended>());
+         }},
+        {4, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel4>();
+             r("vase", l.vase)("vaseBroken", l.vaseBroken)("secratery", l.secratery)("secFaces", l.secFaces, 3)("card", l.card)(
+                 "cardReader", l.cardReader)("doors", l.doors, 2)("smith", l.smith);
+             r.Sounds({&l.yereDusme, &l.kapakYereDusme, &l.reginaOh, &l.pickup, &l.kapiAcilma, &l.appearUzun});
+             r.Contact("card", l.card.get(), "card");
+         }},
+        {5, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel5>();
+             r("handle1", l.handle1)("handle2", l.handle2)("handle3", l.handle3)("doorOpen1", l.doorOpen1)("doorOpen2", l.doorOpen2)(
+                 "doorOpen3", l.doorOpen3)("light1", l.light1)("lights2", l.lights2, 2)("lights3", l.lights3, 1)(
+                 "brokenLight", l.brokenLight)("light3", l.light3)("faces", l.faces, 2);
+             r.Sounds({&l.kapiAcilma, &l.pickup});
+             r.Contact("light3", l.light3.get(), "light3");
+             r.Expect("only the first handle shows", l.handle1 && l.handle1->gameObject()->activeSelf() && l.handle2 &&
+                                                         !l.handle2->gameObject()->activeSelf() && l.handle3 &&
+                                                         !l.handle3->gameObject()->activeSelf());
+         }},
+        {6, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel6>();
+             r("phone", l.phone)("tube", l.tube)("zorbels", l.zorbels)("formul", l.formul)("ticks", l.ticks, 3)("arms", l.arms, 3)(
+                 "flashImage", l.flashImage)("lab", l.lab)("bigZorbel", l.bigZorbel)("bigZorbelLastPos", l.bigZorbelLastPos)(
+                 "trap", l.trap)("smith", l.smith);
+             r.Sounds({&l.fotoCekme, &l.madScientistStop, &l.kapiAcilma});
+             r.Contact("phone", l.phone.get(), "phone");
+             r.Expect("the flash starts clear", l.flashImage && l.flashImage->color().a == 0.0f && !l.flashImage->raycastTarget);
+         }},
+        {7, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel7>();
+             r("ventilation", l.ventilation)("box", l.box)("zorbel", l.zorbel)("zombi", l.zombi)("smithFaces", l.smithFaces, 2);
+             r.Sounds({&l.kostebekIceri, &l.pickup, &l.bulutAppear});
+             r.Contact("zorbel", l.zorbel.get(), "zorbel");
+             r.Expect("the zombie starts hidden", Hidden(l.zombi));
+         }},
+        {8, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel8>();
+             r("bubbleSmith", l.bubbleSmith)("items", l.items, 3)("zorbel", l.zorbel)("joe", l.joe)("zombi", l.zombi)(
+                 "glasses", l.glasses)("glassesZombi", l.glassesZombi)("faces", l.faces, 2);
+             r.Sounds({&l.birlesme, &l.pickup, &l.kostebekIceri});
+             r.Contact("joe", l.joe.get(), "joe").Contact("glasses", l.glasses.get(), "glasses");
+             r.Expect("the bubble has its swipe", l.bubbleSmith && !l.bubbleSmith->swipeOptions.empty());
+         }},
+        {9, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel9>();
+             r("ladderBones", l.ladderBones, 3)("bone1", l.bone1)("bone2", l.bone2)("bone3", l.bone3)("hand", l.hand)("handPos", l.handPos)(
+                 "zombi", l.zombi)("zombiPos1", l.zombiPos1)("zombiPos2_1", l.zombiPos2_1)("zombiPos2_2", l.zombiPos2_2)(
+                 "zombiPos2_3", l.zombiPos2_3)("zombiPos2_4", l.zombiPos2_4)("zombiPos2_5", l.zombiPos2_5)("zombiSteps", l.zombiSteps);
+             r.Sounds({&l.pickup, &l.yereDusme});
+             for (const auto* bone : {&l.bone1, &l.bone2, &l.bone3}) r.Contact("bone", bone->get(), "bone", true);
+             for (const auto& rung : l.ladderBones) r.Expect("a rung shows a picture", rung && rung->GetComponent<engine::Image>());
+             r.Expect("the steps are silent at first", l.zombiSteps && !l.zombiSteps->isPlaying());
+         }},
+        {10, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel10>();
+             r("zombi", l.zombi)("zombiPos", l.zombiPos)("zorbel", l.zorbel)("zorbelPI", l.zorbelPI)("poster", l.poster)(
+                 "posterZorbel", l.posterZorbel)("faces", l.faces, 2);
+             r.Sounds({&l.appear, &l.kaybolmaSesiBlip, &l.bulutAppear, &l.pickup});
+             r.Contact("zorbel", l.zorbel.get(), "zorbel");
+             r.Expect("the pinch starts off", l.zorbelPI && !l.zorbelPI->enabled());
+             r.Expect("the zorbel starts small", l.zorbel && l.zorbel->transform()->localScale().x < 0.6f);
+         }},
+        {11, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel11>();
+             r("man", l.man)("secretary", l.secretary)("manFaces", l.manFaces, 2)("secretaryFaces", l.secretaryFaces, 2)(
+                 "flower1", l.flower1)("flower2", l.flower2)("refPos", l.refPos)("refPos2", l.refPos2)("button", l.button)(
+                 "doors", l.doors, 2)("joe", l.joe)("refPosJoe", l.refPosJoe)("joeFaces", l.joeFaces, 2);
+             r.Sounds({&l.igneBatma, &l.giggle, &l.yesileDonme, &l.kapiAcilma});
+             r.Contact("flower1", l.flower1.get(), "flower", true).Contact("flower2", l.flower2.get(), "flower", true);
+         }},
+        {12, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel12>();
+             r("doors", l.doors, 3)("joePlaces", l.joePlaces, 3)("joe", l.joe)("security", l.security)("mouse", l.mouse)(
+                 "joeLastPos", l.joeLastPos)("joeFaces", l.joeFaces, 2);
+             r.Sounds({&l.doorKnopRattle, &l.fareKayma, &l.disappear});
+             r.Contact("joe", l.joe.get(), "joe");
+             for (const auto& door : l.doors) r.Expect("a door is a button", door && door->GetComponent<ButtonExtended>());
+         }},
+        {13, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel13>();
+             r("light3", l.light3)("brokenLight", l.brokenLight)("lightLastPos", l.lightLastPos)("doorOpen", l.doorOpen)(
+                 "smith", l.smith)("smithLastPos", l.smithLastPos)("sword", l.sword)("joeFaces", l.joeFaces, 2);
+             r.Sounds({&l.shift, &l.swordSound, &l.tahtaKirilma, &l.kapiAcilma, &l.appear});
+             r.Contact("sword", l.sword.get(), "sword");
+             r.Expect("the lamp is struck through its own trigger", l.light3 && l.light3->GetComponent<TriggerEmitter>());
+             r.Expect("the lamp's three angles", l.rotations == std::vector<int>{135, 0, -90});
+             r.Expect("the open door and Smith start hidden", Hidden(l.doorOpen) && Hidden(l.smith));
+         }},
+        {14, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel14>();
+             r("robot12", l.robot12, 2)("robot3", l.robot3)("pos1", l.pos1, 2)("pos2", l.pos2, 2)("joeArm", l.joeArm)("smith", l.smith)(
+                 "bullet", l.bullet)("explosion", l.explosion);
+             r.Sounds({&l.robotIntro, &l.sword, &l.robotMove, &l.kursunCikis, &l.crash});
+             r.Expect("the bullet starts hidden", Hidden(l.bullet) && Hidden(l.explosion));
+             r.Expect("a blade named sword on Joe's arm", l.joeArm && engine::GameObject::Find("sword") &&
+                                                             engine::GameObject::Find("sword")->GetComponent<engine::Collider2D>());
+         }},
+    };
+    return rows;
+}
+
+TEST_F(BigzorbelLevelTest, EverySceneSetsWhatItsLevelReads) {
+    for (const Row& row : Rows()) {
+        SCOPED_TRACE(row.level);
+        Open(row.level);
+        Refs refs;
+        row.check(refs);
+        EXPECT_EQ(refs.faults, std::vector<std::string>{});
+    }
+}
+
+// A level's steps that wait real time, left pending by a reload or a return to the start screen:
+// none goes on, nothing of them is heard and the next attempt stays undecided.
+TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
+    struct Case {
+        int level;
+        const char* moves;  // they leave steps waiting
+        const char* after;  // what a step would play once its wait is over
+        float before = 0.0f;  // time on in the level before it is left: a later wait of a chain
+    };
+    const Case cases[] = {
+        {6, "drag phone TestTubes\nwaitfor Tick1\ndrag phone ZorbelJar\nwaitfor Tick2\ndrag phone Formula\nwaitfor Tick3\n",
+         "bigzorbel_trap_door"},
+        {8, "swipe BubbleSmith up\nwaitfor Bubble2\nswipe BubbleSmith up\nwaitfor BubbleSeat\ndrag joe BubbleSeat 0.2\n"
+            "drag glasses Zombie 0.2\n",
+         nullptr},
+        {9, "drag bone1 RungSlot5\ndrag bone2 RungSlot4\ndrag bone3 RungSlot2\n", nullptr},
+        {9, "drag bone1 RungSlot5\ndrag bone2 RungSlot4\ndrag bone3 RungSlot2\n", nullptr, 6.1f},
+        {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle"},
+        {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle", 1.3f},
+        {12, "drag joe Door1\ntap Door2\n", "bigzorbel_disappear"},
+        {13, "tap Lamp\ntap Lamp\ndrag sword 690,1200 0.2\n", "bigzorbel_appear"},
+        {14, "drag Joe SmallRobot1 0.2\n", "bigzorbel_robot_step"},
+    };
+    for (bool reload : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.level) + (reload ? " reloaded" : " left for the start screen") + " after " +
+                         std::to_string(c.before));
+            Open(c.level);
+            Play(c.moves);
+            h.Advance(c.before);
+            if (reload) {
+                Open(c.level);
+            } else {
+                h.game().OpenLevel(0, "Test");
+                ASSERT_TRUE(h.WaitForScene("StartScreen"));
+            }
+            Audio(h).ClearJournal();
+            h.log().Clear();
+            h.Advance(8.0f);
+            EXPECT_FALSE(h.log().Contains(base::LogLevel::Exception, "SmithJoeBigzorbel")) << "a step went on and failed";
+            if (c.after) {
+                EXPECT_EQ(Audio(h).PlayCount(c.after), 0) << c.after;
+            }
+            EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+            EXPECT_EQ(h.ActiveSceneName(), reload ? scene_ : std::string("StartScreen"));
+        }
+    }
+}
+
+}  // namespace
