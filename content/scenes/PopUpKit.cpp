@@ -74,25 +74,26 @@ void SkipAndWatchAd(Transform* layer) {
 }
 
 void Bar(Transform* layer) {
-    GameObject* bar = Group(layer, "LevelBottomPanel", {0, -880}, {1080, 160});
+    // A thin strip along the screen's lower edge, under the levels' own pieces.
+    GameObject* bar = Group(layer, "LevelBottomPanel", {0, -912}, {1080, 96});
     auto* panel = bar->AddComponent<game::LevelBottomPanel>();
     Transform* t = bar->transform();
     auto button = [t](const char* name, const char* label, float x) {
-        return LabelledButton(t, name, label, {x, 0}, {190, 140});
+        return LabelledButton(t, name, label, {x, 0}, {190, 90});
     };
     panel->hintButton = button("BottomHintButton", "Hint", -420);
     panel->hint2Button = button("BottomHint2Button", "Hint 2", -210);
     panel->giftButton = button("BottomGiftButton", "Gift", 0);
     panel->adButton = button("BottomAdButton", "+", 210);
     panel->skipButton = button("BottomSkipButton", "Skip", 420);
-    GameObject* price1 = Picture(panel->hintButton->transform(), "Hint1Price", {0, -50}, {120, 44}, false);
+    GameObject* price1 = Picture(panel->hintButton->transform(), "Hint1Price", {60, 20}, {120, 44}, false);
     panel->hint1PriceField.push_back(price1);
     panel->hintCostField = TextOn(price1->transform(), "Hint1Cost", {}, {110, 40}, "");
-    GameObject* price2 = Picture(panel->hint2Button->transform(), "Hint2Price", {0, -50}, {120, 44}, false);
+    GameObject* price2 = Picture(panel->hint2Button->transform(), "Hint2Price", {60, 20}, {120, 44}, false);
     panel->hint2PriceField.push_back(price2);
     panel->hint2CostField = TextOn(price2->transform(), "Hint2Cost", {}, {110, 40}, "");
-    panel->rewardedCostField = TextOn(panel->adButton->transform(), "RewardedCost", {0, -50}, {110, 40}, "");
-    panel->skipCostField = TextOn(panel->skipButton->transform(), "SkipCostField", {0, -50}, {110, 40}, "");
+    panel->rewardedCostField = TextOn(panel->adButton->transform(), "RewardedCost", {60, 20}, {110, 40}, "");
+    panel->skipCostField = TextOn(panel->skipButton->transform(), "SkipCostField", {60, 20}, {110, 40}, "");
 }
 
 }  // namespace
