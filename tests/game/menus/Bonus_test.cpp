@@ -76,7 +76,9 @@ TEST_F(BonusTest, TheFirstBonusPaysFiftyAndLaterOnesTwentyToThirty) {
 TEST_F(BonusTest, LeavingTheFirstScreenForfeitsTheFifty) {
     After(Story::Joe, 3, "BonusScreen");
     EXPECT_FALSE(GameObject::Find("NoThanksButton"));
-    h.Advance(2.1f);
+    h.Advance(1.9f);
+    EXPECT_FALSE(GameObject::Find("NoThanksButton")) << "2 s after the screen opens";
+    h.Advance(0.2f);
     ASSERT_TRUE(Tap("NoThanksButton"));
     EXPECT_TRUE(h.WaitForScene("Joe4", 1.0f));
     After(Story::Joe, 3, "BonusScreen");
@@ -110,7 +112,9 @@ TEST_F(BonusTest, TheTappedPackOpensTheOthersShrink) {
     EXPECT_FLOAT_EQ(GameObject::Find("Pack3")->transform()->localScale().x, 1.0f);
     EXPECT_EQ(GameObject::Find("NoThanksButton"), nullptr);
     EXPECT_EQ(GameObject::Find("CollectButton"), nullptr) << "2.5 s after the ad";
-    h.Advance(2.0f);
+    h.Advance(1.7f);
+    EXPECT_EQ(GameObject::Find("CollectButton"), nullptr) << "2.5 s after the ad";
+    h.Advance(0.3f);
     EXPECT_NE(GameObject::Find("CollectButton"), nullptr);
 }
 
@@ -161,13 +165,18 @@ TEST_F(MultiplierTest, TheBarPrintsTheRemoteAmountsMirrored) {
 }
 
 TEST_F(MultiplierTest, TooFewAmountsKeepTheBuiltInOnesAndSayWhy) {
-    game::FirebaseRemoteConfigController::rewarded_multiplier_values_json = "[5,6]";
-    After(Story::Joe, 3, "NextLevel");
-    EXPECT_EQ(bar()._rewardedBulbAmounts, (std::vector<int>{20, 25, 30, 40}));
-    EXPECT_TRUE(h.log().Contains("Reward Multiplier Firebase RC values or UI texts are missing!"));
-    EXPECT_TRUE(h.log().Contains("Reward Multiplier RC failed: rcValues.Count < 4 (Count = 2)"));
-    SetArrow(250.0f);
-    EXPECT_EQ(bar()._rewardedBulbAmount, 25);
+    const std::pair<const char*, int> rows[] = {{"[5,6]", 2}, {"[5,6,7]", 3}};
+    for (auto [json, count] : rows) {
+        SCOPED_TRACE(json);
+        game::FirebaseRemoteConfigController::rewarded_multiplier_values_json = json;
+        After(Story::Joe, 3, "NextLevel");
+        EXPECT_EQ(bar()._rewardedBulbAmounts, (std::vector<int>{20, 25, 30, 40}));
+        EXPECT_TRUE(h.log().Contains("Reward Multiplier Firebase RC values or UI texts are missing!"));
+        EXPECT_TRUE(h.log().Contains("Reward Multiplier RC failed: rcValues.Count < 4 (Count = " +
+                                     std::to_string(count) + ")"));
+        SetArrow(250.0f);
+        EXPECT_EQ(bar()._rewardedBulbAmount, 25);
+    }
 }
 
 TEST_F(MultiplierTest, ARewardedAdPaysTheAmountUnderTheArrow) {
@@ -207,8 +216,11 @@ TEST_F(MultiplierTest, AnyOtherResultPaysNothingAndTheArrowSwingsAgain) {
         SCOPED_TRACE(menutest::NameOf(r));
         After(Story::Joe, 3, "NextLevel");
         int before = Coins();
+        h.Advance(0.7f);  // the arrow halfway across
         ASSERT_TRUE(Tap("MultiplierAdButton"));
         ads.Finish(r);
+        EXPECT_NEAR(bar()._arrow->localPosition().x, bar()._arrowStartPosition->localPosition().x, 2.0f)
+            << "the swing starts again from the start";
         EXPECT_EQ(Coins(), before);
         EXPECT_NE(GameObject::Find("RewardMultiplierPanel"), nullptr);
         EXPECT_TRUE(Tweens::IsTweening(TweenId(bar()._arrow.get())));

@@ -113,7 +113,37 @@ TEST_F(StartScreenTest, TheRemoteOrderSortsTheCardsAgainAndFocusesAsOnAFreshScre
     // the scroll aims at the first card.
     EXPECT_FLOAT_EQ(Scroll(), 1.0f);
     EXPECT_EQ(TopCard(), Story::Tom);
+    EXPECT_EQ(menu().closestButton->story, Story::Joe);
     EXPECT_EQ(menu().placeButtonCounter, 1);
+}
+
+TEST_F(StartScreenTest, StoriesMissingFromTheRemoteOrderComeAfterTheOrderedOnes) {
+    Open();
+    std::vector<Story> before = CardOrder(menu());
+    ASSERT_GE(before.size(), 4u);
+    // The remote order leaves out the stories of the first two cards.
+    std::vector<std::string> names;
+    for (size_t i = 2; i < before.size(); ++i) names.emplace_back(game::StoryName(before[i]));
+    game::FirebaseRemoteConfigController::new_story_order = nlohmann::json(names).dump();
+    game::FirebaseRemoteConfigController::OnInited.Invoke();
+    h.Step();
+    std::vector<Story> expected(before.begin() + 2, before.end());
+    expected.push_back(before[0]);
+    expected.push_back(before[1]);
+    EXPECT_EQ(CardOrder(menu()), expected);
+    EXPECT_EQ(menu().buttons.back(), menu().comingSoonButton);
+}
+
+TEST_F(StartScreenTest, OfTwoCardsEquallyNearTheTopTheEarlierKeepsTheFocus) {
+    Open();
+    auto& m = menu();
+    ASSERT_GE(m.buttons.size(), 6u);
+    // Card 4 laid over card 3: both tops are as near the top of the viewport.
+    m.buttons[4]->rt->SetAnchoredPosition(m.buttons[3]->rt->anchoredPosition());
+    m.scrollRect->SetVerticalNormalizedPosition(m.NormalizedPosFor(m.buttons[3]->rt.get()));
+    h.Step();
+    EXPECT_EQ(m.closestButton, m.buttons[3]);
+    EXPECT_EQ(gm().focusedMenuStory, m.buttons[3]->story);
 }
 
 TEST_F(StartScreenTest, TheFocusedStorySitsOneCardBelowTheTop) {

@@ -185,4 +185,19 @@ TEST_F(SuccessScreenTest, TheShareBonusIsPaidOnTheFirstReturnOnly) {
     EXPECT_EQ(Coins(), before + 25);
 }
 
+TEST_F(SuccessScreenTest, TheShareBonusWaitsForTheReturnNotTheLeaving) {
+    platform::Services::Install<platform::StandInShareSheet>().SetPausesApp(false);
+    After(Story::Joe, 3, "NextLevel");
+    GameObject* icon = GameObject::Find("ShareBonusIcon");
+    ASSERT_NE(icon, nullptr);
+    int before = Coins();
+    ASSERT_TRUE(Tap("ShareButton"));
+    h.engine().SetPaused(true);
+    EXPECT_EQ(Coins(), before) << "still in the share sheet";
+    EXPECT_TRUE(icon->activeSelf());
+    h.engine().SetPaused(false);
+    EXPECT_EQ(Coins(), before + 25);
+    EXPECT_FALSE(icon->activeSelf());
+}
+
 }  // namespace

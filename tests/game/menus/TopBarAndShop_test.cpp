@@ -1,12 +1,14 @@
 // The top bar, the counters and the shop.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/PopUpState.h"
 #include "game/menus/CoinsPanel.h"
 #include "game/menus/ProgressDisplayer.h"
 #include "game/menus/ShopPanel.h"
 #include "game/menus/TitleAutoRename.h"
+#include "game/menus/TopPanel.h"
 #include "tests/game/menus/MenuFixture.h"
 
 using namespace engine;
@@ -94,6 +96,35 @@ TEST_F(TopBarTest, TheStartScreensBarOpensTheShopAndTheSettings) {
     EXPECT_TRUE(h.WaitForScene("StartScreen", 1.0f)) << "from the start screen the shop closes to it";
     ASSERT_TRUE(Tap("SettingsButton"));
     EXPECT_TRUE(h.WaitForScene("Settings", 1.0f));
+}
+
+TEST_F(TopBarTest, EachTopBarButtonOpensItsOwnScreen) {
+    struct Row {
+        const char* button;
+        const char* scene;
+    };
+    const Row rows[] = {
+        {"BarSettings", "Settings"}, {"BarLevels", "Levels"}, {"BarShop", "Shop"}, {"BarHome", "StartScreen"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        gm().currentStory = Story::Joe;
+        h.LoadScene(std::string(row.scene) == "Levels" ? "Settings" : "Levels");
+        h.Step();
+        // A bar with all four buttons, as a level's header carries it.
+        GameObject* bar = GameObject::CreateUI("TestTopBar");
+        auto* panel = bar->AddComponent<game::TopPanel>();
+        auto button = [bar](const char* name) {
+            return Ref<Button>(GameObject::CreateUI(name, bar->transform())->AddComponent<Button>());
+        };
+        panel->settingsButton = button("BarSettings");
+        panel->levelsButton = button("BarLevels");
+        panel->watchAdButton = button("BarShop");
+        panel->homeButton = button("BarHome");
+        h.Step();
+        GameObject::Find(row.button)->GetComponent<Button>()->onClick.Invoke();
+        EXPECT_TRUE(h.WaitForScene(row.scene, 1.0f));
+    }
+    EXPECT_EQ(gm().lastCalledFrom, "HomeButton");
 }
 
 TEST_F(TopBarTest, TheLevelSelectsHomeButtonGoesToTheStartScreen) {

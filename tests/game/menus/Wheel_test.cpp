@@ -76,6 +76,12 @@ protected:
     }
 };
 
+TEST_F(WheelTest, TheScenesWheelSpinsWithTheDefaultWeightsAndTurns) {
+    EXPECT_EQ(wheel().weights, kDefault);
+    EXPECT_EQ(wheel().turns, 5);
+    EXPECT_FLOAT_EQ(wheel().dur, 3.0f);
+}
+
 TEST_F(WheelTest, EverySegmentGrantsItsPrize) {
     struct Row {
         int segment;
@@ -176,6 +182,8 @@ TEST_F(WheelTest, WithAnotherAdThePlayerSpinsAgainElseTheWheelLeaves) {
     h.Advance(3.6f);
     ASSERT_NE(GameObject::Find("SpinButton"), nullptr) << "ready again";
     EXPECT_EQ(wheel().spinButtonTextField->text(), game::Strings::Get("reward_wheel_spin_again"));
+    EXPECT_FALSE(wheel().skipButtom->interactable()) << "the skip button waits its 2 s again";
+    EXPECT_FLOAT_EQ(wheel().skipButtonTextField->color().a, 0.0f);
     EXPECT_EQ(h.ActiveSceneName(), "WheelScreen");
     ads.rewardedReady = false;
     SpinTo(2);
