@@ -78,14 +78,15 @@ void Bar(Transform* layer) {
     GameObject* bar = Group(layer, "LevelBottomPanel", {0, -912}, {1080, 96});
     auto* panel = bar->AddComponent<game::LevelBottomPanel>();
     Transform* t = bar->transform();
+    // The corners stay free for the levels.
     auto button = [t](const char* name, const char* label, float x) {
-        return LabelledButton(t, name, label, {x, 0}, {190, 90});
+        return LabelledButton(t, name, label, {x, 0}, {150, 90});
     };
-    panel->hintButton = button("BottomHintButton", "Hint", -420);
-    panel->hint2Button = button("BottomHint2Button", "Hint 2", -210);
+    panel->hintButton = button("BottomHintButton", "Hint", -330);
+    panel->hint2Button = button("BottomHint2Button", "Hint 2", -165);
     panel->giftButton = button("BottomGiftButton", "Gift", 0);
-    panel->adButton = button("BottomAdButton", "+", 210);
-    panel->skipButton = button("BottomSkipButton", "Skip", 420);
+    panel->adButton = button("BottomAdButton", "+", 165);
+    panel->skipButton = button("BottomSkipButton", "Skip", 330);
     GameObject* price1 = Picture(panel->hintButton->transform(), "Hint1Price", {60, 20}, {120, 44}, false);
     panel->hint1PriceField.push_back(price1);
     panel->hintCostField = TextOn(price1->transform(), "Hint1Cost", {}, {110, 40}, "");
