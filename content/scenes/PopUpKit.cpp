@@ -31,13 +31,10 @@ using menu::TextOn;
 // The pop-up's own element (over the layer), its hidden dimmed background and its panel.
 template <class T>
 T* PopUp(Transform* layer, const std::string& name, Vector2 panelSize) {
-    GameObject* go = Group(layer, name, {}, {menu::kWidth, menu::kHeight});
-    auto* p = go->AddComponent<T>();
-    GameObject* bg = Picture(go->transform(), name + "Bg", {}, {menu::kWidth, menu::kHeight}, true);
-    bg->GetComponent<Image>()->SetColor({0, 0, 0, 0.6f});
-    bg->SetActive(false);
-    p->bg = bg;
-    p->popUp = Picture(go->transform(), name + "Panel", {0, -3000}, panelSize, true)->rectTransform();
+    Frame f = MakeFrame(layer, name, name + "Bg", name + "Panel", panelSize);
+    auto* p = f.root->AddComponent<T>();
+    p->bg = f.bg;
+    p->popUp = f.panel;
     return p;
 }
 
@@ -98,6 +95,17 @@ void Bar(Transform* layer) {
 }
 
 }  // namespace
+
+Frame MakeFrame(Transform* parent, const std::string& name, const std::string& bgName, const std::string& panelName,
+                Vector2 panelSize) {
+    Frame f;
+    f.root = Group(parent, name, {}, {menu::kWidth, menu::kHeight});
+    f.bg = Picture(f.root->transform(), bgName, {}, {menu::kWidth, menu::kHeight}, true);
+    f.bg->GetComponent<Image>()->SetColor({0, 0, 0, 0.6f});
+    f.bg->SetActive(false);
+    f.panel = Picture(f.root->transform(), panelName, {0, -3000}, panelSize, true)->rectTransform();
+    return f;
+}
 
 Transform* Layer(const char* name) {
     GameObject* go = GameObject::CreateUI(name);

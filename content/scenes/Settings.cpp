@@ -26,14 +26,11 @@ using menu::TextOn;
 
 // The language pop-up: two columns of eleven languages.
 game::SelectLanguagePanel* LanguagePopUp(Transform* root) {
-    GameObject* go = Group(root, "SelectLanguagePanel", {}, {menu::kWidth, menu::kHeight});
-    auto* panel = go->AddComponent<game::SelectLanguagePanel>();
-    GameObject* bg = Picture(go->transform(), "LanguageBg", {}, {menu::kWidth, menu::kHeight}, true);
-    bg->GetComponent<Image>()->SetColor({0, 0, 0, 0.6f});
-    bg->SetActive(false);
-    panel->bg = bg;
-    GameObject* pop = Picture(go->transform(), "LanguagePopUp", {0, -3000}, {960, 1500}, true);
-    panel->popUp = pop->rectTransform();
+    popups::Frame f = popups::MakeFrame(root, "SelectLanguagePanel", "LanguageBg", "LanguagePopUp", {960, 1500});
+    auto* panel = f.root->AddComponent<game::SelectLanguagePanel>();
+    panel->bg = f.bg;
+    panel->popUp = f.panel;
+    GameObject* pop = f.panel->gameObject();
     for (int i = 0; i < game::Strings::LanguageCount; ++i) {
         auto lang = static_cast<game::Strings::Language>(i);
         std::string name(game::Strings::Name(lang));

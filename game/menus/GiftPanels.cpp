@@ -28,11 +28,6 @@ engine::StaticState resetGifts{[] {
     g_gift = nullptr;
 }};
 
-void AddCoins(int amount) {
-    GameManager* gm = GameManager::instance();
-    if (gm && gm->coinOfficer) gm->coinOfficer->CoinAdditionAndSubstraction(amount);
-}
-
 void Usable(const Ref<Button>& b, bool usable) {
     if (b) b->SetInteractable(usable);
 }

@@ -16,6 +16,7 @@
 #include "game/notifications/MyNotificationController.h"
 #include "game/notifications/NotificationManager.h"
 #include "game/services/FirebaseRemoteConfigController.h"
+#include "net/Uri.h"
 #include "platform/Services.h"
 #include "platform/ShareSheet.h"
 
@@ -32,22 +33,6 @@ void Click() {
 void Picture(const Ref<Button>& button, const Sprite& sprite) {
     if (!button) return;
     if (auto* image = button->gameObject()->GetComponent<Image>()) image->SetSprite(sprite);
-}
-
-// Everything but the unreserved characters becomes %XX: the text is data inside the link.
-std::string EscapeData(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 std::string Upper(std::string s) {
@@ -212,7 +197,9 @@ std::string SettingsPanel::SupportMailLink() {
     body += SystemLanguageName(Application::systemLanguage());
     body += "\nCurrent Language: ";
     body += std::string(Strings::Name(Strings::curLang()));
-    return std::string("mailto:") + kSupportMail + "?subject=" + EscapeData(subject) + "&body=" + EscapeData(body);
+    // Each part is data: an "&", "=" or "#" in a text must not end it.
+    return std::string("mailto:") + kSupportMail + "?subject=" + net::Uri::EscapeDataString(subject) +
+           "&body=" + net::Uri::EscapeDataString(body);
 }
 
 void SettingsPanel::SendEmail() {

@@ -32,16 +32,6 @@ std::string HintKey(const char* which) {
     return gm ? gm->currentLevelLocal() + which : std::string(which);
 }
 
-int Coins() {
-    GameManager* gm = GameManager::instance();
-    return gm && gm->coinOfficer ? gm->coinOfficer->coins() : 0;
-}
-
-void Charge(int amount) {
-    GameManager* gm = GameManager::instance();
-    if (gm && gm->coinOfficer) gm->coinOfficer->CoinAdditionAndSubstraction(-amount);
-}
-
 void PlayClick() {
     if (AudioManager* am = AudioManager::instance()) am->PlaySound(AudioManager::SoundType::buttonClick);
 }
@@ -99,7 +89,7 @@ void ShowHintPanel::LateUpdate() {
 }
 
 void ShowHintPanel::Open() {
-    if (!alreadyOpened() && Coins() < cost()) {
+    if (!alreadyOpened() && Balance() < cost()) {
         PlayClick();
         if (GameManager* gm = GameManager::instance()) gm->OpenShopPanel();
         return;
@@ -109,7 +99,7 @@ void ShowHintPanel::Open() {
     if (GameManager* gm = GameManager::instance()) g_onHintUsed.Invoke(gm->currentLevel());
     if (!alreadyOpened()) {
         Play(AudioManager::SoundType::getCouns);
-        Charge(cost());
+        AddCoins(-cost());
         SetAlreadyOpened();
         g_purchased1.Invoke();
     }
@@ -160,7 +150,7 @@ void ShowHint2Panel::LateUpdate() {
 }
 
 void ShowHint2Panel::Open() {
-    if (!alreadyOpened() && Coins() < cost()) {
+    if (!alreadyOpened() && Balance() < cost()) {
         PlayClick();
         if (GameManager* gm = GameManager::instance()) gm->OpenShopPanel();
         return;
@@ -168,7 +158,7 @@ void ShowHint2Panel::Open() {
     isOpened() = true;
     if (!alreadyOpened()) {
         Play(AudioManager::SoundType::getCouns);
-        Charge(cost());
+        AddCoins(-cost());
         SetAlreadyOpened();
         g_purchased2.Invoke();
     }

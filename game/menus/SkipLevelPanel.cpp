@@ -21,16 +21,6 @@ engine::StaticState resetPanels{[] {
     g_quit = nullptr;
 }};
 
-int Coins() {
-    GameManager* gm = GameManager::instance();
-    return gm && gm->coinOfficer ? gm->coinOfficer->coins() : 0;
-}
-
-void AddCoins(int amount) {
-    GameManager* gm = GameManager::instance();
-    if (gm && gm->coinOfficer) gm->coinOfficer->CoinAdditionAndSubstraction(amount);
-}
-
 std::string StoryAndLevel() {
     GameManager* gm = GameManager::instance();
     if (!gm) return "";
@@ -75,7 +65,7 @@ void SkipLevelPanel::LateUpdate() {
 }
 
 void SkipLevelPanel::Open() {
-    if (Coins() < cost()) {
+    if (Balance() < cost()) {
         Play(AudioManager::SoundType::buttonClick);
         if (GameManager* gm = GameManager::instance()) gm->OpenShopPanel();
         return;

@@ -2,6 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/CoinOfficer.h"
+#include "game/core/GameManager.h"
 
 namespace game {
 
@@ -54,6 +56,16 @@ void SlidingPopUp::ShowBg(bool shown) {
 
 void SlidingPopUp::Play(AudioManager::SoundType sound) {
     if (AudioManager* am = AudioManager::instance()) am->PlaySound(sound);
+}
+
+int SlidingPopUp::Balance() {
+    GameManager* gm = GameManager::instance();
+    return gm && gm->coinOfficer ? gm->coinOfficer->coins() : 0;
+}
+
+void SlidingPopUp::AddCoins(int amount) {
+    GameManager* gm = GameManager::instance();
+    if (gm && gm->coinOfficer) gm->coinOfficer->CoinAdditionAndSubstraction(amount);
 }
 
 bool SlidingPopUp::BackKeyDown() { return Input::GetKeyDown(KeyCode::Escape); }

@@ -29,6 +29,9 @@ protected:
     void PlaceAt(Vector2 at);
     void ShowBg(bool shown);
     static void Play(AudioManager::SoundType sound);
+    // The player's coins (0 without a game object) and a change of them.
+    static int Balance();
+    static void AddCoins(int amount);
     static bool BackKeyDown();
 };
 

@@ -8,28 +8,11 @@
 #include "game/core/CoinOfficer.h"
 #include "game/core/GameManager.h"
 #include "game/services/FirebaseRemoteConfigController.h"
+#include "net/Uri.h"
 
 namespace game {
 
 using RC = FirebaseRemoteConfigController;
-
-namespace {
-// Percent-encodes everything but the unreserved characters.
-std::string Escape(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-}  // namespace
 
 void SocialMediaOfficer::SocialMediaButton::SetBulbAmount(int amount) const {
     if (bulbAmountText) bulbAmountText->SetText(std::to_string(amount));
@@ -93,7 +76,7 @@ void SocialMediaOfficer::OpenInstagram() {
             user = user.substr(std::string(prefix).size());
             break;
         }
-    Application::OpenURL("instagram://user?username=" + Escape(user));
+    Application::OpenURL("instagram://user?username=" + net::Uri::EscapeDataString(user));
     StartCoroutine(WebPageIfStillHere(page));
     Log("_instagram");
 }
