@@ -16,7 +16,9 @@
 #include "game/menus/GiftPanels.h"
 #include "game/menus/LevelBottomPanel.h"
 #include "game/menus/ShowHintPanel.h"
+#include "game/menus/QuitGamePanel.h"
 #include "game/menus/SkipLevelPanel.h"
+#include "game/menus/WatchAdPanel.h"
 
 namespace content::popups {
 

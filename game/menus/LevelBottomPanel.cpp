@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/menus/ShowHintPanel.h"
 #include "game/menus/SkipLevelPanel.h"
+#include "game/menus/WatchAdPanel.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "game/menus/SlidingPopUp.h"
 
+#include "base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/CoinOfficer.h"
@@ -66,6 +67,12 @@ int SlidingPopUp::Balance() {
 void SlidingPopUp::AddCoins(int amount) {
     GameManager* gm = GameManager::instance();
     if (gm && gm->coinOfficer) gm->coinOfficer->CoinAdditionAndSubstraction(amount);
+}
+
+std::string SlidingPopUp::StoryAndLevel() {
+    GameManager* gm = GameManager::instance();
+    if (!gm) return "";
+    return base::Format("{0}_{1:D3}", std::string(StoryName(gm->currentStory)), gm->currentLevel());
 }
 
 bool SlidingPopUp::BackKeyDown() { return Input::GetKeyDown(KeyCode::Escape); }

@@ -1,6 +1,8 @@
 #pragma once
 // What the pop-ups of the levels and menus share: a dimmed background shown while open, a panel
 // slid in from off screen (the running slide killed before each new one) and its parked place.
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Ease.h"
@@ -33,6 +35,10 @@ protected:
     static int Balance();
     static void AddCoins(int amount);
     static bool BackKeyDown();
+    // The current story and level for event names: "Joe_007".
+    static std::string StoryAndLevel();
+    // The parked y below the screen: -(half the parent's height + 500).
+    float BelowScreen() const { return -(ParentHalfHeight() + 500.0f); }
 };
 
 }  // namespace game

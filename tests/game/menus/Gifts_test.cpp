@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PlayerPrefsExtended.h"
 #include "game/menus/GiftPanels.h"
-#include "game/menus/SkipLevelPanel.h"
+#include "game/menus/QuitGamePanel.h"
 #include "tests/game/menus/MenuFixture.h"
 
 using namespace engine;

@@ -10,6 +10,7 @@
 #include "game/core/PopUpState.h"
 #include "game/menus/ShowHintPanel.h"
 #include "game/menus/SkipLevelPanel.h"
+#include "game/menus/WatchAdPanel.h"
 #include "tests/game/menus/MenuFixture.h"
 
 using namespace engine;
