@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/PlayerPrefsExtended.h"
-#include "game/menus/GiftPanels.h"
+#include "game/menus/DailyGiftPanel.h"
+#include "game/menus/GiftPanel.h"
+#include "game/menus/NotificationBulbGiftPanel.h"
 #include "game/menus/QuitGamePanel.h"
 #include "tests/game/menus/MenuFixture.h"
 
