@@ -17,6 +17,7 @@
 #include "game/menus/GiftPanel.h"
 #include "game/menus/NotificationBulbGiftPanel.h"
 #include "game/menus/LevelBottomPanel.h"
+#include "game/menus/ShowHint2Panel.h"
 #include "game/menus/ShowHintPanel.h"
 #include "game/menus/QuitGamePanel.h"
 #include "game/menus/SkipLevelPanel.h"

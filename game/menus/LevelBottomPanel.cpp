@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
+#include "game/menus/ShowHint2Panel.h"
 #include "game/menus/ShowHintPanel.h"
 #include "game/menus/SkipLevelPanel.h"
 #include "game/menus/WatchAdPanel.h"

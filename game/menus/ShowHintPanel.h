@@ -1,7 +1,7 @@
 #pragma once
-// The two hint pop-ups of a level: each sells one hint of the level for coins, once; a bought
-// hint stays bought (settings key: the level's scene name + "hint1" / "hint2") and reopens free.
-// Without enough coins the opening goes to the shop instead.
+// The first hint pop-up of a level: it sells the level's first hint for coins, once; a bought
+// hint stays bought (settings key: the level's scene name + "hint1") and reopens free. Without
+// enough coins the opening goes to the shop instead.
 #include "base/Event.h"
 #include "game/menus/SlidingPopUp.h"
 
@@ -18,28 +18,6 @@ public:
     float hiddenX = 0.0f;
 
     // 20, or 10 / 16 / 18 while the 50 / 20 / 10 % hint sale runs (the first of them that runs).
-    static int cost();
-    static bool alreadyOpened();
-    static void SetAlreadyOpened();
-
-    void Open();
-    void Close();
-
-protected:
-    void Awake() override;
-    void Start() override;
-    void LateUpdate() override;
-    void OnDestroy() override;
-};
-
-class ShowHint2Panel : public SlidingPopUp {
-public:
-    static bool& isOpened();
-    static Event<>& OnNewHintPurchased();
-    static ShowHint2Panel* instance();
-    float hiddenX = 0.0f;
-
-    // 30, or 15 / 24 / 27 in the sales.
     static int cost();
     static bool alreadyOpened();
     static void SetAlreadyOpened();

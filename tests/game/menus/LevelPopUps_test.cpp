@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PlayerPrefsExtended.h"
 #include "game/core/PopUpState.h"
+#include "game/menus/ShowHint2Panel.h"
 #include "game/menus/ShowHintPanel.h"
 #include "game/menus/SkipLevelPanel.h"
 #include "game/menus/WatchAdPanel.h"
