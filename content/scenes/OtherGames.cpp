@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/menus/CrossPromoItemActor.h"
+#include "game/menus/OpenHyperlinks.h"
+#include "game/menus/OtherGameConfig.h"
 #include "game/menus/OtherGamesPanel.h"
 
 namespace content {

@@ -8,17 +8,9 @@
 #include "engine/ui/Image.h"
 #include "game/Prelude.h"
 #include "game/Story.h"
+#include "game/menus/FeedbackControllerButton.h"
 
 namespace game {
-
-class ButtonExtended;
-
-class FeedbackControllerButton : public Behaviour {
-public:
-    Ref<ButtonExtended> btn;
-    Story story = Story::Tom;
-    Ref<Image> picker;
-};
 
 class FeedbackCollector : public Behaviour {
 public:

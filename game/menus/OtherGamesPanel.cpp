@@ -1,18 +1,13 @@
 #include "game/menus/OtherGamesPanel.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
-#include "base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/StaticState.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/Text.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Strings.h"
+#include "game/menus/OtherGameConfig.h"
 #include "game/services/FirebaseRemoteConfigController.h"
 
 namespace game {
@@ -21,35 +16,8 @@ namespace {
 Event<> g_opened;
 engine::StaticState resetOtherGames{[] { g_opened.RemoveAllListeners(); }};
 
-const char* kStore = "https://play.example/store/apps/details?id=";
-
 void Send(const char* name) { GameManager::LogFirebaseEvent(name); }
 }  // namespace
-
-// ---- the remote list
-
-std::vector<OtherGameConfig> OtherGameConfig::ParseList(const std::string& json) {
-    if (json.empty()) return {};
-    try {
-        nlohmann::json wrapped = nlohmann::json::parse("{\"items\":" + json + "}");
-        Wrapper w;
-        const nlohmann::json& items = wrapped.at("items");
-        if (!items.is_array()) return {};
-        for (const nlohmann::json& item : items) {
-            OtherGameConfig c;
-            c.id = item.value("id", std::string());
-            c.order = item.value("order", 0);
-            c.isActive = item.value("isActive", true);
-            w.items.push_back(std::move(c));
-        }
-        return w.items;
-    } catch (const std::exception& e) {
-        base::Log::Warning(std::string("[OtherGameConfig] Parse failed: ") + e.what());
-        return {};
-    }
-}
-
-// ---- the screen
 
 const std::vector<std::string>& OtherGamesPanel::FallbackOrder() {
     static const std::vector<std::string> order = {"ZorbelTest5", "Sopranix", "ZorbelTestAllStar", "ZorbelTest",
@@ -137,53 +105,5 @@ void OtherGamesPanel::CrandolinClickedEvent() { Send("c_try_our_other_games_cran
 void OtherGamesPanel::TolvaneClickedEvent() { Send("c_try_our_other_games_tolvane"); }
 void OtherGamesPanel::Zq5ClickedEvent() { Send("c_try_our_other_games_zorbel_test_5"); }
 void OtherGamesPanel::SopranixClickedEvent() { Send("c_try_our_other_games_zorbel_sopranix"); }
-
-// ---- links in texts
-
-std::string OpenHyperlinks::LinkOf(const std::string& linkId) {
-    const auto& links = OtherGamesPanel::Links();
-    if (linkId == "orsilune")
-        return links.at(Strings::curLang() == Strings::Language::TR ? "Drunesca" : "Orsilune");
-    if (linkId == "lunvarra") return std::string(kStore) + "com.drovik.lunvarra";
-    if (linkId == "zorbel_test") return links.at("ZorbelTest");
-    if (linkId == "zorbel_test4") return links.at("ZQ4");
-    if (linkId == "zovuzaRivoz_PopUp" || linkId == "zovuzaRivozLegends")
-        return FirebaseRemoteConfigController::GetZovuzaRivozStoreLink();
-    return "";
-}
-
-void OpenHyperlinks::OnPointerClick(PointerEventData* eventData) {
-    auto* text = gameObject()->GetComponent<Text>();
-    if (!text || !eventData) return;
-    Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
-    const Camera* camera = canvas && canvas->renderMode() != RenderMode::ScreenSpaceOverlay ? canvas->worldCamera() : nullptr;
-    std::string id = text->FindLinkIdAt(eventData->position, camera);
-    if (id.empty()) return;
-    std::string link = LinkOf(id);
-    if (!link.empty()) Application::OpenURL(link);
-}
-
-// ---- a promotion object in a scene
-
-CrossPromoItemActor::CrossPromoItemActor() {
-    const auto& links = OtherGamesPanel::Links();
-    promoLinks = {{PromoType::ZorbelTest3, links.at("ZQ3")},
-                  {PromoType::ZorbelTest4, links.at("ZQ4")},
-                  {PromoType::Bexorin, links.at("Bexorin")},
-                  {PromoType::_5791, links.at("5791")},
-                  {PromoType::Tolvane, links.at("Tolvane")}};
-    promoEvents = {{PromoType::ZorbelTest3, "c_try_our_other_games_zorbel_test_3"},
-                   {PromoType::ZorbelTest4, "c_try_our_other_games_zorbel_test_4"},
-                   {PromoType::Bexorin, "c_try_our_other_games_bexorin"},
-                   {PromoType::_5791, "c_try_our_other_games_5791"},
-                   {PromoType::Tolvane, "c_try_our_other_games_tolvane"}};
-}
-
-void CrossPromoItemActor::GoPromo() {
-    auto link = promoLinks.find(selectedCrossPromo);
-    if (link == promoLinks.end()) return;
-    Application::OpenURL(link->second);
-    if (auto e = promoEvents.find(selectedCrossPromo); e != promoEvents.end()) GameManager::LogFirebaseEvent(e->second);
-}
 
 }  // namespace game

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "game/menus/CrossPromoItemActor.h"
+#include "game/menus/OpenHyperlinks.h"
+#include "game/menus/OtherGameConfig.h"
 #include "game/menus/OtherGamesPanel.h"
 #include "game/services/FirebaseRemoteConfigController.h"
 #include "tests/game/menus/MenuFixture.h"
