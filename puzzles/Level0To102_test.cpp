@@ -2,6 +2,7 @@
 // out of its cup and the button left alone.
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Find.h"
@@ -24,7 +25,9 @@ TEST_F(PuzzleTest, Level0TheLionWinsByIconAndWrongAnimalsOnlyMark) {
         Play(std::string("tap ") + animal + "\n");
         EXPECT_TRUE(Shown("WrongIcon(Clone)"));
         EXPECT_EQ(h.Get("WrongIcon(Clone)").transform()->position(), h.Get(animal).transform()->position());
-        h.Advance(1.1f);
+        h.Advance(0.9f);
+        EXPECT_TRUE(Shown("WrongIcon(Clone)")) << "the mark shows for a second";
+        h.Advance(0.2f);
         EXPECT_FALSE(Shown("WrongIcon(Clone)")) << "the mark goes after a second";
         EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     }
@@ -61,6 +64,24 @@ TEST_F(PuzzleTest, Level1OnlyFortyOpens) {
     Solve();
     EXPECT_TRUE(Shown("CorrectIcon(Clone)"));
     EXPECT_TRUE(PassedOnce(2.0f));
+}
+
+// Level1 clicks only on digits; Level101 on every key.
+TEST_F(PuzzleTest, KeypadsClickOnTheKeysTheirLevelSays) {
+    struct Case {
+        const char* scene;
+        const char* key;
+        int clicks;
+    };
+    for (Case c : {Case{"Level1", "Key4", 1}, Case{"Level1", "Clear", 0}, Case{"Level1", "OK", 0},
+                   Case{"Level101", "Key4", 1}, Case{"Level101", "Clear", 1}, Case{"Level101", "OK", 1}}) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.key);
+        OpenScene(c.scene);
+        auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+        const int before = audio.PlayCount("button_click");
+        Play(std::string("tap ") + c.key + "\n");
+        EXPECT_EQ(audio.PlayCount("button_click") - before, c.clicks);
+    }
 }
 
 TEST_F(PuzzleTest, Level10SlidRightTheButtonComesBackFreshAndOnlyTheLeftWins) {

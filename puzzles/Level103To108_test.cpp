@@ -52,6 +52,18 @@ TEST_F(PuzzleTest, Level104AShakeWithoutTheLidHeldBreaksAndCanBeTriedAgain) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level104AFingerSlidOffTheLidNoLongerHoldsIt) {
+    OpenScene("Level104");
+    const int finger = h.input().Press("Lid");
+    h.input().MoveTo(finger, {540, 100}, 0.2f);
+    Play("shake\n");
+    EXPECT_TRUE(h.Get("Jar").GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("break"));
+    h.input().Release(finger);
+    h.Advance(2.0f);
+    EXPECT_TRUE(Shown("Wrong(Clone)"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+}
+
 TEST_F(PuzzleTest, Level106TheHatTakesTheHairOnlyTurnedOver) {
     OpenScene("Level106");
     Play("drag Hair Hat\n");

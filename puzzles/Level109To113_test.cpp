@@ -36,6 +36,14 @@ TEST_F(PuzzleTest, Level109WithoutTheSnareTheRabbitGetsHomeAndAllStartsAgain) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level109TheRabbitTakesThreeSecondsToGetHome) {
+    OpenScene("Level109");
+    Play("tap Hutch\n");
+    h.Advance(2.7f);
+    EXPECT_EQ(Effect(), nullptr) << "still running";
+    EXPECT_TRUE(EffectCame(0.5f));
+}
+
 TEST_F(PuzzleTest, Level110TheRubMustBeOneUnbrokenStroke) {
     OpenScene("Level110");
     Play("hold Baby 3\n");
@@ -97,7 +105,9 @@ TEST_F(PuzzleTest, Level113TheThirdTapLosesAndTheCountStartsAgain) {
     const engine::Vector3 apple1 = h.Get("Apple1").transform()->position();
     Play("tap Plate\ntap Plate\ntap Plate\n");
     EXPECT_FALSE(h.Get("Plate").GetComponent<game::DraggableItem>()->enabled());
-    ASSERT_TRUE(EffectCame(2.0f));
+    h.Advance(1.3f);
+    EXPECT_EQ(Effect(), nullptr) << "the cross waits half a second after the apple arrives";
+    ASSERT_TRUE(EffectCame(0.5f));
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 3.5f));
     h.Steps(1);
     EXPECT_EQ(h.Get("Apple1").transform()->position(), apple1);

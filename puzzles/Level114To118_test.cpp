@@ -27,7 +27,8 @@ TEST_F(PuzzleTest, Level114OnlyTheLanguagesOwnLetterFillsTheGap) {
     };
     const std::vector<std::string> letters{"LooseG", "LooseGBreve", "LooseUUmlaut"};
     for (Case c : {Case{Strings::Language::EN, "LooseG"}, Case{Strings::Language::TR, "LooseGBreve"},
-                   Case{Strings::Language::DE, "LooseUUmlaut"}, Case{Strings::Language::FR, ""}}) {
+                   Case{Strings::Language::DE, "LooseUUmlaut"}, Case{Strings::Language::FR, ""},
+                   Case{Strings::Language::RU, ""}}) {
         SCOPED_TRACE(std::string(Strings::Name(c.language)));
         h.Boot();
         Strings::SetCurLang(c.language);
@@ -38,6 +39,7 @@ TEST_F(PuzzleTest, Level114OnlyTheLanguagesOwnLetterFillsTheGap) {
         EXPECT_EQ(label->gameObject()->name(), "text");
         EXPECT_EQ(label->text(), "A") << "Latin letters in every language";
         EXPECT_FLOAT_EQ(label->fontSize(), 80.0f);
+        EXPECT_EQ(label->color(), engine::Color(0, 0, 0, 1)) << "opaque black";
         EXPECT_EQ(h.Get("KeyZ").transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text(), "Z");
         for (const std::string& letter : letters) {
             if (letter == c.right) continue;
@@ -86,6 +88,15 @@ TEST_F(PuzzleTest, Level116TheAnvilCracksOnlyAWalnutLyingOnTheBoard) {
     EXPECT_FALSE(Shown("AnvilShadow"));
     h.Advance(2.8f);
     EXPECT_EQ(Effect(), nullptr) << "3 s after the drop";
+    EXPECT_TRUE(PassedOnce());
+}
+
+// Only leaving its spot unsettles the walnut: the anvil passing over it does not.
+TEST_F(PuzzleTest, Level116TheAnvilSweptOverTheWalnutStillCracksIt) {
+    OpenScene("Level116");
+    Play("drag Walnut BoardSpot\n");
+    h.input().DragAlong("Anvil", {h.input().ScreenPositionOf("Walnut"), h.input().ScreenPositionOf("AboveBoard")});
+    EXPECT_FALSE(h.Get("Anvil").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_TRUE(PassedOnce());
 }
 

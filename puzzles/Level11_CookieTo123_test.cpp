@@ -51,6 +51,8 @@ TEST_F(PuzzleTest, Level120AMouseComesUpElsewhereUntilEveryHoleIsShut) {
     EXPECT_TRUE(StillUndecided(0.5f));
     OpenScene("Level120");
     Solve();
+    h.Advance(1.2f);
+    EXPECT_EQ(Effect(), nullptr) << "a second after the last mouse stayed down";
     EXPECT_TRUE(Shown("Lid1") && Shown("Lid2") && Shown("Lid3"));
     EXPECT_FALSE(Shown("Mouse1") || Shown("Mouse2") || Shown("Mouse3")) << "nobody came up";
     EXPECT_TRUE(PassedOnce());
@@ -72,6 +74,13 @@ TEST_F(PuzzleTest, Level121TheCardSplitsWhereTheBladeStands) {
     h.Advance(1.2f);
     EXPECT_NEAR(At("StarCardRight").x - At("StarCardLeft").x, 100.0f, 0.5f) << "the halves part";
     EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level121ACardThatLeftTheBladeBeforeTheDropStaysWhole) {
+    OpenScene("Level121");
+    h.input().DragAlong("StarCard", {h.input().ScreenPositionOf("Cutter"), {200, 1500}});
+    EXPECT_FALSE(Shown("StarCardLeft"));
+    EXPECT_TRUE(StillUndecided(2.0f));
 }
 
 TEST_F(PuzzleTest, Level122ScissorsOnARockLoseAndAPaperCutTooEarlyCannotWin) {
@@ -98,13 +107,16 @@ TEST_F(PuzzleTest, Level122ScissorsOnARockLoseAndAPaperCutTooEarlyCannotWin) {
 }
 
 TEST_F(PuzzleTest, Level122InChineseThePapersAreCloth) {
-    h.Boot();
-    game::Strings::SetCurLang(game::Strings::Language::CNT);
-    OpenScene("Level122");
-    EXPECT_EQ(h.Get("paper1").GetComponent<engine::Image>()->sprite().name(), "Cloth");
-    EXPECT_EQ(Rect("paper2").sizeDelta(), engine::Vector2(240, 240));
-    Solve();
-    EXPECT_TRUE(PassedOnce());
+    for (auto language : {game::Strings::Language::CNS, game::Strings::Language::CNT}) {
+        SCOPED_TRACE(std::string(game::Strings::Name(language)));
+        h.Boot();
+        game::Strings::SetCurLang(language);
+        OpenScene("Level122");
+        EXPECT_EQ(h.Get("paper1").GetComponent<engine::Image>()->sprite().name(), "Cloth");
+        EXPECT_EQ(Rect("paper2").sizeDelta(), engine::Vector2(240, 240));
+        Solve();
+        EXPECT_TRUE(PassedOnce());
+    }
 }
 
 TEST_F(PuzzleTest, Level123TheSignsFallInEitherOrderAndTheSumWinsOnce) {

@@ -2,6 +2,7 @@
 // out of a pocket and the four fish.
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -69,7 +70,10 @@ TEST_F(PuzzleTest, Level125TheSyllablesOnlyInOrder) {
     h.Steps(1);
     EXPECT_TRUE(Shown("SyllableOne") && Shown("SyllableTwo") && Shown("SyllableThree"));
     EXPECT_EQ(Word(), "");
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int snaps = audio.PlayCount("snap");
     Solve();
+    EXPECT_EQ(audio.PlayCount("snap") - snaps, 3) << "each syllable snaps";
     EXPECT_EQ(Word(), "VICTORY");
     EXPECT_TRUE(PassedOnce());
 }
@@ -99,6 +103,12 @@ TEST_F(PuzzleTest, Level126OnlyAPullToTheRightTakesTheWallet) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level126JustOverATenthOfTheWidthIsEnough) {
+    OpenScene("Level126");
+    Play("drag Wallet 820,810 0.6\n");  // 160 of 1080 pixels (the last frame sees about 130)
+    EXPECT_TRUE(PassedOnce());
+}
+
 TEST_F(PuzzleTest, Level126TheIndonesianBoySmilesHisOwnWay) {
     h.Boot();
     Strings::SetCurLang(Strings::Language::IN);
@@ -118,6 +128,8 @@ TEST_F(PuzzleTest, Level127EachFishOnceAndTheFourthDifferentOneWins) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Play("drag FishFood Fish4\n");
     EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
+    EXPECT_EQ(h.Get("Correct(Clone)").transform()->parent(), h.Get("FishFood").transform()->parent())
+        << "beside the food, not on it";
     EXPECT_FALSE(Shown("FoodFlakes"));
     // More food after the last fish: a mark at most, no second win.
     Play("drag FishFood Fish1\n");

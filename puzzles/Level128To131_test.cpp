@@ -81,6 +81,7 @@ TEST_F(PuzzleTest, Level12_BlueBallTakesOnlyTheFlag) {
     EXPECT_EQ(h.Get("BlueBall").GetComponent<engine::Image>()->sprite().name(), "GreenBall");
     ASSERT_TRUE(Shown("Goal(Clone)"));
     EXPECT_EQ(h.Get("Goal(Clone)").transform()->position(), h.Get("BlueBall").transform()->position());
+    EXPECT_EQ(h.Get("Goal(Clone)").transform()->parent(), h.Get("BlueBall").transform()->parent());
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -91,6 +92,7 @@ TEST_F(PuzzleTest, Level13FebruaryAndOnlyOnce) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Play("tap February\ntap February\ntap May\n");
     EXPECT_EQ(EffectCount("Tick(Clone)"), 1);
+    EXPECT_FALSE(h.Get("February").GetComponent<engine::Button>()->interactable());
     EXPECT_GE(EffectCount("Cross(Clone)"), 1) << "still marked after the right answer";
     EXPECT_TRUE(PassedOnce());
 }
@@ -115,11 +117,13 @@ TEST_F(PuzzleTest, Level131EachSpecialMatchHasItsOwnGoals) {
     struct Case {
         const char* drag;
         bool won;
+        const char* placed = "";
     };
     for (Case c : {Case{"drag Match2 trigger1\n", false}, Case{"drag SpecialMatch trigger3\n", false},
                    Case{"drag SpecialMatch2 trigger1\n", false}, Case{"drag SpecialMatch2 trigger2\n", false},
-                   Case{"drag SpecialMatch trigger1\n", true}, Case{"drag SpecialMatch trigger2\n", true},
-                   Case{"drag SpecialMatch2 trigger3\n", true}}) {
+                   Case{"drag SpecialMatch trigger1\n", true, "PlacedMatch1"},
+                   Case{"drag SpecialMatch trigger2\n", true, "PlacedMatch2"},
+                   Case{"drag SpecialMatch2 trigger3\n", true, "PlacedMatch3"}}) {
         SCOPED_TRACE(c.drag);
         OpenScene("Level131");
         std::vector<engine::Vector3> before;
@@ -127,6 +131,8 @@ TEST_F(PuzzleTest, Level131EachSpecialMatchHasItsOwnGoals) {
         Play(c.drag);
         h.Advance(0.7f);
         EXPECT_EQ(AttemptOutcome() == Outcome::Won, c.won);
+        for (const char* placed : {"PlacedMatch1", "PlacedMatch2", "PlacedMatch3"})
+            EXPECT_EQ(Shown(placed), std::string(placed) == c.placed) << placed;
         if (!c.won) {
             int i = 0;
             for (const char* n : {"Match2", "SpecialMatch", "SpecialMatch2"}) {

@@ -59,6 +59,15 @@ TEST_F(PuzzleTest, Level134TheArrowOnlyHitsTheTargetHeldLarge) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level134TwoFingersOffTheTargetScaleNothing) {
+    OpenScene("Level134");
+    const int first = h.input().Press(engine::Vector2(200, 300));
+    h.input().Drag(engine::Vector2(300, 400), engine::Vector2(700, 800), 0.3f);
+    h.input().Release(first);
+    h.Steps(1);
+    EXPECT_FLOAT_EQ(Rect("Target").localScale().x, 1.0f);
+}
+
 TEST_F(PuzzleTest, Level135TheBlocksChooseTheWay) {
     struct Case {
         const char* taps;
@@ -112,6 +121,8 @@ TEST_F(PuzzleTest, Level136TheLetterFollowsTheLanguage) {
     };
     for (Case c : {Case{Strings::Language::EN, "LetterKey6"}, Case{Strings::Language::TR, "LetterKey4"},
                    Case{Strings::Language::RU, "LetterKey4"}, Case{Strings::Language::FR, "LetterKey6"},
+                   Case{Strings::Language::ES, "LetterKey4"}, Case{Strings::Language::PT, "LetterKey4"},
+                   Case{Strings::Language::DE, "LetterKey4"}, Case{Strings::Language::IT, "LetterKey4"},
                    Case{Strings::Language::JP, "LetterKey6"}}) {
         SCOPED_TRACE(std::string(Strings::Name(c.language)));
         h.Boot();

@@ -11,6 +11,7 @@
 #include "game/core/AutoDestroySelf.h"
 #include "game/kit/ButtonExtended.h"
 #include "puzzles/PuzzleKit.h"
+#include "puzzles/PuzzleScenes.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -31,6 +32,10 @@ protected:
             auto* rub = content::scene::Picture(s.root, "Glass", {0, 0}, {400, 400});
             rub->AddComponent<game::ButtonExtended>();
             content::scene::Label(s.root, "Field", {0, 600}, {400, 120}, "");
+            for (const char* name : {"Left", "Right"}) {
+                auto* b = content::scene::Picture(s.root, name, {name[0] == 'L' ? -300.0f : 300.0f, -600}, {300, 300});
+                b->AddComponent<game::ButtonExtended>();
+            }
         });
         OpenScene("PuzzleFrame");
     }
@@ -67,6 +72,8 @@ TEST_F(PuzzleFrameTest, AWrongAnswerResetsWhenTheCrossHasGoneAndTheLevelCanStill
     ASSERT_EQ(EffectCount(), 1);
     EXPECT_EQ(engine::FindObjectOfType<game::AutoDestroySelf>()->transform()->position(),
               h.Get("Glass").transform()->position());
+    EXPECT_EQ(engine::FindObjectOfType<game::AutoDestroySelf>()->transform()->parent(), level().transform())
+        << "at X is still a child of the level";
     h.Advance(2.9f);
     EXPECT_EQ(resets, 0) << "the scene stays as the wrong move left it while the cross shows";
     ASSERT_TRUE(h.RunUntil([&] { return resets == 1; }, 1.0f));
@@ -114,6 +121,69 @@ TEST_F(PuzzleFrameTest, TheCounterNeverGoesBelowZero) {
     EXPECT_EQ(h.Get("Field").GetComponent<engine::Text>()->text(), "0");
     counter.SetCurrentCount(counter.currentCount() + 1);
     EXPECT_EQ(h.Get("Field").GetComponent<engine::Text>()->text(), "1");
+    counter.SetCurrentCount(3);
+    counter.SetCurrentCount(-1);
+    EXPECT_EQ(counter.currentCount(), 3) << "a negative value is ignored, not taken as 0";
+    EXPECT_EQ(h.Get("Field").GetComponent<engine::Text>()->text(), "3");
+}
+
+TEST_F(PuzzleFrameTest, AWinByIconShowsItsIconForASecondThenPasses) {
+    WinByIcon(level(), ::puzzles::scene::MarkPrefab("Icon"), Under(level()));
+    h.Advance(0.9f);
+    EXPECT_TRUE(Shown("Icon(Clone)"));
+    EXPECT_EQ(Passes(), 0);
+    EXPECT_TRUE(PassedOnce(0.5f));
+}
+
+// The finger must move more than the threshold from one frame to the next: a slow finger never
+// rubs, however far it goes in the end.
+TEST_F(PuzzleFrameTest, ARubCountsOnlyStepsBeyondTheThreshold) {
+    struct Case {
+        float step;  // pixels per frame, always the same way
+        bool rubs;
+    };
+    for (Case c : {Case{2.0f, false}, Case{3.0f, false}, Case{4.0f, true}}) {
+        SCOPED_TRACE(c.step);
+        Rubbed glass{&*h.Get("Glass").GetComponent<game::ButtonExtended>()};
+        RubGesture rub;
+        rub.Wire(level(), {&glass});
+        Vector2 at = h.input().ScreenPositionOf("Glass") - Vector2(60, 0);
+        const int pointer = h.input().Press(at);
+        rub.Step({});
+        const float pressed = glass.timer;
+        for (int i = 0; i < 30; ++i) {
+            at.x += c.step;
+            h.input().MoveTo(pointer, at);
+            rub.Step({});
+        }
+        EXPECT_EQ(glass.timer > pressed + 0.1f, c.rubs) << glass.timer;
+        h.input().Release(pointer);
+        h.Steps(1);
+    }
+}
+
+TEST_F(PuzzleFrameTest, ASimultaneousPressNeedsTheOtherButtonStillHeld) {
+    SimultaneousPress both;
+    int all = 0, lone = 0;
+    both.Wire(level(), {&*h.Get("Left").GetComponent<game::ButtonExtended>(),
+                        &*h.Get("Right").GetComponent<game::ButtonExtended>()},
+              [&] { ++all; }, [&] { ++lone; });
+    const int left = h.input().Press("Left");
+    h.Steps(1);
+    h.input().Release(left);
+    h.Steps(1);
+    const int right = h.input().Press("Right");
+    h.Steps(1);
+    EXPECT_EQ(all, 0) << "the left one was let go first";
+    EXPECT_EQ(lone, 2);
+    const int again = h.input().Press("Left");
+    h.Steps(1);
+    EXPECT_EQ(all, 1);
+    EXPECT_EQ(both.presses, 2);
+    h.input().Release(again);
+    h.input().Release(right);
+    h.Steps(1);
+    EXPECT_EQ(both.presses, 0);
 }
 
 TEST_F(PuzzleFrameTest, ARubCountsOnlyWhileTheFingerMoves) {

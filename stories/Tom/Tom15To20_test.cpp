@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
@@ -76,6 +77,17 @@ TEST_F(TomLevelTest, Tom16TheCoconutHitsOnlyAtTheSecondPlaceWithTomOnTheStone) {
     EXPECT_TRUE(Passed());
 }
 
+// A press while the monkey is on its way to its next place does nothing.
+TEST_F(TomLevelTest, Tom16NoThrowWhileTheMonkeyMoves) {
+    Open(16);
+    Play("drag TomSide 240,1160\ntap Coconut\n");
+    h.Advance(0.7f);
+    EXPECT_EQ(tomtest::Played(h, "tom16_coconut_drop"), 0);
+    EXPECT_EQ(At("Coconut"), Vector2(250, 760));
+    Play("drag TomSide specialPos\ntap Coconut\n");
+    EXPECT_TRUE(Passed());
+}
+
 TEST_F(TomLevelTest, Tom17TheFeatherMustBurnToLightThePit) {
     Open(17);
     EXPECT_LT(h.Get("Feather").GetComponent<engine::Image>()->color().r, 1.0f);
@@ -84,18 +96,28 @@ TEST_F(TomLevelTest, Tom17TheFeatherMustBurnToLightThePit) {
     EXPECT_TRUE(h.Get("Feather").GetComponent<engine::Image>()->color() == engine::Color(1, 1, 1, 1));
     EXPECT_FALSE(Shown("PitFire"));
     EXPECT_FALSE(Shown("Smoke"));
+    Play("drag Feather sunTrigSmall\n");  // the small sun is too weak
+    EXPECT_FALSE(Shown("FeatherFire"));
     Play("drag Feather sunTrigBig\n");
     EXPECT_TRUE(Shown("FeatherFire"));
     Play("drag Feather fireTrig\n");
     EXPECT_TRUE(Shown("PitFire"));
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Smoke"); }, 1.2f));
     // Rising it cannot be taken.
+    auto* smoke = h.Get("Smoke").GetComponent<game::DraggableItem>();
+    EXPECT_FALSE(smoke->enabled());
     const Vector2 rising = At("Smoke");
     Play("drag Smoke sunTrigSmall\n");
     h.Advance(1.0f);
     EXPECT_EQ(At("Smoke"), Vector2(150, 0));
     EXPECT_NE(rising, At("Smoke"));
+    EXPECT_TRUE(smoke->enabled());
     EXPECT_TRUE(StillUndecided(0.5f));
+    // The pit lights once: the burning feather brought back sends up no second smoke.
+    Play("drag Feather 300,1500\ndrag Feather fireTrig\n");
+    h.Advance(1.2f);
+    EXPECT_EQ(At("Smoke"), Vector2(150, 0));
+    EXPECT_EQ(tomtest::Played(h, "tom17_smoke"), 1);
     Play("drag Smoke sunTrigSmall\n");
     EXPECT_TRUE(Passed());
 }
@@ -196,6 +218,39 @@ TEST_F(TomLevelTest, Tom19AHiddenCharacterStaysInTheBushThroughAFailure) {
     EXPECT_TRUE(h.Get("Mick").GetComponent<game::DraggableItem>()->enabled());
     Play("waitfor LionsWatching\nwaitfor LionsAway\ndrag Mick leaves\n");
     EXPECT_TRUE(Passed());
+}
+
+// The lions look away for 2 s and at the player for 2 s in turn, and keep that beat after a
+// cross; the bush is of use once it has come into reach, and whoever hides in it is safe.
+TEST_F(TomLevelTest, Tom19TheLionsKeepTheirBeat) {
+    Open(19);
+    auto secondsUntil = [&](const char* cue) {
+        int frames = 0;
+        while (!Shown(cue) && frames < 600) {
+            h.Step();
+            ++frames;
+        }
+        return static_cast<float>(frames) * testkit::kFrame;
+    };
+    Play("shake\n");
+    h.Advance(0.5f);
+    auto* bush = h.Get("leaves").GetComponent<engine::BoxCollider2D>();
+    EXPECT_FALSE(bush->enabled()) << "on its way";
+    h.Advance(0.6f);
+    EXPECT_TRUE(bush->enabled());
+    secondsUntil("LionsWatching");
+    EXPECT_NEAR(secondsUntil("LionsAway"), 2.0f, 0.1f);
+    Play("drag Tom leaves\nwaitfor LionsWatching\n");
+    EXPECT_FALSE(EffectCame(1.5f)) << "Tom in the bush and Mick in the grass are safe";
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Play("waitfor LionsAway\nwaitfor LionsWatching\ndrag Mick 200,1500\n");
+    ASSERT_TRUE(Effect());
+    ASSERT_TRUE(h.RunUntil([&] { return !Effect(); }, 4.0f));
+    // A fresh beat from the restart: 2 s away, 2 s looking, 2 s away.
+    EXPECT_TRUE(Shown("LionsAway"));
+    EXPECT_NEAR(secondsUntil("LionsWatching"), 2.0f, 0.1f);
+    EXPECT_NEAR(secondsUntil("LionsAway"), 2.0f, 0.1f);
+    EXPECT_NEAR(secondsUntil("LionsWatching"), 2.0f, 0.1f);
 }
 
 // Released at -39 degrees the tree can be turned further; at -40 or beyond it locks and the clip

@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Image.h"
+#include "game/kit/DraggableItem.h"
 #include "stories/Tom/TomLevelTest.h"
 
 namespace {
@@ -42,6 +43,20 @@ TEST_F(TomLevelTest, Tom1RubbedTwoSecondsLaughsAndWins) {
     EXPECT_FALSE(Effect());
     EXPECT_TRUE(EffectCame(1.1f));
     EXPECT_TRUE(Passed());
+}
+
+// The story's start is reported at every start of its first level, a replay too.
+TEST_F(TomLevelTest, Tom1EveryStartReportsTheStory) {
+    auto starts = [&] {
+        auto events = h.AnalyticsEvents();
+        return std::count(events.begin(), events.end(), "c_start_story_tom");
+    };
+    Open(1);
+    h.Step();
+    EXPECT_EQ(starts(), 1);
+    Open(1);
+    h.Step();
+    EXPECT_EQ(starts(), 2);
 }
 
 // Only a finger that moves more than three pixels a frame rubs; resting or creeping adds nothing.
@@ -83,6 +98,7 @@ TEST_F(TomLevelTest, Tom2TheMeatAtTomWins) {
     EXPECT_TRUE(StillUndecided(1.5f));
     EXPECT_TRUE(Shown("Meat"));
     Solve();
+    EXPECT_EQ(tomtest::Played(h, "snap"), 1);
     EXPECT_FALSE(Shown("Meat"));
     EXPECT_EQ(SpriteOf(h, "TomFace"), "tom2_tom_happy");
     EXPECT_TRUE(Passed());
@@ -114,9 +130,12 @@ TEST_F(TomLevelTest, Tom3TheFishOnlyWhileTheManLooksAway) {
         EXPECT_TRUE(Shown("GuyHeadAngry"));
         EXPECT_FALSE(Shown("GuyHeadHappy"));
         // Gliding back it cannot be taken.
+        auto* fish = h.Get("Fish").GetComponent<game::DraggableItem>();
+        EXPECT_FALSE(fish->enabled());
         Play("drag Fish Cat\n");
         h.Advance(1.1f);
         EXPECT_EQ(At("Fish"), start);
+        EXPECT_TRUE(fish->enabled());
         EXPECT_TRUE(Shown("GuyHeadHappy"));
         EXPECT_EQ(AttemptOutcome(), Outcome::Open);
         Solve();
@@ -187,6 +206,10 @@ TEST_F(TomLevelTest, Tom5ThreeBreathsBurstTheBalloonAndWakeTom) {
     h.Advance(0.6f);
     EXPECT_EQ(SpriteOf(h, "Baloon"), "Baloon");
     EXPECT_TRUE(Shown("MouthAngry"));
+    Play("drag Baloon Bowl\n");  // only his mouth blows it up
+    h.Advance(0.6f);
+    EXPECT_EQ(SpriteOf(h, "Baloon"), "Baloon");
+    EXPECT_TRUE(Shown("MouthAngry"));
     const char* sprites[] = {"tom5_baloon_1", "tom5_baloon_2", "tom5_baloon_3"};
     for (const char* sprite : sprites) {
         SCOPED_TRACE(sprite);
@@ -221,6 +244,15 @@ TEST_F(TomLevelTest, Tom5NoBreathWhileTheBalloonComesBack) {
     EXPECT_TRUE(Shown("Baloon")) << "only two breaths so far";
     Play("drag Baloon mouthTrig\nwaitfor TomAwake\ndrag TomAwake Bowl\n");
     EXPECT_TRUE(Passed());
+}
+
+// Taken up again halfway home after a breath, the balloon does not follow the finger.
+TEST_F(TomLevelTest, Tom5TheBalloonIsFreeOnlyBackAtItsStart) {
+    Open(5);
+    Play("drag Baloon mouthTrig\nwait 0.7\ndrag Baloon mouthTrig\n");
+    h.Advance(1.5f);
+    EXPECT_EQ(SpriteOf(h, "Baloon"), "tom5_baloon_1");
+    EXPECT_TRUE(h.Get("Baloon").GetComponent<game::DraggableItem>()->enabled());
 }
 
 float HatAngle(testkit::GameHarness& h) { return h.Get("Hat").transform()->localEulerAngles().z; }
@@ -298,6 +330,16 @@ TEST_F(TomLevelTest, Tom7TheWetSofaSendsTheManAcrossAndFreesTheKey) {
     EXPECT_TRUE(Shown("DoorOpen"));
     EXPECT_EQ(SpriteOf(h, "TomFace"), "tom7_tom_happy");
     EXPECT_TRUE(Passed());
+}
+
+// Water left on the sofa while he sleeps pours the moment he gets up.
+TEST_F(TomLevelTest, Tom7WaterLeftOnTheSofaPoursAsHeGetsUp) {
+    Open(7);
+    Play("drag Water sofaTrigger\n");
+    h.Advance(0.5f);
+    EXPECT_FALSE(Shown("WaterFalling"));
+    Play("tap Remote\n");
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("WaterFalling"); }, 0.3f));
 }
 
 // Back on a dry sofa the man sleeps again, and the remote gets him up once more.

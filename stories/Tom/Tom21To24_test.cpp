@@ -107,6 +107,17 @@ TEST_F(TomLevelTest, Tom22AWrongShakeOrNoShakeStartsTheRunAgain) {
     EXPECT_TRUE(Passed());
 }
 
+// Shaken before either reaches the bridge, both stop where they are; the cross follows.
+TEST_F(TomLevelTest, Tom22RunnersShortOfTheMiddleStopAtAShake) {
+    Open(22);
+    Play("shake\n");
+    const Vector2 tom = At("Tom"), lion = At("Lion");
+    h.Advance(0.5f);
+    EXPECT_EQ(At("Tom"), tom);
+    EXPECT_EQ(At("Lion"), lion);
+    EXPECT_TRUE(EffectCame(2.0f));
+}
+
 // A shake after the lion's run has ended is too late: no broken bridge, no second answer, one
 // restart.
 TEST_F(TomLevelTest, Tom22AShakeAfterTheRunEndedChangesNothing) {
@@ -177,15 +188,21 @@ TEST_F(TomLevelTest, Tom24TheSnakeHissesUntilTheLeavesBurn) {
     EXPECT_EQ(Played(h, "tom24_snake_hiss"), 1);
     h.Advance(10.1f);
     EXPECT_EQ(Played(h, "tom24_snake_hiss"), 2);
+    Play("drag WetLeaves 1000,180\ndrag WetLeaves lion\n");  // round the pit: only the fire makes smoke
+    EXPECT_TRUE(Shown("WetLeaves"));
+    EXPECT_FALSE(Shown("Smoke"));
     Play("drag WetLeaves firePit\n");
     EXPECT_FALSE(Shown("WetLeaves"));
     ASSERT_TRUE(Shown("Smoke"));
+    auto* smoke = h.Get("Smoke").GetComponent<game::DraggableItem>();
+    EXPECT_FALSE(smoke->enabled());
     // Until the smoke has risen it cannot be taken.
     const Vector2 rising = At("Smoke");
     Play("drag Smoke lion\n");
     h.Advance(1.0f);
     EXPECT_FALSE(Shown("SmokeOnLion"));
     EXPECT_NE(At("Smoke"), rising);
+    EXPECT_TRUE(smoke->enabled());
     h.Advance(10.0f);
     EXPECT_EQ(Played(h, "tom24_snake_hiss"), 2) << "no hiss once the leaves are in the fire";
     // Put straight onto the lion: the tick comes with the end of the lion's 2 s clip, without a

@@ -11,6 +11,7 @@
 namespace {
 
 using engine::Vector2;
+using tomtest::Played;
 using tomtest::TomLevelTest;
 
 float ScaleOf(testkit::GameHarness& h, const char* name) { return h.Get(name).transform()->localScale().x; }
@@ -73,6 +74,18 @@ TEST_F(TomLevelTest, Tom25EachArmMustBeFull) {
         if (c.wins) EXPECT_TRUE(Passed());
         else EXPECT_TRUE(EffectCame(2.5f));
     }
+}
+
+// The fight button is dead through a fight, and the cross comes a second after the cloud has
+// settled.
+TEST_F(TomLevelTest, Tom25TheCrossComesASecondAfterTheCloud) {
+    Open(25);
+    Play("tap FightButton\n");
+    EXPECT_FALSE(h.Get("FightButton").GetComponent<engine::Button>()->interactable());
+    Play("tap FightButton\n");
+    EXPECT_EQ(tomtest::Played(h, "tom25_fight"), 1);
+    EXPECT_TRUE(StillUndecided(2.7f));
+    EXPECT_TRUE(EffectCame(0.5f));
 }
 
 // The strength is tested again when the cloud settles: arms pumped full after the first test win
@@ -139,6 +152,7 @@ TEST_F(TomLevelTest, Tom26TheLionFallsInThreeStagesInOrder) {
     // The lion drops when the cloud has faded, a second after the fourth apple is eaten.
     h.Advance(1.0f);
     EXPECT_FALSE(Shown("LionKnockedOut"));
+    EXPECT_FALSE(Sent("c_complete_story_tom")) << "reported with the knock-out";
     EXPECT_TRUE(h.RunUntil([&] { return Shown("LionKnockedOut"); }, 0.6f));
     EXPECT_TRUE(Sent("c_complete_story_tom"));
     EXPECT_TRUE(Passed());
@@ -154,6 +168,30 @@ TEST_F(TomLevelTest, Tom26TheGorillaKnocksTheLionAtEveryContact) {
     EXPECT_TRUE(h.RunUntil([&] { return Shown("LionStartled"); }, 0.7f));
 }
 
+// The lion's stages open once its spin has ended: a poke while the knocked lion still spins does
+// nothing, the stick pokes once, and apples eaten while the scared lion spins come back.
+TEST_F(TomLevelTest, Tom26EachStageOpensWhenTheLionHasLanded) {
+    Open(26);
+    Play("drag Gorilla lion\n");
+    Play(kStick);  // the lion still spins
+    h.Advance(0.7f);
+    EXPECT_FALSE(Shown("LionStartled"));
+    EXPECT_FLOAT_EQ(ScaleOf(h, "Snake"), 0.4f);
+    Play("drag Apple1 boar\ndrag Apple2 boar\ndrag Apple3 boar\n");
+    Play(kStick);
+    Play("wait 0.3\n");
+    Play(kStick);  // poked once: the stick is done
+    // The scared lion spins from 1.5 s to 2.5 s after the poke; the fourth apple is eaten within it.
+    ASSERT_TRUE(h.RunUntil([&] { return Played(h, "tom26_lion_fall2") == 1; }, 1.5f));
+    Play("drag Apple4 boar\n");
+    h.Advance(0.6f);
+    EXPECT_EQ(Played(h, "tom26_lion_scared"), 1);
+    EXPECT_TRUE(h.Get("Apple4").GetComponent<game::DraggableItem>()->enabled()) << "given back";
+    EXPECT_TRUE(StillUndecided(1.5f));
+    Play(kApples);
+    EXPECT_TRUE(Passed());
+}
+
 // Each press of the end screen's button opens the start screen. (The level flow plays the
 // story's end marker as a new start, so the screen is opened here by its scene's name.)
 TEST_F(TomLevelTest, Tom999LeadsBackToTheStartScreen) {
@@ -166,6 +204,7 @@ TEST_F(TomLevelTest, Tom999LeadsBackToTheStartScreen) {
         Play("tap BackToStoriesButton\n");
         EXPECT_TRUE(h.WaitForScene("StartScreen", 3.0f));
         EXPECT_EQ(h.game().GetCurrentLevel(game::Story::Tom), 0);
+        EXPECT_EQ(h.game().lastCalledFrom, "Tom999");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -234,11 +235,13 @@ TEST_F(TomLevelTest, Tom13TheSocksOnlyAfterTheLever) {
     EXPECT_TRUE(StillUndecided(1.0f));
     Play("tap Lever\n");
     EXPECT_TRUE(Shown("WomanLeaning"));
+    EXPECT_TRUE(Shown("SocksRolled")) << "they open as they are first taken";
     Play("drag Socks 800,600\n");
     EXPECT_TRUE(Shown("SocksOpen"));
     EXPECT_FALSE(Shown("SocksRolled"));
     EXPECT_TRUE(StillUndecided(1.0f));
     Play("tap Lever\ndrag Socks sockTrig\n");
+    EXPECT_EQ(tomtest::Played(h, "tom13_chair_tip"), 1) << "the lever works once";
     EXPECT_TRUE(Shown("TomWithSocks"));
     EXPECT_TRUE(Passed());
 }
@@ -267,6 +270,24 @@ TEST_F(TomLevelTest, Tom14TheCloudsLineUpWithinTheColumn) {
         h.Step();
         EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
     }
+}
+
+// The verdict is the clouds' at the press: lined up while Tom falls they do not catch him, and
+// the button stays dead until the cross has gone.
+TEST_F(TomLevelTest, Tom14TheVerdictIsTakenAtThePress) {
+    Open(14);
+    auto* button = h.Get("JumpButton").GetComponent<engine::Button>();
+    Play("tap JumpButton\n");
+    for (const char* cloud : {"Cloud1", "Cloud2", "Cloud3"}) Rect(cloud).SetAnchoredPosition({0, Rect(cloud).anchoredPosition().y});
+    ASSERT_TRUE(EffectCame(2.0f));
+    EXPECT_NE(SpriteOf(h, "TomFace"), "tom14_tom_happy");
+    EXPECT_FALSE(button->interactable());
+    ASSERT_TRUE(h.RunUntil([&] { return !Effect(); }, 4.0f));
+    h.Step();
+    EXPECT_TRUE(button->interactable());
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Play("tap JumpButton\n");
+    EXPECT_TRUE(Passed());
 }
 
 TEST_F(TomLevelTest, Tom14AFallenTomTriesAgain) {
