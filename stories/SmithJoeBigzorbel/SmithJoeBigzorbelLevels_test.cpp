@@ -22,6 +22,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel12.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel13.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel14.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel15.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -211,6 +212,19 @@ const std::vector<Row>& Rows() {
              r.Expect("a blade named sword on Joe's arm", l.joeArm && engine::GameObject::Find("sword") &&
                                                              engine::GameObject::Find("sword")->GetComponent<engine::Collider2D>());
          }},
+        {15, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel15>();
+             r("lab", l.lab)("smith", l.smith)("joePos", l.joePos)("smithPos", l.smithPos)("handle", l.handle)(
+                 "bigzorbelArm", l.bigzorbelArm)("bigzorbel", l.bigzorbel)("joe", l.joe)("joeShield", l.joeShield)(
+                 "joeSword", l.joeSword)("draggableSword", l.draggableSword)("tube", l.tube)("tubeBroken", l.tubeBroken)(
+                 "arachno", l.arachno)("web", l.web)("smithWeb", l.smithWeb)("arachnoFaces", l.arachnoFaces, 2)("joeArm", l.joeArm)(
+                 "arachnoPos", l.arachnoPos)("joePos2", l.joePos2)("trashLid", l.trashLid);
+             r.Sounds({&l.isimlerKayma, &l.labExplode, &l.orumcekAgi, &l.openGarbage, &l.sword, &l.monsterNo});
+             r.Contact("trashLid", l.trashLid.get(), "trashLid").Contact("draggableSword", l.draggableSword ? l.draggableSword->GetComponent<DraggableItem>() : nullptr, "draggableSword");
+             r.Expect("the lab is heard", l.lab && l.lab->isPlaying());
+             r.Expect("what comes later starts hidden", Hidden(l.arachno) && Hidden(l.web) && Hidden(l.joeShield) &&
+                                                          Hidden(l.draggableSword) && Hidden(l.tubeBroken) && Hidden(l.smithWeb));
+         }},
     };
     return rows;
 }
@@ -247,6 +261,7 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         {12, "drag joe Door1\ntap Door2\n", "bigzorbel_disappear"},
         {13, "tap Lamp\ntap Lamp\ndrag sword 690,1200 0.2\n", "bigzorbel_appear"},
         {14, "drag Joe SmallRobot1 0.2\n", "bigzorbel_robot_step"},
+        {15, "waitfor Arachno\ndrag trashLid Joe\nwaitfor ArachnoResting\ndrag draggableSword Joe 0.2\n", "bigzorbel_monster_no"},
     };
     for (bool reload : {true, false}) {
         for (const Case& c : cases) {
