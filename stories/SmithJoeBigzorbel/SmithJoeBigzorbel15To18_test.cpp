@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -6,12 +7,15 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/RotateableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel15.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel16.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
 
 namespace {
@@ -105,6 +109,105 @@ TEST_F(Level15Test, TheShieldCountsWhenTheWebLands) {
     EXPECT_TRUE(Shown("ArachnoAttacking"));
     EXPECT_TRUE(StillUndecided(3.5f));
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_web_throw"), 7);
+}
+
+// ---- SmithJoeBigzorbel16: the shot at the moving arachno
+
+class Level16Test : public BigzorbelLevelTest {
+protected:
+    game::SmithJoeBigzorbel16& Level() { return LevelOf<game::SmithJoeBigzorbel16>(); }
+    float Angle(const engine::Ref<engine::GameObject>& go) {
+        return game::ExtensionMethods::ClampAngle_180(go->transform()->localEulerAngles().z);
+    }
+};
+
+TEST_F(Level16Test, TheWebCutTheArmRaisedAndTheShotHits) {
+    Open(16);
+    auto& level = Level();
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 2.0f));
+    EXPECT_FALSE(level.bulletCopy->activeSelf());
+    EXPECT_TRUE(Shown("ArachnoHit"));
+    EXPECT_FALSE(Shown("ArachnoFace"));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_shot"), 1);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_monster_no"), 1);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fall"), 1);
+    h.Advance(1.05f);
+    EXPECT_EQ(level.arachno->transform()->position(), level.arachnoPos->transform()->position());
+    EXPECT_NEAR(std::fabs(Angle(level.arachno->gameObject())), 180.0f, 0.5f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 1);
+    EXPECT_FALSE(level.smith->enabled()) << "no second shot";
+    EXPECT_TRUE(Passed());
+}
+
+// The careless try: the web cut and Smith tapped at once, the arm still low. The shot misses;
+// Smith fires again only once more than two seconds have passed, with the bullet back in the gun.
+TEST_F(Level16Test, AShotWithTheArmDownMissesAndTheGunReloadsAfterTwoSeconds) {
+    Open(16);
+    auto& level = Level();
+    Play("tap Smith\n");
+    EXPECT_FALSE(level.bulletCopy->activeSelf()) << "webbed, Smith cannot fire";
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_shot"), 0);
+    Play("drag joeSword SmithWeb\ntap Smith\n");
+    EXPECT_TRUE(level.bulletCopy->activeSelf());
+    EXPECT_EQ(level.bulletCopy->transform()->parent(), level.transform());
+    const float shot = level.startTime;
+    const engine::Vector3 from = level.bulletCopy->transform()->position();
+    h.Advance(0.5f);
+    const engine::Vector3 flown = level.bulletCopy->transform()->position() - from;
+    EXPECT_LT(flown.x, -200.0f) << "out of the muzzle, along the gun";
+    Play("tap Smith\n");
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_shot"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return !level.bulletCopy->activeSelf(); }, 3.0f));
+    EXPECT_GT(engine::Time::time() - shot, 2.0f);
+    EXPECT_LT(engine::Time::time() - shot, 2.1f);
+    EXPECT_EQ(level.bulletCopy->transform()->parent(), level.bullet->transform()->parent());
+    EXPECT_EQ(level.bulletCopy->transform()->localPosition(), level.bullet->transform()->localPosition());
+    EXPECT_TRUE(level.smith->enabled());
+    EXPECT_FALSE(level.over);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Play("drag SmithArm 729,741 0.6\ntap Smith\n");
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_shot"), 2);
+    EXPECT_TRUE(Passed());
+}
+
+// The sword cuts once, and heads back to its start half a second after the cut.
+TEST_F(Level16Test, TheWebIsCutOnceAndTheSwordGoesBack) {
+    Open(16);
+    auto& level = Level();
+    h.Step();
+    const engine::Vector3 home = level.joeSword->transform()->position();
+    level.joeSword->transform()->SetPosition(level.smithWeb->transform()->position());
+    ASSERT_TRUE(h.RunUntil([] { return !Shown("SmithWeb"); }, 0.1f));
+    EXPECT_FALSE(level.joeSword->enabled());
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword"), 1);
+    const engine::Vector3 cut = level.joeSword->transform()->position();
+    h.Advance(0.45f);
+    EXPECT_EQ(level.joeSword->transform()->position(), cut);
+    h.Advance(0.1f);
+    EXPECT_NE(level.joeSword->transform()->position(), cut) << "on its way back";
+    h.Advance(level.joeSword->autoResetDur);
+    EXPECT_EQ(level.joeSword->transform()->position(), home);
+    EXPECT_FALSE(level.joeSword->enabled());
+    Play("drag joeSword 920,440\n");
+    EXPECT_EQ(level.joeSword->transform()->position(), home) << "the sword stays put";
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword"), 1);
+}
+
+// Smith's head follows the arm: a fifth of the arm's distance from 320 degrees.
+TEST_F(Level16Test, TheHeadFollowsTheArm) {
+    struct Case {
+        float arm, head;
+    };
+    const Case cases[] = {{320.0f, 0.0f}, {-40.0f, 0.0f}, {0.0f, 64.0f}, {300.0f, 4.0f}, {350.0f, 6.0f}, {170.0f, 30.0f}};
+    Open(16);
+    auto& level = Level();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arm);
+        level.smithArm->transform()->SetLocalEulerAngles({0.0f, 0.0f, c.arm});
+        h.Step();
+        EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.smithHead->transform()->localEulerAngles().z), c.head, 0.01f);
+    }
 }
 
 }  // namespace

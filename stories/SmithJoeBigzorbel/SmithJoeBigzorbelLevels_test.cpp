@@ -23,6 +23,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel13.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel14.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel15.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel16.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -225,6 +226,18 @@ const std::vector<Row>& Rows() {
              r.Expect("what comes later starts hidden", Hidden(l.arachno) && Hidden(l.web) && Hidden(l.joeShield) &&
                                                           Hidden(l.draggableSword) && Hidden(l.tubeBroken) && Hidden(l.smithWeb));
          }},
+        {16, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel16>();
+             r("smithWeb", l.smithWeb)("joeSword", l.joeSword)("arachno", l.arachno)("arachnoPos", l.arachnoPos)("smith", l.smith)(
+                 "bullet", l.bullet)("arachnoFaces", l.arachnoFaces, 2)("smithArm", l.smithArm)("smithHead", l.smithHead)(
+                 "armBack", l.armBack);
+             r.Sounds({&l.pickup, &l.sword, &l.smithEgilirken, &l.kursunCikis, &l.aslaninDusme, &l.dogsFight, &l.monsterNo});
+             r.Contact("joeSword", l.joeSword.get(), "joeSword");
+             r.Expect("the bullet template is hidden, a 'bullet' collider in the gun",
+                      Hidden(l.bullet) && l.bullet->name().find("bullet") != std::string::npos &&
+                          l.bullet->GetComponent<engine::Collider2D>() && l.bullet->transform()->parent() != nullptr);
+             r.Expect("the arm turns", l.smithArm && l.smithArm->GetComponent<RotateableItem>());
+         }},
     };
     return rows;
 }
@@ -261,6 +274,7 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         {12, "drag joe Door1\ntap Door2\n", "bigzorbel_disappear"},
         {13, "tap Lamp\ntap Lamp\ndrag sword 690,1200 0.2\n", "bigzorbel_appear"},
         {14, "drag Joe SmallRobot1 0.2\n", "bigzorbel_robot_step"},
+        {16, "drag joeSword SmithWeb 0.2\n", nullptr},
         {15, "waitfor Arachno\ndrag trashLid Joe\nwaitfor ArachnoResting\ndrag draggableSword Joe 0.2\n", "bigzorbel_monster_no"},
     };
     for (bool reload : {true, false}) {
