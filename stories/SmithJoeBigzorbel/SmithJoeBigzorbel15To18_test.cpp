@@ -16,6 +16,7 @@
 #include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel15.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel16.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel17.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
 
 namespace {
@@ -208,6 +209,92 @@ TEST_F(Level16Test, TheHeadFollowsTheArm) {
         h.Step();
         EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.smithHead->transform()->localEulerAngles().z), c.head, 0.01f);
     }
+}
+
+// ---- SmithJoeBigzorbel17: the sword in the gun
+
+class Level17Test : public BigzorbelLevelTest {
+protected:
+    game::SmithJoeBigzorbel17& Level() { return LevelOf<game::SmithJoeBigzorbel17>(); }
+};
+
+TEST_F(Level17Test, TheSwordShotCutsTheArachnoAndFreesJoe) {
+    Open(17);
+    auto& level = Level();
+    h.Step();
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_web_wrap"), 1);
+    h.Advance(0.5f);
+    EXPECT_NE(level.joe->transform()->localEulerAngles(), engine::Vector3{}) << "Joe struggles in the web";
+    Play("drag swordDrag Gun\n");
+    // The press by hand: its moment is known to the frame.
+    level.smith->onPress.Invoke();
+    EXPECT_TRUE(level.swordDone);
+    EXPECT_FALSE(Shown("swordDrag"));
+    EXPECT_TRUE(Shown("LoadedSword"));
+    EXPECT_TRUE(level.over);
+    EXPECT_FALSE(Shown("Bullet")) << "the sword, not a bullet";
+    h.Advance(0.95f);
+    EXPECT_TRUE(Shown("ArachnoArm"));
+    h.Advance(0.1f);
+    EXPECT_TRUE(Shown("ArachnoArmCut"));
+    EXPECT_TRUE(Shown("ArachnoBeaten"));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword"), 1);
+    h.Advance(1.0f);
+    EXPECT_EQ(level.joe->transform()->position(), level.joePos->transform()->position());
+    EXPECT_EQ(level.joe->transform()->localEulerAngles(), (h.Advance(0.2f), level.joe->transform()->localEulerAngles()))
+        << "the shaking stopped";
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_crash"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// The careless try: Smith shoots first. The bullet flies a second to the arachno and does
+// nothing; presses meanwhile fire nothing; the sword loaded meanwhile counts at the next press.
+TEST_F(Level17Test, BulletsDoNothingAndOneFliesAtATime) {
+    Open(17);
+    auto& level = Level();
+    Play("tap Smith\n");
+    EXPECT_TRUE(Shown("Bullet"));
+    EXPECT_FALSE(level.bulletReady);
+    Play("tap Smith\ndrag swordDrag Gun 0.2\n");
+    EXPECT_TRUE(level.swordDone);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_shot"), 1);
+    EXPECT_FALSE(level.over);
+    ASSERT_TRUE(h.RunUntil([] { return !Shown("Bullet"); }, 1.0f));
+    EXPECT_TRUE(level.bulletReady);
+    EXPECT_EQ(level.bullet->transform()->position(), level.arachno->transform()->position());
+    EXPECT_TRUE(Shown("ArachnoFace"));
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Play("tap Smith\n");
+    EXPECT_TRUE(level.over);
+    EXPECT_FALSE(Shown("Bullet"));
+    EXPECT_TRUE(Passed());
+}
+
+// Every shot without the sword, however many, leaves the level open; each starts from Smith's gun.
+TEST_F(Level17Test, ManyBulletsNeverWin) {
+    Open(17);
+    auto& level = Level();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        Play("tap Smith\n");
+        EXPECT_LT((level.bullet->transform()->position() - level.bulletSp).magnitude(), 100.0f);
+        ASSERT_TRUE(h.RunUntil([&] { return level.bulletReady; }, 1.2f));
+    }
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_shot"), 4);
+    EXPECT_TRUE(StillUndecided(2.0f));
+}
+
+// A second press during or after the sword shot changes nothing and passes nothing twice.
+TEST_F(Level17Test, TheSwordShotRunsOnce) {
+    Open(17);
+    Solve();
+    h.Advance(0.5f);
+    Play("tap Smith\n");
+    h.Advance(2.0f);
+    Play("tap Smith\n");
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_shot"), 1);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_monster_no"), 1);
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace

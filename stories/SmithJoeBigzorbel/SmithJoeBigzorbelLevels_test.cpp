@@ -24,6 +24,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel14.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel15.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel16.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel17.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -238,6 +239,15 @@ const std::vector<Row>& Rows() {
                           l.bullet->GetComponent<engine::Collider2D>() && l.bullet->transform()->parent() != nullptr);
              r.Expect("the arm turns", l.smithArm && l.smithArm->GetComponent<RotateableItem>());
          }},
+        {17, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel17>();
+             r("smith", l.smith)("bullet", l.bullet)("arachno", l.arachno)("gun", l.gun)("sword", l.sword)("swordDrag", l.swordDrag)(
+                 "swordPos", l.swordPos)("arachnoArms", l.arachnoArms, 2)("arachnoFaces", l.arachnoFaces, 2)("joe", l.joe)(
+                 "joePos", l.joePos);
+             r.Sounds({&l.agDolama, &l.pickup, &l.kursunCikis, &l.swordSound, &l.crash, &l.monsterNo});
+             r.Contact("swordDrag", l.swordDrag.get(), "swordDrag");
+             r.Expect("the bullet and the loaded sword start hidden", Hidden(l.bullet) && Hidden(l.sword));
+         }},
     };
     return rows;
 }
@@ -274,6 +284,8 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         {12, "drag joe Door1\ntap Door2\n", "bigzorbel_disappear"},
         {13, "tap Lamp\ntap Lamp\ndrag sword 690,1200 0.2\n", "bigzorbel_appear"},
         {14, "drag Joe SmallRobot1 0.2\n", "bigzorbel_robot_step"},
+        {17, "drag swordDrag Gun\ntap Smith\n", "bigzorbel_crash"},
+        {17, "tap Smith\n", nullptr},
         {16, "drag joeSword SmithWeb 0.2\n", nullptr},
         {15, "waitfor Arachno\ndrag trashLid Joe\nwaitfor ArachnoResting\ndrag draggableSword Joe 0.2\n", "bigzorbel_monster_no"},
     };
