@@ -17,6 +17,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel15.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel16.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel17.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel18.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
 
 namespace {
@@ -295,6 +296,114 @@ TEST_F(Level17Test, TheSwordShotRunsOnce) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_shot"), 1);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_monster_no"), 1);
     EXPECT_TRUE(Passed());
+}
+
+// ---- SmithJoeBigzorbel18: the monkeman and the paint
+
+class Level18Test : public BigzorbelLevelTest {
+protected:
+    game::SmithJoeBigzorbel18& Level() { return LevelOf<game::SmithJoeBigzorbel18>(); }
+    void WaitForTheMonkeman() { ASSERT_TRUE(h.RunUntil([] { return Shown("Monkeman"); }, 4.0f)); }
+};
+
+TEST_F(Level18Test, TheGunInYellowPaintGoesToTheMonkeman) {
+    Open(18);
+    auto& level = Level();
+    h.Advance(2.1f);
+    EXPECT_EQ(level.joe->transform()->position(), level.joePos->transform()->position());
+    EXPECT_EQ(level.smith->transform()->position(), level.smithPos->transform()->position());
+    EXPECT_EQ(level.handle->transform()->localScale().y, -1.0f);
+    WaitForTheMonkeman();
+    EXPECT_TRUE(Shown("TubeBroken"));
+    EXPECT_FALSE(level.lab->isPlaying());
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_monkeman_out"), 1);
+    Solve();
+    EXPECT_TRUE(level.over);
+    EXPECT_TRUE(Shown("MonkemanWithGun"));
+    EXPECT_FALSE(Shown("Monkeman"));
+    EXPECT_FALSE(Shown("gun"));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_paint_dip"), 1);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_monkey"), 1);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_pickup"), 1) << "taken once; the covered gun is just carried";
+    EXPECT_FALSE(EffectCame(2.5f)) << "the tick comes three seconds on";
+    h.Advance(0.6f);
+    EXPECT_NEAR(level.joe->transform()->position().x - level.joePos->transform()->position().x, 1000.0f, 1.0f);
+    EXPECT_TRUE(Passed());
+}
+
+// The careless try: Smith shoots. The monkeman hops over the bullet a quarter second after the
+// shot, the bullet is gone at the second, and Smith may fire again.
+TEST_F(Level18Test, TheMonkemanJumpsEveryBullet) {
+    Open(18);
+    auto& level = Level();
+    WaitForTheMonkeman();
+    const float ground = level.monkeman->transform()->position().y;
+    for (int shot = 1; shot <= 2; ++shot) {
+        SCOPED_TRACE(shot);
+        h.Step();
+        level.smith->onPress.Invoke();
+        EXPECT_TRUE(Shown("Bullet"));
+        EXPECT_EQ(level.bullet->transform()->position(), level.bulletSp);
+        level.smith->onPress.Invoke();
+        EXPECT_EQ(Audio(h).PlayCount("bigzorbel_shot"), shot) << "one bullet at a time";
+        h.Advance(0.2f);
+        EXPECT_EQ(level.monkeman->transform()->position().y, ground);
+        h.Advance(0.55f);
+        EXPECT_GT(level.monkeman->transform()->position().y, ground + 200.0f) << "over the bullet";
+        EXPECT_EQ(Audio(h).PlayCount("bigzorbel_jump"), shot);
+        ASSERT_TRUE(h.RunUntil([] { return !Shown("Bullet"); }, 0.3f));
+        h.Advance(0.3f);
+        EXPECT_NEAR(level.monkeman->transform()->position().y, ground, 0.5f);
+    }
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Only the gun covered in yellow is taken; the plain gun, or one held under the red paint, is not.
+TEST_F(Level18Test, OnlyTheYellowGunWins) {
+    struct Case {
+        const char* what;
+        std::string moves;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"the plain gun", "drag gun Monkeman\n", false},
+        {"red paint", "tap RedValve\ndrag gun RedPaint\ndrag gun Monkeman\n", false},
+        {"yellow under a shut valve", "drag gun 320,1080\ndrag gun Monkeman\n", false},
+        {"both valves, yellow paint", "tap RedValve\ntap YellowValve\ndrag gun YellowPaint\ndrag gun Monkeman\n", true},
+        {"yellow paint", "tap YellowValve\ndrag gun YellowPaint\ndrag gun Monkeman\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(18);
+        WaitForTheMonkeman();
+        Play(c.moves);
+        EXPECT_EQ(Level().over, c.wins);
+        EXPECT_EQ(Shown("MonkemanWithGun"), c.wins);
+        if (c.wins) {
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(3.5f));
+        }
+    }
+}
+
+// Once the gun is out of Smith's hand he cannot fire, plain or covered.
+TEST_F(Level18Test, SmithCannotFireOnceTheGunIsTaken) {
+    Open(18);
+    auto& level = Level();
+    WaitForTheMonkeman();
+    Play("drag gun 300,400\n");
+    EXPECT_TRUE(Shown("GunTaken"));
+    EXPECT_FALSE(Shown("gunImage"));
+    EXPECT_EQ(level.gun->transform()->parent(), level.joe->transform()->parent());
+    EXPECT_EQ(level.gun->transform()->localScale(), (engine::Vector3{1.2f, 1.2f, 0.0f}));
+    Play("tap Smith\ntap YellowValve\ndrag gun YellowPaint\ntap Smith\n");
+    EXPECT_TRUE(Shown("GunYellow"));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_shot"), 0);
+    EXPECT_FALSE(Shown("Bullet"));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_pickup"), 2) << "each drag of the plain gun takes it again";
 }
 
 }  // namespace

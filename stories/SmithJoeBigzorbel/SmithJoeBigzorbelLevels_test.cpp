@@ -25,6 +25,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel15.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel16.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel17.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel18.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -248,6 +249,22 @@ const std::vector<Row>& Rows() {
              r.Contact("swordDrag", l.swordDrag.get(), "swordDrag");
              r.Expect("the bullet and the loaded sword start hidden", Hidden(l.bullet) && Hidden(l.sword));
          }},
+        {18, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel18>();
+             r("lab", l.lab)("joe", l.joe)("smith", l.smith)("joePos", l.joePos)("smithPos", l.smithPos)("handle", l.handle)(
+                 "bigzorbelArm", l.bigzorbelArm)("bigzorbel", l.bigzorbel)("tube", l.tube)("tubeBroken", l.tubeBroken)(
+                 "monkeman", l.monkeman)("valve1", l.valve1)("valve2", l.valve2)("redPaint", l.redPaint)("yellowPaint", l.yellowPaint)(
+                 "gun", l.gun)("gunNormal", l.gunNormal)("gunCovered", l.gunCovered)("monkeman2", l.monkeman2)("bullet", l.bullet)(
+                 "bulletPos", l.bulletPos)("monkemanPos", l.monkemanPos);
+             r.Sounds({&l.isimlerKayma, &l.labExplode, &l.kostebekCikma, &l.turnOnValve, &l.pickup, &l.birlesme, &l.kursunCikis,
+                       &l.ziplama, &l.monkeySound});
+             r.Contact("gun", l.gun.get(), "gun");
+             r.Expect("the gun shows its picture", l.gun && l.gun->transform()->Find("gunImage"));
+             r.Expect("what comes later starts hidden",
+                      l.monkeman && !l.monkeman->gameObject()->activeSelf() && Hidden(l.monkeman2) && Hidden(l.tubeBroken) &&
+                          Hidden(l.redPaint) && l.yellowPaint && !l.yellowPaint->gameObject()->activeSelf() &&
+                          Hidden(l.gunNormal) && Hidden(l.gunCovered) && Hidden(l.bullet));
+         }},
     };
     return rows;
 }
@@ -284,6 +301,7 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         {12, "drag joe Door1\ntap Door2\n", "bigzorbel_disappear"},
         {13, "tap Lamp\ntap Lamp\ndrag sword 690,1200 0.2\n", "bigzorbel_appear"},
         {14, "drag Joe SmallRobot1 0.2\n", "bigzorbel_robot_step"},
+        {18, "waitfor Monkeman\ntap Smith\n", "bigzorbel_jump"},
         {17, "drag swordDrag Gun\ntap Smith\n", "bigzorbel_crash"},
         {17, "tap Smith\n", nullptr},
         {16, "drag joeSword SmithWeb 0.2\n", nullptr},
