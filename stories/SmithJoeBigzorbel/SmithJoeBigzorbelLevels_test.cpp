@@ -26,6 +26,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel16.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel17.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel18.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel19.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -264,6 +265,23 @@ const std::vector<Row>& Rows() {
                       l.monkeman && !l.monkeman->gameObject()->activeSelf() && Hidden(l.monkeman2) && Hidden(l.tubeBroken) &&
                           Hidden(l.redPaint) && l.yellowPaint && !l.yellowPaint->gameObject()->activeSelf() &&
                           Hidden(l.gunNormal) && Hidden(l.gunCovered) && Hidden(l.bullet));
+         }},
+        {19, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel19>();
+             r("bigzorbelArm", l.bigzorbelArm)("handle1", l.handle1, 2)("handle2", l.handle2, 2)("door1", l.door1)("door2", l.door2)(
+                 "doorPos1", l.doorPos1)("doorPos2", l.doorPos2)("bigzorbel", l.bigzorbel)("bigzorbel2", l.bigzorbel2)(
+                 "bigzorbel3", l.bigzorbel3)("swordTrig1", l.swordTrig1)("swordTrig2", l.swordTrig2)("doorSword1", l.doorSword1)(
+                 "doorSword2", l.doorSword2)("swordLast", l.swordLast)("joe", l.joe)("smith", l.smith)("joePos", l.joePos)(
+                 "smithPos", l.smithPos)("bg", l.bg)("bgPos1", l.bgPos1)("bgPos2", l.bgPos2)("bigzorbelHair", l.bigzorbelHair)(
+                 "bigzorbelZorbel", l.bigzorbelZorbel)("standHandles", l.standHandles, 2)("bigzorbel3Arm", l.bigzorbel3Arm);
+             r.Sounds({&l.shift, &l.isimlerKayma, &l.sword, &l.pickup, &l.swordShake, &l.yildirimCarpma});
+             r.Contact("doorSword1", l.doorSword1.get(), "doorSword1");
+             auto* sword = engine::GameObject::Find("joeSword");
+             r.Expect("Joe's sword is a 'joeSword' draggable", sword && sword->GetComponent<DraggableItem>() &&
+                                                                  sword->GetComponent<engine::Collider2D>());
+             r.Expect("the swords in the doors start hidden", l.doorSword1 && !l.doorSword1->gameObject()->activeSelf() &&
+                                                                  Hidden(l.doorSword2) && Hidden(l.swordLast) &&
+                                                                  Hidden(l.bigzorbelZorbel));
          }},
     };
     return rows;
