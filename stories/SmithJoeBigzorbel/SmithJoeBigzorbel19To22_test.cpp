@@ -9,14 +9,29 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel19.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel20.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
 
 namespace {
 
 using bigzorbeltest::Audio;
 using bigzorbeltest::BigzorbelLevelTest;
+
+// Leaves the open level for the start screen and lets its waiting steps come due: none may go
+// on, so none of the sounds they would play is heard.
+void LeaveAndListen(testkit::GameHarness& h, std::initializer_list<const char*> sounds) {
+    h.game().OpenLevel(0, "Test");
+    ASSERT_TRUE(h.WaitForScene("StartScreen"));
+    Audio(h).ClearJournal();
+    h.log().Clear();
+    h.Advance(9.0f);
+    EXPECT_FALSE(h.log().Contains(base::LogLevel::Exception, "SmithJoeBigzorbel"));
+    for (const char* sound : sounds) EXPECT_EQ(Audio(h).PlayCount(sound), 0) << sound;
+    EXPECT_EQ(h.ActiveSceneName(), "StartScreen");
+}
 
 // ---- SmithJoeBigzorbel19: the two doors
 
@@ -122,16 +137,99 @@ TEST_F(Level19Test, TheDoorsStepsEndWhenTheLevelIsLeft) {
     Play("drag joeSword DoorSlot1 0.3\n");
     ASSERT_TRUE(h.RunUntil([] { return Shown("Handle1Pulled"); }, 2.5f));
     h.Advance(0.5f);
-    h.game().OpenLevel(0, "Test");
-    ASSERT_TRUE(h.WaitForScene("StartScreen"));
-    Audio(h).ClearJournal();
-    h.log().Clear();
-    h.Advance(9.0f);
-    EXPECT_FALSE(h.log().Contains(base::LogLevel::Exception, "SmithJoeBigzorbel"));
-    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_slide_in"), 0);
-    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_lever"), 0);
-    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_lightning"), 0);
-    EXPECT_EQ(h.ActiveSceneName(), "StartScreen");
+    LeaveAndListen(h, {"bigzorbel_slide_in", "bigzorbel_lever", "bigzorbel_lightning"});
+}
+
+// ---- SmithJoeBigzorbel20: the press
+
+class Level20Test : public BigzorbelLevelTest {
+protected:
+    game::SmithJoeBigzorbel20& Level() { return LevelOf<game::SmithJoeBigzorbel20>(); }
+    void Swipe() { Level().joe->swipeOptions[0].onSwiped.Invoke(); }
+    // Joe's turn over one frame, in degrees a second (a frame turns him less than a half turn).
+    float TurnRate() {
+        const engine::Quaternion before = Level().joeRotate->transform()->localRotation();
+        const float t0 = engine::Time::time();
+        h.Step();
+        return engine::Quaternion::Angle(before, Level().joeRotate->transform()->localRotation()) / (engine::Time::time() - t0);
+    }
+};
+
+TEST_F(Level20Test, ThreeSwipesDrillThroughBeforeThePress) {
+    Open(20);
+    auto& level = Level();
+    Solve();
+    EXPECT_EQ(level.swipeCnt, 3);
+    ASSERT_TRUE(h.RunUntil([] { return Shown("JoeDrill"); }, 1.2f));
+    EXPECT_FALSE(Shown("Joe"));
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Hole"); }, 0.3f));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_drill"), 1);
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Joe"); }, 0.7f));
+    EXPECT_FALSE(Shown("JoeDrill"));
+    EXPECT_EQ(h.Get("Joe").transform()->position(), level.joePos->transform()->position());
+    EXPECT_EQ(level.joeRotate->transform()->rotation(), engine::Quaternion::identity());
+    h.Advance(0.55f);
+    EXPECT_EQ(level.smith->transform()->position().x, level.smithPos->transform()->position().x);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_land"), 1);
+    EXPECT_TRUE(Passed());
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 0) << "the press found the hole";
+}
+
+// Each of the first three swipes spins Joe faster (a 60 degree step in 0.1 s, then 0.05, then
+// 0.033); a fourth changes nothing.
+TEST_F(Level20Test, EachSwipeSpinsJoeFaster) {
+    Open(20);
+    h.Step();
+    const float steps[] = {0.1f, 0.05f, 0.1f / 3.0f, 0.1f / 3.0f};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        Swipe();
+        h.Step();
+        EXPECT_NEAR(TurnRate(), 60.0f / steps[i], 30.0f);
+    }
+    EXPECT_EQ(Level().swipeCnt, 4);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_swish"), 3);
+}
+
+// Two swipes, or a third swipe too late (the hole needs 1.2 s and the press arrives at 5 s):
+// the press crushes them. The reloaded level can still be won.
+TEST_F(Level20Test, ThePressWinsUnlessTheHoleIsThereInTime) {
+    struct Case {
+        const char* what;
+        float third;  // when the third swipe comes; 0: none
+        bool wins;
+    };
+    const Case cases[] = {{"two swipes", 0.0f, false}, {"third at 4.2 s", 4.2f, false}, {"third at 3.5 s", 3.5f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(20);
+        Audio(h).ClearJournal();
+        const float start = engine::Time::time();
+        h.Step();
+        Swipe();
+        Swipe();
+        if (c.third > 0.0f) {
+            ASSERT_TRUE(h.RunUntil([&] { return engine::Time::time() - start >= c.third; }, 5.0f));
+            Swipe();
+        }
+        ASSERT_TRUE(h.RunUntil([&] { return engine::Time::time() - start >= 5.1f; }, 6.0f));
+        EXPECT_EQ(AttemptOutcome(), c.wins ? Outcome::Open : Outcome::Failed) << "the press is down";
+        EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), c.wins ? 0 : 1);
+        if (c.wins) {
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(Restarted());
+            Solve();
+            EXPECT_TRUE(Passed());
+        }
+    }
+}
+
+// Left while the drill waits: it neither opens the hole nor comes out again.
+TEST_F(Level20Test, TheDrillEndsWhenTheLevelIsLeft) {
+    Open(20);
+    Solve();
+    LeaveAndListen(h, {"bigzorbel_drill", "bigzorbel_fight"});
 }
 
 }  // namespace

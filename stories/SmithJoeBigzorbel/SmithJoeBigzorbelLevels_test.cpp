@@ -27,6 +27,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel17.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel18.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel19.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel20.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -282,6 +283,15 @@ const std::vector<Row>& Rows() {
              r.Expect("the swords in the doors start hidden", l.doorSword1 && !l.doorSword1->gameObject()->activeSelf() &&
                                                                   Hidden(l.doorSword2) && Hidden(l.swordLast) &&
                                                                   Hidden(l.bigzorbelZorbel));
+         }},
+        {20, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel20>();
+             r("swish", l.swish)("press", l.press)("pressPos", l.pressPos)("joe", l.joe)("joeRotate", l.joeRotate)(
+                 "joeSpinning", l.joeSpinning)("joePos", l.joePos)("hole", l.hole)("smith", l.smith)("smithPos", l.smithPos);
+             r.Sounds({&l.smithYereInme, &l.dogsFight, &l.drill});
+             r.Expect("Joe has a swipe", l.joe && !l.joe->swipeOptions.empty());
+             r.Expect("the drill and the hole start hidden", Hidden(l.joeSpinning) && Hidden(l.hole));
+             r.Expect("the spin is silent at first", l.swish && !l.swish->isPlaying());
          }},
     };
     return rows;
