@@ -8,11 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel19.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel20.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel21.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
 
 namespace {
@@ -230,6 +232,101 @@ TEST_F(Level20Test, TheDrillEndsWhenTheLevelIsLeft) {
     Open(20);
     Solve();
     LeaveAndListen(h, {"bigzorbel_drill", "bigzorbel_fight"});
+}
+
+// ---- SmithJoeBigzorbel21: the zombies on the lines
+
+class Level21Test : public BigzorbelLevelTest {
+protected:
+    game::SmithJoeBigzorbel21& Level() { return LevelOf<game::SmithJoeBigzorbel21>(); }
+    const std::string& LineSprite(int i) { return Level().lines[i]->GetComponent<engine::Image>()->sprite().name(); }
+    static constexpr const char* kOpen = "drag Lid 900,120\ntap Hole\ntap Hole\ntap Hole\n";
+};
+
+TEST_F(Level21Test, AZombieOnEachLineBreaksTheSpell) {
+    Open(21);
+    auto& level = Level();
+    h.Step();
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_electric"), 1);
+    Solve();
+    EXPECT_EQ(level.conCnt, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(LineSprite(i), level.lineSprites[i].name());
+        EXPECT_FALSE(level.lines[i]->enabled());
+        EXPECT_FALSE(level.zombis[i]->enabled());
+    }
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_stone"), 1);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_climb_out"), 3);
+    h.Advance(0.55f);
+    EXPECT_FALSE(Shown("Magic"));
+    EXPECT_TRUE(Shown("Human1Spellbound"));
+    h.Advance(0.5f);
+    for (const char* free : {"Human1Free", "Human2Free", "Human3Free"}) EXPECT_TRUE(Shown(free)) << free;
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_cheer"), 1);
+    h.Advance(0.5f);
+    EXPECT_EQ(level.bigzorbel->transform()->localScale(), (engine::Vector3{-0.8f, 0.8f, 0.0f}));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_disappear"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// A fourth press lets out nothing; zombies come out in their order.
+TEST_F(Level21Test, TheHoleLetsOutThreeZombiesInTurn) {
+    Open(21);
+    auto& level = Level();
+    Play("drag Lid 900,120\n");
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        Play("tap Hole\n");
+        for (int z = 0; z < 3; ++z) EXPECT_EQ(level.zombis[z]->gameObject()->activeSelf(), z <= i);
+    }
+    EXPECT_EQ(level.cnt, 3);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_climb_out"), 3);
+}
+
+// The spell breaks only with three lines taken: a line already taken ignores a second zombie,
+// and a zombie stays where it was put.
+TEST_F(Level21Test, ThreeLinesMustBeTaken) {
+    struct Case {
+        const char* what;
+        std::string moves;
+        int lines;
+    };
+    const Case cases[] = {
+        {"two lines", "drag zombi1 Line1\ndrag zombi2 Line2\n", 2},
+        {"two on one line", "drag zombi1 Line1\ndrag zombi2 Line1\ndrag zombi3 Line3\n", 2},
+        {"all on one line", "drag zombi1 Line2\ndrag zombi2 Line2\ndrag zombi3 Line2\n", 1},
+        {"in another order", "drag zombi1 Line3\ndrag zombi2 Line1\ndrag zombi3 Line2\n", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(21);
+        Play(std::string(kOpen) + c.moves);
+        EXPECT_EQ(Level().conCnt, c.lines);
+        if (c.lines == 3) {
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(2.5f));
+            EXPECT_TRUE(Shown("Magic"));
+        }
+    }
+    // A zombie on a line is stuck there.
+    Open(21);
+    Play(std::string(kOpen) + "drag zombi1 Line1\n");
+    const engine::Vector3 at = h.Get("zombi1").transform()->position();
+    Play("drag zombi1 540,960\n");
+    EXPECT_EQ(h.Get("zombi1").transform()->position(), at);
+}
+
+// A zombie carried across a free line takes it on the way.
+TEST_F(Level21Test, AZombieCarriedOverAFreeLineTakesIt) {
+    Open(21);
+    Play(std::string(kOpen) + "drag zombi1 Line1\n");
+    // The second zombie carried up the screen, straight across the middle line.
+    Play("drag zombi2 540,1500 0.5\n");
+    EXPECT_EQ(Level().conCnt, 2);
+    EXPECT_EQ(LineSprite(1), Level().lineSprites[1].name());
+    EXPECT_TRUE(StillUndecided(2.0f));
 }
 
 }  // namespace

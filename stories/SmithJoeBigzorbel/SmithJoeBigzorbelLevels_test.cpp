@@ -28,6 +28,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel18.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel19.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel20.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel21.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -293,6 +294,16 @@ const std::vector<Row>& Rows() {
              r.Expect("the drill and the hole start hidden", Hidden(l.joeSpinning) && Hidden(l.hole));
              r.Expect("the spin is silent at first", l.swish && !l.swish->isPlaying());
          }},
+        {21, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel21>();
+             r("hole", l.hole)("zombis", l.zombis, 3)("lines", l.lines, 3)("human1", l.human1, 2)("human2", l.human2, 2)(
+                 "human3", l.human3, 2)("bigzorbel", l.bigzorbel)("magic", l.magic)("lid", l.lid);
+             r.Sounds({&l.elektrik, &l.tasiDondurme, &l.kostebekDisari, &l.disappear, &l.cheer});
+             for (const auto& z : l.zombis) r.Contact("zombis", z.get(), "zombi", true);
+             r.Expect("a sprite a line", l.lineSprites.size() == l.lines.size());
+             for (const auto& line : l.lines) r.Expect("a line carries an image", line && line->GetComponent<engine::Image>());
+             for (const auto& z : l.zombis) r.Expect("the zombies start hidden", z && !z->gameObject()->activeSelf());
+         }},
     };
     return rows;
 }
@@ -329,6 +340,8 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         {12, "drag joe Door1\ntap Door2\n", "bigzorbel_disappear"},
         {13, "tap Lamp\ntap Lamp\ndrag sword 690,1200 0.2\n", "bigzorbel_appear"},
         {14, "drag Joe SmallRobot1 0.2\n", "bigzorbel_robot_step"},
+        {21, "drag Lid 900,120\ntap Hole\ntap Hole\ntap Hole\ndrag zombi1 Line1\ndrag zombi2 Line2\ndrag zombi3 Line3 0.2\n",
+         "bigzorbel_cheer"},
         {18, "waitfor Monkeman\ntap Smith\n", "bigzorbel_jump"},
         {17, "drag swordDrag Gun\ntap Smith\n", "bigzorbel_crash"},
         {17, "tap Smith\n", nullptr},
