@@ -9,12 +9,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel19.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel20.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel21.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel22.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
 
 namespace {
@@ -327,6 +329,105 @@ TEST_F(Level21Test, AZombieCarriedOverAFreeLineTakesIt) {
     EXPECT_EQ(Level().conCnt, 2);
     EXPECT_EQ(LineSprite(1), Level().lineSprites[1].name());
     EXPECT_TRUE(StillUndecided(2.0f));
+}
+
+// ---- SmithJoeBigzorbel22: the fireballs
+
+class Level22Test : public BigzorbelLevelTest {
+protected:
+    game::SmithJoeBigzorbel22& Level() { return LevelOf<game::SmithJoeBigzorbel22>(); }
+    // Three fireballs dodged: three blobs on the floor, a fourth fireball on its way.
+    void ThreeBlobs() {
+        Play("waitfor fireball\ndrag Smith 240,360 0.3\nwaitfor fb1\ndrag Smith 840,360 0.3\n"
+             "waitfor fb2\ndrag Smith 540,710 0.3\nwaitfor fb3\ndrag Smith 240,760 0.3\n");
+    }
+};
+
+TEST_F(Level22Test, ThreeBlobsMergedAndThrownBeatBigzorbel) {
+    Open(22);
+    auto& level = Level();
+    h.Step();
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_electric"), 1);
+    Solve();
+    EXPECT_TRUE(level.over);
+    EXPECT_FALSE(Shown("fb1"));
+    EXPECT_FALSE(Shown("fb2"));
+    EXPECT_FALSE(Shown("fb3"));
+    EXPECT_TRUE(Shown("Explosion"));
+    EXPECT_TRUE(Shown("BigzorbelHeadBurnt"));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_merge"), 2);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_bomb"), 1);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 0);
+    h.Advance(0.55f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_evil_no"), 1);
+    EXPECT_EQ(level.bigzorbel->transform()->localScale(), (engine::Vector3{-0.8f, 0.8f, 0.0f}));
+    EXPECT_TRUE(Passed());
+}
+
+// Standing still, Smith is hit by the first fireball: the level is lost, and then won.
+TEST_F(Level22Test, AFireballOnSmithLoses) {
+    Open(22);
+    ASSERT_TRUE(Lost(4.5f));
+    EXPECT_TRUE(Shown("Explosion"));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 1);
+    h.Advance(0.9f);
+    EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(Level().smith->transform()->eulerAngles().z), 80.0f, 1.0f);
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Only a blob larger than 2.5 beats Bigzorbel: one blob, or two merged, do nothing.
+TEST_F(Level22Test, TheBlobMustBeBigEnough) {
+    struct Case {
+        const char* what;
+        const char* moves;
+        float scale;  // set by hand when not 0: the rule's edge
+        bool wins;
+    };
+    const Case cases[] = {
+        {"one blob", "drag fb1 Bigzorbel 0.4\n", 0.0f, false},
+        {"two merged", "drag fb2 fb1 0.3\ndrag fb1 Bigzorbel 0.4\n", 0.0f, false},
+        {"a blob of 2.5", "drag fb1 Bigzorbel 0.4\n", 2.5f, false},
+        {"a blob of 2.6", "drag fb1 Bigzorbel 0.4\n", 2.6f, true},
+        {"three merged", "drag fb2 fb1 0.3\ndrag fb3 fb1 0.3\ndrag fb1 Bigzorbel 0.4\n", 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(22);
+        ThreeBlobs();
+        if (c.scale > 0.0f) h.Get("fb1").transform()->SetLocalScale({c.scale, c.scale, 1.0f});
+        Play(c.moves);
+        EXPECT_EQ(Level().over, c.wins);
+        EXPECT_EQ(Shown("BigzorbelHeadBurnt"), c.wins);
+    }
+}
+
+// Merging adds the scales; a blob merged away ignores further contacts; throws go on meanwhile
+// and leave no fourth blob.
+TEST_F(Level22Test, BlobsMergeAndThrowsGoOn) {
+    Open(22);
+    auto& level = Level();
+    ThreeBlobs();
+    Play("drag fb2 fb1 0.3\n");
+    EXPECT_EQ(level.fbs[0]->transform()->localScale().x, 2.0f);
+    EXPECT_FALSE(Shown("fb2"));
+    Play("wait 0.3\ndrag fb1 fb3 0.3\n");  // once its hop is over
+    // One of the two is left, holding all three.
+    ASSERT_NE(Shown("fb1"), Shown("fb3"));
+    EXPECT_EQ(level.fbs[Shown("fb1") ? 0 : 2]->transform()->localScale().x, 3.0f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_merge"), 2);
+    const int thrown = level.cnt;
+    ASSERT_TRUE(h.RunUntil([&] { return level.cnt == thrown + 1; }, 2.5f));
+    EXPECT_FALSE(level.over);
+    EXPECT_EQ(level.fbs.size(), 3u);
+}
+
+// Left with a throw under way and the blast's wait pending: neither goes on.
+TEST_F(Level22Test, TheThrowsEndWhenTheLevelIsLeft) {
+    Open(22);
+    Solve();
+    LeaveAndListen(h, {"bigzorbel_fireball", "bigzorbel_evil_no", "bigzorbel_disappear"});
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel19.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel20.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel21.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel22.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -303,6 +304,20 @@ const std::vector<Row>& Rows() {
              r.Expect("a sprite a line", l.lineSprites.size() == l.lines.size());
              for (const auto& line : l.lines) r.Expect("a line carries an image", line && line->GetComponent<engine::Image>());
              for (const auto& z : l.zombis) r.Expect("the zombies start hidden", z && !z->gameObject()->activeSelf());
+         }},
+        {22, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel22>();
+             r("smith", l.smith)("fireball", l.fireball)("fbs", l.fbs, 3)("bigzorbel", l.bigzorbel)("bigzorbelHeads", l.bigzorbelHeads, 2)(
+                 "exp", l.exp);
+             r.Sounds({&l.elektrik, &l.alevTopu, &l.dogsFight, &l.birlesme, &l.bombaPatlama, &l.disappear, &l.evilNo});
+             for (const auto& fb : l.fbs) r.Contact("fbs", fb.get(), "fb", true);
+             r.Expect("a hidden 'fireball' collider", Hidden(l.fireball) && l.fireball->name().find("fireball") != std::string::npos &&
+                                                        l.fireball->GetComponent<engine::Collider2D>());
+             for (const auto& fb : l.fbs)
+                 r.Expect("the blobs start hidden and can be dragged",
+                          fb && !fb->gameObject()->activeSelf() && fb->GetComponent<DraggableItem>());
+             r.Expect("Smith can be moved", l.smith && l.smith->GetComponent<DraggableItem>());
+             r.Expect("the explosion starts hidden", Hidden(l.exp));
          }},
     };
     return rows;
