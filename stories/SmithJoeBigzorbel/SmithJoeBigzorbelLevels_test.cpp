@@ -30,6 +30,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel20.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel21.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel22.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel23.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -319,6 +320,17 @@ const std::vector<Row>& Rows() {
              r.Expect("Smith can be moved", l.smith && l.smith->GetComponent<DraggableItem>());
              r.Expect("the explosion starts hidden", Hidden(l.exp));
          }},
+        {23, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel23>();
+             r("pipe", l.pipe)("crack", l.crack)("broken", l.broken)("waterPile", l.waterPile)("arachnos", l.arachnos, 2)("tail", l.tail)(
+                 "monkemans", l.monkemans, 2)("joe", l.joe)("platform", l.platform)("fallingLines", l.fallingLines)(
+                 "monkemanLastPos", l.monkemanLastPos);
+             r.Sounds({&l.basDonme, &l.boruCatlama, &l.suyunDokulme, &l.dogsFight, &l.ziplama, &l.pickup, &l.maymunFallHit});
+             r.Contact("waterPile", l.waterPile.get(), "waterPile");
+             r.Expect("the broken pipe has its water", l.broken && l.broken->transform()->childCount() > 0);
+             r.Expect("what comes later starts hidden", Hidden(l.crack) && Hidden(l.broken) && Hidden(l.fallingLines) &&
+                                                          l.waterPile && !l.waterPile->gameObject()->activeSelf());
+         }},
     };
     return rows;
 }
@@ -357,6 +369,8 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         {14, "drag Joe SmallRobot1 0.2\n", "bigzorbel_robot_step"},
         {21, "drag Lid 900,120\ntap Hole\ntap Hole\ntap Hole\ndrag zombi1 Line1\ndrag zombi2 Line2\ndrag zombi3 Line3 0.2\n",
          "bigzorbel_cheer"},
+        {23, "tap Pipe\ntap Pipe\n", "bigzorbel_water_pour"},
+        {23, "tap Pipe\ntap Pipe\nwaitfor waterPile\ndrag waterPile Platform 0.2\n", "bigzorbel_fall_hit", 1.0f},
         {18, "waitfor Monkeman\ntap Smith\n", "bigzorbel_jump"},
         {17, "drag swordDrag Gun\ntap Smith\n", "bigzorbel_crash"},
         {17, "tap Smith\n", nullptr},
