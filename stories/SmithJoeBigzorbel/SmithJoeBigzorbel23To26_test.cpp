@@ -8,6 +8,7 @@
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel23.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel24.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
 
 namespace {
@@ -74,6 +75,75 @@ TEST_F(Level23Test, TheFirstPressOnlyCracksThePipe) {
     EXPECT_TRUE(StillUndecided(5.0f));
     Play("tap Pipe\ntap Pipe\n");
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_pipe_crack"), 2);
+}
+
+// ---- SmithJoeBigzorbel24: the stars
+
+class Level24Test : public BigzorbelLevelTest {
+protected:
+    game::SmithJoeBigzorbel24& Level() { return LevelOf<game::SmithJoeBigzorbel24>(); }
+};
+
+TEST_F(Level24Test, AStarOnEachHumanBringsBigzorbelDown) {
+    Open(24);
+    auto& level = Level();
+    Solve();
+    EXPECT_TRUE(Shown("Human1Free"));
+    EXPECT_TRUE(Shown("Human2Free"));
+    EXPECT_FALSE(Shown("star1"));
+    EXPECT_FALSE(Shown("star3"));
+    EXPECT_TRUE(Shown("star2"));
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Dizzy"); }, 1.2f));
+    ASSERT_TRUE(h.RunUntil([] { return !Shown("Magic"); }, 1.2f));
+    h.Advance(1.05f);
+    EXPECT_EQ(level.bigzorbel->transform()->position(), level.bigzorbelLastPos->transform()->position());
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fall_hit"), 1);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_dizzy"), 2);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_pickup"), 2);
+    EXPECT_TRUE(Passed());
+}
+
+// One freed human is not enough, however many stars; a freed human takes no second star.
+TEST_F(Level24Test, BothHumansMustBeHit) {
+    struct Case {
+        const char* what;
+        const char* moves;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"one human", "drag star1 Human1Spellbound\n", false},
+        {"the other human", "drag star2 Human2Spellbound\n", false},
+        {"Bigzorbel himself", "drag star1 Bigzorbel\ndrag star2 Magic\n", false},
+        {"both, the second first", "drag star2 Human2Spellbound\ndrag star1 Human1Spellbound\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(24);
+        Play(c.moves);
+        if (c.wins) {
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(4.0f));
+            EXPECT_FALSE(Shown("Dizzy"));
+        }
+    }
+    // A second star aimed at the freed human finds only the freed one: it stays put.
+    Open(24);
+    Play("drag star1 Human1Spellbound\ndrag star2 Human1Free\n");
+    EXPECT_TRUE(Shown("star2"));
+    EXPECT_TRUE(StillUndecided(3.0f));
+}
+
+// Both humans hit in the same moment: the finale runs once.
+TEST_F(Level24Test, TheFinaleRunsOnce) {
+    Open(24);
+    auto& level = Level();
+    h.Step();
+    h.Get("star1").transform()->SetPosition(level.human1_0->transform()->position());
+    h.Get("star2").transform()->SetPosition(level.human2_0->transform()->position());
+    h.Advance(3.5f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fall_hit"), 1);
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace

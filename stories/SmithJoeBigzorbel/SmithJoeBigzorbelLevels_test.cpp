@@ -31,6 +31,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel21.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel22.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel23.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel24.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -331,6 +332,16 @@ const std::vector<Row>& Rows() {
              r.Expect("what comes later starts hidden", Hidden(l.crack) && Hidden(l.broken) && Hidden(l.fallingLines) &&
                                                           l.waterPile && !l.waterPile->gameObject()->activeSelf());
          }},
+        {24, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel24>();
+             r("human1_0", l.human1_0)("human2_0", l.human2_0)("human1_1", l.human1_1)("human2_1", l.human2_1)("dizzy", l.dizzy)(
+                 "magic", l.magic)("bigzorbel", l.bigzorbel)("bigzorbelLastPos", l.bigzorbelLastPos)("star1", l.star1)("star2", l.star2)(
+                 "star3", l.star3);
+             r.Sounds({&l.elektrik, &l.pickup, &l.basDonme, &l.maymunFallHit});
+             for (const auto* star : {&l.star1, &l.star2, &l.star3}) r.Contact("star", star->get(), "star", true);
+             r.Expect("the freed humans and the dizzy stars start hidden",
+                      Hidden(l.human1_1) && Hidden(l.human2_1) && Hidden(l.dizzy));
+         }},
     };
     return rows;
 }
@@ -371,6 +382,7 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
          "bigzorbel_cheer"},
         {23, "tap Pipe\ntap Pipe\n", "bigzorbel_water_pour"},
         {23, "tap Pipe\ntap Pipe\nwaitfor waterPile\ndrag waterPile Platform 0.2\n", "bigzorbel_fall_hit", 1.0f},
+        {24, "drag star1 Human1Spellbound\ndrag star3 Human2Spellbound 0.2\n", "bigzorbel_fall_hit"},
         {18, "waitfor Monkeman\ntap Smith\n", "bigzorbel_jump"},
         {17, "drag swordDrag Gun\ntap Smith\n", "bigzorbel_crash"},
         {17, "tap Smith\n", nullptr},
