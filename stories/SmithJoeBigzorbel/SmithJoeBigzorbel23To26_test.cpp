@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
@@ -9,6 +10,7 @@
 #include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel23.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel24.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel25.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
 
 namespace {
@@ -144,6 +146,51 @@ TEST_F(Level24Test, TheFinaleRunsOnce) {
     h.Advance(3.5f);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fall_hit"), 1);
     EXPECT_TRUE(Passed());
+}
+
+// ---- SmithJoeBigzorbel25: the eyeballs
+
+class Level25Test : public BigzorbelLevelTest {
+protected:
+    game::SmithJoeBigzorbel25& Level() { return LevelOf<game::SmithJoeBigzorbel25>(); }
+};
+
+TEST_F(Level25Test, TwoFingersOnTheEyeballsWakeJoe) {
+    Open(25);
+    auto& level = Level();
+    Solve();
+    EXPECT_TRUE(level.over);
+    EXPECT_TRUE(Shown("FaceNormal"));
+    EXPECT_FALSE(Shown("FaceDizzy"));
+    EXPECT_EQ(level.eyeball1->transform()->position(), level.eyeCenter1->transform()->position());
+    EXPECT_EQ(level.eyeball2->transform()->position(), level.eyeCenter2->transform()->position());
+    EXPECT_FALSE(level.eyeball1->enabled());
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_wake_up"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// The eyeballs roll half a degree a frame round their centres, the two opposite ways; one held
+// at a time goes back to its place when let go and rolls on.
+TEST_F(Level25Test, OneEyeballAtATimeDoesNothing) {
+    Open(25);
+    auto& level = Level();
+    h.Step();
+    const engine::Vector3 c1 = level.eyeCenter1->transform()->position();
+    const engine::Vector3 a = level.eyeball1->transform()->position() - c1;
+    h.Steps(10);
+    const engine::Vector3 b = level.eyeball1->transform()->position() - c1;
+    EXPECT_NEAR(a.magnitude(), b.magnitude(), 0.01f);
+    EXPECT_NEAR(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * 57.29578f, 5.0f, 0.05f) << "ten frames, counter-clockwise";
+    for (const char* moves : {"hold eyeball1 0.5\n", "hold eyeball2 0.5\n", "hold eyeball1 0.3\nhold eyeball2 0.3\n",
+                              "drag eyeball1 eyeball2 0.4\n"}) {
+        SCOPED_TRACE(moves);
+        Play(moves);
+        EXPECT_TRUE(level.eye1Rotate);
+        EXPECT_TRUE(level.eye2Rotate);
+        EXPECT_FALSE(level.over);
+        EXPECT_NEAR((level.eyeball1->transform()->position() - c1).magnitude(), a.magnitude(), 0.5f) << "back on its round";
+    }
+    EXPECT_TRUE(StillUndecided(1.0f));
 }
 
 }  // namespace

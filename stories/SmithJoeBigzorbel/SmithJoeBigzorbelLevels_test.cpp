@@ -32,6 +32,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel22.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel23.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel24.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel25.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -341,6 +342,13 @@ const std::vector<Row>& Rows() {
              for (const auto* star : {&l.star1, &l.star2, &l.star3}) r.Contact("star", star->get(), "star", true);
              r.Expect("the freed humans and the dizzy stars start hidden",
                       Hidden(l.human1_1) && Hidden(l.human2_1) && Hidden(l.dizzy));
+         }},
+        {25, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel25>();
+             r("eyeball1", l.eyeball1)("eyeball2", l.eyeball2)("eyeCenter1", l.eyeCenter1)("eyeCenter2", l.eyeCenter2)("dizzy", l.dizzy)(
+                 "normal", l.normal);
+             r.Sounds({&l.basDonme, &l.pickup, &l.wakeUp});
+             r.Expect("the normal face starts hidden", Hidden(l.normal));
          }},
     };
     return rows;
