@@ -6,11 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel23.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel24.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel25.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel26.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelLevelTest.h"
 
 namespace {
@@ -191,6 +193,42 @@ TEST_F(Level25Test, OneEyeballAtATimeDoesNothing) {
         EXPECT_NEAR((level.eyeball1->transform()->position() - c1).magnitude(), a.magnitude(), 0.5f) << "back on its round";
     }
     EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// ---- SmithJoeBigzorbel26: the remote and the robots
+
+TEST_F(BigzorbelLevelTest, Level26TheWokenRobotsGoForTheArachno) {
+    Open(26);
+    auto& level = LevelOf<game::SmithJoeBigzorbel26>();
+    h.Step();
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_robot_intro"), 1);
+    Play("tap remote\n");
+    for (const char* awake : {"Robot1Awake", "Robot2Awake", "Robot3Awake"}) EXPECT_TRUE(Shown(awake)) << awake;
+    EXPECT_TRUE(level.remoteDI->enabled());
+    EXPECT_FALSE(level.remote->enabled());
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_robot_intro"), 2);
+    Play("drag remote Arachno\n");
+    EXPECT_FALSE(Shown("remote"));
+    for (const char* attacking : {"Robot1Attacking", "Robot2Attacking", "Robot3Attacking"}) EXPECT_TRUE(Shown(attacking)) << attacking;
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_robot_step"), 1);
+    ASSERT_TRUE(h.RunUntil([] { return Shown("ArachnoBeaten"); }, 0.6f));
+    EXPECT_TRUE(Passed());
+}
+
+// The careless try: the remote carried to the arachno with the robots asleep. It stays put (the
+// touch only presses it, which wakes them); a further press does nothing more, and a second
+// carry wins.
+TEST_F(BigzorbelLevelTest, Level26TheRemoteMovesOnlyOnceTheRobotsAreAwake) {
+    Open(26);
+    const engine::Vector3 at = h.Get("remote").transform()->position();
+    Play("drag remote Arachno\n");
+    EXPECT_EQ(h.Get("remote").transform()->position(), at);
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Play("tap remote\n");
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_robot_intro"), 2);
+    EXPECT_TRUE(Shown("Robot2Awake"));
+    Play("drag remote Arachno\n");
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel23.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel24.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel25.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel26.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -350,6 +351,15 @@ const std::vector<Row>& Rows() {
              r.Sounds({&l.basDonme, &l.pickup, &l.wakeUp});
              r.Expect("the normal face starts hidden", Hidden(l.normal));
          }},
+        {26, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel26>();
+             r("remote", l.remote)("remoteDI", l.remoteDI)("robot1", l.robot1, 3)("robot2", l.robot2, 3)("robot3", l.robot3, 3)(
+                 "arachno", l.arachno)("arachno1", l.arachno1);
+             r.Sounds({&l.robotIntro, &l.robotMove});
+             r.Contact("remoteDI", l.remoteDI.get(), "remote");
+             r.Expect("the remote's drag starts off", l.remoteDI && !l.remoteDI->enabled());
+             r.Expect("the beaten arachno starts hidden", Hidden(l.arachno1));
+         }},
     };
     return rows;
 }
@@ -391,6 +401,7 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         {23, "tap Pipe\ntap Pipe\n", "bigzorbel_water_pour"},
         {23, "tap Pipe\ntap Pipe\nwaitfor waterPile\ndrag waterPile Platform 0.2\n", "bigzorbel_fall_hit", 1.0f},
         {24, "drag star1 Human1Spellbound\ndrag star3 Human2Spellbound 0.2\n", "bigzorbel_fall_hit"},
+        {26, "tap remote\ndrag remote Arachno 0.2\n", nullptr},
         {18, "waitfor Monkeman\ntap Smith\n", "bigzorbel_jump"},
         {17, "drag swordDrag Gun\ntap Smith\n", "bigzorbel_crash"},
         {17, "tap Smith\n", nullptr},
