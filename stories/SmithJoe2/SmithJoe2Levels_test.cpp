@@ -1,0 +1,56 @@
+// What every level of the story relies on, one row per level.
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "game/kit/DraggableItem.h"
+#include "game/kit/RotateableItem.h"
+#include "stories/SmithJoe2/SmithJoe21.h"
+#include "stories/SmithJoe2/SmithJoe2LevelTest.h"
+
+namespace {
+
+using smithjoe2test::SmithJoe2LevelTest;
+using Set = std::vector<std::pair<const char*, bool>>;
+
+// A list is set when it has elements and every one of them is there.
+template <class T>
+bool All(const std::vector<T>& list, std::size_t least = 1) {
+    if (list.size() < least) return false;
+    for (const T& e : list)
+        if (!e) return false;
+    return true;
+}
+
+#define REF(field) {#field, static_cast<bool>(l.field)}
+#define LIST(field, least) {#field, All(l.field, least)}
+
+template <class L>
+Set Fields();
+
+template <>
+Set Fields<game::SmithJoe21>() {
+    auto& l = testkit::LevelOf<game::SmithJoe21>();
+    return {REF(agentBody),    LIST(books, 1),   REF(head),         REF(bookTarget),   REF(Dracula),
+            REF(draculaFace1), REF(draculaFace2), LIST(agentsad, 1), REF(agentHappy),   REF(bookFlyAudio),
+            REF(bookHitAudio), REF(fallAudio),    REF(hitFloorAudio), REF(agentDownAudio)};
+}
+
+#undef REF
+#undef LIST
+
+// Each level scene sets what its level reads, once the level has started.
+TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
+    using Check = Set (*)();
+    const Check checks[] = {Fields<game::SmithJoe21>};
+    const int levels = static_cast<int>(std::size(checks));
+    for (int level = 1; level <= levels; ++level) {
+        SCOPED_TRACE(level);
+        Open(level);
+        h.Steps(2);
+        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
+    }
+}
+
+}  // namespace
