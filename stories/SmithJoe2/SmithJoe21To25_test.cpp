@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -7,7 +8,9 @@
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
+#include "engine/ui/Button.h"
 #include "stories/SmithJoe2/SmithJoe21.h"
+#include "stories/SmithJoe2/SmithJoe22.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -123,6 +126,113 @@ TEST_F(SmithJoe2LevelTest, SmithJoe21OneThrowWhenSeveralBooksTouch) {
     const bool thirdFlew = Vector3::Distance(h.Get("Book3").transform()->position(), b3) > 100.0f;
     EXPECT_NE(firstFlew, thirdFlew);
     EXPECT_TRUE(Passed());
+}
+
+// ---- SmithJoe22: the wolves and the zombie
+
+const char* kAimAndShoot = "waitfor BowReady\nwaitfor {}Aimed\ntap ShootButton\n";
+
+std::string Shot(const std::string& at) {
+    std::string s = kAimAndShoot;
+    return s.replace(s.find("{}"), 2, at);
+}
+
+class SmithJoe22Test : public SmithJoe2LevelTest {
+protected:
+    // The arrow shot has come down (it hides on arrival).
+    bool ArrowLanded() { return h.RunUntil([] { return !Shown("Arrow"); }, 1.0f); }
+};
+
+TEST_F(SmithJoe22Test, SmithJoe22TheSlowedZombieFallsToTheThirdArrow) {
+    Open(2);
+    auto& level = LevelOf<game::SmithJoe22>();
+    Play("drag Bucket zombie 0.3\n");
+    EXPECT_FALSE(Shown("Bucket"));
+    EXPECT_TRUE(Shown("BucketOnZombie"));
+    EXPECT_FLOAT_EQ(level.zombieSpeed, 250.0f) << "the water still runs down";
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Drips"); }, 0.6f));
+    EXPECT_FALSE(Shown("BucketOnZombie"));
+    EXPECT_FLOAT_EQ(level.zombieSpeed, 100.0f);
+    Play(Shot("Wolf1"));
+    ASSERT_TRUE(ArrowLanded());
+    EXPECT_FALSE(Shown("wolf1"));
+    Play(Shot("Wolf2"));
+    ASSERT_TRUE(ArrowLanded());
+    EXPECT_FALSE(Shown("wolf2"));
+    // Helmet, breastplate, then the zombie himself.
+    const bool afterHit[3][3] = {{false, true, true}, {false, false, true}, {false, false, false}};
+    for (int hit = 0; hit < 3; ++hit) {
+        SCOPED_TRACE(hit);
+        Play(Shot("Zombie"));
+        ASSERT_TRUE(ArrowLanded());
+        EXPECT_EQ(level.hits, hit + 1);
+        EXPECT_EQ(Shown("Helmet"), afterHit[hit][0]);
+        EXPECT_EQ(Shown("Breastplate"), afterHit[hit][1]);
+        EXPECT_EQ(Shown("zombie"), afterHit[hit][2]);
+    }
+    EXPECT_TRUE(level.over);
+    EXPECT_TRUE(Passed());
+}
+
+// Without the water the zombie is too quick for three arrows: he reaches Joe, and the level comes
+// again to be won.
+TEST_F(SmithJoe22Test, SmithJoe22TheZombieWithoutTheBucketReachesJoe) {
+    Open(2);
+    Play(Shot("Wolf1") + Shot("Wolf2") + Shot("Zombie") + Shot("Zombie"));
+    ASSERT_TRUE(Lost(4.0f));
+    EXPECT_LE(At("zombie").x, At("Joe").x);
+    EXPECT_TRUE(Shown("zombie"));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Left alone the wolves get him too, bucket or not.
+TEST_F(SmithJoe22Test, SmithJoe22TheWolvesAloneReachJoe) {
+    Open(2);
+    Play("drag Bucket zombie 0.3\n" + Shot("Wolf1"));
+    ASSERT_TRUE(Lost(5.0f));
+    EXPECT_TRUE(Shown("wolf2"));
+    EXPECT_LE(At("wolf2").x, At("Joe").x + 1.0f);
+}
+
+// A shot spends the arrow whatever the sight holds; the bow is ready again a second later.
+TEST_F(SmithJoe22Test, SmithJoe22AShotAtNothingOnlySpendsTheArrow) {
+    Open(2);
+    h.Steps(2);
+    auto& level = LevelOf<game::SmithJoe22>();
+    level.touches.clear();  // the sight off them all
+    Play("tap ShootButton\n");
+    EXPECT_FALSE(level.shootBtn->interactable());
+    h.Advance(0.4f);
+    EXPECT_FALSE(Shown("Arrow"));
+    EXPECT_TRUE(Shown("wolf1") && Shown("wolf2") && Shown("zombie"));
+    EXPECT_EQ(level.hits, 0);
+    Play("tap ShootButton\n");  // not ready yet: nothing
+    ASSERT_TRUE(h.RunUntil([&] { return level.shootBtn->interactable(); }, 0.7f));
+    EXPECT_TRUE(Shown("Arrow"));
+    EXPECT_EQ(At("Arrow"), Vector2(70, 0)) << "back on the string";
+}
+
+// The victim is taken from what the sight holds when the shot goes: a wolf before the zombie.
+TEST_F(SmithJoe22Test, SmithJoe22WhichEnemyTheShotHits) {
+    struct Case {
+        std::vector<const char*> held;
+        const char* hidden;  // the one hit (the zombie only loses his helmet)
+    } cases[] = {{{"zombie", "wolf1"}, "wolf1"}, {{"zombie", "wolf2"}, "wolf2"}, {{"wolf2", "wolf1"}, "wolf1"},
+                 {{"zombie"}, "Helmet"},         {{}, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hidden ? c.hidden : "nothing");
+        Open(2);
+        h.Steps(2);
+        auto& level = LevelOf<game::SmithJoe22>();
+        level.touches.clear();
+        for (const char* name : c.held) level.touches.push_back(&h.Get(name));
+        Play("tap ShootButton\n");
+        ASSERT_TRUE(ArrowLanded());
+        for (const char* name : {"wolf1", "wolf2", "Helmet", "zombie"})
+            EXPECT_EQ(Shown(name), !(c.hidden && std::string(name) == c.hidden)) << name;
+    }
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "game/kit/TriggerEmitter.h"
 #include "engine/core/GameObject.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
 #include "stories/SmithJoe2/SmithJoe21.h"
+#include "stories/SmithJoe2/SmithJoe22.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -37,13 +40,21 @@ Set Fields<game::SmithJoe21>() {
             REF(bookHitAudio), REF(fallAudio),    REF(hitFloorAudio), REF(agentDownAudio)};
 }
 
+template <>
+Set Fields<game::SmithJoe22>() {
+    auto& l = testkit::LevelOf<game::SmithJoe22>();
+    return {REF(joe),          REF(wolf1),        REF(wolf2),        REF(zombie),     LIST(zombieArmors, 2),
+            REF(target),       REF(shootBtn),     REF(arrow),        REF(kova),       REF(kovaOnZombie),
+            REF(zombieDamlaFx), REF(arrowParent), REF(waterAudio),   REF(arrowReleaseAudio), REF(wolfAudio)};
+}
+
 #undef REF
 #undef LIST
 
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
     using Check = Set (*)();
-    const Check checks[] = {Fields<game::SmithJoe21>};
+    const Check checks[] = {Fields<game::SmithJoe21>, Fields<game::SmithJoe22>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
