@@ -5,12 +5,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
 #include "engine/ui/Button.h"
 #include "stories/SmithJoe2/SmithJoe21.h"
 #include "stories/SmithJoe2/SmithJoe22.h"
+#include "stories/SmithJoe2/SmithJoe23.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -233,6 +236,62 @@ TEST_F(SmithJoe22Test, SmithJoe22WhichEnemyTheShotHits) {
         for (const char* name : {"wolf1", "wolf2", "Helmet", "zombie"})
             EXPECT_EQ(Shown(name), !(c.hidden && std::string(name) == c.hidden)) << name;
     }
+}
+
+// ---- SmithJoe23: out through the window
+
+TEST_F(SmithJoe2LevelTest, SmithJoe23TheBulletThroughTheWindowLetsTheAgentOut) {
+    Open(3);
+    Play("drag Agent BehindWindow\n");
+    EXPECT_FALSE(Shown("Bullet")) << "three seconds to the first shot";
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Bullet"); }, 3.0f));
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Crack"); }, 3.0f));
+    EXPECT_FALSE(Shown("Bullet"));
+    EXPECT_FALSE(h.Get("window").GetComponent<engine::Collider2D>()->enabled()) << "broken once";
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Play("drag Agent Crack\n");
+    EXPECT_TRUE(LevelOf<game::SmithJoe23>().over);
+    EXPECT_EQ(h.Get("AgentFace").GetComponent<engine::Image>()->sprite().name(), "AgentFaceHappy");
+    ASSERT_TRUE(h.RunUntil([&] { return Rect("Agent").localScale().x == 0.0f; }, 1.5f));
+    EXPECT_TRUE(Shown("vamp1") && Shown("vamp2"));
+    EXPECT_TRUE(Passed());
+}
+
+// Left where he stands, the agent takes the first bullet: he hops, falls over and the level
+// comes again, to be won.
+TEST_F(SmithJoe2LevelTest, SmithJoe23TheBulletInTheOpenKillsTheAgent) {
+    Open(3);
+    ASSERT_TRUE(Lost(5.0f));
+    EXPECT_FALSE(Shown("Crack"));
+    EXPECT_FALSE(h.Get("Agent").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_NEAR(RotationZ(h.Get("Agent").transform()), -90.0f, 0.5f);
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Taken to a vampire, he is caught at once.
+TEST_F(SmithJoe2LevelTest, SmithJoe23TheVampireThatReachesHimEndsIt) {
+    Open(3);
+    Play("drag Agent vamp2\n");
+    ASSERT_TRUE(Lost(0.5f));
+    EXPECT_FALSE(h.Get("Agent").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_FALSE(Shown("Bullet"));
+}
+
+// A vampire between the gun and the agent takes the bullet and vanishes; the window stays whole.
+TEST_F(SmithJoe2LevelTest, SmithJoe23AVampireInTheWayTakesTheBullet) {
+    Open(3);
+    h.Steps(2);
+    Rect("vamp2").SetAnchoredPosition({-150, -350});
+    Rect("Agent").SetAnchoredPosition({0, -140});  // the vampire right on the line from the gun
+    auto& level = LevelOf<game::SmithJoe23>();
+    level.vampSpeed = 0.0f;
+    ASSERT_TRUE(h.RunUntil([] { return !Shown("vamp2"); }, 4.0f));
+    EXPECT_FALSE(Shown("Bullet"));
+    EXPECT_TRUE(Shown("vamp1"));
+    EXPECT_FALSE(Shown("Crack"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/kit/TriggerEmitter.h"
 #include "engine/core/GameObject.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
 #include "stories/SmithJoe2/SmithJoe21.h"
 #include "stories/SmithJoe2/SmithJoe22.h"
+#include "stories/SmithJoe2/SmithJoe23.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -48,13 +50,21 @@ Set Fields<game::SmithJoe22>() {
             REF(zombieDamlaFx), REF(arrowParent), REF(waterAudio),   REF(arrowReleaseAudio), REF(wolfAudio)};
 }
 
+template <>
+Set Fields<game::SmithJoe23>() {
+    auto& l = testkit::LevelOf<game::SmithJoe23>();
+    return {REF(agent),     REF(agentFace),      {"agentHappy", !l.agentHappy.name().empty()},
+            REF(bullet1),   REF(bullet1RT),      REF(bullet1Pos), REF(crack), LIST(vamps, 1), REF(disappearAudio),
+            REF(breakAudio), REF(bulletAudio),   REF(dieAudio)};
+}
+
 #undef REF
 #undef LIST
 
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
     using Check = Set (*)();
-    const Check checks[] = {Fields<game::SmithJoe21>, Fields<game::SmithJoe22>};
+    const Check checks[] = {Fields<game::SmithJoe21>, Fields<game::SmithJoe22>, Fields<game::SmithJoe23>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
