@@ -14,6 +14,7 @@
 #include "stories/SmithJoe2/SmithJoe21.h"
 #include "stories/SmithJoe2/SmithJoe22.h"
 #include "stories/SmithJoe2/SmithJoe23.h"
+#include "stories/SmithJoe2/SmithJoe24.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -292,6 +293,64 @@ TEST_F(SmithJoe2LevelTest, SmithJoe23AVampireInTheWayTakesTheBullet) {
     EXPECT_TRUE(Shown("vamp1"));
     EXPECT_FALSE(Shown("Crack"));
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+}
+
+// ---- SmithJoe24: the awnings and the hay
+
+TEST_F(SmithJoe2LevelTest, SmithJoe24TwoBouncesOntoTheHay) {
+    Open(4);
+    Solve();
+    EXPECT_TRUE(Shown("UpperAwningOpen") && Shown("LowerAwningOpen") && Shown("HayInPlace"));
+    EXPECT_FALSE(Shown("UpperAwning") || Shown("LowerAwning") || Shown("Hay"));
+    ASSERT_TRUE(h.RunUntil([&] { return At("Smith") == At("RoofEdge"); }, 3.0f)) << "walking";
+    ASSERT_TRUE(h.RunUntil([&] { return At("Smith") == At("AcrossTheLane"); }, 2.2f));
+    EXPECT_NEAR(RotationZ(h.Get("Smith").transform()), 60.0f, 0.5f);
+    ASSERT_TRUE(h.RunUntil([&] { return At("Smith") == At("HayInPlace"); }, 2.2f));
+    EXPECT_NEAR(RotationZ(h.Get("Smith").transform()), -90.0f, 0.5f);
+    EXPECT_EQ(Effect(), nullptr) << "a moment on the hay";
+    EXPECT_TRUE(Passed());
+}
+
+// Whatever is missing, Smith comes down on the car, on the lane or on the bare cobbles, and the
+// level comes again to be won.
+TEST_F(SmithJoe2LevelTest, SmithJoe24WhereSmithComesDownWithoutEverything) {
+    struct Case {
+        const char* what;
+        const char* moves;
+        float y;  // where he lies
+    } cases[] = {{"nothing done", "", -430.0f},
+                 {"only the hay", "drag Hay HaySpot\n", -430.0f},
+                 {"the lower awning and the hay", "tap LowerAwning\ndrag Hay HaySpot\n", -430.0f},
+                 {"only the upper awning", "tap UpperAwning\n", -760.0f},
+                 {"the upper awning and the hay", "tap UpperAwning\ndrag Hay HaySpot\n", -760.0f},
+                 {"both awnings, the hay left aside", "tap UpperAwning\ntap LowerAwning\n", -660.0f},
+                 {"both awnings, the hay short of its place", "tap UpperAwning\ntap LowerAwning\ndrag Hay 540,500\n", -660.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(4);
+        Play(c.moves);
+        ASSERT_TRUE(Lost(9.0f));
+        EXPECT_NEAR(At("Smith").y, c.y, 0.5f);
+        if (c.y == -660.0f) {
+            EXPECT_FALSE(h.Get("Hay").GetComponent<game::DraggableItem>()->enabled()) << "put away on landing";
+        }
+    }
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The lower awning opened while Smith is already in the air towards it still catches him.
+TEST_F(SmithJoe2LevelTest, SmithJoe24AnAwningOpenedAtTheLastMoment) {
+    Open(4);
+    Play("tap UpperAwning\ndrag Hay HaySpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return RotationZ(h.Get("Smith").transform()) > 30.0f; }, 4.0f));
+    h.Advance(1.2f);  // most of the way across
+    EXPECT_GT(At("Smith").x, 100.0f);
+    Play("tap LowerAwning\n");
+    EXPECT_TRUE(Shown("LowerAwningOpen"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/kit/ButtonExtended.h"
 #include "game/kit/TriggerEmitter.h"
 #include "engine/core/GameObject.h"
 #include "game/kit/DraggableItem.h"
@@ -12,6 +13,7 @@
 #include "stories/SmithJoe2/SmithJoe21.h"
 #include "stories/SmithJoe2/SmithJoe22.h"
 #include "stories/SmithJoe2/SmithJoe23.h"
+#include "stories/SmithJoe2/SmithJoe24.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -58,13 +60,22 @@ Set Fields<game::SmithJoe23>() {
             REF(breakAudio), REF(bulletAudio),   REF(dieAudio)};
 }
 
+template <>
+Set Fields<game::SmithJoe24>() {
+    auto& l = testkit::LevelOf<game::SmithJoe24>();
+    return {REF(smith),  LIST(smithTargets, 2), REF(tentR),      REF(tentL),      REF(tentR2),
+            REF(tentL2), REF(hay),              REF(haySnapped), REF(startAudio), REF(openGuneslikAudio),
+            REF(touchGuneslikAudio), REF(dieAudio)};
+}
+
 #undef REF
 #undef LIST
 
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
     using Check = Set (*)();
-    const Check checks[] = {Fields<game::SmithJoe21>, Fields<game::SmithJoe22>, Fields<game::SmithJoe23>};
+    const Check checks[] = {Fields<game::SmithJoe21>, Fields<game::SmithJoe22>, Fields<game::SmithJoe23>,
+                            Fields<game::SmithJoe24>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
