@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 #include <string>
 
+#include "content/Solutions.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
@@ -15,6 +18,7 @@
 #include "stories/SmithJoe2/SmithJoe22.h"
 #include "stories/SmithJoe2/SmithJoe23.h"
 #include "stories/SmithJoe2/SmithJoe24.h"
+#include "stories/SmithJoe2/SmithJoe25.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -351,6 +355,119 @@ TEST_F(SmithJoe2LevelTest, SmithJoe24AnAwningOpenedAtTheLastMoment) {
     EXPECT_TRUE(Shown("LowerAwningOpen"));
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     EXPECT_TRUE(Passed());
+}
+
+// ---- SmithJoe25: the car in three lanes
+
+// The level with no more walkers coming.
+game::SmithJoe25& QuietRoad() {
+    auto& level = testkit::LevelOf<game::SmithJoe25>();
+    level.nextSpawnRate = 1e6f;
+    return level;
+}
+
+class SmithJoe25Test : public SmithJoe2LevelTest {
+protected:
+    // The registered drive: it swerves until the level is over, some twenty seconds.
+    void Drive() { Play(*content::SolutionOf("SmithJoe25"), 60.0f); }
+};
+
+TEST_F(SmithJoe25Test, SmithJoe25EightWalkersPastAndNoBatLeft) {
+    Open(5);
+    h.Steps(2);
+    auto& level = LevelOf<game::SmithJoe25>();
+    EXPECT_GE(level.nextSpawnRate, 1.0f);
+    EXPECT_LE(level.nextSpawnRate, 2.0f);
+    // Swerving past the walkers and under the bats, shooting each one down before it climbs to
+    // the car: the eighth walker past wins.
+    Drive();
+    EXPECT_TRUE(Passed());
+}
+
+// Left in the middle lane the car is run into or reached by a bat; the level comes again.
+TEST_F(SmithJoe25Test, SmithJoe25TheCarLeftAloneIsLost) {
+    Open(5);
+    ASSERT_TRUE(Lost(15.0f));
+    EXPECT_LT(LevelOf<game::SmithJoe25>().count, 8);
+    EXPECT_TRUE(Restarted());
+    Drive();
+    EXPECT_TRUE(Passed());
+}
+
+// A bat in a lane the car never shoots down reaches it.
+TEST_F(SmithJoe25Test, SmithJoe25ABatNotShotReachesTheCar) {
+    Open(5);
+    h.Steps(2);
+    QuietRoad();
+    ASSERT_TRUE(Lost(14.0f));
+    EXPECT_FALSE(Shown("bat1")) << "the one down the car's lane was shot";
+    EXPECT_TRUE(Shown("bat0") && Shown("bat2"));
+    EXPECT_GE(std::max(At("bat0").y, At("bat2").y), -170.0f);
+}
+
+// Swipes move the car one lane; beyond the outer lanes they do nothing.
+TEST_F(SmithJoe25Test, SmithJoe25SwipesAcrossTheLanes) {
+    struct Case {
+        const char* swipes;
+        int lane;
+    } cases[] = {{"right", 2}, {"left", 0}, {"right right right", 2}, {"left left left", 0}, {"left right", 1},
+                 {"right left left", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.swipes);
+        Open(5);
+        h.Steps(2);
+        auto& level = QuietRoad();
+        std::string moves;
+        std::string words = c.swipes;
+        for (std::size_t at = 0; at < words.size();) {
+            std::size_t end = words.find(' ', at);
+            if (end == std::string::npos) end = words.size();
+            moves += "swipe 540,700 " + words.substr(at, end - at) + " 200\n";
+            at = end + 1;
+        }
+        Play(moves);
+        EXPECT_EQ(level.curCarPos, c.lane);
+        EXPECT_EQ(At("Car"), At(("CarPlace" + std::to_string(c.lane)).c_str()));
+    }
+}
+
+// A walker in the car's lane crashes into it only strictly inside the hundred above its row.
+TEST_F(SmithJoe25Test, SmithJoe25WhereAWalkerHitsTheCar) {
+    struct Case {
+        float y;
+        int lane;
+        bool crash;
+    } cases[] = {{-170.0f, 1, false}, {-270.0f, 1, false}, {-171.0f, 1, true}, {-220.0f, 1, true},
+                 {-269.0f, 1, true},  {-220.0f, 0, false}, {-100.0f, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        Open(5);
+        h.Steps(2);
+        auto& level = QuietRoad();
+        level.zombieSpeed = 0.0f;
+        engine::GameObject* walker = engine::Instantiate(level.humanPrefab, level.transform());
+        walker->rectTransform()->SetAnchoredPosition({0, c.y});
+        level.humans[c.lane].push_back(walker->rectTransform());
+        h.Steps(3);
+        EXPECT_EQ(AttemptOutcome(), c.crash ? Outcome::Failed : Outcome::Open);
+    }
+}
+
+// The eighth walker past wins, not the seventh.
+TEST_F(SmithJoe25Test, SmithJoe25TheEighthWalkerWins) {
+    for (int before : {6, 7}) {
+        SCOPED_TRACE(before);
+        Open(5);
+        h.Steps(2);
+        auto& level = QuietRoad();
+        level.count = before;
+        engine::GameObject* walker = engine::Instantiate(level.humanPrefab, level.transform());
+        walker->rectTransform()->SetAnchoredPosition({-320, -850});
+        level.humans[0].push_back(walker->rectTransform());
+        h.Steps(30);
+        EXPECT_EQ(level.count, before + 1);
+        EXPECT_EQ(AttemptOutcome(), before == 7 ? Outcome::Won : Outcome::Open);
+    }
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
+#include "game/kit/SwipeableItem.h"
 #include "stories/SmithJoe2/SmithJoe21.h"
 #include "stories/SmithJoe2/SmithJoe22.h"
 #include "stories/SmithJoe2/SmithJoe23.h"
 #include "stories/SmithJoe2/SmithJoe24.h"
+#include "stories/SmithJoe2/SmithJoe25.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -68,6 +70,15 @@ Set Fields<game::SmithJoe24>() {
             REF(touchGuneslikAudio), REF(dieAudio)};
 }
 
+template <>
+Set Fields<game::SmithJoe25>() {
+    auto& l = testkit::LevelOf<game::SmithJoe25>();
+    return {REF(car),        LIST(carPoses, 3),        REF(swiper),      {"humanPrefab", static_cast<bool>(l.humanPrefab)},
+            LIST(zombiePos, 3), LIST(zombieTargetPos, 3), LIST(bats, 3),  REF(arrow),
+            REF(arrowRT),    REF(arrowParent),         REF(crashAudio),  REF(killAudio),
+            REF(shootAudio), REF(carSwipeAudio)};
+}
+
 #undef REF
 #undef LIST
 
@@ -75,7 +86,7 @@ Set Fields<game::SmithJoe24>() {
 TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
     using Check = Set (*)();
     const Check checks[] = {Fields<game::SmithJoe21>, Fields<game::SmithJoe22>, Fields<game::SmithJoe23>,
-                            Fields<game::SmithJoe24>};
+                            Fields<game::SmithJoe24>, Fields<game::SmithJoe25>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
