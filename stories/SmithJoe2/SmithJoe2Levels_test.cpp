@@ -9,6 +9,7 @@
 #include "game/kit/TriggerEmitter.h"
 #include "engine/core/GameObject.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/ExplosionFX.h"
 #include "game/kit/RotateableItem.h"
 #include "game/kit/SwipeableItem.h"
 #include "stories/SmithJoe2/SmithJoe21.h"
@@ -16,6 +17,7 @@
 #include "stories/SmithJoe2/SmithJoe23.h"
 #include "stories/SmithJoe2/SmithJoe24.h"
 #include "stories/SmithJoe2/SmithJoe25.h"
+#include "stories/SmithJoe2/SmithJoe26.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -79,6 +81,14 @@ Set Fields<game::SmithJoe25>() {
             REF(shootAudio), REF(carSwipeAudio)};
 }
 
+template <>
+Set Fields<game::SmithJoe26>() {
+    auto& l = testkit::LevelOf<game::SmithJoe26>();
+    return {REF(btn),         REF(car),         {"carOpen", !l.carOpen.name().empty()}, REF(lid),
+            REF(gas),         REF(gasTargetPos), REF(explosionFX), LIST(bats, 1), REF(yarasaAudio),
+            REF(doorAudio),   REF(jumpAudio),    REF(expAudio)};
+}
+
 #undef REF
 #undef LIST
 
@@ -86,7 +96,8 @@ Set Fields<game::SmithJoe25>() {
 TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
     using Check = Set (*)();
     const Check checks[] = {Fields<game::SmithJoe21>, Fields<game::SmithJoe22>, Fields<game::SmithJoe23>,
-                            Fields<game::SmithJoe24>, Fields<game::SmithJoe25>};
+                            Fields<game::SmithJoe24>, Fields<game::SmithJoe25>,
+                            Fields<game::SmithJoe26>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
