@@ -19,7 +19,6 @@
 #include "stories/SmithJoe2/SmithJoe23.h"
 #include "stories/SmithJoe2/SmithJoe24.h"
 #include "stories/SmithJoe2/SmithJoe25.h"
-#include "stories/SmithJoe2/SmithJoe26.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -27,6 +26,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using smithjoe2test::RotationZ;
 using smithjoe2test::SmithJoe2LevelTest;
 
 bool Draggable(GameObject& go) { return go.GetComponent<game::DraggableItem>()->enabled(); }
@@ -35,11 +35,6 @@ bool Draggable(GameObject& go) { return go.GetComponent<game::DraggableItem>()->
 std::string ScreenPoint(Vector2 canvas) {
     return std::to_string(static_cast<int>(std::lround(canvas.x + 540.0f))) + "," +
            std::to_string(static_cast<int>(std::lround(canvas.y + 960.0f)));
-}
-
-float RotationZ(engine::Transform* t) {
-    float z = t->localEulerAngles().z;
-    return z > 180.0f ? z - 360.0f : z;
 }
 
 // ---- SmithJoe21: the book against the vampire
@@ -469,58 +464,6 @@ TEST_F(SmithJoe25Test, SmithJoe25TheEighthWalkerWins) {
         EXPECT_EQ(level.count, before + 1);
         EXPECT_EQ(AttemptOutcome(), before == 7 ? Outcome::Won : Outcome::Open);
     }
-}
-
-// ---- SmithJoe26: the gas canister on the boot lid
-
-TEST_F(SmithJoe2LevelTest, SmithJoe26TheLidFlingsTheCanisterAmongTheBats) {
-    Open(6);
-    auto& level = LevelOf<game::SmithJoe26>();
-    Play("tap KeyFob\n");
-    EXPECT_EQ(h.Get("Car").GetComponent<engine::Image>()->sprite(), level.carOpen);
-    EXPECT_FALSE(level.isLidOpen) << "the first press only opens the car";
-    Play("drag Gas baggagelid\n");
-    EXPECT_TRUE(level.isGasOnLid);
-    Play("tap KeyFob\n");
-    EXPECT_TRUE(level.isLidOpen);
-    EXPECT_EQ(AttemptOutcome(), Outcome::Won) << "decided as it flies";
-    EXPECT_FALSE(h.Get("Gas").GetComponent<game::DraggableItem>()->enabled());
-    ASSERT_TRUE(h.RunUntil([] { return Shown("Explosion"); }, 2.2f));
-    EXPECT_NEAR(RotationZ(h.Get("baggagelid").transform()), -40.0f, 0.5f);
-    EXPECT_FALSE(Shown("Gas"));
-    EXPECT_EQ(Effect(), nullptr);
-    h.Advance(0.8f);
-    for (const char* bat : {"Bat1", "Bat2", "Bat3"}) {
-        EXPECT_FLOAT_EQ(At(bat).y, -860.0f) << bat;
-        EXPECT_NEAR(std::abs(RotationZ(h.Get(bat).transform())), 180.0f, 0.5f) << bat;
-    }
-    EXPECT_TRUE(Passed());
-}
-
-// The canister goes up only when it stands on the shut lid as the lid opens, after the car is open.
-TEST_F(SmithJoe2LevelTest, SmithJoe26PressesThatThrowNothing) {
-    struct Case {
-        const char* what;
-        const char* moves;
-        bool lidOpen;
-    } cases[] = {{"the canister on the lid, then one press", "drag Gas baggagelid\ntap KeyFob\n", false},
-                 {"two presses and no canister", "tap KeyFob\ntap KeyFob\n", true},
-                 {"three presses", "tap KeyFob\ntap KeyFob\ntap KeyFob\n", false},
-                 {"the canister put on the open lid, which then shuts",
-                  "tap KeyFob\ntap KeyFob\ndrag Gas baggagelid\ntap KeyFob\n", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Open(6);
-        Play(c.moves);
-        EXPECT_TRUE(StillUndecided(2.5f));
-        EXPECT_EQ(LevelOf<game::SmithJoe26>().isLidOpen, c.lidOpen);
-        EXPECT_TRUE(Shown("Gas"));
-        EXPECT_FALSE(Shown("Explosion"));
-    }
-    // The canister still on the shut lid: the next press throws it.
-    Play("tap KeyFob\n");
-    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
-    EXPECT_TRUE(Passed());
 }
 
 }  // namespace

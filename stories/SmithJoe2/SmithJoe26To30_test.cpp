@@ -1,0 +1,67 @@
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "game/kit/DraggableItem.h"
+#include "stories/SmithJoe2/SmithJoe26.h"
+#include "stories/SmithJoe2/SmithJoe2LevelTest.h"
+
+namespace {
+
+using smithjoe2test::RotationZ;
+using smithjoe2test::SmithJoe2LevelTest;
+
+// ---- SmithJoe26: the gas canister on the boot lid
+
+TEST_F(SmithJoe2LevelTest, SmithJoe26TheLidFlingsTheCanisterAmongTheBats) {
+    Open(6);
+    auto& level = LevelOf<game::SmithJoe26>();
+    Play("tap KeyFob\n");
+    EXPECT_EQ(h.Get("Car").GetComponent<engine::Image>()->sprite(), level.carOpen);
+    EXPECT_FALSE(level.isLidOpen) << "the first press only opens the car";
+    Play("drag Gas baggagelid\n");
+    EXPECT_TRUE(level.isGasOnLid);
+    Play("tap KeyFob\n");
+    EXPECT_TRUE(level.isLidOpen);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won) << "decided as it flies";
+    EXPECT_FALSE(h.Get("Gas").GetComponent<game::DraggableItem>()->enabled());
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Explosion"); }, 2.2f));
+    EXPECT_NEAR(RotationZ(h.Get("baggagelid").transform()), -40.0f, 0.5f);
+    EXPECT_FALSE(Shown("Gas"));
+    EXPECT_EQ(Effect(), nullptr);
+    h.Advance(0.8f);
+    for (const char* bat : {"Bat1", "Bat2", "Bat3"}) {
+        EXPECT_FLOAT_EQ(At(bat).y, -860.0f) << bat;
+        EXPECT_NEAR(std::abs(RotationZ(h.Get(bat).transform())), 180.0f, 0.5f) << bat;
+    }
+    EXPECT_TRUE(Passed());
+}
+
+// The canister goes up only when it stands on the shut lid as the lid opens, after the car is open.
+TEST_F(SmithJoe2LevelTest, SmithJoe26PressesThatThrowNothing) {
+    struct Case {
+        const char* what;
+        const char* moves;
+        bool lidOpen;
+    } cases[] = {{"the canister on the lid, then one press", "drag Gas baggagelid\ntap KeyFob\n", false},
+                 {"two presses and no canister", "tap KeyFob\ntap KeyFob\n", true},
+                 {"three presses", "tap KeyFob\ntap KeyFob\ntap KeyFob\n", false},
+                 {"the canister put on the open lid, which then shuts",
+                  "tap KeyFob\ntap KeyFob\ndrag Gas baggagelid\ntap KeyFob\n", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(6);
+        Play(c.moves);
+        EXPECT_TRUE(StillUndecided(2.5f));
+        EXPECT_EQ(LevelOf<game::SmithJoe26>().isLidOpen, c.lidOpen);
+        EXPECT_TRUE(Shown("Gas"));
+        EXPECT_FALSE(Shown("Explosion"));
+    }
+    // The canister still on the shut lid: the next press throws it.
+    Play("tap KeyFob\n");
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_TRUE(Passed());
+}
+
+}  // namespace
