@@ -1,14 +1,17 @@
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
 #include "stories/SmithJoe2/SmithJoe26.h"
+#include "stories/SmithJoe2/SmithJoe27.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
 
+using engine::Vector2;
 using smithjoe2test::RotationZ;
 using smithjoe2test::SmithJoe2LevelTest;
 
@@ -62,6 +65,55 @@ TEST_F(SmithJoe2LevelTest, SmithJoe26PressesThatThrowNothing) {
     Play("tap KeyFob\n");
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Passed());
+}
+
+// ---- SmithJoe27: the dog, the cat and the train
+
+TEST_F(SmithJoe2LevelTest, SmithJoe27TheBoneInTheBinStopsTheTrain) {
+    Open(7);
+    h.Steps(2);
+    auto& level = LevelOf<game::SmithJoe27>();
+    const Vector2 start = At("Train");
+    // Through and round again while nothing is done.
+    ASSERT_TRUE(h.RunUntil([&] { return At("Train").x > 900.0f; }, 2.2f));
+    ASSERT_TRUE(h.RunUntil([&] { return At("Train").x < 0.0f; }, 0.2f)) << "the next pass";
+    Solve();
+    EXPECT_TRUE(Shown("BoneInBin"));
+    EXPECT_FALSE(Shown("Bone"));
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Cat"); }, 1.7f));
+    EXPECT_EQ(h.Get("Dog").GetComponent<engine::Image>()->sprite(), level.dog2);
+    EXPECT_NEAR(At("Dog").x, At("DogTarget").x, 0.5f);
+    ASSERT_TRUE(h.RunUntil([&] { return h.Get("Cat").GetComponent<engine::Image>()->sprite() == level.cat2; }, 2.0f));
+    EXPECT_NEAR(At("Cat").x, At("CatOnTheLine").x, 0.5f);
+    ASSERT_TRUE(h.RunUntil([&] { return !level.trenLoop->isPlaying(); }, 3.2f));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    ASSERT_TRUE(h.RunUntil([] { return Shown("SmithGlad"); }, 2.2f));
+    EXPECT_EQ(At("Train"), At("TrainStop"));
+    EXPECT_FALSE(Shown("SmithWorried") || Shown("JoeWorried"));
+    EXPECT_TRUE(Shown("JoeGlad"));
+    h.Advance(2.5f);
+    EXPECT_EQ(At("Train"), At("TrainStop")) << "no pass after the cat";
+    EXPECT_NE(At("Train"), start);
+    EXPECT_TRUE(Passed());
+}
+
+// The bone into the shut bin does nothing, and lying there it does nothing when the lid opens
+// either: it has to be put in again.
+TEST_F(SmithJoe2LevelTest, SmithJoe27TheBoneNeedsTheOpenBin) {
+    Open(7);
+    Play("drag Bone boneTrig\n");
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_TRUE(Shown("Bone"));
+    Play("tap BinLid\n");
+    EXPECT_TRUE(StillUndecided(2.5f));
+    EXPECT_FALSE(Shown("Cat"));
+    EXPECT_NEAR(At("BinLid").y, -75.0f, 0.5f);
+    Play("tap BinLid\n");  // it stays open
+    h.Advance(0.6f);
+    EXPECT_NEAR(At("BinLid").y, -75.0f, 0.5f);
+    Play("drag Bone 540,300\ndrag Bone boneTrig\n");
+    EXPECT_TRUE(Shown("BoneInBin"));
+    EXPECT_TRUE(Passed(12.0f));
 }
 
 }  // namespace

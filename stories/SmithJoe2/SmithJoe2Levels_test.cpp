@@ -18,6 +18,7 @@
 #include "stories/SmithJoe2/SmithJoe24.h"
 #include "stories/SmithJoe2/SmithJoe25.h"
 #include "stories/SmithJoe2/SmithJoe26.h"
+#include "stories/SmithJoe2/SmithJoe27.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -89,6 +90,16 @@ Set Fields<game::SmithJoe26>() {
             REF(doorAudio),   REF(jumpAudio),    REF(expAudio)};
 }
 
+template <>
+Set Fields<game::SmithJoe27>() {
+    auto& l = testkit::LevelOf<game::SmithJoe27>();
+    return {REF(train),      REF(trainStopPos), REF(trenLoop),        REF(lid),         REF(bone),
+            REF(boneSnapped), REF(dog),         {"dog2", !l.dog2.name().empty()},       REF(dogTarget),
+            REF(cat),        {"cat2", !l.cat2.name().empty()},        REF(catTarget),   LIST(face1, 2),
+            LIST(face2, 2),  REF(kapakAcmaAudio), REF(havAudio),      REF(catRunAudio), REF(catFlyAudio),
+            REF(trenStopAudio)};
+}
+
 #undef REF
 #undef LIST
 
@@ -97,7 +108,7 @@ TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
     using Check = Set (*)();
     const Check checks[] = {Fields<game::SmithJoe21>, Fields<game::SmithJoe22>, Fields<game::SmithJoe23>,
                             Fields<game::SmithJoe24>, Fields<game::SmithJoe25>,
-                            Fields<game::SmithJoe26>};
+                            Fields<game::SmithJoe26>, Fields<game::SmithJoe27>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
