@@ -1,12 +1,15 @@
 #include <cmath>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoe2/SmithJoe26.h"
 #include "stories/SmithJoe2/SmithJoe27.h"
+#include "stories/SmithJoe2/SmithJoe28.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -114,6 +117,55 @@ TEST_F(SmithJoe2LevelTest, SmithJoe27TheBoneNeedsTheOpenBin) {
     Play("drag Bone 540,300\ndrag Bone boneTrig\n");
     EXPECT_TRUE(Shown("BoneInBin"));
     EXPECT_TRUE(Passed(12.0f));
+}
+
+// ---- SmithJoe28: the wagon coupling
+
+TEST_F(SmithJoe2LevelTest, SmithJoe28BothOnTheFrontWagonWhenTheBackOneGoes) {
+    Open(8);
+    Solve();
+    EXPECT_FALSE(h.Get("Crowbar").GetComponent<game::TriggerEmitter>()->enabled());
+    EXPECT_FALSE(h.Get("Agent").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_FALSE(h.Get("Joe").GetComponent<game::DraggableItem>()->enabled());
+    const Vector2 wagon = At("BackWagon");
+    h.Advance(0.5f);
+    EXPECT_LT(At("vida").y, -250.0f) << "the screw drops out";
+    EXPECT_EQ(At("BackWagon"), wagon) << "a second before it rolls";
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    h.Advance(0.6f);
+    EXPECT_LT(At("BackWagon").x, wagon.x);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_TRUE(Shown("AgentGlad") && Shown("JoeGlad"));
+    EXPECT_TRUE(Passed());
+}
+
+// Whoever stands left of the front wagon's edge goes with the back one; right on the edge is safe.
+TEST_F(SmithJoe2LevelTest, SmithJoe28WhoRollsAwayWithTheBackWagon) {
+    struct Case {
+        float agentX, joeX;
+        bool won;
+    } cases[] = {{317, 317, true},   {350, 470, true},   {-330, -150, false},
+                 {350, -150, false}, {-330, 470, false}, {316, 470, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.agentX) + " " + std::to_string(c.joeX));
+        Open(8);
+        h.Steps(2);
+        Rect("Agent").SetAnchoredPosition({c.agentX, 150});
+        Rect("Joe").SetAnchoredPosition({c.joeX, 150});
+        Play("drag Crowbar vida\n");
+        h.Advance(1.2f);
+        EXPECT_EQ(AttemptOutcome(), c.won ? Outcome::Won : Outcome::Failed);
+        auto* wagon = h.Get("BackWagon").transform();
+        EXPECT_EQ(h.Get("Agent").transform()->parent() == wagon, c.agentX < 317);
+        EXPECT_EQ(h.Get("Joe").transform()->parent() == wagon, c.joeX < 317);
+        if (!c.won) {
+            EXPECT_FALSE(EffectCame(1.5f)) << "three seconds to watch them go";
+            EXPECT_TRUE(EffectCame(1.5f));
+        }
+    }
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace

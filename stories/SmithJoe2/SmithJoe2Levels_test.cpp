@@ -19,6 +19,7 @@
 #include "stories/SmithJoe2/SmithJoe25.h"
 #include "stories/SmithJoe2/SmithJoe26.h"
 #include "stories/SmithJoe2/SmithJoe27.h"
+#include "stories/SmithJoe2/SmithJoe28.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -100,6 +101,13 @@ Set Fields<game::SmithJoe27>() {
             REF(trenStopAudio)};
 }
 
+template <>
+Set Fields<game::SmithJoe28>() {
+    auto& l = testkit::LevelOf<game::SmithJoe28>();
+    return {REF(crow),      REF(agent),          REF(joe),          REF(vagon2),        LIST(face1, 2),
+            LIST(face2, 2), REF(sopaSokAudio),   REF(gevsetmeAudio), REF(kilitOpenAudio)};
+}
+
 #undef REF
 #undef LIST
 
@@ -108,7 +116,8 @@ TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
     using Check = Set (*)();
     const Check checks[] = {Fields<game::SmithJoe21>, Fields<game::SmithJoe22>, Fields<game::SmithJoe23>,
                             Fields<game::SmithJoe24>, Fields<game::SmithJoe25>,
-                            Fields<game::SmithJoe26>, Fields<game::SmithJoe27>};
+                            Fields<game::SmithJoe26>, Fields<game::SmithJoe27>,
+                            Fields<game::SmithJoe28>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
