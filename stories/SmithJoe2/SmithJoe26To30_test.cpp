@@ -10,6 +10,8 @@
 #include "stories/SmithJoe2/SmithJoe26.h"
 #include "stories/SmithJoe2/SmithJoe27.h"
 #include "stories/SmithJoe2/SmithJoe28.h"
+#include "stories/SmithJoe2/SmithJoe29.h"
+#include "stories/SmithJoe/SmithJoe11.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -166,6 +168,77 @@ TEST_F(SmithJoe2LevelTest, SmithJoe28WhoRollsAwayWithTheBackWagon) {
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// ---- SmithJoe29: the sign on the moving train
+
+TEST_F(SmithJoe2LevelTest, SmithJoe29TheSignOverTheHeadsKnocksOffTheVampire) {
+    Open(9);
+    h.Steps(2);
+    auto& level = LevelOf<game::SmithJoe29>();
+    EXPECT_TRUE(level.isLevhaKisa);
+    Solve();
+    EXPECT_FALSE(level.isLevhaKisa);
+    ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 4.0f));
+    const Vector2 heroes[] = {At("agent"), At("Joe2")};
+    h.Advance(0.4f);
+    EXPECT_LT(At("Sign").x, -300.0f) << "it slides on";
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 1.2f));
+    EXPECT_FLOAT_EQ(At("dracula").y, -900.0f);
+    EXPECT_EQ(At("agent"), heroes[0]);
+    EXPECT_EQ(At("Joe2"), heroes[1]);
+    EXPECT_TRUE(h.Get("Level").GetComponent<game::SmithJoe11Sea>()->enabled());
+    EXPECT_TRUE(Passed());
+}
+
+// Left low, or pushed down, the sign meets Joe first; pushed up too far it meets nobody. Both lose,
+// and the level comes again to be won.
+TEST_F(SmithJoe2LevelTest, SmithJoe29TheSignAtTheWrongHeight) {
+    struct Case {
+        const char* what;
+        const char* moves;
+        const char* knocked;  // who falls, or null: the sign runs out
+    } cases[] = {{"left where it is", "", "Joe2"},
+                 {"pushed down", "drag Sign 540,660\n", "Joe2"},
+                 {"pushed right up", "drag Sign 540,1500\n", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(9);
+        Play(c.moves);
+        ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::SmithJoe29>().over || AttemptOutcome() != Outcome::Open; }, 6.0f));
+        if (c.knocked) {
+            EXPECT_FALSE(h.Get("Level").GetComponent<game::SmithJoe11Sea>()->enabled()) << "the train stops";
+            const float x = At("Sign").x;
+            ASSERT_TRUE(Lost(1.5f));
+            EXPECT_FLOAT_EQ(At(c.knocked).y, -900.0f);
+            EXPECT_FLOAT_EQ(At("Sign").x, x) << "the sign stops";
+        } else {
+            EXPECT_TRUE(Lost(0.1f));
+            EXPECT_FLOAT_EQ(At("Sign").x, -700.0f);
+        }
+        EXPECT_FLOAT_EQ(At("dracula").y, -200.0f);
+    }
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Long above -103, short below; right on it the sign stays as it was.
+TEST_F(SmithJoe2LevelTest, SmithJoe29TheSignsTwoLengths) {
+    struct Case {
+        float y;
+        bool shortBefore, shortAfter;
+    } cases[] = {{-103.0f, true, true}, {-102.9f, true, false}, {-103.0f, false, false}, {-103.1f, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        Open(9);
+        h.Steps(2);
+        auto& level = LevelOf<game::SmithJoe29>();
+        level.isLevhaKisa = c.shortBefore;
+        Rect("Sign").SetAnchoredPosition({Rect("Sign").anchoredPosition().x, c.y});
+        h.Step();
+        EXPECT_EQ(level.isLevhaKisa, c.shortAfter);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "stories/SmithJoe2/SmithJoe26.h"
 #include "stories/SmithJoe2/SmithJoe27.h"
 #include "stories/SmithJoe2/SmithJoe28.h"
+#include "stories/SmithJoe2/SmithJoe29.h"
+#include "stories/SmithJoe/SmithJoe11.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
 namespace {
@@ -108,6 +110,13 @@ Set Fields<game::SmithJoe28>() {
             LIST(face2, 2), REF(sopaSokAudio),   REF(gevsetmeAudio), REF(kilitOpenAudio)};
 }
 
+template <>
+Set Fields<game::SmithJoe29>() {
+    auto& l = testkit::LevelOf<game::SmithJoe29>();
+    return {REF(sign),          REF(signRT),          REF(signTarget),   REF(sea),
+            REF(levHaUzaAudio), REF(levHaKisalAudio), REF(hitHeadAudio), REF(fallAudio)};
+}
+
 #undef REF
 #undef LIST
 
@@ -117,7 +126,7 @@ TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
     const Check checks[] = {Fields<game::SmithJoe21>, Fields<game::SmithJoe22>, Fields<game::SmithJoe23>,
                             Fields<game::SmithJoe24>, Fields<game::SmithJoe25>,
                             Fields<game::SmithJoe26>, Fields<game::SmithJoe27>,
-                            Fields<game::SmithJoe28>};
+                            Fields<game::SmithJoe28>, Fields<game::SmithJoe29>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
