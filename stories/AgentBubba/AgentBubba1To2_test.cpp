@@ -6,6 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Strings.h"
 #include "stories/AgentBubba/AgentBubba1_BubbaActor.h"
 #include "stories/AgentBubba/AgentBubba1_ChickenActor.h"
 #include "stories/AgentBubba/AgentBubba1_ChickenBucketActor.h"
@@ -23,6 +27,17 @@ using agentbubbatest::AgentBubbaLevelTest;
 using engine::Vector2;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// Each level's balloon asks that level's question.
+TEST_F(AgentBubbaLevelTest, AgentBubbaEveryLevelAsksItsOwnQuestion) {
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE(level);
+        Open(level);
+        const std::string& question = game::Strings::Get("question_AgentBubba" + std::to_string(level));
+        EXPECT_FALSE(question.empty());
+        EXPECT_EQ(h.Get("TaskBalloonText").GetComponent<engine::Text>()->text(), question);
+    }
+}
 
 TEST_F(AgentBubbaLevelTest, AgentBubba1EveryActorHasItsReferences) {
     Open(1);
@@ -114,6 +129,52 @@ TEST_F(AgentBubbaLevelTest, AgentBubba1ThePackageIsTakenAtTheEndOfTheSurpriseOnc
     EXPECT_EQ(completed, 1);
 }
 
+// The bucket's rattle makes Bubba snore again; the knocking, its sound and its marks, ends with
+// the door.
+TEST_F(AgentBubbaLevelTest, AgentBubba1TheBucketStirsTheSnoreAndTheOpenDoorEndsTheKnocking) {
+    Open(1);
+    EXPECT_TRUE(Playing("agentbubba1_door_knock"));
+    Play("tap ChickenBucket\n");
+    EXPECT_EQ(Played("agentbubba1_snore"), 2);
+    Play("wait 0.3\ntap Chicken\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("DoorOpen"); }, 10.0f));
+    EXPECT_FALSE(Playing("agentbubba1_door_knock"));
+    EXPECT_FALSE(h.RunUntil([&] { return Shown("DoorKnockMarks"); }, 1.0f)) << "nobody knocks at an open door";
+}
+
+// Somebody knocks three times a round (0.06 s on, 0.06 s off), rests 0.25 s, and knocks again.
+TEST_F(AgentBubbaLevelTest, AgentBubba1TheDoorIsKnockedThreeTimesARound) {
+    Open(1);
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("DoorKnockMarks"); }, 1.0f));
+    int knocks = 0;
+    float shown = 0.0f;
+    bool was = false;
+    const float start = engine::Time::time();
+    while (engine::Time::time() - start < 1.2f) {  // two rounds of 0.61 s, less the first frame
+        h.Step();
+        const bool now = Shown("DoorKnockMarks");
+        if (now) shown += engine::Time::deltaTime();
+        knocks += now && !was;
+        was = now;
+    }
+    EXPECT_EQ(knocks, 6);
+    EXPECT_NEAR(shown, 0.36f, 0.03f);
+}
+
+// Smith's sleep letters float up to their end point in 2 s and back, over and over.
+TEST_F(AgentBubbaLevelTest, AgentBubba1SmithsLettersFloatToAndFro) {
+    Open(1);
+    const Vector2 start = At("ZzzStartRef");
+    const Vector2 end = At("ZzzEndRef");
+    ASSERT_NE(start, end);
+    for (int round = 0; round < 2; ++round) {
+        h.Advance(2.0f);
+        EXPECT_NEAR((At("Zzz") - end).magnitude(), 0.0f, 2.0f) << round;
+        h.Advance(2.0f);
+        EXPECT_NEAR((At("Zzz") - start).magnitude(), 0.0f, 2.0f) << round;
+    }
+}
+
 TEST_F(AgentBubbaLevelTest, AgentBubba1JoeAndSmithWaveAndCanBeTappedAgainAfterwards) {
     struct Case {
         const char* name;
@@ -195,6 +256,24 @@ TEST_F(AgentBubbaLevelTest, AgentBubba2TheKeyCutsThePackageAndThePartsTurnIntoPl
     EXPECT_TRUE(Passed());
 }
 
+// The opening reddens every part still to solve; each new part takes the handle to its centre.
+TEST_F(AgentBubbaLevelTest, AgentBubba2TheOpenedMapReddensThePartsAndHandsTheHandleOn) {
+    Open(2);
+    Play("tap Key\nwaitfor Map\n");
+    h.Advance(0.3f);
+    auto& pack = LevelOf<AgentBubba2_PackageActor>();
+    for (int i = 2; i < 4; ++i)
+        EXPECT_EQ(pack.puzzlePartImageBGs[static_cast<size_t>(i)]->color(), pack.red) << "part " << i;
+    auto& solver = LevelOf<AgentBubba2_PuzzleSolveActor>();
+    PointHandle(solver, *pack.puzzleParts[1], pack.puzzlePartRefs[1]->eulerAngles().z);
+    h.Steps(2);
+    ASSERT_EQ(pack.currentPuzzlePart, 2);
+    engine::Vector3 handle = solver.transform()->position();
+    engine::Vector3 part = pack.puzzleParts[2]->position();
+    EXPECT_NEAR(handle.x, part.x, 0.01f);
+    EXPECT_NEAR(handle.y, part.y, 0.01f);
+}
+
 // The first thing a player tries: spin the handle round and let go. Close is not enough.
 TEST_F(AgentBubbaLevelTest, AgentBubba2AHandleLeftOffTheAngleSolvesNothing) {
     Open(2);
@@ -264,12 +343,15 @@ TEST_F(AgentBubbaLevelTest, AgentBubba2AMapWithFewerPartsStillOpens) {
     pack.puzzleParts.pop_back();
     pack.puzzlePartRefs.pop_back();
     pack.puzzlePartImageBGs.pop_back();
+    engine::Image& dropped = *h.Get("PuzzlePartBG3").GetComponent<engine::Image>();
+    const engine::Color before = dropped.color();
     Play("tap Key\nwaitfor Map\n");
     auto& solver = LevelOf<AgentBubba2_PuzzleSolveActor>();
     for (int p = 1; p < 3; ++p) {
         PointHandle(solver, *pack.puzzleParts[p], pack.puzzlePartRefs[p]->eulerAngles().z);
         h.Steps(2);
     }
+    EXPECT_EQ(dropped.color(), before) << "the part the map no longer lists is left alone";
     EXPECT_TRUE(Passed());
 }
 

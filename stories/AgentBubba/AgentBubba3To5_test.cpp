@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "stories/AgentBubba/AgentBubba3_BubbaActor.h"
 #include "stories/AgentBubba/AgentBubba3_CarKeyActor.h"
 #include "stories/AgentBubba/AgentBubba3_DigitalBoxActor.h"
@@ -94,6 +98,11 @@ TEST_F(AgentBubbaLevelTest, AgentBubba3NothingComesOutBeforeTheBoxIsOpened) {
     EXPECT_FALSE(Object("CarKey").interactable) << "still sliding out";
     EXPECT_FALSE(Object("Paper").interactable);
     h.Advance(0.45f);
+    // Each item slides out to its own place.
+    for (auto [item, place] : {std::pair{"CarKey", "KeyRef"}, std::pair{"Paper", "PaperRef"}}) {
+        EXPECT_EQ(h.Get(item).transform()->parent()->gameObject()->name(), place);
+        EXPECT_NEAR(h.Get(item).transform()->position().x, h.Get(place).transform()->position().x, 0.5f) << item;
+    }
     Play("tap DigitalBox\n");
     EXPECT_EQ(Played("agentbubba3_box_open"), 1) << "the box opens once";
     EXPECT_TRUE(Object("CarKey").interactable);
@@ -199,6 +208,34 @@ TEST_F(AgentBubba4Test, AgentBubba4BushesTakeThePlacesInOrderAndTheSecondTargetB
         EXPECT_EQ(placed, static_cast<int>(c.placedOrder.size()));
         EXPECT_EQ(KeyHasTarget(), c.keyActive);
     }
+}
+
+// The new car's stars shine between 0.85 and 1.15 of their size, turning up to 8 degrees.
+TEST_F(AgentBubba4Test, AgentBubba4TheStarsShineWithinTheirBounds) {
+    Open(4);
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("NewCar"); }, 4.0f));
+    std::vector<engine::Transform*> stars;
+    std::vector<float> size;
+    for (const char* name : {"Star0", "Star1", "Star2"}) {
+        stars.push_back(h.Get(name).transform());
+        size.push_back(stars.back()->localScale().x);
+    }
+    float low = 10.0f, high = 0.0f, turn = 0.0f;
+    const float start = engine::Time::time();
+    while (engine::Time::time() - start < 4.0f) {
+        h.Step();
+        for (size_t i = 0; i < stars.size(); ++i) {
+            const float r = stars[i]->localScale().x / size[i];
+            low = std::min(low, r);
+            high = std::max(high, r);
+            turn = std::max(turn, std::fabs(game::InteractibleObjectActor::NormalizeSignedAngle(
+                                      stars[i]->localEulerAngles().z)));
+        }
+    }
+    EXPECT_NEAR(high, 1.15f, 0.01f);
+    EXPECT_NEAR(low, 0.85f, 0.01f);
+    EXPECT_NEAR(turn, 8.0f, 0.1f);
 }
 
 // A row with fewer places than bushes: the bush without a place stays where it stands.

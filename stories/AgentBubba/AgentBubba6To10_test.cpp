@@ -38,6 +38,15 @@ class AgentBubba6Test : public AgentBubbaLevelTest {
 protected:
     int Stage(const char* suit) { return h.Get(suit).GetComponent<game::AgentBubba6_SuitActor>()->suitStage; }
     float ScaleOf(const char* suit) { return h.Get(suit).transform()->localScale().x; }
+    // The banana painted and the suit worn: the glasses and the banana's drop on Bubba remain.
+    void OpenWithBlackBananaAndSuitOn() {
+        Open(6);
+        Play("drag Banana PaintPot\n");
+        h.Advance(2.3f);
+        Merge("Suit1", "Suit2");
+        Merge("Suit3", "Suit2");
+        Merge("Suit2", "Bubba");
+    }
     // Drops and waits for the slide into place.
     void Merge(const char* suit, const char* into) {
         Play(std::string("drag ") + suit + " " + into + "\n");
@@ -102,7 +111,7 @@ TEST_F(AgentBubba6Test, AgentBubba6ASuitTooSmallBurstsAndTheLevelIsLost) {
         EXPECT_FALSE(Shown("Suit2"));
         EXPECT_TRUE(Shown("SuitPiece0"));
         EXPECT_EQ(Played("agentbubba6_suit_destroy"), merges + 1);
-        EXPECT_TRUE(Lost(0.6f));
+        EXPECT_TRUE(LostWithCrossAfter(0.3f, 0.6f));
         EXPECT_NEAR(h.Get("SuitPiece3").transform()->position().x, h.Get("SuitPieceLanding3").transform()->position().x,
                     0.01f);
         EXPECT_TRUE(Restarted());
@@ -161,14 +170,21 @@ TEST_F(AgentBubba6Test, AgentBubba6TheBananaCountsOnlyOncePainted) {
     EXPECT_TRUE(StillUndecided(1.0f));
 }
 
+// The glasses last: the check for the photo runs from their drop, not from their arrival.
+TEST_F(AgentBubba6Test, AgentBubba6TheGlassesLastBringThePhotoCountedFromTheirDrop) {
+    OpenWithBlackBananaAndSuitOn();
+    Merge("Banana", "BananaBubbaTarget");
+    ASSERT_THAT(TaskList(), ElementsAre("wearGlasses", "takePhoto"));
+    Play("drag Glasses GlassesTarget\n");
+    h.Advance(0.25f);
+    EXPECT_THAT(TaskList(), ElementsAre("takePhoto"));
+    h.Advance(0.1f);
+    EXPECT_THAT(TaskList(), IsEmpty());
+}
+
 // Glasses and banana last, within 0.3 s of each other: one photo, one "takePhoto".
 TEST_F(AgentBubba6Test, AgentBubba6TwoItemsCloseTogetherGiveOnePhoto) {
-    Open(6);
-    Play("drag Banana PaintPot\n");
-    h.Advance(2.3f);
-    Merge("Suit1", "Suit2");
-    Merge("Suit3", "Suit2");
-    Merge("Suit2", "Bubba");
+    OpenWithBlackBananaAndSuitOn();
     Play("drag Banana BananaBubbaTarget\ndrag Glasses GlassesTarget\n");
     h.Advance(1.5f);
     EXPECT_EQ(Played("agentbubba6_photo"), 1);
@@ -225,6 +241,23 @@ TEST_F(AgentBubba7Test, AgentBubba7WithTheStairsTheCarComesDownAndDrivesOff) {
     EXPECT_THAT(TaskList(), IsEmpty());
     EXPECT_NEAR(h.Get("CarDrivePose2").transform()->position().x, h.Get("CarGoRef").transform()->position().x, 0.5f);
     EXPECT_TRUE(Passed());
+}
+
+// The smoke puffs one after another, 0.3 s apart, each flaring up at once and fading slowly.
+TEST_F(AgentBubba7Test, AgentBubba7TheSmokePuffsOneAfterAnother) {
+    Open(7);
+    auto alpha = [&](int i) {
+        return h.Get(("SmokePuff" + std::to_string(i)).c_str()).GetComponent<engine::Image>()->color().a;
+    };
+    h.Advance(0.2f);
+    EXPECT_GT(alpha(0), 0.95f);
+    EXPECT_FLOAT_EQ(alpha(1), 0.0f);
+    h.Advance(0.2f);
+    EXPECT_GT(alpha(1), 0.95f);
+    EXPECT_FLOAT_EQ(alpha(2), 0.0f);
+    h.Advance(0.3f);
+    EXPECT_GT(alpha(2), 0.95f);
+    EXPECT_LT(alpha(0), 0.9f) << "fading";
 }
 
 TEST_F(AgentBubba7Test, AgentBubba7TheRegisteredSolutionWins) {
@@ -290,6 +323,7 @@ TEST_F(AgentBubba7Test, AgentBubba7TwoStepsInOnePlaceBounceStraightDown) {
     h.Advance(0.2f);
     engine::Vector3 away = (first - start) / (first - start).magnitude();
     EXPECT_NEAR(car->position().x, first.x + 50.0f * away.x, 1.5f) << "the first bounce runs on the way down";
+    EXPECT_NEAR(car->position().y, first.y + 50.0f * away.y, 1.5f) << "the first bounce runs on the way down";
     h.Advance(0.3f);
     EXPECT_NEAR(car->position().x, first.x, 0.5f);
     EXPECT_NEAR(car->position().y, first.y - 50.0f, 1.5f);
@@ -366,6 +400,8 @@ TEST_F(AgentBubba8Test, AgentBubba8FullGasWithoutTheDialBlowsTheEngine) {
     EXPECT_TRUE(Lost(0.1f));
     CrackTheDial();  // too late: the outcome was decided at the maximum
     EXPECT_EQ(Played("agentbubba8_stop"), 0);
+    EXPECT_EQ(Effect(), nullptr) << "the cross comes 3 s after the flames";
+    EXPECT_TRUE(EffectCame(2.5f));
     EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
     EXPECT_TRUE(Restarted());
     Solve();
@@ -383,7 +419,7 @@ TEST_F(AgentBubba8Test, AgentBubba8WithoutGasTheTrainHitsTheCarAfterThreeSeconds
     h.Advance(1.5f);
     EXPECT_EQ(Played("agentbubba8_car_crash"), 1);
     EXPECT_FALSE(Object("GasPedal").interactable);
-    EXPECT_TRUE(Lost(0.6f));
+    EXPECT_TRUE(LostWithCrossAfter(0.1f, 0.6f));
     EXPECT_FALSE(Shown("CarDriving"));
     EXPECT_TRUE(Restarted());
 }
@@ -413,6 +449,87 @@ TEST_F(AgentBubba8Test, AgentBubba8TheNeedleFollowsThePedalAndFallsBackWhenLetGo
     EXPECT_NEAR(NeedleZ(), 150.0f, 0.5f);
     EXPECT_FALSE(LevelOf<game::AgentBubba8_PedalActor>().pedalPressed);
     EXPECT_FALSE(Circle().reachedMax);
+}
+
+// The dial turned part of the way is no crack: full gas still blows the engine.
+TEST_F(AgentBubba8Test, AgentBubba8TheDialCracksTheCarOnlyAtItsStop) {
+    Open(8);
+    engine::Vector2 c = h.input().ScreenPositionOf("SpeedDial");
+    h.input().Drag(c + engine::Vector2(100, 0), c + engine::Vector2(71, -71), 0.5f);
+    EXPECT_NEAR(Z("SpeedDial"), 315.0f, 1.0f);
+    EXPECT_FALSE(LevelOf<game::AgentBubba8_CarActor>().carCracked);
+    Play("hold GasPedal 2.5\n");
+    EXPECT_EQ(Played("agentbubba8_engine_explosion"), 1);
+    EXPECT_TRUE(Lost(4.0f));
+}
+
+// A push-back runs its course: a press while the train still backs off changes nothing, so the next
+// charge comes 3 s after the first press.
+TEST_F(AgentBubba8Test, AgentBubba8APressDuringAPushBackDoesNotDelayTheNextCharge) {
+    Open(8);
+    Play("hold GasPedal 0.3\n");
+    h.Advance(0.7f);
+    Play("hold GasPedal 0.3\n");
+    h.Advance(1.5f);
+    EXPECT_FALSE(Train().hitCar);
+    h.Advance(0.4f);
+    EXPECT_TRUE(Train().hitCar) << "the second press did not put the check off";
+}
+
+// Held, the pedal speeds the ground up 2.2 times and the engine roars; let go, both settle.
+TEST_F(AgentBubba8Test, AgentBubba8ThePedalSpeedsTheGroundAndRoarsWhileHeld) {
+    Open(8);
+    auto groundX = [&] { return h.Get("Ground1").transform()->position().x; };
+    float x0 = groundX();
+    h.Advance(0.3f);
+    const float normal = groundX() - x0;
+    ASSERT_GT(normal, 0.0f);
+    int pointer = h.input().Press("GasPedal");
+    h.Advance(0.05f);
+    EXPECT_TRUE(Playing("agentbubba8_acceleration"));
+    x0 = groundX();
+    h.Advance(0.3f);
+    EXPECT_NEAR((groundX() - x0) / normal, 2.2f, 0.1f);
+    h.input().Release(pointer);
+    h.Advance(0.05f);
+    EXPECT_FALSE(Playing("agentbubba8_acceleration"));
+    x0 = groundX();
+    h.Advance(0.3f);
+    EXPECT_NEAR((groundX() - x0) / normal, 1.0f, 0.05f);
+}
+
+// One needle tween each: up by the pedal's share in that share of 1.2 s, down in 1.5 s, both
+// easing out (cubic).
+TEST_F(AgentBubba8Test, AgentBubba8TheNeedleClimbsAndFallsOnItsTimes) {
+    struct Case {
+        float from;
+        float pedal;  // pressed this far, or released when negative
+        float after;
+        float z;
+    };
+    for (Case c : {Case{150, 1.0f, 0.6f, 45.0f}, Case{150, 0.5f, 0.3f, 97.5f}, Case{150, 1.0f, 1.3f, 30.0f},
+                   Case{90, -1.0f, 0.75f, 142.5f}, Case{90, -1.0f, 1.6f, 150.0f}}) {
+        SCOPED_TRACE(std::to_string(c.pedal) + " for " + std::to_string(c.after));
+        Open(8);
+        h.Get("SpeedNeedle").transform()->SetLocalEulerAngles({0, 0, c.from});
+        if (c.pedal < 0) Circle().PedalReleased();
+        else Circle().PedalIsPressed(c.pedal);
+        h.Advance(c.after);
+        EXPECT_NEAR(NeedleZ(), c.z, 0.5f);
+    }
+}
+
+// The car pulls over through its three poses; the task comes with the last.
+TEST_F(AgentBubba8Test, AgentBubba8TheCarIsSavedOnlyAtItsLastPose) {
+    Open(8);
+    Solve();
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("CarPullOver1"); }, 6.0f));
+    EXPECT_THAT(TaskList(), ElementsAre("carSaved"));
+    h.Advance(0.35f);
+    EXPECT_THAT(TaskList(), ElementsAre("carSaved"));
+    h.Advance(0.1f);
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_TRUE(Shown("CarPullOver2"));
 }
 
 // The needle resting on the mark, with no tween running: the maximum still counts once.
@@ -542,6 +659,35 @@ TEST_F(AgentBubba9Test, AgentBubba9TheSwipesMainDirectionChoosesTheRoad) {
     }
 }
 
+// Reaching the zoom point (the zoom test comes before the target's, whatever else the name holds):
+// the map grows onto its reference and the marker takes the street map's entry, taking no swipe
+// until it is there. Every swipe taken is heard, one with no road too.
+TEST_F(AgentBubba9Test, AgentBubba9TheZoomPointZoomsTheMapAndTheMarkerWaitsForIt) {
+    using D = testkit::SwipeDirection;
+    for (const char* name : {"CityZoom", "CityZoomL2"}) {
+        SCOPED_TRACE(name);
+        Open(9);
+        h.Get("CityZoom").SetName(name);
+        const int moves = Played("agentbubba9_movement");
+        const int zooms = Played("agentbubba9_zoom");
+        h.input().Swipe("LocationMarker", D::Left);
+        Go(D::Right);
+        h.input().Swipe("LocationMarker", D::Up);
+        EXPECT_EQ(Played("agentbubba9_movement"), moves + 3);
+        h.Advance(Marker().travelDuration + 0.05f);
+        EXPECT_EQ(Played("agentbubba9_zoom"), zooms + 1);
+        EXPECT_FALSE(Object("LocationMarker").interactable) << "still gliding onto the street map";
+        h.Advance(0.4f);
+        EXPECT_TRUE(Object("LocationMarker").interactable);
+        EXPECT_EQ(At(), "StreetEntry");
+        engine::Vector3 map = h.Get("CityMap").transform()->position();
+        engine::Vector3 ref = h.Get("CityMapZoomRef").transform()->position();
+        EXPECT_NEAR(map.x, ref.x, 0.5f);
+        EXPECT_NEAR(map.y, ref.y, 0.5f);
+        EXPECT_THAT(TaskList(), ElementsAre("reachedTarget"));
+    }
+}
+
 TEST_F(AgentBubba9Test, AgentBubba9TravelTimeGrowsWithDistanceAndSwipesOnTheWayAreIgnored) {
     using D = testkit::SwipeDirection;
     Open(9);
@@ -628,6 +774,34 @@ TEST_F(AgentBubba10Test, AgentBubba10TheRegisteredSolutionWins) {
     Open(10);
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// The card's fall is heard; the second guard sets off 1 s after the camera spots the first; the
+// bat swings from its wind-up and is laid back where it lay.
+TEST_F(AgentBubba10Test, AgentBubba10TheSecondGuardComesASecondAfterTheAlarmAndTheBatIsLaidBack) {
+    Open(10);
+    Play("tap IDCard\n");
+    EXPECT_EQ(Played("agentbubba10_id_fall"), 1);
+    h.Advance(0.25f);
+    Play("drag Guard1 Guard1Target\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Guard1FaceCaught"); }, 2.0f));
+    const float guard2X = h.Get("Guard2").transform()->position().x;
+    h.Advance(0.95f);
+    EXPECT_FLOAT_EQ(h.Get("Guard2").transform()->position().x, guard2X) << "not yet";
+    h.Advance(0.1f);
+    EXPECT_LT(h.Get("Guard2").transform()->position().x, guard2X - 1.0f) << "on his way";
+    ASSERT_TRUE(h.RunUntil([&] { return Object("BaseballBat").interactable; }, 5.0f));
+    const engine::Vector3 lay = h.Get("BaseballBat").transform()->position();
+    const float layZ = Z("BaseballBat");
+    Play("tap BaseballBat\n");
+    h.Advance(0.25f);
+    const engine::Vector3 windUp = h.Get("BatWindUpRef").transform()->position();
+    EXPECT_NEAR(h.Get("BaseballBat").transform()->position().x, windUp.x, 0.5f);
+    EXPECT_NEAR(h.Get("BaseballBat").transform()->position().y, windUp.y, 0.5f);
+    h.Advance(0.75f);
+    EXPECT_NEAR(h.Get("BaseballBat").transform()->position().x, lay.x, 0.5f);
+    EXPECT_NEAR(h.Get("BaseballBat").transform()->position().y, lay.y, 0.5f);
+    EXPECT_NEAR(game::InteractibleObjectActor::NormalizeSignedAngle(Z("BaseballBat") - layZ), 0.0f, 0.5f);
 }
 
 // The guard goes nowhere while his card is on his belt; the camera keeps green.

@@ -39,7 +39,15 @@ protected:
                 return testing::AssertionFailure() << actor->gameObject()->name() << " misses a reference";
         return testing::AssertionSuccess();
     }
+    // The level is lost within `limit` and its cross comes `delay` seconds after the loss.
+    testing::AssertionResult LostWithCrossAfter(float delay, float limit) {
+        if (!Lost(limit)) return testing::AssertionFailure() << "not lost within " << limit << " s";
+        if (EffectCame(delay - 0.05f)) return testing::AssertionFailure() << "the cross came before " << delay << " s";
+        if (!EffectCame(0.1f)) return testing::AssertionFailure() << "no cross " << delay << " s after the loss";
+        return testing::AssertionSuccess();
+    }
     int Played(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
+    bool Playing(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying(clip); }
     void SoundOff() { h.settings().SetInt("soundOn", 0); }
     float Z(const char* name) { return h.Get(name).transform()->eulerAngles().z; }
 };
