@@ -179,10 +179,11 @@ TEST_F(SmithJoe2LevelTest, SmithJoe29TheSignOverTheHeadsKnocksOffTheVampire) {
     EXPECT_TRUE(level.isLevhaKisa);
     Solve();
     EXPECT_FALSE(level.isLevhaKisa);
-    ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 4.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 9.0f));
     const Vector2 heroes[] = {At("agent"), At("Joe2")};
+    const float hit = At("Sign").x;
     h.Advance(0.4f);
-    EXPECT_LT(At("Sign").x, -300.0f) << "it slides on";
+    EXPECT_LT(At("Sign").x, hit - 30.0f) << "it slides on past him";
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 1.2f));
     EXPECT_FLOAT_EQ(At("dracula").y, -900.0f);
     EXPECT_EQ(At("agent"), heroes[0]);
@@ -205,7 +206,7 @@ TEST_F(SmithJoe2LevelTest, SmithJoe29TheSignAtTheWrongHeight) {
         SCOPED_TRACE(c.what);
         Open(9);
         Play(c.moves);
-        ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::SmithJoe29>().over || AttemptOutcome() != Outcome::Open; }, 6.0f));
+        ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::SmithJoe29>().over || AttemptOutcome() != Outcome::Open; }, 13.0f));
         if (c.knocked) {
             EXPECT_FALSE(h.Get("Level").GetComponent<game::SmithJoe11Sea>()->enabled()) << "the train stops";
             const float x = At("Sign").x;
@@ -220,7 +221,7 @@ TEST_F(SmithJoe2LevelTest, SmithJoe29TheSignAtTheWrongHeight) {
     }
     EXPECT_TRUE(Restarted());
     Solve();
-    EXPECT_TRUE(Passed());
+    EXPECT_TRUE(Passed(15.0f));
 }
 
 // Long above -103, short below; right on it the sign stays as it was.

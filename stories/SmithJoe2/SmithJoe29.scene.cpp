@@ -35,14 +35,13 @@ void BuildSmithJoe29() {
     // Its height: over the heroes' heads and into the vampire's face.
     Group(root, "OverTheHeads", {0, -40});
     GameObject* target = Group(root, "SignTarget", {-700, -200});
-    GameObject* sign = Picture(root, "Sign", {700, -200}, {120, 60});
+    GameObject* sign = Picture(root, "Sign", {470, -200}, {120, 60});
     Emitter(sign);
     Draggable(sign)->dragType = game::DraggableItem::DragType::Vertical;
 
     auto* level = s.level->AddComponent<game::SmithJoe29>();
     level->sign = sign->GetComponent<game::TriggerEmitter>();
     level->signTarget = target->rectTransform();
-    level->signSpeed = 250.0f;
     auto* scroll = s.level->AddComponent<game::SmithJoe11Sea>();
     scroll->im = seaImage;
     scroll->speed = 0.05f;
