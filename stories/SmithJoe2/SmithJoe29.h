@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/Assets.h"
+#include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 #include "game/core/LevelBase.h"
 

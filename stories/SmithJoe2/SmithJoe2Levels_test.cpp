@@ -23,23 +23,12 @@
 #include "stories/SmithJoe2/SmithJoe29.h"
 #include "stories/SmithJoe/SmithJoe11.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
+#include "testkit/SceneReferences.h"
 
 namespace {
 
 using smithjoe2test::SmithJoe2LevelTest;
-using Set = std::vector<std::pair<const char*, bool>>;
-
-// A list is set when it has elements and every one of them is there.
-template <class T>
-bool All(const std::vector<T>& list, std::size_t least = 1) {
-    if (list.size() < least) return false;
-    for (const T& e : list)
-        if (!e) return false;
-    return true;
-}
-
-#define REF(field) {#field, static_cast<bool>(l.field)}
-#define LIST(field, least) {#field, All(l.field, least)}
+using Set = testkit::ReferenceSet;
 
 template <class L>
 Set Fields();
