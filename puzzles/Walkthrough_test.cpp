@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -65,6 +66,13 @@
 #include "puzzles/Level141.h"
 #include "puzzles/Level142.h"
 #include "puzzles/Level144.h"
+#include "puzzles/Level146.h"
+#include "puzzles/Level147.h"
+#include "puzzles/Level148.h"
+#include "puzzles/Level14_Curiousity.h"
+#include "puzzles/Level15.h"
+#include "puzzles/Level155.h"
+#include "puzzles/Level156.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -266,6 +274,36 @@ const std::vector<Row>& Rows() {
     {"Level144", [] {
          auto& l = LevelOf<game::Level144>();
          return l.weapon && Set(l.aliens, 1) && Set(l.cats, 1);
+     }},
+    {"Level146", [] {
+         auto& l = LevelOf<game::Level146>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return anim && anim->controller() && anim->controller()->FindState("anim") >= 0;
+     }},
+    {"Level147", [] {
+         auto& l = LevelOf<game::Level147>();
+         return l.etek && l.boi && l.boiHappi && l.sevinSes && l.etek->GetComponent<game::DraggableItem>();
+     }},
+    {"Level148", [] {
+         auto& l = LevelOf<game::Level148>();
+         return l.startBois && l.finalBois && l.boiFinal && l.spider && l.spiderGreen && Set(l.otherItems, 2) &&
+                l.spiderTurnAudio && l.boyFlyAudio && !l.finalBois->activeSelf();
+     }},
+    {"Level14_Curiousity", [] {
+         auto& l = LevelOf<game::Level14_Curiousity>();
+         return l.miyav && l.die && l.corr && l.deadCat && l.panel && l.GetComponent<game::DraggableItem>() &&
+                l.GetComponent<engine::BoxCollider2D>() && engine::GameObject::FindWithTag("Player");
+     }},
+    {"Level15", [] {
+         auto& l = LevelOf<game::Level15>();
+         return l.inputField && l.plusButton && l.minusButton && l.submitButton && l.correctIconPrefab && l.wrongIconPrefab;
+     }},
+    {"Level155", [] {
+         return static_cast<bool>(LevelOf<game::Level155>().diamond);
+     }},
+    {"Level156", [] {
+         auto& l = LevelOf<game::Level156>();
+         return l.bardakSound && l.palyacoSound && l.paly && l.paly2 && l.palyacoBtn && Set(l.bardaks, 3) && l.anim;
      }},
     };
     return rows;
