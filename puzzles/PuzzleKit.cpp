@@ -148,6 +148,10 @@ void Snap() { AudioManager::PlaySnap(); }
 
 void PlayClip(const AudioClip& clip) { ExtensionMethods::Play(clip, false); }
 
+void StopClip(const AudioClip& clip) {
+    if (AudioManager* am = AudioManager::instance()) am->Stop(clip);
+}
+
 // ---- numeric keypad
 
 void NumericKeypad::Wire(Behaviour& owner, const std::vector<Ref<Button>>& digits,

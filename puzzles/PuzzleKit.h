@@ -91,6 +91,7 @@ void WrongIcon(Behaviour& level, const Prefab& icon, const Place& place);
 void Click();  // buttonClick
 void Snap();
 void PlayClip(const AudioClip& clip);  // once through the sound pool, kept over a scene change
+void StopClip(const AudioClip& clip);  // the pool's sources playing it
 
 // ---- numeric keypad: digit buttons 0 to 9 in order; a digit appends while the text is short
 // enough; OK compares the whole text as it is.

@@ -73,6 +73,8 @@
 #include "puzzles/Level15.h"
 #include "puzzles/Level155.h"
 #include "puzzles/Level156.h"
+#include "puzzles/Level157.h"
+#include "puzzles/Level158.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -304,6 +306,19 @@ const std::vector<Row>& Rows() {
     {"Level156", [] {
          auto& l = LevelOf<game::Level156>();
          return l.bardakSound && l.palyacoSound && l.paly && l.paly2 && l.palyacoBtn && Set(l.bardaks, 3) && l.anim;
+     }},
+    {"Level157", [] {
+         auto& l = LevelOf<game::Level157>();
+         auto* anim = l.car ? l.car->GetComponent<engine::Animator>() : nullptr;
+         return l.carSound && l.freezeSound && l.cloud && l.cloudDI && l.lakeNormal && l.lakeFrozen && l.carImage && anim &&
+                anim->controller()->FindState("anim") >= 0 && anim->controller()->FindState("anim_frozen") >= 0 &&
+                l.car->GetComponent<game::Level157_car>() && l.car->GetComponent<game::Level157_car>()->carSound;
+     }},
+    {"Level158", [] {
+         auto& l = LevelOf<game::Level158>();
+         bool children = true;
+         for (const auto& d : l.dots) children = children && d && d->transform()->childCount() > 0;
+         return l.canvas && l.cam && Set(l.items, 4) && Set(l.dots, 4) && l.dots.size() == l.lines.size() && Set(l.lines) && children;
      }},
     };
     return rows;
