@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -75,6 +76,7 @@
 #include "puzzles/Level156.h"
 #include "puzzles/Level157.h"
 #include "puzzles/Level158.h"
+#include "puzzles/Level159.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -319,6 +321,10 @@ const std::vector<Row>& Rows() {
          bool children = true;
          for (const auto& d : l.dots) children = children && d && d->transform()->childCount() > 0;
          return l.canvas && l.cam && Set(l.items, 4) && Set(l.dots, 4) && l.dots.size() == l.lines.size() && Set(l.lines) && children;
+     }},
+    {"Level159", [] {
+         auto& l = LevelOf<game::Level159>();
+         return Set(l.bricks, 3) && Set(l.bricksRB, 3) && Set(l.bricksRT, 3);
      }},
     };
     return rows;

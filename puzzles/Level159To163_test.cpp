@@ -1,0 +1,76 @@
+// The levels from Level159 to Level163: the stacked bricks.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/kit/DraggableItem.h"
+#include "puzzles/Level159.h"
+#include "puzzles/PuzzleTest.h"
+
+namespace {
+
+using puzzletest::PuzzleTest;
+
+const char* const kBricks[] = {"Brick1", "Brick2", "Brick3"};
+
+TEST_F(PuzzleTest, Level159OnlyBricksRestingRightOnEachOtherWin) {
+    struct Case {
+        float gap1, gap2;
+        bool wins;
+        bool held = false;    // the middle brick still in a finger
+        float speed = 0.0f;   // the top brick still sliding sideways
+    };
+    const Case cases[] = {{116.0f, 118.0f, false}, {118.0f, 120.0f, false},       {116.1f, 119.9f, true},
+                          {118.0f, 300.0f, false}, {118.0f, 118.0f, true},        {118.0f, 118.0f, false, true},
+                          {118.0f, 118.0f, false, false, 3.0f}, {118.0f, 118.0f, true, false, 2.9f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gap1 << " and " << c.gap2 << (c.held ? ", held" : "") << ", speed " << c.speed);
+        OpenScene("Level159");
+        // Held in the air where the case puts them, still.
+        float y = 300.0f;
+        const float gaps[] = {0.0f, c.gap1, c.gap2};
+        for (int i = 0; i < 3; ++i) {
+            h.Get(kBricks[i]).GetComponent<engine::Rigidbody2D>()->SetBodyType(
+                i == 0 && c.speed > 0.0f ? engine::RigidbodyType2D::Kinematic : engine::RigidbodyType2D::Static);
+            y -= gaps[i];
+            Rect(kBricks[i]).SetAnchoredPosition({0.0f, y});
+        }
+        h.Get(kBricks[1]).GetComponent<game::DraggableItem>()->dragging = c.held;
+        if (c.speed > 0.0f) h.Get(kBricks[0]).GetComponent<engine::Rigidbody2D>()->SetVelocity({c.speed, 0.0f});
+        h.Steps(3);
+        EXPECT_EQ(LevelOf<game::Level159>().over, c.wins);
+        if (c.wins) {
+            EXPECT_TRUE(PassedOnce());
+        }
+    }
+}
+
+TEST_F(PuzzleTest, Level159ABrickDroppedOnTheStackSettlesAndWins) {
+    OpenScene("Level159");
+    Play("drag Brick1 540,700\n");
+    EXPECT_TRUE(StillUndecided(1.5f)) << "two bricks are no stack";
+    const int finger = h.input().Press("Brick3");
+    h.input().MoveTo(finger, {540, 800}, 0.3f);
+    h.Advance(0.5f);
+    h.input().Release(finger);  // dropped from above the stack
+    ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::Level159>().over; }, 3.0f));
+    for (const char* b : kBricks)
+        EXPECT_LT(h.Get(b).GetComponent<engine::Rigidbody2D>()->velocity().magnitude(), 3.0f) << b;
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level159AFallingBrickDoesNotCount) {
+    OpenScene("Level159");
+    Play("drag Brick1 540,700\n");
+    h.Advance(1.0f);
+    // The third brick sweeps down through its place on the stack.
+    auto* body = h.Get("Brick3").GetComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    Rect("Brick3").SetAnchoredPosition({0.0f, Rect("Brick1").anchoredPosition().y + 300.0f});
+    body->SetVelocity({0.0f, -60.0f});
+    EXPECT_TRUE(StillUndecided(2.5f));
+    EXPECT_FALSE(LevelOf<game::Level159>().over);
+}
+
+}  // namespace
