@@ -1,11 +1,14 @@
-// The levels from Level159 to Level163: the stacked bricks.
+// The levels from Level159 to Level163: the stacked bricks and the pram's wheels.
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
 #include "puzzles/Level159.h"
+#include "puzzles/Level160.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -71,6 +74,39 @@ TEST_F(PuzzleTest, Level159AFallingBrickDoesNotCount) {
     body->SetVelocity({0.0f, -60.0f});
     EXPECT_TRUE(StillUndecided(2.5f));
     EXPECT_FALSE(LevelOf<game::Level159>().over);
+}
+
+TEST_F(PuzzleTest, Level160BothWheelsOnTheirSpotsCheerTheBaby) {
+    OpenScene("Level160");
+    auto& level = LevelOf<game::Level160>();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const engine::Vector2 onCar = At("Wheel1");
+    Play("drag Wheel1 540,1500\n");  // dropped off every spot
+    h.Steps(1);
+    EXPECT_EQ(At("Wheel1"), onCar) << "back on the car at once";
+    const engine::Vector2 ball = At("Ball");
+    Play("drag Ball WheelSpot1\n");  // a toy is no wheel
+    EXPECT_FALSE(level.circle1Snapped);
+    h.Advance(1.1f);
+    EXPECT_EQ(At("Ball"), ball);
+    Play("drag Wheel1 WheelSpot1\n");
+    EXPECT_TRUE(level.circle1Snapped);
+    EXPECT_EQ(h.Get("Wheel1").transform()->position(), h.Get("WheelSpot1").transform()->position());
+    EXPECT_FALSE(h.Get("Wheel1").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_TRUE(StillUndecided(1.5f)) << "one wheel alone";
+    Play("drag Wheel2 WheelSpot1\n");  // the spot is taken
+    EXPECT_FALSE(level.circle2Snapped);
+    h.Steps(1);
+    EXPECT_EQ(h.Get("Wheel2").transform()->position(), h.Get("WheelPlace2").transform()->position());
+    EXPECT_TRUE(audio.IsClipPlaying("level160_cry"));
+    Play("drag Wheel2 WheelSpot2\n");
+    EXPECT_EQ(h.Get("Baby").GetComponent<engine::Image>()->sprite().name(), "BabyHappy");
+    EXPECT_FALSE(Shown("Tears"));
+    EXPECT_FALSE(audio.IsClipPlaying("level160_cry"));
+    EXPECT_EQ(audio.PlayCount("level160_giggle"), 1);
+    EXPECT_NEAR(h.Get("Father").transform()->localEulerAngles().z, 180.0f, 0.01f);
+    EXPECT_EQ(Effect(), nullptr) << "a second later";
+    EXPECT_TRUE(PassedOnce());
 }
 
 }  // namespace

@@ -77,6 +77,7 @@
 #include "puzzles/Level157.h"
 #include "puzzles/Level158.h"
 #include "puzzles/Level159.h"
+#include "puzzles/Level160.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -325,6 +326,14 @@ const std::vector<Row>& Rows() {
     {"Level159", [] {
          auto& l = LevelOf<game::Level159>();
          return Set(l.bricks, 3) && Set(l.bricksRB, 3) && Set(l.bricksRT, 3);
+     }},
+    {"Level160", [] {
+         auto& l = LevelOf<game::Level160>();
+         auto* spot = engine::GameObject::FindWithTag("Player");
+         return l.crySound && l.smileSound && Set(l.items) && l.circle1Pos && l.circle2Pos && l.circle1 && l.circle2 &&
+                l.circle1->GetComponent<game::DraggableItem>() && l.circle2->GetComponent<game::DraggableItem>() && l.bebe &&
+                l.gozYasi && l.bebeHappy && l.baba && l.GetComponent<engine::AudioSource>() && spot &&
+                spot->GetComponent<engine::BoxCollider2D>();
      }},
     };
     return rows;
