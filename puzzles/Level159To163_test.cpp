@@ -1,6 +1,8 @@
-// The levels from Level159 to Level163: the stacked bricks and the pram's wheels.
+// The levels from Level159 to Level163: the stacked bricks, the pram's wheels, the
+// sliding doors and the girl read upside down.
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -16,6 +18,8 @@ namespace {
 using puzzletest::PuzzleTest;
 
 const char* const kBricks[] = {"Brick1", "Brick2", "Brick3"};
+
+float Alpha(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Image>()->color().a; }
 
 TEST_F(PuzzleTest, Level159OnlyBricksRestingRightOnEachOtherWin) {
     struct Case {
@@ -107,6 +111,64 @@ TEST_F(PuzzleTest, Level160BothWheelsOnTheirSpotsCheerTheBaby) {
     EXPECT_NEAR(h.Get("Father").transform()->localEulerAngles().z, 180.0f, 0.01f);
     EXPECT_EQ(Effect(), nullptr) << "a second later";
     EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level162TheFrontPanelsFirstThenBothBigOnes) {
+    OpenScene("Level162");
+    const engine::Vector2 big = At("LeftBig");
+    Play("drag 140,860 20,860\n");  // the big panel's uncovered edge: locked still
+    EXPECT_EQ(At("LeftBig"), big);
+    Play("drag LeftSmall 460,860\n");  // not far enough yet
+    EXPECT_GT(At("LeftSmall").x, -420.0f);
+    Play("drag LeftSmall 60,860\n");
+    const float x = At("LeftSmall").x;
+    EXPECT_FALSE(h.Get("LeftSmall").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_TRUE(h.Get("LeftBig").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_LT(x, -420.0f);
+    EXPECT_GT(x, -460.0f) << "taken from the finger as it crossed";
+    h.Advance(1.0f);
+    EXPECT_GT(At("LeftSmall").x, x - 400.0f) << "at a hundred a second";
+    h.Advance(4.2f);
+    EXPECT_NEAR(At("LeftSmall").x, -420.0f - 500.0f, 40.0f) << "it slides away by itself";
+    auto* anim = h.Get("Level").GetComponent<engine::Animator>();
+    Play("drag LeftBig 60,860\n");
+    EXPECT_FALSE(anim->GetCurrentAnimatorStateInfo(0).IsName("anim")) << "the right one is still in";
+    Play("drag RightSmall 1020,860\ndrag RightBig 1020,860\n");
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("anim"));
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level162_slide"), 4);
+    EXPECT_TRUE(PassedOnce());
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level162_thanks"), 1);
+}
+
+TEST_F(PuzzleTest, Level163TheBlushNeedsTwoSecondsUpsideDown) {
+    struct Case {
+        const char* away;
+    };
+    const Case cases[] = {{"Portrait"}, {"LandscapeLeft"}, {"FaceUp"}, {"FaceDown"}};
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        OpenScene("Level163");
+        Play("orientation PortraitUpsideDown\n");
+        h.Advance(1.8f);
+        EXPECT_GT(Alpha("GirlBlushing"), 0.8f);
+        EXPECT_TRUE(audio.IsClipPlaying("level163_blush"));
+        Play(std::string("orientation ") + c.away + "\n");
+        h.Steps(1);
+        EXPECT_FLOAT_EQ(Alpha("GirlBlushing"), 0.0f);
+        EXPECT_FALSE(audio.IsClipPlaying("level163_blush"));
+        EXPECT_TRUE(StillUndecided(1.0f));
+        Play("orientation PortraitUpsideDown\n");
+        h.Advance(1.8f);
+        EXPECT_FALSE(Shown("Bulb")) << "the two seconds start afresh";
+        h.Advance(0.3f);
+        EXPECT_TRUE(Shown("Bulb"));
+        EXPECT_TRUE(Shown("GirlHappy"));
+        EXPECT_FALSE(Shown("GirlBlushing"));
+        EXPECT_FALSE(Shown("Question1"));
+        Play("orientation Portrait\n");  // decided: turning back changes nothing
+        EXPECT_TRUE(PassedOnce());
+    }
 }
 
 }  // namespace

@@ -78,6 +78,8 @@
 #include "puzzles/Level158.h"
 #include "puzzles/Level159.h"
 #include "puzzles/Level160.h"
+#include "puzzles/Level162.h"
+#include "puzzles/Level163.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -334,6 +336,18 @@ const std::vector<Row>& Rows() {
                 l.circle1->GetComponent<game::DraggableItem>() && l.circle2->GetComponent<game::DraggableItem>() && l.bebe &&
                 l.gozYasi && l.bebeHappy && l.baba && l.GetComponent<engine::AudioSource>() && spot &&
                 spot->GetComponent<engine::BoxCollider2D>();
+     }},
+    {"Level162", [] {
+         auto& l = LevelOf<game::Level162>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return l.outSCreenSound && l.sound1 && l.sound2 && l.sound3 && l.leftBig && l.leftSmall && l.rightBig && l.rightSmall &&
+                anim && anim->controller()->FindState("anim") >= 0 && !l.leftBig->GetComponent<game::DraggableItem>()->enabled() &&
+                !l.rightBig->GetComponent<game::DraggableItem>()->enabled();
+     }},
+    {"Level163", [] {
+         auto& l = LevelOf<game::Level163>();
+         return l.kizarSound && l.ampulSound && l.girlWhiteSad && l.girlRedSad && l.girlRedHappy && Set(l.questionsMarks) && l.ampul &&
+                !l.girlRedHappy->activeSelf() && !l.ampul->gameObject()->activeSelf();
      }},
     };
     return rows;
