@@ -1,6 +1,7 @@
 #include "content/LevelSceneKit.h"
 
 #include "content/core/CanvasKit.h"
+#include "content/scenes/PopUpKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -36,6 +37,9 @@ LevelScreen BeginLevel(const std::string& background) {
         Sprite::Named(background, static_cast<int>(kWidth), static_cast<int>(kHeight)));
     s.level = GameObject::CreateUI("Level", s.root);
     s.level->rectTransform()->SetSizeDelta({kWidth, kHeight});
+    Transform* popUps = popups::Layer("LevelPopUps");
+    popups::LevelBarAndPopUps(popUps);
+    popups::GiftPopUps(popUps);
     return s;
 }
 

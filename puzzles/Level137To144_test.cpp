@@ -157,8 +157,11 @@ TEST_F(PuzzleTest, Level144ACatHitBringsEveryAlienBack) {
     hit("Alien2");
     hit("Alien3");
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
-    hit("Cat1");  // after the last alien a cat changes nothing
-    EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
+    // After the last alien a cat changes nothing: no new cross (the earlier one may have gone
+    // meanwhile, depending on how long the cat takes to pop up).
+    int crosses = EffectCount("Wrong(Clone)");
+    hit("Cat1");
+    EXPECT_LE(EffectCount("Wrong(Clone)"), crosses);
     EXPECT_FALSE(Shown("Alien1"));
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level144_bonk"), 4);
     EXPECT_TRUE(PassedOnce());

@@ -17,6 +17,7 @@
 #include "game/crosspromo/CrossPromoController.h"
 #include "game/engagement/CleverTapAnalyticsInitializer.h"
 #include "game/engagement/CleverTapConfig.h"
+#include "game/notifications/MyNotificationController.h"
 #include "game/officers/NotificationPrepareOfficer.h"
 #include "game/officers/RateUsOfficer.h"
 #include "game/social/FacebookController.h"
@@ -147,6 +148,7 @@ CoreObjects BuildCoreObjects() {
     out.adjust->AddComponent<game::AdjustController>();
     out.crossPromo = GameObject::Create("CrossPromoController");
     out.crossPromo->AddComponent<game::CrossPromoController>();
+    GameObject::Create("MyNotificationController")->AddComponent<game::MyNotificationController>();
     GameObject::Create("FacebookController")->AddComponent<game::FacebookController>();
     auto* cleverTap = GameObject::Create("CleverTapAnalytics")->AddComponent<game::CleverTapAnalyticsInitializer>();
     cleverTap->_cleverTapConfig = std::make_shared<game::CleverTapConfig>("eu1", "TEST-R7K-9Z4-5W6Z", "b2c-4d1");

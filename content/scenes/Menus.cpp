@@ -7,6 +7,8 @@
 
 #include "content/core/CoreObjects.h"
 #include "content/scenes/MenuKit.h"
+#include "content/scenes/OtherGames.h"
+#include "content/scenes/Settings.h"
 #include "content/scenes/StartScreen.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -258,8 +260,9 @@ void RegisterMenuScenes(SceneRegistry& registry) {
     registry.Register("Levels", BuildLevels);
     registry.Register("LevelRate", BuildRate);
     registry.Register("Shop", BuildShop);
-    for (const char* name : {"Settings", "ComingSoonLevel", "OtherGames"})
-        registry.Register(name, [title = std::string(name)] { TitledScreen(title); });
+    registry.Register("Settings", BuildSettings);
+    registry.Register("OtherGames", BuildOtherGames);
+    registry.Register("ComingSoonLevel", [] { TitledScreen("ComingSoonLevel"); });
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/MenuKit.h"
+#include "content/scenes/PopUpKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/menus/CoinsPanel.h"
+#include "game/menus/FeedbackCollector.h"
 #include "game/menus/MainMenuOfferwallScript.h"
 #include "game/menus/ProgressDisplayer.h"
 #include "game/menus/SlidingMenu.h"
@@ -113,8 +115,29 @@ void BuildStartScreen() {
     menu::TextOn(banner->transform(), "Label", {}, {860, 90}, "New stories are on their way!");
     menu->topComingSoon = banner->AddComponent<CanvasGroup>();
 
-    GameObject* feedback = Picture(root, "FeedbackCollector", {0, 0}, {900, 500}, true);
-    menu::TextOn(feedback->transform(), "Label", {0, 120}, {860, 120}, "How do you like the game?");
+    // The favourite-story panel: four story cards and a submit button.
+    GameObject* feedback = Group(root, "FeedbackCollector", {}, {1080, 1920});
+    auto* collector = feedback->AddComponent<game::FeedbackCollector>();
+    GameObject* fbPanel = Picture(feedback->transform(), "FeedbackPanel", {0, 0}, {900, 1100}, true);
+    collector->panel = fbPanel->transform();
+    menu::TextOn(fbPanel->transform(), "Label", {0, 440}, {860, 120}, "Which story do you like best?");
+    const game::Story favourites[] = {game::Story::Joe, game::Story::SmithJoe, game::Story::SmithJoe2,
+                                      game::Story::SmithJoeBigzorbel};
+    for (int i = 0; i < 4; ++i) {
+        std::string name(game::StoryName(favourites[i]));
+        GameObject* c = Picture(fbPanel->transform(), "Favourite" + name, {0, 260.0f - 170.0f * static_cast<float>(i)}, {760, 150}, true);
+        auto* card = c->AddComponent<game::FeedbackControllerButton>();
+        card->btn = c->AddComponent<game::ButtonExtended>();
+        card->story = favourites[i];
+        card->picker = Picture(c->transform(), "Picker", {-320, 0}, {70, 70}, false)->GetComponent<Image>();
+        menu::TextOn(c->transform(), "Label", {60, 0}, {560, 120}, name);
+        collector->buttons.push_back(card);
+    }
+    collector->submitButton = menu::LabelledButton(fbPanel->transform(), "FeedbackSubmitButton", "Submit", {-180, -440}, {320, 130});
+    Ref<game::FeedbackCollector> fc = collector;
+    menu::LabelledButton(fbPanel->transform(), "FeedbackCloseButton", "Close", {180, -440}, {320, 130}, [fc] {
+        if (fc) fc->ClosePanel();
+    });
     feedback->SetActive(false);
     menu->feedbackCollector = feedback;
 
@@ -123,6 +146,10 @@ void BuildStartScreen() {
     startPanel->AddComponent<game::StartPanel>()->readyButton =
         menu::LabelledButton(startPanel->transform(), "ReadyButton", "Ready", {0, -200}, {400, 140});
     startPanel->SetActive(false);
+
+    Transform* popUps = popups::Layer("PopUps");
+    popups::GiftPopUps(popUps);
+    popups::QuitPopUp(popUps);
 }
 
 }  // namespace content

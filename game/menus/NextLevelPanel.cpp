@@ -16,6 +16,7 @@
 #include "game/menus/MenuFlow.h"
 #include "game/menus/SettingsPanel.h"
 #include "game/menus/WheelPanel.h"
+#include "game/notifications/MyNotificationController.h"
 #include "game/officers/RateUsOfficer.h"
 #include "game/services/FirebaseRemoteConfigController.h"
 #include "platform/Services.h"
@@ -50,7 +51,15 @@ void NextLevelPanel::Start() {
     } else if (shareBonusIcon) {
         shareBonusIcon->SetActive(false);
     }
+    if (gm && MyNotificationController::CheckForNotificationPermission(gm->lastUnlockedLevel() - 1))
+        StartCoroutine(AskNotificationPermission());
     if (g_opened.HasListeners()) g_opened.Invoke();
+}
+
+Routine NextLevelPanel::AskNotificationPermission() {
+    co_await WaitForSeconds{3.0f};
+    MyNotificationController::RequestPermissionAndSetAllNotifications();
+    if (GameManager* gm = GameManager::instance()) gm->InitFCM();
 }
 
 void NextLevelPanel::GoToNextLevel() {

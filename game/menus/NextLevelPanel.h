@@ -34,6 +34,7 @@ public:
     void Share();
     void OpenLink(const std::string& link);
     Routine ButtonsAppearAfterClapps();
+    Routine AskNotificationPermission();
     void ButtonAppearAnim();
 
 protected:

@@ -52,8 +52,13 @@ TEST_F(SmithJoeLevelTest, SmithJoe11TheBloodComesPastTheRocksOnly) {
         level.smith->SetAnchoredPosition({c.x, 200});
         h.Steps(2);
         EXPECT_EQ(Shown("Blood"), c.blood);
+        if (c.blood) {
+            EXPECT_LT(Rect("Blood").localScale().x, 0.5f) << "it grows from nothing";
+        }
     }
     ASSERT_TRUE(h.RunUntil([&] { return Rect("Blood").localScale().x >= 1.0f; }, 1.0f)) << "it grows";
+    h.Advance(0.8f);
+    EXPECT_FLOAT_EQ(Rect("Blood").localScale().x, 1.0f) << "to its own size";
     Play("drag Blood 540,1500\n");  // up in the air
     EXPECT_TRUE(StillUndecided(2.0f));
     EXPECT_TRUE(engine::Tweens::IsTweening("shark"));
@@ -71,6 +76,20 @@ TEST_F(SmithJoeLevelTest, SmithJoe11SmithSwingsSidewaysAndTheSeaScrolls) {
     EXPECT_GT(h.Get("Sea").GetComponent<engine::RawImage>()->uvRect().x, sea);
 }
 
+// The sea's texture scrolls sideways by its speed per second, whatever the frame rate.
+TEST_F(SmithJoeLevelTest, SmithJoe11TheSeaScrollsByItsSpeed) {
+    Open(11);
+    h.Steps(2);
+    auto& sea = LevelOf<game::SmithJoe11Sea>();
+    const engine::Rect before = sea.im->uvRect();
+    h.Advance(2.0f);
+    const engine::Rect after = sea.im->uvRect();
+    EXPECT_NEAR(after.x - before.x, 2.0f * sea.speed, 0.01f * sea.speed);
+    EXPECT_EQ(after.y, before.y);
+    EXPECT_EQ(after.width, before.width);
+    EXPECT_EQ(after.height, before.height);
+}
+
 // ---- SmithJoe12: the hat boat
 
 TEST_F(SmithJoeLevelTest, SmithJoe12TheHatTurnedOverCarriesJoeOff) {
@@ -80,6 +99,10 @@ TEST_F(SmithJoeLevelTest, SmithJoe12TheHatTurnedOverCarriesJoeOff) {
     EXPECT_FALSE(Shown("Hat"));
     ASSERT_TRUE(h.RunUntil([&] { return h.Get("Joe").transform()->parent() == h.Get("HatSeat").transform(); }, 2.0f));
     EXPECT_TRUE(Shown("JoeFaceHappy"));
+    const Vector2 moored = At("HatBoat");
+    h.Advance(0.7f);
+    EXPECT_EQ(At("HatBoat"), moored) << "a moment before it sails";
+    EXPECT_FLOAT_EQ(Rect("HatBoat").localScale().x, 1.0f);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "won when the boat is far off";
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 4.0f));
     EXPECT_NEAR(Rect("HatBoat").localScale().x, 0.4f, 1e-4f);
@@ -149,7 +172,9 @@ TEST_F(SmithJoeLevelTest, SmithJoe13FiveHandOversLeaveTheSharkNumb) {
     EXPECT_FALSE(h.Get("Fish").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_TRUE(Shown("JoeFaceHappy"));
     EXPECT_TRUE(Shown("SmithFaceHappy"));
+    const Vector2 numb = At("Shark");
     EXPECT_TRUE(StillUndecided(2.3f)) << "the tick after 2.5 s";
+    EXPECT_EQ(At("Shark"), numb) << "numb, he chases no more";
     EXPECT_TRUE(Passed());
 }
 
@@ -275,6 +300,28 @@ TEST_F(SmithJoeLevelTest, SmithJoe15FourStrokesInTurnRowOut) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Won) << "won while the boat still moves";
     ASSERT_TRUE(h.RunUntil([&] { return At("Boat").x > 600.0f; }, 4.0f)) << "and out of the harbour";
     EXPECT_TRUE(Passed());
+}
+
+// Each stroke takes the boat on to the next 112 mark; a capsized boat stops where it is.
+TEST_F(SmithJoeLevelTest, SmithJoe15StrokeByStroke) {
+    Open(15);
+    Play("drag Paddle1 smith\ndrag Paddle2 joe\nwaitfor JoeWithPaddle\n");
+    const char* strokes[] = {"tap smith\n", "tap joe\n"};
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        Play(strokes[n - 1]);
+        h.Advance(0.6f);
+        EXPECT_FLOAT_EQ(At("Boat").x, 112.0f * static_cast<float>(n));
+    }
+    Play("tap smith\n");
+    h.Advance(0.2f);
+    Play("tap smith\n");
+    const float x = At("Boat").x;
+    EXPECT_GT(x, 224.0f);
+    EXPECT_LT(x, 336.0f);
+    h.Advance(1.0f);
+    EXPECT_EQ(At("Boat").x, x);
+    EXPECT_TRUE(Lost(0.5f));
 }
 
 // Rowers must take turns, either first; the same one twice capsizes the boat.

@@ -2,8 +2,10 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
@@ -81,6 +83,21 @@ TEST_F(SmithJoeLevelTest, SmithJoe16TheLightBeforeAndAfterTheChase) {
     EXPECT_TRUE(Lost(0.5f));
 }
 
+// Both vampires must be out of the light: one left behind sees Smith at the door.
+TEST_F(SmithJoeLevelTest, SmithJoe16OneVampireLeftInTheLightIsEnough) {
+    Open(16);
+    auto& level = LevelOf<game::SmithJoe16>();
+    Play("drag Joe LightEdge\n");
+    level.vampSpeed = 0.0f;
+    Rect("vamp1").SetAnchoredPosition({400, -300});
+    h.Steps(3);
+    ASSERT_TRUE(level.isVamp1Far);
+    ASSERT_FALSE(level.isVamp2Far);
+    EXPECT_FALSE(Shown("DoorLampGreen"));
+    Play("drag Smith doorTrig\n");
+    EXPECT_TRUE(Lost(1.0f));
+}
+
 // ---- SmithJoe17: walking in the barrel
 
 TEST_F(SmithJoeLevelTest, SmithJoe17CreepingUpUnderTheBarrel) {
@@ -132,6 +149,17 @@ TEST_F(SmithJoeLevelTest, SmithJoe17WalkingWhileHeLooksIsSeen) {
     }
     Solve();
     EXPECT_TRUE(Passed(12.0f));
+}
+
+// Only his look straight at Smith sees him: walking while he looks to the middle is safe.
+TEST_F(SmithJoeLevelTest, SmithJoe17TheMiddleLookDoesNotSee) {
+    Open(17);
+    Play("drag Barrel smith\nwaitfor VampFaceMiddle\ntap WalkButton\n");
+    const float x = At("smith").x;
+    h.Advance(0.5f);
+    ASSERT_TRUE(Shown("VampFaceMiddle"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    EXPECT_GT(At("smith").x, x);
 }
 
 // Without the barrel the button does nothing; with it, each press starts or stops him.
@@ -204,6 +232,61 @@ TEST_F(SmithJoeLevelTest, SmithJoe18ABatForTwoSeconds) {
     EXPECT_EQ(level.count, 0);
 }
 
+// The guards held still and the lid off the drain, for a test that moves the guards itself.
+game::SmithJoe18& StillGuardsOpenDrain(testkit::GameHarness& h) {
+    h.Steps(2);
+    auto& level = testkit::LevelOf<game::SmithJoe18>();
+    level.guardSpeed = 0.0f;
+    h.input().Drag("sewerLid", Vector2(900, 300));
+    return level;
+}
+
+// The first guard put over the drain or away from it, the physics given the frames to see it.
+void FirstGuardOverTheDrain(testkit::GameHarness& h, bool over) {
+    const Vector2 drain = h.Get("Drain").rectTransform()->anchoredPosition();
+    h.Get("enemy1").rectTransform()->SetAnchoredPosition(over ? drain : Vector2(-400, 400));
+    h.Advance(0.1f);
+}
+
+// A dead bat is out of the game: touching him again counts for nothing.
+TEST_F(SmithJoeLevelTest, SmithJoe18ADeadBatCountsOnce) {
+    Open(18);
+    auto& level = StillGuardsOpenDrain(h);
+    FirstGuardOverTheDrain(h, true);
+    ASSERT_TRUE(Shown("Bat1"));
+    FirstGuardOverTheDrain(h, false);
+    const Vector2 joe = At("Joe");
+    for (int touch = 0; touch < 2; ++touch) {
+        SCOPED_TRACE(touch);
+        Rect("Joe").SetAnchoredPosition(At("enemy1"));
+        h.Steps(3);
+        EXPECT_EQ(level.count, 1);
+        Rect("Joe").SetAnchoredPosition(joe);
+        h.Steps(3);
+    }
+    EXPECT_FALSE(h.Get("enemy1").GetComponent<engine::Collider2D>()->enabled());
+}
+
+// Each pass over the open drain as a bat starts a timer of its own; the earlier one may turn him
+// back first.
+TEST_F(SmithJoeLevelTest, SmithJoe18EveryPassOverTheDrainStartsATimer) {
+    Open(18);
+    StillGuardsOpenDrain(h);
+    auto over = [&] { FirstGuardOverTheDrain(h, true); };
+    auto away = [&] { FirstGuardOverTheDrain(h, false); };
+    over();
+    ASSERT_TRUE(Shown("Bat1"));
+    away();
+    h.Advance(1.0f);
+    over();  // a second timer, a second after the first
+    away();
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Vampire1"); }, 1.5f)) << "the first timer";
+    over();
+    away();
+    ASSERT_TRUE(Shown("Bat1"));
+    EXPECT_TRUE(h.RunUntil([] { return Shown("Vampire1"); }, 1.5f)) << "the second timer, not the third";
+}
+
 // What is lower on the street is drawn in front.
 TEST_F(SmithJoeLevelTest, SmithJoe18LowerIsInFront) {
     Open(18);
@@ -214,6 +297,10 @@ TEST_F(SmithJoeLevelTest, SmithJoe18LowerIsInFront) {
     h.Steps(2);
     EXPECT_GT(index("enemy1"), index("Joe"));
     EXPECT_EQ(index("enemy1"), 4);
+    // Less than 0.01 apart counts as level: they keep the order of the list.
+    Rect("enemy1").SetAnchoredPosition({-400, At("Joe").y - 0.005f});
+    h.Steps(2);
+    EXPECT_LT(index("enemy1"), index("Joe"));
     // His footsteps sound while he is dragged.
     auto& level = LevelOf<game::SmithJoe18>();
     const int finger = h.input().Press("Joe");
@@ -270,6 +357,28 @@ TEST_F(SmithJoeLevelTest, SmithJoe19ThreeChances) {
     }
 }
 
+// The shelf can be moved for the two seconds he is inside, and where it stands at the end decides.
+TEST_F(SmithJoeLevelTest, SmithJoe19TwoSecondsAndWhereTheShelfEnds) {
+    Open(19);
+    auto& level = LevelOf<game::SmithJoe19>();
+    auto draggable = [&] { return h.Get("Shelf").GetComponent<game::DraggableItem>()->enabled(); };
+    Play("drag potion1 Dracula\ndrag potion2 Dracula\nwaitfor ToiletDoorOpen\nwaitfor ToiletDoorClosed\n");
+    EXPECT_TRUE(draggable());
+    Play("drag Shelf doorTrig\n");
+    EXPECT_TRUE(level.isBlocked);
+    Play("drag Shelf -200,500\n");  // and away again
+    EXPECT_FALSE(level.isBlocked);
+    ASSERT_TRUE(h.RunUntil([&] { return !draggable(); }, 2.0f));
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_TRUE(Shown("Dracula")) << "out again";
+    Open(19);
+    Play("drag potion1 Dracula\ndrag potion2 Dracula\nwaitfor ToiletDoorOpen\nwaitfor ToiletDoorClosed\n");
+    h.Advance(1.9f);
+    EXPECT_TRUE(draggable());
+    h.Advance(0.2f);
+    EXPECT_FALSE(draggable());
+}
+
 // The shelf runs along the slope whatever the finger does.
 TEST_F(SmithJoeLevelTest, SmithJoe19TheShelfFollowsTheSlope) {
     struct Case {
@@ -316,7 +425,23 @@ TEST_F(SmithJoeLevelTest, SmithJoe20WhichSwitchesCount) {
         EXPECT_EQ(h.Get("MainButton").GetComponent<engine::Image>()->sprite() == level.btnGreen, c.ready);
         Play("tap MainButton\n");
         EXPECT_EQ(AttemptOutcome() == Outcome::Won, c.ready);
+        if (c.ready) {
+            EXPECT_TRUE(EffectCame(0.1f)) << "the tick at once";
+        }
     }
+}
+
+// The switches beyond the seventh are for show: turning them does not check the board again.
+TEST_F(SmithJoeLevelTest, SmithJoe20TheLastSwitchesDoNotCheckTheBoard) {
+    Open(20);
+    auto ready = [&] { return h.engine().GetSystem<engine::AudioSystem>().PlayCount("smithjoe20_ready"); };
+    Play("tap Switch1\ntap Switch2\ntap Switch3\ntap Switch4\ntap Switch5\ntap Switch6\ntap Switch7\n");
+    h.Advance(2.6f);
+    const int ready7 = ready();
+    ASSERT_GT(ready7, 0);
+    Play("tap Switch8\ntap Switch9\n");
+    h.Advance(2.6f);
+    EXPECT_EQ(ready(), ready7);
 }
 
 // A second press while a lever turns sends it back from where it is.

@@ -35,6 +35,7 @@ TEST_F(SmithJoeLevelTest, SmithJoe1TheCrabDownTheUncoveredHoleDrivesTheGuyOut) {
     EXPECT_FALSE(Draggable(h.Get("crab")));
     ASSERT_TRUE(h.RunUntil([&] { return Rect("crab").localScale().x == 0.0f; }, 1.5f));
     EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "the guy is still to come out";
+    EXPECT_FALSE(h.RunUntil([&] { return Rect("Guy").localScale().x > 0.0f; }, 0.9f)) << "not before a second";
     ASSERT_TRUE(h.RunUntil([&] { return Rect("Guy").localScale().x > 0.0f; }, 1.2f)) << "a second in the hole";
     EXPECT_NEAR(At("Guy").x, At("Hole").x, 40.0f);
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 2.0f));
@@ -145,6 +146,7 @@ TEST_F(SmithJoeLevelTest, SmithJoe3TheVineAndTheSnakeInEitherOrder) {
         if (c.won) {
             EXPECT_TRUE(Shown("GuardWrapped"));
             EXPECT_FALSE(Shown("Guard"));
+            EXPECT_FALSE(Shown("sarm1")) << "the vine is round him now";
             EXPECT_TRUE(Shown("SmithFaceHappy"));
             EXPECT_FALSE(Shown("JoeFace"));
             EXPECT_TRUE(Passed());
@@ -260,6 +262,24 @@ TEST_F(SmithJoeLevelTest, SmithJoe5TwoBricksTwoHeads) {
     ASSERT_TRUE(h.RunUntil([] { return Shown("BadGuy2FaceOut"); }, 1.5f));
     EXPECT_TRUE(Shown("SmithFaceHappy"));
     EXPECT_TRUE(Passed());
+}
+
+// The second guy comes three seconds after the first is down, and once there he turns round
+// every one to two seconds.
+TEST_F(SmithJoeLevelTest, SmithJoe5TheSecondGuyComesLaterAndLooksRound) {
+    Open(5);
+    Play("drag Brick1 brickTrig1\n");
+    ASSERT_TRUE(h.RunUntil([] { return Shown("BadGuy1FaceOut"); }, 1.5f));
+    EXPECT_FALSE(h.RunUntil([] { return Shown("BadGuy2"); }, 2.9f));
+    ASSERT_TRUE(h.RunUntil([] { return Shown("BadGuy2"); }, 0.2f));
+    ASSERT_TRUE(h.RunUntil([] { return Shown("brickTrig2"); }, 2.1f));
+    auto facing = [&] { return Rect("BadGuy2").localScale().x > 0.0f; };
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn);
+        const bool was = facing();
+        EXPECT_FALSE(h.RunUntil([&] { return facing() != was; }, 0.95f));
+        EXPECT_TRUE(h.RunUntil([&] { return facing() != was; }, 1.1f));
+    }
 }
 
 // With the helmet on, the brick over his head only drops to the pavement and is picked up again.

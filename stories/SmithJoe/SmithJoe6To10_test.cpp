@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
@@ -135,6 +136,20 @@ TEST_F(SmithJoeLevelTest, SmithJoe7HalfAPoseIsSeen) {
     EXPECT_TRUE(Passed(16.0f));
 }
 
+// The bad guys set off eight seconds in and are there two seconds later: only then is it decided.
+TEST_F(SmithJoeLevelTest, SmithJoe7TheBadGuysSetOffAtEight) {
+    Open(7);
+    h.Steps(2);
+    const Vector2 start = At("BadGuy1");
+    h.Advance(7.8f);
+    EXPECT_EQ(At("BadGuy1"), start);
+    h.Advance(0.4f);
+    EXPECT_NE(At("BadGuy1"), start);
+    h.Advance(1.6f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    EXPECT_TRUE(Lost(0.4f));
+}
+
 // A locked arm stays where it locked.
 TEST_F(SmithJoeLevelTest, SmithJoe7ALockedArmTurnsNoMore) {
     Open(7);
@@ -178,6 +193,27 @@ TEST_F(SmithJoeLevelTest, SmithJoe8ThePictureWholeOpensTheWayOut) {
     Play("tap Door\n");
     EXPECT_TRUE(Shown("DoorOpen"));
     EXPECT_TRUE(Passed());
+}
+
+// Half a second after the picture is whole the bookcase slides; the door opens only once it is aside.
+TEST_F(SmithJoeLevelTest, SmithJoe8TheDoorWaitsForTheBookcase) {
+    Open(8);
+    auto& level = LevelOf<game::SmithJoe8>();
+    const Vector2 shelf = At("Bookcase");
+    Play("drag Piece1 place1\ndrag Piece2 place2\n");
+    const int finger = h.input().Press("Piece3");
+    h.input().MoveTo(finger, h.input().ScreenPositionOf("place3"));
+    ASSERT_TRUE(h.RunUntil([&] { return level.isWin(); }, 0.5f));
+    h.Advance(0.4f);
+    EXPECT_EQ(At("Bookcase"), shelf) << "not yet";
+    h.input().Release(finger);
+    h.Advance(0.5f);
+    ASSERT_NE(At("Bookcase"), At("BookcaseAside")) << "on its way";
+    EXPECT_FALSE(level.door1->interactable);
+    Play("tap Door\n");
+    EXPECT_FALSE(Shown("DoorOpen"));
+    ASSERT_TRUE(h.RunUntil([&] { return level.door1->interactable; }, 1.0f));
+    EXPECT_EQ(At("Bookcase"), At("BookcaseAside"));
 }
 
 TEST_F(SmithJoeLevelTest, SmithJoe8PiecesOnOtherPlacesDoNothing) {
@@ -268,6 +304,7 @@ TEST_F(SmithJoeLevelTest, SmithJoe9OnlyTheBareSocksAtTheVampireWin) {
     EXPECT_TRUE(StillUndecided(2.0f));
     Play("drag Socks Joe\ndrag Socks 100,1500\n");
     EXPECT_TRUE(Shown("SocksOff"));
+    EXPECT_FALSE(h.Get("Socks").GetComponent<engine::Image>()->enabled()) << "the socks are off";
     EXPECT_TRUE(StillUndecided(2.0f));
     EXPECT_FALSE(Shown("DraculaFaceOut"));
     Play("drag Socks DraculaFace\n");
@@ -311,6 +348,15 @@ TEST_F(SmithJoeLevelTest, SmithJoe10TheHelicopterGetsAwayWithoutHim) {
     }
     Solve();
     EXPECT_TRUE(Passed(8.0f));
+}
+
+// Left alone, the level is lost only as the helicopter gets there, five seconds in.
+TEST_F(SmithJoeLevelTest, SmithJoe10DecidedAsTheHelicopterArrives) {
+    Open(10);
+    EXPECT_FALSE(Lost(4.9f));
+    EXPECT_NE(At("Helicopter"), At("HelicopterTarget"));
+    EXPECT_TRUE(Lost(0.2f));
+    EXPECT_EQ(At("Helicopter"), At("HelicopterTarget"));
 }
 
 TEST_F(SmithJoeLevelTest, SmithJoe10OneJumpAtATime) {

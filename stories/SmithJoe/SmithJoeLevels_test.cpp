@@ -246,4 +246,62 @@ TEST_F(SmithJoeLevelTest, ALevelsTweensDieWithIt) {
     }
 }
 
+// Whatever moves at a speed of its own goes at it: distance covered in a short stretch of time,
+// along x for the walkers and the arrow, straight at their target for the chasers.
+TEST_F(SmithJoeLevelTest, MoversGoAtTheirSpeed) {
+    struct Case {
+        int level;
+        const char* start;
+        const char* mover;
+        float seconds;
+        float distance;
+        bool alongX;  // else the straight-line distance
+        float after = 0.0f;  // seconds let pass before the stretch
+        void (*setUp)() = nullptr;
+    } cases[] = {{6, "tap Smith\n", "Smith", 0.5f, 50.0f, false},
+                 {13, "", "Shark", 0.5f, 75.0f, false},
+                 // Eddie rows off after a second; the shark held back so that he has the time.
+                 {13, "", "EddieBoat", 0.5f, 75.0f, true, 1.2f, [] { testkit::LevelOf<game::SmithJoe13>().sharkSpeed = 0.0f; }},
+                 {14, "tap Joe\n", "Arrow", 0.3f, 60.0f, true},
+                 {16, "drag Joe LightEdge\n", "vamp1", 0.2f, 40.0f, false},
+                 {18, "", "enemy1", 0.5f, 75.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << " " << c.mover);
+        Open(c.level);
+        h.Steps(2);
+        if (c.setUp) c.setUp();
+        Play(c.start);
+        h.Advance(c.after);
+        const engine::Vector2 from = At(c.mover);
+        h.Advance(c.seconds);
+        const engine::Vector2 to = At(c.mover);
+        const float covered = c.alongX ? to.x - from.x : engine::Vector2::Distance(from, to);
+        EXPECT_NEAR(covered, c.distance, 0.03f * c.distance);
+    }
+}
+
+// A level is lost the moment the outcome is plain; the cross comes once the fall has been seen.
+TEST_F(SmithJoeLevelTest, TheCrossComesAfterTheLoss) {
+    struct Case {
+        int level;
+        const char* what;
+        const char* moves;
+        float cross;  // seconds from the loss to the cross
+    } cases[] = {{2, "the ring on a mine", "tap enemy\n", 1.0f},
+                 {4, "the ring dropped without a parachute", "tap Plane\n", 2.0f},
+                 {4, "the ring never dropped", "", 0.0f},
+                 {17, "walking as he looks", "drag Barrel smith\nwaitfor VampFaceLeft\ntap WalkButton\n", 1.0f},
+                 {18, "a guard caught as a vampire", "", 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(c.level);
+        Play(c.moves);
+        ASSERT_TRUE(Lost(12.0f));
+        if (c.cross > 0.0f) {
+            EXPECT_TRUE(StillUndecided(c.cross - 0.1f));
+        }
+        EXPECT_TRUE(EffectCame(0.2f));
+    }
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ TEST_F(BigzorbelLevelTest, Level10TheSmallZorbelCannotBeCarried) {
     Play("drag zorbel Poster\n");
     EXPECT_FALSE(level.firstDrag);
     EXPECT_EQ(level.zorbel->transform()->parent(), level.transform()) << "out of the zombie's hand";
+    EXPECT_EQ(level.zorbel->transform()->GetSiblingIndex(), level.transform()->childCount() - 1) << "in front";
+    EXPECT_FALSE(level.zorbel->dragging) << "the pull ends the drag";
     EXPECT_TRUE(level.zorbelPI->enabled());
     const engine::Vector3 at = level.zorbel->transform()->position();
     Play("drag zorbel Poster\n");
@@ -80,6 +83,9 @@ TEST_F(BigzorbelLevelTest, Level10ThePinchMustPass09) {
         EXPECT_EQ(level->bulutPlayed, c.cloud);
         EXPECT_EQ(level->pinchDone, c.carried);
         EXPECT_EQ(level->zorbel->enabled(), c.carried);
+        if (c.carried) {
+            EXPECT_EQ(level->zorbel->transform()->localScale(), engine::Vector3::one()) << "set to its full size";
+        }
     }
     // Pinched twice past 0.6: one cloud.
     Open(10);
@@ -180,6 +186,7 @@ TEST_F(BigzorbelLevelTest, Level11TheWalkStartsASecondAfterTheSecondRose) {
     EXPECT_EQ(level.man->transform()->position(), him);
     h.Advance(1.0f);
     EXPECT_LT((level.man->transform()->position() - level.refPos->transform()->position()).magnitude(), 5.0f);
+    EXPECT_LT((level.secretary->transform()->position() - level.refPos->transform()->position()).magnitude(), 5.0f);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_giggle"), 0);
     h.Advance(0.1f);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_giggle"), 1);
@@ -313,6 +320,8 @@ TEST_F(BigzorbelLevelTest, Level13SmithComesHalfASecondAfterTheBlow) {
     EXPECT_TRUE(Shown("Smith"));
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_appear"), 1);
+    h.Advance(0.3f);
+    EXPECT_EQ(level.brokenLight->transform()->position(), level.lightLastPos->transform()->position()) << "fallen in 0.8 s";
 }
 
 // Each press turns the lamp on to the next of its three angles; the sword reaches it only when
@@ -438,6 +447,41 @@ TEST_F(Level14Test, TheShotLosesUnlessBothRobotsSteppedBackTwice) {
         } else {
             EXPECT_TRUE(Restarted());
         }
+    }
+}
+
+// The outcome is read when the bullet lands: a fourth blow still under way at the shot counts once
+// the robot has stepped back within the bullet's second.
+TEST_F(Level14Test, TheShotCountsTheBlowsLandedByTheTimeItHits) {
+    Open(14);
+    Blow(1);
+    Blow(2);
+    Blow(1);
+    h.Get("Joe").transform()->SetPosition(RobotAt(1));
+    ASSERT_TRUE(h.RunUntil([&] { return !Level().robot12[1]->enabled(); }, 0.1f));
+    Level().smith->onPress.Invoke();
+    EXPECT_EQ(Level().moveCnt[1], 1) << "the blow's step back is still to come";
+    h.Advance(0.7f);
+    EXPECT_GT((Level().bullet->transform()->position() - Level().robot3->transform()->position()).magnitude(), 20.0f)
+        << "a second's flight";
+    h.Advance(0.4f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_TRUE(Passed());
+}
+
+// Until struck, every robot shakes, for as long as the level lasts.
+TEST_F(Level14Test, TheRobotsShakeForEver) {
+    Open(14);
+    h.Advance(5.0f);
+    for (int robot : {0, 1, 2}) {
+        SCOPED_TRACE(robot);
+        engine::Transform* body = robot < 2 ? Level().robot12[robot]->transform() : Level().robot3->transform();
+        std::vector<engine::Vector3> seen;
+        for (int frame = 0; frame < 20; ++frame) {
+            h.Step();
+            seen.push_back(body->localPosition());
+        }
+        EXPECT_NE(std::count(seen.begin(), seen.end(), seen.front()), static_cast<long>(seen.size())) << "still";
     }
 }
 

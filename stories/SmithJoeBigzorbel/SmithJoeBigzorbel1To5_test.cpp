@@ -93,6 +93,27 @@ TEST_F(BigzorbelLevelTest, Level1RattlesAfterTheFallCountNoMore) {
     EXPECT_TRUE(Passed());
 }
 
+// Each rattle of the moved closet shakes it harder than the one before: 10, 20, then 30.
+TEST_F(BigzorbelLevelTest, Level1EachRattleShakesHarder) {
+    Open(1);
+    auto& level = LevelOf<game::SmithJoeBigzorbel1>();
+    Play("drag Closet 300,660\n");
+    engine::Transform* closet = level.closet->transform();
+    const engine::Vector3 rest = closet->localPosition();
+    for (int rattle = 1; rattle <= 3; ++rattle) {
+        SCOPED_TRACE(rattle);
+        level.closetBE->onPress.Invoke();
+        float widest = 0.0f;
+        for (int frame = 0; frame < 36; ++frame) {
+            h.Step();
+            widest = std::max(widest, (closet->localPosition() - rest).magnitude());
+        }
+        EXPECT_GT(widest, 10.0f * static_cast<float>(rattle) * 0.6f);
+        EXPECT_LE(widest, 10.0f * static_cast<float>(rattle) * 1.5f);
+        EXPECT_EQ(closet->localPosition(), rest) << "it settles where it stood";
+    }
+}
+
 // The story's start is sent every time its first level starts, a replay too.
 TEST_F(BigzorbelLevelTest, Level1SendsTheStoryStartOnEveryStart) {
     Open(1);
@@ -290,6 +311,9 @@ TEST_F(BigzorbelLevelTest, Level4TheCardWhileTheVaseStandsOrFallsIsCaught) {
         EXPECT_FALSE(EffectCame(1.5f)) << "the cross waits 2 s";
         h.Advance(0.1f);
         EXPECT_EQ(level->smith->position(), level->doors[1]->transform()->position()) << "Smith walks into her arms";
+        if (&c == &cases[0]) {  // the falling vase calls her to it later
+            EXPECT_EQ(level->secratery->position(), level->doors[1]->transform()->position()) << "she meets him there";
+        }
         EXPECT_TRUE(Restarted());
         EXPECT_TRUE(Shown("DoorClosed"));
         Solve();
@@ -340,6 +364,7 @@ TEST_F(BigzorbelLevelTest, Level5TheLeverCyclesTheDoorsAndDoor1StaysDarkUnfixed)
         }
     }
     EXPECT_TRUE(StillUndecided(2.0f));
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_door_open"), 4) << "a door opens at handles 1 and 2, none at 3";
 }
 
 TEST_F(BigzorbelLevelTest, Level5TheWorkingLampOverDoor1OpensItAtTheNextTurnToOne) {

@@ -119,6 +119,7 @@ TEST_F(BigzorbelLevelTest, Level7TheZorbelGoesUpTheShaft) {
     EXPECT_EQ(level.zorbel->transform()->position(),
               level.ventilation->transform()->position() + engine::Vector3(0.0f, 200.0f, 0.0f));
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_box_slide"), 1);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_cloud"), 1);
     EXPECT_TRUE(Passed());
 }
 
@@ -191,6 +192,19 @@ TEST_F(BigzorbelLevelTest, Level8OneOfTheTwoIsNotEnough) {
     EXPECT_FALSE(level.over);
     h.Advance(0.1f);
     EXPECT_TRUE(level.over);
+    EXPECT_TRUE(Passed());
+}
+
+// Joe in his seat with the zombie still bare-eyed: his step finds no glasses and nothing is won.
+TEST_F(BigzorbelLevelTest, Level8JoeSeatedAloneWinsNothing) {
+    Open(8);
+    Play(kGrowBubble);
+    Play("drag joe BubbleSeat\n");
+    EXPECT_FALSE(LevelOf<game::SmithJoeBigzorbel8>().joe->enabled());
+    EXPECT_TRUE(StillUndecided(2.0f));
+    EXPECT_TRUE(Shown("Zombie"));
+    EXPECT_FALSE(LevelOf<game::SmithJoeBigzorbel8>().over);
+    Play("drag glasses Zombie\n");
     EXPECT_TRUE(Passed());
 }
 

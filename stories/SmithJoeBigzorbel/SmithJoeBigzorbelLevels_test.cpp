@@ -1,11 +1,13 @@
 // What every level of the story relies on, one row per level.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -156,6 +158,7 @@ const std::vector<Row>& Rows() {
              r.Sounds({&l.birlesme, &l.pickup, &l.kostebekIceri});
              r.Contact("joe", l.joe.get(), "joe").Contact("glasses", l.glasses.get(), "glasses");
              r.Expect("the bubble has its swipe", l.bubbleSmith && !l.bubbleSmith->swipeOptions.empty());
+             r.Expect("the zombie starts without the glasses", Hidden(l.glassesZombi));
          }},
         {9, [](Refs& r) {
              auto& l = The<SmithJoeBigzorbel9>();
@@ -225,6 +228,107 @@ TEST_F(BigzorbelLevelTest, EverySceneSetsWhatItsLevelReads) {
     }
 }
 
+// Watches the open level frame by frame and notes when each watched thing first happened: a
+// sound started ("bigzorbel_..."), an object shown ("@Name") or gone ("!Name"), the attempt won
+// ("#won") or failed ("#failed"), the tick or cross on screen ("#effect").
+struct Moments : engine::Behaviour {
+    std::function<void()> look;
+    void Update() override { look(); }
+};
+
+// What follows a level's deciding move, and when: the delays of its win and loss, of its sounds
+// played after a while, and of its steps that wait.
+TEST_F(BigzorbelLevelTest, EachLevelsDelaysRunFromWhatStartsThem) {
+    struct Case {
+        int level;
+        const char* moves;  // null: the solution
+        const char* from;
+        const char* to;
+        float seconds;
+    };
+    const std::string grow = "swipe BubbleSmith up\nwaitfor Bubble2\nswipe BubbleSmith up\nwaitfor BubbleSeat\n";
+    const std::string glassesLast = grow + "drag joe BubbleSeat\nwait 1.5\ndrag glasses Zombie\n";
+    const Case cases[] = {
+        {1, nullptr, "#won", "#effect", 2.5f},
+        {1, nullptr, "bigzorbel_clock_hit", "bigzorbel_smith_angry", 0.4f},  // the hit's length
+        {2, nullptr, "#won", "#effect", 1.5f},
+        {2, nullptr, "#won", "bigzorbel_smith_what", 0.5f},
+        {3, nullptr, "#won", "#effect", 1.5f},
+        {3, nullptr, "bigzorbel_car_arrives", "bigzorbel_car_honk", 1.0f},
+        {4, nullptr, "#won", "#effect", 2.0f},
+        {4, nullptr, "bigzorbel_vase_break", "bigzorbel_secretary_oh", 0.2f},
+        {4, "drag card CardReader\n", "#failed", "#effect", 2.0f},
+        {5, nullptr, "#won", "#effect", 1.5f},
+        {6, nullptr, "bigzorbel_camera_shutter", "@Tick1", 0.5f},  // the flash's fade
+        {6, nullptr, "bigzorbel_scientist_stop", "bigzorbel_trap_door", 1.0f},
+        {6, nullptr, "#won", "#effect", 2.5f},
+        {7, nullptr, "#won", "#effect", 1.5f},
+        {8, nullptr, "#won", "#effect", 1.5f},
+        {8, glassesLast.c_str(), "bigzorbel_glasses_on", "#won", 1.0f},  // the glasses' own step
+        {9, nullptr, "bigzorbel_pickup", "bigzorbel_hand_drop", 0.3f},
+        {9, nullptr, "!bone3", "!Zombie", 6.4f},  // the climb's waits
+        {9, nullptr, "#won", "#effect", 1.5f},
+        {10, nullptr, "#won", "#effect", 1.5f},
+        {11, nullptr, "bigzorbel_button_green", "bigzorbel_door_open", 0.3f},
+        {11, nullptr, "#won", "#effect", 1.5f},
+        {12, nullptr, "#won", "#effect", 1.5f},
+        {12, "drag joe Door2\n", "#failed", "#effect", 0.0f},
+        {13, nullptr, "bigzorbel_wood_break", "bigzorbel_door_open", 0.3f},
+        {13, nullptr, "#won", "#effect", 1.5f},
+        {14, nullptr, "#won", "#effect", 1.5f},
+        {14, "tap Smith\n", "bigzorbel_shot", "#failed", 1.0f},
+        {14, "tap Smith\n", "#failed", "#effect", 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + ": " + c.from + " to " + c.to);
+        Open(c.level);
+        std::map<std::string, std::vector<double>> seen;  // each time it began
+        std::map<std::string, bool> was;
+        Ref<Moments> moments = GameObject::Create("Moments")->AddComponent<Moments>();
+        moments->look = [&] {
+            const double now = h.engine().time().realtimeSinceStartup;
+            for (const std::string name : {c.from, c.to}) {
+                bool now_;
+                if (name == "#won") {
+                    now_ = AttemptOutcome() == Outcome::Won;
+                } else if (name == "#failed") {
+                    now_ = AttemptOutcome() == Outcome::Failed;
+                } else if (name == "#effect") {
+                    now_ = Effect() != nullptr;
+                } else if (name[0] == '@' || name[0] == '!') {
+                    now_ = Shown(name.substr(1)) == (name[0] == '@');
+                } else {
+                    // A sound counts each time it starts.
+                    const int plays = Audio(h).PlayCount(name);
+                    for (int i = static_cast<int>(seen[name].size()); i < plays; ++i) seen[name].push_back(now);
+                    continue;
+                }
+                if (now_ && !was[name]) seen[name].push_back(now);
+                was[name] = now_;
+            }
+        };
+        Audio(h).ClearJournal();
+        if (c.moves) {
+            Play(c.moves);
+        } else {
+            Solve();
+        }
+        h.RunUntil([&] { return !seen[c.to].empty() || h.ActiveSceneName() != scene_; }, 8.0f);
+        if (moments) moments->look = [] {};  // it may outlive this case
+        if (seen[c.to].empty()) {
+            ADD_FAILURE() << c.to << " never came";
+            continue;
+        }
+        const double to = seen[c.to].front();
+        // The last start of what sets it off, before it came.
+        double from = -1.0;
+        for (double t : seen[c.from])
+            if (t <= to) from = t;
+        EXPECT_GE(from, 0.0) << c.from << " did not come first";
+        EXPECT_NEAR(to - from, c.seconds, 0.05);
+    }
+}
+
 // A level's steps that wait real time, left pending by a reload or a return to the start screen:
 // none goes on, nothing of them is heard and the next attempt stays undecided.
 TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
@@ -233,20 +337,26 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         const char* moves;  // they leave steps waiting
         const char* after;  // what a step would play once its wait is over
         float before = 0.0f;  // time on in the level before it is left: a later wait of a chain
+        const char* step = nullptr;  // the waiting step, which ends as canceled instead of going on
     };
     const Case cases[] = {
         {6, "drag phone TestTubes\nwaitfor Tick1\ndrag phone ZorbelJar\nwaitfor Tick2\ndrag phone Formula\nwaitfor Tick3\n",
-         "bigzorbel_trap_door"},
+         "bigzorbel_trap_door", 0.0f, "SmithJoeBigzorbel6 win check"},
         {8, "swipe BubbleSmith up\nwaitfor Bubble2\nswipe BubbleSmith up\nwaitfor BubbleSeat\ndrag joe BubbleSeat 0.2\n"
             "drag glasses Zombie 0.2\n",
-         nullptr},
-        {9, "drag bone1 RungSlot5\ndrag bone2 RungSlot4\ndrag bone3 RungSlot2\n", nullptr},
-        {9, "drag bone1 RungSlot5\ndrag bone2 RungSlot4\ndrag bone3 RungSlot2\n", nullptr, 6.1f},
-        {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle"},
-        {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle", 1.3f},
-        {12, "drag joe Door1\ntap Door2\n", "bigzorbel_disappear"},
-        {13, "tap Lamp\ntap Lamp\ndrag sword 690,1200 0.2\n", "bigzorbel_appear"},
-        {14, "drag Joe SmallRobot1 0.2\n", "bigzorbel_robot_step"},
+         nullptr, 0.0f, "SmithJoeBigzorbel8 Joe"},
+        {8, "swipe BubbleSmith up\nwaitfor Bubble2\nswipe BubbleSmith up\nwaitfor BubbleSeat\ndrag joe BubbleSeat 0.2\n"
+            "drag glasses Zombie 0.2\n",
+         nullptr, 0.0f, "SmithJoeBigzorbel8 glasses"},
+        {9, "drag bone1 RungSlot5\ndrag bone2 RungSlot4\ndrag bone3 RungSlot2\n", nullptr, 0.0f, "SmithJoeBigzorbel9 climb"},
+        {9, "drag bone1 RungSlot5\ndrag bone2 RungSlot4\ndrag bone3 RungSlot2\n", nullptr, 6.1f, "SmithJoeBigzorbel9 climb"},
+        {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle", 0.0f, "SmithJoeBigzorbel11 man"},
+        {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle", 0.0f, "SmithJoeBigzorbel11 secretary"},
+        {11, "drag flower1 Man 0.2\ndrag flower2 Secretary 0.2\n", "bigzorbel_giggle", 1.3f, "SmithJoeBigzorbel11 man"},
+        {12, "drag joe Door1\ntap Door2\n", "bigzorbel_disappear", 0.0f, "SmithJoeBigzorbel12 door"},
+        {13, "tap Lamp\ntap Lamp\ndrag sword 690,1200 0.2\n", "bigzorbel_appear", 0.0f, "SmithJoeBigzorbel13 lamp"},
+        {14, "drag Joe SmallRobot1 0.2\n", "bigzorbel_robot_step", 0.0f, "SmithJoeBigzorbel14 robot"},
+        {14, "tap Smith\n", "bigzorbel_crash", 0.0f, "SmithJoeBigzorbel14 shot"},
     };
     for (bool reload : {true, false}) {
         for (const Case& c : cases) {
@@ -268,6 +378,7 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
             if (c.after) {
                 EXPECT_EQ(Audio(h).PlayCount(c.after), 0) << c.after;
             }
+            EXPECT_TRUE(h.log().Contains(base::LogLevel::Info, c.step)) << c.step << " did not end when its wait did";
             EXPECT_EQ(AttemptOutcome(), Outcome::Open);
             EXPECT_EQ(h.ActiveSceneName(), reload ? scene_ : std::string("StartScreen"));
         }

@@ -193,6 +193,20 @@ TEST_F(AdStandInTest, PreloadingFillsTheBufferAndRefillsAfterEachDequeue) {
     EXPECT_EQ(ads.preloadedCount("unit"), 2) << "the dequeue refilled the whole buffer";
 }
 
+// A load still on its way counts toward the buffer: a dequeue meanwhile asks only for the rest.
+TEST_F(AdStandInTest, ADequeueWhileALoadIsOnItsWayDoesNotOverfillTheBuffer) {
+    auto& ads = Services::Install<StandInAdMob>();
+    ads.loadScript(AdFormat::Rewarded).Next(AdLoadOutcome::Filled(), {0.1f});
+    ads.loadScript(AdFormat::Rewarded).Next(AdLoadOutcome::Filled(), {2.0f});
+    ads.StartRewardedPreload("unit", {"unit", {}, 2}, {});
+    Settle(0.2f);
+    ASSERT_EQ(ads.preloadedCount("unit"), 1);
+    ASSERT_NE(ads.DequeueRewardedAd("unit"), nullptr);
+    Settle(3.0f);
+    Settle();
+    EXPECT_EQ(ads.preloadedCount("unit"), 2) << "one refill for the dequeued ad, none for the one on its way";
+}
+
 TEST_F(AdStandInTest, AppStateChangesComeOnTheServicesThreadAndItsExecutorRunsOnTheMainThread) {
     auto& ads = Services::Install<StandInAdMob>();
     std::atomic<bool> onMain{true};

@@ -54,6 +54,8 @@ TEST(InputScriptTest, ReportsTheFirstBadLine) {
         {"pinch Box 100", "line 1: pinch needs a point, two distances and at most a time"},
         {"pinch Box 0 100", "line 1: pinch distances are numbers of pixels above 0"},
         {"pinch Box 100 NaN", "line 1: pinch distances are numbers of pixels above 0"},
+        {"pinch Box 100 0", "line 1: pinch distances are numbers of pixels above 0"},
+        {"pinch Box 100 200 0.3 1", "line 1: pinch needs a point, two distances and at most a time"},
         {"pinch Box 100 200 -1", "line 1: pinch's time is a number of seconds (0 to 86400)"},
         // The script's own bytes are escaped when they are echoed.
         {"\x1B[2J\x07jump", "line 1: unknown command '\\x1B[2J\\x07jump'"},
@@ -166,6 +168,36 @@ TEST(InputScriptTest, APinchMovesTwoFingersApartAboutItsPoint) {
     EXPECT_EQ(fingers->middle, ScreenContents::ScreenPositionOf(*GameObject::Find("Target")));
     EXPECT_EQ(*std::max_element(fingers->counts.begin(), fingers->counts.end()), 2);
     EXPECT_EQ(fingers->counts.back(), 0) << "both lifted";
+    // Both fingers are down for the pinch's time, give or take the frames of its press and lift.
+    const auto both = std::count(fingers->counts.begin(), fingers->counts.end(), 2);
+    EXPECT_GE(both, 30);
+    EXPECT_LE(both, 35);
+}
+
+// A second finger held by press is lifted where it is before the pinch puts its two down.
+TEST(InputScriptTest, APinchLiftsAHeldSecondFingerFirst) {
+    struct SecondFinger : Behaviour {
+        std::vector<std::pair<TouchPhase, Vector2>> seen;
+        void Update() override {
+            for (const Touch& t : Input::touches())
+                if (t.fingerId == 1 && (t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended))
+                    seen.push_back({t.phase, t.position});
+        }
+    };
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    auto* finger = GameObject::Create("SecondFinger")->AddComponent<SecondFinger>();
+    std::string why;
+    ASSERT_TRUE(testkit::PlayScript(h, "press Target\nwait 0.2\npinch Play 100 300\n", 5.0f, &why)) << why;
+    h.Steps(2);
+    const Vector2 target = ScreenContents::ScreenPositionOf(*GameObject::Find("Target"));
+    const Vector2 play = ScreenContents::ScreenPositionOf(*GameObject::Find("Play"));
+    ASSERT_EQ(finger->seen.size(), 4u);
+    EXPECT_EQ(finger->seen[0], (std::pair{TouchPhase::Began, target}));
+    EXPECT_EQ(finger->seen[1].first, TouchPhase::Ended) << "the held finger lifts";
+    EXPECT_EQ(finger->seen[2], (std::pair{TouchPhase::Began, play + Vector2(50.0f, 0.0f)})) << "the pinch's own";
+    EXPECT_EQ(finger->seen[3].first, TouchPhase::Ended);
 }
 
 long PeakMemoryKb() {

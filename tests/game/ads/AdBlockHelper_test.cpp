@@ -46,8 +46,9 @@ TEST(AdBlockHelperTest, DeviceModelsAreListedExactlyPerNetworkAndType) {
 TEST(AdBlockHelperTest, MemoryRangesIncludeBothEndsAndOnlyWellFormedRangesCount) {
     const std::string doc = R"({"Applovin": {"all": ["0-2048"]},
         "Admob": {"banner": [" 3000 - 3500 "], "rewarded": {"rewarded_2": ["1000-3000"]}, "inter": {"all": ["", "5000-6000"]}},
-        "Odeeo": {"all": ["x-9000", "9000", "1-2-9000", "", "  "]},
-        "AmazonAps": {"rewarded": {"Rewarded_1": ["0-99999"], "ALL": ["0-99999"]}, "inter": {"inter_1": [" 10 -20"]}}})";
+        "Odeeo": {"all": ["x-9000", "9000", "1-2-9000", "1-9999-3", "", "  "]},
+        "AmazonAps": {"rewarded": {"Rewarded_1": ["0-99999"], "ALL": ["0-99999"]},
+                      "inter": {"inter_1": [" 10 -20"], "inter_0": ["0-99999"]}}})";
     struct Case { int ram; const char* network; const char* type; int index; bool blocked; };
     for (const Case& c : {Case{2048, "applovin", "banner", 0, true}, Case{2049, "applovin", "banner", 0, false},
                           Case{0, "applovin", "rewarded", 0, true}, Case{2048, "applovin", "inter", 3, true},
@@ -63,7 +64,7 @@ TEST(AdBlockHelperTest, MemoryRangesIncludeBothEndsAndOnlyWellFormedRangesCount)
                           Case{5000, "amazonaps", "rewarded", 1, false}, Case{5000, "amazonaps", "REWARDED", 1, false},
                           Case{15, "amazonaps", "inter", 1, true}, Case{15, "amazonaps", "INTER", 1, true},
                           Case{15, "amazonaps", "inter", 2, false}, Case{21, "amazonaps", "inter", 1, false},
-                          Case{9, "amazonaps", "inter", 1, false}}) {
+                          Case{9, "amazonaps", "inter", 1, false}, Case{15, "amazonaps", "inter", 0, false}}) {
         testkit::GameHarness h(On({"Phone", c.ram}));
         InitWith("", doc);
         EXPECT_EQ(AdBlockHelper::IsAdTypeBlocked(c.network, c.type, c.index), c.blocked)
@@ -119,7 +120,10 @@ TEST(AdBlockHelperTest, TheDeviceEventIsSentOncePerInstallAndTheLineAtEveryStart
     EXPECT_EQ(params[1].first, "deviceRam");
     EXPECT_EQ(std::get<long long>(params[1].second), 8192);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("isLoggedDeviceModelBefore", 0), 1);
-    EXPECT_TRUE(h.log().Contains("c_deviceModel : deviceModel: 'Pixel 7a' deviceRam: '8192'"));
+    int lines = 0;
+    for (const auto& entry : h.log().Entries())
+        if (entry.message == "c_deviceModel : deviceModel: 'Pixel 7a' deviceRam: '8192'") ++lines;
+    EXPECT_EQ(lines, 2) << "the line is written at every start, the event only once";
 }
 
 }  // namespace

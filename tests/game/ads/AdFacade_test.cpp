@@ -90,6 +90,19 @@ TEST(AdFacadeTest, WithoutAManagerNothingIsReadyAndEveryShowAnswersAtOnce) {
     EXPECT_FALSE(MyAdManager::IsWatchingAds()) << "a failed show leaves no watching status behind";
 }
 
+// Rewarded ads go only to the bound manager: one that was made but is not bound is not asked.
+TEST(AdFacadeTest, ARewardedAdWithoutABoundManagerIsNotInitializedEvenWhenOneWasMade) {
+    testkit::GameHarness h;
+    ScriptedAds made;
+    MyAdManager::SetAdManager(&made);
+    std::optional<Result> result;
+    MyAdManager::ShowRewardedAd([&](Result r) { result = r; });
+    EXPECT_EQ(result, std::optional<Result>(Result::NotInitialized));
+    EXPECT_FALSE(made.pendingRewarded);
+    EXPECT_FALSE(MyAdManager::IsWatchingAds());
+    MyAdManager::SetAdManager(nullptr);
+}
+
 TEST(AdFacadeTest, AReadyManagerGetsEveryCallAndTheWatchingStatusSpansEachShow) {
     testkit::GameHarness h;
     ScriptedAds ads;

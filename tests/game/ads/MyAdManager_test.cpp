@@ -43,6 +43,7 @@ TEST_F(MyAdManagerTest, BeforeConsentARewardedAdIsNotInitializedThenTheAdStartRu
     facade->ScriptIsReady().AddListener([&] { ++ready; });
     h.Advance(0.4f);
     EXPECT_EQ(MyAdManager::AdManager(), nullptr) << "half a second of game time before the consent step";
+    ASSERT_TRUE(h.RunUntil([] { return MyAdManager::AdManager() != nullptr; }, 0.3f)) << "no longer than half a second";
     auto* manager = Started();
     ASSERT_NE(manager, nullptr);
     h.Advance(1.0f);
@@ -98,6 +99,10 @@ TEST_F(MyAdManagerTest, ThePolicyGettersReadTheLevelCounterAndTheRemoteValuesWhe
     EXPECT_EQ(m->_interstitialShowIntervalGetter(), 37);
     RC::interstitial_cap_android = 0;
     EXPECT_EQ(m->_interstitialShowIntervalGetter(), 0) << "read live";
+
+    engine::SceneManager::LoadScene("StartScreen");
+    ASSERT_TRUE(h.WaitForScene("StartScreen", 3.0f));
+    EXPECT_FALSE(m->_shouldShowBannerViewGetter()) << "never a banner on the start screen, whatever the counter";
 }
 
 TEST_F(MyAdManagerTest, AFullScreenAdMutesTheMusicOnlyWhileMusicIsSwitchedOn) {

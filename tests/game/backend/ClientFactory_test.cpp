@@ -80,10 +80,15 @@ TEST_F(ClientFactoryTest, InitRefusesEmptyArgumentsBeforeChangingAnything) {
         EXPECT_EQ(ApiUtil::GameId(), "g1");
         EXPECT_EQ(ApiUtil::Authentication(), client);
     }
-    // Blanks pass the first check and fail in the login client, after the game id was taken.
+    // Blanks pass the first check and fail in the login client, after the game id and the JSON
+    // defaults were taken.
+    rest::core::JsonDefaults::Set(nullptr);
     EXPECT_THROW(ApiUtil::Init("  ", Data().string(), logger), rest::core::ArgumentError);
     EXPECT_EQ(ApiUtil::GameId(), "  ");
     EXPECT_EQ(ApiUtil::Authentication(), client);
+    Player player;
+    player.UserName = "ann";
+    EXPECT_EQ(rest::core::ToJsonText(player, rest::core::ResolveJsonOptions(nullptr)), R"({"userName":"ann"})");
 }
 
 TEST_F(ClientFactoryTest, TheJsonDefaultsLeaveNullsOutAndWriteCamelCase) {

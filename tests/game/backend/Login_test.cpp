@@ -451,9 +451,15 @@ TEST_F(LoginTest, AFailingCallbackIsRetriedWithTheSameWaits) {
 }
 
 TEST_F(LoginTest, ALinkedAccountWithAnExpiredRefreshTokenMustSignInAgain) {
-    for (const auto& refresh : {FakeBackend::MintToken(kNow), std::string()}) {
+    // The refresh token's age decides, whatever the access token's.
+    const std::vector<std::pair<std::string, std::string>> stored{
+        {FakeBackend::MintToken(kNow - 1), FakeBackend::MintToken(kNow)},
+        {FakeBackend::MintToken(kNow - 1), std::string()},
+        {FakeBackend::MintToken(kNow + 3600), FakeBackend::MintToken(kNow)},
+    };
+    for (const auto& [access, refresh] : stored) {
         logger->Clear();
-        StoreTokens(FakeBackend::MintToken(kNow - 1), refresh);
+        StoreTokens(access, refresh);
         base::Files::WriteAllText(File("socialProvider.dat"), "GOOGLE");
         auto task = Login();
         ASSERT_TRUE(Finish(task));

@@ -81,7 +81,11 @@ TEST_F(SessionHelpersTest, TheThresholdDecidesWhatTheSessionLoggerWrites) {
     api.LogWarning("b");
     api.LogError("c");
     EXPECT_EQ(Lines(), (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Info, "a"}, {LogLevel::Warning, "b"}, {LogLevel::Error, "c"}}));
-    DrovikLogger::SetCurrentLevel(Level::Warning);
+
+    // Every run of the game starts at the default threshold again.
+    DrovikLogger::SetCurrentLevel(Level::Info);
+    harness.Restart();
+    EXPECT_EQ(DrovikLogger::CurrentLevel(), Level::Warning);
 }
 
 TEST_F(SessionHelpersTest, TheBridgeFinishesOnTheMainThreadInTheNextDispatcherStep) {
@@ -168,6 +172,9 @@ TEST_F(SessionHelpersTest, TheAttributionIsCleanedStoredOnceAndThenAnsweredFromT
         {AttributionRecord{.trackerName = "t1", .network = "Organic Installs", .campaign = "c1"}, {"Organic", "c1", "t1"}, true},
         {AttributionRecord{.network = "Unity Ads Network"}, {"UnityAdsNetwork", "", ""}, true},
         {AttributionRecord{.network = "InstallsInstalls"}, {"", "", ""}, true},
+        // "Installs" goes first and only as written; the blanks after.
+        {AttributionRecord{.network = "Organic installs"}, {"Organicinstalls", "", ""}, true},
+        {AttributionRecord{.network = "In stalls Network"}, {"InstallsNetwork", "", ""}, true},
         {AttributionRecord{}, {"", "", ""}, true},
         {std::nullopt, {"DrovikUnknownNetwork", "DrovikUnknownCampaign", "DrovikUnknownTrackerName"}, false},
     };

@@ -266,7 +266,7 @@ TEST_F(BonusTest, TheOfferComesOnceThePositionReachesItsLevelAndMovesSevenToTwel
         controller->rewardedOffer = offer;
     });
     std::set<int> steps;
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < 60; ++round) {
         PlayerPrefs::SetInt("next_rewarded_offer_level", 4);
         gm().currentStory = gm().storyOrder().front();
         gm().SetCurrentLevel(gm().currentStory, 3);

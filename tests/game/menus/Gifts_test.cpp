@@ -1,0 +1,256 @@
+// The gift pop-ups on the start screen: the daily gift, the notification gift and the gift box.
+#include <gtest/gtest.h>
+
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/PlayerPrefsExtended.h"
+#include "game/menus/DailyGiftPanel.h"
+#include "game/menus/GiftPanel.h"
+#include "game/menus/NotificationBulbGiftPanel.h"
+#include "game/menus/QuitGamePanel.h"
+#include "tests/game/menus/MenuFixture.h"
+
+using namespace engine;
+using game::Story;
+
+namespace {
+
+class GiftsTest : public menutest::MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        StubStory(Story::Joe);
+    }
+    void Start() {
+        h.LoadScene("StartScreen");
+        h.Step();
+    }
+    void OpenSettings() {
+        h.LoadScene("Settings");
+        h.Step();
+    }
+    static void DailyDue() {
+        game::PlayerPrefsExtended::SetDateTime("give_daily_gift_at", base::DateTime::Now().AddHours(-1));
+    }
+    static void BulbDue() {
+        game::PlayerPrefsExtended::SetDateTime("give_bulb_gift_at", base::DateTime::Now().AddHours(-1));
+    }
+    bool Usable(const std::string& name) { return h.Find(name)->GetComponent<Button>()->interactable(); }
+    std::string TextOf(const std::string& name) { return h.Find(name)->GetComponent<Text>()->text(); }
+};
+
+TEST_F(GiftsTest, TheDailyGiftPaysOnceThoughTheTimersKeepTicking) {
+    ads.rewardedReady = false;
+    DailyDue();
+    Start();
+    // The timers find no ready ad; the forced offer opens it.
+    ASSERT_TRUE(h.RunUntil([] { return game::DailyGiftPanel::isOpened(); }, 20.0f));
+    EXPECT_TRUE(game::GameManager::hintOrAdPanelOn()) << "an open gift keeps the back key out";
+    EXPECT_FALSE(h.Find("DailyAdButton")->activeSelf()) << "no ad ready: no ad button";
+    EXPECT_TRUE(Usable("DailyClaimButton"));
+    h.Advance(0.6f);
+    int before = Coins();
+    h.input().Tap("DailyClaimButton");
+    EXPECT_FALSE(game::GameManager::DailyGiftReady()) << "due tomorrow from the claim on";
+    EXPECT_EQ(Count("c_daily_gift_claimed_normal"), 1);
+    EXPECT_FALSE(Usable("DailyClaimButton"));
+    EXPECT_EQ(TextOf("DailyGiftAmount"), "X 20");
+    gm().GiveNotificationGift(true);
+    h.Advance(1.8f);
+    EXPECT_EQ(Coins(), before) << "the coins come with the grown coin";
+    h.Advance(0.4f);
+    EXPECT_EQ(Coins(), before + 20);
+    EXPECT_TRUE(game::DailyGiftPanel::isOpened());
+    h.Advance(1.0f);
+    EXPECT_FALSE(game::DailyGiftPanel::isOpened()) << "closed a second after paying";
+    ads.rewardedReady = true;
+    h.Advance(20.0f);
+    gm().GiveNotificationGift(true);
+    h.Advance(5.0f);
+    EXPECT_EQ(Coins(), before + 20);
+    EXPECT_FALSE(game::DailyGiftPanel::isOpened());
+}
+
+TEST_F(GiftsTest, AGiftTimerCannotReopenTheDailyGiftWhileItsAdPlays) {
+    ads.deferred = true;
+    DailyDue();
+    Start();
+    ASSERT_TRUE(h.RunUntil([] { return game::DailyGiftPanel::isOpened(); }, 3.0f));
+    h.Advance(0.6f);
+    int before = Coins();
+    h.input().Tap("DailyAdButton");
+    ASSERT_TRUE(static_cast<bool>(ads.pending));
+    // The remaining timer ticks (ads ready) and a forced offer come and go while the ad plays.
+    h.Advance(14.0f);
+    gm().GiveNotificationGift(true);
+    h.Step();
+    EXPECT_FALSE(Usable("DailyClaimButton")) << "no second opening made the claim usable again";
+    ads.Finish(menutest::Result::Rewarded);
+    h.input().Tap("DailyClaimButton");
+    h.Advance(4.0f);
+    EXPECT_EQ(Coins(), before + 40);
+    EXPECT_EQ(Count("c_daily_gift_claimed_normal"), 0);
+}
+
+TEST_F(GiftsTest, WithAnAdReadyTheClaimButtonFadesInAfterTwoSeconds) {
+    DailyDue();
+    Start();
+    ASSERT_TRUE(h.RunUntil([] { return game::DailyGiftPanel::isOpened(); }, 3.0f)) << "the next tick with an ad";
+    EXPECT_TRUE(h.Find("DailyAdButton")->activeSelf());
+    EXPECT_FALSE(Usable("DailyClaimButton"));
+    EXPECT_FLOAT_EQ(h.Find("DailyClaimButton")->GetComponent<Image>()->color().a, 0.0f);
+    h.Advance(1.9f);
+    EXPECT_FALSE(Usable("DailyClaimButton"));
+    h.Advance(0.2f);
+    EXPECT_TRUE(Usable("DailyClaimButton"));
+    h.Advance(1.1f);
+    EXPECT_FLOAT_EQ(h.Find("DailyClaimButton")->GetComponent<Image>()->color().a, 1.0f);
+}
+
+TEST_F(GiftsTest, TheDailyAdDoublesTheGiftAndAFailedAdPaysNothing) {
+    int requests = 0;
+    for (menutest::Result r : menutest::NonPaying()) {
+        SCOPED_TRACE(menutest::NameOf(r));
+        ads.result = r;
+        DailyDue();
+        Start();
+        game::DailyGiftPanel::instance()->Open();
+        h.Advance(0.6f);
+        int before = Coins();
+        h.input().Tap("DailyAdButton");
+        EXPECT_EQ(Count("c_daily_gift_claimed_with_rewarded"), ++requests) << "sent at the request";
+        EXPECT_FALSE(Usable("DailyAdButton"));
+        h.Advance(4.0f);
+        EXPECT_EQ(Coins(), before);
+        EXPECT_FALSE(Usable("DailyClaimButton")) << "the ad was pressed first: no claim button";
+    }
+    ads.result = menutest::Result::Rewarded;
+    Start();
+    game::DailyGiftPanel::instance()->Open();
+    h.Advance(0.6f);
+    int before = Coins();
+    h.input().Tap("DailyAdButton");
+    EXPECT_EQ(TextOf("DailyGiftAmount"), "X 40");
+    h.Advance(1.9f);
+    EXPECT_EQ(Coins(), before);
+    h.Advance(0.2f);
+    EXPECT_EQ(Coins(), before + 40);
+}
+
+TEST_F(GiftsTest, TheNotificationGiftRotatesItsTitlesAndPays) {
+    Start();
+    std::vector<std::string> titles;
+    for (int i = 0; i < 5; ++i) {
+        std::string next = game::NotificationBulbGiftPanel::GetNotifTitle();
+        std::string nextText = game::NotificationBulbGiftPanel::GetNotifText();
+        EXPECT_EQ(nextText, game::Strings::Get("day3_gift_notif_title" + std::to_string(i % 4 + 1)));
+        game::NotificationBulbGiftPanel::instance()->Open();
+        titles.push_back(TextOf("NotificationGiftTitle"));
+        EXPECT_EQ(titles.back(), next);
+        game::NotificationBulbGiftPanel::instance()->Close();
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(titles[static_cast<size_t>(i)], game::Strings::Get("day3_gift_title" + std::to_string(i % 4 + 1)));
+    EXPECT_EQ(PlayerPrefs::GetInt("day3_gift_text_loop_val", -1), 1);
+
+    game::NotificationBulbGiftPanel::instance()->Open();
+    h.Advance(0.6f);
+    int before = Coins();
+    h.input().Tap("NotificationClaimButton");
+    EXPECT_EQ(Coins(), before + 25) << "paid at once";
+    EXPECT_EQ(Count("c_day3_gift_claimed_normal"), 1);
+    EXPECT_TRUE(game::NotificationBulbGiftPanel::isOpened());
+    h.Advance(2.2f);
+    EXPECT_FALSE(game::NotificationBulbGiftPanel::isOpened());
+
+    ads.result = menutest::Result::Cancelled;
+    game::NotificationBulbGiftPanel::instance()->Open();
+    h.Advance(0.6f);
+    before = Coins();
+    h.input().Tap("NotificationAdButton");
+    EXPECT_EQ(Coins(), before);
+    EXPECT_TRUE(Usable("NotificationClaimButton")) << "a failed ad leaves the claim";
+    ads.result = menutest::Result::Rewarded;
+    game::NotificationBulbGiftPanel::instance()->Open();
+    h.Advance(0.6f);
+    h.input().Tap("NotificationAdButton");
+    EXPECT_EQ(Coins(), before + 50);
+}
+
+TEST_F(GiftsTest, TheNotificationGiftOpensOnceAndMovesTheDailyGift) {
+    BulbDue();
+    DailyDue();
+    Start();
+    gm().GiveNotificationGift(true);
+    EXPECT_TRUE(game::NotificationBulbGiftPanel::isOpened());
+    EXPECT_FALSE(game::DailyGiftPanel::isOpened());
+    EXPECT_FALSE(game::GameManager::isNotificationBulbGiftWaitingToBeOpen());
+    EXPECT_FALSE(game::GameManager::DailyGiftReady());
+}
+
+TEST_F(GiftsTest, TheGiftPopUpsOpenOnlyInTheirLanguages) {
+    for (auto lang : {game::Strings::Language::CNS, game::Strings::Language::CNT, game::Strings::Language::HI,
+                      game::Strings::Language::HU, game::Strings::Language::RO}) {
+        game::Strings::SetCurLang(lang);
+        BulbDue();
+        DailyDue();
+        Start();
+        gm().GiveNotificationGift(true);
+        EXPECT_FALSE(game::NotificationBulbGiftPanel::isOpened());
+        EXPECT_FALSE(game::DailyGiftPanel::isOpened());
+    }
+    EXPECT_EQ(game::DailyGiftPanel::supportedLanguages().size(), 17u);
+    EXPECT_EQ(game::NotificationBulbGiftPanel::supportedLanguages().size(), 17u);
+}
+
+TEST_F(GiftsTest, TheGiftBoxOpensOnceADay) {
+    struct Case {
+        double hoursAgo;
+        bool available;
+    };
+    for (Case c : {Case{-1, true}, Case{23, false}, Case{23.99, false}, Case{24.1, true}, Case{25, true}}) {
+        SCOPED_TRACE(c.hoursAgo);
+        if (c.hoursAgo < 0) PlayerPrefs::DeleteKey("lastGiftTime");
+        else game::PlayerPrefsExtended::SetDateTime("lastGiftTime", base::DateTime::Now().AddHours(-c.hoursAgo));
+        OpenSettings();
+        h.input().Tap("GiftBoxButton");
+        EXPECT_TRUE(game::GiftPanel::isOpened());
+        EXPECT_TRUE(game::GameManager::hintOrAdPanelOn());
+        EXPECT_EQ(h.Find("GiftContent")->activeSelf(), c.available);
+        EXPECT_EQ(h.Find("ComeBackTomorrow")->activeSelf(), !c.available);
+        h.input().PressBack();
+        h.Step();
+        EXPECT_FALSE(game::GiftPanel::isOpened());
+        EXPECT_EQ(h.ActiveSceneName(), "Settings") << "the back key closed the gift only";
+    }
+    PlayerPrefs::DeleteKey("lastGiftTime");
+    OpenSettings();
+    h.input().Tap("GiftBoxButton");
+    h.Advance(0.6f);
+    int before = Coins();
+    h.input().Tap("GiftOpenButton");
+    EXPECT_EQ(Coins(), before + 10);
+    EXPECT_FALSE(Usable("GiftOpenButton"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("lastGiftTime"));
+    EXPECT_FALSE(game::GiftPanel::CanOpenGift());
+}
+
+TEST_F(GiftsTest, TheBackKeyOnTheStartScreenAsksBeforeLeaving) {
+    Start();
+    h.input().PressBack();
+    h.Step();
+    EXPECT_TRUE(game::QuitGamePanel::isOpened());
+    EXPECT_EQ(Count("c_exit_popup_open"), 1);
+    h.Advance(0.5f);
+    h.input().Tap("QuitNoButton");
+    EXPECT_FALSE(game::QuitGamePanel::isOpened());
+    EXPECT_EQ(Count("c_exit_popup_no"), 1);
+    h.input().PressBack();
+    h.Advance(0.5f);
+    h.input().Tap("QuitYesButton");
+    EXPECT_EQ(Count("c_exit_popup_yes"), 1);
+    EXPECT_TRUE(h.engine().quitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+// The level bar and its pop-ups through a level scene built as every level's: hint prices and
+// purchases, skipping, watching an ad for coins, and what the back key does meanwhile.
+#include <gtest/gtest.h>
+
+#include "content/LevelSceneKit.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/PlayerPrefsExtended.h"
+#include "game/core/PopUpState.h"
+#include "game/menus/ShowHint2Panel.h"
+#include "game/menus/ShowHintPanel.h"
+#include "game/menus/SkipLevelPanel.h"
+#include "game/menus/WatchAdPanel.h"
+#include "tests/game/menus/MenuFixture.h"
+
+using namespace engine;
+using game::Story;
+
+namespace {
+
+class LevelPopUpsTest : public menutest::MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        StubStory(Story::Joe);
+        // Joe's levels as stub levels on the real level screen (bar and pop-ups included).
+        const auto& ids = game::Strings::levels().at(Story::Joe);
+        for (size_t i = 1; i + 1 < ids.size(); ++i)
+            h.scenes().Register("Joe" + std::to_string(ids[i]), [] {
+                content::scene::BeginLevel("bg").level->AddComponent<gametest::StubLevel>();
+            });
+        game::ShowHintPanel::OnNewHintPurchased().AddListener([this] { ++purchased1; });
+        game::ShowHint2Panel::OnNewHintPurchased().AddListener([this] { ++purchased2; });
+        game::ShowHintPanel::OnHintUsed().AddListener([this](int level) { usedLevels.push_back(level); });
+    }
+    void Open(int level) {
+        ASSERT_TRUE(h.OpenLevel(Story::Joe, level));
+        h.Step();
+        game::ShowHintPanel::HintOpened().AddListener([this] { ++opened; });
+        game::ShowHintPanel::HintClosed().AddListener([this] { ++closed; });
+    }
+    void SetCoins(int n) { gm().coinOfficer->CoinAdditionAndSubstraction(n - Coins()); }
+    std::string TextOf(const std::string& name) { return h.Find(name)->GetComponent<Text>()->text(); }
+    bool Usable(const std::string& name) { return h.Find(name)->GetComponent<Button>()->interactable(); }
+    std::string Scene() { return "Joe" + std::to_string(game::Strings::levels().at(Story::Joe)[7]); }
+    static void Sale(const char* key, bool on) {
+        if (on) game::PlayerPrefsExtended::SetDateTime(key, base::DateTime::Now().AddHours(1));
+        else PlayerPrefs::DeleteKey(key);
+    }
+
+    int purchased1 = 0, purchased2 = 0, opened = 0, closed = 0;
+    std::vector<int> usedLevels;
+};
+
+TEST_F(LevelPopUpsTest, HintPricesFollowTheFirstRunningSale) {
+    struct Case {
+        bool s50, s20, s10;
+        int hint1, hint2;
+    };
+    const Case cases[] = {
+        {false, false, false, 20, 30}, {true, false, false, 10, 15}, {false, true, false, 16, 24},
+        {false, false, true, 18, 27},  {true, true, true, 10, 15},   {false, true, true, 16, 24},
+        {true, false, true, 10, 15},   {true, true, false, 10, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.s50) + std::to_string(c.s20) + std::to_string(c.s10));
+        Sale("hint_sale50_until", c.s50);
+        Sale("hint_sale20_until", c.s20);
+        Sale("hint_sale10_until", c.s10);
+        EXPECT_EQ(game::ShowHintPanel::cost(), c.hint1);
+        EXPECT_EQ(game::ShowHint2Panel::cost(), c.hint2);
+        Open(7);
+        EXPECT_EQ(TextOf("Hint1Cost"), std::to_string(c.hint1));
+        EXPECT_EQ(TextOf("Hint2Cost"), std::to_string(c.hint2));
+        EXPECT_EQ(TextOf("SkipCostField"), "40");
+        EXPECT_EQ(TextOf("RewardedCost"), "20");
+        EXPECT_EQ(TextOf("SkipCost"), "X40");
+    }
+    // An expired sale is no sale.
+    game::PlayerPrefsExtended::SetDateTime("hint_sale50_until", base::DateTime::Now().AddHours(-1));
+    PlayerPrefs::DeleteKey("hint_sale20_until");
+    PlayerPrefs::DeleteKey("hint_sale10_until");
+    EXPECT_EQ(game::ShowHintPanel::cost(), 20);
+}
+
+TEST_F(LevelPopUpsTest, AHintShortOfCoinsGoesToTheShopAndChargesNothing) {
+    Open(7);
+    SetCoins(19);
+    h.input().Tap("BottomHintButton");
+    EXPECT_FALSE(game::ShowHintPanel::isOpened());
+    EXPECT_EQ(SceneAfter(1.0f), "Shop");
+    EXPECT_EQ(Coins(), 19);
+    EXPECT_FALSE(PlayerPrefs::HasKey(Scene() + "hint1"));
+    EXPECT_EQ(opened + purchased1, 0);
+    EXPECT_EQ(Count("Hint1_Joe_007"), 0);
+}
+
+TEST_F(LevelPopUpsTest, AHintIsBoughtOnceAndReopensFree) {
+    Open(7);
+    SetCoins(20);
+    EXPECT_FALSE(Usable("BottomHint2Button")) << "the second hint waits for the first";
+    h.input().Tap("BottomHintButton");
+    EXPECT_TRUE(game::ShowHintPanel::isOpened());
+    EXPECT_TRUE(game::GameManager::hintOrAdPanelOn());
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(Scene() + "hint1", 0), 1);
+    EXPECT_EQ(purchased1, 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(usedLevels, std::vector<int>{7});
+    EXPECT_EQ(Count("Hint1_Joe_007"), 1);
+    EXPECT_FALSE(h.Find("Hint1Price")->activeSelf());
+    EXPECT_TRUE(Usable("BottomHint2Button"));
+    h.Advance(0.5f);
+    EXPECT_FLOAT_EQ(h.Find("HintPopUpPanel")->rectTransform()->anchoredPosition().x, 0.0f);
+
+    h.input().PressBack();
+    h.Step();
+    EXPECT_FALSE(game::ShowHintPanel::isOpened());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(h.ActiveSceneName(), Scene()) << "the back key closed the pop-up only";
+
+    h.input().Tap("BottomHintButton");
+    EXPECT_TRUE(game::ShowHintPanel::isOpened()) << "0 coins and a bought hint: it opens";
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(purchased1, 1);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(Count("Hint1_Joe_007"), 2);
+}
+
+TEST_F(LevelPopUpsTest, TheSecondHintHasItsOwnPriceAndBothStayBoughtPerLevel) {
+    Open(7);
+    SetCoins(50);
+    h.input().Tap("BottomHintButton");
+    h.input().PressBack();
+    h.Step();
+    h.input().Tap("BottomHint2Button");
+    EXPECT_TRUE(game::ShowHint2Panel::isOpened());
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(purchased2, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(Scene() + "hint2", 0), 1);
+    EXPECT_EQ(Count("Hint2_Joe_007"), 1);
+    EXPECT_FALSE(h.Find("Hint2Price")->activeSelf());
+
+    Open(7);
+    EXPECT_FALSE(h.Find("Hint1Price")->activeSelf()) << "a reload keeps what was bought";
+    EXPECT_FALSE(h.Find("Hint2Price")->activeSelf());
+    EXPECT_TRUE(Usable("BottomHint2Button"));
+    Open(8);
+    EXPECT_TRUE(h.Find("Hint1Price")->activeSelf()) << "another level has its own hints";
+    EXPECT_FALSE(Usable("BottomHint2Button"));
+}
+
+TEST_F(LevelPopUpsTest, HintAndSkipEventsAreSentInEnglishOnly) {
+    game::Strings::SetCurLang(game::Strings::Language::DE);
+    Open(7);
+    SetCoins(100);
+    h.input().Tap("BottomHintButton");
+    EXPECT_TRUE(game::ShowHintPanel::isOpened());
+    h.input().PressBack();
+    h.Step();
+    h.input().Tap("BottomSkipButton");
+    EXPECT_TRUE(game::SkipLevelPanel::isOpened());
+    for (const std::string& e : h.AnalyticsEvents()) {
+        EXPECT_NE(e.rfind("Hint1_", 0), 0u) << e;
+        EXPECT_NE(e.rfind("Skip_", 0), 0u) << e;
+    }
+}
+
+TEST_F(LevelPopUpsTest, SkippingShortOfCoinsGoesToTheShop) {
+    Open(7);
+    SetCoins(39);
+    h.input().Tap("BottomSkipButton");
+    EXPECT_FALSE(game::SkipLevelPanel::isOpened());
+    EXPECT_EQ(SceneAfter(1.0f), "Shop");
+    EXPECT_EQ(Coins(), 39);
+    EXPECT_EQ(Count("Skip_Joe_007"), 0);
+}
+
+TEST_F(LevelPopUpsTest, APaidSkipPassesTheLevelAsSkipped) {
+    Open(7);
+    SetCoins(40);
+    h.input().Tap("BottomSkipButton");
+    EXPECT_TRUE(game::SkipLevelPanel::isOpened());
+    EXPECT_TRUE(game::GameManager::hintOrAdPanelOn());
+    EXPECT_EQ(Count("Skip_Joe_007"), 1);
+    h.Advance(0.5f);
+    h.input().Tap("SkipConfirmButton");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(game::SkipLevelPanel::isSkipped());
+    EXPECT_FALSE(game::SkipLevelPanel::isOpened());
+    EXPECT_TRUE(gm().IsLevelSkipped(7));
+    EXPECT_EQ(SceneAfter(3.0f), "NextLevel");
+}
+
+TEST_F(LevelPopUpsTest, APaidSkipKeepsAFailingLevelFromReloading) {
+    Open(7);
+    SetCoins(40);
+    gametest::StubLevel::Find()->FailNow(0.0f);
+    h.input().Tap("BottomSkipButton");
+    h.Advance(0.4f);
+    h.input().Tap("SkipConfirmButton");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(gm().IsLevelSkipped(7));
+    EXPECT_EQ(SceneAfter(4.0f), "NextLevel");
+}
+
+TEST_F(LevelPopUpsTest, SkippingWhileTheWinsTickShowsChargesNothingAndPassesOnce) {
+    int completed = 0;
+    game::GameManager::OnLevelCompleted().AddListener([&](int) { ++completed; });
+    Open(7);
+    SetCoins(40);
+    gametest::StubLevel::Find()->WinNow(0.0f);
+    h.Step();
+    h.input().Tap("BottomSkipButton");
+    h.Advance(0.4f);
+    ASSERT_TRUE(game::SkipLevelPanel::isOpened());
+    h.input().Tap("SkipConfirmButton");
+    EXPECT_EQ(Coins(), 40) << "the won level was not skipped";
+    EXPECT_FALSE(game::SkipLevelPanel::isSkipped());
+    EXPECT_FALSE(gm().IsLevelSkipped(7));
+    EXPECT_EQ(SceneAfter(4.0f), "NextLevel");
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(LevelPopUpsTest, AWatchedAdPaysTwentyAndNamesItsSource) {
+    using S = game::WatchAdPanel::Source;
+    struct Case {
+        S source;
+        std::vector<std::string> events;
+        const char* placement;
+    };
+    const Case cases[] = {
+        {S::c_rewarded_shop_close, {"c_rewarded_shop_close"}, "c_Rewarded_ShopClose"},
+        {S::c_rewarded_play_screen, {"c_RewardedLIn_Joe_012", "c_rewarded_levelin"}, "c_Rewarded_Gameplay"},
+        {S::c_rewarded_end_screen, {"c_RewardedLEnd_Joe_012", "c_rewarded_levelend"}, "c_Rewarded_LevelEnd"},
+    };
+    std::vector<std::string> placements;
+    game::AdFacade::OnRewardedWatched().AddListener([&](const std::string& p) { placements.push_back(p); });
+    Open(12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placement);
+        for (menutest::Result r : menutest::NonPaying()) {
+            ads.result = r;
+            int before = Coins();
+            size_t sent = h.AnalyticsEvents().size();
+            game::WatchAdPanel::ShowRewarded(c.source);
+            EXPECT_EQ(Coins(), before) << menutest::NameOf(r);
+            EXPECT_EQ(h.AnalyticsEvents().size(), sent);
+        }
+        EXPECT_TRUE(placements.empty());
+        ads.result = menutest::Result::Rewarded;
+        int before = Coins();
+        size_t sent = h.AnalyticsEvents().size();
+        game::WatchAdPanel::ShowRewarded(c.source);
+        EXPECT_EQ(Coins(), before + 20);
+        auto all = h.AnalyticsEvents();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(sent), all.end()), c.events);
+        ASSERT_EQ(placements.size(), 1u);
+        EXPECT_EQ(placements.back(), c.placement);
+        placements.clear();
+    }
+    // The bar's ad button pays through the level-play source.
+    int before = Coins();
+    h.input().Tap("BottomAdButton");
+    EXPECT_EQ(Coins(), before + 20);
+    EXPECT_EQ(Count("c_RewardedLIn_Joe_012"), 2);
+}
+
+TEST_F(LevelPopUpsTest, BackFromTheShopOffersTheWatchAdPopUpOnce) {
+    Open(7);
+    gm().OpenShopPanel();
+    ASSERT_TRUE(h.WaitForScene("Shop"));
+    h.Step();
+    h.input().Tap("CloseButton");
+    ASSERT_TRUE(h.WaitForScene(Scene()));
+    h.Step();
+    ASSERT_TRUE(game::WatchAdPanel::isOpened());
+    EXPECT_EQ(game::WatchAdPanel::instance()->source, game::WatchAdPanel::Source::c_rewarded_shop_close);
+    h.input().PressBack();
+    h.Step();
+    EXPECT_FALSE(game::WatchAdPanel::isOpened());
+    EXPECT_EQ(h.ActiveSceneName(), Scene()) << "the back key closed the pop-up only";
+
+    game::WatchAdPanel::instance()->Open(game::WatchAdPanel::Source::c_rewarded_shop_close);
+    h.Advance(0.4f);
+    int before = Coins();
+    h.input().Tap("WatchAdConfirmButton");
+    EXPECT_FALSE(game::WatchAdPanel::isOpened());
+    EXPECT_EQ(Coins(), before + 20);
+    EXPECT_EQ(Count("c_rewarded_shop_close"), 1);
+
+    Open(8);
+    EXPECT_FALSE(game::WatchAdPanel::isOpened()) << "once per visit of the shop";
+}
+
+TEST_F(LevelPopUpsTest, TheBackKeyWaitsWhileAnyLevelPopUpIsOpen) {
+    Open(7);
+    SetCoins(200);
+    h.input().Tap("BottomSkipButton");
+    h.input().PressBack();
+    h.Step();
+    EXPECT_FALSE(game::SkipLevelPanel::isOpened());
+    EXPECT_EQ(h.ActiveSceneName(), Scene());
+    h.input().PressBack();
+    EXPECT_EQ(SceneAfter(1.0f), "StartScreen") << "no pop-up open: back to the start screen";
+    EXPECT_EQ(gm().lastCalledFrom, "GameManager2");
+}
+
+}  // namespace
