@@ -80,6 +80,7 @@
 #include "puzzles/Level160.h"
 #include "puzzles/Level162.h"
 #include "puzzles/Level163.h"
+#include "puzzles/Level164.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -348,6 +349,13 @@ const std::vector<Row>& Rows() {
          auto& l = LevelOf<game::Level163>();
          return l.kizarSound && l.ampulSound && l.girlWhiteSad && l.girlRedSad && l.girlRedHappy && Set(l.questionsMarks) && l.ampul &&
                 !l.girlRedHappy->activeSelf() && !l.ampul->gameObject()->activeSelf();
+     }},
+    {"Level164", [] {
+         auto& l = LevelOf<game::Level164>();
+         return l.yeySound && l.angrySound && l.mouthPos && l.timmy && l.timmyThinking && l.timmyAngry && l.timmyHappy &&
+                l.hamburger && l.brokoli && l.hamburger->GetComponent<game::DraggableItem>() &&
+                l.brokoli->GetComponent<game::DraggableItem>() && l.hamburger->parent() == l.mouthPos->parent() &&
+                l.brokoli->parent() == l.mouthPos->parent();
      }},
     };
     return rows;
