@@ -17,18 +17,9 @@ void Level148::Start() {
         const Vector3 p = item ? item->transform()->position() : Vector3{};
         otherPoses.push_back({p.x, p.y});
     }
-    for (std::size_t i = 0; i < otherItems.size(); ++i) {
-        Ref<DraggableItem> item = otherItems[i];
-        if (!item) continue;
-        const Vector2 start = otherPoses[i];
-        item->DragStartedEvent.AddListener([item] {
-            if (item) Tweens::Kill(item->transform());
-        });
-        // Nothing stays where it was dropped.
-        item->DragEndedEvent.AddListener([item, start] {
-            if (item) Tweens::Move(item->transform(), {start.x, start.y, 0.0f}, 1.0f).SetId(item->transform());
-        });
-    }
+    // Nothing else stays where it was dropped.
+    for (std::size_t i = 0; i < otherItems.size(); ++i)
+        if (otherItems[i]) puzzles::FlyBackOnRelease(*otherItems[i], otherPoses[i]);
 }
 
 void Level148::Touched(Collider2D& other) {

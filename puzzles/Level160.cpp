@@ -17,17 +17,9 @@ void Level160::Start() {
         const Vector3 p = item ? item->transform()->position() : Vector3{};
         itemPoses.push_back({p.x, p.y});
     }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        Ref<DraggableItem> item = items[i];
-        if (!item) continue;
-        const Vector2 start = itemPoses[i];
-        item->DragStartedEvent.AddListener([item] {
-            if (item) Tweens::Kill(item->transform());
-        });
-        item->DragEndedEvent.AddListener([item, start] {
-            if (item) Tweens::Move(item->transform(), {start.x, start.y, 0.0f}, 1.0f).SetId(item->transform());
-        });
-    }
+    // The other things never stay where they are dropped.
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]) puzzles::FlyBackOnRelease(*items[i], itemPoses[i]);
     auto wire = [this](const Ref<TriggerEmitter>& circle, bool& follow, bool& snapped, const bool& otherSnapped) {
         if (!circle) return;
         if (auto* drag = circle->GetComponent<DraggableItem>()) {
