@@ -12,7 +12,7 @@ namespace testkit {
 
 std::filesystem::path SourcePath() {
     if (const char* dir = std::getenv("GAME_SOURCE_DIR")) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    return GAME_SOURCE_ROOT;
 }
 
 std::filesystem::path SourceContentPath() {
