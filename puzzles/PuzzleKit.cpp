@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioManager.h"
@@ -147,6 +148,20 @@ void Click() {
 void Snap() { AudioManager::PlaySnap(); }
 
 void PlayClip(const AudioClip& clip) { ExtensionMethods::Play(clip, false); }
+
+void FlyBackOnRelease(DraggableItem& item, Vector2 start, float seconds) {
+    Ref<DraggableItem> piece(&item);
+    item.DragStartedEvent.AddListener([piece] {
+        if (piece) Tweens::Kill(piece->transform());
+    });
+    item.DragEndedEvent.AddListener([piece, start, seconds] {
+        if (piece) Tweens::Move(piece->transform(), {start.x, start.y, 0.0f}, seconds).SetId(piece->transform());
+    });
+}
+
+void StopClip(const AudioClip& clip) {
+    if (AudioManager* am = AudioManager::instance()) am->Stop(clip);
+}
 
 // ---- numeric keypad
 

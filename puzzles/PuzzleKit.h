@@ -91,6 +91,7 @@ void WrongIcon(Behaviour& level, const Prefab& icon, const Place& place);
 void Click();  // buttonClick
 void Snap();
 void PlayClip(const AudioClip& clip);  // once through the sound pool, kept over a scene change
+void StopClip(const AudioClip& clip);  // the pool's sources playing it
 
 // ---- numeric keypad: digit buttons 0 to 9 in order; a digit appends while the text is short
 // enough; OK compares the whole text as it is.
@@ -157,6 +158,9 @@ private:
 
 // ---- drag lift: the piece's first child hides while it is dragged.
 void DragLift(Behaviour& owner, DraggableItem& item);
+// ---- fly back: a dropped piece tweens back to `start` (z 0) in `seconds`, the piece as the id;
+// picking it up again stops the flight.
+void FlyBackOnRelease(DraggableItem& item, Vector2 start, float seconds = 1.0f);
 // ---- item reset: ends the drag, shows the piece and puts it at its start (z 0).
 void PutBack(DraggableItem& item, Vector3 startWorld);
 void PutBack(GameObject& piece, Vector3 startWorld);

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -65,6 +67,20 @@
 #include "puzzles/Level141.h"
 #include "puzzles/Level142.h"
 #include "puzzles/Level144.h"
+#include "puzzles/Level146.h"
+#include "puzzles/Level147.h"
+#include "puzzles/Level148.h"
+#include "puzzles/Level14_Curiousity.h"
+#include "puzzles/Level15.h"
+#include "puzzles/Level155.h"
+#include "puzzles/Level156.h"
+#include "puzzles/Level157.h"
+#include "puzzles/Level158.h"
+#include "puzzles/Level159.h"
+#include "puzzles/Level160.h"
+#include "puzzles/Level162.h"
+#include "puzzles/Level163.h"
+#include "puzzles/Level164.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -266,6 +282,80 @@ const std::vector<Row>& Rows() {
     {"Level144", [] {
          auto& l = LevelOf<game::Level144>();
          return l.weapon && Set(l.aliens, 1) && Set(l.cats, 1);
+     }},
+    {"Level146", [] {
+         auto& l = LevelOf<game::Level146>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return anim && anim->controller() && anim->controller()->FindState("anim") >= 0;
+     }},
+    {"Level147", [] {
+         auto& l = LevelOf<game::Level147>();
+         return l.etek && l.boi && l.boiHappi && l.sevinSes && l.etek->GetComponent<game::DraggableItem>();
+     }},
+    {"Level148", [] {
+         auto& l = LevelOf<game::Level148>();
+         return l.startBois && l.finalBois && l.boiFinal && l.spider && l.spiderGreen && Set(l.otherItems, 2) &&
+                l.spiderTurnAudio && l.boyFlyAudio && !l.finalBois->activeSelf();
+     }},
+    {"Level14_Curiousity", [] {
+         auto& l = LevelOf<game::Level14_Curiousity>();
+         return l.miyav && l.die && l.corr && l.deadCat && l.panel && l.GetComponent<game::DraggableItem>() &&
+                l.GetComponent<engine::BoxCollider2D>() && engine::GameObject::FindWithTag("Player");
+     }},
+    {"Level15", [] {
+         auto& l = LevelOf<game::Level15>();
+         return l.inputField && l.plusButton && l.minusButton && l.submitButton && l.correctIconPrefab && l.wrongIconPrefab;
+     }},
+    {"Level155", [] {
+         return static_cast<bool>(LevelOf<game::Level155>().diamond);
+     }},
+    {"Level156", [] {
+         auto& l = LevelOf<game::Level156>();
+         return l.bardakSound && l.palyacoSound && l.paly && l.paly2 && l.palyacoBtn && Set(l.bardaks, 3) && l.anim;
+     }},
+    {"Level157", [] {
+         auto& l = LevelOf<game::Level157>();
+         auto* anim = l.car ? l.car->GetComponent<engine::Animator>() : nullptr;
+         return l.carSound && l.freezeSound && l.cloud && l.cloudDI && l.lakeNormal && l.lakeFrozen && l.carImage && anim &&
+                anim->controller()->FindState("anim") >= 0 && anim->controller()->FindState("anim_frozen") >= 0 &&
+                l.car->GetComponent<game::Level157_car>() && l.car->GetComponent<game::Level157_car>()->carSound;
+     }},
+    {"Level158", [] {
+         auto& l = LevelOf<game::Level158>();
+         bool children = true;
+         for (const auto& d : l.dots) children = children && d && d->transform()->childCount() > 0;
+         return l.canvas && l.cam && Set(l.items, 4) && Set(l.dots, 4) && l.dots.size() == l.lines.size() && Set(l.lines) && children;
+     }},
+    {"Level159", [] {
+         auto& l = LevelOf<game::Level159>();
+         return Set(l.bricks, 3) && Set(l.bricksRB, 3) && Set(l.bricksRT, 3);
+     }},
+    {"Level160", [] {
+         auto& l = LevelOf<game::Level160>();
+         auto* spot = engine::GameObject::FindWithTag("Player");
+         return l.crySound && l.smileSound && Set(l.items) && l.circle1Pos && l.circle2Pos && l.circle1 && l.circle2 &&
+                l.circle1->GetComponent<game::DraggableItem>() && l.circle2->GetComponent<game::DraggableItem>() && l.bebe &&
+                l.gozYasi && l.bebeHappy && l.baba && l.GetComponent<engine::AudioSource>() && spot &&
+                spot->GetComponent<engine::BoxCollider2D>();
+     }},
+    {"Level162", [] {
+         auto& l = LevelOf<game::Level162>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return l.outSCreenSound && l.sound1 && l.sound2 && l.sound3 && l.leftBig && l.leftSmall && l.rightBig && l.rightSmall &&
+                anim && anim->controller()->FindState("anim") >= 0 && !l.leftBig->GetComponent<game::DraggableItem>()->enabled() &&
+                !l.rightBig->GetComponent<game::DraggableItem>()->enabled();
+     }},
+    {"Level163", [] {
+         auto& l = LevelOf<game::Level163>();
+         return l.kizarSound && l.ampulSound && l.girlWhiteSad && l.girlRedSad && l.girlRedHappy && Set(l.questionsMarks) && l.ampul &&
+                !l.girlRedHappy->activeSelf() && !l.ampul->gameObject()->activeSelf();
+     }},
+    {"Level164", [] {
+         auto& l = LevelOf<game::Level164>();
+         return l.yeySound && l.angrySound && l.mouthPos && l.timmy && l.timmyThinking && l.timmyAngry && l.timmyHappy &&
+                l.hamburger && l.brokoli && l.hamburger->GetComponent<game::DraggableItem>() &&
+                l.brokoli->GetComponent<game::DraggableItem>() && l.hamburger->parent() == l.mouthPos->parent() &&
+                l.brokoli->parent() == l.mouthPos->parent();
      }},
     };
     return rows;

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "stories/AgentBubba/AgentBubba8_CarActor.h"
+#include "stories/AgentBubba/AgentBubba8_MapActor.h"
 #include "stories/AgentBubba/AgentBubba8_PedalActor.h"
 #include "stories/AgentBubba/AgentBubba8_TrainActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"

@@ -38,6 +38,11 @@ void SetShown(Transform* t, bool shown) {
     if (t) t->gameObject()->SetActive(shown);
 }
 
+void ReplaceWith(Transform* hide, Transform* show) {
+    SetShown(hide, false);
+    SetShown(show, true);
+}
+
 namespace {
 float Signed(float angle) {
     float a = std::fmod(angle, 360.0f);
@@ -77,6 +82,15 @@ void SettleOnNearestPlace(InteractableObjectsActorAbstract& item, AudioSource* s
 Transform* NearestTarget(const Transform* item, const InteractibleObjectActor& object) {
     return InteractableObjectsActorAbstract::FindTheClosestTarget(
         item, object.multipleTargetObjects, [](const Ref<GameObject>& go) { return go ? go->transform() : nullptr; });
+}
+
+Transform* SpotPicture(const Transform* container, const GameObject* spot) {
+    if (!container || !spot) return nullptr;
+    for (int digit = 0; digit < 4; ++digit) {
+        if (spot->name().find(static_cast<char>('0' + digit)) == std::string::npos) continue;
+        return digit < container->childCount() ? container->GetChild(digit) : nullptr;
+    }
+    return nullptr;
 }
 
 void RemoveTarget(InteractibleObjectActor* object, const GameObject* place) {

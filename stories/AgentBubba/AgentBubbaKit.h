@@ -35,6 +35,8 @@ Tween RotateTo(Transform* target, const Transform* reference, float duration);
 // Shows or hides an object; nothing when it is gone.
 void SetShown(GameObject* go, bool shown);
 void SetShown(Transform* t, bool shown);
+// ExtensionMethods::ReplaceWith for the objects of two transforms.
+void ReplaceWith(Transform* hide, Transform* show);
 // The signed angle about the screen axis of a transform's own rotation, into (-180, 180].
 float SignedLocalZ(const Transform* t);
 float SignedZ(const Transform* t);
@@ -55,6 +57,9 @@ void SettleOnNearestPlace(InteractableObjectsActorAbstract& item, AudioSource* s
 
 // The drop place nearest to the item among its object's targets, or null.
 Transform* NearestTarget(const Transform* item, const InteractibleObjectActor& object);
+// The picture of a numbered spot in a container: the first of the digits 0 to 3 found in the
+// spot's name picks the container's child (null without such a digit or child).
+Transform* SpotPicture(const Transform* container, const GameObject* spot);
 // Takes the first occurrence of the place off the object's targets.
 void RemoveTarget(InteractibleObjectActor* object, const GameObject* place);
 

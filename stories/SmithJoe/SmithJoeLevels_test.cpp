@@ -34,23 +34,13 @@
 #include "stories/SmithJoe/SmithJoe8.h"
 #include "stories/SmithJoe/SmithJoe9.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
+#include "testkit/SceneReferences.h"
 
 namespace {
 
 using smithjoetest::SmithJoeLevelTest;
-using Set = std::vector<std::pair<const char*, bool>>;
-
-// A list is set when it has elements and every one of them is there.
-template <class T>
-bool All(const std::vector<T>& list, std::size_t least = 1) {
-    if (list.size() < least) return false;
-    for (const T& e : list)
-        if (!e) return false;
-    return true;
-}
-
-#define REF(field) {#field, static_cast<bool>(l.field)}
-#define LIST(field, least) {#field, All(l.field, least)}
+using Set = testkit::ReferenceSet;
+using testkit::All;
 
 template <class L>
 Set Fields();

@@ -24,6 +24,18 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel12.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel13.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel14.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel15.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel16.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel17.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel18.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel19.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel20.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel21.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel22.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel23.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel24.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel25.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel26.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -214,6 +226,143 @@ const std::vector<Row>& Rows() {
              r.Expect("a blade named sword on Joe's arm", l.joeArm && engine::GameObject::Find("sword") &&
                                                              engine::GameObject::Find("sword")->GetComponent<engine::Collider2D>());
          }},
+        {15, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel15>();
+             r("lab", l.lab)("smith", l.smith)("joePos", l.joePos)("smithPos", l.smithPos)("handle", l.handle)(
+                 "bigzorbelArm", l.bigzorbelArm)("bigzorbel", l.bigzorbel)("joe", l.joe)("joeShield", l.joeShield)(
+                 "joeSword", l.joeSword)("draggableSword", l.draggableSword)("tube", l.tube)("tubeBroken", l.tubeBroken)(
+                 "arachno", l.arachno)("web", l.web)("smithWeb", l.smithWeb)("arachnoFaces", l.arachnoFaces, 2)("joeArm", l.joeArm)(
+                 "arachnoPos", l.arachnoPos)("joePos2", l.joePos2)("trashLid", l.trashLid);
+             r.Sounds({&l.isimlerKayma, &l.labExplode, &l.orumcekAgi, &l.openGarbage, &l.sword, &l.monsterNo});
+             r.Contact("trashLid", l.trashLid.get(), "trashLid").Contact("draggableSword", l.draggableSword ? l.draggableSword->GetComponent<DraggableItem>() : nullptr, "draggableSword");
+             r.Expect("the lab is heard", l.lab && l.lab->isPlaying());
+             r.Expect("what comes later starts hidden", Hidden(l.arachno) && Hidden(l.web) && Hidden(l.joeShield) &&
+                                                          Hidden(l.draggableSword) && Hidden(l.tubeBroken) && Hidden(l.smithWeb));
+         }},
+        {16, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel16>();
+             r("smithWeb", l.smithWeb)("joeSword", l.joeSword)("arachno", l.arachno)("arachnoPos", l.arachnoPos)("smith", l.smith)(
+                 "bullet", l.bullet)("arachnoFaces", l.arachnoFaces, 2)("smithArm", l.smithArm)("smithHead", l.smithHead)(
+                 "armBack", l.armBack);
+             r.Sounds({&l.pickup, &l.sword, &l.smithEgilirken, &l.kursunCikis, &l.aslaninDusme, &l.dogsFight, &l.monsterNo});
+             r.Contact("joeSword", l.joeSword.get(), "joeSword");
+             r.Expect("the bullet template is hidden, a 'bullet' collider in the gun",
+                      Hidden(l.bullet) && l.bullet->name().find("bullet") != std::string::npos &&
+                          l.bullet->GetComponent<engine::Collider2D>() && l.bullet->transform()->parent() != nullptr);
+             r.Expect("the arm turns", l.smithArm && l.smithArm->GetComponent<RotateableItem>());
+         }},
+        {17, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel17>();
+             r("smith", l.smith)("bullet", l.bullet)("arachno", l.arachno)("gun", l.gun)("sword", l.sword)("swordDrag", l.swordDrag)(
+                 "swordPos", l.swordPos)("arachnoArms", l.arachnoArms, 2)("arachnoFaces", l.arachnoFaces, 2)("joe", l.joe)(
+                 "joePos", l.joePos);
+             r.Sounds({&l.agDolama, &l.pickup, &l.kursunCikis, &l.swordSound, &l.crash, &l.monsterNo});
+             r.Contact("swordDrag", l.swordDrag.get(), "swordDrag");
+             r.Expect("the bullet and the loaded sword start hidden", Hidden(l.bullet) && Hidden(l.sword));
+         }},
+        {18, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel18>();
+             r("lab", l.lab)("joe", l.joe)("smith", l.smith)("joePos", l.joePos)("smithPos", l.smithPos)("handle", l.handle)(
+                 "bigzorbelArm", l.bigzorbelArm)("bigzorbel", l.bigzorbel)("tube", l.tube)("tubeBroken", l.tubeBroken)(
+                 "monkeman", l.monkeman)("valve1", l.valve1)("valve2", l.valve2)("redPaint", l.redPaint)("yellowPaint", l.yellowPaint)(
+                 "gun", l.gun)("gunNormal", l.gunNormal)("gunCovered", l.gunCovered)("monkeman2", l.monkeman2)("bullet", l.bullet)(
+                 "bulletPos", l.bulletPos)("monkemanPos", l.monkemanPos);
+             r.Sounds({&l.isimlerKayma, &l.labExplode, &l.kostebekCikma, &l.turnOnValve, &l.pickup, &l.birlesme, &l.kursunCikis,
+                       &l.ziplama, &l.monkeySound});
+             r.Contact("gun", l.gun.get(), "gun");
+             r.Expect("the gun shows its picture", l.gun && l.gun->transform()->Find("gunImage"));
+             r.Expect("what comes later starts hidden",
+                      l.monkeman && !l.monkeman->gameObject()->activeSelf() && Hidden(l.monkeman2) && Hidden(l.tubeBroken) &&
+                          Hidden(l.redPaint) && l.yellowPaint && !l.yellowPaint->gameObject()->activeSelf() &&
+                          Hidden(l.gunNormal) && Hidden(l.gunCovered) && Hidden(l.bullet));
+         }},
+        {19, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel19>();
+             r("bigzorbelArm", l.bigzorbelArm)("handle1", l.handle1, 2)("handle2", l.handle2, 2)("door1", l.door1)("door2", l.door2)(
+                 "doorPos1", l.doorPos1)("doorPos2", l.doorPos2)("bigzorbel", l.bigzorbel)("bigzorbel2", l.bigzorbel2)(
+                 "bigzorbel3", l.bigzorbel3)("swordTrig1", l.swordTrig1)("swordTrig2", l.swordTrig2)("doorSword1", l.doorSword1)(
+                 "doorSword2", l.doorSword2)("swordLast", l.swordLast)("joe", l.joe)("smith", l.smith)("joePos", l.joePos)(
+                 "smithPos", l.smithPos)("bg", l.bg)("bgPos1", l.bgPos1)("bgPos2", l.bgPos2)("bigzorbelHair", l.bigzorbelHair)(
+                 "bigzorbelZorbel", l.bigzorbelZorbel)("standHandles", l.standHandles, 2)("bigzorbel3Arm", l.bigzorbel3Arm);
+             r.Sounds({&l.shift, &l.isimlerKayma, &l.sword, &l.pickup, &l.swordShake, &l.yildirimCarpma});
+             r.Contact("doorSword1", l.doorSword1.get(), "doorSword1");
+             auto* sword = engine::GameObject::Find("joeSword");
+             r.Expect("Joe's sword is a 'joeSword' draggable", sword && sword->GetComponent<DraggableItem>() &&
+                                                                  sword->GetComponent<engine::Collider2D>());
+             r.Expect("the swords in the doors start hidden", l.doorSword1 && !l.doorSword1->gameObject()->activeSelf() &&
+                                                                  Hidden(l.doorSword2) && Hidden(l.swordLast) &&
+                                                                  Hidden(l.bigzorbelZorbel));
+         }},
+        {20, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel20>();
+             r("swish", l.swish)("press", l.press)("pressPos", l.pressPos)("joe", l.joe)("joeRotate", l.joeRotate)(
+                 "joeSpinning", l.joeSpinning)("joePos", l.joePos)("hole", l.hole)("smith", l.smith)("smithPos", l.smithPos);
+             r.Sounds({&l.smithYereInme, &l.dogsFight, &l.drill});
+             r.Expect("Joe has a swipe", l.joe && !l.joe->swipeOptions.empty());
+             r.Expect("the drill and the hole start hidden", Hidden(l.joeSpinning) && Hidden(l.hole));
+             r.Expect("the spin is silent at first", l.swish && !l.swish->isPlaying());
+         }},
+        {21, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel21>();
+             r("hole", l.hole)("zombis", l.zombis, 3)("lines", l.lines, 3)("human1", l.human1, 2)("human2", l.human2, 2)(
+                 "human3", l.human3, 2)("bigzorbel", l.bigzorbel)("magic", l.magic)("lid", l.lid);
+             r.Sounds({&l.elektrik, &l.tasiDondurme, &l.kostebekDisari, &l.disappear, &l.cheer});
+             for (const auto& z : l.zombis) r.Contact("zombis", z.get(), "zombi", true);
+             r.Expect("a sprite a line", l.lineSprites.size() == l.lines.size());
+             for (const auto& line : l.lines) r.Expect("a line carries an image", line && line->GetComponent<engine::Image>());
+             for (const auto& z : l.zombis) r.Expect("the zombies start hidden", z && !z->gameObject()->activeSelf());
+         }},
+        {22, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel22>();
+             r("smith", l.smith)("fireball", l.fireball)("fbs", l.fbs, 3)("bigzorbel", l.bigzorbel)("bigzorbelHeads", l.bigzorbelHeads, 2)(
+                 "exp", l.exp);
+             r.Sounds({&l.elektrik, &l.alevTopu, &l.dogsFight, &l.birlesme, &l.bombaPatlama, &l.disappear, &l.evilNo});
+             for (const auto& fb : l.fbs) r.Contact("fbs", fb.get(), "fb", true);
+             r.Expect("a hidden 'fireball' collider", Hidden(l.fireball) && l.fireball->name().find("fireball") != std::string::npos &&
+                                                        l.fireball->GetComponent<engine::Collider2D>());
+             for (const auto& fb : l.fbs)
+                 r.Expect("the blobs start hidden and can be dragged",
+                          fb && !fb->gameObject()->activeSelf() && fb->GetComponent<DraggableItem>());
+             r.Expect("Smith can be moved", l.smith && l.smith->GetComponent<DraggableItem>());
+             r.Expect("the explosion starts hidden", Hidden(l.exp));
+         }},
+        {23, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel23>();
+             r("pipe", l.pipe)("crack", l.crack)("broken", l.broken)("waterPile", l.waterPile)("arachnos", l.arachnos, 2)("tail", l.tail)(
+                 "monkemans", l.monkemans, 2)("joe", l.joe)("platform", l.platform)("fallingLines", l.fallingLines)(
+                 "monkemanLastPos", l.monkemanLastPos);
+             r.Sounds({&l.basDonme, &l.boruCatlama, &l.suyunDokulme, &l.dogsFight, &l.ziplama, &l.pickup, &l.maymunFallHit});
+             r.Contact("waterPile", l.waterPile.get(), "waterPile");
+             r.Expect("the broken pipe has its water", l.broken && l.broken->transform()->childCount() > 0);
+             r.Expect("what comes later starts hidden", Hidden(l.crack) && Hidden(l.broken) && Hidden(l.fallingLines) &&
+                                                          l.waterPile && !l.waterPile->gameObject()->activeSelf());
+         }},
+        {24, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel24>();
+             r("human1_0", l.human1_0)("human2_0", l.human2_0)("human1_1", l.human1_1)("human2_1", l.human2_1)("dizzy", l.dizzy)(
+                 "magic", l.magic)("bigzorbel", l.bigzorbel)("bigzorbelLastPos", l.bigzorbelLastPos)("star1", l.star1)("star2", l.star2)(
+                 "star3", l.star3);
+             r.Sounds({&l.elektrik, &l.pickup, &l.basDonme, &l.maymunFallHit});
+             for (const auto* star : {&l.star1, &l.star2, &l.star3}) r.Contact("star", star->get(), "star", true);
+             r.Expect("the freed humans and the dizzy stars start hidden",
+                      Hidden(l.human1_1) && Hidden(l.human2_1) && Hidden(l.dizzy));
+         }},
+        {25, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel25>();
+             r("eyeball1", l.eyeball1)("eyeball2", l.eyeball2)("eyeCenter1", l.eyeCenter1)("eyeCenter2", l.eyeCenter2)("dizzy", l.dizzy)(
+                 "normal", l.normal);
+             r.Sounds({&l.basDonme, &l.pickup, &l.wakeUp});
+             r.Expect("the normal face starts hidden", Hidden(l.normal));
+         }},
+        {26, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel26>();
+             r("remote", l.remote)("remoteDI", l.remoteDI)("robot1", l.robot1, 3)("robot2", l.robot2, 3)("robot3", l.robot3, 3)(
+                 "arachno", l.arachno)("arachno1", l.arachno1);
+             r.Sounds({&l.robotIntro, &l.robotMove});
+             r.Contact("remoteDI", l.remoteDI.get(), "remote");
+             r.Expect("the remote's drag starts off", l.remoteDI && !l.remoteDI->enabled());
+             r.Expect("the beaten arachno starts hidden", Hidden(l.arachno1));
+         }},
     };
     return rows;
 }
@@ -357,6 +506,19 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         {13, "tap Lamp\ntap Lamp\ndrag sword 690,1200 0.2\n", "bigzorbel_appear", 0.0f, "SmithJoeBigzorbel13 lamp"},
         {14, "drag Joe SmallRobot1 0.2\n", "bigzorbel_robot_step", 0.0f, "SmithJoeBigzorbel14 robot"},
         {14, "tap Smith\n", "bigzorbel_crash", 0.0f, "SmithJoeBigzorbel14 shot"},
+        {15, "waitfor Arachno\ndrag trashLid Joe\nwaitfor ArachnoResting\ndrag draggableSword Joe 0.2\n", "bigzorbel_monster_no",
+         0.0f, "SmithJoeBigzorbel15 Joe"},
+        {16, "drag joeSword SmithWeb 0.2\n", nullptr, 0.0f, "SmithJoeBigzorbel16 web"},
+        {17, "drag swordDrag Gun\ntap Smith\n", "bigzorbel_crash", 0.0f, "SmithJoeBigzorbel17 shot"},
+        {17, "tap Smith\n", nullptr, 0.0f, "SmithJoeBigzorbel17 shot"},
+        {18, "waitfor Monkeman\ntap Smith\n", "bigzorbel_jump", 0.0f, "SmithJoeBigzorbel18 shot"},
+        {21, "drag Lid 900,120\ntap Hole\ntap Hole\ntap Hole\ndrag zombi1 Line1\ndrag zombi2 Line2\ndrag zombi3 Line3 0.2\n",
+         "bigzorbel_cheer", 0.0f, "SmithJoeBigzorbel21 spell"},
+        {23, "tap Pipe\ntap Pipe\n", "bigzorbel_water_pour", 0.0f, "SmithJoeBigzorbel23 pipe"},
+        {23, "tap Pipe\ntap Pipe\nwaitfor waterPile\ndrag waterPile Platform 0.2\n", "bigzorbel_fall_hit", 1.0f,
+         "SmithJoeBigzorbel23 pipe"},
+        {24, "drag star1 Human1Spellbound\ndrag star3 Human2Spellbound 0.2\n", "bigzorbel_fall_hit", 0.0f, "SmithJoeBigzorbel24 star"},
+        {26, "tap remote\ndrag remote Arachno 0.2\n", nullptr, 0.0f, "SmithJoeBigzorbel26 attack"},
     };
     for (bool reload : {true, false}) {
         for (const Case& c : cases) {

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "game/Prelude.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+class LevelActor;
+
+// The guard on the right: hit by a burst he tumbles over.
+class AgentBubba12_Guard3Actor : public Behaviour {
+public:
+    Ref<LevelActor> levelActor;
+    Ref<AudioSource> crashSound;
+    Ref<Transform> fallRef;
+    Ref<GameObject> face1, face2;
+
+    void Fall();
+    bool ReferencesSet() const;
+};
+
+}  // namespace game

@@ -1,0 +1,537 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/GameObject.h"
+#include "stories/AgentBubba/AgentBubba16_BigZorbelActor.h"
+#include "stories/AgentBubba/AgentBubba16_BubbaActor.h"
+#include "stories/AgentBubba/AgentBubba16_ScrewDriverActor.h"
+#include "stories/AgentBubba/AgentBubba17_ArmActor.h"
+#include "stories/AgentBubba/AgentBubba17_BubbaActor.h"
+#include "stories/AgentBubba/AgentBubba17_BulletActor.h"
+#include "stories/AgentBubba/AgentBubba17_Guard1Actor.h"
+#include "stories/AgentBubba/AgentBubba17_Guard2Actor.h"
+#include "stories/AgentBubba/AgentBubba17_RobotActor.h"
+#include "stories/AgentBubba/AgentBubba17_WeightActor.h"
+#include "stories/AgentBubba/AgentBubba18_AntennaActor.h"
+#include "stories/AgentBubba/AgentBubba18_BubbaActor.h"
+#include "stories/AgentBubba/AgentBubba18_EyeBrowActor.h"
+#include "stories/AgentBubba/AgentBubba18_HammerActor.h"
+#include "stories/AgentBubba/AgentBubba18_PhoneActor.h"
+#include "stories/AgentBubba/AgentBubba18_VentActor.h"
+#include "stories/AgentBubba/AgentBubba18_WindowActor.h"
+#include "stories/AgentBubba/AgentBubba19_BallActor.h"
+#include "stories/AgentBubba/AgentBubba19_BigZorbelActor.h"
+#include "stories/AgentBubba/AgentBubba19_BubbaActor.h"
+#include "stories/AgentBubba/AgentBubba19_ComputerActor.h"
+#include "stories/AgentBubba/AgentBubba19_GuardActor.h"
+#include "stories/AgentBubba/AgentBubba19_ShelfActor.h"
+#include "stories/AgentBubba/AgentBubba19_Soda2Actor.h"
+#include "stories/AgentBubba/AgentBubba19_SodaActor.h"
+#include "stories/AgentBubba/AgentBubbaKit.h"
+#include "engine/ui/Image.h"
+#include "stories/AgentBubba/AgentBubbaLevelTest.h"
+
+namespace {
+
+using agentbubbatest::AgentBubbaLevelTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AgentBubba16Test : public AgentBubbaLevelTest {
+protected:
+    float X(const char* name) { return h.Get(name).transform()->position().x; }
+    float Y(const char* name) { return h.Get(name).transform()->position().y; }
+    game::AgentBubba16_ScrewDriverActor& Driver() { return LevelOf<game::AgentBubba16_ScrewDriverActor>(); }
+    // Bubba has walked in.
+    void WalkedIn() { h.Advance(1.4f); }
+    void Unscrew(int i) {
+        int before = Driver().removedScrewCounter;
+        Play("drag ScrewDriver ScrewTarget" + std::to_string(i) + "\n");
+        ASSERT_TRUE(h.RunUntil([&] { return Driver().removedScrewCounter == before + 1; }, 2.0f));
+    }
+};
+
+TEST_F(AgentBubba16Test, AgentBubba16EveryActorHasItsReferences) {
+    Open(16);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba16_BubbaActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba16_ScrewDriverActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba16_BigZorbelActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("bubbaRun"));
+}
+
+TEST_F(AgentBubba16Test, AgentBubba16FourScrewsOutAndBubbaRunsOffWithTheZorbel) {
+    Open(16);
+    EXPECT_EQ(Played("agentbubba16_snore"), 1);
+    float startX = X("Bubba");
+    h.Advance(0.25f);
+    EXPECT_NEAR(X("Bubba"), startX, 0.5f) << "he waits 0.3 s";
+    h.Advance(0.6f);
+    EXPECT_EQ(Played("agentbubba16_tiptoe"), 1);
+    EXPECT_GT(X("Bubba"), startX);
+    h.Advance(0.55f);
+    EXPECT_NEAR(X("Bubba"), X("BubbaStartRef"), 0.5f);
+    EXPECT_FALSE(Object("Bubba").interactable);
+
+    Play("drag ScrewDriver ScrewTarget2\n");
+    EXPECT_FALSE(Object("ScrewDriver").interactable);
+    EXPECT_EQ(Played("agentbubba16_unscrew"), 1);
+    h.Advance(0.85f);  // on the screw (0.2 s), a pause, the pull (0.6 s)
+    EXPECT_NEAR(Y("Screw2"), Y("Screw2OutRef"), 8.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return Driver().removedScrewCounter == 1; }, 0.6f));
+    EXPECT_NEAR(Y("Screw2"), Y("Screw2DropRef"), 0.5f);
+    EXPECT_NEAR(X("ScrewDriver"), X("ScrewDriverWaitRef"), 0.5f);
+    EXPECT_TRUE(Object("ScrewDriver").interactable);
+    for (int i : {0, 3}) Unscrew(i);
+    EXPECT_TRUE(Shown("RedEyes"));
+    EXPECT_NEAR(Y("VentCover"), 420.0f + 960.0f, 0.5f) << "three screws hold the cover";
+    Unscrew(1);
+    EXPECT_FALSE(Shown("RedEyes"));
+    h.Advance(0.21f);
+    EXPECT_NEAR(Y("VentCover"), Y("VentFallRef"), 0.5f);
+    EXPECT_TRUE(Shown("BigZorbelClinging"));
+    EXPECT_EQ(Played("agentbubba16_zorbel_laugh"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 0.4f));
+    EXPECT_NEAR(X("BigZorbel"), X("BubbaBackRef"), 0.5f);
+    EXPECT_EQ(Played("agentbubba16_scared"), 1);
+    float arm = Z("BubbaArmLeft");
+    h.Advance(0.15f);
+    EXPECT_NE(Z("BubbaArmLeft"), arm) << "he panics";
+
+    Play("drag Bubba Door\n");
+    EXPECT_FALSE(Object("Bubba").interactable);
+    h.Advance(1.0f);
+    EXPECT_FALSE(Shown("WallCracks"));
+    h.Advance(0.65f);  // through the doorway, smaller
+    EXPECT_TRUE(Shown("WallCracks"));
+    EXPECT_TRUE(Shown("BigZorbelFlattened"));
+    EXPECT_FALSE(Shown("BigZorbelClinging"));
+    EXPECT_EQ(Played("agentbubba16_zorbel_crash"), 1);
+    EXPECT_NEAR(h.Get("Bubba").transform()->localScale().x, 0.8f, 0.01f);
+    EXPECT_THAT(TaskList(), ElementsAre("bubbaRun"));
+    h.Advance(0.65f);
+    EXPECT_NEAR(X("BigZorbel"), X("ZorbelWallRef"), 0.5f) << "left against the wall";
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba16Test, AgentBubba16TheRegisteredSolutionWins) {
+    Open(16);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Whatever the order, the cover holds until exactly the fourth screw is out.
+TEST_F(AgentBubba16Test, AgentBubba16OnlyTheFourthScrewDropsTheCover) {
+    const std::vector<int> orders[] = {{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 3, 0, 2}, {2, 0, 3, 1}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(testing::PrintToString(order));
+        Open(16);
+        WalkedIn();
+        for (size_t k = 0; k < order.size(); ++k) {
+            Unscrew(order[k]);
+            EXPECT_EQ(Shown("RedEyes"), k + 1 < order.size());
+        }
+        EXPECT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 1.0f));
+    }
+}
+
+// The first things to try: Bubba straight to the door, the screwdriver on the cover itself or on
+// a screw already out. None of them does anything; the level can then be won.
+TEST_F(AgentBubba16Test, AgentBubba16BubbaCannotLeaveBeforeTheZorbelHoldsHim) {
+    Open(16);
+    WalkedIn();
+    Play("drag Bubba Door\n");
+    h.Advance(1.5f);
+    EXPECT_NEAR(X("Bubba"), X("BubbaStartRef"), 0.5f);
+    Play("drag ScrewDriver VentCover\n");
+    h.Advance(1.0f);
+    EXPECT_EQ(Driver().removedScrewCounter, 0);
+    Unscrew(0);
+    Play("drag ScrewDriver ScrewTarget0\n");  // out already; its grip lies on the floor
+    h.Advance(1.5f);
+    EXPECT_EQ(Driver().removedScrewCounter, 1);
+    EXPECT_EQ(Driver().relatedInteractableActor->multipleTargetObjects.size(), 3u);
+    EXPECT_NEAR(X("ScrewDriver"), X("ScrewDriverWaitRef"), 0.5f) << "a missed drag comes back to its waiting place";
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// A drag of the panicking Bubba that misses the door sends him back to his place.
+TEST_F(AgentBubba16Test, AgentBubba16AMissedDragSendsBubbaBack) {
+    Open(16);
+    WalkedIn();
+    for (int i = 0; i < 4; ++i) Unscrew(i);
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 1.0f));
+    Play("drag Bubba 300,1500\n");
+    h.Advance(1.0f);
+    EXPECT_NEAR(X("Bubba"), X("BubbaStartRef"), 0.5f);
+    EXPECT_NEAR(Y("Bubba"), Y("BubbaStartRef"), 0.5f);
+    EXPECT_TRUE(Object("Bubba").interactable);
+    Play("drag Bubba Door\n");
+    EXPECT_TRUE(Passed());
+}
+
+}  // namespace
+
+namespace {
+
+class AgentBubba17Test : public AgentBubbaLevelTest {
+protected:
+    float ArmZ(const char* arm) { return game::agentbubba::SignedZ(h.Get(arm).transform()); }
+    game::AgentBubba17_RobotActor& Robot() { return LevelOf<game::AgentBubba17_RobotActor>(); }
+    game::AgentBubba17_Guard1Actor& Guard1() { return LevelOf<game::AgentBubba17_Guard1Actor>(); }
+    game::AgentBubba17_Guard2Actor& Guard2() { return LevelOf<game::AgentBubba17_Guard2Actor>(); }
+    bool BubbaDown() { return std::abs(Z("Bubba") - 90.0f) < 1.0f; }
+    void AimGuards() { Play("drag 315,1095 400,1210 0.4\ndrag 765,1095 680,1210 0.4\n"); }
+    void AimRobot() { Play("drag 540,1090 660,1210 0.4\ndrag 660,1210 540,1330 0.4\n"); }
+};
+
+TEST_F(AgentBubba17Test, AgentBubba17EveryActorHasItsReferences) {
+    Open(17);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_ArmActor>(3));
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_BulletActor>(4));
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_Guard1Actor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_Guard2Actor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_RobotActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_WeightActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba17_BubbaActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("AllDead"));
+}
+
+TEST_F(AgentBubba17Test, AgentBubba17TheTurnedGunsDownTheGuardsAndTheWeightTheRobot) {
+    Open(17);
+    AimGuards();
+    EXPECT_NEAR(ArmZ("Guard1Arm"), 0.0f, 2.0f);
+    EXPECT_NEAR(std::abs(ArmZ("Guard2Arm")), 180.0f, 2.0f);
+    AimRobot();
+    EXPECT_NEAR(ArmZ("RobotArm"), 90.0f, 2.0f);
+    h.Advance(1.0f);
+    EXPECT_NEAR(h.Get("Bubba").transform()->position().x, h.Get("BubbaSceneRef").transform()->position().x, 0.5f);
+    // The left guard fires at 3 s and fells the right one before he can shoot (5 s).
+    ASSERT_TRUE(h.RunUntil([&] { return Guard2().dead; }, 2.0f));
+    EXPECT_FALSE(Guard1().dead);
+    EXPECT_EQ(Played("agentbubba17_guard2_fall"), 1);
+    h.Advance(2.5f);
+    EXPECT_FALSE(Shown("Guard2BulletShot")) << "a dead guard does not shoot";
+    EXPECT_EQ(Played("agentbubba17_laser_charge"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Rope"); }, 3.0f));
+    h.Advance(0.25f);
+    EXPECT_TRUE(Robot().dead);
+    EXPECT_TRUE(Shown("RobotBroken"));
+    EXPECT_FALSE(BubbaDown());
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba17Test, AgentBubba17TheRegisteredSolutionWins) {
+    Open(17);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Doing nothing: the first shot fells Bubba and the level is lost; reloaded, it can be won.
+TEST_F(AgentBubba17Test, AgentBubba17UntouchedGunsFellBubba) {
+    Open(17);
+    ASSERT_TRUE(h.RunUntil([&] { return BubbaDown(); }, 4.0f));
+    EXPECT_FALSE(Guard1().dead);
+    EXPECT_TRUE(Lost(0.5f));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Only the guards turned: both live guards miss Bubba but the robot's volleys still find him.
+// Only the robot turned: the first guard's shot fells Bubba first.
+TEST_F(AgentBubba17Test, AgentBubba17EveryGunMustBeTurned) {
+    Open(17);
+    AimGuards();
+    ASSERT_TRUE(h.RunUntil([&] { return BubbaDown(); }, 9.5f));
+    EXPECT_TRUE(Guard2().dead);
+    EXPECT_FALSE(Robot().dead);
+    EXPECT_TRUE(Lost(0.5f));
+    ASSERT_TRUE(Restarted());
+    AimRobot();
+    ASSERT_TRUE(h.RunUntil([&] { return BubbaDown(); }, 5.0f));
+    EXPECT_FALSE(Robot().dead);
+    EXPECT_TRUE(Lost(0.5f));
+}
+
+// The robot's deadline: with its guns turned away from everything it still catches Bubba 2 s
+// after its second volley; a dead robot cancels it.
+TEST_F(AgentBubba17Test, AgentBubba17TheRobotStandingAfterItsVolleysLoses) {
+    Open(17);
+    AimGuards();
+    Play("drag 540,1090 660,1210 0.4\n");  // a quarter turn: the lasers go off to the right wall
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("RobotLaserAShot"); }, 6.5f));
+    EXPECT_FALSE(BubbaDown());
+    EXPECT_TRUE(StillUndecided(7.5f)) << "the second volley at 12 s, the deadline at 14 s";
+    EXPECT_TRUE(Lost(1.0f));
+    EXPECT_FALSE(BubbaDown());
+}
+
+// A bullet waiting in its gun hits nothing, even lying on a target: only a fired bullet counts.
+TEST_F(AgentBubba17Test, AgentBubba17ABulletHitsOnlyAfterItIsFired) {
+    Open(17);
+    AimGuards();
+    AimRobot();
+    // The right guard's bullet, still in his gun, is laid on the weight before his shot is due.
+    engine::Transform* shot = h.Get("Guard2BulletShot").transform();
+    shot->SetPosition(h.Get("Weight").transform()->position());
+    h.Advance(1.0f);
+    EXPECT_TRUE(Shown("Rope"));
+    EXPECT_FALSE(Robot().dead);
+    EXPECT_TRUE(Passed(12.0f));
+}
+
+// The flight goes where the target point was at the shot: turning the gun mid-flight does not
+// bend it.
+TEST_F(AgentBubba17Test, AgentBubba17TurningAGunMidFlightDoesNotBendTheShot) {
+    Open(17);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Guard1BulletShot"); }, 3.5f));
+    AimGuards();  // too late for this shot
+    ASSERT_TRUE(h.RunUntil([&] { return BubbaDown(); }, 1.0f));
+    EXPECT_FALSE(Guard2().dead);
+}
+
+}  // namespace
+
+namespace {
+
+class AgentBubba18Test : public AgentBubbaLevelTest {
+protected:
+    game::AgentBubba18_PhoneActor& Phone() { return LevelOf<game::AgentBubba18_PhoneActor>(); }
+    float BarAlpha(int i) { return h.Get("SignalBar" + std::to_string(i)).GetComponent<engine::Image>()->color().a; }
+    // One source of signal, played until its bar is added.
+    void Fix(const std::string& source) {
+        int before = Phone().signalLevel;
+        if (source == "window") {
+            Play("tap Vent\n");
+            ASSERT_TRUE(h.RunUntil([&] { return Object("Hammer").interactable; }, 0.5f));
+            Play("drag Hammer Window\n");
+        } else if (source == "antenna") {
+            Play("drag Antenna AntennaSocket\n");
+        } else {
+            Play("drag EyeBrow EyeBrowTarget\n");
+        }
+        ASSERT_TRUE(h.RunUntil([&] { return Phone().signalLevel == before + 1; }, 1.0f));
+        h.Advance(0.35f);
+    }
+};
+
+TEST_F(AgentBubba18Test, AgentBubba18EveryActorHasItsReferences) {
+    Open(18);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_AntennaActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_EyeBrowActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_VentActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_HammerActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_PhoneActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_WindowActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba18_BubbaActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("signalGood"));
+}
+
+// The three fixes in every order: the bars light 1, 2, 3 whatever the source, and the third wins.
+TEST_F(AgentBubba18Test, AgentBubba18AnyOrderOfTheThreeFixesRaisesThreeBars) {
+    std::vector<std::string> order = {"antenna", "eyebrow", "window"};
+    std::sort(order.begin(), order.end());
+    do {
+        SCOPED_TRACE(testing::PrintToString(order));
+        Open(18);
+        EXPECT_LT(BarAlpha(1), 0.5f);
+        for (size_t k = 0; k < order.size(); ++k) {
+            Fix(order[k]);
+            EXPECT_EQ(Phone().signalLevel, static_cast<int>(k) + 1);
+            for (int bar = 1; bar <= 3; ++bar) EXPECT_EQ(BarAlpha(bar) > 0.99f, bar <= static_cast<int>(k) + 1) << bar;
+            if (k < 2) {
+                EXPECT_TRUE(Shown("BubbaMouthWorried"));
+            }
+        }
+        EXPECT_TRUE(Shown("BubbaMouthSmile"));
+        EXPECT_TRUE(Passed());
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST_F(AgentBubba18Test, AgentBubba18TheRegisteredSolutionWins) {
+    Open(18);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The hammer hangs behind the vent: a drag of it before the vent has moved does nothing; two bars
+// are not enough.
+TEST_F(AgentBubba18Test, AgentBubba18TheHammerWaitsForTheVent) {
+    Open(18);
+    Fix("antenna");
+    Fix("eyebrow");
+    float hammerX = h.Get("Hammer").transform()->position().x;
+    Play("drag 300,1380 Window\n");  // the hammer's place, under the vent
+    h.Advance(0.6f);
+    EXPECT_FALSE(Shown("WindowBroken"));
+    EXPECT_NEAR(h.Get("Hammer").transform()->position().x, hammerX, 0.5f);
+    EXPECT_FALSE(Object("Hammer").interactable);
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Fix("window");
+    EXPECT_TRUE(Passed());
+}
+
+// The window's bar comes with the blow, before the glass lands; the pieces fly inside their area
+// and land on its floor, each its own way.
+TEST_F(AgentBubba18Test, AgentBubba18TheBlowAddsTheBarAndTheGlassFlies) {
+    Open(18);
+    Play("tap Vent\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Hammer").interactable; }, 0.5f));
+    Play("drag Hammer Window\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("WindowBroken"); }, 1.0f));
+    EXPECT_EQ(Phone().signalLevel, 1);
+    EXPECT_EQ(Played("agentbubba18_glass_break"), 1);
+    EXPECT_TRUE(Shown("GlassPiece0"));
+    float top = h.Get("GlassTopRef").transform()->position().y;
+    float highest = -1e9f;
+    for (int k = 0; k < 10; ++k) {
+        h.Advance(0.02f);
+        highest = std::max(highest, h.Get("GlassPiece2").transform()->position().y);
+    }
+    EXPECT_LE(highest, top + 0.5f);
+    h.Advance(1.0f);
+    float left = h.Get("GlassLeftRef").transform()->position().x, right = h.Get("GlassRightRef").transform()->position().x;
+    float bottom = h.Get("GlassBottomRef").transform()->position().y;
+    std::vector<float> xs;
+    for (int i = 0; i < 6; ++i) {
+        engine::Vector3 at = h.Get("GlassPiece" + std::to_string(i)).transform()->position();
+        EXPECT_NEAR(at.y, bottom, 0.5f) << i;
+        EXPECT_GE(at.x, left - 0.5f);
+        EXPECT_LE(at.x, right + 0.5f);
+        xs.push_back(at.x);
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_NE(xs.front(), xs.back()) << "each piece its own way";
+}
+
+}  // namespace
+
+namespace {
+
+class AgentBubba19Test : public AgentBubbaLevelTest {
+protected:
+    float Y(const char* name) { return h.Get(name).transform()->position().y; }
+    float CanHeight() { return h.Get("SodaSquashed").transform()->localScale().y; }
+    int BarSegments() {
+        int n = 0;
+        for (int i = 0; i < 8; ++i) n += Shown("BombBarSegment" + std::to_string(i)) ? 1 : 0;
+        return n;
+    }
+    void DropTheCan() {
+        Play("tap Shelf\n");
+        ASSERT_TRUE(h.RunUntil([&] { return Shown("Soda"); }, 1.5f));
+        h.Step();  // its start
+    }
+};
+
+TEST_F(AgentBubba19Test, AgentBubba19EveryActorHasItsReferences) {
+    Open(19);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_ComputerActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_ShelfActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_BallActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_GuardActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_SodaActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_Soda2Actor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_BubbaActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba19_BigZorbelActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("bombDiffused"));
+}
+
+TEST_F(AgentBubba19Test, AgentBubba19TheChainFromShelfToBurpDefusesTheBomb) {
+    Open(19);
+    EXPECT_EQ(BarSegments(), 1);
+    EXPECT_EQ(Played("agentbubba19_evil_laugh"), 1);
+    Play("tap Shelf\n");
+    h.Advance(0.2f);  // the shelf tips (0.2 s), then the ball drops (0.225 s) onto the guard
+    EXPECT_TRUE(Shown("GuardFaceCalm"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("GuardFaceHit"); }, 0.3f));
+    EXPECT_NEAR(h.Get("Ball").transform()->position().x, h.Get("BallHitRef").transform()->position().x, 2.0f);
+    EXPECT_TRUE(Shown("BallHitFlash"));
+    EXPECT_FALSE(Shown("GuardHand"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Soda"); }, 0.3f));
+    EXPECT_TRUE(Shown("GuardFaceOut"));
+    EXPECT_FALSE(Shown("GuardSoda"));
+    h.Advance(0.7f);
+    EXPECT_NEAR(Y("Ball"), Y("BallRestRef"), 0.5f) << "the ball rests after its last hop";
+    EXPECT_NEAR(h.Get("Ball").transform()->position().x, h.Get("BallRestRef").transform()->position().x, 0.5f);
+
+    Play("pinch Soda 100 500 0.5\n");
+    EXPECT_FALSE(Shown("Soda"));
+    EXPECT_TRUE(Shown("FullSoda"));
+    EXPECT_EQ(Played("agentbubba19_can_pop"), 1);
+    Play("drag FullSoda Bubba\n");
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("SodaPouring"));
+    h.Advance(1.15f);  // a second of drinking, then the burp
+    EXPECT_TRUE(Shown("BubbaHeadBurping"));
+    EXPECT_EQ(Played("agentbubba19_burp"), 1);
+    h.Advance(0.2f);
+    EXPECT_TRUE(Shown("BubbaHeadBlowing"));
+    EXPECT_TRUE(Shown("ComputerBroken"));
+    EXPECT_FALSE(Shown("BombBar"));
+    EXPECT_THAT(TaskList(), ElementsAre("bombDiffused"));
+    h.Advance(0.6f);
+    EXPECT_TRUE(Shown("BubbaHead"));
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba19Test, AgentBubba19TheRegisteredSolutionWins) {
+    Open(19);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The can stretches with the pinch below the threshold, both ways; from the threshold it snaps to
+// full once.
+TEST_F(AgentBubba19Test, AgentBubba19ThePinchStretchesTheCanUntilItSnaps) {
+    Open(19);
+    DropTheCan();
+    auto& can = LevelOf<game::AgentBubba19_SodaActor>();
+    const struct {
+        float size;
+        float height;
+    } cases[] = {{-0.5f, 0.3f}, {0.0f, 0.3f}, {0.25f, 0.475f}, {0.5f, 0.65f}, {0.69f, 0.783f}, {0.2f, 0.44f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        can.PinchProcess(c.size);
+        EXPECT_NEAR(CanHeight(), c.height, 0.01f);
+        EXPECT_FALSE(can.pinchLocked);
+    }
+    EXPECT_FALSE(Shown("FullSoda"));
+    can.PinchProcess(0.7f);
+    EXPECT_TRUE(can.pinchLocked);
+    EXPECT_NEAR(CanHeight(), 1.0f, 0.001f);
+    EXPECT_TRUE(Shown("FullSoda"));
+    can.PinchProcess(0.3f);
+    EXPECT_NEAR(CanHeight(), 1.0f, 0.001f);
+    EXPECT_EQ(Played("agentbubba19_can_pop"), 1);
+}
+
+// The hasty player goes for the can and Bubba before the chain: nothing takes input until its
+// turn, a small pinch does not pop the can, and the full bomb bar decides nothing.
+TEST_F(AgentBubba19Test, AgentBubba19NothingSkipsTheChainAndTheBarDecidesNothing) {
+    Open(19);
+    EXPECT_FALSE(Shown("Soda"));
+    EXPECT_FALSE(Object("Soda").interactable);
+    EXPECT_FALSE(Object("FullSoda").interactable);
+    DropTheCan();
+    EXPECT_FALSE(Object("FullSoda").interactable);
+    Play("pinch Soda 100 300 0.5\n");  // half the stretch
+    EXPECT_TRUE(Shown("Soda"));
+    EXPECT_FALSE(Shown("FullSoda"));
+    EXPECT_TRUE(StillUndecided(12.0f)) << "the bar fills up and nothing happens";
+    EXPECT_EQ(BarSegments(), 8);
+    Play("pinch Soda 100 500 0.5\n");
+    Play("drag FullSoda Bubba\n");
+    EXPECT_TRUE(Passed());
+}
+
+}  // namespace

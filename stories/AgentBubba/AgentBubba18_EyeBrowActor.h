@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "game/actors/InteractableObjectsActorAbstract.h"
+#include "game/Prelude.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+class AgentBubba18_PhoneActor;
+
+// The eyebrow piece: on its target it adds a bar.
+class AgentBubba18_EyeBrowActor : public InteractableObjectsActorAbstract {
+public:
+    Ref<AgentBubba18_PhoneActor> phoneActor;
+
+    void ObjectProcess(LevelTaskOfficer* officer) override;
+    bool ReferencesSet() const;
+
+};
+
+}  // namespace game

@@ -1,0 +1,1 @@
+#include "stories/AgentBubba/AgentBubba19_PinActor.h"

@@ -1,0 +1,128 @@
+// What every level of the story relies on, one row per level.
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/kit/ButtonExtended.h"
+#include "game/kit/TriggerEmitter.h"
+#include "engine/core/GameObject.h"
+#include "game/kit/DraggableItem.h"
+#include "game/kit/ExplosionFX.h"
+#include "game/kit/RotateableItem.h"
+#include "game/kit/SwipeableItem.h"
+#include "stories/SmithJoe2/SmithJoe21.h"
+#include "stories/SmithJoe2/SmithJoe22.h"
+#include "stories/SmithJoe2/SmithJoe23.h"
+#include "stories/SmithJoe2/SmithJoe24.h"
+#include "stories/SmithJoe2/SmithJoe25.h"
+#include "stories/SmithJoe2/SmithJoe26.h"
+#include "stories/SmithJoe2/SmithJoe27.h"
+#include "stories/SmithJoe2/SmithJoe28.h"
+#include "stories/SmithJoe2/SmithJoe29.h"
+#include "stories/SmithJoe/SmithJoe11.h"
+#include "stories/SmithJoe2/SmithJoe2LevelTest.h"
+#include "testkit/SceneReferences.h"
+
+namespace {
+
+using smithjoe2test::SmithJoe2LevelTest;
+using Set = testkit::ReferenceSet;
+
+template <class L>
+Set Fields();
+
+template <>
+Set Fields<game::SmithJoe21>() {
+    auto& l = testkit::LevelOf<game::SmithJoe21>();
+    return {REF(agentBody),    LIST(books, 1),   REF(head),         REF(bookTarget),   REF(Dracula),
+            REF(draculaFace1), REF(draculaFace2), LIST(agentsad, 1), REF(agentHappy),   REF(bookFlyAudio),
+            REF(bookHitAudio), REF(fallAudio),    REF(hitFloorAudio), REF(agentDownAudio)};
+}
+
+template <>
+Set Fields<game::SmithJoe22>() {
+    auto& l = testkit::LevelOf<game::SmithJoe22>();
+    return {REF(joe),          REF(wolf1),        REF(wolf2),        REF(zombie),     LIST(zombieArmors, 2),
+            REF(target),       REF(shootBtn),     REF(arrow),        REF(kova),       REF(kovaOnZombie),
+            REF(zombieDamlaFx), REF(arrowParent), REF(waterAudio),   REF(arrowReleaseAudio), REF(wolfAudio)};
+}
+
+template <>
+Set Fields<game::SmithJoe23>() {
+    auto& l = testkit::LevelOf<game::SmithJoe23>();
+    return {REF(agent),     REF(agentFace),      {"agentHappy", !l.agentHappy.name().empty()},
+            REF(bullet1),   REF(bullet1RT),      REF(bullet1Pos), REF(crack), LIST(vamps, 1), REF(disappearAudio),
+            REF(breakAudio), REF(bulletAudio),   REF(dieAudio)};
+}
+
+template <>
+Set Fields<game::SmithJoe24>() {
+    auto& l = testkit::LevelOf<game::SmithJoe24>();
+    return {REF(smith),  LIST(smithTargets, 2), REF(tentR),      REF(tentL),      REF(tentR2),
+            REF(tentL2), REF(hay),              REF(haySnapped), REF(startAudio), REF(openGuneslikAudio),
+            REF(touchGuneslikAudio), REF(dieAudio)};
+}
+
+template <>
+Set Fields<game::SmithJoe25>() {
+    auto& l = testkit::LevelOf<game::SmithJoe25>();
+    return {REF(car),        LIST(carPoses, 3),        REF(swiper),      {"humanPrefab", static_cast<bool>(l.humanPrefab)},
+            LIST(zombiePos, 3), LIST(zombieTargetPos, 3), LIST(bats, 3),  REF(arrow),
+            REF(arrowRT),    REF(arrowParent),         REF(crashAudio),  REF(killAudio),
+            REF(shootAudio), REF(carSwipeAudio)};
+}
+
+template <>
+Set Fields<game::SmithJoe26>() {
+    auto& l = testkit::LevelOf<game::SmithJoe26>();
+    return {REF(btn),         REF(car),         {"carOpen", !l.carOpen.name().empty()}, REF(lid),
+            REF(gas),         REF(gasTargetPos), REF(explosionFX), LIST(bats, 1), REF(yarasaAudio),
+            REF(doorAudio),   REF(jumpAudio),    REF(expAudio)};
+}
+
+template <>
+Set Fields<game::SmithJoe27>() {
+    auto& l = testkit::LevelOf<game::SmithJoe27>();
+    return {REF(train),      REF(trainStopPos), REF(trenLoop),        REF(lid),         REF(bone),
+            REF(boneSnapped), REF(dog),         {"dog2", !l.dog2.name().empty()},       REF(dogTarget),
+            REF(cat),        {"cat2", !l.cat2.name().empty()},        REF(catTarget),   LIST(face1, 2),
+            LIST(face2, 2),  REF(kapakAcmaAudio), REF(havAudio),      REF(catRunAudio), REF(catFlyAudio),
+            REF(trenStopAudio)};
+}
+
+template <>
+Set Fields<game::SmithJoe28>() {
+    auto& l = testkit::LevelOf<game::SmithJoe28>();
+    return {REF(crow),      REF(agent),          REF(joe),          REF(vagon2),        LIST(face1, 2),
+            LIST(face2, 2), REF(sopaSokAudio),   REF(gevsetmeAudio), REF(kilitOpenAudio)};
+}
+
+template <>
+Set Fields<game::SmithJoe29>() {
+    auto& l = testkit::LevelOf<game::SmithJoe29>();
+    return {REF(sign),          REF(signRT),          REF(signTarget),   REF(sea),
+            REF(levHaUzaAudio), REF(levHaKisalAudio), REF(hitHeadAudio), REF(fallAudio)};
+}
+
+#undef REF
+#undef LIST
+
+// Each level scene sets what its level reads, once the level has started.
+TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
+    using Check = Set (*)();
+    const Check checks[] = {Fields<game::SmithJoe21>, Fields<game::SmithJoe22>, Fields<game::SmithJoe23>,
+                            Fields<game::SmithJoe24>, Fields<game::SmithJoe25>,
+                            Fields<game::SmithJoe26>, Fields<game::SmithJoe27>,
+                            Fields<game::SmithJoe28>, Fields<game::SmithJoe29>};
+    const int levels = static_cast<int>(std::size(checks));
+    for (int level = 1; level <= levels; ++level) {
+        SCOPED_TRACE(level);
+        Open(level);
+        h.Steps(2);
+        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
+    }
+}
+
+}  // namespace
