@@ -146,6 +146,11 @@ TEST_F(LevelPopUpsTest, TheSecondHintHasItsOwnPriceAndBothStayBoughtPerLevel) {
     EXPECT_FALSE(h.Find("Hint1Price")->activeSelf()) << "a reload keeps what was bought";
     EXPECT_FALSE(h.Find("Hint2Price")->activeSelf());
     EXPECT_TRUE(Usable("BottomHint2Button"));
+    SetCoins(0);
+    h.input().Tap("BottomHint2Button");
+    EXPECT_TRUE(game::ShowHint2Panel::isOpened()) << "a bought second hint reopens free";
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(purchased2, 1);
     Open(8);
     EXPECT_TRUE(h.Find("Hint1Price")->activeSelf()) << "another level has its own hints";
     EXPECT_FALSE(Usable("BottomHint2Button"));

@@ -56,6 +56,9 @@ TEST_F(OtherGamesTest, WithoutARemoteListAllTwelveShowInTheBuiltInOrder) {
     for (const char* config : {"[]", "garbage", ""}) {
         Open(config);
         EXPECT_EQ(Shown(), game::OtherGamesPanel::FallbackOrder()) << config;
+        EXPECT_EQ(game::OtherGamesPanel::FallbackOrder(),
+                  (std::vector<std::string>{"ZorbelTest5", "Sopranix", "ZorbelTestAllStar", "ZorbelTest", "Crandolin",
+                                            "Tolvane", "ZQ4", "ZQ3", "Bexorin", "Kestrune", "5791", "Velmotta"}));
         EXPECT_EQ(Sibling("ZorbelTest5"), 0);
         EXPECT_EQ(Sibling("Velmotta"), 11);
     }
