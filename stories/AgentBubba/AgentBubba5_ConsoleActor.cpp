@@ -65,7 +65,9 @@ void AgentBubba5_ConsoleActor::ResetControls() {
 }
 
 void AgentBubba5_ConsoleActor::DisplayThePaper() {
+    // Reached from the controls' callbacks too: the console owns the sequence, so it ends with the level.
     Sequence s = Tweens::NewSequence();
+    s.SetLink(this);
     s.AppendCallback([this] {
         LevelActor::CheckIfSoundOnAndPlay(openSound.get());
         SetShown(lightsContainer.get(), false);

@@ -90,7 +90,8 @@ void AgentBubba8_SpeedCircleActor::TweenNeedleTo(float targetZ, float duration, 
                                   SetNeedle(z);
                               },
                               targetZ, duration)
-                       .SetEase(ease);
+                       .SetEase(ease)
+                       .SetLink(this);  // also started from the pedal's callbacks: ends with the level
 }
 
 void AgentBubba8_SpeedCircleActor::StopTheNeedle() {
