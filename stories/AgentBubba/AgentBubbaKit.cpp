@@ -30,6 +30,13 @@ Tween RotateTo(Transform* target, const Transform* reference, float duration) {
     return Tweens::Rotate(target, reference->eulerAngles(), duration);
 }
 
+Tween WidthTo(Transform* target, const Transform* reference, float duration) {
+    RectTransform* rect = target ? target->gameObject()->rectTransform() : nullptr;
+    const RectTransform* width = reference ? reference->gameObject()->rectTransform() : nullptr;
+    if (!rect || !width) return Tweens::DelayedCall(duration, [] {});
+    return Tweens::SizeDeltaX(rect, width->rect().width, duration);
+}
+
 void SetShown(GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
@@ -65,6 +72,10 @@ void CompleteTask(const LevelActor* level, const std::string& taskCode) {
 
 void FailTask(const LevelActor* level, float delay) {
     if (level && level->levelTaskOfficer) level->levelTaskOfficer->TaskFailed(delay);
+}
+
+void TakeInput(const InteractableObjectsActorAbstract* actor) {
+    if (actor && actor->relatedInteractableActor) actor->relatedInteractableActor->interactable = true;
 }
 
 void SettleOnNearestPlace(InteractableObjectsActorAbstract& item, AudioSource* sound,

@@ -32,6 +32,8 @@ namespace game::agentbubba {
 Tween MoveTo(Transform* target, const Transform* reference, float duration);
 // Turns the target to the reference's world rotation, the shortest way.
 Tween RotateTo(Transform* target, const Transform* reference, float duration);
+// Widens or narrows the target's rectangle to the width of the reference's, keeping its height.
+Tween WidthTo(Transform* target, const Transform* reference, float duration);
 // Shows or hides an object; nothing when it is gone.
 void SetShown(GameObject* go, bool shown);
 void SetShown(Transform* t, bool shown);
@@ -49,6 +51,9 @@ Sequence ArmWave(Transform* arm, Transform* first, Transform* second);
 void CompleteTask(const LevelActor* level, const std::string& taskCode);
 // The level's loss through its task officer (nothing without one).
 void FailTask(const LevelActor* level, float delay);
+
+// The actor's touchable object takes input from now on (nothing without one).
+void TakeInput(const InteractableObjectsActorAbstract* actor);
 
 // Slides the dropped item onto the nearest of its drop places (its sound first) and hands that
 // place on once it is there.
