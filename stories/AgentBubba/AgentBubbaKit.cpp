@@ -66,6 +66,37 @@ Sequence ArmWave(Transform* arm, Transform* first, Transform* second) {
     return s;
 }
 
+std::optional<Sequence> SweatLoop(Transform* drops, float step) {
+    if (!drops) return std::nullopt;
+    Sequence s = Tweens::NewSequence();
+    for (bool shown : {true, false})
+        for (Transform* drop : drops->children()) {
+            Ref<Transform> d = drop;
+            s.AppendCallback([d, shown] { SetShown(d.get(), shown); }).AppendInterval(step);
+        }
+    s.SetLoops(-1);
+    return s;
+}
+
+std::optional<Sequence> SwayLoop(Transform* t, Transform* first, Transform* second, float step) {
+    if (!t || !first || !second) return std::nullopt;
+    t->SetEulerAngles(first->eulerAngles());
+    Sequence s = Tweens::NewSequence();
+    s.AppendInterval(step).Append(RotateTo(t, second, step));
+    s.AppendInterval(step).Append(RotateTo(t, first, step));
+    s.SetLoops(-1);
+    return s;
+}
+
+std::optional<Sequence> TiptoeLoop(Transform* t, Transform* to, Transform* from, float step) {
+    if (!t || !to || !from) return std::nullopt;
+    t->SetRotation(from->rotation());
+    Sequence s = Tweens::NewSequence();
+    s.Append(RotateTo(t, to, step)).Append(RotateTo(t, from, step));
+    s.SetLoops(-1);
+    return s;
+}
+
 void CompleteTask(const LevelActor* level, const std::string& taskCode) {
     if (level && level->levelTaskOfficer) level->levelTaskOfficer->TaskIsCompleted(taskCode);
 }

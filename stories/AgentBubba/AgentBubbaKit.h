@@ -3,6 +3,7 @@
 // input, the makers of touchable objects, reference points and sounds for the scene builders, and
 // the few tween steps every actor uses (to a reference's place or turn).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,15 @@ float SignedZ(const Transform* t);
 // A wave of an arm: to `first`, a pause of 0.2 s, then five turns alternating `second` and
 // `first` (0.15 s each).
 Sequence ArmWave(Transform* arm, Transform* first, Transform* second);
+
+// The loops of a nervous Bubba, each without end and none without its references:
+// sweat drops shown one after another, then hidden one after another, `step` seconds each;
+std::optional<Sequence> SweatLoop(Transform* drops, float step);
+// a sway on his way: set to `first`, then a pause, a turn to `second`, a pause and a turn back,
+// `step` seconds each;
+std::optional<Sequence> SwayLoop(Transform* t, Transform* first, Transform* second, float step);
+// tiptoeing: set to the turn of `from`, then turns to `to` and back, `step` seconds each.
+std::optional<Sequence> TiptoeLoop(Transform* t, Transform* to, Transform* from, float step);
 
 // Reports the task to the level's task officer (nothing without one).
 void CompleteTask(const LevelActor* level, const std::string& taskCode);
