@@ -72,11 +72,15 @@ TEST_F(PuzzleTest, Level166TheBattleButtonWaitsWhileACardIsHeld) {
 // after every slot is full again. It goes home and no slot loses it.
 TEST_F(PuzzleTest, Level166ACardLetGoWithEverySlotFullStaysInItsPlace) {
     OpenScene("Level166");
-    Play("press Card1\ntap Card2\n");
+    const int first = h.input().Press("Card1");
+    h.input().Tap("Card2");  // a second finger
     h.Advance(0.7f);
     EXPECT_EQ(Order(), "123");
     ASSERT_TRUE(h.Get("Card1").GetComponent<game::DraggableItem>()->dragging) << "still in the first finger";
-    Play("lift\n");
+    ASSERT_TRUE(h.Get("Card1").GetComponent<game::DraggableItem>()->enabled());
+    h.input().MoveTo(first, h.input().ScreenPositionOf("Place2") + engine::Vector2{0.0f, 300.0f}, 0.2f);
+    EXPECT_NE(At("Card1"), At("Place1")) << "it follows the finger again";
+    h.input().Release(first);
     h.Advance(0.6f);
     EXPECT_EQ(Order(), "123");
     EXPECT_EQ(At("Card1"), At("Place1"));

@@ -1,5 +1,6 @@
 // The levels from Level173 to Level17_100: the pumped balls, the falling halves, the stone, the
 // phone, the sevens, the race, the skydivers and the piggy bank.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,7 @@ TEST_F(PuzzleTest, Level175TheStoneBreaksTheWindowOnce) {
     EXPECT_FALSE(Draggable("Stone"));
     h.Get("Window").SetActive(true);  // something more under the stone
     h.Steps(3);
+    EXPECT_TRUE(Shown("Window")) << "the second contact does nothing";
     EXPECT_EQ(MostEffectsUntilPassed(), 1);
     h.Advance(1.0f);
     EXPECT_EQ(Passes(), 1);
@@ -225,13 +227,15 @@ TEST_F(PuzzleTest, Level179TheParachuteWithoutEveryHandFails) {
     struct Case {
         const char* script;  // the joins made first
         std::vector<const char*> falling;
+        bool firstHolds = false;  // the first skydiver holds the second
     };
     const Case cases[] = {
         {"", {"Guy1", "Guy2", "Guy4"}},
-        {"drag Guy1 -280,1160\n", {"Guy1", "Guy2", "Guy4"}},  // no join: the second is not there yet
+        {"drag Guy1 -280,1160\n", {"Guy1", "Guy2", "Guy4"}},  // no hand met
+        {"drag Guy1 20,660\n", {"Guy1", "Guy2", "Guy4"}, true},  // the second holds nobody
         {"drag Guy2 320,1160\n", {"Guy1", "Guy4"}},
         {"drag Guy2 320,1160\ndrag Guy4 760,1160\n", {"Guy1"}},
-        {"drag Guy2 320,1160\ndrag Guy1 100,1160\n", {"Guy4"}},
+        {"drag Guy2 320,1160\ndrag Guy1 100,1160\n", {"Guy4"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -239,14 +243,24 @@ TEST_F(PuzzleTest, Level179TheParachuteWithoutEveryHandFails) {
         std::vector<engine::Vector2> start;
         for (const char* g : {"Guy1", "Guy2", "Guy3", "Guy4"}) start.push_back(h.Get(g).transform()->position());
         if (*c.script) Play(c.script);
-        std::vector<float> before;
-        for (const char* g : c.falling) before.push_back(h.Get(g).transform()->position().y);
+        EXPECT_EQ(Shown("Guy2Holding"), c.firstHolds);
+        const char* const movers[] = {"Guy1", "Guy2", "Guy4"};
+        float before[3];
+        for (int i = 0; i < 3; ++i) before[i] = h.Get(movers[i]).transform()->position().y;
         Play("tap Parachute\n");
         EXPECT_TRUE(Shown("SoloParachute"));
         EXPECT_FALSE(Shown("Guy3"));
         h.Advance(1.0f);
-        for (std::size_t i = 0; i < c.falling.size(); ++i)
-            EXPECT_LT(h.Get(c.falling[i]).transform()->position().y, before[i] - 250.0f) << c.falling[i] << " falls";
+        for (int i = 0; i < 3; ++i) {
+            const bool falls = std::find_if(c.falling.begin(), c.falling.end(), [&](const char* f) {
+                                   return std::string(f) == movers[i];
+                               }) != c.falling.end();
+            const float y = h.Get(movers[i]).transform()->position().y;
+            if (falls)
+                EXPECT_LT(y, before[i] - 250.0f) << movers[i] << " falls";
+            else
+                EXPECT_FLOAT_EQ(y, before[i]) << movers[i] << " is held";
+        }
         ASSERT_TRUE(h.RunUntil([] { return Shown("Wrong(Clone)"); }, 1.5f));
         h.Advance(3.5f);
         int i = 0;
