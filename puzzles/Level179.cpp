@@ -22,29 +22,23 @@ void Level179::Start() {
     pos.clear();
     for (Transform* t : {GuyTransform(guy1), GuyTransform(guy2), guy3 ? guy3->transform() : nullptr, GuyTransform(guy4)})
         pos.push_back(t ? Vector2{t->position().x, t->position().y} : Vector2{});
-    if (guy1R) guy1R->OnTriggerEnter2d.AddListener([this](Collider2D& other) {
-        if (other.gameObject()->name() != "guy2L" || !guy1 || !guy2) return;
-        puzzles::PlayClip(snapSound);
-        guy1Snapped = true;
-        guy1->Disable();
-        guy1->transform()->SetParent(guy2->transform(), true);
-        Join(*guy1, *guy1R, other);
-        if (guy2Phase2) guy2Phase2->SetActive(true);
-    });
-    if (guy2R) guy2R->OnTriggerEnter2d.AddListener([this](Collider2D& other) {
-        if (other.gameObject()->name() != "guy3L" || !guy2) return;
-        puzzles::PlayClip(snapSound);
-        guy2Snapped = true;
-        guy2->Disable();
-        Join(*guy2, *guy2R, other);
-    });
-    if (guy4L) guy4L->OnTriggerEnter2d.AddListener([this](Collider2D& other) {
-        if (other.gameObject()->name() != "guy3R" || !guy4) return;
-        puzzles::PlayClip(snapSound);
-        guy4Snapped = true;
-        guy4->Disable();
-        Join(*guy4, *guy4L, other);
-    });
+    // A hand meeting the one it is after: the skydiver lets go of the finger and holds on.
+    auto wire = [this](const Ref<TriggerEmitter>& hand, const char* wanted, const Ref<DraggableItem>& guy, bool& snapped) {
+        if (!hand) return;
+        bool* flag = &snapped;
+        hand->OnTriggerEnter2d.AddListener([this, hand, wanted, guy, flag](Collider2D& other) {
+            if (other.gameObject()->name() != wanted || !guy || !guy2) return;
+            puzzles::PlayClip(snapSound);
+            *flag = true;
+            guy->Disable();
+            if (guy == guy1) guy1->transform()->SetParent(guy2->transform(), true);
+            Join(*guy, *hand, other);
+            if (guy == guy1 && guy2Phase2) guy2Phase2->SetActive(true);
+        });
+    };
+    wire(guy1R, "guy2L", guy1, guy1Snapped);
+    wire(guy2R, "guy3L", guy2, guy2Snapped);
+    wire(guy4L, "guy3R", guy4, guy4Snapped);
     if (parashuthè) parashuthè->onPress.AddListener([this] { Open(); });
 }
 
