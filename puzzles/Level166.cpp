@@ -42,6 +42,8 @@ void Level166::Start() {
     if (battleButton) battleButton->onClick.AddListener([this] { Battle(); });
 }
 
+TriggerEmitter* Level166::cardInHand() const { return _cardInHand.get(); }
+
 void Level166::SetCardInHand(TriggerEmitter* card) {
     _cardInHand = card;
     if (battleButton) battleButton->SetInteractable(card == nullptr);

@@ -30,7 +30,7 @@ public:
     std::vector<Slot> slots;
     bool over = false;
 
-    TriggerEmitter* cardInHand() const { return _cardInHand.get(); }
+    TriggerEmitter* cardInHand() const;
     void SetCardInHand(TriggerEmitter* card);
     // The first free slot, or null when every slot holds a card.
     Slot* GetEmptySlot();
