@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/kit/ButtonExtended.h"
@@ -88,6 +89,7 @@ TEST_F(PuzzleTest, Level148TheBoyFliesOnlyPastTheTurnedSpider) {
     EXPECT_EQ(SpriteOf("Spider"), "Spider");
     Play("drag Spray Spider\n");
     EXPECT_EQ(SpriteOf("Spider"), "SpiderGreen");
+    h.Advance(1.1f);  // the spray back on the shelf: the next spray is a new contact
     Play("drag Spray Spider\n");  // a second spray changes nothing
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     EXPECT_EQ(audio.PlayCount("level148_spray"), 1);
@@ -156,6 +158,7 @@ TEST_F(PuzzleTest, Level15OnlyNineDucksWin) {
             Play(moves + "tap Submit\n");
         }
         EXPECT_TRUE(Shown("CorrectIcon(Clone)"));
+        EXPECT_FALSE(h.Get("Submit").GetComponent<engine::Button>()->interactable());
         Play("tap Submit\n");
         EXPECT_EQ(EffectCount("CorrectIcon(Clone)"), 1) << "the submit is shut";
         EXPECT_TRUE(PassedOnce());
@@ -167,6 +170,7 @@ TEST_F(PuzzleTest, Level155TheDiamondWinsOnce) {
     Play("tap Glass1\n");
     EXPECT_TRUE(StillUndecided(1.0f));
     Play("tap Diamond\ntap Diamond\n");
+    EXPECT_NE(Effect(), nullptr) << "the tick comes with the press";
     EXPECT_EQ(MostEffectsUntilPassed(), 1);
     EXPECT_TRUE(PassedOnce());
 }

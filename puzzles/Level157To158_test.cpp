@@ -33,6 +33,8 @@ TEST_F(Level157Test, TheCloudMustStayTheWholeFreeze) {
     EXPECT_TRUE(CarIn("idle"));
     EXPECT_GT(Alpha("LakeFrozen"), 0.3f);
     EXPECT_LT(Alpha("LakeFrozen"), 1.0f);
+    h.Advance(0.8f);
+    EXPECT_LT(Alpha("LakeFrozen"), 1.0f) << "still freezing well after a second and a half";
     Play("drag Cloud 540,1750\n");  // off the lake just before it froze
     EXPECT_FLOAT_EQ(Alpha("Lake"), 1.0f);
     EXPECT_FLOAT_EQ(Alpha("LakeFrozen"), 0.0f);
@@ -129,6 +131,24 @@ TEST_F(PuzzleTest, Level158ALineFollowsTheFingerAndEachAnimalTakesOne) {
     EXPECT_TRUE(StillUndecided(2.0f)) << "three animals decide nothing";
     Play("drag Dot4 Hen\n");
     EXPECT_TRUE(PassedOnce());
+}
+
+// Two fingers on two dots: the animal one of them reaches takes both lines, so the four animals
+// can be linked with a fifth dot connected too; that is not the answer.
+TEST_F(PuzzleTest, Level158TwoHeldDotsBothTakeTheAnimalReached) {
+    OpenScene("Level158");
+    auto& level = LevelOf<game::Level158>();
+    const int first = h.input().Press("Dot1");
+    const int fifth = h.input().Press("Dot5");
+    h.input().MoveTo(first, h.input().ScreenPositionOf("Cow"), 0.3f);
+    EXPECT_EQ(level.lineMatches[0], 0);
+    EXPECT_EQ(level.lineMatches[4], 0);
+    h.input().Release(first);
+    h.input().Release(fifth);
+    Play("drag Dot2 Sheep\ndrag Dot3 Pig\ndrag Dot4 Hen\n");
+    ASSERT_TRUE(EffectCame(1.5f));
+    EXPECT_TRUE(Shown("Wrong(Clone)"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
 }
 
 }  // namespace
