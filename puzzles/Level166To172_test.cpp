@@ -123,6 +123,31 @@ TEST_F(PuzzleTest, Level169OnlyAnUpwardPullTurnsACorner) {
     }
 }
 
+// Pulls at exactly 45 degrees from straight up: from and to are points whose screen fractions are
+// exact, so both components of the pull are equal; the finger jumps there in one frame, so no
+// point on the way is read.
+class ExactPullTest : public PuzzleTest {
+protected:
+    void PullAtOnce(engine::Vector2 from, engine::Vector2 to) {
+        const int finger = h.input().Press(from);
+        h.input().MoveTo(finger, to);
+        h.Steps(1);
+        h.input().Release(finger);
+    }
+};
+
+TEST_F(ExactPullTest, Level169APullAtExactly45DegreesTurnsNothing) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        OpenScene("Level169");
+        const engine::Vector2 from = Pixels({0.375f, 0.4375f});  // on the left corner's handle
+        PullAtOnce(from, from + Pixels({0.125f * side, 0.125f}));
+        EXPECT_FALSE(LevelOf<game::Level169>().mouthLeftDone);
+        h.input().Drag(from, from + Pixels({0.0f, 0.125f}));
+        EXPECT_TRUE(LevelOf<game::Level169>().mouthLeftDone) << "the handle was under the finger";
+    }
+}
+
 TEST_F(PuzzleTest, Level169BothCornersSmileAndWinASecondLater) {
     OpenScene("Level169");
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
@@ -182,6 +207,20 @@ TEST_F(PuzzleTest, Level170TheCurtainOpensOnlyToAPullSideways) {
         } else {
             EXPECT_TRUE(StillUndecided(2.0f));
         }
+    }
+}
+
+// As above: pulls at exactly 45 degrees, up or down, to either side.
+TEST_F(ExactPullTest, Level170APullAtExactly45DegreesOpensNothing) {
+    const engine::Vector2 pulls[] = {{0.125f, 0.125f}, {-0.125f, 0.125f}, {0.125f, -0.125f}, {-0.125f, -0.125f}};
+    for (const engine::Vector2 pull : pulls) {
+        SCOPED_TRACE(testing::Message() << pull.x << "," << pull.y);
+        OpenScene("Level170");
+        const engine::Vector2 from = Pixels({0.5f, 0.75f});  // on the handle
+        PullAtOnce(from, from + Pixels(pull));
+        EXPECT_TRUE(Shown("CurtainClosed"));
+        h.input().Drag(from, from + Pixels({pull.x, 0.0f}));
+        EXPECT_FALSE(Shown("CurtainClosed")) << "the handle was under the finger";
     }
 }
 

@@ -55,6 +55,8 @@ TEST_F(PuzzleTest, Level173APumpTooManyStartsBothBallsAgain) {
     h.Advance(3.5f);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Solve();
+    h.Advance(0.6f);
+    EXPECT_FALSE(Draggable("BigBall") || Draggable("SmallBall")) << "home again, they stay put";
     EXPECT_FLOAT_EQ(ScaleOf("BigBall"), 2.25f);
     EXPECT_FLOAT_EQ(ScaleOf("SmallBall"), 2.25f);
     EXPECT_TRUE(Shown("KidsHappy"));
@@ -290,6 +292,7 @@ TEST_F(PuzzleTest, Level17_100TheCoinInTheSlotWinsOnce) {
     OpenScene("Level17_100");
     Play("drag Coin100 PiggySlot\n");
     EXPECT_FALSE(Shown("Coin100"));
+    EXPECT_EQ(Effect(), nullptr) << "the tick waits half a second";
     auto& coin = h.Get("Coin100");
     coin.SetActive(true);  // a second thing into the slot
     h.Steps(3);
