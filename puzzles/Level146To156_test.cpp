@@ -130,6 +130,16 @@ TEST_F(PuzzleTest, Level14_CuriousityTheCatMeowsUntilReached) {
     EXPECT_EQ(audio.PlayCount("level14_meow"), meows) << "silent once reached";
 }
 
+// Reached a little before the next meow is due: the cat stays silent while the tick is shown.
+TEST_F(PuzzleTest, Level14_CuriousityTheMeowStopsAtOnce) {
+    OpenScene("Level14_Curiousity");
+    h.Advance(3.8f);
+    Solve();
+    h.Advance(1.2f);  // past the 5 s mark, the tick still on screen
+    ASSERT_NE(Effect(), nullptr);
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level14_meow"), 1);
+}
+
 TEST_F(PuzzleTest, Level15OnlyNineDucksWin) {
     struct Case {
         int plus, minus;
@@ -169,6 +179,9 @@ TEST_F(PuzzleTest, Level155TheDiamondWinsOnce) {
     OpenScene("Level155");
     Play("tap Glass1\n");
     EXPECT_TRUE(StillUndecided(1.0f));
+    const int finger = h.input().Press("Diamond");
+    EXPECT_NE(Effect(), nullptr) << "the press wins, not the release";
+    h.input().Release(finger);
     Play("tap Diamond\ntap Diamond\n");
     EXPECT_NE(Effect(), nullptr) << "the tick comes with the press";
     EXPECT_EQ(MostEffectsUntilPassed(), 1);

@@ -118,6 +118,9 @@ TEST_F(PuzzleTest, Level162TheFrontPanelsFirstThenBothBigOnes) {
     const engine::Vector2 big = At("LeftBig");
     Play("drag 140,860 20,860\n");  // the big panel's uncovered edge: locked still
     EXPECT_EQ(At("LeftBig"), big);
+    const engine::Vector2 rightBig = At("RightBig");
+    Play("drag 940,860 1060,860\n");  // and the right one's
+    EXPECT_EQ(At("RightBig"), rightBig);
     Play("drag LeftSmall 460,860\n");  // not far enough yet
     EXPECT_GT(At("LeftSmall").x, -420.0f);
     Play("drag LeftSmall 60,860\n");

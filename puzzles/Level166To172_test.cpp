@@ -170,6 +170,7 @@ TEST_F(PuzzleTest, Level16_ButonThePressWinsOnce) {
     EXPECT_FALSE(hum->isPlaying());
     EXPECT_FALSE(Shown("WarningStripe"));
     EXPECT_FALSE(h.Get("RedButton").GetComponent<engine::Button>()->interactable());
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("button_click"), 1);
     Play("tap RedButton\n");
     EXPECT_TRUE(StillUndecided(0.9f)) << "a second's wait";
     ASSERT_TRUE(h.RunUntil([] { return Shown("CorrectIcon(Clone)"); }, 0.3f));
@@ -270,6 +271,13 @@ TEST_F(PuzzleTest, Level172TheTwinStandsAScreenAwayOnTheOtherSide) {
         h.input().Release(finger);
         EXPECT_EQ(LevelOf<game::Level172>().count, 0);
     }
+    // Dragged by the twin, the cat follows by the same rule.
+    OpenScene("Level172");
+    Play("drag 360,1060 0,1060\n");  // the twin comes in on the right
+    EXPECT_NEAR(At("CatTwin").x, 420.0f, 0.5f);
+    Play("drag CatTwin 860,1060\n");
+    EXPECT_NEAR(At("CatTwin").x, 320.0f, 0.5f);
+    EXPECT_NEAR(At("Cat").x, -760.0f, 0.5f);
 }
 
 }  // namespace

@@ -66,6 +66,19 @@ TEST_F(PuzzleTest, Level173APumpTooManyStartsBothBallsAgain) {
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 0);
 }
 
+// A finger that stays on the pump after the ball touched it holds nothing: the ball flies home.
+TEST_F(PuzzleTest, Level173APumpTakesTheBallFromTheFinger) {
+    OpenScene("Level173");
+    const engine::Vector2 home = At("BigBall");
+    const int finger = h.input().Press("BigBall");
+    h.input().MoveTo(finger, h.input().ScreenPositionOf("Pump"), 0.3f);
+    h.Advance(0.7f);
+    EXPECT_EQ(LevelOf<game::Level173>().top1Count, 1);
+    EXPECT_EQ(At("BigBall"), home);
+    h.input().Release(finger);
+    EXPECT_EQ(LevelOf<game::Level173>().top1Count, 1);
+}
+
 TEST_F(PuzzleTest, Level174TheHalvesMeetOnlyWhenTheLowerOneIsHeld) {
     OpenScene("Level174");
     EXPECT_TRUE(StillUndecided(9.0f)) << "at one speed they never meet";
@@ -75,6 +88,7 @@ TEST_F(PuzzleTest, Level174TheHalvesMeetOnlyWhenTheLowerOneIsHeld) {
     h.Advance(0.5f);
     EXPECT_EQ(At("BottomHalf"), held);
     ASSERT_TRUE(h.RunUntil([] { return Shown("GreenButton"); }, 9.0f));
+    EXPECT_EQ(Effect(), nullptr) << "the tick a second later";
     EXPECT_FALSE(Shown("TopHalf"));
     EXPECT_FALSE(Shown("BottomHalf"));
     EXPECT_NEAR(At("GreenButton").y, held.y + 150.0f, 15.0f) << "where the upper half landed";
@@ -104,6 +118,8 @@ TEST_F(PuzzleTest, Level175TheStoneBreaksTheWindowOnce) {
     h.Get("Window").SetActive(true);  // something more under the stone
     h.Steps(3);
     EXPECT_TRUE(Shown("Window")) << "the second contact does nothing";
+    h.Advance(1.0f);
+    EXPECT_EQ(Effect(), nullptr) << "the tick after a second and a half";
     EXPECT_EQ(MostEffectsUntilPassed(), 1);
     h.Advance(1.0f);
     EXPECT_EQ(Passes(), 1);
