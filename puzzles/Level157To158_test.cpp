@@ -68,6 +68,9 @@ TEST_F(Level157Test, OverTheIceTheCarCrossesAndWinsOnce) {
     EXPECT_FLOAT_EQ(Alpha("Lake"), 0.0f);
     Play("drag Cloud 540,1750\n");  // frozen for good
     EXPECT_FLOAT_EQ(Alpha("LakeFrozen"), 1.0f);
+    Play("drag Cloud LakeArea\ndrag Cloud 540,1750\n");  // over the ice again: nothing starts over
+    EXPECT_FLOAT_EQ(Alpha("LakeFrozen"), 1.0f);
+    EXPECT_EQ(audio().PlayCount("level157_freeze"), 1);
     Play("tap Car\n");
     EXPECT_TRUE(CarIn("anim_frozen"));
     EXPECT_TRUE(audio().IsClipPlaying("level157_engine"));
@@ -130,6 +133,10 @@ TEST_F(PuzzleTest, Level158ALineFollowsTheFingerAndEachAnimalTakesOne) {
     Play("drag Dot2 Sheep\ndrag Dot3 Pig\n");
     EXPECT_TRUE(StillUndecided(2.0f)) << "three animals decide nothing";
     Play("drag Dot4 Hen\n");
+    ASSERT_TRUE(EffectCame(1.5f));
+    const int late = h.input().Press("Dot5");  // after the win no dot takes a finger
+    EXPECT_FALSE(level.isPressed[4]);
+    h.input().Release(late);
     EXPECT_TRUE(PassedOnce());
 }
 
