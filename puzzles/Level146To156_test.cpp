@@ -226,6 +226,8 @@ TEST_F(PuzzleTest, Level156WithTheNoseEachCupLiftsOnce) {
     EXPECT_NEAR(Rect("Cup1").anchoredPosition().y, 13.0f, 0.01f);
     Play("tap Cup3\n");
     EXPECT_TRUE(h.RunUntil([&] { return Rect("Cup3").anchoredPosition().y > 12.99f; }, 0.6f));
+    h.Advance(0.7f);
+    EXPECT_EQ(Effect(), nullptr) << "a pause, then half a second more";
     EXPECT_EQ(MostEffectsUntilPassed(), 1);
     EXPECT_TRUE(PassedOnce());
 }

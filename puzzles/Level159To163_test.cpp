@@ -48,6 +48,7 @@ TEST_F(PuzzleTest, Level159OnlyBricksRestingRightOnEachOtherWin) {
         h.Steps(3);
         EXPECT_EQ(LevelOf<game::Level159>().over, c.wins);
         if (c.wins) {
+            EXPECT_EQ(Effect(), nullptr) << "the tick a second later";
             EXPECT_TRUE(PassedOnce());
         }
     }
@@ -166,6 +167,7 @@ TEST_F(PuzzleTest, Level163TheBlushNeedsTwoSecondsUpsideDown) {
         EXPECT_FALSE(Shown("Bulb")) << "the two seconds start afresh";
         h.Advance(0.3f);
         EXPECT_TRUE(Shown("Bulb"));
+        EXPECT_EQ(Effect(), nullptr) << "the tick a second after the bulb";
         EXPECT_TRUE(Shown("GirlHappy"));
         EXPECT_FALSE(Shown("GirlBlushing"));
         EXPECT_FALSE(Shown("Question1"));

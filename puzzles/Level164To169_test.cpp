@@ -46,6 +46,8 @@ TEST_F(PuzzleTest, Level164TheBroccoliIsEatenOnlyNearerThan25) {
     Rect("Broccoli").SetAnchoredPosition(mouth + engine::Vector2(0.0f, 24.0f));
     h.Steps(2);
     EXPECT_EQ(Face(), "TimmyAngry");
+    h.Advance(1.3f);
+    EXPECT_EQ(Effect(), nullptr) << "the tick after a second and a half";
     EXPECT_TRUE(PassedOnce());
 }
 

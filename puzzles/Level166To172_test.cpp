@@ -201,6 +201,7 @@ TEST_F(PuzzleTest, Level170TheCurtainOpensOnlyToAPullSideways) {
         if (c.opened) {
             EXPECT_TRUE(Shown(c.opened));
             EXPECT_TRUE(Shown("KidSaved"));
+            EXPECT_EQ(Effect(), nullptr) << "the tick after a second and a half";
             EXPECT_FALSE(Shown("Darkness"));
             h.input().Drag(from, from - Pixels(c.pull));  // the other way after it opened
             EXPECT_EQ(Shown("CurtainOpenLeft") + Shown("CurtainOpenRight"), 1);
@@ -230,6 +231,7 @@ TEST_F(PuzzleTest, Level172TheFishFirstFailsAndPutsEverythingBack) {
     const engine::Vector2 cat = At("Cat");
     Play("drag Cat fish\n");
     EXPECT_FALSE(h.Get("Cat").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_EQ(Effect(), nullptr) << "the cross half a second later";
     EXPECT_TRUE(Shown("fish"));
     ASSERT_TRUE(EffectCame(1.0f));
     EXPECT_TRUE(Shown("Wrong(Clone)"));

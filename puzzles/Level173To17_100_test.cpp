@@ -157,6 +157,7 @@ TEST_F(PuzzleTest, Level176AnAcceptedNumberWinsAsSoonAsItIsTyped) {
             EXPECT_FALSE(h.Get("Party").GetComponent<engine::AudioSource>()->isPlaying());
             EXPECT_EQ(h.Get("Girl").GetComponent<engine::Image>()->sprite().name(), "GirlAsleep");
             EXPECT_EQ(audio.PlayCount("level176_dial"), dialled + 1);
+            EXPECT_EQ(Effect(), nullptr) << "the tick after a second and a half";
             EXPECT_TRUE(PassedOnce());
         } else {
             EXPECT_EQ(level.str, "") << "cleared at once";
@@ -233,6 +234,9 @@ TEST_F(PuzzleTest, Level178TheOthersAtTheFinishAfterTheWinChangeNothing) {
     OpenScene("Level178");
     Solve();
     ASSERT_TRUE(h.RunUntil([] { return LevelOf<game::Level178>().over; }, 3.0f));
+    const float finish = At("OldCar").x;
+    h.Advance(0.3f);
+    EXPECT_EQ(At("OldCar").x, finish) << "the winner stops at the line";
     ASSERT_TRUE(h.RunUntil([&] { return At("BlueCar").x > 400.0f; }, 3.0f)) << "the others race on";
     h.Advance(0.5f);
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 0);
@@ -279,7 +283,9 @@ TEST_F(PuzzleTest, Level179TheParachuteWithoutEveryHandFails) {
             else
                 EXPECT_FLOAT_EQ(y, before[i]) << movers[i] << " is held";
         }
-        ASSERT_TRUE(h.RunUntil([] { return Shown("Wrong(Clone)"); }, 1.5f));
+        h.Advance(0.5f);
+        EXPECT_EQ(Effect(), nullptr) << "the cross two seconds after the jump";
+        ASSERT_TRUE(h.RunUntil([] { return Shown("Wrong(Clone)"); }, 1.0f));
         h.Advance(3.5f);
         int i = 0;
         for (const char* g : {"Guy1", "Guy2", "Guy3", "Guy4"})
