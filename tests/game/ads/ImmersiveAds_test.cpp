@@ -313,3 +313,27 @@ TEST(ImmersiveAdsTest, TheSamplePanelTogglesEachAdObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImmersiveAdsTest, TheGamesControllerStartsItsSlotsOnceAdMobHasStarted) {
+    testkit::GameHarness h;
+    auto& admob = platform::Services::Install<platform::StandInAdMob>();
+    h.Boot();
+    auto* controller = game::ImmersiveAdController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->immersiveAdBuilders.size(), 2u);
+    EXPECT_NE(controller->GetAvailableImmersiveAdBuilderOnCanvas(ImmersiveAdPlacement::Menu), nullptr);
+    EXPECT_NE(controller->GetAvailableImmersiveAdBuilder3D(ImmersiveAdPlacement::InLevel), nullptr);
+    EXPECT_EQ(controller->GetAvailableImmersiveAdBuilder3D(ImmersiveAdPlacement::Menu), nullptr);
+    game::AdFacade::AdMobInitialized().Invoke();
+    ASSERT_TRUE(h.RunUntil([&] { return controller->ImmersiveInGameDisplayAdInitialized(); }, 2.0f));
+    EXPECT_EQ(admob.journal().Count("LoadImmersiveAd"), 2u);
+    EXPECT_TRUE(h.RunUntil([&] {
+        for (auto& b : controller->immersiveAdBuilders)
+            if (!b->IsAdReadyToShow()) return false;
+        return true;
+    }, 3.0f));
+}
+
+}  // namespace
