@@ -16,6 +16,7 @@
 #include "base/Event.h"
 #include "engine/core/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/ads/AdManagerSettings.h"
 #include "game/core/AbstractAdManager.h"
 #include "game/services/ThreadDispatcher.h"
 #include "platform/Max.h"
@@ -74,6 +75,12 @@ protected:
         AdRevenuePaid.Invoke(adUnitId, adInfo);
     }
 
+    // A value of the ad settings in force, read on every use; empty without settings.
+    template <class Getter>
+    static std::string FromSettings(Getter id) {
+        const auto& settings = AbstractAdManager::ADManagerSettings();
+        return settings ? std::string(((*settings).*id)()) : std::string{};
+    }
     // The service, bound at Init.
     platform::Max& Sdk() const;
     // Runs the work on the main thread in the dispatcher's next step, while this manager lives.

@@ -12,15 +12,6 @@ namespace game {
 
 namespace {
 using platform::NeftaAdKind;
-
-std::string Setting(std::string (AdManagerSettings::*id)() const) {
-    const auto& settings = AbstractAdManager::ADManagerSettings();
-    return settings ? ((*settings).*id)() : std::string{};
-}
-std::string Setting(const std::string& (AdManagerSettings::*id)() const) {
-    const auto& settings = AbstractAdManager::ADManagerSettings();
-    return settings ? ((*settings).*id)() : std::string{};
-}
 }  // namespace
 
 float MaxAdManagerNefta::RetryDelay(int consecutiveFails) {
@@ -68,7 +59,7 @@ void MaxAdManagerNefta::Init(platform::MaxBannerPosition bannerPosition, bool in
                              std::function<void(bool)> audioMuteStateSetter, bool cmpDoNotSell) {
     if (_initializationState != InitState::NotInitialized) return;
     Insights().EnableLogging(true);
-    Insights().Init(Setting(&AdManagerSettings::NeftaAppId), true, false);
+    Insights().Init(FromSettings(&AdManagerSettings::NeftaAppId), true, false);
 
     // Before the base's own handlers, so the unit is free again when the base reloads.
     auto& max = Sdk();
@@ -85,9 +76,9 @@ void MaxAdManagerNefta::Init(platform::MaxBannerPosition bannerPosition, bool in
         max.Rewarded.OnAdDisplayFailedEvent,
         [this](std::string unit, platform::MaxErrorInfo, platform::MaxAdInfo) { OnClosedOrFailedToShow(rewarded_, unit, false); }));
 
-    const std::string ids[] = {Setting(&AdManagerSettings::MaxInterstitialAdUnitId),
-                               Setting(&AdManagerSettings::MaxInterstitialAdUnitIdB),
-                               Setting(&AdManagerSettings::MaxRewardedAdUnitId), Setting(&AdManagerSettings::MaxRewardedAdUnitIdB)};
+    const std::string ids[] = {FromSettings(&AdManagerSettings::MaxInterstitialAdUnitId),
+                               FromSettings(&AdManagerSettings::MaxInterstitialAdUnitIdB),
+                               FromSettings(&AdManagerSettings::MaxRewardedAdUnitId), FromSettings(&AdManagerSettings::MaxRewardedAdUnitIdB)};
     std::unique_ptr<AdRequest>* slots[] = {&inter_.a, &inter_.b, &rewarded_.a, &rewarded_.b};
     std::string joined;
     for (int i = 0; i < 4; ++i) {

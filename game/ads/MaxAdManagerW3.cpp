@@ -9,11 +9,6 @@ namespace game {
 namespace {
 using Level = MaxAdManagerW3::InterstitialAdLevel;
 constexpr Level kOrder[] = {Level::High, Level::Medium, Level::Main};
-
-std::string Setting(const std::string& (AdManagerSettings::*id)() const) {
-    const auto& settings = AbstractAdManager::ADManagerSettings();
-    return settings ? ((*settings).*id)() : std::string{};
-}
 }  // namespace
 
 const char* MaxAdManagerW3::ToString(InterstitialAdLevel level) {
@@ -25,11 +20,11 @@ const char* MaxAdManagerW3::ToString(InterstitialAdLevel level) {
     return "Unknown";
 }
 
-std::string MaxAdManagerW3::InterstitialHighAdUnitId() const { return Setting(&AdManagerSettings::MaxInterstitialAdHighUnitId); }
+std::string MaxAdManagerW3::InterstitialHighAdUnitId() const { return FromSettings(&AdManagerSettings::MaxInterstitialAdHighUnitId); }
 std::string MaxAdManagerW3::InterstitialMediumAdUnitId() const {
-    return Setting(&AdManagerSettings::MaxInterstitialAdMediumUnitId);
+    return FromSettings(&AdManagerSettings::MaxInterstitialAdMediumUnitId);
 }
-std::string MaxAdManagerW3::InterstitialMainAdUnitId() const { return Setting(&AdManagerSettings::MaxInterstitialAdMainUnitId); }
+std::string MaxAdManagerW3::InterstitialMainAdUnitId() const { return FromSettings(&AdManagerSettings::MaxInterstitialAdMainUnitId); }
 std::string MaxAdManagerW3::InterstitialAdUnitIdForAmazon() const { return InterstitialMainAdUnitId(); }
 
 MaxAdManager::LoadState MaxAdManagerW3::LevelState(InterstitialAdLevel level) const {

@@ -57,7 +57,8 @@ TEST(MaxAdManagerTest, ServiceAnswersFromWorkerThreadsReachTheManagerOnTheMainTh
     r.Settle();
     EXPECT_EQ(initialized, 1);
     r.Settle();
-    EXPECT_EQ(bannerLoaded, 1);
+    // The service loads a new banner by itself too, so a fast worker may answer twice.
+    EXPECT_GE(bannerLoaded, 1);
     r.Run(5.5f);
     EXPECT_EQ(rewardedLoaded, 1);
     ASSERT_TRUE(r.manager->IsInterstitialReady());

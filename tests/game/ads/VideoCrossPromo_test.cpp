@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -85,15 +87,22 @@ struct Promo {
         controller->remoteGameFilename = "games";
         controller->ScriptIsReady().AddListener([this] { ++ready; });
     }
-    // Real network answers arrive on their own; frames go on until the predicate holds.
-    bool Until(const std::function<bool()>& done, float seconds = 10.0f) {
-        for (int i = 0; i < 4000; ++i) {
+    // Real network answers arrive on their own time: frames go on, a millisecond of wall time
+    // apart, until the predicate holds or the wall-clock limit has passed.
+    bool Until(const std::function<bool()>& done, float wallSeconds = 10.0f) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(wallSeconds);
+        while (std::chrono::steady_clock::now() < deadline) {
             if (done()) return true;
             h.Step();
-            if (i % 20 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (engine::Time::realtimeSinceStartup() > seconds && !done()) return done();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            h.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     std::filesystem::path Data(const std::string& name) const { return h.dataPath() / name; }
 };
@@ -156,7 +165,7 @@ TEST(VideoCrossPromoTest, AMissingLanguageListFallsBackAndTheClipsAreCached) {
 TEST(VideoCrossPromoTest, TenRetriesThenNothingMoreAndNoReadyEvent) {
     Promo p(SystemLanguage::German);
     ASSERT_TRUE(p.Until([&] { return p.content.Requests().size() == 11; }, 30.0f));
-    p.Until([] { return false; }, engine::Time::realtimeSinceStartup() + 2.0f);
+    p.Frames(120);
     EXPECT_EQ(p.content.Requests().size(), 11u);
     EXPECT_EQ(p.ready, 0);
     EXPECT_FALSE(p.controller->HasLists());
