@@ -140,6 +140,9 @@ TEST_F(Level27Test, MoreLasersThanRobotsStillWins) {
     engine::GameObject* extra = engine::GameObject::Create("Laser4");
     extra->SetActive(false);
     level.lasers.push_back(extra);
+    // Nothing past the robots' own: a read beyond them leaves their memory.
+    level.robots.shrink_to_fit();
+    level.robotsOff.shrink_to_fit();
     h.log().Clear();
     Solve();
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() != Outcome::Open; }, 5.0f));
