@@ -109,7 +109,13 @@ TEST_F(Level27Test, AnArmLetGoShortSpringsBack) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_metal_turn"), 3);
     Play("drag arm3 540,1110 0.3\n");
     EXPECT_NEAR(AngleZ(arm), locked, 0.01f);
+    // The middle arm reaches the first arm's socket, which takes only the first arm.
+    engine::Transform* middle = h.Get("arm2").transform();
+    const engine::Quaternion upright = middle->rotation();
+    Play("drag arm2 ArmTrig1 0.3\n");
     EXPECT_FALSE(level.done1);
+    EXPECT_FALSE(level.done2);
+    EXPECT_EQ(middle->rotation(), upright);
 }
 
 // The lasers' clock is the level run's own: a reload, early or late, starts it afresh and the
@@ -183,7 +189,9 @@ TEST_F(Level28Test, OverTheSlabBothReachTheFarSide) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_slide"), 1);
     Play("tap Smith\n");
     EXPECT_FALSE(level.smith->enabled());
-    h.Advance(1.05f);
+    h.Advance(0.9f);
+    EXPECT_FALSE(level.smithDone) << "across once his hop has had its second";
+    h.Advance(0.15f);
     EXPECT_TRUE(level.smithDone);
     EXPECT_EQ(Spot(level.smith->gameObject()), Spot(level.smithPos[3]));
     EXPECT_TRUE(StillUndecided(1.0f)) << "Joe is still on this side";
@@ -345,6 +353,19 @@ TEST_F(Level29Test, ALockedPieceStaysAndBlocks) {
     ASSERT_TRUE(h.RunUntil([] { return Shown("DoorOpen"); }, 0.6f));
     EXPECT_TRUE(Passed());
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_door_open"), 1);
+}
+
+// Two pieces locked of three keep the door shut.
+TEST_F(Level29Test, TheDoorWaitsForAllThree) {
+    Open(29);
+    auto& level = Level();
+    level.xIndex = 15;
+    level.sIndex = 13;
+    Play("tap Down\n");
+    EXPECT_TRUE(level.xDone && level.sDone);
+    EXPECT_FALSE(level.tDone);
+    EXPECT_TRUE(StillUndecided(1.5f));
+    EXPECT_FALSE(Shown("DoorOpen"));
 }
 
 // The careless try, straight down: the pieces end on each other's marks, nothing locks.
