@@ -16,19 +16,7 @@ namespace game {
 void SmithJoeBigzorbel15::Start() {
     trashLid->DragStartedEvent.AddListener([this] { ExtensionMethods::Play(openGarbage, false); });
     joe->OnTriggerEnter2d.AddListener([this](Collider2D& other) { base::Forget(OnJoe(other), "SmithJoeBigzorbel15 Joe"); });
-    bigzorbel::LabBreak intro{.joe = joe->gameObject(),
-                              .joePos = joePos,
-                              .smith = smith,
-                              .smithPos = smithPos,
-                              .slideIn = isimlerKayma,
-                              .handle = handle,
-                              .bigzorbelArm = bigzorbelArm,
-                              .lab = lab,
-                              .tube = tube,
-                              .tubeBroken = tubeBroken,
-                              .burst = labExplode,
-                              .creature = arachno,
-                              .bigzorbel = bigzorbel};
+    const auto intro = bigzorbel::LabOf(*this, joe->gameObject(), smith, arachno);
     base::Forget(bigzorbel::BreakTheLab(*this, intro, [this] { base::Forget(Run(), "SmithJoeBigzorbel15 fight"); }),
                  "SmithJoeBigzorbel15 lab");
 }

@@ -28,20 +28,7 @@ void SmithJoeBigzorbel18::Start() {
     yellowPaint->OnTriggerEnter2d.AddListener(this, &SmithJoeBigzorbel18::OnPaint);
     monkeman->OnTriggerEnter2d.AddListener(this, &SmithJoeBigzorbel18::OnMonkeman);
     smith->onPress.AddListener([this] { base::Forget(OnSmith(), "SmithJoeBigzorbel18 shot"); });
-    bigzorbel::LabBreak intro{.joe = joe,
-                              .joePos = joePos,
-                              .smith = smith->gameObject(),
-                              .smithPos = smithPos,
-                              .slideIn = isimlerKayma,
-                              .handle = handle,
-                              .bigzorbelArm = bigzorbelArm,
-                              .lab = lab,
-                              .tube = tube,
-                              .tubeBroken = tubeBroken,
-                              .burst = labExplode,
-                              .creature = monkeman->gameObject(),
-                              .creatureSound = &kostebekCikma,
-                              .bigzorbel = bigzorbel};
+    const auto intro = bigzorbel::LabOf(*this, joe, smith->gameObject(), monkeman->gameObject(), &kostebekCikma);
     base::Forget(bigzorbel::BreakTheLab(*this, intro), "SmithJoeBigzorbel18 intro");
 }
 

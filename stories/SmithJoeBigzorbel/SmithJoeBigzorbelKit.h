@@ -33,6 +33,27 @@ struct LabBreak {
     Ref<GameObject> bigzorbel;
 };
 
+// The lab of a level whose fields carry the lab's names (joePos, smithPos, isimlerKayma, handle,
+// bigzorbelArm, lab, tube, tubeBroken, labExplode, bigzorbel).
+template <class Level>
+LabBreak LabOf(const Level& l, Ref<GameObject> joe, Ref<GameObject> smith, Ref<GameObject> creature,
+               const AudioClip* creatureSound = nullptr) {
+    return {.joe = joe,
+            .joePos = l.joePos,
+            .smith = smith,
+            .smithPos = l.smithPos,
+            .slideIn = l.isimlerKayma,
+            .handle = l.handle,
+            .bigzorbelArm = l.bigzorbelArm,
+            .lab = l.lab,
+            .tube = l.tube,
+            .tubeBroken = l.tubeBroken,
+            .burst = l.labExplode,
+            .creature = creature,
+            .creatureSound = creatureSound,
+            .bigzorbel = l.bigzorbel};
+}
+
 // Plays the lab's break-out over 3.7 s of the level's real time; `then` runs as Bigzorbel steps
 // aside. Ends unresumed when the level goes meanwhile.
 base::Task<> BreakTheLab(LevelBase& level, LabBreak lab, std::function<void()> then = {});
