@@ -41,10 +41,11 @@ void BuildSmithJoeBigzorbel29() {
     level->door = doors[0];
     level->door1 = doors[1];
     auto arrow = [&](const char* name, Vector2 at) { return Picture(s.root, name, at, {170, 170})->AddComponent<game::ButtonExtended>(); };
-    level->up = arrow("Up", {0, -520});
-    level->left = arrow("Left", {-200, -700});
-    level->right = arrow("Right", {200, -700});
-    level->down = arrow("Down", {0, -860});
+    // Above the level's bottom bar.
+    level->up = arrow("Up", {0, -430});
+    level->left = arrow("Left", {-200, -590});
+    level->right = arrow("Right", {200, -590});
+    level->down = arrow("Down", {0, -750});
     level->isimlerKayma = Sound("bigzorbel_slide", 0.4f);
     level->yesileDonme = Sound("bigzorbel_button_green", 0.3f);
     level->kapiAcilma = Sound("bigzorbel_door_open", 0.8f);
