@@ -1,15 +1,29 @@
 // The levels from Level19 to Level199: the crying baby, the counter that skips six, the cat and
 // the dog, the gear lever, the walnut, the snowman, the sliding tiles, the daisy, the wet dog,
 // the siren and the ghosts.
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/SwipeableItem.h"
+#include "puzzles/Level19.h"
+#include "puzzles/Level190.h"
+#include "puzzles/Level191.h"
+#include "puzzles/Level194.h"
 #include "puzzles/Level195.h"
+#include "puzzles/Level196.h"
+#include "puzzles/Level197.h"
+#include "puzzles/Level199.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -22,6 +36,250 @@ std::string SpriteOf(const char* name) {
 
 std::string TileIn(const game::Level195& level, int cell) {
     return level.items[cell] ? level.items[cell]->gameObject()->name() : std::string("-");
+}
+
+TEST_F(PuzzleTest, Level19OnlyUpsideDownStopsTheTearsOnce) {
+    OpenScene("Level19");
+    auto& in = h.input();
+    auto* raw = h.Get("Tears").GetComponent<engine::RawImage>();
+    const float y0 = raw->uvRect().y;
+    h.Advance(1.0f);
+    EXPECT_NEAR(raw->uvRect().y - y0, 1.0f, 0.05f) << "the tears scroll a uv unit a second";
+    for (auto o : {engine::DeviceOrientation::Portrait, engine::DeviceOrientation::FaceUp, engine::DeviceOrientation::LandscapeLeft}) {
+        in.SetOrientation(o);
+        h.Advance(0.5f);
+        EXPECT_FALSE(LevelOf<game::Level19>().gameEnd);
+    }
+    in.SetOrientation(engine::DeviceOrientation::PortraitUpsideDown);
+    h.Advance(0.2f);
+    EXPECT_TRUE(LevelOf<game::Level19>().gameEnd);
+    in.SetOrientation(engine::DeviceOrientation::Portrait);  // turned back: the ending goes on
+    h.Advance(1.4f);
+    EXPECT_LT(Rect("Tears").sizeDelta().y, 800.0f);
+    EXPECT_GT(Rect("Tears").sizeDelta().y, 0.0f);
+    EXPECT_NEAR(raw->uvRect().height, Rect("Tears").sizeDelta().y / 800.0f, 0.01f);
+    h.Advance(1.5f);
+    EXPECT_EQ(Rect("Tears").sizeDelta().y, 0.0f);
+    EXPECT_EQ(SpriteOf("Baby"), "BabySmiling");
+    EXPECT_EQ(EffectCount("BabyCorrect(Clone)"), 1);
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    EXPECT_TRUE(audio.IsClipPlaying("level19_giggle"));
+    EXPECT_FALSE(audio.IsClipPlaying("level19_crying"));
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level190TheCounterSkipsSixBothWays) {
+    OpenScene("Level190");
+    auto& level = LevelOf<game::Level190>();
+    auto number = [] { return engine::GameObject::Find("Number")->GetComponent<engine::Text>()->text(); };
+    std::vector<std::string> seen;
+    for (int i = 0; i < 7; ++i) {
+        Play("tap Up\n");
+        seen.push_back(number());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "3", "4", "5", "7", "8"}));
+    Play("tap Down\ntap Down\n");
+    EXPECT_EQ(number(), "5");
+    for (int i = 0; i < 6; ++i) Play("tap Down\n");
+    EXPECT_EQ(number(), "0") << "never below nought";
+    level.num = 99;
+    Play("tap Up\n");
+    EXPECT_EQ(number(), "99") << "never above 99";
+}
+
+TEST_F(PuzzleTest, Level190NineWinsOnlyUpsideDown) {
+    OpenScene("Level190");
+    auto& in = h.input();
+    Play("tap Up\ntap Up\ntap Up\ntap Up\ntap Up\ntap Up\ntap Up\ntap Up\n");  // 9
+    EXPECT_TRUE(StillUndecided(1.5f)) << "9 held upright is no 6";
+    Play("tap Down\n");  // 8
+    in.SetOrientation(engine::DeviceOrientation::PortraitUpsideDown);
+    EXPECT_TRUE(StillUndecided(1.5f)) << "8 upside down is no 6 either";
+    Play("tap Up\n");  // turned first, then 9
+    h.Steps(1);
+    EXPECT_FALSE(h.Get("Up").GetComponent<engine::Button>()->interactable());
+    EXPECT_FALSE(h.Get("Down").GetComponent<engine::Button>()->interactable());
+    EXPECT_TRUE(PassedOnce());
+    in.SetOrientation(engine::DeviceOrientation::Portrait);
+}
+
+TEST_F(PuzzleTest, Level191TheDogCatchesADraggedCatInItsSight) {
+    OpenScene("Level191");
+    const engine::Vector3 dog = h.Get("Dog").transform()->position();
+    const engine::Vector3 cat = h.Get("Cat").transform()->position();
+    Play("drag Cat fish\n");  // straight at it, the dog looking
+    ASSERT_TRUE(EffectCame(1.0f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+    EXPECT_FALSE(h.Get("Cat").GetComponent<game::DraggableItem>()->enabled());
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
+    h.Steps(1);
+    EXPECT_EQ(h.Get("Dog").transform()->position(), dog);
+    EXPECT_EQ(h.Get("Cat").transform()->position(), cat);
+    EXPECT_FALSE(LevelOf<game::Level191>().over);
+    EXPECT_TRUE(h.Get("Cat").GetComponent<game::DraggableItem>()->enabled());
+    // Seen but still: no catch.
+    Play("tap Whistle\ndrag Cat 540,700\ntap Whistle\n");
+    Play("tap Whistle\n");  // looks at the far lawn: the cat sits between the lawns
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Play("tap Whistle\n");
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Play("drag Cat fish\n");
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level191DuringTheWinTheDogStillTurnsButCatchesNothing) {
+    OpenScene("Level191");
+    Solve();
+    Play("tap Whistle\ntap Whistle\n");
+    EXPECT_EQ(SpriteOf("Dog"), "DogRight");
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level191_turn"), 4);
+    EXPECT_EQ(MostEffectsUntilPassed("Wrong(Clone)"), 0);
+}
+
+TEST_F(PuzzleTest, Level192WithoutTheLeverTheCarGoesRightAndFails) {
+    OpenScene("Level192");
+    const float x = Rect("Car").anchoredPosition().x;
+    Play("tap Start\n");
+    h.Advance(1.0f);
+    EXPECT_GT(Rect("Car").anchoredPosition().x, x + 500.0f);
+    EXPECT_EQ(Effect(), nullptr) << "2.5 s after the start";
+    ASSERT_TRUE(EffectCame(1.7f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
+    h.Steps(1);
+    EXPECT_EQ(Rect("Car").anchoredPosition().x, x);
+    EXPECT_TRUE(h.Get("Start").GetComponent<engine::Button>()->interactable());
+    Solve();
+    h.Advance(1.0f);
+    EXPECT_LT(Rect("Car").anchoredPosition().x, x - 500.0f);
+    EXPECT_FALSE(h.Get("GearLever").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level193OnlyAWalnutDroppedFromHighCracks) {
+    OpenScene("Level193");
+    Play("drag Walnut 700,900\n");  // below the tree top
+    h.Advance(1.0f);
+    EXPECT_TRUE(h.Get("Walnut").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_FALSE(Shown("Kernel"));
+    Play("drag Bird Walnut\ndrag Bird 190,340\n");  // a whole walnut is no food
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Play("drag Walnut heighttrig\n");
+    EXPECT_FALSE(h.Get("Walnut").GetComponent<game::DraggableItem>()->enabled());
+    h.Advance(0.8f);
+    EXPECT_NEAR(h.Get("Walnut").transform()->position().y, h.Get("Ground").transform()->position().y, 0.01f);
+    EXPECT_TRUE(h.RunUntil([] { return Shown("Kernel"); }, 1.0f));
+    h.Advance(0.5f);
+    EXPECT_FALSE(h.Get("Walnut").GetComponent<engine::Animator>()->enabled());
+    Play("drag Bird Kernel\n");
+    EXPECT_FALSE(Shown("Kernel"));
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level194PartsLandInTiersAndTheSeventhWins) {
+    OpenScene("Level194");
+    auto& level = LevelOf<game::Level194>();
+    const engine::Vector3 head = h.Get("Head").transform()->position();
+    Play("drag Head ballmedpos\n");  // the head's place is not there yet
+    EXPECT_EQ(level.count, 0);
+    EXPECT_TRUE(h.Get("Head").GetComponent<game::DraggableItem>()->enabled());
+    Play("drag Body ballmedpos\n");
+    EXPECT_EQ(level.count, 1);
+    EXPECT_TRUE(Shown("headpos") && Shown("arm1pos") && Shown("arm2pos"));
+    EXPECT_FALSE(Shown("nosepos"));
+    Play("drag Nose 540,400\n");  // dropped anywhere: stays draggable
+    EXPECT_TRUE(h.Get("Nose").GetComponent<game::DraggableItem>()->enabled());
+    Play("drag Head headpos\ndrag Arm2 arm2pos\ndrag Arm1 arm1pos\n");
+    EXPECT_TRUE(Shown("nosepos"));
+    EXPECT_NE(h.Get("Head").transform()->position(), head);
+    // The right eye into the left socket, the left eye into what is left.
+    Play("drag Eye2 eyepos\n");
+    EXPECT_TRUE(level.eye2Snapped);
+    Play("drag Eye1 eyepos\n");
+    EXPECT_TRUE(level.eye1Snapped);
+    EXPECT_EQ(level.count, 6);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Play("drag Nose nosepos\n");
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level194_snap"), 7);
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level196EightPetalsThenTheHairLeaf) {
+    OpenScene("Level196");
+    auto& level = LevelOf<game::Level196>();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    Play("swipe HairLeaf right 150\n");
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "the leaf waits for the bare daisy";
+    for (int n = 0; n < 8; ++n) {
+        SCOPED_TRACE(n);
+        Play("swipe Daisy down 200\n");
+        EXPECT_EQ(level.count, n + 1);
+        EXPECT_EQ(SpriteOf("Boy"), n % 2 == 0 ? "BoySad" : "BoyHopeful");
+        EXPECT_EQ(SpriteOf("Girl"), n % 2 == 0 ? "GirlSmiling" : "GirlShy");
+    }
+    EXPECT_EQ(audio.PlayCount("level196_boy_laugh"), 4);
+    EXPECT_EQ(audio.PlayCount("level196_pluck"), 4);
+    h.Advance(1.1f);
+    // The fourth petal went 200 down (45 x 4 degrees from straight up, clockwise).
+    EXPECT_NEAR(Rect("Petal5").anchoredPosition().y, 90.0f * std::sin((180.0f + 90.0f) * engine::Mathf::Deg2Rad) - 200.0f, 0.1f);
+    EXPECT_NEAR(Rect("Petal3").anchoredPosition().x, -90.0f * std::cos(180.0f * engine::Mathf::Deg2Rad) + 200.0f, 0.1f);
+    Play("swipe Daisy down 200\n");
+    EXPECT_EQ(level.count, 8);
+    Play("swipe HairLeaf right 150\n");
+    EXPECT_EQ(SpriteOf("Boy"), "BoySad");
+    EXPECT_EQ(SpriteOf("Girl"), "GirlSmiling");
+    EXPECT_EQ(audio.PlayCount("level196_girl_laugh"), 1);
+    h.Advance(1.2f);
+    EXPECT_EQ(Effect(), nullptr) << "1.5 s after the leaf";
+    EXPECT_TRUE(EffectCame(0.5f));
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level197OnlyTheWetDogShakesAndItsAnimationEnds) {
+    OpenScene("Level197");
+    auto& level = LevelOf<game::Level197>();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    Play("shake\n");  // a dry dog
+    EXPECT_EQ(level.state, 1);
+    Play("drag Bucket DogMuddy\n");
+    EXPECT_FALSE(Shown("Bucket"));
+    Play("shake\n");  // still pouring
+    EXPECT_EQ(level.state, 1);
+    Play("waitfor Bucket\n");
+    EXPECT_EQ(level.state, 2);
+    EXPECT_EQ(SpriteOf("Bucket"), "BucketEmpty");
+    EXPECT_EQ(audio.PlayCount("level197_drip"), 2);
+    Play("drag Bucket DogMuddy\n");  // the bucket's second contact
+    EXPECT_EQ(audio.PlayCount("level197_splash"), 1);
+    Play("shake\nwait 0.2\nshake\n");
+    EXPECT_EQ(level.state, 3);
+    EXPECT_EQ(audio.PlayCount("level197_shake"), 1);
+    EXPECT_TRUE(h.RunUntil([&] { return level.state == 4; }, 1.5f));
+    EXPECT_TRUE(Shown("DogClean"));
+    EXPECT_FALSE(Shown("DogMuddy"));
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level199JarsOnTheGhostsCatchAtTheSwitch) {
+    OpenScene("Level199");
+    auto& level = LevelOf<game::Level199>();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    Play("drag Jar1 240,1460\ndrag Jar2 240,1460\n");  // two jars on one ghost
+    Play("tap GhostGlasses\nwait 0.3\ntap GhostGlasses\n");  // not again before the switch ends
+    EXPECT_TRUE(level.isGhostState);
+    h.Advance(1.0f);
+    EXPECT_EQ(SpriteOf("Jar1"), "JarClosed");
+    EXPECT_EQ(SpriteOf("Jar2"), "JarClosed");
+    EXPECT_EQ(level.count, 2) << "both count it";
+    EXPECT_FALSE(h.Get("Jar1").GetComponent<game::DraggableItem>()->enabled()) << "the ghost view fixes the jars";
+    // Back to the normal view, set a closed jar on another ghost: it catches no more.
+    Play("tap GhostGlasses\nwait 1.1\ndrag Jar2 790,1310\ndrag Jar3 390,910\ntap GhostGlasses\n");
+    h.Advance(1.1f);
+    EXPECT_EQ(level.count, 3);
+    EXPECT_EQ(audio.PlayCount("level199_catch"), 3);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Play("tap GhostGlasses\nwait 1.1\ndrag Jar4 860,660\ntap GhostGlasses\n");
+    EXPECT_TRUE(PassedOnce());
 }
 
 TEST_F(PuzzleTest, Level195ATileSwapsWithItsNeighbourCellWithinTheBoard) {
@@ -134,3 +392,4 @@ TEST_F(PuzzleTest, Level198TheTickComesThreeSecondsAfterTheLanding) {
 }
 
 }  // namespace
+
