@@ -180,7 +180,7 @@ TEST_F(PuzzleTest, Level194PartsLandInTiersAndTheSeventhWins) {
     OpenScene("Level194");
     auto& level = LevelOf<game::Level194>();
     const engine::Vector3 head = h.Get("Head").transform()->position();
-    Play("drag Head ballmedpos\n");  // the head's place is not there yet
+    Play("drag Head ballmedpos\ndrag Head 540,1140\n");  // onto the body's place, and where the head goes later
     EXPECT_EQ(level.count, 0);
     EXPECT_TRUE(h.Get("Head").GetComponent<game::DraggableItem>()->enabled());
     Play("drag Body ballmedpos\n");
@@ -195,8 +195,10 @@ TEST_F(PuzzleTest, Level194PartsLandInTiersAndTheSeventhWins) {
     // The right eye into the left socket, the left eye into what is left.
     Play("drag Eye2 eyepos\n");
     EXPECT_TRUE(level.eye2Snapped);
+    EXPECT_FALSE(level.eyepos1->activeSelf() && level.eyepos2->activeSelf()) << "a socket holds one eye";
     Play("drag Eye1 eyepos\n");
     EXPECT_TRUE(level.eye1Snapped);
+    EXPECT_NE(h.Get("Eye1").transform()->position(), h.Get("Eye2").transform()->position());
     EXPECT_EQ(level.count, 6);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Play("drag Nose nosepos\n");
@@ -272,14 +274,18 @@ TEST_F(PuzzleTest, Level199JarsOnTheGhostsCatchAtTheSwitch) {
     EXPECT_EQ(SpriteOf("Jar2"), "JarClosed");
     EXPECT_EQ(level.count, 2) << "both count it";
     EXPECT_FALSE(h.Get("Jar1").GetComponent<game::DraggableItem>()->enabled()) << "the ghost view fixes the jars";
-    // Back to the normal view, set a closed jar on another ghost: it catches no more.
-    Play("tap GhostGlasses\nwait 1.1\ndrag Jar2 790,1310\ndrag Jar3 390,910\ntap GhostGlasses\n");
+    // A ghost drifting into a jar in the ghost view is caught on the way back.
+    h.Get("Jar3").transform()->SetPosition(h.Get("Ghost3").transform()->position());
+    h.Steps(2);
+    Play("tap GhostGlasses\n");
+    EXPECT_FALSE(level.isGhostState);
     h.Advance(1.1f);
     EXPECT_EQ(level.count, 3);
-    EXPECT_EQ(audio.PlayCount("level199_catch"), 3);
-    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
-    Play("tap GhostGlasses\nwait 1.1\ndrag Jar4 860,660\ntap GhostGlasses\n");
+    EXPECT_EQ(SpriteOf("Jar3"), "JarClosed");
+    // A closed jar set on another ghost catches no more.
+    Play("drag Jar2 790,1310\ndrag Jar4 860,660\ntap GhostGlasses\n");
     EXPECT_TRUE(PassedOnce());
+    EXPECT_EQ(audio.PlayCount("level199_catch"), 4);
 }
 
 TEST_F(PuzzleTest, Level195ATileSwapsWithItsNeighbourCellWithinTheBoard) {
