@@ -180,7 +180,8 @@ TEST_F(PuzzleTest, Level194PartsLandInTiersAndTheSeventhWins) {
     OpenScene("Level194");
     auto& level = LevelOf<game::Level194>();
     const engine::Vector3 head = h.Get("Head").transform()->position();
-    Play("drag Head ballmedpos\ndrag Head 540,1140\n");  // onto the body's place, and where the head goes later
+    // Onto the body's place, and where the head goes later (then away, or it lands there when that shows).
+    Play("drag Head ballmedpos\ndrag Head 540,1140\ndrag Head 150,1500\n");
     EXPECT_EQ(level.count, 0);
     EXPECT_TRUE(h.Get("Head").GetComponent<game::DraggableItem>()->enabled());
     Play("drag Body ballmedpos\n");
