@@ -1,7 +1,6 @@
 // A wall clock at a quarter past: the minute hand can be turned by a finger.
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -24,10 +23,7 @@ void BuildLevel180() {
     game::ButtonExtended* hand = puzzles::scene::PressButton(s.root, "MinuteHand", {0, 0}, {60, 340});
     hand->gameObject()->rectTransform()->SetPivot({0.5f, 0.0f});
     hand->transform()->SetLocalEulerAngles({0, 0, 270});  // at three
-    auto* ses = s.level->AddComponent<AudioSource>();
-    ses->clip = Sound("level180_winding", 2.0f);
-    ses->loop = true;
-    ses->playOnAwake = false;
+    auto* ses = puzzles::scene::QuietSource(s.level, "level180_winding", 2.0f, true);
     auto* level = s.level->AddComponent<game::Level180>();
     level->ses = ses;
     level->yelkovan = hand;

@@ -1,7 +1,6 @@
 // A grumpy child on a sofa, a feather in the corner of the room.
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -26,10 +25,7 @@ void BuildLevel181() {
     level->kid = kid->GetComponent<Image>();
     level->kid->SetSprite(level->kidStages[0]);
     level->glass1Btn = puzzles::scene::PressButton(s.root, "Belly", {0, 0}, {300, 260});
-    auto* giggle = s.level->AddComponent<AudioSource>();
-    giggle->clip = Sound("level181_tickle", 2.0f);
-    giggle->loop = true;
-    giggle->playOnAwake = false;
+    puzzles::scene::QuietSource(s.level, "level181_tickle", 2.0f, true);
     level->laughSound = Sound("level181_laugh", 1.5f);
 }
 

@@ -14,7 +14,7 @@ namespace game {
 
 void Level182::Start() {
     if (dal) {
-        dalPos = {dal->transform()->position().x, dal->transform()->position().y};
+        dalPos = puzzles::WorldXY(dal->transform());
         dal->DragStartedEvent.AddListener([this] { Tweens::Kill(dal->transform()); });
         dal->DragEndedEvent.AddListener([this] {
             Tweens::Kill(dal->transform());

@@ -12,8 +12,6 @@ namespace game {
 
 namespace {
 
-Vector2 XY(const Transform* t) { return {t->position().x, t->position().y}; }
-
 void ShellCatches(const Ref<SwipeableItem>& shell, bool on) {
     if (!shell) return;
     if (auto* img = shell->GetComponent<Image>()) img->raycastTarget = on;
@@ -22,8 +20,8 @@ void ShellCatches(const Ref<SwipeableItem>& shell, bool on) {
 }  // namespace
 
 void Level185::Start() {
-    pos = {rabbit ? XY(rabbit.get()) : Vector2{}, kap ? XY(kap.get()) : Vector2{},
-           shell ? XY(shell->transform()) : Vector2{}};
+    pos = {puzzles::WorldXY(rabbit.get()), puzzles::WorldXY(kap.get()),
+           puzzles::WorldXY(shell ? shell->transform() : nullptr)};
     if (shell) shell->onSwiped.AddListener([this] {
         puzzles::PlayClip(slideSound);
         ShellCatches(shell, false);

@@ -14,7 +14,7 @@ namespace game {
 
 void Level189::Start() {
     for (const Ref<TriggerEmitter>& a : apples) {
-        pos.push_back(a ? Vector2{a->transform()->position().x, a->transform()->position().y} : Vector2{});
+        pos.push_back(puzzles::WorldXY(a ? a->transform() : nullptr));
         if (!a) continue;
         Ref<TriggerEmitter> apple = a;
         a->OnTriggerEnter2d.AddListener([this, apple](Collider2D&) {

@@ -3,12 +3,12 @@
 
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/kit/ShakeDetector.h"
 #include "game/kit/TriggerEmitter.h"
 #include "puzzles/Level189.h"
+#include "puzzles/PuzzleScenes.h"
 
 namespace stories {
 
@@ -29,9 +29,7 @@ void BuildLevel189() {
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
         GameObject* apple = Picture(s.root, "Apple" + n, spots[i], {90, 90}, false);
-        auto* fall = apple->AddComponent<AudioSource>();
-        fall->clip = Sound("level189_fall", 1.0f);
-        fall->playOnAwake = false;
+        puzzles::scene::QuietSource(apple, "level189_fall", 1.0f);
         level->apples.push_back(Emitter(apple));
         GameObject* inBasket = Picture(basket->transform(), "InBasket" + n, {-60.0f + 60.0f * i, 40}, {70, 70}, false);
         inBasket->SetActive(false);

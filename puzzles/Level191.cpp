@@ -12,16 +12,10 @@
 
 namespace game {
 
-namespace {
-
-Vector2 XY(const Transform* t) { return {t->position().x, t->position().y}; }
-
-}  // namespace
-
 void Level191::Start() {
     if (!cat || !dog) return;
     catDI = cat->GetComponent<DraggableItem>();
-    pos = {XY(dog->transform()), XY(cat->transform())};
+    pos = {puzzles::WorldXY(dog->transform()), puzzles::WorldXY(cat->transform())};
     if (lookButton) lookButton->onPress.AddListener([this] {
         lookingRight = !lookingRight;
         dog->SetSprite(lookingRight ? dogRight : dogLeft);

@@ -1,7 +1,6 @@
 // A yard in two lawns: the cat at the bottom, a fish on the porch, a guard dog that turns at a whistle.
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -30,16 +29,12 @@ void BuildLevel191() {
     level->dogRight = Sprite::Named("DogRight", 260, 220);
     level->dogLeft = Sprite::Named("DogLeft", 260, 220);
     level->dog->SetSprite(level->dogRight);
-    auto* bark = dog->AddComponent<AudioSource>();
-    bark->clip = Sound("level191_bark", 1.0f);
-    bark->playOnAwake = false;
+    puzzles::scene::QuietSource(dog, "level191_bark", 1.0f);
     level->lookButton = puzzles::scene::PressButton(s.root, "Whistle", {-380, 820}, {160, 160});
     GameObject* cat = Picture(s.root, "Cat", {0, -650}, {140, 140});
     Group(cat->transform(), "CatMouth", {0, 50}, {20, 20});
     Draggable(cat);
-    auto* meow = cat->AddComponent<AudioSource>();
-    meow->clip = Sound("level191_meow", 1.0f);
-    meow->playOnAwake = false;
+    puzzles::scene::QuietSource(cat, "level191_meow", 1.0f);
     level->cat = Emitter(cat);
     level->blinkSound = Sound("level191_turn", 0.3f);
     level->eatSound = Sound("level191_munch", 0.6f);

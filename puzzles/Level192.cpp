@@ -14,8 +14,6 @@ namespace game {
 
 namespace {
 
-Vector2 XY(const Transform* t) { return {t->position().x, t->position().y}; }
-
 void Fix(const Ref<TriggerEmitter>& kol) {
     if (auto* drag = kol ? kol->GetComponent<DraggableItem>() : nullptr) {
         drag->OnPointerUp(nullptr);
@@ -27,7 +25,7 @@ void Fix(const Ref<TriggerEmitter>& kol) {
 
 void Level192::Start() {
     if (!car || !kol) return;
-    pos = {XY(car.get()), XY(kol->transform())};
+    pos = {puzzles::WorldXY(car.get()), puzzles::WorldXY(kol->transform())};
     kol->OnTriggerEnter2d.AddListener([this](Collider2D& slot) {
         Fix(kol);
         kol->transform()->SetPosition(slot.transform()->position());

@@ -1,11 +1,11 @@
 // A two-lane road: the player's car stuck behind a slow one, a police light on the seat.
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/kit/TriggerEmitter.h"
 #include "puzzles/Level198.h"
+#include "puzzles/PuzzleScenes.h"
 
 namespace stories {
 
@@ -17,10 +17,7 @@ using namespace content::scene;
 void BuildLevel198() {
     LevelScreen s = BeginLevel("level198_road");
     auto* level = s.level->AddComponent<game::Level198>();
-    auto* siren = s.level->AddComponent<AudioSource>();
-    siren->clip = Sound("level198_siren", 3.0f);
-    siren->playOnAwake = false;
-    siren->loop = true;
+    puzzles::scene::QuietSource(s.level, "level198_siren", 3.0f, true);
     level->car2 = Picture(s.root, "CarAhead", {0, 450}, {300, 480}, false)->rectTransform();
     GameObject* car = Picture(s.root, "Car", {0, -350}, {300, 480}, false);
     level->car = car->rectTransform();

@@ -3,7 +3,6 @@
 
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -22,9 +21,7 @@ using namespace content::scene;
 void BuildLevel199() {
     LevelScreen s = BeginLevel("level199_attic");
     auto* level = s.level->AddComponent<game::Level199>();
-    auto* hum = s.level->AddComponent<AudioSource>();
-    hum->clip = Sound("level199_ghost_hum", 2.0f);
-    hum->playOnAwake = false;
+    puzzles::scene::QuietSource(s.level, "level199_ghost_hum", 2.0f);
     Image* bg = Picture(s.root, "GhostView", {0, 0}, {1080, 1920}, false)->GetComponent<Image>();
     bg->SetColor(Color(1, 1, 1, 0));
     level->bg = bg;
