@@ -40,7 +40,9 @@ TEST_F(PuzzleTest, Level18EveryMonkeyIsWrongUntilTheShakeShowsTheSickOne) {
         EXPECT_TRUE(Shown("MonkeyWrong(Clone)"));
     }
     EXPECT_EQ(EffectCount("MonkeyWrong(Clone)"), 2) << "a mark each, nothing reset";
+    Play("tilt 0 -1 0\nwait 0.3\ntilt 1 0 0\nwait 0.3\n");  // turned slowly: no shake
     EXPECT_FALSE(Shown("MonkeySick"));
+    EXPECT_FALSE(h.log().Contains("Shake event detected at time "));
     Play("shake\nwait 0.2\nshake\n");  // a long jolt: swapped once
     EXPECT_FALSE(Shown("Monkey5"));
     EXPECT_TRUE(Shown("MonkeySick"));
