@@ -86,6 +86,20 @@
 #include "puzzles/Level162.h"
 #include "puzzles/Level163.h"
 #include "puzzles/Level164.h"
+#include "puzzles/Level166.h"
+#include "puzzles/Level167.h"
+#include "puzzles/Level169.h"
+#include "puzzles/Level16_Buton.h"
+#include "puzzles/Level170.h"
+#include "puzzles/Level172.h"
+#include "puzzles/Level173.h"
+#include "puzzles/Level174.h"
+#include "puzzles/Level175.h"
+#include "puzzles/Level176.h"
+#include "puzzles/Level177.h"
+#include "puzzles/Level178.h"
+#include "puzzles/Level179.h"
+#include "puzzles/Level17_100.h"
 #include "puzzles/Level18.h"
 #include "puzzles/Level180.h"
 #include "puzzles/Level181.h"
@@ -382,6 +396,83 @@ const std::vector<Row>& Rows() {
                 l.hamburger && l.brokoli && l.hamburger->GetComponent<game::DraggableItem>() &&
                 l.brokoli->GetComponent<game::DraggableItem>() && l.hamburger->parent() == l.mouthPos->parent() &&
                 l.brokoli->parent() == l.mouthPos->parent();
+     }},
+    {"Level166", [] {
+         auto& l = LevelOf<game::Level166>();
+         bool cards = Set(l.cards, 3) && Set(l.cardPlaces, 3) && l.slots.size() == 3;
+         for (const auto& c : l.cards) cards = cards && c && c->GetComponent<game::DraggableItem>();
+         return l.slideSound && l.battleButton && cards;
+     }},
+    {"Level167", [] {
+         auto& l = LevelOf<game::Level167>();
+         bool marks = Set(l.btns, 2);
+         for (const auto& b : l.btns)
+             marks = marks && b && b->GetComponent<engine::Image>() && b->transform()->childCount() > 0 &&
+                     !b->transform()->GetChild(0)->gameObject()->activeSelf();
+         return marks;
+     }},
+    {"Level169", [] {
+         auto& l = LevelOf<game::Level169>();
+         return l.mouthSound && l.simleSound && l.mouthLeft && l.mouthLeftBtn && l.mouthRight && l.mouthRightBtn;
+     }},
+    {"Level16_Buton", [] {
+         auto& l = LevelOf<game::Level16_Buton>();
+         return l.parent && l.cizt && l.corr && l.GetComponent<engine::Button>() && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level170", [] {
+         auto& l = LevelOf<game::Level170>();
+         return l.curtainSound && l.fronBlack && l.curtainLose && l.curtainWinLeft && l.curtainWinRight && l.wamipreLose &&
+                l.wampireWin && l.kidLose && l.kidWin && l.mouthLeftBtn;
+     }},
+    {"Level172", [] {
+         auto& l = LevelOf<game::Level172>();
+         return l.eatSound && l.canvas && l.cat1 && l.cat2 && l.cat1DG && l.cat2DG && l.cat1->GetComponent<game::TriggerEmitter>() &&
+                l.cat2->GetComponent<game::TriggerEmitter>() && l.but && l.but->name() == "but" && l.cheese &&
+                l.cheese->name() == "cheese" && l.fish && l.fish->name() == "fish";
+     }},
+    {"Level173", [] {
+         auto& l = LevelOf<game::Level173>();
+         return l.ses && Set(l.lose) && Set(l.win) && l.top1 && l.top3 && l.top1->GetComponent<game::DraggableItem>() &&
+                l.top3->GetComponent<game::DraggableItem>() && engine::GameObject::FindWithTag("Player");
+     }},
+    {"Level174", [] {
+         auto& l = LevelOf<game::Level174>();
+         bool buttons = Set(l.btns, 2) && l.speeds.size() == l.btns.size() && l.btns[0]->GetComponent<game::TriggerEmitter>();
+         for (const auto& b : l.btns) buttons = buttons && b && b->GetComponent<game::ButtonExtended>();
+         return l.green && l.canvas && buttons;
+     }},
+    {"Level175", [] {
+         auto* stone = engine::FindObjectOfType<game::Level175_Stone>();
+         LevelOf<game::Level175>();
+         return stone && stone->windowNormal && stone->windowBroke && stone->GetComponent<game::DraggableItem>() &&
+                stone->GetComponent<engine::BoxCollider2D>();
+     }},
+    {"Level176", [] {
+         auto& l = LevelOf<game::Level176>();
+         return !l.correctAnswerAll.empty() && l.openPhoneSound && Set(l.phoneButtonClickSound) && l.partySound && l.dialSound &&
+                l.noiese && l.girl && l.girlHappy && l.phone && l.phoneBig && Set(l.btns, 12);
+     }},
+    {"Level177", [] {
+         auto& l = LevelOf<game::Level177>();
+         bool pieces = Set(l.ones, 2);
+         for (const auto& o : l.ones)
+             pieces = pieces && o && o->GetComponent<engine::Text>() && o->GetComponent<game::DraggableItem>() &&
+                      o->GetComponent<engine::BoxCollider2D>();
+         return pieces && engine::GameObject::FindWithTag("Player");
+     }},
+    {"Level178", [] {
+         auto& l = LevelOf<game::Level178>();
+         return l.raceSound && l.goBtn && l.yol && l.yolTop && l.yolBot && l.speeds.size() == 3 && l.car1 && l.car2 && l.car3;
+     }},
+    {"Level179", [] {
+         auto& l = LevelOf<game::Level179>();
+         return l.winSound && l.fallSound && l.snapSound && l.parashuthè && l.solo && l.all && l.guy1R && l.guy2R && l.guy4L &&
+                l.guy1 && l.guy2 && l.guy3 && l.guy2Phase2 && l.guy4 && engine::GameObject::Find("guy2L") &&
+                engine::GameObject::Find("guy3L") && engine::GameObject::Find("guy3R");
+     }},
+    {"Level17_100", [] {
+         auto& l = LevelOf<game::Level17_100>();
+         return l.ses && l.stuff && l.corr && l.parent && l.GetComponent<engine::BoxCollider2D>();
      }},
     {"Level18", [] {
          auto& l = LevelOf<game::Level18>();
