@@ -216,7 +216,8 @@ void AppOpenAdManager::DestroyAd() {
 }
 
 void AppOpenAdManager::SubscribeAdCallbacks(const std::shared_ptr<platform::AppOpenAd>& ad) {
-    // Each answer runs on the main thread, and only while this ad is still the one held.
+    // Each answer runs on the main thread; those that change the state only while this ad is
+    // still the one held (a late answer of a replaced ad must not touch its successor).
     std::weak_ptr<platform::AppOpenAd> weak = ad;
     auto onMain = [weak](std::function<void()> work) {
         ThreadDispatcher::AddAction([weak, work = std::move(work)] {
@@ -224,6 +225,7 @@ void AppOpenAdManager::SubscribeAdCallbacks(const std::shared_ptr<platform::AppO
             if (live && live == g.appOpenAd) work();
         });
     };
+    auto report = [](std::function<void()> work) { ThreadDispatcher::AddAction(std::move(work)); };
     ad->OnAdFullScreenContentOpened.Add([onMain] {
         onMain([] {
             base::Log::Info("App open ad full screen content opened.");
@@ -249,15 +251,15 @@ void AppOpenAdManager::SubscribeAdCallbacks(const std::shared_ptr<platform::AppO
             LoadAd(nullptr);
         });
     });
-    ad->OnAdClicked.Add([onMain] {
-        onMain([] {
+    ad->OnAdClicked.Add([report] {
+        report([] {
             base::Log::Info("App open ad was clicked.");
             LogEvent(AD_CLICK_EVENT_NAME);
         });
     });
-    ad->OnAdImpressionRecorded.Add([onMain] { onMain([] { base::Log::Info("App open ad recorded an impression."); }); });
-    ad->OnAdPaid.Add([onMain](platform::AdValue value) {
-        onMain([value] {
+    ad->OnAdImpressionRecorded.Add([report] { report([] { base::Log::Info("App open ad recorded an impression."); }); });
+    ad->OnAdPaid.Add([report](platform::AdValue value) {
+        report([value] {
             base::Log::Info("App open ad paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
         });
     });

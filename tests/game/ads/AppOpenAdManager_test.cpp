@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "base/Clock.h"
@@ -172,6 +173,8 @@ TEST_F(AppOpenAdTest, SdkAnswersFromWorkerThreadsReachTheManagerOnlyOnTheMainThr
     platform::WaitForWorkerCallbacks();
     EXPECT_TRUE(r.events.empty()) << "nothing handled on the worker";
     r.Settle();
+    // Two answers from two worker tasks may come in either order; both count.
+    std::sort(r.events.begin(), r.events.end());
     EXPECT_EQ(r.events, (std::vector<std::string>{"c_ad_openads_click_total", "c_ad_openads_impression_total"}));
     EXPECT_EQ(r.offMainThread, 0);
     EXPECT_EQ(r.Loads(), 2u) << "a closed ad is followed by the next load";
