@@ -99,6 +99,14 @@ protected:
         ASSERT_TRUE(Until([&] { return h.ActiveSceneName() == "NextLevel"; })) << scene << " was not passed";
     }
 
+    // Log lines of this level that hold the text.
+    std::size_t LogCount(base::LogLevel level, std::string_view text) {
+        std::size_t found = 0;
+        for (const auto& entry : h.log().Entries())
+            if (entry.level == level && entry.message.find(text) != std::string::npos) ++found;
+        return found;
+    }
+
     std::size_t Posted() const { return backend.Count("POST", "/v2/progress"); }
     static nlohmann::json BodyOf(const testkit::RecordedRequest& request) { return nlohmann::json::parse(request.body); }
     static std::string BearerOf(const testkit::RecordedRequest& request) { return request.Header("Authorization").value_or(""); }
