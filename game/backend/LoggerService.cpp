@@ -7,6 +7,7 @@
 #include "game/backend/AuthService.h"
 #include "game/backend/Failure.h"
 #include "game/backend/SessionRequest.h"
+#include "game/backend/UserTagService.h"
 #include "rest/services/BConfigApi/Api/ProfilerLogRestControllerApi.h"
 #include "rest/services/BUserApi/Api/UserTagRestControllerApi.h"
 
@@ -19,7 +20,6 @@ using rest::BConfigApi::Model::ProfilerLog;
 using rest::BUserApi::Api::UserTagRestControllerApi;
 using ConfigApiException = rest::BConfigApi::Client::ApiException;
 using UserApiException = rest::BUserApi::Client::ApiException;
-using TagAnswer = rest::BUserApi::Client::ApiResponse<rest::BUserApi::Model::UserTag>;
 
 bool LoggedIn(const std::shared_ptr<AuthService>& auth) { return auth && auth->IsAuthenticated(); }
 
@@ -32,16 +32,10 @@ void LoggerService::Init() {
 
 base::Task<std::optional<rest::BUserApi::Model::UserTag>> LoggerService::GetUserTag() {
     auto self = shared_from_this();
-    std::function<base::Task<TagAnswer>(UserTagRestControllerApi&)> send = [](UserTagRestControllerApi& api) {
-        return api.Get1WithHttpInfoAsync();
-    };
-    base::Task<TagAnswer> sent =
-        SendWithCurrentToken<UserApiException, TagAnswer, UserTagRestControllerApi>(_auth, &DrovikApiClient::ApiUtil::UserTagApi, send);
-    const TagAnswer answer = co_await sent;
-    const auto& raw = answer.RawContent();
-    if (!raw || raw->empty() || *raw == "null") co_return std::nullopt;
-    base::Log::Info("User Tag is : " + answer.Data().ToString());
-    co_return answer.Data();
+    base::Task<std::optional<rest::BUserApi::Model::UserTag>> read = UserTagService::ReadUserTagAsync(_auth);
+    std::optional<rest::BUserApi::Model::UserTag> record = co_await read;
+    if (record) base::Log::Info("User Tag is : " + record->ToString());
+    co_return record;
 }
 
 void LoggerService::SetUserTag(std::string tag, std::string company) {

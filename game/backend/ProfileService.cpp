@@ -19,11 +19,6 @@ using ProfileAnswer = rest::BProfileApi::Client::ApiResponse<ProfileService::Pro
 std::shared_ptr<ProfileRestControllerApi> s_profileApi;
 const engine::StaticState kReset{[] { s_profileApi.reset(); }};
 
-bool HasBody(const ProfileAnswer& answer) {
-    const auto& raw = answer.RawContent();
-    return raw && !raw->empty() && *raw != "null";
-}
-
 }  // namespace
 
 void ProfileService::Init() {
@@ -42,7 +37,7 @@ base::Task<> ProfileService::InitializeProfile() {
         base::Task<ProfileAnswer> sent =
             SendWithCurrentToken<ProfileApiException, ProfileAnswer, ProfileRestControllerApi>(_auth, &DrovikApiClient::ApiUtil::ProfileApi, send);
         const ProfileAnswer answer = co_await sent;
-        if (HasBody(answer)) {
+        if (HasRecord(answer)) {
             DrovikLogger::Log("ProfileService → Set profile... " + answer.Data().ToString(), "InitializeProfile");
             _profile = answer.Data();
             if (_profileUpdated.HasListeners()) _profileUpdated.Invoke(*_profile);

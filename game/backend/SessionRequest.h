@@ -16,6 +16,13 @@ namespace game {
 
 inline constexpr int kUnauthorized = 401;
 
+// The answer held a record (not an empty body, not the JSON null).
+template <class Answer>
+bool HasRecord(const Answer& answer) {
+    const auto& raw = answer.RawContent();
+    return raw && !raw->empty() && *raw != "null";
+}
+
 // Exception: the client library's ApiException.
 template <class Exception, class Result, class Api>
 base::Task<Result> SendWithCurrentToken(std::shared_ptr<AuthService> auth, std::function<std::shared_ptr<Api>()> makeClient,

@@ -24,21 +24,28 @@ void UserTagService::Init() {
 std::string UserTagService::Tag() const { return _userTag ? _userTag->Tag.value_or("") : std::string(); }
 std::string UserTagService::Company() const { return _userTag ? _userTag->Company.value_or("") : std::string(); }
 
+base::Task<std::optional<UserTagService::UserTagRecord>> UserTagService::ReadUserTagAsync(std::shared_ptr<AuthService> auth) {
+    // Named, not temporaries of the await: GCC 12 destroys such temporaries twice.
+    std::function<base::Task<TagAnswer>(UserTagRestControllerApi&)> send = [](UserTagRestControllerApi& api) {
+        return api.Get1WithHttpInfoAsync();
+    };
+    base::Task<TagAnswer> sent =
+        SendWithCurrentToken<UserApiException, TagAnswer, UserTagRestControllerApi>(auth, &DrovikApiClient::ApiUtil::UserTagApi, send);
+    const TagAnswer answer = co_await sent;
+    if (!HasRecord(answer)) co_return std::nullopt;
+    co_return answer.Data();
+}
+
 base::Task<> UserTagService::Initialize() {
     auto self = shared_from_this();
     std::exception_ptr failure;
     try {
         DrovikLogger::Log("UserTagService → Setting tag and company...", "Initialize");
-        std::function<base::Task<TagAnswer>(UserTagRestControllerApi&)> send = [](UserTagRestControllerApi& api) {
-            return api.Get1WithHttpInfoAsync();
-        };
-        base::Task<TagAnswer> sent =
-            SendWithCurrentToken<UserApiException, TagAnswer, UserTagRestControllerApi>(_auth, &DrovikApiClient::ApiUtil::UserTagApi, send);
-        const TagAnswer answer = co_await sent;
-        const auto& raw = answer.RawContent();
-        if (raw && !raw->empty() && *raw != "null") {
-            DrovikLogger::Log("UserTagService → Set tag... " + answer.Data().Tag.value_or(""), "Initialize");
-            _userTag = answer.Data();
+        base::Task<std::optional<UserTagRecord>> read = ReadUserTagAsync(_auth);
+        const std::optional<UserTagRecord> record = co_await read;
+        if (record) {
+            DrovikLogger::Log("UserTagService → Set tag... " + record->Tag.value_or(""), "Initialize");
+            _userTag = record;
             if (_userTagUpdated.HasListeners()) _userTagUpdated.Invoke(*_userTag);
         }
     } catch (...) {

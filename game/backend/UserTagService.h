@@ -37,6 +37,9 @@ public:
     base::Task<> UpdateUserTag(std::string tag, std::string company);
     base::Task<> Initialize();
 
+    // One read of the player's user tag on a client of its own; none when the answer holds none.
+    static base::Task<std::optional<UserTagRecord>> ReadUserTagAsync(std::shared_ptr<AuthService> auth);
+
 private:
     std::shared_ptr<AuthService> _auth;
     // Present from Init on; each request goes out on a client of its own.
