@@ -251,6 +251,7 @@ TEST_F(PuzzleTest, Level172TheFishFirstFailsAndPutsEverythingBack) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Solve();
     EXPECT_FALSE(Shown("fish"));
+    EXPECT_EQ(Effect(), nullptr) << "the tick half a second later";
     EXPECT_TRUE(PassedOnce());
 }
 

@@ -303,6 +303,7 @@ TEST_F(PuzzleTest, Level179AllHandInHandWin) {
     OpenScene("Level179");
     Solve();
     EXPECT_TRUE(Shown("GroupParachute"));
+    EXPECT_EQ(Effect(), nullptr) << "the tick after a second and a half";
     EXPECT_FALSE(Shown("Guy1"));
     EXPECT_FALSE(h.Get("Parachute").GetComponent<game::ButtonExtended>()->interactable);
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level179_clap"), 3);
