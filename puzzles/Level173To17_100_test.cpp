@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
@@ -180,6 +181,12 @@ TEST_F(PuzzleTest, Level176TheKeysPlayOneOfTheirBeeps) {
     for (int i = 1; i <= 3; ++i) beeps += audio.PlayCount("level176_beep" + std::to_string(i));
     EXPECT_EQ(beeps, 3);
     EXPECT_EQ(audio.PlayCount("level176_phone_open"), 1);
+    // Chosen at random among all of them: each one comes up in a few dozen keys.
+    engine::Random::InitState(176);
+    std::string keys;
+    for (int i = 0; i < 27; ++i) keys += "tap PhoneKey5\n";
+    Play(keys);
+    for (int i = 1; i <= 3; ++i) EXPECT_GT(audio.PlayCount("level176_beep" + std::to_string(i)), 0) << i;
 }
 
 TEST_F(PuzzleTest, Level177TwoSevensInTheirPlacesWin) {
