@@ -26,6 +26,9 @@
 #include "stories/SmithJoe2/SmithJoe32.h"
 #include "stories/SmithJoe2/SmithJoe33.h"
 #include "stories/SmithJoe2/SmithJoe34.h"
+#include "stories/SmithJoe2/SmithJoe35.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "stories/SmithJoe/SmithJoe11.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 #include "testkit/SceneReferences.h"
@@ -150,6 +153,13 @@ Set Fields<game::SmithJoe34>() {
             REF(bulletAudio), REF(dieAyudio), REF(lidOpenAudio), REF(bossDieAudio)};
 }
 
+template <>
+Set Fields<game::SmithJoe35>() {
+    auto& l = testkit::LevelOf<game::SmithJoe35>();
+    return {LIST(boxes, 7),   LIST(boxesDI, 7), LIST(boxesC, 7),  REF(wrench),
+            REF(lid),         REF(exitTrig),    REF(sokAudio),    REF(slideAudio)};
+}
+
 #undef REF
 #undef LIST
 
@@ -162,7 +172,7 @@ TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
                             Fields<game::SmithJoe28>, Fields<game::SmithJoe29>,
                             Fields<game::SmithJoe30>, Fields<game::SmithJoe31>,
                             Fields<game::SmithJoe32>, Fields<game::SmithJoe33>,
-                            Fields<game::SmithJoe34>};
+                            Fields<game::SmithJoe34>, Fields<game::SmithJoe35>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);

@@ -1,4 +1,6 @@
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,8 @@
 #include "stories/SmithJoe2/SmithJoe32.h"
 #include "stories/SmithJoe2/SmithJoe33.h"
 #include "stories/SmithJoe2/SmithJoe34.h"
+#include "stories/SmithJoe2/SmithJoe35.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/view/ViewHelpers.h"
 #include "engine/tween/Tweens.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
@@ -252,6 +256,99 @@ TEST_F(SmithJoe2LevelTest, SmithJoe34TheTrapdoorAtTheWrongTime) {
         EXPECT_TRUE(Restarted());
     }
     Solve();
+    EXPECT_TRUE(Passed());
+}
+
+
+// ---- SmithJoe35: stacking boxes to climb out
+
+namespace {
+
+// Drops the crates into the shaft one by one, each once the pile is still.
+std::string IntoTheShaft(std::initializer_list<int> boxes) {
+    std::string moves;
+    for (int box : boxes) moves += "waitfor PileStill\ndrag box" + std::to_string(box) + " ShaftTop\n";
+    return moves + "waitfor PileStill\n";
+}
+
+struct Pile {
+    int count = 0;
+    std::vector<Vector2> boxes;
+};
+
+}  // namespace
+
+TEST_F(SmithJoe2LevelTest, SmithJoe35SixCratesUnderTheHatch) {
+    // Twice, from a fresh start: the same moves build the same pile with the same contacts.
+    std::vector<Pile> runs;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Open(15);
+        h.Steps(2);
+        auto& level = LevelOf<game::SmithJoe35>();
+        for (const auto& box : level.boxes) EXPECT_TRUE(box->isKinematic()) << "hanging on its hook";
+        Play(IntoTheShaft({6}));
+        EXPECT_FALSE(level.boxes[5]->isKinematic()) << "let go, it stays a falling body";
+        EXPECT_EQ(level.count, 1) << "on the old crate";
+        EXPECT_TRUE(level.boxes[4]->isKinematic());
+        Play(IntoTheShaft({5, 4, 7, 3, 2}));
+        EXPECT_EQ(level.count, 11);
+        Pile pile{level.count, {}};
+        for (int i = 1; i <= 7; ++i) pile.boxes.push_back(At(("box" + std::to_string(i)).c_str()));
+        runs.push_back(pile);
+        EXPECT_FALSE(Shown("ExitArea"));
+        EXPECT_TRUE(StillUndecided(1.0f)) << "the hatch is still shut";
+        Play("drag Wrench lid\n");
+        EXPECT_FALSE(Shown("ExitArea"));
+        ASSERT_TRUE(h.RunUntil([] { return Shown("ExitArea"); }, 0.8f));
+        EXPECT_FALSE(h.Get("Wrench").GetComponent<game::TriggerEmitter>()->enabled());
+        ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 0.1f));
+        for (const auto& box : level.boxes) {
+            EXPECT_TRUE(box->isKinematic());
+            EXPECT_FALSE(box->GetComponent<game::DraggableItem>()->enabled());
+        }
+        h.Advance(0.8f);
+        EXPECT_FLOAT_EQ(At("lid").x, 350.0f);
+        EXPECT_TRUE(Passed());
+    }
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].count, runs[1].count);
+    EXPECT_EQ(runs[0].boxes, runs[1].boxes);
+    EXPECT_NEAR(runs[0].boxes[1].y, -580.0f + 5 * 120.0f, 2.0f) << "the sixth crate on top";
+}
+
+// Careless: five crates under the open hatch, or all seven before opening it; the exit waits for
+// exactly eleven contacts. Five and one more still wins; seven never does.
+TEST_F(SmithJoe2LevelTest, SmithJoe35TheLadderMustBeExact) {
+    struct Case {
+        const char* what;
+        std::string moves;
+        int count;
+    } cases[] = {{"five crates", "drag Wrench lid\n" + IntoTheShaft({6, 5, 4, 7, 3}), 9},
+                 {"seven crates", IntoTheShaft({6, 5, 4, 7, 3, 2, 1}) + "drag Wrench lid\n", 13},
+                 {"the seventh set aside on the floor, six in the shaft",
+                  "drag Wrench lid\ndrag box1 140,400\n" + IntoTheShaft({6, 5, 4, 7, 3, 2}), 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(15);
+        Play(c.moves);
+        auto& level = LevelOf<game::SmithJoe35>();
+        if (c.count == 11) {
+            // Won: the crates, made fixed, lose their contacts.
+            EXPECT_TRUE(level.over);
+            EXPECT_FLOAT_EQ(At("box1").y, -700.0f);
+            continue;
+        }
+        EXPECT_EQ(level.count, c.count);
+        EXPECT_TRUE(StillUndecided(2.0f));
+        EXPECT_TRUE(Shown("ExitArea"));
+        EXPECT_FALSE(level.over);
+    }
+    EXPECT_TRUE(Passed()) << "the crate set aside counts nothing";
+    Open(15);
+    Play("drag Wrench lid\n" + IntoTheShaft({6, 5, 4, 7, 3}));
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Play(IntoTheShaft({2}));
     EXPECT_TRUE(Passed());
 }
 
