@@ -27,6 +27,13 @@
 #include "stories/SmithJoe2/SmithJoe33.h"
 #include "stories/SmithJoe2/SmithJoe34.h"
 #include "stories/SmithJoe2/SmithJoe35.h"
+#include "stories/SmithJoe2/SmithJoe36.h"
+#include "stories/SmithJoe2/SmithJoe37.h"
+#include "stories/SmithJoe2/SmithJoe38.h"
+#include "stories/SmithJoe2/SmithJoe39.h"
+#include "stories/SmithJoe2/SmithJoe40.h"
+#include "engine/ui/Text.h"
+#include "game/kit/AnimationEventEmitter.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "stories/SmithJoe/SmithJoe11.h"
@@ -160,6 +167,43 @@ Set Fields<game::SmithJoe35>() {
             REF(lid),         REF(exitTrig),    REF(sokAudio),    REF(slideAudio)};
 }
 
+template <>
+Set Fields<game::SmithJoe36>() {
+    auto& l = testkit::LevelOf<game::SmithJoe36>();
+    return {REF(joe), REF(enemy), LIST(buttons, 4), LIST(levers, 4), LIST(platforms, 4), REF(switchAudio), REF(fallAudio)};
+}
+
+template <>
+Set Fields<game::SmithJoe37>() {
+    auto& l = testkit::LevelOf<game::SmithJoe37>();
+    return {REF(bomb),   LIST(bombPoses, 3), REF(bombButton), REF(bombText),     LIST(face1, 2),
+            LIST(face2, 2), REF(exp),        REF(man),        REF(manTarget),    REF(tickAudio),
+            REF(bombJumpAudio), REF(expAudio), REF(dieAudio)};
+}
+
+template <>
+Set Fields<game::SmithJoe38>() {
+    auto& l = testkit::LevelOf<game::SmithJoe38>();
+    return {LIST(guys, 2),   LIST(blocks, 1),  REF(blockUp),    REF(exp),           REF(runAudio),
+            REF(noAudio),    REF(jumpAudio),   REF(buttonAudio), REF(destAudio),    REF(trollDieAudio)};
+}
+
+template <>
+Set Fields<game::SmithJoe39>() {
+    auto& l = testkit::LevelOf<game::SmithJoe39>();
+    return {REF(clipper),  REF(ropeL2),       REF(ropeR2),        REF(left),        REF(right),
+            REF(varilAudio), REF(plug),       REF(plugSnapped),   REF(smoke),       REF(ropeAudio),
+            REF(varilHitAudio), REF(tankExpAudio), REF(dieAudio)};
+}
+
+template <>
+Set Fields<game::SmithJoe40>() {
+    auto& l = testkit::LevelOf<game::SmithJoe40>();
+    return {REF(eddie),  {"bulletPrefab", static_cast<bool>(l.bulletPrefab)}, REF(bulletPos), REF(smith),
+            REF(joe),    LIST(bulbs, 4), {"bulbSprites", l.bulbSprites.size() == 3}, LIST(stuffToDisable, 1),
+            LIST(exps, 1), REF(portal), REF(electricAudio), REF(bulletAudio), REF(dieAudio), REF(disappearAudio)};
+}
+
 #undef REF
 #undef LIST
 
@@ -172,7 +216,10 @@ TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
                             Fields<game::SmithJoe28>, Fields<game::SmithJoe29>,
                             Fields<game::SmithJoe30>, Fields<game::SmithJoe31>,
                             Fields<game::SmithJoe32>, Fields<game::SmithJoe33>,
-                            Fields<game::SmithJoe34>, Fields<game::SmithJoe35>};
+                            Fields<game::SmithJoe34>, Fields<game::SmithJoe35>,
+                            Fields<game::SmithJoe36>, Fields<game::SmithJoe37>,
+                            Fields<game::SmithJoe38>, Fields<game::SmithJoe39>,
+                            Fields<game::SmithJoe40>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);

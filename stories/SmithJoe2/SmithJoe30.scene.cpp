@@ -68,6 +68,7 @@ void BuildSmithJoe30() {
     level->windowAudio = Sound("smithjoe30_through", 0.5f);
     auto* light = s.level->AddComponent<game::smithjoe::ShownWhile>();
     light->mark = lamp;
+    lamp->SetActive(false);
     light->condition = [level] { return level->radar1->localScale().x < 0.0f; };
 }
 

@@ -72,10 +72,12 @@ void BuildSmithJoe31() {
     // The hat's shadow on the floor: it has landed and can be picked up.
     auto* landed = s.level->AddComponent<game::smithjoe::ShownWhile>();
     landed->mark = shadow;
+    shadow->SetActive(false);
     Ref<game::DraggableItem> hatRef = hatDrag;
     landed->condition = [hatRef] { return hatRef && hatRef->enabled() && hatRef->gameObject()->activeSelf(); };
     auto* ready = s.level->AddComponent<game::smithjoe::ShownWhile>();
     ready->mark = Picture(root, "GunShadow", {300, -130}, {140, 24}, false);
+    ready->mark->SetActive(false);
     Ref<game::DraggableItem> gunDrag = gun->GetComponent<game::DraggableItem>();
     ready->condition = [gunDrag] { return gunDrag && gunDrag->enabled() && gunDrag->gameObject()->activeSelf(); };
 }

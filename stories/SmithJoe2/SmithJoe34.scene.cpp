@@ -55,6 +55,7 @@ void BuildSmithJoe34() {
     level->bossDieAudio = Sound("smithjoe34_boss_falls", 1.0f);
     auto* light = s.level->AddComponent<game::smithjoe::ShownWhile>();
     light->mark = lamp;
+    lamp->SetActive(false);
     light->condition = [level] { return level->isBossOn; };
 }
 

@@ -73,6 +73,7 @@ void BuildSmithJoe35() {
     auto* lamp = s.level->AddComponent<game::smithjoe2::PileStill>();
     lamp->level = level;
     lamp->mark = still;
+    still->SetActive(false);
 }
 
 }  // namespace
