@@ -33,8 +33,7 @@ const StoryRow kStories[] = {
     // Levels 11 to 20 are still to come.
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}, 19},
     {game::Story::SmithJoe, "stories/SmithJoe/smithjoe.txt", {"c_start_story_smithjoe", "c_complete_story_smithjoe"}},
-    // Levels 10 to 20 are still to come.
-    {game::Story::SmithJoe2, "stories/SmithJoe2/smithjoe2.txt", {"c_start_story_smithjoe2"}, 9},
+    {game::Story::SmithJoe2, "stories/SmithJoe2/smithjoe2.txt", {"c_start_story_smithjoe2", "c_complete_story_smithjoe2"}},
     // Levels 15 to 30 are still to come.
     {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt", {"c_start_story_bigzorbel"}, 26},
 };
