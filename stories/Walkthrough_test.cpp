@@ -30,12 +30,11 @@ struct StoryRow {
 const StoryRow kStories[] = {
     {game::Story::Joe, "stories/Joe/joe.txt", {"c_start_story_joe", "c_complete_story_joe"}},
     {game::Story::Tom, "stories/Tom/tom.txt", {"c_start_story_tom", "c_complete_story_tom"}},
-    // Levels 11 to 20 are still to come.
-    {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}, 19},
+    {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
     {game::Story::SmithJoe, "stories/SmithJoe/smithjoe.txt", {"c_start_story_smithjoe", "c_complete_story_smithjoe"}},
     {game::Story::SmithJoe2, "stories/SmithJoe2/smithjoe2.txt", {"c_start_story_smithjoe2", "c_complete_story_smithjoe2"}},
-    // Levels 15 to 30 are still to come.
-    {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt", {"c_start_story_bigzorbel"}, 26},
+    {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt",
+     {"c_start_story_bigzorbel", "c_complete_story_bigzorbel"}},
 };
 
 std::string NameOf(const StoryRow& row) { return std::string(game::StoryName(row.story)); }

@@ -33,11 +33,7 @@ void AgentBubba10_BubbaActor::Run() {
 }
 
 void AgentBubba10_BubbaActor::TiptoeWalk() {
-    if (!bubbaRunRotate1 || !bubbaRunRotate2) return;
-    transform()->SetRotation(bubbaRunRotate2->rotation());
-    Sequence s = Tweens::NewSequence();
-    s.Append(RotateTo(transform(), bubbaRunRotate1.get(), 0.12f)).Append(RotateTo(transform(), bubbaRunRotate2.get(), 0.12f));
-    s.SetLoops(-1, LoopType::Restart);
+    agentbubba::TiptoeLoop(transform(), bubbaRunRotate1.get(), bubbaRunRotate2.get(), 0.12f);
 }
 
 }  // namespace game

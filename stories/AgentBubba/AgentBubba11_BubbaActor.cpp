@@ -52,11 +52,7 @@ void AgentBubba11_BubbaActor::Eat() {
 
 void AgentBubba11_BubbaActor::RunProcess() {
     LevelActor::CheckIfSoundOnAndPlay(tipToe.get());
-    if (bubbaRunRotate2) transform()->SetRotation(bubbaRunRotate2->rotation());
-    Sequence tiptoe = Tweens::NewSequence();
-    tiptoe.Append(RotateTo(transform(), bubbaRunRotate1.get(), 0.12f));
-    tiptoe.Append(RotateTo(transform(), bubbaRunRotate2.get(), 0.12f));
-    tiptoe.SetLoops(-1);
+    agentbubba::TiptoeLoop(transform(), bubbaRunRotate1.get(), bubbaRunRotate2.get(), 0.12f);
     Sequence run = Tweens::NewSequence();
     run.Append(MoveTo(transform(), bubbaRunRef1.get(), runDuration1).SetEase(Ease::Linear));
     run.Append(MoveTo(transform(), bubbaRunRef2.get(), runDuration2).SetEase(Ease::Linear));

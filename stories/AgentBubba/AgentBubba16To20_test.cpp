@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "stories/AgentBubba/AgentBubba16_BigZorbelActor.h"
 #include "stories/AgentBubba/AgentBubba16_BubbaActor.h"
 #include "stories/AgentBubba/AgentBubba16_ScrewDriverActor.h"
@@ -31,9 +33,15 @@
 #include "stories/AgentBubba/AgentBubba19_ShelfActor.h"
 #include "stories/AgentBubba/AgentBubba19_Soda2Actor.h"
 #include "stories/AgentBubba/AgentBubba19_SodaActor.h"
+#include "stories/AgentBubba/AgentBubba20_BarrelActor.h"
+#include "stories/AgentBubba/AgentBubba20_BigZorbelActor.h"
+#include "stories/AgentBubba/AgentBubba20_BubbaActor.h"
+#include "stories/AgentBubba/AgentBubba20_HammerActor.h"
+#include "stories/AgentBubba/AgentBubba20_SmithActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
+#include "testkit/core/InputDriver.h"
 
 namespace {
 
@@ -532,6 +540,262 @@ TEST_F(AgentBubba19Test, AgentBubba19NothingSkipsTheChainAndTheBarDecidesNothing
     Play("pinch Soda 100 500 0.5\n");
     Play("drag FullSoda Bubba\n");
     EXPECT_TRUE(Passed());
+}
+
+}  // namespace
+
+namespace {
+
+class AgentBubba20Test : public AgentBubbaLevelTest {
+protected:
+    engine::Vector3 At3(const char* name) { return h.Get(name).transform()->position(); }
+    float Distance(const char* a, const char* b) { return engine::Vector3::Distance(At3(a), At3(b)); }
+    float Width(const char* name) { return Rect(name).sizeDelta().x; }
+    game::AgentBubba20_BarrelActor& Barrel() { return LevelOf<game::AgentBubba20_BarrelActor>(); }
+    // Bubba is held up and the barrel and the hammer take input.
+    void Grabbed() { ASSERT_TRUE(h.RunUntil([&] { return Object("Hammer").interactable; }, 2.0f)); }
+    void FreeSmith() {
+        Play("drag Hammer Wall\n");
+        ASSERT_TRUE(h.RunUntil([&] { return Object("Smith").interactable; }, 1.0f));
+    }
+    // Taps Smith and returns the game time of the tap.
+    float TapSmith() {
+        testkit::InputDriver drive(h);
+        int finger = drive.Press("Smith");
+        const float at = engine::Time::time();
+        drive.Release(finger);
+        return at;
+    }
+    // Drops the barrel on its place about `after` seconds after `tapAt`; returns when it was
+    // dropped, counted from `tapAt`.
+    float DropBarrel(float tapAt, float after) {
+        testkit::InputDriver drive(h);
+        while (engine::Time::time() < tapAt + after - 2.0f * testkit::kFrame) h.Step();
+        int finger = drive.Press("Barrel");
+        drive.MoveTo(finger, drive.ScreenPositionOf("BarrelPlace"));
+        drive.Release(finger);
+        return engine::Time::time() - tapAt;
+    }
+};
+
+TEST_F(AgentBubba20Test, AgentBubba20EveryActorHasItsReferences) {
+    Open(20);
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba20_BigZorbelActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba20_BubbaActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba20_BarrelActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba20_HammerActor>());
+    EXPECT_TRUE(ReferencesSet<game::AgentBubba20_SmithActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("BigZorbelEliminated"));
+}
+
+TEST_F(AgentBubba20Test, AgentBubba20TheBarrelBreaksBubbasFallAndBeatsTheZorbel) {
+    const float opened = engine::Time::time();
+    Open(20);
+    EXPECT_EQ(Played("agentbubba20_zorbel_angry"), 1);
+    const engine::Vector3 bubbaStart = At3("Bubba");
+    h.Advance(0.9f);
+    EXPECT_TRUE(Shown("ZorbelArm"));
+    EXPECT_FALSE(Shown("ZorbelGrabArm"));
+    h.Advance(0.2f);  // the arm reaches out
+    EXPECT_FALSE(Shown("ZorbelArm"));
+    EXPECT_TRUE(Shown("ZorbelGrabArm"));
+    EXPECT_GT(Width("ZorbelGrabArmStretch"), 150.0f);
+    EXPECT_NEAR(engine::Vector3::Distance(At3("Bubba"), bubbaStart), 0.0f, 0.5f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("ZorbelGrip"); }, 0.7f));
+    EXPECT_NEAR(engine::Time::time() - opened, 1.6f, 0.05f);
+    EXPECT_LT(Distance("Bubba", "ZorbelGrip"), 0.5f);
+    EXPECT_NEAR(Width("ZorbelGrabArmStretch"), Width("ZorbelGrabArmHoldWidth"), 0.5f);
+    EXPECT_EQ(Played("agentbubba20_grab_crash"), 1);
+    EXPECT_EQ(Played("agentbubba20_bubba_scared"), 1);
+    EXPECT_TRUE(Object("Barrel").interactable);
+    EXPECT_TRUE(Object("Hammer").interactable);
+    EXPECT_FALSE(Object("Smith").interactable);
+    const float kick = Z("BubbaArmFront");
+    h.Advance(0.15f);
+    EXPECT_NE(Z("BubbaArmFront"), kick) << "he kicks in the air";
+
+    Play("drag Barrel BarrelPlace\n");
+    EXPECT_TRUE(Barrel().placed);
+    h.Advance(0.2f);
+    EXPECT_LT(Distance("Barrel", "BarrelPlace"), 0.5f);
+    Play("drag Hammer Wall\n");
+    EXPECT_FALSE(Shown("WallHole"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("WallHole"); }, 0.8f));
+    EXPECT_EQ(Played("agentbubba20_wall_break"), 1);
+    EXPECT_FALSE(Shown("WallHitBurst"));
+    EXPECT_TRUE(Object("Smith").interactable);
+    h.Advance(0.25f);
+    EXPECT_LT(Distance("Hammer", "HammerRestRef"), 0.5f);
+
+    TapSmith();
+    EXPECT_TRUE(Shown("SmithShooting"));
+    EXPECT_FALSE(Shown("SmithAiming"));
+    EXPECT_TRUE(Shown("SmithBullet"));
+    EXPECT_EQ(Played("agentbubba20_gun_shot"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BulletHitFlash"); }, 0.3f));
+    EXPECT_LT(Distance("SmithBullet", "BulletHitRef"), 0.5f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("PunchBurst"); }, 0.8f));
+    EXPECT_NEAR(Width("ZorbelPunchArm"), Width("ZorbelPunchArmHitWidth"), 1.0f);
+    EXPECT_EQ(Played("agentbubba20_punch"), 1);
+    EXPECT_EQ(h.Get("Smith").transform()->parent(), h.Get("SmithDownRef").transform());
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BigZorbelBeaten"); }, 0.8f));
+    EXPECT_EQ(Played("agentbubba20_barrel_hit"), 1);
+    EXPECT_FALSE(Shown("BigZorbelWhole"));
+    EXPECT_TRUE(Shown("BubbaHeadHappy"));
+    EXPECT_FALSE(Shown("BubbaHeadScared"));
+    EXPECT_TRUE(Shown("SmithHappy"));
+    EXPECT_FALSE(Shown("SmithPictures"));
+    EXPECT_EQ(Played("agentbubba20_zorbel_cry"), 1);
+    EXPECT_THAT(TaskList(), IsEmpty());
+    h.Advance(0.7f);
+    EXPECT_LT(Distance("Bubba", "BubbaBounceRef"), 0.5f);
+    EXPECT_LT(Distance("Barrel", "BarrelGoneRef"), 0.5f);
+    EXPECT_LT(Distance("Smith", "SmithDownRef"), 0.5f);
+    EXPECT_LT(Distance("SmithHappy", "SmithHappyRef"), 0.5f);
+    EXPECT_TRUE(Shown("ZorbelArm2")) << "the punching arm is back at rest";
+    EXPECT_TRUE(Shown("ZorbelArm"));
+    // The tears come and go; the kicking has stopped.
+    const float still = Z("BubbaArmFront");
+    int wet = 0, dry = 0;
+    for (int i = 0; i < 30; ++i) {
+        h.Step();
+        (Shown("BigZorbelTears") ? wet : dry)++;
+    }
+    EXPECT_GT(wet, 0);
+    EXPECT_GT(dry, 0);
+    EXPECT_EQ(Z("BubbaArmFront"), still);
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(AgentBubba20Test, AgentBubba20TheRegisteredSolutionWins) {
+    Open(20);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The careless player swings the hammer at the Zorbel: its laser breaks the hammer and the level
+// is lost; reloaded, it can be won.
+TEST_F(AgentBubba20Test, AgentBubba20TheHammerOnTheZorbelIsLasered) {
+    Open(20);
+    Grabbed();
+    Play("drag Hammer BigZorbel\n");
+    EXPECT_EQ(Played("agentbubba20_laser"), 0);
+    h.Advance(0.2f);
+    EXPECT_LT(Distance("Hammer", "HammerAtZorbelRef"), 0.5f);
+    EXPECT_EQ(Played("agentbubba20_laser"), 1);
+    int flashes = 0;
+    bool was = false;
+    while (!Shown("HammerBroken") && flashes < 10) {
+        h.Step();
+        if (Shown("BigZorbelLaser") && !was) ++flashes;
+        was = Shown("BigZorbelLaser");
+    }
+    EXPECT_EQ(flashes, 2);
+    EXPECT_FALSE(Shown("Hammer"));
+    EXPECT_FALSE(Shown("BigZorbelLaser"));
+    EXPECT_FALSE(Shown("WallHole"));
+    EXPECT_TRUE(LostWithCrossAfter(0.1f, 0.1f));
+    ASSERT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Smith freed and tapped with no barrel below Bubba: he hits the floor and the level is lost;
+// reloaded, it can be won.
+TEST_F(AgentBubba20Test, AgentBubba20WithoutTheBarrelBubbaHitsTheFloor) {
+    Open(20);
+    Grabbed();
+    FreeSmith();
+    TapSmith();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("PunchBurst"); }, 1.2f));
+    EXPECT_TRUE(LostWithCrossAfter(0.1f, 0.3f));
+    EXPECT_LT(Distance("Bubba", "BubbaOnFloorRef"), 0.5f);
+    EXPECT_TRUE(Shown("BigZorbelWhole"));
+    EXPECT_TRUE(Shown("BubbaHeadScared"));
+    const float still = Z("BubbaArmFront");
+    h.Advance(0.2f);
+    EXPECT_EQ(Z("BubbaArmFront"), still) << "no kicking on the floor";
+    ASSERT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The barrel is looked at only when the punch lets Bubba go, 0.95 s after Smith's tap: placed
+// before, it saves him; after, it is too late.
+TEST_F(AgentBubba20Test, AgentBubba20TheBarrelCountsUntilThePunch) {
+    const struct {
+        float after;
+        bool saved;
+    } cases[] = {{0.3f, true}, {0.9f, true}, {1.0f, false}, {1.4f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        Open(20);
+        Grabbed();
+        FreeSmith();
+        const float tapAt = TapSmith();
+        EXPECT_NEAR(DropBarrel(tapAt, c.after), c.after, 0.04f);
+        EXPECT_TRUE(Barrel().placed);
+        if (c.saved) {
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(Lost(1.0f));
+            EXPECT_TRUE(Shown("BigZorbelWhole"));
+        }
+    }
+}
+
+// The punch comes 0.95 s after the tap, not before.
+TEST_F(AgentBubba20Test, AgentBubba20ThePunchComesAfterTheShot) {
+    Open(20);
+    Grabbed();
+    FreeSmith();
+    const float tapAt = TapSmith();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("PunchBurst"); }, 1.5f));
+    EXPECT_NEAR(engine::Time::time() - tapAt, 0.95f, 0.03f);
+}
+
+// Too early for everything: barrel and hammer before Bubba is held, Smith behind the intact wall.
+// Nothing moves; the level can then be won.
+TEST_F(AgentBubba20Test, AgentBubba20NothingTakesInputBeforeItsTurn) {
+    Open(20);
+    const engine::Vector3 barrel = At3("Barrel"), hammer = At3("Hammer");
+    Play("drag Barrel BarrelPlace 0.3\ndrag Hammer Wall 0.3\n");
+    EXPECT_FALSE(Shown("ZorbelGrip")) << "still in the first 1.6 s";
+    h.Advance(0.3f);
+    EXPECT_FALSE(Barrel().placed);
+    EXPECT_LT(engine::Vector3::Distance(At3("Barrel"), barrel), 0.5f);
+    EXPECT_LT(engine::Vector3::Distance(At3("Hammer"), hammer), 0.5f);
+    EXPECT_FALSE(Shown("WallHole"));
+    Grabbed();
+    Play("tap Smith\n");
+    h.Advance(1.5f);
+    EXPECT_FALSE(Shown("SmithShooting"));
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The hammer tells its targets apart by name: one holding "Zorbel" is the Zorbel, any other the
+// wall.
+TEST_F(AgentBubba20Test, AgentBubba20AZorbelInTheTargetsNameMeansTheZorbel) {
+    const struct {
+        const char* target;
+        const char* renamedTo;
+        bool lasered;
+    } cases[] = {{"BigZorbel", "BigZorbel", true}, {"BigZorbel", "Boss", false}, {"Wall", "ZorbelWall", true},
+                 {"Wall", "WallOfzorbels", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.renamedTo);
+        Open(20);
+        Grabbed();
+        engine::GameObject& target = h.Get(c.target);
+        target.SetName(c.renamedTo);
+        Play("drag Hammer " + std::string(c.renamedTo) + "\n");
+        h.Advance(1.0f);
+        EXPECT_EQ(Shown("HammerBroken"), c.lasered);
+        EXPECT_EQ(Shown("WallHole"), !c.lasered);
+        EXPECT_EQ(Object("Smith").interactable, !c.lasered);
+    }
 }
 
 }  // namespace

@@ -38,26 +38,10 @@ Routine AgentBubba16_BubbaActor::WalkIn() {
 }
 
 void AgentBubba16_BubbaActor::RunRotate() {
-    if (!runRotateRef1 || !runRotateRef2) return;
-    transform()->SetEulerAngles(runRotateRef1->eulerAngles());
-    const float f = runRotateFrequency;
-    Sequence s = Tweens::NewSequence();
-    s.AppendInterval(f).Append(RotateTo(transform(), runRotateRef2.get(), f));
-    s.AppendInterval(f).Append(RotateTo(transform(), runRotateRef1.get(), f));
-    s.SetLoops(-1);
-    runRotateSequence = s;
+    runRotateSequence = agentbubba::SwayLoop(transform(), runRotateRef1.get(), runRotateRef2.get(), runRotateFrequency);
 }
 
-void AgentBubba16_BubbaActor::Sweating() {
-    if (!sweatingContainer) return;
-    Sequence s = Tweens::NewSequence();
-    for (bool shown : {true, false})
-        for (Transform* drop : sweatingContainer->children()) {
-            Ref<Transform> d = drop;
-            s.AppendCallback([d, shown] { agentbubba::SetShown(d.get(), shown); }).AppendInterval(sweatingFrequency);
-        }
-    s.SetLoops(-1);
-}
+void AgentBubba16_BubbaActor::Sweating() { agentbubba::SweatLoop(sweatingContainer.get(), sweatingFrequency); }
 
 void AgentBubba16_BubbaActor::CharSleeping() {
     Sequence s = Tweens::NewSequence();

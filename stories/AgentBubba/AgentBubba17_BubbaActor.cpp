@@ -15,24 +15,8 @@ bool AgentBubba17_BubbaActor::ReferencesSet() const {
 }
 
 void AgentBubba17_BubbaActor::Start() {
-    if (sweatingContainer) {
-        Sequence sweat = Tweens::NewSequence();
-        for (bool shown : {true, false})
-            for (Transform* drop : sweatingContainer->children()) {
-                Ref<Transform> d = drop;
-                sweat.AppendCallback([d, shown] { agentbubba::SetShown(d.get(), shown); }).AppendInterval(sweatingFrequency);
-            }
-        sweat.SetLoops(-1);
-    }
-    if (runRotateRef1 && runRotateRef2) {
-        transform()->SetEulerAngles(runRotateRef1->eulerAngles());
-        const float f = runRotateFrequency;
-        Sequence tilt = Tweens::NewSequence();
-        tilt.AppendInterval(f).Append(RotateTo(transform(), runRotateRef2.get(), f));
-        tilt.AppendInterval(f).Append(RotateTo(transform(), runRotateRef1.get(), f));
-        tilt.SetLoops(-1);
-        runRotateSequence = tilt;
-    }
+    agentbubba::SweatLoop(sweatingContainer.get(), sweatingFrequency);
+    runRotateSequence = agentbubba::SwayLoop(transform(), runRotateRef1.get(), runRotateRef2.get(), runRotateFrequency);
     MoveTo(transform(), sceneRef.get(), 1.0f).OnComplete([this] {
         if (runRotateSequence) runRotateSequence->Kill();
     });

@@ -30,6 +30,13 @@ Tween RotateTo(Transform* target, const Transform* reference, float duration) {
     return Tweens::Rotate(target, reference->eulerAngles(), duration);
 }
 
+Tween WidthTo(Transform* target, const Transform* reference, float duration) {
+    RectTransform* rect = target ? target->gameObject()->rectTransform() : nullptr;
+    const RectTransform* width = reference ? reference->gameObject()->rectTransform() : nullptr;
+    if (!rect || !width) return Tweens::DelayedCall(duration, [] {});
+    return Tweens::SizeDeltaX(rect, width->rect().width, duration);
+}
+
 void SetShown(GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
@@ -59,12 +66,47 @@ Sequence ArmWave(Transform* arm, Transform* first, Transform* second) {
     return s;
 }
 
+std::optional<Sequence> SweatLoop(Transform* drops, float step) {
+    if (!drops) return std::nullopt;
+    Sequence s = Tweens::NewSequence();
+    for (bool shown : {true, false})
+        for (Transform* drop : drops->children()) {
+            Ref<Transform> d = drop;
+            s.AppendCallback([d, shown] { SetShown(d.get(), shown); }).AppendInterval(step);
+        }
+    s.SetLoops(-1);
+    return s;
+}
+
+std::optional<Sequence> SwayLoop(Transform* t, Transform* first, Transform* second, float step) {
+    if (!t || !first || !second) return std::nullopt;
+    t->SetEulerAngles(first->eulerAngles());
+    Sequence s = Tweens::NewSequence();
+    s.AppendInterval(step).Append(RotateTo(t, second, step));
+    s.AppendInterval(step).Append(RotateTo(t, first, step));
+    s.SetLoops(-1);
+    return s;
+}
+
+std::optional<Sequence> TiptoeLoop(Transform* t, Transform* to, Transform* from, float step) {
+    if (!t || !to || !from) return std::nullopt;
+    t->SetRotation(from->rotation());
+    Sequence s = Tweens::NewSequence();
+    s.Append(RotateTo(t, to, step)).Append(RotateTo(t, from, step));
+    s.SetLoops(-1);
+    return s;
+}
+
 void CompleteTask(const LevelActor* level, const std::string& taskCode) {
     if (level && level->levelTaskOfficer) level->levelTaskOfficer->TaskIsCompleted(taskCode);
 }
 
 void FailTask(const LevelActor* level, float delay) {
     if (level && level->levelTaskOfficer) level->levelTaskOfficer->TaskFailed(delay);
+}
+
+void TakeInput(const InteractableObjectsActorAbstract* actor) {
+    if (actor && actor->relatedInteractableActor) actor->relatedInteractableActor->interactable = true;
 }
 
 void SettleOnNearestPlace(InteractableObjectsActorAbstract& item, AudioSource* sound,

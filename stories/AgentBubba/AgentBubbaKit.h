@@ -3,6 +3,7 @@
 // input, the makers of touchable objects, reference points and sounds for the scene builders, and
 // the few tween steps every actor uses (to a reference's place or turn).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ namespace game::agentbubba {
 Tween MoveTo(Transform* target, const Transform* reference, float duration);
 // Turns the target to the reference's world rotation, the shortest way.
 Tween RotateTo(Transform* target, const Transform* reference, float duration);
+// Widens or narrows the target's rectangle to the width of the reference's, keeping its height.
+Tween WidthTo(Transform* target, const Transform* reference, float duration);
 // Shows or hides an object; nothing when it is gone.
 void SetShown(GameObject* go, bool shown);
 void SetShown(Transform* t, bool shown);
@@ -45,10 +48,22 @@ float SignedZ(const Transform* t);
 // `first` (0.15 s each).
 Sequence ArmWave(Transform* arm, Transform* first, Transform* second);
 
+// The loops of a nervous Bubba, each without end and none without its references:
+// sweat drops shown one after another, then hidden one after another, `step` seconds each;
+std::optional<Sequence> SweatLoop(Transform* drops, float step);
+// a sway on his way: set to `first`, then a pause, a turn to `second`, a pause and a turn back,
+// `step` seconds each;
+std::optional<Sequence> SwayLoop(Transform* t, Transform* first, Transform* second, float step);
+// tiptoeing: set to the turn of `from`, then turns to `to` and back, `step` seconds each.
+std::optional<Sequence> TiptoeLoop(Transform* t, Transform* to, Transform* from, float step);
+
 // Reports the task to the level's task officer (nothing without one).
 void CompleteTask(const LevelActor* level, const std::string& taskCode);
 // The level's loss through its task officer (nothing without one).
 void FailTask(const LevelActor* level, float delay);
+
+// The actor's touchable object takes input from now on (nothing without one).
+void TakeInput(const InteractableObjectsActorAbstract* actor);
 
 // Slides the dropped item onto the nearest of its drop places (its sound first) and hands that
 // place on once it is there.
