@@ -6,7 +6,10 @@
 #include "game/core/LevelBase.h"
 
 namespace engine {
+class Collider2D;
+class Collision2D;
 class RectTransform;
+class Rigidbody2D;
 }  // namespace engine
 
 namespace game {

@@ -5,6 +5,12 @@
 #include "game/Prelude.h"
 #include "game/core/LevelBase.h"
 
+namespace engine {
+class Collider2D;
+class Collision2D;
+class Rigidbody2D;
+}  // namespace engine
+
 namespace game {
 
 // The three-floor house with real bodies: Joe and the enemies walk the floor pieces by
