@@ -265,7 +265,8 @@ TEST_F(SmithJoe2LevelTest, SmithJoe30TheSwitchThenBothThroughTheDoor) {
     Play("drag Agent2 BelowDoor\nwaitfor AllClear\ndrag Agent doorTrig 0.4\n");
     EXPECT_FALSE(Shown("Agent"));
     EXPECT_EQ(level.count, 1);
-    EXPECT_TRUE(StillUndecided(0.5f)) << "one agent through is not enough";
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "one agent through is not enough";
+    EXPECT_TRUE(StillUndecided(0.5f));
     Play("waitfor AllClear\ndrag Agent2 doorTrig 0.4\n");
     EXPECT_EQ(level.count, 2);
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
