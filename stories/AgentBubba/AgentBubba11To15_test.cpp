@@ -300,7 +300,11 @@ TEST_F(AgentBubba12Test, AgentBubba12ASecondWatermelonCutsTheRunningBurstShort) 
     Play("tap Watermelon1\n");
     h.Advance(0.3f);
     Play("tap Watermelon2\n");
-    h.Advance(3.0f);
+    h.Advance(0.75f);  // the second burst has started, the first would be on its last seed
+    EXPECT_FALSE(Shown("Seed5")) << "the cut burst shoots no more seeds";
+    h.Advance(0.1f);  // the first burst would be over, the second is not
+    EXPECT_FALSE(Object("Bubba").interactable) << "he waits for the burst that runs";
+    h.Advance(2.15f);
     EXPECT_EQ(Bubba().shootCounter, 1);
     EXPECT_EQ(Played("agentbubba12_guard3_crash"), crashes + 1);
     EXPECT_TRUE(Object("Bubba").interactable);
