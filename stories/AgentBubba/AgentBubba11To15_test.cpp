@@ -436,6 +436,31 @@ TEST_F(AgentBubba13Test, AgentBubba13TheDroppedBatteryKeepsFlashing) {
     EXPECT_GE(changes, 15) << "on and off every 0.15 s for 3 s";
 }
 
+// Once the battery is on its way into the robot its idle flashing stops and the shock plays its
+// own ten steps of 0.15 s: the battery's spark and the bolts at the middle of each step.
+TEST_F(AgentBubba13Test, AgentBubba13TheShockFlashesInTenSteps) {
+    Open(13);
+    Play("drag Glass RobotLeft\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Battery").interactable; }, 4.0f));
+    h.Advance(0.07f);  // out of step with the idle flashing
+    Play("drag Battery RobotRight\n");
+    const struct {
+        float at;
+        bool spark, bolts;
+    } steps[] = {{0.275f, true, true},   {0.425f, false, true}, {0.575f, true, true},  {0.725f, false, false},
+                 {0.875f, true, false},  {1.025f, false, false}, {1.175f, true, true}, {1.325f, false, true},
+                 {1.475f, true, true},   {1.625f, false, false}, {1.8f, false, false},  {2.2f, false, false}};
+    float now = 0.0f;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.at);
+        h.Advance(s.at - now);
+        now = s.at;
+        EXPECT_EQ(Shown("BatterySpark"), s.spark);
+        EXPECT_EQ(Shown("BatteryBolts"), s.bolts);
+        EXPECT_EQ(Shown("RobotShock"), s.bolts);
+    }
+}
+
 }  // namespace
 
 namespace {
