@@ -519,7 +519,11 @@ TEST_F(AgentBubba14Test, AgentBubba14TheHingesInTheScreensOrderOpenTheDoor) {
     h.Advance(0.42f);
     EXPECT_NEAR(h.Get("DoorRight").transform()->position().x, h.Get("DoorRightOpenRef").transform()->position().x, 0.5f);
     EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_NEAR(h.Get("DoorLeft").transform()->position().x, h.Get("DoorLeftOpenRef").transform()->position().x, 0.5f);
     EXPECT_FALSE(AnyHingeTakesTaps()) << "the short block after a tap does not wake them";
+    Door().HingeTouches(1);  // a touch that was already on its way when the lock opened
+    h.Advance(0.5f);
+    EXPECT_EQ(Door().touchCounter, 4);
     EXPECT_EQ(Played("agentbubba14_explosion"), 0);
     EXPECT_TRUE(Passed());
 }
