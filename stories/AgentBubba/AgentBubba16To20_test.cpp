@@ -145,6 +145,15 @@ TEST_F(AgentBubba16Test, AgentBubba16OnlyTheFourthScrewDropsTheCover) {
         }
         EXPECT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 1.0f));
     }
+    // A cover with more screws than four: a screw past the fourth does not drop it again.
+    Open(16);
+    WalkedIn();
+    Driver().removedScrewCounter = 4;
+    Unscrew(0);
+    EXPECT_EQ(Driver().removedScrewCounter, 5);
+    EXPECT_TRUE(Shown("RedEyes"));
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_FALSE(Object("Bubba").interactable);
 }
 
 // The first things to try: Bubba straight to the door, the screwdriver on the cover itself or on
