@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,11 @@ TEST_F(AgentBubba17Test, AgentBubba17TheRegisteredSolutionWins) {
 // Doing nothing: the first shot fells Bubba and the level is lost; reloaded, it can be won.
 TEST_F(AgentBubba17Test, AgentBubba17UntouchedGunsFellBubba) {
     Open(17);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Guard1BulletFlash"); }, 4.0f));
+    const engine::Vector3 hitAt = h.Get("Guard1BulletShot").transform()->position();
+    h.Advance(0.05f);
+    EXPECT_NEAR(engine::Vector3::Distance(h.Get("Guard1BulletShot").transform()->position(), hitAt), 0.0f, 0.5f)
+        << "the hit stops the bullet";
     ASSERT_TRUE(h.RunUntil([&] { return BubbaDown(); }, 4.0f));
     EXPECT_FALSE(Guard1().dead);
     EXPECT_TRUE(Lost(0.5f));
@@ -288,6 +294,70 @@ TEST_F(AgentBubba17Test, AgentBubba17TheRobotStandingAfterItsVolleysLoses) {
     EXPECT_TRUE(StillUndecided(7.5f)) << "the second volley at 12 s, the deadline at 14 s";
     EXPECT_TRUE(Lost(1.0f));
     EXPECT_FALSE(BubbaDown());
+}
+
+// What a hit does goes by the target's name: a digit first (1, then 2), then "Bubba", then
+// "Weight". The left guard's untouched shot hits Bubba's object, renamed for each case.
+TEST_F(AgentBubba17Test, AgentBubba17TheHitTargetsNameSaysWhoFalls) {
+    const struct {
+        const char* name;
+        bool guard1, guard2, bubba, weight;
+    } cases[] = {
+        {"Bubba", false, false, true, false},        {"Weight", false, false, false, true},
+        {"Guard1Bubba", true, false, false, false},  {"Bubba2", false, true, false, false},
+        {"12", true, false, false, false},           {"BubbaWeight", false, false, true, false},
+        {"2Weight", false, true, false, false},      {"Crate", false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(17);
+        engine::Transform* bubba = LevelOf<game::AgentBubba17_BubbaActor>().transform();
+        bubba->gameObject()->SetName(c.name);
+        ASSERT_TRUE(h.RunUntil([&] { return Shown("Guard1BulletShot"); }, 3.5f));
+        h.Advance(1.0f);
+        EXPECT_EQ(Guard1().dead, c.guard1);
+        EXPECT_EQ(Guard2().dead, c.guard2);
+        EXPECT_EQ(std::abs(game::agentbubba::SignedZ(bubba) - 90.0f) < 1.0f, c.bubba);
+        EXPECT_EQ(!Shown("Rope"), c.weight);
+    }
+}
+
+// A shooter that is down fires no more: a guard felled before his shot, the robot broken before
+// a volley; a robot broken just before its deadline cancels it and the level is won.
+TEST_F(AgentBubba17Test, AgentBubba17ADeadShooterFiresNoMore) {
+    const struct {
+        const char* name;
+        float downAt;  // seconds after the start
+        std::function<void()> fell;
+        const char* shot;  // the bullet that must stay in its gun
+        float watchUntil;
+    } cases[] = {
+        {"guard 1 before his shot", 2.0f, [&] { Guard1().Die(); }, "Guard1BulletShot", 4.0f},
+        {"guard 2 before his shot", 4.0f, [&] { Guard2().Die(); }, "Guard2BulletShot", 6.0f},
+        {"robot before its first volley", 5.2f, [&] { LevelOf<game::AgentBubba17_WeightActor>().Fall(); },
+         "RobotLaserAShot", 6.4f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(17);
+        const float start = engine::Time::time();
+        AimGuards();
+        Play("drag 540,1090 660,1210 0.4\n");  // the lasers go off to the right wall
+        h.Advance(c.downAt - (engine::Time::time() - start));
+        c.fell();
+        bool fired = false;
+        h.RunUntil([&] { return fired = fired || Shown(c.shot); }, c.watchUntil - c.downAt);
+        EXPECT_FALSE(fired);
+    }
+    // Broken at 13.5 s, half a second before the deadline: won 1.5 s later all the same.
+    Open(17);
+    const float start = engine::Time::time();
+    AimGuards();
+    Play("drag 540,1090 660,1210 0.4\n");
+    ASSERT_TRUE(StillUndecided(13.5f - (engine::Time::time() - start)));
+    LevelOf<game::AgentBubba17_WeightActor>().Fall();
+    EXPECT_FALSE(Lost(1.0f)) << "no deadline for a broken robot";
+    EXPECT_TRUE(Passed(6.0f));
 }
 
 // A bullet waiting in its gun hits nothing, even lying on a target: only a fired bullet counts.
