@@ -470,7 +470,9 @@ TEST_F(AgentBubba18Test, AgentBubba18TheHammerWaitsForTheVent) {
 TEST_F(AgentBubba18Test, AgentBubba18TheBlowAddsTheBarAndTheGlassFlies) {
     Open(18);
     Play("tap Vent\n");
+    EXPECT_FALSE(Object("Hammer").interactable) << "not until the vent is aside";
     ASSERT_TRUE(h.RunUntil([&] { return Object("Hammer").interactable; }, 0.5f));
+    EXPECT_NEAR(h.Get("Vent").transform()->position().x, h.Get("VentMovedRef").transform()->position().x, 0.5f);
     Play("drag Hammer Window\n");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("WindowBroken"); }, 1.0f));
     EXPECT_EQ(Phone().signalLevel, 1);
@@ -496,6 +498,70 @@ TEST_F(AgentBubba18Test, AgentBubba18TheBlowAddsTheBarAndTheGlassFlies) {
     }
     std::sort(xs.begin(), xs.end());
     EXPECT_NE(xs.front(), xs.back()) << "each piece its own way";
+}
+
+// The antenna's and the eyebrow's bars come when the piece has settled in its place, not at the
+// drop.
+TEST_F(AgentBubba18Test, AgentBubba18ABarComesWhenThePieceHasSettled) {
+    const struct {
+        const char* drag;
+        const char* piece;
+        const char* place;
+    } cases[] = {{"drag Antenna AntennaSocket\n", "Antenna", "AntennaSocket"},
+                 {"drag EyeBrow EyeBrowTarget\n", "EyeBrow", "EyeBrowTarget"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.piece);
+        Open(18);
+        Play(c.drag);
+        EXPECT_EQ(Phone().signalLevel, 0) << "still on its way";
+        h.Advance(0.1f);
+        EXPECT_EQ(Phone().signalLevel, 0);
+        ASSERT_TRUE(h.RunUntil([&] { return Phone().signalLevel == 1; }, 0.2f));
+        if (std::string(c.piece) == "Antenna")
+            EXPECT_NEAR(h.Get(c.piece).transform()->position().x, h.Get(c.place).transform()->position().x, 0.5f);
+        else
+            EXPECT_FALSE(Shown(c.piece)) << "the eyebrow is used up";
+    }
+}
+
+// A phone with only three bars: the third fix has no bar to light and still wins.
+TEST_F(AgentBubba18Test, AgentBubba18APhoneWithoutAFourthBarStillWins) {
+    Open(18);
+    ASSERT_GE(Phone().signalLevels.size(), 4u);
+    Phone().signalLevels.resize(3);
+    Fix("antenna");
+    Fix("eyebrow");
+    Fix("window");
+    EXPECT_LT(BarAlpha(3), 0.5f) << "no longer one of the phone's bars";
+    EXPECT_TRUE(Shown("BubbaMouthSmile"));
+    EXPECT_TRUE(Passed());
+}
+
+// Without a start jitter every glass piece leaves at the blow; each rises at least a third of the
+// way from where it was to the top of its area.
+TEST_F(AgentBubba18Test, AgentBubba18TheGlassPiecesRiseTogether) {
+    Open(18);
+    LevelOf<game::AgentBubba18_WindowActor>().maxStartJitter = 0.0f;
+    std::vector<float> from, highest;
+    for (int i = 0; i < 6; ++i) from.push_back(h.Get("GlassPiece" + std::to_string(i)).transform()->position().y);
+    highest = from;
+    const float top = h.Get("GlassTopRef").transform()->position().y;
+    Play("tap Vent\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Hammer").interactable; }, 0.5f));
+    Play("drag Hammer Window\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("WindowBroken"); }, 1.0f));
+    h.Advance(0.02f);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(h.Get("GlassPiece" + std::to_string(i)).transform()->position().y, from[i] + 1.0f) << i << " left at once";
+    for (int k = 0; k < 12; ++k) {
+        h.Advance(0.02f);
+        for (int i = 0; i < 6; ++i)
+            highest[i] = std::max(highest[i], h.Get("GlassPiece" + std::to_string(i)).transform()->position().y);
+    }
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_GE(highest[i], from[i] + 0.35f * (top - from[i]) - 1.0f) << i;
+        EXPECT_LE(highest[i], top + 0.5f) << i;
+    }
 }
 
 }  // namespace
