@@ -687,6 +687,53 @@ TEST_F(AgentBubba19Test, AgentBubba19NothingSkipsTheChainAndTheBarDecidesNothing
     EXPECT_TRUE(Passed());
 }
 
+// The ball's path with the shelf's timings: after the guard it rises to a peak above both points
+// (15 % of the way across) and, after the peak, the fall to the resting point sets its height.
+// The x moves are linear, so they tell how far each stretch has gone.
+TEST_F(AgentBubba19Test, AgentBubba19TheBallBouncesOverThePeakToItsRest) {
+    Open(19);
+    const engine::Vector3 p1 = h.Get("BallHitRef").transform()->position();
+    const engine::Vector3 p2 = h.Get("BallBounceRef").transform()->position();
+    const engine::Vector3 p3 = h.Get("BallRestRef").transform()->position();
+    const float peak = std::max(p1.y, p2.y) + 0.15f * std::abs(p2.x - p1.x);
+    const float start = engine::Time::time();
+    ASSERT_TRUE(LevelOf<game::AgentBubba19_BallActor>().PlayBallFallSequence(0.225f, 0.11f, 0.225f, 0.06f, 0.06f));
+    int rising = 0, falling = 0;
+    while (engine::Time::time() - start < 0.7f) {
+        h.Step();
+        const float at = engine::Time::time() - start;
+        const engine::Vector3 ball = h.Get("Ball").transform()->position();
+        if (at > 0.3f && at < 0.37f) {  // on its way up from the guard
+            float u = (p1.x - ball.x) / (p1.x - p2.x) * 2.0f;
+            EXPECT_NEAR(ball.y, p1.y + (peak - p1.y) * u * (2.0f - u), 1.0f) << at;
+            ++rising;
+        } else if (at > 0.51f && at < 0.59f) {  // falling from the peak to its rest
+            float u = (ball.x - p2.x) / (p3.x - p2.x);
+            EXPECT_NEAR(ball.y, peak + (p3.y - peak) * u * u, 1.0f) << at;
+            ++falling;
+        }
+    }
+    EXPECT_GE(rising, 2);
+    EXPECT_GE(falling, 2);
+    h.Advance(0.3f);
+    EXPECT_NEAR(h.Get("Ball").transform()->position().y, p3.y, 0.5f);
+}
+
+// The bomb bar adds a segment every 1.5 s from the start, up to its last.
+TEST_F(AgentBubba19Test, AgentBubba19TheBombBarFillsEveryOneAndAHalfSeconds) {
+    Open(19);
+    const float start = engine::Time::time();
+    const struct {
+        float at;
+        int segments;
+    } cases[] = {{0.2f, 1}, {1.4f, 1}, {1.6f, 2}, {2.9f, 2}, {3.1f, 3}, {10.4f, 7}, {10.6f, 8}, {14.0f, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        h.Advance(c.at - (engine::Time::time() - start));
+        EXPECT_EQ(BarSegments(), c.segments);
+    }
+}
+
 }  // namespace
 
 namespace {
