@@ -1,6 +1,10 @@
 // The gift pop-ups on the start screen: the daily gift, the notification gift and the gift box.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "base/Clock.h"
+
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -107,6 +111,15 @@ TEST_F(GiftsTest, WithAnAdReadyTheClaimButtonFadesInAfterTwoSeconds) {
     EXPECT_TRUE(Usable("DailyClaimButton"));
     h.Advance(1.1f);
     EXPECT_FLOAT_EQ(h.Find("DailyClaimButton")->GetComponent<Image>()->color().a, 1.0f);
+    // A claim takes the ad away too: it cannot pay a second time.
+    int before = Coins();
+    h.input().Tap("DailyClaimButton");
+    EXPECT_FALSE(Usable("DailyAdButton"));
+    h.input().Tap("DailyAdButton");
+    h.Advance(4.0f);
+    EXPECT_EQ(Coins(), before + 20);
+    EXPECT_EQ(ads.rewardedShown, 0);
+    EXPECT_EQ(Count("c_daily_gift_claimed_with_rewarded"), 0);
 }
 
 TEST_F(GiftsTest, TheDailyAdDoublesTheGiftAndAFailedAdPaysNothing) {
@@ -204,12 +217,44 @@ TEST_F(GiftsTest, TheGiftPopUpsOpenOnlyInTheirLanguages) {
     EXPECT_EQ(game::NotificationBulbGiftPanel::supportedLanguages().size(), 17u);
 }
 
+TEST_F(GiftsTest, TheBackKeyWaitsWhileAGiftIsOpen) {
+    struct Case {
+        const char* gift;
+        std::function<void()> open;
+        bool& opened;
+    };
+    const Case cases[] = {
+        {"daily", [] { game::DailyGiftPanel::instance()->Open(); }, game::DailyGiftPanel::isOpened()},
+        {"notification", [] { game::NotificationBulbGiftPanel::instance()->Open(); },
+         game::NotificationBulbGiftPanel::isOpened()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gift);
+        Start();
+        c.open();
+        h.Advance(0.6f);
+        h.input().PressBack();
+        h.Advance(0.5f);
+        EXPECT_TRUE(c.opened);
+        EXPECT_FALSE(game::QuitGamePanel::isOpened()) << "no quit question over an open gift";
+        EXPECT_EQ(Count("c_exit_popup_open"), 0);
+        EXPECT_EQ(h.ActiveSceneName(), "StartScreen");
+    }
+}
+
 TEST_F(GiftsTest, TheGiftBoxOpensOnceADay) {
+    // A still clock, so that a day to the tick can be set.
+    auto clock = std::make_shared<base::FixedClock>(base::DateTime(2026, 3, 10, 12, 0, 0, base::DateTimeKind::Utc));
+    base::SetClock(clock);
+    struct ClockBack {
+        ~ClockBack() { base::ResetClock(); }
+    } clockBack;
     struct Case {
         double hoursAgo;
         bool available;
     };
-    for (Case c : {Case{-1, true}, Case{23, false}, Case{23.99, false}, Case{24.1, true}, Case{25, true}}) {
+    for (Case c : {Case{-1, true}, Case{23, false}, Case{23.99, false}, Case{24, false}, Case{24.1, true},
+                   Case{25, true}}) {
         SCOPED_TRACE(c.hoursAgo);
         if (c.hoursAgo < 0) PlayerPrefs::DeleteKey("lastGiftTime");
         else game::PlayerPrefsExtended::SetDateTime("lastGiftTime", base::DateTime::Now().AddHours(-c.hoursAgo));

@@ -312,4 +312,28 @@ TEST_F(LevelPopUpsTest, TheBackKeyWaitsWhileAnyLevelPopUpIsOpen) {
     EXPECT_EQ(gm().lastCalledFrom, "GameManager2");
 }
 
+TEST_F(LevelPopUpsTest, TheBackKeyClosesAnOpenHintAndStaysInTheLevel) {
+    struct Case {
+        const char* button;
+        bool& opened;
+    };
+    const Case cases[] = {
+        {"BottomHintButton", game::ShowHintPanel::isOpened()},
+        {"BottomHint2Button", game::ShowHint2Panel::isOpened()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        PlayerPrefs::SetInt(Scene() + "hint1", 1);  // the second hint waits for the first
+        SetCoins(100);
+        Open(7);
+        h.input().Tap(c.button);
+        ASSERT_TRUE(c.opened);
+        h.Advance(0.5f);
+        h.input().PressBack();
+        h.Step();
+        EXPECT_FALSE(c.opened);
+        EXPECT_EQ(SceneAfter(1.0f), Scene()) << "the back key closed the pop-up only";
+    }
+}
+
 }  // namespace

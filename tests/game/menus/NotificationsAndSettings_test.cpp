@@ -2,6 +2,7 @@
 // and their keys, the language pop-up, the share bonus and the support mail.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -11,8 +12,10 @@
 #include "game/menus/SelectLanguagePanel.h"
 #include "game/menus/SettingsPanel.h"
 #include "game/notifications/MyNotificationController.h"
+#include "game/notifications/NotificationManager.h"
 #include "game/services/FirebaseRemoteConfigController.h"
 #include "platform/Services.h"
+#include "platform/standins/StandInDeviceServices.h"
 #include "platform/standins/StandInLocalNotifications.h"
 #include "platform/standins/StandInPushMessaging.h"
 #include "tests/game/menus/MenuFixture.h"
@@ -70,12 +73,29 @@ TEST_F(RemindersTest, EveryPlanHoldsThirtyDailyRemindersFromNow) {
         double days = (n.notification.fireTime - now).TotalDays();
         EXPECT_NEAR(days, static_cast<double>(i + 1), 0.01) << "day " << i + 1;
     }
+    // Each reminder speaks of its own day; later days share the texts of their stretch.
+    struct Case {
+        int day;
+        int textsOf;
+    };
+    for (Case c : {Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{6, 6}, Case{7, 7}, Case{9, 7}, Case{10, 10}, Case{14, 10},
+                   Case{15, 15}, Case{20, 20}, Case{29, 20}, Case{30, 30}}) {
+        const std::string& text = planned[static_cast<size_t>(c.day - 1)].notification.text;
+        bool found = false;
+        for (int variant = 1; variant <= 3; ++variant)
+            if (text == game::Strings::Get("notificationDay_" + std::to_string(c.textsOf) + "_" + std::to_string(variant)))
+                found = true;
+        EXPECT_TRUE(found) << "day " << c.day << ": " << text;
+    }
 }
 
 TEST_F(RemindersTest, NoRemindersOnceTheGameIsCompletedOrSwitchedOff) {
-    PlayerPrefs::SetInt("game_completed", 1);
-    MyNotificationController::SetAllNotifications();
-    EXPECT_EQ(Planned(), 0u);
+    for (int value : {1, 0, 2, -1}) {
+        // The key's presence is what counts, whatever it holds.
+        PlayerPrefs::SetInt("game_completed", value);
+        MyNotificationController::SetAllNotifications();
+        EXPECT_EQ(Planned(), 0u) << value;
+    }
     PlayerPrefs::DeleteKey("game_completed");
     MyNotificationController::SetAllNotifications();
     EXPECT_EQ(Planned(), 30u);
@@ -91,11 +111,19 @@ TEST_F(RemindersTest, NoRemindersOnceTheGameIsCompletedOrSwitchedOff) {
 TEST_F(RemindersTest, ThePermissionIsAskedAtTheListedLevelsUntilGranted) {
     for (int level : {1, 10, 20}) EXPECT_TRUE(MyNotificationController::CheckForNotificationPermission(level)) << level;
     for (int level : {0, 2, 9, 11, 19, 21}) EXPECT_FALSE(MyNotificationController::CheckForNotificationPermission(level)) << level;
+    game::NotificationManager::CancelAllNotifications();
     Device().promptScript().Always(platform::NotificationPermission::Denied);
     MyNotificationController::RequestPermissionAndSetAllNotifications();
     h.Advance(1.0f);
     EXPECT_FALSE(MyNotificationController::IsPermissionRequested()) << "a refusal asks again next time";
     EXPECT_TRUE(MyNotificationController::CheckForNotificationPermission(10));
+    EXPECT_EQ(Planned(), 0u) << "a refusal plans nothing";
+    Device().SetPermission(platform::NotificationPermission::NotRequested);
+    Device().promptScript().Always(platform::NotificationPermission::Allowed);
+    MyNotificationController::RequestPermissionAndSetAllNotifications();
+    h.Advance(1.0f);
+    EXPECT_TRUE(MyNotificationController::IsPermissionRequested());
+    EXPECT_EQ(Planned(), 30u) << "the grant plans the reminders again";
 }
 
 TEST_F(RemindersTest, TheSuccessScreenAsksAtTheListedLevelAndStartsPush) {
@@ -210,8 +238,14 @@ TEST_F(SettingsTest, TheLanguagePopUpListsEveryLanguageAndMarksTheCurrentOne) {
     EXPECT_EQ(h.Find("LanguageValue")->GetComponent<Text>()->text(), game::Strings::Get("settings_english"));
     EXPECT_FALSE(game::SelectLanguagePanel::isOpened());
 
+    auto& audio = h.engine().GetSystem<AudioSystem>();
+    int swishes = audio.PlayCount("swish");
+    int clicks = audio.PlayCount("button_click");
     h.input().PressBack();
     h.Step();
+    EXPECT_EQ(audio.PlayCount("swish"), swishes) << "a closed pop-up does not close again";
+    EXPECT_EQ(audio.PlayCount("button_click"), clicks);
+    EXPECT_FALSE(game::SelectLanguagePanel::isOpened());
     EXPECT_NE(h.ActiveSceneName(), "Settings") << "closed pop-up: the back key is the game's";
 }
 
@@ -260,6 +294,24 @@ TEST_F(SettingsTest, TheShareBonusIsPaidOnceOnTheReturn) {
     h.Advance(0.5f);
     EXPECT_EQ(Coins(), before + 25);
     Open();
+    EXPECT_FALSE(h.Find("ShareBonusIcon")->activeSelf());
+}
+
+TEST_F(SettingsTest, TheShareBonusWaitsForTheReturnNotTheDeparture) {
+    auto& sheet = dynamic_cast<platform::StandInShareSheet&>(platform::Services::Get<platform::ShareSheet>());
+    sheet.SetPausesApp(false);
+    Open();
+    int before = Coins();
+    h.input().Tap("ShareButton");
+    h.Step();
+    EXPECT_EQ(Coins(), before) << "still here";
+    h.engine().SetPaused(true);
+    h.Step();
+    EXPECT_EQ(Coins(), before) << "leaving pays nothing";
+    EXPECT_FALSE(PlayerPrefs::HasKey("shareClaimed"));
+    h.engine().SetPaused(false);
+    h.Step();
+    EXPECT_EQ(Coins(), before + 25);
     EXPECT_FALSE(h.Find("ShareBonusIcon")->activeSelf());
 }
 

@@ -77,6 +77,28 @@ TEST_F(OtherGamesTest, TheRemoteListOrdersFiltersAndLeavesGaps) {
     EXPECT_TRUE(Shown().empty()) << "only inactive entries: nothing shows";
 }
 
+TEST_F(OtherGamesTest, ALaterSlotForTheSameGameTakesItsPlace) {
+    Open(R"([{"id":"Tolvane","order":1},{"id":"ZQ3","order":2}])");
+    auto& panel = The<game::OtherGamesPanel>();
+    GameObject* later = GameObject::Create("Slot_TolvaneLater", panel.contentParent.get());
+    later->SetActive(false);
+    panel.gameSlots.push_back({"Tolvane", later});
+    panel.ApplyConfig();
+    EXPECT_TRUE(later->activeSelf()) << "the later slot is the game's";
+    EXPECT_EQ(later->transform()->GetSiblingIndex(), 0);
+    EXPECT_TRUE(h.Find("Slot_ZQ3")->activeSelf());
+    EXPECT_EQ(Sibling("ZQ3"), 1);
+}
+
+TEST_F(OtherGamesTest, OpeningTheScreenTellsItsListeners) {
+    int raised = 0;
+    game::OtherGamesPanel::OnOtherGamesOpened().AddListener([&] { ++raised; });
+    Open("[]");
+    EXPECT_EQ(raised, 1);
+    Open("[]");
+    EXPECT_EQ(raised, 2);
+}
+
 TEST_F(OtherGamesTest, TurkishPlayersSeeTheirOwnWordGame) {
     Open("[]");
     EXPECT_TRUE(h.Find("Slot_Orsilune")->activeSelf());

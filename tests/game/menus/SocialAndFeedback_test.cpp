@@ -124,6 +124,23 @@ TEST_F(SocialTest, WithoutTheAppTheWebPageOpensAfterASecond) {
     EXPECT_EQ(Application::openedUrls().size(), opened);
 }
 
+TEST_F(SocialTest, AnEarlierAbsenceDoesNotHideTheWebPage) {
+    RC::instagram_link = "https://www.instagram.com/game.page";
+    struct Case {
+        const char* button;
+        std::string web;
+    };
+    const Case cases[] = {{"FollowFacebook", RC::facebook_link}, {"FollowInstagram", RC::GetInstagramLink()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        AwayAndBack();
+        h.input().Tap(c.button);
+        EXPECT_NE(LastUrl(), c.web);
+        h.Advance(1.1f);
+        EXPECT_EQ(LastUrl(), c.web) << "the app did not take over this time";
+    }
+}
+
 TEST_F(SocialTest, OtherIndexesOpenNothing) {
     size_t opened = Application::openedUrls().size();
     for (int i : {-1, 4, 9}) Officer().SocialMediaButtonProcess(i);
