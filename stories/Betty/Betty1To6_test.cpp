@@ -1,0 +1,57 @@
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "stories/Betty/BettyLevelTest.h"
+
+namespace {
+
+using bettytest::BettyLevelTest;
+
+TEST_F(BettyLevelTest, Betty1ThePathClearedTakesHerToTheDoor) {
+    Open(1);
+    Solve();
+    EXPECT_TRUE(Passed(15.0f));
+    EXPECT_TRUE(Sent("c_start_story_betty"));
+}
+
+// Whatever is left on her way makes her slip; the replay sends the story's start again and can
+// still be won.
+TEST_F(BettyLevelTest, Betty1WhatIsLeftOnHerWayMakesHerSlip) {
+    struct Case {
+        const char* name;
+        const char* moves;
+    };
+    const Case cases[] = {
+        {"nothing done", ""},
+        {"the puddle left", "drag banana 900,960\n"},
+        {"the banana left", "drag Cloth water\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(1);
+        Play(c.moves);
+        EXPECT_TRUE(Lost(12.0f));
+        EXPECT_FALSE(Shown("BettyBody"));
+        EXPECT_TRUE(Shown("BettyBody2"));
+        EXPECT_TRUE(Restarted());
+        const auto events = h.AnalyticsEvents();
+        EXPECT_GE(std::count(events.begin(), events.end(), "c_start_story_betty"), 2);
+        Solve();
+        EXPECT_TRUE(Passed(15.0f));
+    }
+}
+
+TEST_F(BettyLevelTest, Betty1TheDoorOpensOnHerArrivalAndAWipedPuddleStaysHarmless) {
+    Open(1);
+    Solve();
+    h.Advance(1.0f);
+    EXPECT_LT(Rect("water").localScale().x, 0.01f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("DoorOpen"); }, 12.0f));
+    EXPECT_FALSE(Shown("DoorClosed"));
+    // A banana brought to her after the arrival changes nothing.
+    Play("drag banana Betty\n");
+    EXPECT_TRUE(Passed(15.0f));
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// What every level of the story relies on, one row per level.
+#include <iterator>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "game/kit/TriggerEmitter.h"
+#include "stories/Betty/Betty1.h"
+#include "stories/Betty/BettyLevelTest.h"
+#include "testkit/SceneReferences.h"
+
+namespace {
+
+using bettytest::BettyLevelTest;
+using testkit::ReferenceSet;
+
+template <class L>
+ReferenceSet Fields();
+
+template <>
+ReferenceSet Fields<game::Betty1>() {
+    auto& l = testkit::LevelOf<game::Betty1>();
+    return {REF(muzAudio), REF(wipeAudio), REF(doorAudio), REF(doorClosed), REF(doorOpen),  REF(betty),
+            REF(body),     REF(body2),     REF(head),      REF(head2),      REF(bettyTarget), REF(bez)};
+}
+
+// Each level scene sets what its level reads, once the level has started.
+TEST_F(BettyLevelTest, EverySceneSetsItsReferences) {
+    using Check = ReferenceSet (*)();
+    const Check checks[] = {Fields<game::Betty1>};
+    const int levels = static_cast<int>(std::size(checks));
+    for (int level = 1; level <= levels; ++level) {
+        SCOPED_TRACE(level);
+        Open(level);
+        h.Steps(2);
+        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
+    }
+}
+
+}  // namespace
