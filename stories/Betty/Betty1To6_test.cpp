@@ -54,4 +54,43 @@ TEST_F(BettyLevelTest, Betty1TheDoorOpensOnHerArrivalAndAWipedPuddleStaysHarmles
     EXPECT_TRUE(Passed(15.0f));
 }
 
+TEST_F(BettyLevelTest, Betty2TwoScoopsFreeThePlugThatStopsTheHole) {
+    Open(2);
+    Play("drag Bucket water\nwaitfor WaterHalf\ndrag Bucket sea\nwaitfor BucketNormal\ndrag Bucket water\n");
+    h.Advance(0.3f);
+    Play("drag Plug plugTrig\n");
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("PlugPlugged"));
+    EXPECT_FALSE(Shown("WaterDrop"));
+    EXPECT_TRUE(Shown("BettyHappy"));
+    EXPECT_TRUE(Passed());
+    Open(2);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The plug sticks to the pier until the boat is dry: a plug pushed into the hole at once, or
+// after one scoop, stays out; the bucket neither empties while empty nor fills while full.
+TEST_F(BettyLevelTest, Betty2ThePlugWaitsForTheSecondScoop) {
+    Open(2);
+    const engine::Vector2 pier = At("Plug");
+    Play("drag Plug plugTrig\n");
+    EXPECT_EQ(At("Plug"), pier);
+    Play("drag Bucket 1040,900\ndrag Bucket 1040,300\n");  // round the boat into the sea: nothing to pour
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("BucketNormal"));
+    Play("drag Bucket water\nwaitfor WaterHalf\ndrag Bucket 540,1500\ndrag Bucket water\n");
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("WaterHalf")) << "a full bucket takes no more";
+    Play("drag Plug plugTrig\n");
+    EXPECT_EQ(At("Plug"), pier);
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Play("drag Bucket sea\nwaitfor BucketNormal\ndrag Bucket water\n");
+    h.Advance(0.3f);
+    EXPECT_FALSE(Shown("WaterHalf"));
+    Play("drag FishingRod 300,900\n");  // the rod moves and changes nothing
+    Play("drag Plug plugTrig\n");
+    EXPECT_TRUE(Passed());
+}
+
 }  // namespace

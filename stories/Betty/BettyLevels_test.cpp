@@ -5,6 +5,9 @@
 #include "engine/core/RectTransform.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Betty/Betty1.h"
+#include "stories/Betty/Betty2.h"
+#include "engine/ui/Image.h"
+#include "game/kit/DraggableItem.h"
 #include "stories/Betty/BettyLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -23,10 +26,19 @@ ReferenceSet Fields<game::Betty1>() {
             REF(body),     REF(body2),     REF(head),      REF(head2),      REF(bettyTarget), REF(bez)};
 }
 
+template <>
+ReferenceSet Fields<game::Betty2>() {
+    auto& l = testkit::LevelOf<game::Betty2>();
+    return {REF(kovaFillAudio), REF(kovaEmptyAudio), REF(smileAudio),     REF(boat),   REF(betty),
+            REF(betty2),        REF(kova),           REF(kovaNormal),     REF(kovaNormalEmpty),
+            REF(kovaNormalFull), REF(kovaEmptying),  REF(water1),         REF(water2), REF(plug),
+            REF(plugPlugged),   REF(waterDrop),      REF(olta)};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(BettyLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Betty1>};
+    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
