@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -91,6 +92,82 @@ TEST_F(BettyLevelTest, Betty2ThePlugWaitsForTheSecondScoop) {
     Play("drag FishingRod 300,900\n");  // the rod moves and changes nothing
     Play("drag Plug plugTrig\n");
     EXPECT_TRUE(Passed());
+}
+
+constexpr const char* kBetty3FiveJars =
+    "drag antidote1 Stump1\ndrag antidote2 Stump2\ndrag antidote3 Stump3\n"
+    "drag antidote4 Stump4\ndrag antidote5 Stump5\n";
+constexpr const char* kBetty3AllArms =
+    "swipe Arm1 right\nswipe Arm2 right\nswipe Arm3 right\nswipe Arm4 left\nswipe Arm5 left\nswipe Arm6 left\n";
+
+TEST_F(BettyLevelTest, Betty3EveryArmOffOnCoveredStumpsBeatsTheMonster) {
+    Open(3);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Arms torn off bare stumps grow back a second later, and only those.
+TEST_F(BettyLevelTest, Betty3ArmsOnBareStumpsGrowBack) {
+    Open(3);
+    const engine::Vector2 arm1 = At("Arm1");
+    const engine::Vector2 arm6 = At("Arm6");
+    Play("swipe Arm1 right\n");
+    h.Advance(0.5f);
+    EXPECT_NE(At("Arm1"), arm1);
+    h.Advance(1.0f);
+    EXPECT_EQ(At("Arm1"), arm1) << "grown back";
+    Play(kBetty3AllArms);
+    h.Advance(1.5f);
+    EXPECT_EQ(At("Arm1"), arm1);
+    EXPECT_TRUE(StillUndecided(2.0f));
+    // Five stumps covered: the five arms wait, the sixth regrows.
+    Play(std::string(kBetty3FiveJars) + kBetty3AllArms);
+    h.Advance(1.5f);
+    EXPECT_NE(At("Arm1"), arm1);
+    EXPECT_EQ(At("Arm6"), arm6);
+    EXPECT_TRUE(StillUndecided(2.0f));
+}
+
+// The sixth arm torn while one stump lacks antidote: the check a second later decides.
+TEST_F(BettyLevelTest, Betty3TheLastStumpCoveredWithinASecondStillWins) {
+    struct Case {
+        const char* name;
+        float jarAfter;  // seconds after the sixth arm; below 0: no jar
+        bool wins;
+    };
+    const Case cases[] = {{"jar at once", 0.2f, true}, {"jar too late", 1.5f, false}, {"no jar", -1.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(3);
+        const engine::Vector2 arm6 = At("Arm6");
+        Play(std::string(kBetty3FiveJars) + kBetty3AllArms);
+        if (c.jarAfter >= 0.0f) {
+            h.Advance(c.jarAfter);
+            Play("drag antidote6 Stump6\n");
+        }
+        if (c.wins) {
+            EXPECT_TRUE(Passed());
+        } else {
+            h.Advance(1.0f);
+            EXPECT_EQ(At("Arm6"), arm6);
+            EXPECT_TRUE(StillUndecided(2.0f));
+        }
+    }
+}
+
+// An arm held off by its stump's antidote grows back as soon as the last jar leaves the stump.
+TEST_F(BettyLevelTest, Betty3TakingTheJarsOffAWaitingStumpRegrowsItsArm) {
+    Open(3);
+    const engine::Vector2 arm1 = At("Arm1");
+    Play("drag antidote1 Stump1\ndrag antidote2 Stump1\nswipe Arm1 right\n");
+    h.Advance(1.5f);
+    ASSERT_NE(At("Arm1"), arm1) << "held off";
+    Play("drag antidote2 540,300\n");  // the jar on top
+    h.Advance(0.5f);
+    EXPECT_NE(At("Arm1"), arm1) << "one jar still covers the stump";
+    Play("drag antidote1 740,300\n");
+    h.Advance(0.5f);
+    EXPECT_EQ(At("Arm1"), arm1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Betty/Betty1.h"
 #include "stories/Betty/Betty2.h"
+#include "stories/Betty/Betty3.h"
+#include "game/kit/SwipeableItem.h"
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
 #include "stories/Betty/BettyLevelTest.h"
@@ -35,10 +37,18 @@ ReferenceSet Fields<game::Betty2>() {
             REF(plugPlugged),   REF(waterDrop),      REF(olta)};
 }
 
+template <>
+ReferenceSet Fields<game::Betty3>() {
+    auto& l = testkit::LevelOf<game::Betty3>();
+    return {REF(bubbleAudio), REF(armRipOffAudio), REF(dieAudio), LIST(stars, 1),  LIST(armImages, 6),
+            REF(mobRT),       REF(mob),            REF(body),     REF(scaredSprite), REF(betty),
+            REF(mouth),       REF(bubblePrefab),   LIST(arms, 6), LIST(armTriggers, 6)};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(BettyLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>};
+    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
