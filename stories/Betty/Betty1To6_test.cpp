@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "game/core/LevelBase.h"
 #include "stories/Betty/BettyLevelTest.h"
 
 namespace {
@@ -168,6 +169,44 @@ TEST_F(BettyLevelTest, Betty3TakingTheJarsOffAWaitingStumpRegrowsItsArm) {
     Play("drag antidote1 740,300\n");
     h.Advance(0.5f);
     EXPECT_EQ(At("Arm1"), arm1);
+}
+
+TEST_F(BettyLevelTest, Betty4OnTheWoodSteeredPastTheRocks) {
+    Open(4);
+    const float start = At("Betty").y;
+    Play("drag Betty 540,1400\n");  // in the water she does not drift
+    h.Advance(1.0f);
+    EXPECT_NEAR(At("Betty").y, start, 60.0f);
+    Solve();
+    EXPECT_TRUE(Passed(15.0f));
+}
+
+// Left on her course she drifts onto the rock: the cross, the level again, and it can be won.
+TEST_F(BettyLevelTest, Betty4ARockOnHerWaySinksTheAttempt) {
+    Open(4);
+    Play("drag wood Betty\n");
+    EXPECT_TRUE(Lost(10.0f));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed(15.0f));
+}
+
+// The goal decides: a rock met afterwards neither stops her drift nor reports a failure.
+TEST_F(BettyLevelTest, Betty4ARockAfterTheGoalChangesNothing) {
+    int failures = 0;
+    const auto id = game::LevelBase::OnLevelFailed().AddListener([&](int) { ++failures; });
+    Open(4);
+    Play("drag Betty 870,1360\ndrag Betty 870,200\n");  // round the rock to the goal, before the wood
+    ASSERT_TRUE(EffectCame(3.0f) || AttemptOutcome() == Outcome::Won);
+    Play("drag wood Betty\n");
+    Play("drag Betty rock1\n");
+    h.Advance(0.2f);
+    const float y = At("Betty").y;
+    h.Advance(0.5f);
+    EXPECT_LT(At("Betty").y, y - 20.0f) << "still drifting";
+    EXPECT_EQ(failures, 0);
+    game::LevelBase::OnLevelFailed().RemoveListener(id);
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace

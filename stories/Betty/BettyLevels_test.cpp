@@ -7,6 +7,7 @@
 #include "stories/Betty/Betty1.h"
 #include "stories/Betty/Betty2.h"
 #include "stories/Betty/Betty3.h"
+#include "stories/Betty/Betty4.h"
 #include "game/kit/SwipeableItem.h"
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
@@ -45,10 +46,16 @@ ReferenceSet Fields<game::Betty3>() {
             REF(mouth),       REF(bubblePrefab),   LIST(arms, 6), LIST(armTriggers, 6)};
 }
 
+template <>
+ReferenceSet Fields<game::Betty4>() {
+    auto& l = testkit::LevelOf<game::Betty4>();
+    return {LIST(rocks, 1), REF(betty), LIST(betty1, 2), REF(betty2), REF(bettyBody), LIST(seaLines, 1)};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(BettyLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>};
+    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>, Fields<game::Betty4>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
