@@ -209,4 +209,35 @@ TEST_F(BettyLevelTest, Betty4ARockAfterTheGoalChangesNothing) {
     EXPECT_TRUE(Passed());
 }
 
+TEST_F(BettyLevelTest, Betty5TheFrogHeldFourSecondsWakesHerWithAKiss) {
+    Open(5);
+    Solve();
+    EXPECT_TRUE(Shown("EyeOpenLeft"));
+    EXPECT_FALSE(Shown("EyesClosed"));
+    EXPECT_TRUE(Passed());
+}
+
+// Only an unbroken hold of four seconds changes the frog; a shorter one starts the count again.
+TEST_F(BettyLevelTest, Betty5AShortHoldStartsTheCountAgain) {
+    struct Case {
+        const char* holds;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"tap Frog\n", false},
+        {"hold Frog 3.9\n", false},
+        {"hold Frog 3.9\nhold Frog 1.0\n", false},
+        {"hold Frog 3.9\nhold Frog 4.1\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holds);
+        Open(5);
+        Play(c.holds);
+        h.Steps(2);
+        EXPECT_EQ(Shown("FrogPrince"), c.changed);
+        EXPECT_EQ(Shown("Frog"), !c.changed);
+        if (!c.changed) PlayMissing("drag FrogPrince bettyTrig\n", "FrogPrince");
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "stories/Betty/Betty2.h"
 #include "stories/Betty/Betty3.h"
 #include "stories/Betty/Betty4.h"
+#include "stories/Betty/Betty5.h"
 #include "game/kit/SwipeableItem.h"
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
@@ -52,10 +53,17 @@ ReferenceSet Fields<game::Betty4>() {
     return {LIST(rocks, 1), REF(betty), LIST(betty1, 2), REF(betty2), REF(bettyBody), LIST(seaLines, 1)};
 }
 
+template <>
+ReferenceSet Fields<game::Betty5>() {
+    auto& l = testkit::LevelOf<game::Betty5>();
+    return {REF(kissAudio),     REF(sismeAudio),  REF(frog),       REF(frog1),         REF(frog2),
+            REF(frogDraggable), REF(frogKissing), REF(eyesClosed), LIST(eyesOpen, 2)};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(BettyLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>, Fields<game::Betty4>};
+    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>, Fields<game::Betty4>, Fields<game::Betty5>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
