@@ -240,4 +240,27 @@ TEST_F(BettyLevelTest, Betty5AShortHoldStartsTheCountAgain) {
     }
 }
 
+TEST_F(BettyLevelTest, Betty6TheAppleOnHerHeadAndTheBearLeavesHerBe) {
+    Open(6);
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BettyKnockedOut"); }, 2.0f));
+    EXPECT_TRUE(Passed(15.0f));
+}
+
+// A miss, no shake at all, or a second shake after the miss: each loses, and the level can then
+// be won.
+TEST_F(BettyLevelTest, Betty6AMissOrTheBearFirstLoses) {
+    const char* const tries[] = {"shake\n", "", "drag Betty 700,510\nshake\nshake\n"};
+    for (const char* moves : tries) {
+        SCOPED_TRACE(moves);
+        Open(6);
+        Play(moves);
+        EXPECT_FALSE(Shown("BettyKnockedOut"));
+        EXPECT_TRUE(Lost(15.0f));
+        EXPECT_TRUE(Restarted());
+        Solve();
+        EXPECT_TRUE(Passed(15.0f));
+    }
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include "stories/Betty/Betty3.h"
 #include "stories/Betty/Betty4.h"
 #include "stories/Betty/Betty5.h"
+#include "stories/Betty/Betty6.h"
+#include "game/kit/ShakeDetector.h"
 #include "game/kit/SwipeableItem.h"
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
@@ -60,10 +62,18 @@ ReferenceSet Fields<game::Betty5>() {
             REF(frogDraggable), REF(frogKissing), REF(eyesClosed), LIST(eyesOpen, 2)};
 }
 
+template <>
+ReferenceSet Fields<game::Betty6>() {
+    auto& l = testkit::LevelOf<game::Betty6>();
+    return {REF(appleHitAudio), REF(appleDropAudio), LIST(betty1, 1), LIST(betty2, 1), REF(apple),
+            REF(appleTE),       REF(appleTarget),    REF(bear),       REF(betty),      REF(shakeDetector),
+            {"gurva", l.gurva.length() > 0}};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(BettyLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>, Fields<game::Betty4>, Fields<game::Betty5>};
+    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>, Fields<game::Betty4>, Fields<game::Betty5>, Fields<game::Betty6>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
