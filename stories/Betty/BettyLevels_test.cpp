@@ -10,6 +10,7 @@
 #include "stories/Betty/Betty4.h"
 #include "stories/Betty/Betty5.h"
 #include "stories/Betty/Betty6.h"
+#include "stories/Betty/Betty7.h"
 #include "game/kit/ShakeDetector.h"
 #include "game/kit/SwipeableItem.h"
 #include "engine/ui/Image.h"
@@ -70,10 +71,16 @@ ReferenceSet Fields<game::Betty6>() {
             {"gurva", l.gurva.length() > 0}};
 }
 
+template <>
+ReferenceSet Fields<game::Betty7>() {
+    auto& l = testkit::LevelOf<game::Betty7>();
+    return {REF(beeAudio), LIST(stars, 1), REF(beeHive), REF(bear1), REF(bear2), REF(beeHiveFloor)};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(BettyLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>, Fields<game::Betty4>, Fields<game::Betty5>, Fields<game::Betty6>};
+    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>, Fields<game::Betty4>, Fields<game::Betty5>, Fields<game::Betty6>, Fields<game::Betty7>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
