@@ -94,7 +94,11 @@ TEST_F(Level15Test, AWebLandingOnJoeWithoutTheShieldLoses) {
 TEST_F(Level15Test, TheShieldCountsWhenTheWebLands) {
     Open(15);
     auto& level = Level();
-    ASSERT_TRUE(h.RunUntil([&] { return level.websThrown == 1; }, 10.0f));
+    // The first round three seconds after Smith is webbed.
+    ASSERT_TRUE(h.RunUntil([] { return Shown("SmithWeb"); }, 6.0f));
+    h.Advance(2.95f);
+    EXPECT_EQ(level.websThrown, 0);
+    ASSERT_TRUE(h.RunUntil([&] { return level.websThrown == 1; }, 0.1f));
     h.Advance(0.9f);
     OnJoe("trashLid");
     EXPECT_TRUE(Shown("JoeShield"));
@@ -350,6 +354,7 @@ TEST_F(Level18Test, TheMonkemanJumpsEveryBullet) {
         EXPECT_EQ(level.monkeman->transform()->position().y, ground);
         h.Advance(0.55f);
         EXPECT_GT(level.monkeman->transform()->position().y, ground + 200.0f) << "over the bullet";
+        EXPECT_TRUE(Shown("Bullet")) << "in the air for a second";
         EXPECT_EQ(Audio(h).PlayCount("bigzorbel_jump"), shot);
         ASSERT_TRUE(h.RunUntil([] { return !Shown("Bullet"); }, 0.3f));
         h.Advance(0.3f);
