@@ -135,6 +135,32 @@ TEST_F(Level19Test, AfterALostDoorTheRestRunsUntilTheReload) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_lightning"), 0);
 }
 
+// A slot takes no sword once its lever is pulled: the sword put in after a lost door stays loose.
+TEST_F(Level19Test, ASlotTakesNoSwordAfterItsLever) {
+    struct Case {
+        const char* what;
+        std::string moves;  // up to the lost door
+        const char* sword;  // then put in the slot
+        const char* slot;
+        const char* taken;  // what the slot would show
+    };
+    const Case cases[] = {
+        {"door 1", "", "joeSword", "DoorSlot1", "doorSword1"},
+        {"door 2", "drag joeSword DoorSlot1 0.5\n", "doorSword1", "DoorSlot2", "DoorSword2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(19);
+        Play(c.moves);
+        ASSERT_TRUE(Lost(6.0f));
+        h.Step();
+        h.Get(c.sword).transform()->SetPosition(h.Get(c.slot).transform()->position());
+        h.Steps(3);
+        EXPECT_TRUE(Shown(c.sword));
+        EXPECT_FALSE(Shown(c.taken));
+    }
+}
+
 // Left for the start screen with the doors' steps waiting: none goes on.
 TEST_F(Level19Test, TheDoorsStepsEndWhenTheLevelIsLeft) {
     Open(19);
@@ -372,6 +398,8 @@ TEST_F(Level22Test, AFireballOnSmithLoses) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 1);
     h.Advance(0.9f);
     EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(Level().smith->transform()->eulerAngles().z), 80.0f, 1.0f);
+    h.Advance(1.2f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fireball"), 1) << "no throw after the hit";
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed());

@@ -178,11 +178,16 @@ TEST_F(Level25Test, OneEyeballAtATimeDoesNothing) {
     auto& level = Level();
     h.Step();
     const engine::Vector3 c1 = level.eyeCenter1->transform()->position();
+    const engine::Vector3 c2 = level.eyeCenter2->transform()->position();
     const engine::Vector3 a = level.eyeball1->transform()->position() - c1;
+    const engine::Vector3 a2 = level.eyeball2->transform()->position() - c2;
     h.Steps(10);
     const engine::Vector3 b = level.eyeball1->transform()->position() - c1;
+    const engine::Vector3 b2 = level.eyeball2->transform()->position() - c2;
     EXPECT_NEAR(a.magnitude(), b.magnitude(), 0.01f);
     EXPECT_NEAR(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * 57.29578f, 5.0f, 0.05f) << "ten frames, counter-clockwise";
+    EXPECT_NEAR(a2.magnitude(), b2.magnitude(), 0.01f);
+    EXPECT_NEAR(std::atan2(a2.x * b2.y - a2.y * b2.x, a2.x * b2.x + a2.y * b2.y) * 57.29578f, -5.0f, 0.05f) << "the other clockwise";
     for (const char* moves : {"hold eyeball1 0.5\n", "hold eyeball2 0.5\n", "hold eyeball1 0.3\nhold eyeball2 0.3\n",
                               "drag eyeball1 eyeball2 0.4\n"}) {
         SCOPED_TRACE(moves);
