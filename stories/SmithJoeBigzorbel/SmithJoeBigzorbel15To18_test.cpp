@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -246,8 +247,9 @@ TEST_F(Level17Test, TheSwordShotCutsTheArachnoAndFreesJoe) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword"), 1);
     h.Advance(1.0f);
     EXPECT_EQ(level.joe->transform()->position(), level.joePos->transform()->position());
-    EXPECT_EQ(level.joe->transform()->localEulerAngles(), (h.Advance(0.2f), level.joe->transform()->localEulerAngles()))
-        << "the shaking stopped";
+    const engine::Vector3 still = level.joe->transform()->localEulerAngles();
+    h.Advance(0.2f);
+    EXPECT_EQ(level.joe->transform()->localEulerAngles(), still) << "the shaking stopped";
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_crash"), 1);
     EXPECT_TRUE(Passed());
 }
@@ -352,7 +354,13 @@ TEST_F(Level18Test, TheMonkemanJumpsEveryBullet) {
         EXPECT_EQ(Audio(h).PlayCount("bigzorbel_shot"), shot) << "one bullet at a time";
         h.Advance(0.2f);
         EXPECT_EQ(level.monkeman->transform()->position().y, ground);
-        h.Advance(0.55f);
+        // He hops as high as the marker above him.
+        float top = ground;
+        for (int i = 0; i < 40; ++i) {
+            h.Step();
+            top = std::max(top, level.monkeman->transform()->position().y);
+        }
+        EXPECT_NEAR(top, level.monkemanPos->transform()->position().y, 10.0f);
         EXPECT_GT(level.monkeman->transform()->position().y, ground + 200.0f) << "over the bullet";
         EXPECT_TRUE(Shown("Bullet")) << "in the air for a second";
         EXPECT_EQ(Audio(h).PlayCount("bigzorbel_jump"), shot);

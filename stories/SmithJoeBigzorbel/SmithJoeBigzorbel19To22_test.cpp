@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -403,6 +404,21 @@ TEST_F(Level22Test, AFireballOnSmithLoses) {
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// A fireball leaves pointing from Smith to Bigzorbel's side and lands where Smith stood at the
+// throw: the blob it leaves lies there, though Smith has stepped away.
+TEST_F(Level22Test, AFireballFliesToWhereSmithStoodAtTheThrow) {
+    Open(22);
+    auto& level = Level();
+    ASSERT_TRUE(h.RunUntil([] { return Shown("fireball"); }, 2.5f));
+    const engine::Vector3 stood = level.smith->transform()->position();
+    const engine::Vector3 along = level.transform()->position() - stood;
+    const engine::Vector3 x = level.fireball->transform()->right();
+    EXPECT_NEAR(std::atan2(x.y, x.x), std::atan2(along.y, along.x), 0.01f);
+    Play("drag Smith 240,360 0.3\n");
+    ASSERT_TRUE(h.RunUntil([] { return Shown("fb1"); }, 2.0f));
+    EXPECT_LT((level.fbs[0]->transform()->position() - stood).magnitude(), 1.0f);
 }
 
 // Only a blob larger than 2.5 beats Bigzorbel: one blob, or two merged, do nothing.

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
@@ -101,6 +102,7 @@ TEST_F(Level24Test, AStarOnEachHumanBringsBigzorbelDown) {
     ASSERT_TRUE(h.RunUntil([] { return !Shown("Magic"); }, 1.2f));
     h.Advance(1.05f);
     EXPECT_EQ(level.bigzorbel->transform()->position(), level.bigzorbelLastPos->transform()->position());
+    EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.bigzorbel->transform()->eulerAngles().z), 80.0f, 0.5f);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fall_hit"), 1);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_dizzy"), 2);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_pickup"), 2);
@@ -188,6 +190,10 @@ TEST_F(Level25Test, OneEyeballAtATimeDoesNothing) {
     EXPECT_NEAR(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * 57.29578f, 5.0f, 0.05f) << "ten frames, counter-clockwise";
     EXPECT_NEAR(a2.magnitude(), b2.magnitude(), 0.01f);
     EXPECT_NEAR(std::atan2(a2.x * b2.y - a2.y * b2.x, a2.x * b2.x + a2.y * b2.y) * 57.29578f, -5.0f, 0.05f) << "the other clockwise";
+    // A step a frame, whatever the frame's length.
+    h.Steps(10, 1.0f / 30.0f);
+    const engine::Vector3 d = level.eyeball1->transform()->position() - c1;
+    EXPECT_NEAR(std::atan2(b.x * d.y - b.y * d.x, b.x * d.x + b.y * d.y) * 57.29578f, 5.0f, 0.05f) << "ten slow frames";
     for (const char* moves : {"hold eyeball1 0.5\n", "hold eyeball2 0.5\n", "hold eyeball1 0.3\nhold eyeball2 0.3\n",
                               "drag eyeball1 eyeball2 0.4\n"}) {
         SCOPED_TRACE(moves);

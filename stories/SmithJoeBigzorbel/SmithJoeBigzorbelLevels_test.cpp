@@ -446,6 +446,7 @@ TEST_F(BigzorbelLevelTest, EachLevelsDelaysRunFromWhatStartsThem) {
         {20, nullptr, "bigzorbel_swish", "bigzorbel_drill", 1.2f},
         {20, nullptr, "#won", "#effect", 1.5f},
         {20, "", "#failed", "#effect", 0.0f},
+        {21, nullptr, "snap", "!Magic", 0.5f},  // from the third line taken
         {21, nullptr, "bigzorbel_cheer", "bigzorbel_disappear", 0.5f},
         {21, nullptr, "#won", "#effect", 1.5f},
         {22, nullptr, "bigzorbel_electric", "bigzorbel_fireball", 2.0f},
