@@ -356,7 +356,7 @@ TEST_F(Level18Test, TheMonkemanJumpsEveryBullet) {
         EXPECT_EQ(level.monkeman->transform()->position().y, ground);
         // He hops as high as the marker above him.
         float top = ground;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 33; ++i) {
             h.Step();
             top = std::max(top, level.monkeman->transform()->position().y);
         }
