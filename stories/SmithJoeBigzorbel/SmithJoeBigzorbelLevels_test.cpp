@@ -523,6 +523,7 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         const char* after;  // what a step would play once its wait is over
         float before = 0.0f;  // time on in the level before it is left: a later wait of a chain
         const char* step = nullptr;  // the waiting step, which ends as canceled instead of going on
+        bool reloaded = true;  // false: only left, as the fresh run decides on its own before long
     };
     const Case cases[] = {
         {6, "drag phone TestTubes\nwaitfor Tick1\ndrag phone ZorbelJar\nwaitfor Tick2\ndrag phone Formula\nwaitfor Tick3\n",
@@ -544,20 +545,28 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         {14, "tap Smith\n", "bigzorbel_crash", 0.0f, "SmithJoeBigzorbel14 shot"},
         {15, "waitfor Arachno\ndrag trashLid Joe\nwaitfor ArachnoResting\ndrag draggableSword Joe 0.2\n", "bigzorbel_monster_no",
          0.0f, "SmithJoeBigzorbel15 Joe"},
+        {15, "", nullptr, 2.4f, "SmithJoeBigzorbel15 fight"},  // the arachno's wait
         {16, "drag joeSword SmithWeb 0.2\n", nullptr, 0.0f, "SmithJoeBigzorbel16 web"},
         {17, "drag swordDrag Gun\ntap Smith\n", "bigzorbel_crash", 0.0f, "SmithJoeBigzorbel17 shot"},
         {17, "tap Smith\n", nullptr, 0.0f, "SmithJoeBigzorbel17 shot"},
         {18, "waitfor Monkeman\ntap Smith\n", "bigzorbel_jump", 0.0f, "SmithJoeBigzorbel18 shot"},
+        {18, "", nullptr, 2.4f, "SmithJoeBigzorbel18 intro"},
+        {19, "", "bigzorbel_lever", 0.0f, "SmithJoeBigzorbel19 doors", false},
+        {20, "swipe Joe right\nswipe Joe right\nswipe Joe right\n", "bigzorbel_drill", 0.0f, "SmithJoeBigzorbel20 drill", false},
         {21, "drag Lid 900,120\ntap Hole\ntap Hole\ntap Hole\ndrag zombi1 Line1\ndrag zombi2 Line2\ndrag zombi3 Line3 0.2\n",
          "bigzorbel_cheer", 0.0f, "SmithJoeBigzorbel21 spell"},
+        {22, "", "bigzorbel_fireball", 0.0f, "SmithJoeBigzorbel22 throws", false},
+        {22, "waitfor Explosion\n", "bigzorbel_fight", 0.0f, "SmithJoeBigzorbel22 burn", false},
         {23, "tap Pipe\ntap Pipe\n", "bigzorbel_water_pour", 0.0f, "SmithJoeBigzorbel23 pipe"},
         {23, "tap Pipe\ntap Pipe\nwaitfor waterPile\ndrag waterPile Platform 0.2\n", "bigzorbel_fall_hit", 1.0f,
          "SmithJoeBigzorbel23 pipe"},
         {24, "drag star1 Human1Spellbound\ndrag star3 Human2Spellbound 0.2\n", "bigzorbel_fall_hit", 0.0f, "SmithJoeBigzorbel24 star"},
+        {24, "drag star1 Human1Spellbound\ndrag star3 Human2Spellbound 0.2\n", "bigzorbel_fall_hit", 1.5f, "SmithJoeBigzorbel24 star"},
         {26, "tap remote\ndrag remote Arachno 0.2\n", nullptr, 0.0f, "SmithJoeBigzorbel26 attack"},
     };
     for (bool reload : {true, false}) {
         for (const Case& c : cases) {
+            if (reload && !c.reloaded) continue;
             SCOPED_TRACE(std::to_string(c.level) + (reload ? " reloaded" : " left for the start screen") + " after " +
                          std::to_string(c.before));
             Open(c.level);
