@@ -233,6 +233,7 @@ TEST_F(Level17Test, TheSwordShotCutsTheArachnoAndFreesJoe) {
     EXPECT_NE(level.joe->transform()->localEulerAngles(), engine::Vector3{}) << "Joe struggles in the web";
     Play("drag swordDrag Gun\n");
     // The press by hand: its moment is known to the frame.
+    const engine::Vector3 loaded = level.sword->transform()->position();
     level.smith->onPress.Invoke();
     EXPECT_TRUE(level.swordDone);
     EXPECT_FALSE(Shown("swordDrag"));
@@ -243,6 +244,9 @@ TEST_F(Level17Test, TheSwordShotCutsTheArachnoAndFreesJoe) {
     EXPECT_TRUE(Shown("ArachnoArm"));
     h.Advance(0.1f);
     EXPECT_TRUE(Shown("ArachnoArmCut"));
+    // The sword flies at an even speed for three seconds: a third of the way after one.
+    const engine::Vector3 way = level.swordPos->transform()->position() - loaded;
+    EXPECT_NEAR((level.sword->transform()->position() - loaded).magnitude(), way.magnitude() * 1.05f / 3.0f, way.magnitude() * 0.02f);
     EXPECT_TRUE(Shown("ArachnoBeaten"));
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword"), 1);
     h.Advance(1.0f);

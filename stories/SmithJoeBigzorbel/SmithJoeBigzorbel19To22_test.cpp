@@ -189,6 +189,10 @@ protected:
 TEST_F(Level20Test, ThreeSwipesDrillThroughBeforeThePress) {
     Open(20);
     auto& level = Level();
+    h.Advance(0.45f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_land"), 0) << "Smith lands half a second in";
+    h.Advance(0.1f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_land"), 1);
     Solve();
     EXPECT_EQ(level.swipeCnt, 3);
     ASSERT_TRUE(h.RunUntil([] { return Shown("JoeDrill"); }, 1.2f));

@@ -37,6 +37,7 @@ TEST_F(Level23Test, ThePuddleOnThePlatformMakesTheMonkemanSlip) {
     EXPECT_TRUE(Shown("ArachnosWet"));
     EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "the jump comes 3.3 s after the break";
     ASSERT_TRUE(h.RunUntil([] { return Shown("MonkemanSlipping"); }, 3.0f));
+    EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.tail->transform()->localEulerAngles().z), -30.0f, 1.0f);
     EXPECT_TRUE(Shown("FallingLines"));
     EXPECT_FALSE(Shown("Water"));
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fall_hit"), 1);
