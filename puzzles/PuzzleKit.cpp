@@ -247,6 +247,8 @@ void DragLift(Behaviour& owner, DraggableItem& item) {
     item.DragEndedEvent.AddListener([show] { show(true); }, {.owner = owner.lifeToken()});
 }
 
+Vector2 WorldXY(const Transform* t) { return t ? Vector2{t->position().x, t->position().y} : Vector2{}; }
+
 void PutBack(DraggableItem& item, Vector3 startWorld) {
     item.OnPointerUp(nullptr);
     PutBack(*item.gameObject(), startWorld);

@@ -161,6 +161,8 @@ void DragLift(Behaviour& owner, DraggableItem& item);
 // ---- fly back: a dropped piece tweens back to `start` (z 0) in `seconds`, the piece as the id;
 // picking it up again stops the flight.
 void FlyBackOnRelease(DraggableItem& item, Vector2 start, float seconds = 1.0f);
+// A piece's world position without its depth, as levels capture start positions.
+Vector2 WorldXY(const Transform* t);
 // ---- item reset: ends the drag, shows the piece and puts it at its start (z 0).
 void PutBack(DraggableItem& item, Vector3 startWorld);
 void PutBack(GameObject& piece, Vector3 startWorld);

@@ -1,5 +1,6 @@
 #include "puzzles/PuzzleScenes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
@@ -47,6 +48,14 @@ Keypad BuildKeypad(Transform* parent, Vector2 at) {
     pad.digits[0] = TapButton(parent, "Key0", at + Vector2{0, 200 - 3 * step}, {190, 190});
     pad.ok = TapButton(parent, "OK", at + Vector2{step, 200 - 3 * step}, {190, 190});
     return pad;
+}
+
+AudioSource* QuietSource(GameObject* go, const std::string& clip, float seconds, bool loop) {
+    auto* source = go->AddComponent<AudioSource>();
+    source->clip = Sound(clip, seconds);
+    source->loop = loop;
+    source->playOnAwake = false;
+    return source;
 }
 
 Prefab MarkPrefab(const std::string& name) { return PicturePrefab(name, {160, 160}); }

@@ -8,6 +8,7 @@
 #include "engine/core/Prefab.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class Text;
 }  // namespace engine
@@ -46,6 +47,9 @@ void WireKeypad(Level& level, const Keypad& pad) {
     level.clearButton = pad.clear;
     level.okButton = pad.ok;
 }
+
+// A sound source on the object that plays only when the level starts it (looping when `loop`).
+engine::AudioSource* QuietSource(engine::GameObject* go, const std::string& clip, float seconds, bool loop = false);
 
 // A plain mark that the level removes itself, and a self-removing one of `seconds`.
 engine::Prefab MarkPrefab(const std::string& name);

@@ -8,18 +8,23 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/ButtonTrigger.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/DraggableTrigger.h"
+#include "game/kit/ShakeDetector.h"
+#include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "puzzles/Level0.h"
 #include "puzzles/Level1.h"
@@ -81,6 +86,41 @@
 #include "puzzles/Level162.h"
 #include "puzzles/Level163.h"
 #include "puzzles/Level164.h"
+#include "puzzles/Level166.h"
+#include "puzzles/Level167.h"
+#include "puzzles/Level169.h"
+#include "puzzles/Level16_Buton.h"
+#include "puzzles/Level170.h"
+#include "puzzles/Level172.h"
+#include "puzzles/Level173.h"
+#include "puzzles/Level174.h"
+#include "puzzles/Level175.h"
+#include "puzzles/Level176.h"
+#include "puzzles/Level177.h"
+#include "puzzles/Level178.h"
+#include "puzzles/Level179.h"
+#include "puzzles/Level17_100.h"
+#include "puzzles/Level18.h"
+#include "puzzles/Level180.h"
+#include "puzzles/Level181.h"
+#include "puzzles/Level182.h"
+#include "puzzles/Level183.h"
+#include "puzzles/Level184.h"
+#include "puzzles/Level185.h"
+#include "puzzles/Level187.h"
+#include "puzzles/Level188_Hair.h"
+#include "puzzles/Level189.h"
+#include "puzzles/Level19.h"
+#include "puzzles/Level190.h"
+#include "puzzles/Level191.h"
+#include "puzzles/Level192.h"
+#include "puzzles/Level193.h"
+#include "puzzles/Level194.h"
+#include "puzzles/Level195.h"
+#include "puzzles/Level196.h"
+#include "puzzles/Level197.h"
+#include "puzzles/Level198.h"
+#include "puzzles/Level199.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -356,6 +396,203 @@ const std::vector<Row>& Rows() {
                 l.hamburger && l.brokoli && l.hamburger->GetComponent<game::DraggableItem>() &&
                 l.brokoli->GetComponent<game::DraggableItem>() && l.hamburger->parent() == l.mouthPos->parent() &&
                 l.brokoli->parent() == l.mouthPos->parent();
+     }},
+    {"Level166", [] {
+         auto& l = LevelOf<game::Level166>();
+         bool cards = Set(l.cards, 3) && Set(l.cardPlaces, 3) && l.slots.size() == 3;
+         for (const auto& c : l.cards) cards = cards && c && c->GetComponent<game::DraggableItem>();
+         return l.slideSound && l.battleButton && cards;
+     }},
+    {"Level167", [] {
+         auto& l = LevelOf<game::Level167>();
+         bool marks = Set(l.btns, 2);
+         for (const auto& b : l.btns)
+             marks = marks && b && b->GetComponent<engine::Image>() && b->transform()->childCount() > 0 &&
+                     !b->transform()->GetChild(0)->gameObject()->activeSelf();
+         return marks;
+     }},
+    {"Level169", [] {
+         auto& l = LevelOf<game::Level169>();
+         return l.mouthSound && l.simleSound && l.mouthLeft && l.mouthLeftBtn && l.mouthRight && l.mouthRightBtn;
+     }},
+    {"Level16_Buton", [] {
+         auto& l = LevelOf<game::Level16_Buton>();
+         return l.parent && l.cizt && l.corr && l.GetComponent<engine::Button>() && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level170", [] {
+         auto& l = LevelOf<game::Level170>();
+         return l.curtainSound && l.fronBlack && l.curtainLose && l.curtainWinLeft && l.curtainWinRight && l.wamipreLose &&
+                l.wampireWin && l.kidLose && l.kidWin && l.mouthLeftBtn;
+     }},
+    {"Level172", [] {
+         auto& l = LevelOf<game::Level172>();
+         return l.eatSound && l.canvas && l.cat1 && l.cat2 && l.cat1DG && l.cat2DG && l.cat1->GetComponent<game::TriggerEmitter>() &&
+                l.cat2->GetComponent<game::TriggerEmitter>() && l.but && l.but->name() == "but" && l.cheese &&
+                l.cheese->name() == "cheese" && l.fish && l.fish->name() == "fish";
+     }},
+    {"Level173", [] {
+         auto& l = LevelOf<game::Level173>();
+         return l.ses && Set(l.lose) && Set(l.win) && l.top1 && l.top3 && l.top1->GetComponent<game::DraggableItem>() &&
+                l.top3->GetComponent<game::DraggableItem>() && engine::GameObject::FindWithTag("Player");
+     }},
+    {"Level174", [] {
+         auto& l = LevelOf<game::Level174>();
+         bool buttons = Set(l.btns, 2) && l.speeds.size() == l.btns.size() && l.btns[0]->GetComponent<game::TriggerEmitter>();
+         for (const auto& b : l.btns) buttons = buttons && b && b->GetComponent<game::ButtonExtended>();
+         return l.green && l.canvas && buttons;
+     }},
+    {"Level175", [] {
+         auto* stone = engine::FindObjectOfType<game::Level175_Stone>();
+         LevelOf<game::Level175>();
+         return stone && stone->windowNormal && stone->windowBroke && stone->GetComponent<game::DraggableItem>() &&
+                stone->GetComponent<engine::BoxCollider2D>();
+     }},
+    {"Level176", [] {
+         auto& l = LevelOf<game::Level176>();
+         return !l.correctAnswerAll.empty() && l.openPhoneSound && Set(l.phoneButtonClickSound) && l.partySound && l.dialSound &&
+                l.noiese && l.girl && l.girlHappy && l.phone && l.phoneBig && Set(l.btns, 12);
+     }},
+    {"Level177", [] {
+         auto& l = LevelOf<game::Level177>();
+         bool pieces = Set(l.ones, 2);
+         for (const auto& o : l.ones)
+             pieces = pieces && o && o->GetComponent<engine::Text>() && o->GetComponent<game::DraggableItem>() &&
+                      o->GetComponent<engine::BoxCollider2D>();
+         return pieces && engine::GameObject::FindWithTag("Player");
+     }},
+    {"Level178", [] {
+         auto& l = LevelOf<game::Level178>();
+         return l.raceSound && l.goBtn && l.yol && l.yolTop && l.yolBot && l.speeds.size() == 3 && l.car1 && l.car2 && l.car3;
+     }},
+    {"Level179", [] {
+         auto& l = LevelOf<game::Level179>();
+         return l.winSound && l.fallSound && l.snapSound && l.parashuthè && l.solo && l.all && l.guy1R && l.guy2R && l.guy4L &&
+                l.guy1 && l.guy2 && l.guy3 && l.guy2Phase2 && l.guy4 && engine::GameObject::Find("guy2L") &&
+                engine::GameObject::Find("guy3L") && engine::GameObject::Find("guy3R");
+     }},
+    {"Level17_100", [] {
+         auto& l = LevelOf<game::Level17_100>();
+         return l.ses && l.stuff && l.corr && l.parent && l.GetComponent<engine::BoxCollider2D>();
+     }},
+    {"Level18", [] {
+         auto& l = LevelOf<game::Level18>();
+         return l.wrong && l.corr && Set(l.monkeys, 5) && l.monkeySick && !l.monkeySick->gameObject()->activeSelf();
+     }},
+    {"Level180", [] {
+         auto& l = LevelOf<game::Level180>();
+         return l.ses && l.yelkovan && l.cam;
+     }},
+    {"Level181", [] {
+         auto& l = LevelOf<game::Level181>();
+         return l.laughSound && l.kid && l.kidStages.size() == 3 && l.glass1Btn && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level182", [] {
+         auto& l = LevelOf<game::Level182>();
+         auto* anim = l.wiz ? l.wiz->GetComponent<engine::Animator>() : nullptr;
+         return l.wizSound && l.star && l.startSwiped && l.horseSad && l.horseHappy && l.dal && anim &&
+                anim->controller()->FindState("anim") >= 0;
+     }},
+    {"Level183", [] {
+         auto& l = LevelOf<game::Level183>();
+         bool pictured = true;
+         for (const auto& b : l.btns) pictured = pictured && b && b->GetComponent<engine::Image>();
+         return l.atSound && Set(l.btns, 2) && pictured && l.snake && l.horse && l.horse->controller()->FindState("anim") >= 0;
+     }},
+    {"Level184", [] {
+         auto& l = LevelOf<game::Level184>();
+         int springs = 0;
+         for (auto* y : engine::FindObjectsOfType<game::Level184_yay>()) springs += static_cast<bool>(y->target);
+         return l.yayPressSound && l.yayReleaseSound && l.doorOpenSound && l.key && Set(l.items, 2) && springs == 3 &&
+                l.itemsMiny < l.itemsMaxy;
+     }},
+    {"Level185", [] {
+         auto& l = LevelOf<game::Level185>();
+         return l.slideSound && l.rocketSound && l.shell && l.shell->GetComponent<engine::Image>() && l.rabbit && l.rabbitShock &&
+                l.rabbitTarget && l.kap && l.kapTarget && l.rocketBtn && Set(l.fires);
+     }},
+    {"Level187", [] {
+         auto& l = LevelOf<game::Level187>();
+         return Set(l.btns, 2) && l.jason && l.GetComponent<engine::Text>() && l.GetComponent<engine::BoxCollider2D>();
+     }},
+    {"Level188_Hair", [] {
+         auto& l = LevelOf<game::Level188_Hair>();
+         return l.outSound && l.blinkSound && l.sprite2 && l.bebeCry && l.bebeHappy && l.canvas && l.rt && l.img &&
+                l.GetComponent<game::DraggableItem>();
+     }},
+    {"Level189", [] {
+         auto& l = LevelOf<game::Level189>();
+         bool sounding = true;
+         for (const auto& a : l.apples) sounding = sounding && a && a->GetComponent<engine::AudioSource>();
+         return l.catchSound && Set(l.apples, 3) && sounding && Set(l.applesInBasket, 3) &&
+                l.GetComponent<game::ShakeDetector>();
+     }},
+    {"Level19", [] {
+         auto& l = LevelOf<game::Level19>();
+         return l.corr && l.gozyasi && l.gozyasi->GetComponent<engine::RawImage>() &&
+                l.gozyasi->GetComponent<game::Level19_gozyasi>() && l.baby && l.babySmiling && l.smileSound &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level190", [] {
+         auto& l = LevelOf<game::Level190>();
+         return l.numField && l.up && l.down;
+     }},
+    {"Level191", [] {
+         auto& l = LevelOf<game::Level191>();
+         return l.blinkSound && l.eatSound && l.dog && l.dog->GetComponent<engine::AudioSource>() && l.dogRight && l.dogLeft &&
+                l.lookButton && l.cat && l.catDI && l.cat->GetComponent<engine::AudioSource>() && l.cat->transform()->childCount() > 0 &&
+                engine::GameObject::Find("zone1") && engine::GameObject::Find("zone2") && engine::GameObject::Find("fish");
+     }},
+    {"Level192", [] {
+         auto& l = LevelOf<game::Level192>();
+         return l.carSound && l.car && l.kol && l.kol->GetComponent<game::DraggableItem>() && l.btnGo;
+     }},
+    {"Level193", [] {
+         auto& l = LevelOf<game::Level193>();
+         auto* anim = l.walnut ? l.walnut->GetComponent<engine::Animator>() : nullptr;
+         return l.fallSound && l.eatSound && l.walnutIn && l.walnut && l.walnut->GetComponent<game::TriggerEmitter>() && anim &&
+                anim->controller()->FindState("anim") >= 0 && l.walnutEndPos && engine::GameObject::Find("heighttrig") &&
+                engine::GameObject::Find("birdtrig");
+     }},
+    {"Level194", [] {
+         auto& l = LevelOf<game::Level194>();
+         return l.snapSound && l.body && l.head && l.eye1 && l.eye2 && l.arm1 && l.arm2 && l.nose && l.headpos && l.eyepos1 &&
+                l.eyepos2 && l.nosepos && l.arm1pos && l.arm2pos && engine::GameObject::Find("ballmedpos");
+     }},
+    {"Level195", [] {
+         auto& l = LevelOf<game::Level195>();
+         int tiles = 0;
+         for (const auto& t : l.items) tiles += t && t->swipeOptions.size() >= 5;
+         return l.slideSound && l.snapSound && l.lion && l.lion->GetComponent<game::DraggableItem>() && l.items.size() == 9 &&
+                tiles == 8;
+     }},
+    {"Level196", [] {
+         auto& l = LevelOf<game::Level196>();
+         return l.leafSound && l.laughSound && l.girlLaughSound && l.daisy && l.hairLeaf && l.leaves.size() == 8 && Set(l.leaves) &&
+                l.boy && l.girl && l.botSprite.size() == 2 && l.girlSprite.size() == 2;
+     }},
+    {"Level197", [] {
+         auto& l = LevelOf<game::Level197>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return l.damlaSound && l.kovaSound && l.silkelenmeSound && l.kova && l.kova->GetComponent<game::DraggableItem>() &&
+                l.kova->GetComponent<engine::Image>() && l.kovaEmpty && l.dog3 && l.dog4 && anim &&
+                anim->controller()->FindState("state2") >= 0 && anim->controller()->FindState("state4") >= 0 &&
+                l.GetComponent<game::ShakeDetector>();
+     }},
+    {"Level198", [] {
+         auto& l = LevelOf<game::Level198>();
+         return l.snapSound && l.cakar && l.cakar->GetComponent<game::DraggableItem>() && l.cakar->GetComponent<engine::Image>() &&
+                l.cakarImg2 && l.car && l.car2 && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level199", [] {
+         auto& l = LevelOf<game::Level199>();
+         bool jars = true;
+         for (const auto& k : l.kaps)
+             jars = jars && k && k->GetComponent<game::TriggerEmitter>() && k->GetComponent<game::DraggableItem>() &&
+                    k->transform()->childCount() > 0;
+         bool tagged = true;
+         for (const auto& g : l.ghosts) tagged = tagged && g && g->CompareTag("Enemy") && g->GetComponent<engine::Collider2D>();
+         return l.catchSound && l.bg && l.dayi && Set(l.ghosts, 4) && tagged && Set(l.kaps, 4) && jars && l.kapClosed &&
+                l.GetComponent<engine::AudioSource>();
      }},
     };
     return rows;

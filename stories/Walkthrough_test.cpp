@@ -34,8 +34,8 @@ const StoryRow kStories[] = {
     {game::Story::SmithJoe, "stories/SmithJoe/smithjoe.txt", {"c_start_story_smithjoe", "c_complete_story_smithjoe"}},
     // Levels 10 to 20 are still to come.
     {game::Story::SmithJoe2, "stories/SmithJoe2/smithjoe2.txt", {"c_start_story_smithjoe2"}, 9},
-    // Levels 15 to 30 are still to come.
-    {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt", {"c_start_story_bigzorbel"}, 26},
+    {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt",
+     {"c_start_story_bigzorbel", "c_complete_story_bigzorbel"}},
 };
 
 std::string NameOf(const StoryRow& row) { return std::string(game::StoryName(row.story)); }

@@ -9,31 +9,19 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelKit.h"
 
 namespace game {
 
 void SmithJoeBigzorbel15::Start() {
     trashLid->DragStartedEvent.AddListener([this] { ExtensionMethods::Play(openGarbage, false); });
     joe->OnTriggerEnter2d.AddListener([this](Collider2D& other) { base::Forget(OnJoe(other), "SmithJoeBigzorbel15 Joe"); });
-    base::Forget(Run(), "SmithJoeBigzorbel15 fight");
+    const auto intro = bigzorbel::LabOf(*this, joe->gameObject(), smith, arachno);
+    base::Forget(bigzorbel::BreakTheLab(*this, intro, [this] { base::Forget(Run(), "SmithJoeBigzorbel15 fight"); }),
+                 "SmithJoeBigzorbel15 lab");
 }
 
 base::Task<> SmithJoeBigzorbel15::Run() {
-    Tweens::Move(joe->transform(), joePos->transform()->position(), 1.0f);
-    Tweens::Move(smith->transform(), smithPos->transform()->position(), 1.0f);
-    ExtensionMethods::Play(isimlerKayma, 0.5f);
-    co_await base::Delay(2000, lifeToken());
-    handle->transform()->SetLocalScale({1.0f, -1.0f, 1.0f});
-    bigzorbelArm->transform()->SetRotation(Quaternion::identity());
-    co_await base::Delay(200, lifeToken());
-    if (lab) lab->Stop();
-    ExtensionMethods::ReplaceWith(tube.get(), tubeBroken.get());
-    ExtensionMethods::Play(labExplode, false);
-    co_await base::Delay(500, lifeToken());
-    arachno->SetActive(true);
-    co_await base::Delay(1000, lifeToken());
-    Transform* big = bigzorbel->transform();
-    Tweens::Move(big, big->position() + Vector3{500.0f, 0.0f, 0.0f}, 1.0f);
     thrownWeb = Instantiate(*web, web->transform()->parent(), true);
     thrownWeb->SetActive(true);
     Tweens::Move(thrownWeb->transform(), smith->transform()->position(), 1.0f).SetEase(Ease::InSine);

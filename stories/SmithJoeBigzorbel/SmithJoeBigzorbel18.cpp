@@ -8,6 +8,7 @@
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbelKit.h"
 
 namespace game {
 
@@ -27,26 +28,8 @@ void SmithJoeBigzorbel18::Start() {
     yellowPaint->OnTriggerEnter2d.AddListener(this, &SmithJoeBigzorbel18::OnPaint);
     monkeman->OnTriggerEnter2d.AddListener(this, &SmithJoeBigzorbel18::OnMonkeman);
     smith->onPress.AddListener([this] { base::Forget(OnSmith(), "SmithJoeBigzorbel18 shot"); });
-    base::Forget(Intro(), "SmithJoeBigzorbel18 intro");
-}
-
-base::Task<> SmithJoeBigzorbel18::Intro() {
-    Tweens::Move(joe->transform(), joePos->transform()->position(), 1.0f);
-    Tweens::Move(smith->transform(), smithPos->transform()->position(), 1.0f);
-    ExtensionMethods::Play(isimlerKayma, 0.5f);
-    co_await base::Delay(2000, lifeToken());
-    handle->transform()->SetLocalScale({1.0f, -1.0f, 1.0f});
-    bigzorbelArm->transform()->SetRotation(Quaternion::identity());
-    co_await base::Delay(200, lifeToken());
-    if (lab) lab->Stop();
-    ExtensionMethods::ReplaceWith(tube.get(), tubeBroken.get());
-    ExtensionMethods::Play(labExplode, false);
-    co_await base::Delay(500, lifeToken());
-    monkeman->gameObject()->SetActive(true);
-    ExtensionMethods::Play(kostebekCikma, false);
-    co_await base::Delay(1000, lifeToken());
-    Transform* big = bigzorbel->transform();
-    Tweens::Move(big, big->position() + Vector3{500.0f, 0.0f, 0.0f}, 1.0f);
+    const auto intro = bigzorbel::LabOf(*this, joe, smith->gameObject(), monkeman->gameObject(), &kostebekCikma);
+    base::Forget(bigzorbel::BreakTheLab(*this, intro), "SmithJoeBigzorbel18 intro");
 }
 
 void SmithJoeBigzorbel18::OnGunTaken() {

@@ -37,7 +37,6 @@ protected:
     void Start() override;
 
 private:
-    base::Task<> Intro();
     void OnGunTaken();
     void OnPaint(Collider2D& other);
     void OnMonkeman(Collider2D& other);

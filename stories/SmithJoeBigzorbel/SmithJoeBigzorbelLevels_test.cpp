@@ -36,6 +36,10 @@
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel24.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel25.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel26.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel27.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel28.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel29.h"
+#include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel30.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel2.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel3.h"
 #include "stories/SmithJoeBigzorbel/SmithJoeBigzorbel4.h"
@@ -363,6 +367,55 @@ const std::vector<Row>& Rows() {
              r.Expect("the remote's drag starts off", l.remoteDI && !l.remoteDI->enabled());
              r.Expect("the beaten arachno starts hidden", Hidden(l.arachno1));
          }},
+        {27, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel27>();
+             r("bigzorbel", l.bigzorbel)("lid", l.lid)("hole", l.hole)("lasers", l.lasers, 3)("joeExp", l.joeExp)("joe", l.joe)(
+                 "armTrig1", l.armTrig1)("armTrig2", l.armTrig2)("armTrig3", l.armTrig3)("robotExp", l.robotExp)(
+                 "robots", l.robots, 3)("robotsOff", l.robotsOff, 3)("arm1", l.arm1)("arm2", l.arm2)("arm3", l.arm3);
+             r.Sounds({&l.disappear, &l.tasiDondurme, &l.bettyIsinlanirken, &l.dogsFight, &l.metalDondurme, &l.bombaPatlama});
+             r.Contact("arm1", l.arm1.get(), "arm1").Contact("arm2", l.arm2.get(), "arm2").Contact("arm3", l.arm3.get(), "arm3");
+             for (const auto* arm : {&l.arm1, &l.arm2, &l.arm3})
+                 r.Expect("an arm turns", *arm && (*arm)->GetComponent<RotateableItem>());
+             bool hidden = Hidden(l.joeExp) && Hidden(l.robotExp);
+             for (const auto& go : l.lasers) hidden = hidden && Hidden(go);
+             for (const auto& go : l.robotsOff) hidden = hidden && Hidden(go);
+             r.Expect("the lasers, the blasts and the switched-off robots start hidden", hidden);
+         }},
+        {28, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel28>();
+             r("smith", l.smith)("joe", l.joe)("joePos", l.joePos, 4)("smithPos", l.smithPos, 4)("bg", l.bg)("bgPos", l.bgPos)(
+                 "land2", l.land2)("wood3", l.wood3);
+             r.Sounds({&l.ziplama, &l.isimlerKayma});
+             for (const auto* man : {&l.smith, &l.joe})
+                 r.Expect("a man hops among his marks", *man && (*man)->transform()->parent() == l.joePos[0]->transform()->parent() &&
+                                                            l.smithPos[0]->transform()->parent() == (*man)->transform()->parent());
+             r.Expect("the slab starts right of the edge",
+                      l.land2 && l.wood3 && l.land2->transform()->position().x > l.wood3->transform()->position().x);
+         }},
+        {29, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel29>();
+             r("up", l.up)("left", l.left)("down", l.down)("right", l.right)("x", l.x)("square", l.square)("triangle", l.triangle)(
+                 "puzzle", l.puzzle)("door", l.door)("door1", l.door1);
+             r.Sounds({&l.isimlerKayma, &l.yesileDonme, &l.kapiAcilma});
+             for (int cell : {8, 6, 10, 20, 18, 16}) r.Expect("the start and target cells", l.puzzle && l.puzzle->transform()->Find(std::to_string(cell)));
+             r.Expect("each piece on its start cell", l.x && l.puzzle &&
+                                                          l.x->transform()->position() == l.puzzle->transform()->Find("8")->position() &&
+                                                          l.square->transform()->position() == l.puzzle->transform()->Find("6")->position() &&
+                                                          l.triangle->transform()->position() == l.puzzle->transform()->Find("10")->position());
+             r.Expect("the open door starts hidden", Hidden(l.door1));
+         }},
+        {30, [](Refs& r) {
+             auto& l = The<SmithJoeBigzorbel30>();
+             r("pipe1", l.pipe1)("pipe2", l.pipe2)("pipe1broken", l.pipe1broken)("pipe2broken", l.pipe2broken)("magic", l.magic)(
+                 "bigzorbel", l.bigzorbel)("biggerHead", l.biggerHead)("biggestHead", l.biggestHead)("fanusFront", l.fanusFront)(
+                 "bbPos", l.bbPos)("smith", l.smith)("smithFaces", l.smithFaces, 3)("joeFaces", l.joeFaces, 3)("joeSword", l.joeSword);
+             r.Sounds({&l.elektrik, &l.pickup, &l.sword, &l.ziplama, &l.evilLaugh, &l.dogFight, &l.peynirFall, &l.evilOhNo, &l.yereDusme});
+             r.Contact("joeSword", l.joeSword.get(), "joeSword");
+             r.Expect("Smith is a 'smith' collider", l.smith && l.smith->name() == "smith" && l.smith->GetComponent<engine::Collider2D>());
+             r.Expect("the head can outgrow the limit", l.biggerHead && l.biggerHead->scaleMax > 1.4f);
+             r.Expect("what comes later starts hidden", l.biggerHead && !l.biggerHead->gameObject()->activeSelf() &&
+                                                          Hidden(l.biggestHead) && Hidden(l.pipe1broken) && Hidden(l.pipe2broken));
+         }},
     };
     return rows;
 }
@@ -463,6 +516,17 @@ TEST_F(BigzorbelLevelTest, EachLevelsDelaysRunFromWhatStartsThem) {
         {25, nullptr, "#won", "#effect", 1.5f},
         {26, nullptr, "bigzorbel_robot_step", "@ArachnoBeaten", 0.5f},
         {26, nullptr, "#won", "#effect", 1.5f},
+        {27, nullptr, "bigzorbel_lasers_on", "#won", 0.5f},
+        {27, nullptr, "bigzorbel_disappear", "bigzorbel_lid_slide", 1.0f},
+        {27, "", "bigzorbel_lasers_on", "#failed", 0.5f},
+        {27, nullptr, "#won", "#effect", 1.5f},
+        {28, nullptr, "#won", "#effect", 1.5f},
+        {29, nullptr, "bigzorbel_slide", "@DoorOpen", 0.5f},
+        {29, nullptr, "#won", "#effect", 1.5f},
+        {30, nullptr, "bigzorbel_jump", "@BiggerHead", 0.5f},
+        {30, nullptr, "bigzorbel_evil_oh_no", "bigzorbel_fall", 0.8f},
+        {30, nullptr, "bigzorbel_fall", "bigzorbel_fight", 1.0f},
+        {30, nullptr, "#won", "#effect", 1.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + ": " + c.from + " to " + c.to);
@@ -545,7 +609,7 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         {14, "tap Smith\n", "bigzorbel_crash", 0.0f, "SmithJoeBigzorbel14 shot"},
         {15, "waitfor Arachno\ndrag trashLid Joe\nwaitfor ArachnoResting\ndrag draggableSword Joe 0.2\n", "bigzorbel_monster_no",
          0.0f, "SmithJoeBigzorbel15 Joe"},
-        {15, "", nullptr, 2.4f, "SmithJoeBigzorbel15 fight"},  // the arachno's wait
+        {15, "", nullptr, 2.4f, "SmithJoeBigzorbel15 lab"},  // the arachno's wait
         {16, "drag joeSword SmithWeb 0.2\n", nullptr, 0.0f, "SmithJoeBigzorbel16 web"},
         {17, "drag swordDrag Gun\ntap Smith\n", "bigzorbel_crash", 0.0f, "SmithJoeBigzorbel17 shot"},
         {17, "tap Smith\n", nullptr, 0.0f, "SmithJoeBigzorbel17 shot"},
@@ -563,6 +627,12 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         {24, "drag star1 Human1Spellbound\ndrag star3 Human2Spellbound 0.2\n", "bigzorbel_fall_hit", 0.0f, "SmithJoeBigzorbel24 star"},
         {24, "drag star1 Human1Spellbound\ndrag star3 Human2Spellbound 0.2\n", "bigzorbel_fall_hit", 1.5f, "SmithJoeBigzorbel24 star"},
         {26, "tap remote\ndrag remote Arachno 0.2\n", nullptr, 0.0f, "SmithJoeBigzorbel26 attack"},
+        {28, "tap Smith\ntap Joe\ntap Smith\ntap Joe\ndrag land2 SmithPos2\ntap Smith\n", nullptr, 0.0f, "SmithJoeBigzorbel28 Smith"},
+        {29, "tap Down\ntap Right\ntap Down\ntap Left\ntap Left\ntap Left\ntap Left\ntap Down\ntap Right\n", "bigzorbel_door_open",
+         0.0f, "SmithJoeBigzorbel29 door"},
+        {30, "drag joeSword Pipe1\ndrag joeSword Pipe2 0.2\n", "bigzorbel_evil_laugh", 0.0f, "SmithJoeBigzorbel30 out"},
+        {30, "drag joeSword Pipe1\ndrag joeSword Pipe2\nwaitfor BiggerHead\npinch BiggerHead 60 240 0.2\n", "bigzorbel_fall", 0.0f,
+         "SmithJoeBigzorbel30 finale"},
     };
     for (bool reload : {true, false}) {
         for (const Case& c : cases) {

@@ -1,0 +1,327 @@
+// The levels from Level18 to Level189: the sick monkey, the clock, the laughing child, the sad
+// horse, the buttons, the springs, the race, the hidden name, the hair and the apples.
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Strings.h"
+#include "game/kit/ButtonExtended.h"
+#include "game/kit/DraggableItem.h"
+#include "puzzles/Level180.h"
+#include "puzzles/Level181.h"
+#include "puzzles/Level183.h"
+#include "puzzles/Level185.h"
+#include "puzzles/Level188_Hair.h"
+#include "puzzles/Level189.h"
+#include "puzzles/Level187.h"
+#include "puzzles/Level189.h"
+#include "puzzles/PuzzleTest.h"
+
+namespace {
+
+using game::Strings;
+using puzzletest::PuzzleTest;
+
+std::string SpriteOf(const char* name) {
+    return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
+}
+
+TEST_F(PuzzleTest, Level18EveryMonkeyIsWrongUntilTheShakeShowsTheSickOne) {
+    OpenScene("Level18");
+    for (const char* monkey : {"Monkey1", "Monkey5"}) {
+        SCOPED_TRACE(monkey);
+        Play(std::string("tap ") + monkey + "\n");
+        EXPECT_TRUE(Shown("MonkeyWrong(Clone)"));
+    }
+    EXPECT_EQ(EffectCount("MonkeyWrong(Clone)"), 2) << "a mark each, nothing reset";
+    Play("tilt 0 -1 0\nwait 0.3\ntilt 1 0 0\nwait 0.3\n");  // turned slowly: no shake
+    EXPECT_FALSE(Shown("MonkeySick"));
+    EXPECT_FALSE(h.log().Contains("Shake event detected at time "));
+    Play("shake\nwait 0.2\nshake\n");  // a long jolt: swapped once
+    EXPECT_FALSE(Shown("Monkey5"));
+    EXPECT_TRUE(Shown("MonkeySick"));
+    EXPECT_TRUE(Shown("Monkey4"));
+    EXPECT_TRUE(h.log().Contains("Shake event detected at time "));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Play("tap MonkeySick\ntap MonkeySick\n");
+    EXPECT_EQ(EffectCount("MonkeyCorrect(Clone)"), 1);
+    EXPECT_EQ(MostEffectsUntilPassed("MonkeyCorrect(Clone)"), 1);
+    h.Advance(1.0f);
+    EXPECT_EQ(Passes(), 1);
+}
+
+TEST_F(PuzzleTest, Level181ARubMovesThroughTheStagesAndALetGoStartsOver) {
+    OpenScene("Level181");
+    auto& level = LevelOf<game::Level181>();
+    auto& in = h.input();
+    const engine::Vector2 belly = in.ScreenPositionOf("Belly");
+    int finger = in.Press(belly);
+    in.MoveTo(finger, belly + engine::Vector2(400, 0), 1.2f);  // about a second of rubbing
+    EXPECT_EQ(SpriteOf("Kid"), "KidSmiling");
+    EXPECT_EQ(level.glass1Stage, 1);
+    const float rubbed = level.glass1Timer;
+    h.Advance(1.5f);  // the finger held still
+    EXPECT_EQ(level.glass1Timer, rubbed);
+    EXPECT_EQ(SpriteOf("Kid"), "KidSmiling");
+    in.Release(finger);
+    EXPECT_EQ(SpriteOf("Kid"), "KidGrumpy");
+    EXPECT_EQ(level.glass1Timer, 0.0f);
+    EXPECT_FALSE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("level181_tickle"));
+    // Nearly two seconds, then let go: nothing kept.
+    finger = in.Press(belly);
+    in.MoveTo(finger, belly + engine::Vector2(-500, -500), 1.9f);
+    in.Release(finger);
+    EXPECT_EQ(level.glass1Stage, 0);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Solve();
+    EXPECT_EQ(SpriteOf("Kid"), "KidLaughing");
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level181_laugh"), 1);
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level180TheHandPointsAtTheHourMarkOfTheFingersSector) {
+    struct Case {
+        float a, rotation;
+    };
+    const Case cases[] = {{0, 0},     {14.9f, 0},   {15, 0},     {15.1f, 330}, {20, 330},   {44.9f, 330}, {45, 0},
+                          {46, 300},  {90, 270},    {105, 0},    {120, 240},   {150, 210},  {165, 0},     {166, 180},
+                          {180, 180}, {-166, 180},  {-165, 0},   {-164, 150},  {-120, 120}, {-90, 90},    {-75, 0},
+                          {-60, 60},  {-20, 30},    {-15, 0},    {-45, 0}};
+    for (const Case& c : cases) EXPECT_EQ(game::Level180::HandRotation(c.a), c.rotation) << c.a << " degrees";
+}
+
+TEST_F(PuzzleTest, Level180HeldAtOneTheHandTurnsButOnlyTwelveWins) {
+    OpenScene("Level180");
+    auto& in = h.input();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    auto& hand = *h.Get("MinuteHand").transform();
+    const engine::Vector2 centre(540, 960);
+    const float r = 300.0f, a = 20.0f * engine::Mathf::Deg2Rad;
+    const int finger = in.Press(in.ScreenPositionOf("MinuteHand"));
+    EXPECT_TRUE(audio.IsClipPlaying("level180_winding"));
+    in.MoveTo(finger, centre + engine::Vector2(r * std::sin(a), r * std::cos(a)), 0.4f);
+    EXPECT_NEAR(hand.localEulerAngles().z, 330.0f, 0.01f) << "at one";
+    h.Advance(1.5f);
+    EXPECT_EQ(Effect(), nullptr);
+    in.Release(finger);
+    EXPECT_FALSE(audio.IsClipPlaying("level180_winding"));
+    Solve();
+    EXPECT_NEAR(hand.localEulerAngles().z, 0.0f, 0.01f);
+    // After the win a drag no longer turns the hand.
+    Play("drag MinuteHand 900,960 0.4\n");
+    EXPECT_NEAR(hand.localEulerAngles().z, 0.0f, 0.01f);
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level182TheBranchSpringsBackAndOnlyTheStarWins) {
+    OpenScene("Level182");
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const engine::Vector2 branch = At("Branch");
+    Play("drag Branch HorseSad\n");
+    h.Advance(1.1f);
+    EXPECT_EQ(At("Branch"), branch);
+    Play("tap Wizard\nwait 0.3\ntap Wizard\n");  // while the spell runs
+    EXPECT_EQ(audio.PlayCount("level182_spell"), 1);
+    h.Advance(1.5f);
+    Play("tap Wizard\n");
+    EXPECT_EQ(audio.PlayCount("level182_spell"), 2);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Solve();
+    EXPECT_FALSE(Shown("Star"));
+    EXPECT_TRUE(Shown("ShootingStar"));
+    h.Advance(0.6f);
+    EXPECT_EQ(h.Get("HorseHappy").GetComponent<engine::Image>()->color().a, 1.0f);
+    EXPECT_EQ(h.Get("HorseSad").GetComponent<engine::Image>()->color().a, 0.0f);
+    EXPECT_EQ(Effect(), nullptr) << "a second after the swipe";
+    EXPECT_TRUE(EffectCame(0.5f));
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level183EachButtonCountsOnceAndTheLastWins) {
+    OpenScene("Level183");
+    auto& level = LevelOf<game::Level183>();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    Play("drag Snake Horse\ndrag Snake 100,300\ndrag Snake Horse\n");
+    EXPECT_EQ(audio.PlayCount("level183_neigh"), 1) << "the horse is frightened once";
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    for (int i = 1; i <= 5; ++i) Play("tap Button" + std::to_string(i) + "\n");
+    Play("tap Button1\ntap Button3\n");  // again: counted already
+    EXPECT_EQ(level.count, 5);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 5) << "a tick kept on each";
+    h.Advance(4.0f);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 5);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Play("tap Button6\n");
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level184TheItemsStayBetweenTheirBoundsAndTheSpringsFollow) {
+    OpenScene("Level184");
+    struct Case {
+        float y, held;
+    };
+    const Case cases[] = {{-500, -200}, {-200, -200}, {300, 300}, {650, 650}, {900, 650}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        Rect("Hat").SetAnchoredPosition({-100, c.y});
+        h.Steps(1);
+        EXPECT_EQ(Rect("Hat").anchoredPosition(), engine::Vector2(-100, c.held));
+        EXPECT_EQ(Rect("HatSpring").sizeDelta().y, 900.0f - c.held) << "stretched to the hat in the same frame";
+    }
+    Play("drag Lamp Lock\n");  // only the key opens
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    EXPECT_EQ(audio.PlayCount("level184_stretch"), 1);
+    EXPECT_EQ(audio.PlayCount("level184_boing"), 1);
+    Solve();
+    EXPECT_FALSE(Shown("Key"));
+    EXPECT_EQ(audio.PlayCount("level184_door"), 1);
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level185TheHareWinsARaceUntilTheRocketFires) {
+    OpenScene("Level185");
+    auto& level = LevelOf<game::Level185>();
+    const engine::Vector3 hare = h.Get("Hare").transform()->position();
+    const engine::Vector3 turtle = h.Get("Turtle").transform()->position();
+    h.Advance(1.0f);
+    EXPECT_EQ(h.Get("Shell").transform()->position().x, h.Get("Turtle").transform()->position().x) << "the shell rides along";
+    Play("tap Shell\n");  // the rocket lies under the shell
+    EXPECT_FALSE(Shown("Flame1"));
+    ASSERT_TRUE(EffectCame(1.5f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+    EXPECT_FALSE(level.rocketBtn->interactable);
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
+    h.Steps(1);
+    EXPECT_NEAR(h.Get("Hare").transform()->position().x, hare.x, 20.0f) << "the race starts again";
+    EXPECT_NEAR(h.Get("Turtle").transform()->position().x, turtle.x, 20.0f);
+    EXPECT_TRUE(level.rocketBtn->interactable);
+    // Late: the hare well on its way, the shell off and the rocket lit.
+    h.Advance(0.9f);
+    Solve();
+    EXPECT_TRUE(Shown("Flame1"));
+    EXPECT_TRUE(Shown("HareShocked"));
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level188_HairLeavesByTheFirstEdgeItReaches) {
+    struct Case {
+        engine::Vector2 at;
+        engine::Vector2 away;  // zero: stays
+    };
+    // The canvas is 1080 x 1920: 370 from the centre is near the right side, -370 the left,
+    // 925 the top, -925 the bottom.
+    const Case cases[] = {{{369, 0}, {0, 0}},     {{370, 0}, {500, 0}},   {{-370, 0}, {-500, 0}},  {{0, 925}, {0, 500}},
+                          {{0, -925}, {0, -500}}, {{0, 924}, {0, 0}},     {{400, 930}, {500, 0}}, {{-400, -930}, {-500, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+        OpenScene("Level188_Hair");
+        Rect("Hair").SetAnchoredPosition(c.at);
+        h.Steps(1);
+        const bool leaves = c.away != engine::Vector2(0, 0);
+        EXPECT_EQ(LevelOf<game::Level188_Hair>().moved, leaves);
+        EXPECT_EQ(Shown("BabyHappy"), leaves);
+        if (!leaves) continue;
+        h.Advance(3.5f);  // 500 at 150 a second
+        EXPECT_NEAR((Rect("Hair").anchoredPosition() - c.at - c.away).magnitude(), 0.0f, 0.01f);
+        const long before = Passes();
+        EXPECT_TRUE(h.RunUntil([&] { return Passes() == before + 1; }, 3.0f));
+        h.Advance(1.0f);
+    }
+}
+
+TEST_F(PuzzleTest, Level188_HairAPullOverFiftyChangesThePictureOnce) {
+    OpenScene("Level188_Hair");
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const engine::Vector2 start = Rect("Hair").anchoredPosition();
+    Rect("Hair").SetAnchoredPosition(start + engine::Vector2(30, 40));  // exactly 50
+    h.Steps(1);
+    EXPECT_EQ(SpriteOf("Hair"), "Hair");
+    Rect("Hair").SetAnchoredPosition(start + engine::Vector2(30, 41));
+    h.Steps(1);
+    Rect("Hair").SetAnchoredPosition(start);  // let go where it was
+    h.Steps(2);
+    EXPECT_EQ(SpriteOf("Hair"), "HairPulled");
+    EXPECT_EQ(audio.PlayCount("level188_blink"), 1);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Solve();
+    EXPECT_FALSE(h.Get("Hair").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_EQ(audio.PlayCount("level188_whoosh"), 1);
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level189TwoApplesOfThreeFailAndTheResetMakesAllReady) {
+    OpenScene("Level189");
+    auto& level = LevelOf<game::Level189>();
+    const engine::Vector2 apple3 = At("Apple3");
+    Play("shake\ndrag Basket 290,1050\nshake\n");  // the second within 1.5 s
+    EXPECT_EQ(level.count, 1);
+    Play("waitfor InBasket1\nwait 1.5\nshake\ndrag Basket 590,1050\nwaitfor InBasket2\nwait 1.5\nshake\n");
+    EXPECT_EQ(level.count, 3);
+    h.Advance(1.6f);
+    Play("shake\n");  // a fourth drops nothing
+    EXPECT_EQ(level.count, 3);
+    ASSERT_TRUE(EffectCame(2.0f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
+    h.Steps(1);
+    EXPECT_EQ(level.count, 0);
+    EXPECT_EQ(level.countInBasket, 0);
+    EXPECT_TRUE(Shown("Apple1") && Shown("Apple2") && Shown("Apple3"));
+    EXPECT_FALSE(Shown("InBasket1") || Shown("InBasket2"));
+    EXPECT_EQ(At("Apple3"), apple3);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Play("drag Basket 540,260\n");
+    Solve();
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level187EveryDoorIsWrongAndTheNameWinsOnce) {
+    OpenScene("Level187");
+    for (const char* door : {"Door1", "Door2", "Door3", "Door4"}) {
+        SCOPED_TRACE(door);
+        Play(std::string("tap ") + door + "\n");
+        EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    }
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 4) << "a mark at each door, nothing reset";
+    h.Advance(3.5f);
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int snaps = audio.PlayCount("snap");
+    Solve();
+    EXPECT_FALSE(h.Get("Jason").GetComponent<engine::Text>()->enabled()) << "the name is gone";
+    EXPECT_EQ(h.Get("ResultText").GetComponent<engine::Text>()->text(), Strings::Get("custom5_187"));
+    EXPECT_EQ(audio.PlayCount("snap") - snaps, 1);
+    Play("tap Door2\n");
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 0) << "the doors no longer answer";
+    EXPECT_FALSE(h.Get("Door2").GetComponent<engine::Button>()->interactable());
+    // Pushed off the curtain and back: a second contact, decided already.
+    const engine::Vector3 on = h.Get("Jason").transform()->position();
+    h.Get("Jason").transform()->SetPosition(on + engine::Vector3(3000, 0, 0));
+    h.Steps(2);
+    h.Get("Jason").transform()->SetPosition(on);
+    h.Steps(2);
+    EXPECT_EQ(audio.PlayCount("snap") - snaps, 1);
+    ASSERT_TRUE(EffectCame(1.2f));
+    EXPECT_EQ(Effect()->transform()->parent()->gameObject()->name(), h.Get("Jason").transform()->parent()->gameObject()->name());
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level187TheClosingTextIsShapedInArabic) {
+    h.Boot();
+    Strings::SetCurLang(Strings::Language::AR);
+    OpenScene("Level187");
+    Solve();
+    const std::string text = h.Get("ResultText").GetComponent<engine::Text>()->text();
+    EXPECT_NE(text, Strings::Get("custom5_187")) << "written as it is stored, the letters stay unjoined";
+    EXPECT_EQ(text, Strings::FixArabic(Strings::Get("custom5_187")));
+    EXPECT_TRUE(PassedOnce());
+}
+
+}  // namespace
