@@ -149,12 +149,24 @@ TEST_F(Level27Test, MoreLasersThanRobotsStillWins) {
     // Nothing past the robots' own: a read beyond them leaves their memory.
     level.robots.shrink_to_fit();
     level.robotsOff.shrink_to_fit();
+    // A fourth robot just past the lists' ends: its handle stays in their storage, where a read by
+    // the lasers' count would find it and switch it off.
+    engine::GameObject* fourth = engine::GameObject::Create("Robot4");
+    engine::GameObject* fourthOff = engine::GameObject::Create("Robot4Off");
+    fourthOff->SetActive(false);
+    for (auto* list : {&level.robots, &level.robotsOff}) list->reserve(list->size() + 1);
+    level.robots.push_back(fourth);
+    level.robotsOff.push_back(fourthOff);
+    level.robots.pop_back();
+    level.robotsOff.pop_back();
     h.log().Clear();
     Solve();
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() != Outcome::Open; }, 5.0f));
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Shown("Laser4"));
     for (const char* off : {"Robot1Off", "Robot2Off", "Robot3Off"}) EXPECT_TRUE(Shown(off)) << off;
+    EXPECT_TRUE(Shown("Robot4"));
+    EXPECT_FALSE(Shown("Robot4Off"));
     EXPECT_FALSE(h.log().Contains(base::LogLevel::Exception, "SmithJoeBigzorbel27"));
     EXPECT_TRUE(Passed());
 }
@@ -341,6 +353,11 @@ TEST_F(Level29Test, ALockedPieceStaysAndBlocks) {
     auto& level = Level();
     level.MoveTriangle(16);
     EXPECT_TRUE(level.tDone);
+    // It lights up half a second on, as it arrives.
+    h.Advance(0.45f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_button_green"), 0);
+    h.Advance(0.1f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_button_green"), 1);
     level.MoveTriangle(17);
     level.MoveSquare(16);
     EXPECT_EQ(level.tIndex, 16);
@@ -461,6 +478,13 @@ TEST_F(Level30Test, AHeadOfExactlyTheLimitDoesNotWin) {
     auto& level = Level();
     Play("drag joeSword Pipe1 0.3\ndrag joeSword Pipe2 0.3\nwaitfor BiggerHead\n");
     engine::Transform* head = level.biggerHead->transform();
+    // Its sound past 1.05, not at it.
+    head->SetLocalScale({1.05f, 1.05f, 1.0f});
+    h.Steps(3);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_head_grow"), 0);
+    head->SetLocalScale({1.06f, 1.06f, 1.0f});
+    h.Steps(3);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_head_grow"), 1);
     head->SetLocalScale({1.4f, 1.4f, 1.0f});
     h.Steps(10);
     EXPECT_FALSE(Shown("BiggestHead"));
