@@ -524,6 +524,7 @@ TEST_F(BigzorbelLevelTest, EachLevelsDelaysRunFromWhatStartsThem) {
         {29, nullptr, "bigzorbel_slide", "@DoorOpen", 0.5f},
         {29, nullptr, "#won", "#effect", 1.5f},
         {30, nullptr, "bigzorbel_jump", "@BiggerHead", 0.5f},
+        {30, nullptr, "@BiggestHead", "bigzorbel_evil_oh_no", 0.5f},
         {30, nullptr, "bigzorbel_evil_oh_no", "bigzorbel_fall", 0.8f},
         {30, nullptr, "bigzorbel_fall", "bigzorbel_fight", 1.0f},
         {30, nullptr, "#won", "#effect", 1.5f},
