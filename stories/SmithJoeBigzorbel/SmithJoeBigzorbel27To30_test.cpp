@@ -87,6 +87,8 @@ TEST_F(Level27Test, AnArmOutOfItsSocketLetsTheLasersThrough) {
         EXPECT_TRUE(Shown("JoeExplosion"));
         EXPECT_TRUE(Shown("Robot1"));
         EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 1);
+        h.Advance(0.55f);
+        EXPECT_NEAR(AngleZ(level.joe->transform()), 80.0f, 0.5f) << "Joe goes down";
         EXPECT_TRUE(Restarted());
         Solve();
         EXPECT_TRUE(Passed());
@@ -201,6 +203,7 @@ TEST_F(Level28Test, OverTheSlabBothReachTheFarSide) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_slide"), 1);
     Play("tap Smith\n");
     EXPECT_FALSE(level.smith->enabled());
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_jump"), 5);
     h.Advance(0.9f);
     EXPECT_FALSE(level.smithDone) << "across once his hop has had its second";
     h.Advance(0.15f);
@@ -470,6 +473,13 @@ TEST_F(Level30Test, BothPipesInEitherOrder) {
     Play("drag joeSword Pipe1 0.3\ndrag joeSword 540,1340 0.3\n");
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_jump"), 1);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword"), 2);
+    // Out of his dome he walks at Smith at an even pace, ten seconds all the way.
+    auto& level = Level();
+    ASSERT_TRUE(h.RunUntil([] { return Shown("BiggerHead"); }, 0.6f));
+    const engine::Vector3 from = level.bigzorbel->transform()->position();
+    const float way = (level.smith->transform()->position() - from).magnitude();
+    h.Advance(1.0f);
+    EXPECT_NEAR((level.bigzorbel->transform()->position() - from).magnitude(), way / 10.0f, way * 0.01f);
 }
 
 // The head must grow past 1.4: at exactly 1.4 nothing happens.
