@@ -521,6 +521,7 @@ TEST_F(BigzorbelLevelTest, EachLevelsDelaysRunFromWhatStartsThem) {
         {27, "", "bigzorbel_lasers_on", "#failed", 0.5f},
         {27, nullptr, "#won", "#effect", 1.5f},
         {28, nullptr, "#won", "#effect", 1.5f},
+        {28, "tap Smith\ntap Joe\ntap Smith\ntap Joe\nwait 1.1\ntap Smith\n", "#failed", "#effect", 0.0f},
         {29, nullptr, "bigzorbel_slide", "@DoorOpen", 0.5f},
         {29, nullptr, "#won", "#effect", 1.5f},
         {30, nullptr, "bigzorbel_jump", "@BiggerHead", 0.5f},
@@ -528,6 +529,7 @@ TEST_F(BigzorbelLevelTest, EachLevelsDelaysRunFromWhatStartsThem) {
         {30, nullptr, "bigzorbel_evil_oh_no", "bigzorbel_fall", 0.8f},
         {30, nullptr, "bigzorbel_fall", "bigzorbel_fight", 1.0f},
         {30, nullptr, "#won", "#effect", 1.5f},
+        {30, "drag joeSword Pipe1\ndrag joeSword Pipe2\nwaitfor BiggerHead\nwait 5\n", "#failed", "#effect", 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + ": " + c.from + " to " + c.to);
