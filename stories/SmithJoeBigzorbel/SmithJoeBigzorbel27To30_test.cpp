@@ -108,6 +108,7 @@ TEST_F(Level27Test, AnArmLetGoShortSpringsBack) {
     Play("drag arm3 ArmTrig3 0.3\n");
     const float locked = AngleZ(arm);
     EXPECT_TRUE(level.done3);
+    EXPECT_EQ(Audio(h).PlayCount("snap"), 1) << "it clicks home";
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_metal_turn"), 3);
     Play("drag arm3 540,1110 0.3\n");
     EXPECT_NEAR(AngleZ(arm), locked, 0.01f);
