@@ -58,7 +58,14 @@ TEST_F(Level15Test, TheShieldHoldsAndTheSwordTakenInTheRestWins) {
     EXPECT_FALSE(Shown("JoeShield"));
     EXPECT_FALSE(Shown("draggableSword"));
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_web_throw"), 4) << "a round of three webs, all stopped";
-    h.Advance(1.0f);
+    // The stroke: Joe's arm swings up to 50 degrees and back down.
+    float swing = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        h.Step();
+        swing = std::max(swing, game::ExtensionMethods::ClampAngle_180(level.joeArm->transform()->localEulerAngles().z));
+    }
+    EXPECT_NEAR(swing, 50.0f, 1.0f);
+    EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.joeArm->transform()->localEulerAngles().z), 0.0f, 0.5f);
     EXPECT_EQ(level.arachno->transform()->position(), level.arachnoPos->transform()->position());
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword_blow"), 1);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_monster_no"), 1);
@@ -329,6 +336,7 @@ TEST_F(Level18Test, TheGunInYellowPaintGoesToTheMonkeman) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_monkeman_out"), 1);
     Solve();
     EXPECT_TRUE(level.over);
+    EXPECT_EQ(h.Get("YellowValve").transform()->localScale(), (engine::Vector3{-1.0f, 1.0f, 1.0f})) << "turned open";
     EXPECT_TRUE(Shown("MonkemanWithGun"));
     EXPECT_FALSE(Shown("Monkeman"));
     EXPECT_FALSE(Shown("gun"));

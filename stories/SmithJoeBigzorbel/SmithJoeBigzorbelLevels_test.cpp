@@ -493,6 +493,7 @@ TEST_F(BigzorbelLevelTest, EachLevelsDelaysRunFromWhatStartsThem) {
         {17, nullptr, "#won", "#effect", 1.5f},
         {18, "waitfor Monkeman\ntap Smith\n", "bigzorbel_shot", "bigzorbel_jump", 0.25f},
         {18, nullptr, "#won", "#effect", 3.0f},
+        {19, nullptr, "bigzorbel_sword_shake", "@SwordBent", 0.5f},  // once the shake is over
         {19, nullptr, "bigzorbel_sword_shake", "bigzorbel_lightning", 1.5f},
         {19, nullptr, "#won", "#effect", 2.0f},
         {19, "", "#failed", "#effect", 0.0f},
