@@ -208,6 +208,20 @@ TEST_F(Level16Test, TheWebIsCutOnceAndTheSwordGoesBack) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword"), 1);
 }
 
+// The arachno walks 150 units to one side and back, a second each way, without end.
+TEST_F(Level16Test, TheArachnoWalksToAndFro) {
+    Open(16);
+    auto& level = Level();
+    h.Step();
+    float least = level.arachno->transform()->position().x, most = least;
+    for (int i = 0; i < 150; ++i) {
+        h.Step();
+        least = std::min(least, level.arachno->transform()->position().x);
+        most = std::max(most, level.arachno->transform()->position().x);
+    }
+    EXPECT_NEAR(most - least, 150.0f, 3.0f);
+}
+
 // Smith's head follows the arm: a fifth of the arm's distance from 320 degrees.
 TEST_F(Level16Test, TheHeadFollowsTheArm) {
     struct Case {

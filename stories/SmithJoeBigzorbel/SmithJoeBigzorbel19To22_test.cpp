@@ -224,6 +224,8 @@ TEST_F(Level20Test, EachSwipeSpinsJoeFaster) {
     }
     EXPECT_EQ(Level().swipeCnt, 4);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_swish"), 3);
+    const engine::Vector3 up = Level().joeRotate->transform()->up();
+    EXPECT_NEAR(up.y, 1.0f, 0.001f) << "he spins about his upright axis";
 }
 
 // Two swipes, or a third swipe too late (the hole needs 1.2 s and the press arrives at 5 s):
@@ -297,9 +299,12 @@ TEST_F(Level21Test, AZombieOnEachLineBreaksTheSpell) {
     h.Advance(0.5f);
     for (const char* free : {"Human1Free", "Human2Free", "Human3Free"}) EXPECT_TRUE(Shown(free)) << free;
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_cheer"), 1);
+    const float x = level.bigzorbel->transform()->position().x;
     h.Advance(0.5f);
     EXPECT_EQ(level.bigzorbel->transform()->localScale(), (engine::Vector3{-0.8f, 0.8f, 0.0f}));
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_disappear"), 1);
+    h.Advance(1.05f);
+    EXPECT_NEAR(level.bigzorbel->transform()->position().x, x + 500.0f, 0.5f) << "he walks off";
     EXPECT_TRUE(Passed());
 }
 

@@ -44,6 +44,7 @@ TEST_F(Level23Test, ThePuddleOnThePlatformMakesTheMonkemanSlip) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_jump"), 0);
     h.Advance(1.05f);
     EXPECT_EQ(level.monkemans[1]->transform()->position(), level.monkemanLastPos->transform()->position());
+    EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.monkemans[1]->transform()->eulerAngles().z), 80.0f, 0.5f);
     EXPECT_TRUE(Passed());
 }
 
