@@ -394,9 +394,12 @@ TEST_F(Level22Test, ThreeBlobsMergedAndThrownBeatBigzorbel) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_merge"), 2);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_bomb"), 1);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 0);
+    const float x = level.bigzorbel->transform()->position().x;
     h.Advance(0.55f);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_evil_no"), 1);
     EXPECT_EQ(level.bigzorbel->transform()->localScale(), (engine::Vector3{-0.8f, 0.8f, 0.0f}));
+    h.Advance(2.0f);
+    EXPECT_NEAR(level.bigzorbel->transform()->position().x, x + 1000.0f, 0.5f) << "he runs off";
     EXPECT_TRUE(Passed());
 }
 

@@ -170,6 +170,8 @@ TEST_F(Level25Test, TwoFingersOnTheEyeballsWakeJoe) {
     EXPECT_FALSE(Shown("FaceDizzy"));
     EXPECT_EQ(level.eyeball1->transform()->position(), level.eyeCenter1->transform()->position());
     EXPECT_EQ(level.eyeball2->transform()->position(), level.eyeCenter2->transform()->position());
+    EXPECT_EQ(level.eyeball1->transform()->rotation(), engine::Quaternion::identity());
+    EXPECT_EQ(level.eyeball2->transform()->rotation(), engine::Quaternion::identity());
     EXPECT_FALSE(level.eyeball1->enabled());
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_wake_up"), 1);
     EXPECT_TRUE(Passed());

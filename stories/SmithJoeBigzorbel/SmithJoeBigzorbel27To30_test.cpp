@@ -478,6 +478,7 @@ TEST_F(Level30Test, BothPipesInEitherOrder) {
     auto& level = Level();
     ASSERT_TRUE(h.RunUntil([] { return Shown("BiggerHead"); }, 0.6f));
     const engine::Vector3 from = level.bigzorbel->transform()->position();
+    EXPECT_LT((from - level.bbPos->transform()->position()).magnitude(), 5.0f) << "out of the dome onto his mark";
     const float way = (level.smith->transform()->position() - from).magnitude();
     h.Advance(1.0f);
     EXPECT_NEAR((level.bigzorbel->transform()->position() - from).magnitude(), way / 10.0f, way * 0.01f);
