@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/PinchableItem.h"
@@ -437,6 +438,9 @@ TEST_F(Level30Test, TheSwollenHeadBringsBigzorbelDown) {
     EXPECT_EQ(Count("c_complete_story_bigzorbel"), 0) << "logged with the win";
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 1.0f));
     EXPECT_EQ(Count("c_complete_story_bigzorbel"), 1);
+    h.Advance(0.35f);
+    EXPECT_NEAR(AngleZ(level.bigzorbel->transform()), -80.0f, 0.5f) << "he falls";
+    EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.biggestHead->transform()->localEulerAngles().z), 15.0f, 0.5f);
     EXPECT_TRUE(Passed());
     EXPECT_EQ(h.ActiveSceneName(), "FinalLevel");
     EXPECT_EQ(Count("c_complete_story_bigzorbel"), 1);
@@ -456,6 +460,10 @@ TEST_F(Level30Test, AHeadNotBigEnoughLetsBigzorbelReachSmith) {
         EXPECT_EQ(Audio(h).PlayCount("bigzorbel_head_grow"), grown ? 1 : 0);
         ASSERT_TRUE(Lost(10.0f));
         EXPECT_LT(AngleZ(h.Get("smith").transform()), -1.0f) << "Smith goes down";
+        // Lost half a second after he reaches Smith; the fight is heard a second after.
+        EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 0);
+        h.Advance(0.55f);
+        EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 1);
         EXPECT_FALSE(Shown("BiggestHead"));
         EXPECT_EQ(Count("c_complete_story_bigzorbel"), completed);
         EXPECT_TRUE(Restarted());
