@@ -57,6 +57,7 @@ TEST_F(Level19Test, TheSwordHoldsBothDoorsAndBigzorbelIsStruck) {
     EXPECT_FALSE(Shown("doorSword1"));
     EXPECT_TRUE(level.door1Done);
     EXPECT_EQ(level.joe->transform()->localPosition(), level.joePos->transform()->localPosition());
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_slide_in"), 1);
     EXPECT_EQ(level.bg->transform()->position().x, level.bgPos1->transform()->position().x);
     ASSERT_TRUE(h.RunUntil([] { return Shown("Handle2Pulled"); }, 1.0f));
     h.Advance(1.05f);

@@ -174,6 +174,7 @@ TEST_F(Level25Test, TwoFingersOnTheEyeballsWakeJoe) {
     EXPECT_EQ(level.eyeball2->transform()->rotation(), engine::Quaternion::identity());
     EXPECT_FALSE(level.eyeball1->enabled());
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_wake_up"), 1);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_pickup"), 2) << "each eyeball grabbed";
     EXPECT_TRUE(Passed());
 }
 
