@@ -1,9 +1,11 @@
 // The levels from Level18 to Level189: the sick monkey, the clock, the laughing child, the sad
 // horse, the buttons, the springs, the race, the hidden name, the hair and the apples.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/math/Mathf.h"
@@ -32,12 +34,22 @@ std::string SpriteOf(const char* name) {
     return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
 }
 
+// The effects of one name standing on an object's world position.
+int EffectsAt(std::string_view effect, const char* object) {
+    const engine::Vector3 at = engine::GameObject::Find(object)->transform()->position();
+    int n = 0;
+    for (auto* e : engine::FindObjectsOfType<game::AutoDestroySelf>())
+        n += e->gameObject()->name() == effect && (e->transform()->position() - at).magnitude() < 0.01f;
+    return n;
+}
+
 TEST_F(PuzzleTest, Level18EveryMonkeyIsWrongUntilTheShakeShowsTheSickOne) {
     OpenScene("Level18");
     for (const char* monkey : {"Monkey1", "Monkey5"}) {
         SCOPED_TRACE(monkey);
         Play(std::string("tap ") + monkey + "\n");
         EXPECT_TRUE(Shown("MonkeyWrong(Clone)"));
+        EXPECT_EQ(EffectsAt("MonkeyWrong(Clone)", monkey), 1) << "the mark sits on the monkey tapped";
     }
     EXPECT_EQ(EffectCount("MonkeyWrong(Clone)"), 2) << "a mark each, nothing reset";
     Play("tilt 0 -1 0\nwait 0.3\ntilt 1 0 0\nwait 0.3\n");  // turned slowly: no shake
@@ -47,9 +59,14 @@ TEST_F(PuzzleTest, Level18EveryMonkeyIsWrongUntilTheShakeShowsTheSickOne) {
     EXPECT_FALSE(Shown("Monkey5"));
     EXPECT_TRUE(Shown("MonkeySick"));
     EXPECT_TRUE(Shown("Monkey4"));
-    EXPECT_TRUE(h.log().Contains("Shake event detected at time "));
+    const auto lines = h.log().Messages();
+    EXPECT_GT(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& m) { return m.find("Shake event detected at time ") != std::string::npos; }),
+              1)
+        << "a line for every frame of the jolt";
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Play("tap MonkeySick\ntap MonkeySick\n");
+    EXPECT_FALSE(h.Get("MonkeySick").GetComponent<engine::Button>()->interactable());
     EXPECT_EQ(EffectCount("MonkeyCorrect(Clone)"), 1);
     EXPECT_EQ(MostEffectsUntilPassed("MonkeyCorrect(Clone)"), 1);
     h.Advance(1.0f);
@@ -80,6 +97,8 @@ TEST_F(PuzzleTest, Level181ARubMovesThroughTheStagesAndALetGoStartsOver) {
     EXPECT_EQ(level.glass1Stage, 0);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Solve();
+    EXPECT_EQ(Effect(), nullptr) << "the tick comes a second after the laugh";
+    EXPECT_FALSE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("level181_tickle"));
     EXPECT_EQ(SpriteOf("Kid"), "KidLaughing");
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level181_laugh"), 1);
     EXPECT_TRUE(PassedOnce());
@@ -119,6 +138,22 @@ TEST_F(PuzzleTest, Level180HeldAtOneTheHandTurnsButOnlyTwelveWins) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level180AtTwelveTheTickComesASecondLaterAndTheWindingGoesOnUntilLetGo) {
+    OpenScene("Level180");
+    auto& in = h.input();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int finger = in.Press(in.ScreenPositionOf("MinuteHand"));
+    in.MoveTo(finger, engine::Vector2(560, 1350));
+    ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::Level180>().over; }, 0.1f)) << "at twelve";
+    h.Advance(0.9f);
+    EXPECT_EQ(Effect(), nullptr);
+    EXPECT_TRUE(audio.IsClipPlaying("level180_winding")) << "still held";
+    EXPECT_TRUE(EffectCame(0.2f));
+    in.Release(finger);
+    EXPECT_FALSE(audio.IsClipPlaying("level180_winding"));
+    EXPECT_TRUE(PassedOnce());
+}
+
 TEST_F(PuzzleTest, Level182TheBranchSpringsBackAndOnlyTheStarWins) {
     OpenScene("Level182");
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
@@ -151,6 +186,12 @@ TEST_F(PuzzleTest, Level183EachButtonCountsOnceAndTheLastWins) {
     EXPECT_EQ(audio.PlayCount("level183_neigh"), 1) << "the horse is frightened once";
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     for (int i = 1; i <= 5; ++i) Play("tap Button" + std::to_string(i) + "\n");
+    auto* first = h.Get("Button1").GetComponent<game::ButtonExtended>();
+    EXPECT_FALSE(first->interactable);
+    EXPECT_FALSE(first->GetComponent<engine::Image>()->raycastTarget);
+    int ticks = 0;
+    for (auto* e : engine::FindObjectsOfType<game::AutoDestroySelf>()) ticks += e->transform()->parent() == first->transform();
+    EXPECT_EQ(ticks, 1) << "the tick is the button's";
     Play("tap Button1\ntap Button3\n");  // again: counted already
     EXPECT_EQ(level.count, 5);
     EXPECT_EQ(EffectCount("Correct(Clone)"), 5) << "a tick kept on each";
@@ -159,6 +200,7 @@ TEST_F(PuzzleTest, Level183EachButtonCountsOnceAndTheLastWins) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Play("tap Button6\n");
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 7) << "the level's tick at once";
     EXPECT_TRUE(PassedOnce());
 }
 
