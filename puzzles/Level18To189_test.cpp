@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "game/core/Strings.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "puzzles/Level180.h"
 #include "puzzles/Level181.h"
 #include "puzzles/Level183.h"
@@ -207,24 +209,32 @@ TEST_F(PuzzleTest, Level183EachButtonCountsOnceAndTheLastWins) {
 TEST_F(PuzzleTest, Level184TheItemsStayBetweenTheirBoundsAndTheSpringsFollow) {
     OpenScene("Level184");
     struct Case {
-        float y, held;
+        float x, y, held;  // x stays whatever it is
     };
-    const Case cases[] = {{-500, -200}, {-200, -200}, {300, 300}, {650, 650}, {900, 650}};
+    const Case cases[] = {{-100, -500, -200}, {-100, -200, -200}, {-100, 300, 300},
+                          {-100, 650, 650},   {-100, 900, 650},   {-400, 300, 300}, {700, 300, 300}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.y);
-        Rect("Hat").SetAnchoredPosition({-100, c.y});
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        Rect("Hat").SetAnchoredPosition({c.x, c.y});
         h.Steps(1);
-        EXPECT_EQ(Rect("Hat").anchoredPosition(), engine::Vector2(-100, c.held));
+        EXPECT_EQ(Rect("Hat").anchoredPosition(), engine::Vector2(c.x, c.held));
         EXPECT_EQ(Rect("HatSpring").sizeDelta().y, 900.0f - c.held) << "stretched to the hat in the same frame";
     }
-    Play("drag Lamp Lock\n");  // only the key opens
-    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    auto& in = h.input();
+    const int finger = in.Press("Lamp");
+    in.MoveTo(finger, in.ScreenPositionOf("Lock"), 0.3f);
+    EXPECT_EQ(audio.PlayCount("level184_stretch"), 1) << "grabbed";
+    EXPECT_EQ(audio.PlayCount("level184_boing"), 0);
+    in.Release(finger);  // only the key opens
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     EXPECT_EQ(audio.PlayCount("level184_stretch"), 1);
     EXPECT_EQ(audio.PlayCount("level184_boing"), 1);
-    Solve();
-    EXPECT_FALSE(Shown("Key"));
+    h.Get("Key").transform()->SetPosition(h.Get("Lock").transform()->position());
+    ASSERT_TRUE(h.RunUntil([] { return !Shown("Key"); }, 0.2f));
     EXPECT_EQ(audio.PlayCount("level184_door"), 1);
+    EXPECT_TRUE(StillUndecided(0.4f)) << "the door opens half a second before the tick";
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -245,11 +255,38 @@ TEST_F(PuzzleTest, Level185TheHareWinsARaceUntilTheRocketFires) {
     EXPECT_NEAR(h.Get("Hare").transform()->position().x, hare.x, 20.0f) << "the race starts again";
     EXPECT_NEAR(h.Get("Turtle").transform()->position().x, turtle.x, 20.0f);
     EXPECT_TRUE(level.rocketBtn->interactable);
+    h.Advance(0.5f);
+    EXPECT_GT(h.Get("Hare").transform()->position().x, hare.x + 50.0f) << "and the hare runs again";
     // Late: the hare well on its way, the shell off and the rocket lit.
-    h.Advance(0.9f);
+    h.Advance(0.4f);
     Solve();
     EXPECT_TRUE(Shown("Flame1"));
     EXPECT_TRUE(Shown("HareShocked"));
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level185TheTurtleRunsAtHalfTheHaresPaceAndTheRocketStopsTheHare) {
+    OpenScene("Level185");
+    auto x = [](const char* name) { return engine::GameObject::Find(name)->transform()->position().x; };
+    const float hare0 = x("Hare"), turtle0 = x("Turtle");
+    const float hareRun = x("RabbitFinish") - hare0, turtleRun = x("TurtleFinish") - turtle0;
+    h.Advance(0.8f);
+    EXPECT_NEAR((x("Turtle") - turtle0) / turtleRun, 0.5f * (x("Hare") - hare0) / hareRun, 0.03f) << "4 s against 2 s";
+    Play("swipe Shell up 200\n");
+    const float shellOff = x("Shell");
+    h.Advance(0.3f);
+    EXPECT_EQ(x("Shell"), shellOff) << "off the turtle it no longer rides along";
+    EXPECT_GT(x("Turtle"), shellOff + 20.0f);
+    Play("tap Rocket\n");
+    const float hare = x("Hare"), turtle = Rect("Turtle").anchoredPosition().x;
+    h.Advance(0.5f);
+    EXPECT_EQ(x("Hare"), hare) << "the hare stops in shock";
+    EXPECT_GT(Rect("Turtle").anchoredPosition().x - turtle, 300.0f) << "off at 1000 a second";
+    EXPECT_EQ(Effect(), nullptr);
+    h.Advance(0.4f);
+    EXPECT_EQ(Effect(), nullptr) << "a second after the rocket";
+    EXPECT_TRUE(EffectCame(0.2f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Correct(Clone)");
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -296,6 +333,9 @@ TEST_F(PuzzleTest, Level188_HairAPullOverFiftyChangesThePictureOnce) {
     Solve();
     EXPECT_FALSE(h.Get("Hair").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_EQ(audio.PlayCount("level188_whoosh"), 1);
+    EXPECT_EQ(audio.PlayCount("level188_blink"), 1) << "pulled far again: the picture changed once";
+    ASSERT_TRUE(EffectCame(1.2f));
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("Hair").transform()->parent());
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -325,11 +365,24 @@ TEST_F(PuzzleTest, Level189TwoApplesOfThreeFailAndTheResetMakesAllReady) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level189TheBasketFillsInCatchOrderAndTheVerdictComesLater) {
+    OpenScene("Level189");
+    Play("shake\nwait 1.6\nshake\n");  // the first falls past the basket, the second into it
+    ASSERT_TRUE(h.RunUntil([] { return Shown("InBasket1"); }, 6.0f));
+    EXPECT_FALSE(Shown("InBasket2")) << "the first picture for the first catch";
+    EXPECT_FALSE(LevelOf<game::Level189>().apples[1]->GetComponent<engine::AudioSource>()->isPlaying()) << "a caught apple falls silent";
+    Play("shake\n");
+    EXPECT_TRUE(StillUndecided(2.3f)) << "2.5 s after the third drop";
+    ASSERT_TRUE(EffectCame(0.4f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+}
+
 TEST_F(PuzzleTest, Level187EveryDoorIsWrongAndTheNameWinsOnce) {
     OpenScene("Level187");
     for (const char* door : {"Door1", "Door2", "Door3", "Door4"}) {
         SCOPED_TRACE(door);
         Play(std::string("tap ") + door + "\n");
+        EXPECT_EQ(EffectsAt("Wrong(Clone)", door), 1);
         EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     }
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 4) << "a mark at each door, nothing reset";
@@ -352,6 +405,15 @@ TEST_F(PuzzleTest, Level187EveryDoorIsWrongAndTheNameWinsOnce) {
     EXPECT_EQ(audio.PlayCount("snap") - snaps, 1);
     ASSERT_TRUE(EffectCame(1.2f));
     EXPECT_EQ(Effect()->transform()->parent()->gameObject()->name(), h.Get("Jason").transform()->parent()->gameObject()->name());
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level187TheTickComesASecondAfterTheContact) {
+    OpenScene("Level187");
+    h.Get("Jason").transform()->SetPosition(h.Get("Curtain").transform()->position());
+    ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::Level187>().over; }, 0.2f));
+    EXPECT_TRUE(StillUndecided(0.9f));
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(PassedOnce());
 }
 
