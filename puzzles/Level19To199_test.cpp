@@ -477,5 +477,33 @@ TEST_F(PuzzleTest, Level198TheTickComesThreeSecondsAfterTheLanding) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level191To195TheTickComesItsDelayAfterTheDecidingContact) {
+    struct Case {
+        const char* scene;
+        const char* before;  // played first
+        const char* mover;
+        const char* onto;
+        float delay;
+    };
+    const Case cases[] = {
+        {"Level191", "", "Cat", "fish", 0.5f},
+        {"Level194",
+         "drag Body ballmedpos\nwaitfor headpos\ndrag Head headpos\ndrag Arm1 arm1pos\ndrag Arm2 arm2pos\n"
+         "waitfor nosepos\ndrag Eye1 eyepos\ndrag Eye2 eyepos\n",
+         "Nose", "nosepos", 1.0f},
+        {"Level195", "", "Lion", "Meat", 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        OpenScene(c.scene);
+        Play(c.before);
+        h.Get(c.mover).transform()->SetPosition(h.Get(c.onto).transform()->position());
+        ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 0.2f));
+        EXPECT_TRUE(StillUndecided(c.delay - 0.1f));
+        EXPECT_TRUE(EffectCame(0.2f));
+        EXPECT_TRUE(PassedOnce());
+    }
+}
+
 }  // namespace
 
