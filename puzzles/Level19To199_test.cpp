@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/SwipeableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "puzzles/Level19.h"
 #include "puzzles/Level190.h"
 #include "puzzles/Level191.h"
@@ -359,6 +360,15 @@ TEST_F(PuzzleTest, Level199JarsOnTheGhostsCatchAtTheSwitch) {
     Play("drag Jar2 790,1310\ndrag Jar4 860,660\ntap GhostGlasses\n");
     EXPECT_TRUE(PassedOnce());
     EXPECT_EQ(audio.PlayCount("level199_catch"), 4);
+}
+
+TEST_F(PuzzleTest, Level197TheBucketsDragEndsWhenItPours) {
+    OpenScene("Level197");
+    auto& in = h.input();
+    const int finger = in.Press("Bucket");
+    in.MoveTo(finger, in.ScreenPositionOf("DogMuddy"), 0.3f);
+    EXPECT_FALSE(LevelOf<game::Level197>().kova->GetComponent<game::DraggableItem>()->dragging) << "poured: the drag is over";
+    in.Release(finger);
 }
 
 TEST_F(PuzzleTest, Level195ATileSwapsWithItsNeighbourCellWithinTheBoard) {
