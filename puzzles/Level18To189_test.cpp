@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Find.h"
@@ -186,6 +187,7 @@ TEST_F(PuzzleTest, Level183EachButtonCountsOnceAndTheLastWins) {
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     Play("drag Snake Horse\ndrag Snake 100,300\ndrag Snake Horse\n");
     EXPECT_EQ(audio.PlayCount("level183_neigh"), 1) << "the horse is frightened once";
+    EXPECT_TRUE(level.horse->GetCurrentAnimatorStateInfo(0).IsName("anim")) << "it rears";
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     for (int i = 1; i <= 5; ++i) Play("tap Button" + std::to_string(i) + "\n");
     auto* first = h.Get("Button1").GetComponent<game::ButtonExtended>();

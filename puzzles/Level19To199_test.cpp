@@ -283,6 +283,7 @@ TEST_F(PuzzleTest, Level196EightPetalsThenTheHairLeaf) {
         SCOPED_TRACE(n);
         Play("swipe Daisy down 200\n");
         EXPECT_EQ(level.count, n + 1);
+        EXPECT_EQ(audio.PlayCount("level196_boy_laugh"), n / 2 + 1) << "he laughs at every other petal, from the first";
         EXPECT_EQ(SpriteOf("Boy"), n % 2 == 0 ? "BoySad" : "BoyHopeful");
         EXPECT_EQ(SpriteOf("Girl"), n % 2 == 0 ? "GirlSmiling" : "GirlShy");
     }
