@@ -372,6 +372,19 @@ TEST_F(PuzzleTest, Level197TheBucketsDragEndsWhenItPours) {
     in.Release(finger);
 }
 
+TEST_F(PuzzleTest, Level199TheGhostViewTakesAJarFromTheFingerHoldingIt) {
+    OpenScene("Level199");
+    auto& in = h.input();
+    const int finger = in.Press("Jar1");
+    in.MoveTo(finger, in.ScreenPositionOf("Jar1") + engine::Vector2(0, 100), 0.2f);
+    in.Tap("GhostGlasses");  // a second finger
+    h.Steps(1);
+    auto* jar = h.Get("Jar1").GetComponent<game::DraggableItem>();
+    EXPECT_FALSE(jar->dragging);
+    EXPECT_FALSE(jar->enabled());
+    in.Release(finger);
+}
+
 TEST_F(PuzzleTest, Level195ATileSwapsWithItsNeighbourCellWithinTheBoard) {
     OpenScene("Level195");
     auto& level = LevelOf<game::Level195>();
