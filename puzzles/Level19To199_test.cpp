@@ -501,7 +501,7 @@ TEST_F(PuzzleTest, Level198TheTickComesThreeSecondsAfterTheLanding) {
     EXPECT_TRUE(PassedOnce());
 }
 
-TEST_F(PuzzleTest, Level191To195TheTickComesItsDelayAfterTheDecidingContact) {
+TEST_F(PuzzleTest, Level191To195TheTickComesItsDelayAfterTheDecidingMove) {
     struct Case {
         const char* scene;
         const char* before;  // played first
@@ -511,6 +511,7 @@ TEST_F(PuzzleTest, Level191To195TheTickComesItsDelayAfterTheDecidingContact) {
     };
     const Case cases[] = {
         {"Level191", "", "Cat", "fish", 0.5f},
+        {"Level193", "drag Walnut heighttrig\nwaitfor Kernel\nwait 0.6\n", "Bird", "Kernel", 0.5f},
         {"Level194",
          "drag Body ballmedpos\nwaitfor headpos\ndrag Head headpos\ndrag Arm1 arm1pos\ndrag Arm2 arm2pos\n"
          "waitfor nosepos\ndrag Eye1 eyepos\ndrag Eye2 eyepos\n",
