@@ -1,0 +1,31 @@
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon5_TailDetectorActor.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "game/officers/RootOfficer.h"
+#include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon5_DragonActor.h"
+
+namespace game {
+
+bool QuestForZorbelDragon5_TailDetectorActor::ReferencesSet() const {
+    return agentbubba::AllSet(dragonActor, tailDetectorRect, viking1Rect, viking2Rect);
+}
+
+void QuestForZorbelDragon5_TailDetectorActor::Update() {
+    if (!tailDetectorRect) return;
+    if (viking1Rect && !viking1Dead && AreRectsOverlapping(tailDetectorRect.get(), viking1Rect.get())) {
+        viking1Dead = true;
+        Strike(viking1Rect.get());
+    } else if (viking2Rect && !viking2Dead && AreRectsOverlapping(tailDetectorRect.get(), viking2Rect.get())) {
+        viking2Dead = true;
+        Strike(viking2Rect.get());
+    }
+}
+
+void QuestForZorbelDragon5_TailDetectorActor::Strike(const RectTransform* vikingRect) {
+    auto* root = vikingRect->gameObject()->GetComponent<RootOfficer>();
+    if (dragonActor && root) dragonActor->HitTheViking(root->root.get());
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "stories/QuestForZorbelDragon/QuestKit.h"
+
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+
+namespace game::quest {
+
+Tween SnapInto(Transform* item, Transform* slot, float duration) {
+    if (!item || !slot) return Tweens::DelayedCall(duration, [] {});
+    item->SetParent(slot, true);
+    Tweens::LocalMove(item, Vector3::zero(), duration);
+    Tweens::LocalRotate(item, Vector3::zero(), duration);
+    return Tweens::Scale(item, Vector3::one(), duration);
+}
+
+void AppendHop(Sequence& s, Transform* t, const Transform* ref, float duration, Ease ease) {
+    if (!t || !ref) {
+        s.AppendInterval(duration);
+        return;
+    }
+    s.Append(Tweens::MoveY(t, ref->position().y, duration).SetEase(ease));
+    s.Join(Tweens::Rotate(t, ref->eulerAngles(), duration).SetEase(ease));
+    s.Join(Tweens::MoveX(t, ref->position().x, duration));
+}
+
+}  // namespace game::quest
