@@ -23,6 +23,7 @@
 #include "engine/script/InputScript.h"
 #include "engine/view/GameWindow.h"
 #include "engine/view/ScreenShots.h"
+#include "game/backend/BackendAddress.h"
 #include "game/consent/DrovikGdprUtilities.h"
 #include "game/core/Strings.h"
 #include "platform/Journal.h"
@@ -114,6 +115,14 @@ std::optional<std::string> CheckContent(const std::filesystem::path& folder) {
 std::string GeoLocationAddress() {
     const char* address = std::getenv("GAME_GEOLOCATION");
     return address ? address : game::DrovikGdprUtilities::kIpGeolocationAddress;
+}
+
+// GAME_BACKEND replaces the backend's addresses; set empty, every backend call fails at once (a
+// closed local port), as on a phone without network (the tests of the executable run so).
+void PointBackend() {
+    const char* address = std::getenv("GAME_BACKEND");
+    if (!address) return;
+    game::BackendAddress::SetOverride(game::BackendAddress{*address ? address : "http://127.0.0.1:9", std::nullopt});
 }
 
 const char* ModeName(engine::LoadSceneMode mode) {
@@ -243,6 +252,7 @@ int Main(int argc, char** argv) {
     platform::Journal::SetDefaultCapacity(256);
     platform::Services::BindDefaults();
     platform::Services::Bind<platform::GeoLocation>(std::make_shared<platform::WebGeoLocation>(GeoLocationAddress()));
+    PointBackend();
     base::Log::Info("[Game] data " + options.dataPath.string() + ", content " + options.contentPath.string());
 
     auto& scenes = engine.scenes();

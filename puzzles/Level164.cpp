@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-Vector2 WorldXY(const Transform* t) { return {t->position().x, t->position().y}; }
 DraggableItem* FoodDrag(const Ref<RectTransform>& r) { return r ? r->GetComponent<DraggableItem>() : nullptr; }
 float MouthGap(const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
     return Vector2::Distance(a->anchoredPosition(), b->anchoredPosition());
@@ -21,8 +20,8 @@ float MouthGap(const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
 }  // namespace
 
 void Level164::Start() {
-    if (hamburger) hamPos = WorldXY(hamburger.get());
-    if (brokoli) broPos = WorldXY(brokoli.get());
+    if (hamburger) hamPos = puzzles::WorldXY(hamburger.get());
+    if (brokoli) broPos = puzzles::WorldXY(brokoli.get());
     if (DraggableItem* ham = FoodDrag(hamburger)) {
         ham->DragStartedEvent.AddListener([this] {
             Tweens::Kill(hamburger.get());

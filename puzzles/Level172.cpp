@@ -12,17 +12,11 @@
 
 namespace game {
 
-namespace {
-
-Vector2 WorldXYOf(const Transform* t) { return t ? Vector2{t->position().x, t->position().y} : Vector2{}; }
-
-}  // namespace
-
 void Level172::Start() {
-    cat1SP = WorldXYOf(cat1.get());
-    butSP = WorldXYOf(but ? but->transform() : nullptr);
-    cheeseSP = WorldXYOf(cheese ? cheese->transform() : nullptr);
-    fishSP = WorldXYOf(fish ? fish->transform() : nullptr);
+    cat1SP = puzzles::WorldXY(cat1.get());
+    butSP = puzzles::WorldXY(but ? but->transform() : nullptr);
+    cheeseSP = puzzles::WorldXY(cheese ? cheese->transform() : nullptr);
+    fishSP = puzzles::WorldXY(fish ? fish->transform() : nullptr);
     cat1DG = cat1 ? cat1->GetComponent<DraggableItem>() : nullptr;
     cat2DG = cat2 ? cat2->GetComponent<DraggableItem>() : nullptr;
     if (cat1DG) {

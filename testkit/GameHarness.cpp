@@ -5,7 +5,9 @@
 #include "content/Content.h"
 #include "content/core/CoreObjects.h"
 #include "engine/core/World.h"
+#include "game/backend/BackendAddress.h"
 #include "game/core/GameManager.h"
+#include "game/crosspromo/CrossPromoController.h"
 #include "game/services/ThreadDispatcher.h"
 #include "platform/Services.h"
 #include "platform/standins/StandInAnalytics.h"
@@ -17,6 +19,9 @@
 namespace testkit {
 
 GameHarness::GameHarness(HarnessOptions options) : EngineHarness(std::move(options)) {
+    // Nothing leaves the machine: the cross-promotion list is read only where a test points the
+    // controller at its own loopback server.
+    game::CrossPromoController::SetContentServerOverride(std::string{});
     content::RegisterAll(scenes());
     stories::RegisterAll(scenes());
     BindStandIns();
@@ -24,9 +29,12 @@ GameHarness::GameHarness(HarnessOptions options) : EngineHarness(std::move(optio
     // The app's first scene makes it (the start-up step after that load); the harness's tests
     // start as if that scene had loaded.
     game::ThreadDispatcher::Init();
+    // The game's backend calls stay on this machine: a closed local port, unless a test points
+    // them at its own loopback backend.
+    game::BackendAddress::SetOverride(game::BackendAddress{"http://127.0.0.1:9", std::nullopt});
 }
 
-GameHarness::~GameHarness() = default;
+GameHarness::~GameHarness() { game::BackendAddress::SetOverride(std::nullopt); }
 
 void GameHarness::BindStandIns() {
     platform::Services::BindDefaults();

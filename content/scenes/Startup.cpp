@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/ads/MyAdManager.h"
 #include "game/attribution/AdjustController.h"
+#include "game/backend/DrovikSdk.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/crosspromo/CrossPromoController.h"
@@ -21,6 +22,9 @@ namespace content {
 namespace {
 
 using namespace engine;
+
+// The backend's id of this game.
+constexpr const char* kBackendGameId = "brainteaser-puzzles";
 
 GameObject* FullScreenCanvas(const char* name, int sortingOrder) {
     GameObject* go = GameObject::CreateUI(name);
@@ -64,6 +68,7 @@ void BuildSplash() {
     GameObject::Create("SDKInitOfficer")->AddComponent<game::SDKInitOfficer>();
     GameObject::Create("TimeScaleCheck")->AddComponent<game::TimeScaleCheck>();
     GameObject::Create("DrovikLibsInitializer")->AddComponent<game::DrovikLibsInitializer>();
+    GameObject::Create("DrovikSdk")->AddComponent<game::DrovikSdk>()->gameId = kBackendGameId;
 }
 
 void BuildInitializeScene() {

@@ -127,4 +127,9 @@ base::Task<> Authentication::EnsureValidToken() {
     co_await _tokenManager->EnsureValidToken();
 }
 
+base::Task<> Authentication::RefreshTokens() {
+    auto self = shared_from_this();
+    co_await _tokenManager->RefreshTokens();
+}
+
 }  // namespace game::DrovikApiClient

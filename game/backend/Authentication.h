@@ -53,8 +53,28 @@ public:
     base::Task<> EnsureAuthenticated(Request request, Callback callback = {}, ErrorCallback onError = {});
     base::Task<> RegisterAnonymously(rest::BAuthServer::Model::UserRegistrationRequest request);
     base::Task<> EnsureValidToken();
+    // A new token pair for the stored refresh token; a failure forgets the stored tokens.
+    base::Task<> RefreshTokens();
     void SaveUser(const UserRecord& user) { _userManager->SaveUser(user); }
     void Logout() { _authenticationService->Logout(); }
+
+    // Social sign-in: the link backs the token and user files up first (a missing file fails
+    // before any request); the check and the link block until the auth server answers.
+    bool isUserLinked(const std::optional<rest::BAuthServer::Model::SocialLoginRequest>& socialLoginRequest) {
+        return _authenticationService->IsUserLinked(socialLoginRequest);
+    }
+    UserRecord LinkSocialUser(const std::optional<rest::BAuthServer::Model::SocialLoginRequest>& socialLoginRequest) {
+        BackupCredentials();
+        return _authenticationService->LinkSocialUser(socialLoginRequest);
+    }
+    void BackupCredentials() {
+        _tokenManager->Backup();
+        _userManager->Backup();
+    }
+    void RestoreCredentials() {
+        _tokenManager->Restore();
+        _userManager->Restore();
+    }
 
     AuthClient::ApiClientFactory& ClientFactory() const { return *_apiClientFactory; }
 

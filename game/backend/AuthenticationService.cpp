@@ -70,4 +70,34 @@ void AuthenticationService::Logout() {
     _userManager->ClearUserData();
 }
 
+namespace {
+std::string ProviderName(rest::BAuthServer::Model::SocialLoginRequest::ProviderEnum provider) {
+    for (const auto& member : rest::BAuthServer::Model::SocialLoginRequest::ProviderMembers)
+        if (member.Value == provider) return std::string(member.Name);
+    return "";
+}
+}  // namespace
+
+rest::BAuthServer::Model::User AuthenticationService::LinkSocialUser(
+    const std::optional<rest::BAuthServer::Model::SocialLoginRequest>& socialLoginRequest) {
+    const rest::BAuthServer::Model::UserResponse response = _apiClientFactory->CreateSocialLoginApi()->LinkUser(socialLoginRequest);
+    const std::string provider = ProviderName(socialLoginRequest->Provider);
+    // The social token and the access tokens stay out of the log.
+    _logger->Log("Linking the device user " + _userManager->CurrentUser().DeviceId.value_or("") + " with " + provider);
+    _logger->Log(base::Format("User linked to: {0} with {1}", response.User ? response.User->ToString() : std::string(), provider));
+    _logger->Log("Logging out current user");
+    Logout();
+    _logger->Log("Saving token and user data of linked user");
+    if (!response.Token) throw rest::core::InvalidOperationError("The link answered without tokens.");
+    if (!response.User) throw rest::core::InvalidOperationError("The link answered without a user.");
+    _tokenManager->SaveTokenResponse(*response.Token);
+    _userManager->SaveUserWithSocialProvider(*response.User, socialLoginRequest->Provider);
+    _logger->Log("The linked user and its tokens are stored for the " + provider + " login");
+    return _userManager->CurrentUser();
+}
+
+bool AuthenticationService::IsUserLinked(const std::optional<rest::BAuthServer::Model::SocialLoginRequest>& socialLoginRequest) {
+    return _apiClientFactory->CreateSocialLoginApi()->SocialUserLinked(socialLoginRequest);
+}
+
 }  // namespace game::AuthClient

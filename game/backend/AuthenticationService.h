@@ -10,6 +10,8 @@
 #include "game/backend/ILogger.h"
 #include "game/backend/TokenManager.h"
 #include "game/backend/UserManager.h"
+#include "rest/services/BAuthServer/Model/SocialLoginRequest.h"
+#include "rest/services/BAuthServer/Model/User.h"
 #include "rest/services/BAuthServer/Model/UserRegistrationRequest.h"
 
 namespace game::AuthClient {
@@ -27,6 +29,13 @@ public:
     base::Task<> EnsureAuthenticated(Request request, Callback callback, ErrorCallback onError);
     base::Task<> RegisterAnonymously(rest::BAuthServer::Model::UserRegistrationRequest request);
     void Logout();
+
+    // Ties the device account to a social sign-in and replaces the stored session by the linked
+    // account's (tokens, user, provider). Blocks until the auth server answers; a refusal
+    // reaches the caller with the session unchanged.
+    rest::BAuthServer::Model::User LinkSocialUser(const std::optional<rest::BAuthServer::Model::SocialLoginRequest>& socialLoginRequest);
+    // Whether the social account is linked already; blocks likewise.
+    bool IsUserLinked(const std::optional<rest::BAuthServer::Model::SocialLoginRequest>& socialLoginRequest);
 
 private:
     std::shared_ptr<DrovikApiClient::ILogger> _logger;

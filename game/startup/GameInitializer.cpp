@@ -12,6 +12,7 @@
 #include "game/ads/MyAdManager.h"
 #include "game/attribution/AdjustController.h"
 #include "game/backend/DrovikApi.h"
+#include "game/backend/ProgressService.h"
 #include "game/core/AudioManager.h"
 #include "game/crosspromo/CrossPromoController.h"
 #include "game/services/FirebaseRemoteConfigController.h"

@@ -13,6 +13,11 @@
 //   GET  /v1/profiles     -> the profile, for an access token it issued (Bearer), else 401
 //   GET  /v1/user-tags    -> the user's tag, likewise
 //   POST /v2/progress     -> 200 with an empty body, likewise
+//   POST /v1/user-tags    -> 200 with an empty body, likewise
+//   PUT  /v1/profiles     -> the profile sent, likewise
+//   POST /v1/profiler-log -> 200 with an empty body, likewise
+//   POST /v1/social/link-user -> {"user": {...}, "token": {...}} of the linked account, likewise
+//   POST /v1/social/is-linked -> false, likewise
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -78,6 +83,11 @@ public:
         s.Get("/v1/profiles", [this](const httplib::Request& q, httplib::Response& r) { Handle("GET", q, r); });
         s.Get("/v1/user-tags", [this](const httplib::Request& q, httplib::Response& r) { Handle("GET", q, r); });
         s.Post("/v2/progress", [this](const httplib::Request& q, httplib::Response& r) { Handle("POST", q, r); });
+        s.Post("/v1/user-tags", [this](const httplib::Request& q, httplib::Response& r) { Handle("POST", q, r); });
+        s.Put("/v1/profiles", [this](const httplib::Request& q, httplib::Response& r) { Handle("PUT", q, r); });
+        s.Post("/v1/profiler-log", [this](const httplib::Request& q, httplib::Response& r) { Handle("POST", q, r); });
+        s.Post("/v1/social/link-user", [this](const httplib::Request& q, httplib::Response& r) { Handle("POST", q, r); });
+        s.Post("/v1/social/is-linked", [this](const httplib::Request& q, httplib::Response& r) { Handle("POST", q, r); });
         server_.Start();
     }
     ~FakeBackend() {
@@ -132,6 +142,13 @@ public:
     std::pair<std::string, std::string> IssueTokens() {
         std::lock_guard lock(mutex_);
         return IssueLocked();
+    }
+
+    // The access tokens issued so far are refused from now on (the session outlived them); the
+    // refresh tokens stay good.
+    void RevokeAccessTokens() {
+        std::lock_guard lock(mutex_);
+        accessTokens_.clear();
     }
 
     // The next requests of "METHOD /path" get these faults, one each, in order.
@@ -190,6 +207,7 @@ public:
     }
 
     static constexpr const char* kUserId = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    static constexpr const char* kLinkedUserId = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
 
 private:
     std::pair<std::string, std::string> IssueLocked() {
@@ -289,6 +307,14 @@ private:
                           "application/json");
         } else if (route == "GET /v1/user-tags") {
             r.set_content(R"({"id":"6f9619ff-8b86-d011-b42d-00c04fc964ff","tag":"whale","company":"drovik"})", "application/json");
+        } else if (route == "PUT /v1/profiles") {
+            r.set_content(request.body, "application/json");
+        } else if (route == "POST /v1/social/link-user") {
+            const std::string user = std::string(R"({"id":")") + kLinkedUserId +
+                                     R"(","username":"linked","deviceId":"linked-dev","vendorAdId":"linked-ad"})";
+            r.set_content(R"({"user":)" + user + R"(,"token":)" + TokenJson() + "}", "application/json");
+        } else if (route == "POST /v1/social/is-linked") {
+            r.set_content("false", "application/json");
         } else {
             r.set_content("", "application/json");
         }

@@ -20,10 +20,14 @@ GameProcess::GameProcess(std::vector<std::string> args) {
     // The game looks nothing up on the network from a test; the environment is made before the
     // fork, where allocating is still safe.
     static const std::string offline = "GAME_GEOLOCATION=";
+    static const std::string noBackend = "GAME_BACKEND=";
     std::vector<char*> envp;
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).substr(0, offline.size()) != offline) envp.push_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        if (entry.substr(0, offline.size()) != offline && entry.substr(0, noBackend.size()) != noBackend) envp.push_back(*e);
+    }
     envp.push_back(const_cast<char*>(offline.c_str()));
+    envp.push_back(const_cast<char*>(noBackend.c_str()));
     envp.push_back(nullptr);
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");

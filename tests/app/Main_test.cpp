@@ -24,6 +24,7 @@ int RunMain(std::vector<std::string> args) {
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     const testkit::ScopedEnv offline("GAME_GEOLOCATION", std::string());  // no lookup on the network
+    const testkit::ScopedEnv noBackend("GAME_BACKEND", std::string());
     return app::Main(static_cast<int>(args.size()), argv.data());
 }
 

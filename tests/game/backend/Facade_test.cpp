@@ -1,0 +1,167 @@
+// The start-up component and the session facade: when the session starts, that it starts once,
+// what an empty or blank game id does, and the services before and after the login.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/backend/ApiUtil.h"
+#include "game/backend/AuthService.h"
+#include "game/backend/DrovikApi.h"
+#include "game/backend/DrovikSdk.h"
+#include "game/backend/LoggerService.h"
+#include "game/backend/ProfileService.h"
+#include "game/backend/ProgressService.h"
+#include "game/backend/SampleDrovikApi.h"
+#include "game/backend/UserTagService.h"
+#include "rest/core/Errors.h"
+#include "tests/game/backend/GameSessionSupport.h"
+
+namespace game::backendtest {
+namespace {
+
+using engine::GameObject;
+
+class FacadeTest : public GameSessionTest {
+protected:
+    // A scene holding the start-up component with this game id.
+    void RegisterStartScene(const std::string& scene, const std::string& gameId) {
+        h.scenes().Register(scene, [gameId] { GameObject::Create("DrovikSdk")->AddComponent<DrovikSdk>()->gameId = gameId; });
+    }
+    float Now() const { return engine::Time::time(); }
+    // Until the services are made and their first reads answered.
+    bool SessionReady() {
+        return Until([&] { return DrovikApi::IsServicesCreated() && ReadsAnswered(); });
+    }
+};
+
+TEST_F(FacadeTest, TheSessionStartsThreeSecondsAfterTheComponentAndOnlyOnce) {
+    RegisterStartScene("First", "game-first");
+    RegisterStartScene("Second", "game-second");
+    const auto before = DrovikApiClient::ApiUtil::Authentication();
+    h.LoadScene("First");
+    const float started = Now();
+    while (Now() - started < 2.9f) h.Step();
+    EXPECT_EQ(DrovikApiClient::ApiUtil::Authentication(), before) << "nothing before 3 s";
+    EXPECT_EQ(backend.Count(), 0u);
+    while (Now() - started < 3.1f) h.Step();
+    EXPECT_NE(DrovikApiClient::ApiUtil::Authentication(), before) << "started at 3 s";
+    EXPECT_EQ(DrovikApiClient::ApiUtil::GameId(), "game-first");
+
+    h.LoadScene("Second");
+    h.Step();
+    EXPECT_EQ(h.Find("DrovikSdk"), DrovikSdk::Instance()->gameObject()) << "the later copy removed its own object";
+    DrovikApi::Init("game-other");
+    ASSERT_TRUE(SessionReady());
+    h.Advance(4.0f);
+    Idle();
+    EXPECT_EQ(backend.Count("POST", "/v1/users"), 1u) << "one start-up";
+    EXPECT_THAT(backend.RequestsTo("POST", "/v1/users").at(0).Header("X-GAME-ID").value_or(""), testing::StartsWith("game-first"));
+    EXPECT_EQ(DrovikApiClient::ApiUtil::GameId(), "game-first");
+}
+
+TEST_F(FacadeTest, AMissingGameIdStartsNoSession) {
+    RegisterStartScene("Empty", "");
+    h.LoadScene("Empty");
+    h.Advance(2.9f);
+    EXPECT_FALSE(h.log().Contains("GameId is required but was not set."));
+    h.Advance(10.0f);
+    EXPECT_EQ(LogCount(base::LogLevel::Error, "GameId is required but was not set."), 1u);
+    EXPECT_EQ(backend.Count(), 0u);
+
+    for (const char* blank : {"   ", "\t"}) {
+        try {
+            DrovikApi::Init(std::string(blank));
+            ADD_FAILURE() << "a blank id was taken";
+        } catch (const rest::core::ArgumentError& e) {
+            EXPECT_STREQ(e.what(), "GameId is required");
+            EXPECT_EQ(e.ParamName(), "GameId");
+        }
+    }
+    EXPECT_EQ(LogCount(base::LogLevel::Error, "GameId is required but was not set."), 3u);
+    Idle();
+    EXPECT_EQ(backend.Count(), 0u);
+    EXPECT_FALSE(DrovikApi::IsServicesCreated());
+}
+
+TEST_F(FacadeTest, ServicesBeforeTheLoginOnlyWarn) {
+    h.Boot();
+    ProgressService& progress = *DrovikApi::ProgressService();
+    struct Case {
+        std::function<base::Task<>()> call;
+        const char* warning;
+    };
+    const std::vector<Case> cases{
+        {[&] { return progress.SendLevelCompleteEventAsync(3); }, "Cannot run SendLevelCompleteEventAsync. Authentication is not completed."},
+        {[&] { return progress.SendExtraLevelCompleteEventAsync(3); },
+         "Cannot run SendExtraLevelCompleteEventAsync. Authentication is not completed."},
+        {[&] { return progress.SendRewardedWatchedInfoEventAsync(3); },
+         "Cannot run SendRewardedWatchedInfoEventAsync. Authentication is not completed."},
+        {[&] { return DrovikApi::LoggerService()->SendProfilerRecorderDataToServerAsync(std::vector<std::shared_ptr<PerformanceLogFile>>{},
+                                                                                        [](bool) { ADD_FAILURE() << "no completion"; }); },
+         "Cannot run SendProfilerRecorderDataToServerAsync. Authentication is not completed."},
+        {[&] {
+             DrovikApi::LoggerService()->SetUserTag("t", "c");
+             return base::Task<>::CompletedTask();
+         },
+         "Cannot run SetUserTag. Authentication is not completed."},
+    };
+    for (const auto& c : cases) {
+        const base::Task<> task = c.call();
+        EXPECT_TRUE(task.IsCompleted()) << c.warning;
+        EXPECT_TRUE(h.log().Contains(base::LogLevel::Warning, c.warning));
+    }
+    Idle();
+    EXPECT_EQ(backend.Count(), 0u);
+    EXPECT_FALSE(DrovikApi::AuthenticationService()->IsAuthenticated());
+    EXPECT_TRUE(DrovikApi::UserTagService()->Tag().empty());
+    EXPECT_TRUE(DrovikApi::UserTagService()->Company().empty());
+    EXPECT_FALSE(DrovikApi::UserTagService()->HasTag());
+}
+
+TEST_F(FacadeTest, LoginListenersRunOnceAndLateOnesAtOnce) {
+    h.Boot();
+    int early = 0, created = 0, late = 0, lateCreated = 0;
+    DrovikApi::AuthenticationService()->AddAuthenticated([&] { ++early; });
+    DrovikApi::ServicesCreated().AddListener([&] { ++created; }, base::ListenerOptions{.unowned = true});
+    DrovikApi::Init("game-7");
+    ASSERT_TRUE(SessionReady());
+    EXPECT_EQ(early, 1);
+    EXPECT_EQ(created, 1);
+    const base::ListenerId id = DrovikApi::AuthenticationService()->AddAuthenticated([&] { ++late; });
+    EXPECT_EQ(late, 1) << "called at once";
+    EXPECT_FALSE(id) << "and not kept";
+    DrovikApi::ServicesCreated().AddListener([&] { ++lateCreated; }, base::ListenerOptions{.unowned = true});
+    EXPECT_EQ(lateCreated, 0) << "a subscriber after the event is never called";
+
+    // The demonstration component, enabled after the login, hears of it at once; enabled again
+    // it is subscribed once more, never twice.
+    GameObject* go = GameObject::Create("Sample");
+    go->AddComponent<SampleDrovikApi>();
+    h.Step();
+    EXPECT_EQ(LogCount(base::LogLevel::Info, "Player authenticated!"), 1u);
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(LogCount(base::LogLevel::Info, "Player authenticated!"), 2u);
+    EXPECT_EQ(DrovikApi::ProfileService()->ProfileUpdated().ListenerCount(), 1u);
+}
+
+TEST_F(FacadeTest, TheDemonstrationSendsALevelAndSavesASampleTag) {
+    h.Boot();
+    DrovikApi::Init("game-7");
+    ASSERT_TRUE(SessionReady());
+    GameObject* go = GameObject::Create("Sample");
+    auto* sample = go->AddComponent<SampleDrovikApi>();
+    h.Step();
+    const base::Task<> run = sample->SampleMethods();
+    ASSERT_TRUE(Until([&] { return run.IsCompleted() && Posted() == 1 && backend.Count("POST", "/v1/user-tags") == 1 && Quiet(); }));
+    EXPECT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_EQ(BodyOf(backend.RequestsTo("POST", "/v2/progress").at(0))["level"], 11);
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Info, "User Tag is : class UserTag {"));
+    const auto save = backend.RequestsTo("POST", "/v1/user-tags").at(0);
+    EXPECT_EQ(save.query.at("tag"), SampleDrovikApi::kSampleTag);
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Info, std::string("User Tag Saved : ") + SampleDrovikApi::kSampleTag));
+}
+
+}  // namespace
+}  // namespace game::backendtest
