@@ -14,6 +14,12 @@
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon6_TimberActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon6_TimberDetectorOfficer.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon6_VikingActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon7_AryaActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon7_BrantActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon7_FireActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon7_FireDragonActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon7_NedActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon7_ShieldActor.h"
 
 namespace {
 
@@ -87,6 +93,80 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon6TheKeyOpensTheCageAndFreesNed) {
     EXPECT_TRUE(Shown("AryaHappy"));
     EXPECT_FALSE(Shown("Sword")) << "Arya put it away";
     EXPECT_EQ(Played("quest6_ned_happy"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(QuestLevelTest, QuestForZorbelDragon7EveryActorHasItsReferences) {
+    Open(7);
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon7_FireDragonActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon7_FireActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon7_ShieldActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon7_BrantActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon7_AryaActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon7_NedActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("burned"));
+}
+
+TEST_F(QuestLevelTest, QuestForZorbelDragon7TheRegisteredSolutionWins) {
+    Open(7);
+    Solve();
+    EXPECT_TRUE(Passed(12.0f));
+}
+
+// Waiting to see what the dragon does costs the level; after the reload the shield still helps,
+// and it may be placed while the dragon is still winding up.
+TEST_F(QuestLevelTest, QuestForZorbelDragon7WithoutTheShieldTheFireballLoses) {
+    Open(7);
+    const float start = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("FireBall"); }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - start, 2.2f, 0.05f);
+    EXPECT_TRUE(Shown("AryaEyeBrow2"));
+    EXPECT_TRUE(Shown("NedMouth2"));
+    EXPECT_TRUE(Shown("BrantMouth3"));
+    EXPECT_EQ(Played("quest7_fireball"), 1);
+    EXPECT_FALSE(Lost(1.1f));
+    EXPECT_TRUE(LostWithCrossAfter(0.2f, 0.2f));
+    ASSERT_TRUE(Restarted());
+    h.Step();
+    Solve();
+    EXPECT_TRUE(Passed(12.0f));
+}
+
+// A shield brought after the fireball has arrived saves nothing.
+TEST_F(QuestLevelTest, QuestForZorbelDragon7TheShieldTooLateSavesNothing) {
+    Open(7);
+    ASSERT_TRUE(Lost(4.0f));
+    Play("drag Shield ShieldPlace\n");
+    EXPECT_FALSE(Shown("BrantFlame"));
+    EXPECT_TRUE(Restarted());
+}
+
+// The bounce takes 0.6 of the way out; Brant burns, runs, and "burned" comes 1.9 s after the hit.
+TEST_F(QuestLevelTest, QuestForZorbelDragon7TheShieldSendsTheFireToBrant) {
+    Open(7);
+    Play("drag Shield ShieldPlace\n");
+    h.Advance(0.25f);
+    EXPECT_TRUE(Shown("AryaRightShieldArm"));
+    EXPECT_FALSE(Shown("AryaRightArm"));
+    EXPECT_EQ(Played("quest7_shield_place"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Played("quest7_shield_reflect") == 1; }, 5.0f));
+    const float bounced = engine::Time::time();
+    EXPECT_TRUE(Shown("AryaRightArm"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BrantFlame"); }, 2.0f));
+    const float hit = engine::Time::time();
+    EXPECT_NEAR(hit - bounced, 0.6f * LevelOf<game::QuestForZorbelDragon7_FireActor>().flyDuration, 0.05f);
+    EXPECT_FALSE(h.Get("FireBallFlame").GetComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(Shown("AryaMouth3"));
+    EXPECT_TRUE(Shown("NedEyeBrow1"));
+    h.Step();
+    EXPECT_TRUE(Shown("BrantArm1"));
+    EXPECT_FALSE(Shown("BrantOldArm1"));
+    EXPECT_TRUE(Shown("BrantMouth2"));
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - hit, 1.9f, 0.05f);
+    EXPECT_LT(Apart("Brant", "BrantRunTargetPos"), 0.5f);
+    EXPECT_EQ(Played("quest7_brant_burn"), 1);
+    EXPECT_FALSE(Lost(1.0f));
     EXPECT_TRUE(Passed());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "stories/AgentBubba/AgentBubbaKit.h"
 
 namespace game::quest {
 
@@ -21,6 +22,20 @@ void AppendHop(Sequence& s, Transform* t, const Transform* ref, float duration, 
     s.Append(Tweens::MoveY(t, ref->position().y, duration).SetEase(ease));
     s.Join(Tweens::Rotate(t, ref->eulerAngles(), duration).SetEase(ease));
     s.Join(Tweens::MoveX(t, ref->position().x, duration));
+}
+
+void ScaredFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* calmMouth, GameObject* scaredMouth) {
+    agentbubba::SetShown(calmBrow, false);
+    agentbubba::SetShown(scaredBrow, true);
+    agentbubba::SetShown(calmMouth, false);
+    agentbubba::SetShown(scaredMouth, true);
+}
+
+void GladFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* scaredMouth, GameObject* smile) {
+    agentbubba::SetShown(calmBrow, true);
+    agentbubba::SetShown(scaredBrow, false);
+    agentbubba::SetShown(smile, true);
+    agentbubba::SetShown(scaredMouth, false);
 }
 
 }  // namespace game::quest

@@ -5,8 +5,9 @@
 #include "game/Prelude.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace game::quest {
 
@@ -18,5 +19,11 @@ Tween SnapInto(Transform* item, Transform* slot, float duration);
 // One arc of a jump: appends the move to the reference's height and joins the turn to its
 // rotation (both with `ease`) and the move to its x (default ease), `duration` each.
 void AppendHop(Sequence& s, Transform* t, const Transform* ref, float duration, Ease ease);
+
+// The faces of a fright and of the relief after it: the scared one swaps the calm brow and mouth
+// for the scared ones; the glad one brings the calm brow back and swaps the scared mouth for a
+// smile.
+void ScaredFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* calmMouth, GameObject* scaredMouth);
+void GladFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* scaredMouth, GameObject* smile);
 
 }  // namespace game::quest
