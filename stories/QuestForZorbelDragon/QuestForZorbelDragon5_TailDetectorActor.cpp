@@ -5,6 +5,7 @@
 #include "game/officers/RootOfficer.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon5_DragonActor.h"
+#include "stories/QuestForZorbelDragon/QuestKit.h"
 
 namespace game {
 
@@ -13,14 +14,9 @@ bool QuestForZorbelDragon5_TailDetectorActor::ReferencesSet() const {
 }
 
 void QuestForZorbelDragon5_TailDetectorActor::Update() {
-    if (!tailDetectorRect) return;
-    if (viking1Rect && !viking1Dead && AreRectsOverlapping(tailDetectorRect.get(), viking1Rect.get())) {
-        viking1Dead = true;
-        Strike(viking1Rect.get());
-    } else if (viking2Rect && !viking2Dead && AreRectsOverlapping(tailDetectorRect.get(), viking2Rect.get())) {
-        viking2Dead = true;
-        Strike(viking2Rect.get());
-    }
+    if (const RectTransform* struck = quest::FirstNewlyReached(tailDetectorRect.get(), viking1Rect.get(), viking1Dead,
+                                                               viking2Rect.get(), viking2Dead))
+        Strike(struck);
 }
 
 void QuestForZorbelDragon5_TailDetectorActor::Strike(const RectTransform* vikingRect) {

@@ -5,20 +5,15 @@
 #include "game/officers/RootOfficer.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon6_VikingActor.h"
+#include "stories/QuestForZorbelDragon/QuestKit.h"
 
 namespace game {
 
 bool QuestForZorbelDragon6_TimberDetectorOfficer::ReferencesSet() const { return agentbubba::AllSet(detector, viking1, viking2); }
 
 void QuestForZorbelDragon6_TimberDetectorOfficer::Update() {
-    if (!detector) return;
-    if (viking1 && !viking1Dead && AreRectsOverlapping(detector.get(), viking1.get())) {
-        viking1Dead = true;
-        Strike(viking1.get());
-    } else if (viking2 && !viking2Dead && AreRectsOverlapping(detector.get(), viking2.get())) {
-        viking2Dead = true;
-        Strike(viking2.get());
-    }
+    if (const RectTransform* struck = quest::FirstNewlyReached(detector.get(), viking1.get(), viking1Dead, viking2.get(), viking2Dead))
+        Strike(struck);
 }
 
 void QuestForZorbelDragon6_TimberDetectorOfficer::Strike(const RectTransform* viking) {

@@ -34,6 +34,15 @@ Face MakeFace(Transform* head, const std::string& who) {
     f.mouth3 = Hidden(Picture(head, who + "Mouth3", {0, 0}, {60, 24}, false));
     return f;
 }
+// Gives an actor with a face's five fields that face.
+template <class Actor>
+void Wear(Actor* actor, const Face& f) {
+    actor->eyeBrow1 = f.eyeBrow1;
+    actor->eyeBrow2 = f.eyeBrow2;
+    actor->mouth1 = f.mouth1;
+    actor->mouth2 = f.mouth2;
+    actor->mouth3 = f.mouth3;
+}
 
 void BuildQuestForZorbelDragon7() {
     ActorScreen a = BeginActorLevel("QuestForZorbelDragon", 7, "quest7_rocks", {"burned"});
@@ -41,24 +50,14 @@ void BuildQuestForZorbelDragon7() {
 
     GameObject* aryaObject = Picture(root, "Arya", {-300, -380}, {220, 460}, false);
     auto* arya = aryaObject->AddComponent<game::QuestForZorbelDragon7_AryaActor>();
-    Face af = MakeFace(aryaObject->transform(), "Arya");
-    arya->eyeBrow1 = af.eyeBrow1;
-    arya->eyeBrow2 = af.eyeBrow2;
-    arya->mouth1 = af.mouth1;
-    arya->mouth2 = af.mouth2;
-    arya->mouth3 = af.mouth3;
+    Wear(arya, MakeFace(aryaObject->transform(), "Arya"));
     arya->rightArm = Picture(aryaObject->transform(), "AryaRightArm", {120, 40}, {50, 200}, false);
     arya->rightShieldArm = Hidden(Picture(aryaObject->transform(), "AryaRightShieldArm", {130, 90}, {60, 160}, false));
     Transform* hand = Point(aryaObject->transform(), "ShieldPlace", {150, 100});
 
     GameObject* nedObject = Picture(root, "Ned", {-50, -420}, {200, 400}, false);
     auto* ned = nedObject->AddComponent<game::QuestForZorbelDragon7_NedActor>();
-    Face nf = MakeFace(nedObject->transform(), "Ned");
-    ned->eyeBrow1 = nf.eyeBrow1;
-    ned->eyeBrow2 = nf.eyeBrow2;
-    ned->mouth1 = nf.mouth1;
-    ned->mouth2 = nf.mouth2;
-    ned->mouth3 = nf.mouth3;
+    Wear(ned, MakeFace(nedObject->transform(), "Ned"));
 
     GameObject* brantObject = Picture(root, "Brant", {330, 200}, {220, 440}, false);
     Transform* b = brantObject->transform();
@@ -74,12 +73,7 @@ void BuildQuestForZorbelDragon7() {
     brant->arm2 = Hidden(Picture(b, "BrantArm2", {120, 100}, {50, 200}, false))->transform();
     brant->arm1Ref = Point(b, "BrantArm1Ref", {-120, 100}, 40);
     brant->arm2Ref = Point(b, "BrantArm2Ref", {120, 100}, -40);
-    Face bf = MakeFace(b, "Brant");
-    brant->eyeBrow1 = bf.eyeBrow1;
-    brant->eyeBrow2 = bf.eyeBrow2;
-    brant->mouth1 = bf.mouth1;
-    brant->mouth2 = bf.mouth2;
-    brant->mouth3 = bf.mouth3;
+    Wear(brant, MakeFace(b, "Brant"));
     brant->brantBurn = Source(a, "quest7_brant_burn");
 
     GameObject* dragonObject = Picture(root, "FireDragon", {-220, 560}, {460, 340}, false);

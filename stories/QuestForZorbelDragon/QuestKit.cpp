@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/actors/InteractableObjectsActorAbstract.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 
 namespace game::quest {
@@ -36,6 +37,20 @@ void GladFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* scaredMo
     agentbubba::SetShown(scaredBrow, false);
     agentbubba::SetShown(smile, true);
     agentbubba::SetShown(scaredMouth, false);
+}
+
+const RectTransform* FirstNewlyReached(const RectTransform* area, const RectTransform* figure1, bool& hit1,
+                                       const RectTransform* figure2, bool& hit2) {
+    if (!area) return nullptr;
+    if (figure1 && !hit1 && InteractableObjectsActorAbstract::AreRectsOverlapping(area, figure1)) {
+        hit1 = true;
+        return figure1;
+    }
+    if (figure2 && !hit2 && InteractableObjectsActorAbstract::AreRectsOverlapping(area, figure2)) {
+        hit2 = true;
+        return figure2;
+    }
+    return nullptr;
 }
 
 }  // namespace game::quest

@@ -6,6 +6,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
@@ -25,5 +26,10 @@ void AppendHop(Sequence& s, Transform* t, const Transform* ref, float duration, 
 // smile.
 void ScaredFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* calmMouth, GameObject* scaredMouth);
 void GladFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* scaredMouth, GameObject* smile);
+
+// The reach of a swing or a roll over two figures, each hit once: the first figure inside the area
+// and not yet hit is marked and returned (figure 1 before figure 2, at most one a frame), else null.
+const RectTransform* FirstNewlyReached(const RectTransform* area, const RectTransform* figure1, bool& hit1,
+                                       const RectTransform* figure2, bool& hit2);
 
 }  // namespace game::quest
