@@ -129,6 +129,16 @@ TEST_F(BettyLevelTest, Betty3ArmsOnBareStumpsGrowBack) {
     EXPECT_TRUE(StillUndecided(2.0f));
 }
 
+// Every stump covered but one arm still on: five off is not enough.
+TEST_F(BettyLevelTest, Betty3FiveArmsOffDoNotWin) {
+    Open(3);
+    Play(std::string(kBetty3FiveJars) + "drag antidote6 Stump6\n" +
+         "swipe Arm1 right\nswipe Arm2 right\nswipe Arm3 right\nswipe Arm4 left\nswipe Arm5 left\n");
+    EXPECT_TRUE(StillUndecided(5.0f));
+    Play("swipe Arm6 left\n");
+    EXPECT_TRUE(Passed());
+}
+
 // The sixth arm torn while one stump lacks antidote: the check a second later decides.
 TEST_F(BettyLevelTest, Betty3TheLastStumpCoveredWithinASecondStillWins) {
     struct Case {
