@@ -115,6 +115,7 @@ TEST_F(AppOpenAdTest, ResumeDecisionTable) {
         float away;
         bool shown;
         const char* log;
+        float playedBefore = 0.0f;  // seconds in the game before leaving
     };
     const Row rows[] = {
         {"all clear", {}, false, false, 5.0f, true, "Showing app open ad."},
@@ -124,6 +125,8 @@ TEST_F(AppOpenAdTest, ResumeDecisionTable) {
         {"safe exit", {}, false, true, 5.0f, false, "Player previously exited safely, do not show the app open ad."},
         {"back too fast", {.safeGap = 10}, false, false, 5.0f, false, "Player returned very fast, do not show the app open ad."},
         {"back late enough", {.safeGap = 10}, false, false, 11.0f, true, "Showing app open ad."},
+        {"back too fast after a long session", {.safeGap = 10}, false, false, 5.0f, false,
+         "Player returned very fast, do not show the app open ad.", 20.0f},
         {"in cooldown", {.resumeGap = 30}, false, false, 5.0f, false, "Still in cooldown, do not show the app open ad."},
         {"cooldown over", {.resumeGap = 30}, false, false, 31.0f, true, "Showing app open ad."},
     };
@@ -133,6 +136,7 @@ TEST_F(AppOpenAdTest, ResumeDecisionTable) {
         r.Init(row.switches);
         game::AdFacade::SetWatchingAdsStatus(row.watching);
         if (row.safeExit) AppOpenAdManager::SetSafeExit(0);
+        if (row.playedBefore > 0.0f) r.h.Advance(row.playedBefore);
         r.LeaveAndReturn(row.away);
         EXPECT_EQ(r.Shows(), row.shown ? 1 : 0);
         if (row.log) {
@@ -192,6 +196,8 @@ TEST_F(AppOpenAdTest, StartAdFollowsTheHourGapAndStoresWhenItOpened) {
         {"no earlier start ad", std::nullopt, true, 6, true},
         {"5 hours ago, gap 6", "06/01/2025 07:00:00", true, 6, false},
         {"5 hours ago, gap 4", "06/01/2025 07:00:00", true, 4, true},
+        {"exactly 4 hours ago, gap 4", "06/01/2025 08:00:00", true, 4, true},
+        {"a second short of 4 hours, gap 4", "06/01/2025 08:00:01", true, 4, false},
         {"gap 0 never stops it", "06/01/2025 11:59:59", true, 0, true},
         {"unreadable date counts as none", "yesterday", true, 6, true},
         {"start ads off", std::nullopt, false, 0, false},
@@ -254,7 +260,9 @@ TEST_F(AppOpenAdTest, AnAdPastItsFourHoursIsReplacedAtTheNextShow) {
     Rig& r = *rig;
     r.Init({});
     ASSERT_TRUE(AppOpenAdManager::CanShowAd());
-    clock->Advance(base::TimeSpan::FromHours(4) + base::TimeSpan::FromSeconds(1));
+    clock->Advance(base::TimeSpan::FromHours(4) - base::TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(AppOpenAdManager::CanShowAd()) << "still good a second before its four hours";
+    clock->Advance(base::TimeSpan::FromSeconds(2));
     EXPECT_FALSE(AppOpenAdManager::CanShowAd());
     r.LeaveAndReturn(5.0f);
     EXPECT_TRUE(r.h.log().Contains(base::LogLevel::Error, "App open ad cannot be shown!"));
@@ -283,6 +291,53 @@ TEST_F(AppOpenAdTest, SafeExitIsConsumedByOneReturnAndATimedOneClearsItself) {
     AppOpenAdManager::SetSafeExit(0.1f);
     r.LeaveAndReturn(0.5f);
     EXPECT_EQ(r.Shows(), 2) << "the mark had cleared itself";
+}
+
+TEST_F(AppOpenAdTest, ATimedSafeExitRunsOnRealTimeAndANewerMarkOutlivesItsTimer) {
+    Rig& r = *rig;
+    r.Init({});
+    engine::Time::SetTimeScale(0.0f);
+    AppOpenAdManager::SetSafeExit(0.1f);
+    r.h.Advance(0.5f);
+    EXPECT_FALSE(AppOpenAdManager::IsSafeExit()) << "cleared while game time stands still";
+    engine::Time::SetTimeScale(1.0f);
+
+    AppOpenAdManager::SetSafeExit(0.1f);
+    AppOpenAdManager::SetSafeExit(0);
+    r.h.Advance(0.5f);
+    EXPECT_TRUE(AppOpenAdManager::IsSafeExit()) << "the later mark cancelled the pending reset";
+    r.LeaveAndReturn(5.0f);
+    EXPECT_EQ(r.Shows(), 0);
+    EXPECT_FALSE(AppOpenAdManager::IsSafeExit());
+}
+
+TEST_F(AppOpenAdTest, TheStartAdIgnoresSafeExitAndWatchingAndIsDatedOnlyWhenItOpened) {
+    {
+        Rig& r = Fresh();
+        AppOpenAdManager::SetSafeExit(0);
+        game::AdFacade::SetWatchingAdsStatus(true);
+        r.Init({.onStart = true});
+        EXPECT_EQ(r.Shows(), 1);
+        EXPECT_EQ(r.events, std::vector<std::string>{"c_ad_openads_onstart_total"});
+        game::AdFacade::SetWatchingAdsStatus(false);
+    }
+    Rig& r = Fresh();
+    r.admob->showScript(AdFormat::AppOpen).Next(platform::AdShowOutcome{platform::AdError{1, "cannot open"}});
+    r.Init({.onStart = true, .startHours = 6});
+    EXPECT_EQ(r.Shows(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(AppOpenAdManager::LAST_SHOWN_DATE_KEY, ""), "") << "it never opened";
+    EXPECT_TRUE(r.events.empty());
+}
+
+TEST_F(AppOpenAdTest, ADestroyedManagerNoLongerHearsAppStateChanges) {
+    Rig& r = *rig;
+    r.Init({});
+    EXPECT_EQ(r.admob->AppStateChanged.Count(), 1u);
+    engine::Object::Destroy(AppOpenAdManager::instance()->gameObject());
+    r.Settle();
+    EXPECT_EQ(r.admob->AppStateChanged.Count(), 0u);
+    r.LeaveAndReturn(5.0f);
+    EXPECT_EQ(r.Shows(), 0);
 }
 
 TEST_F(AppOpenAdTest, ResumeGapCountsFromTheLastCloseAndAFailedShowLoadsAgain) {
