@@ -104,6 +104,25 @@ TEST(MaxAdManagerNeftaTest, AnInsightsAnswerWithoutAnInsightCountsAsAFailure) {
     r.Run(2.2f);
     EXPECT_EQ(r.Loads("inter-a"), 1) << "asked again after 2 s";
     EXPECT_EQ(r.A(), AdState::Ready);
+    EXPECT_EQ(r.manager->InterstitialRequest(false)->ConsecutiveAdFails, 0) << "a load resets the count";
+}
+
+TEST(MaxAdManagerNeftaTest, ARetryPassesThePreviousInsightAndALoadForgetsIt) {
+    NeftaRig r;
+    r.max->loadScript(MaxFormat::Interstitial).Next(MaxLoadOutcome::Failed(204, "no fill"));
+    r.StartAndSetUp();
+    r.Run(2.2f);
+    ASSERT_EQ(r.A(), AdState::Ready);
+    ASSERT_EQ(r.B(), AdState::Ready);
+    r.manager->ShowInterstitial({});
+    r.max->Close(MaxFormat::Interstitial, "inter-a");
+    r.Settle();
+    std::vector<std::string> previous;
+    for (const auto& call : r.nefta->journal().CallsTo("GetInsights"))
+        if (call.args.at(0) == "Interstitial") previous.push_back(call.args.at(1));
+    // A asks, fails to load and asks again with that insight; B loads by default meanwhile;
+    // after A's close its next request starts afresh.
+    EXPECT_EQ(previous, (std::vector<std::string>{"", "insight-1", ""}));
 }
 
 TEST(MaxAdManagerNeftaTest, TheFloorIsWrittenWithAFullStopAndFourDecimals) {

@@ -231,6 +231,22 @@ TEST(MaxAdManagerTest, EarlyShowsBlockedNetworksAndMissingUnits) {
     }
 }
 
+TEST(MaxAdManagerTest, ADestroyedManagerLeavesNoHandlerWithTheService) {
+    MaxRig r;
+    r.Start();
+    r.Run(6.0f);
+    ASSERT_GT(r.max->Interstitial.OnAdLoadedEvent.Count(), 0u);
+    engine::Object::Destroy(r.manager->gameObject());
+    r.Settle();
+    EXPECT_EQ(r.max->OnSdkInitializedEvent.Count(), 0u);
+    for (auto* format : {&r.max->Banner, &r.max->Interstitial, &r.max->Rewarded}) {
+        EXPECT_EQ(format->OnAdLoadedEvent.Count(), 0u);
+        EXPECT_EQ(format->OnAdLoadFailedEvent.Count(), 0u);
+        EXPECT_EQ(format->OnAdRevenuePaidEvent.Count(), 0u);
+        EXPECT_EQ(format->OnAdHiddenEvent.Count(), 0u);
+    }
+}
+
 TEST(MaxAdManagerTest, BannerShowHideDestroyAndSetUpAgain) {
     MaxRig r;
     int shown = 0, destroyed = 0;
