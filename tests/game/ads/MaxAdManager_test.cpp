@@ -180,6 +180,26 @@ TEST(MaxAdManagerTest, RewardedResults) {
     }
 }
 
+TEST(MaxAdManagerTest, AFailedRewardedLoadAnswersThePendingShow) {
+    MaxRig r;
+    r.Start();
+    r.Run(6.0f);
+    ASSERT_TRUE(r.manager->IsRewardedReady());
+    std::vector<RewardedAdResult> first, second;
+    r.manager->ShowRewardedAd([&](RewardedAdResult result) { first.push_back(result); });
+    r.Settle();
+    ASSERT_TRUE(first.empty()) << "the ad plays";
+    // A second request while it plays finds nothing ready and asks for the next ad, which fails.
+    r.max->loadScript(MaxFormat::Rewarded).Always(MaxLoadOutcome::Failed(204, "no fill"));
+    r.manager->ShowRewardedAd([&](RewardedAdResult result) { second.push_back(result); });
+    r.Settle();
+    EXPECT_EQ(second, std::vector<RewardedAdResult>{RewardedAdResult::NotLoaded});
+    EXPECT_EQ(first, std::vector<RewardedAdResult>{RewardedAdResult::FailedToLoad});
+    r.max->Close(MaxFormat::Rewarded, r.Rewarded());
+    r.Settle();
+    EXPECT_EQ(first.size(), 1u) << "answered once";
+}
+
 TEST(MaxAdManagerTest, EarlyShowsBlockedNetworksAndMissingUnits) {
     {
         SCOPED_TRACE("rewarded before its set-up");
