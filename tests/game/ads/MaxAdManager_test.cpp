@@ -155,11 +155,12 @@ TEST(MaxAdManagerTest, RewardedResults) {
         const char* name;
         bool reward, close, failDisplay;
         std::vector<RewardedAdResult> results;
+        std::vector<bool> mutes;
     };
     const Row rows[] = {
-        {"reward then close", true, true, false, {RewardedAdResult::Rewarded}},
-        {"closed early", false, true, false, {RewardedAdResult::Cancelled}},
-        {"display fails", false, false, true, {RewardedAdResult::FailedToDisplay}},
+        {"reward then close", true, true, false, {RewardedAdResult::Rewarded}, {true, false}},
+        {"closed early", false, true, false, {RewardedAdResult::Cancelled}, {true, false}},
+        {"display fails", false, false, true, {RewardedAdResult::FailedToDisplay}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -170,6 +171,8 @@ TEST(MaxAdManagerTest, RewardedResults) {
         if (row.failDisplay)
             r.max->showScript(MaxFormat::Rewarded).Next(platform::MaxShowOutcome{platform::MaxErrorInfo{-1, "display"}});
         std::vector<RewardedAdResult> results;
+        std::vector<bool> mutes;
+        r.muted = [&](bool m) { mutes.push_back(m); };
         r.manager->ShowRewardedAd([&](RewardedAdResult result) { results.push_back(result); });
         r.Settle();
         if (row.reward) r.max->GrantReward(r.Rewarded());
@@ -177,6 +180,7 @@ TEST(MaxAdManagerTest, RewardedResults) {
         if (row.close) r.max->Close(MaxFormat::Rewarded, r.Rewarded());
         r.Settle();
         EXPECT_EQ(results, row.results);
+        EXPECT_EQ(mutes, row.mutes) << "muted while it plays";
     }
 }
 
