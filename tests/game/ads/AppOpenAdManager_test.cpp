@@ -346,6 +346,7 @@ TEST_F(AppOpenAdTest, ResumeGapCountsFromTheLastCloseAndAFailedShowLoadsAgain) {
     r.h.Advance(31.0f);
     r.LeaveAndReturn(1.0f);
     ASSERT_EQ(r.Shows(), 1);
+    r.h.Advance(20.0f);  // the ad plays a while: the gap counts from its close, not its opening
     r.CloseShownAd();
     EXPECT_EQ(r.Count("c_ad_openads_impression_total"), 1);
     r.LeaveAndReturn(10.0f);
