@@ -184,6 +184,19 @@ TEST_F(AppOpenAdTest, SdkAnswersFromWorkerThreadsReachTheManagerOnlyOnTheMainThr
     EXPECT_EQ(r.Loads(), 2u) << "a closed ad is followed by the next load";
 }
 
+TEST_F(AppOpenAdTest, AnAppStateChangeFromAWorkerIsHandledInTheNextFrame) {
+    Rig& r = *rig;
+    r.Init({});
+    r.h.Advance(5.0f);
+    r.admob->SetAppState(platform::AppState::Foreground, kWorker);
+    platform::WaitForWorkerCallbacks();
+    EXPECT_FALSE(r.h.log().Contains("App State changed to : Foreground")) << "not on the worker";
+    EXPECT_EQ(r.Shows(), 0);
+    r.Settle();
+    EXPECT_TRUE(r.h.log().Contains("App State changed to : Foreground"));
+    EXPECT_EQ(r.Shows(), 1);
+}
+
 TEST_F(AppOpenAdTest, StartAdFollowsTheHourGapAndStoresWhenItOpened) {
     struct Row {
         const char* name;
