@@ -184,6 +184,22 @@ TEST_F(AppOpenAdTest, SdkAnswersFromWorkerThreadsReachTheManagerOnlyOnTheMainThr
     EXPECT_EQ(r.Loads(), 2u) << "a closed ad is followed by the next load";
 }
 
+TEST_F(AppOpenAdTest, AClosedAdIsDestroyedAndNeverShownAgain) {
+    Rig& r = *rig;
+    // The first load fills, every later one fails.
+    r.admob->loadScript(AdFormat::AppOpen).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+    r.admob->loadScript(AdFormat::AppOpen).Next(AdLoadOutcome::Filled(), kWorker);
+    r.Init({});
+    r.LeaveAndReturn(5.0f);
+    ASSERT_EQ(r.Shows(), 1);
+    auto shown = r.LastAd();
+    r.CloseShownAd();
+    EXPECT_TRUE(shown->destroyed());
+    EXPECT_FALSE(AppOpenAdManager::CanShowAd()) << "the next ad did not load";
+    r.LeaveAndReturn(5.0f);
+    EXPECT_EQ(r.Shows(), 1);
+}
+
 TEST_F(AppOpenAdTest, AnAppStateChangeFromAWorkerIsHandledInTheNextFrame) {
     Rig& r = *rig;
     r.Init({});
