@@ -102,31 +102,26 @@ TEST(MaxAdManagerW3Test, AFailedPassWaitsTwoToSixtyFourSecondsAndALoadResetsTheC
 }
 
 TEST(MaxAdManagerW3Test, AHighLoadIsRefusedWhileAPassRunsAndAnEmptyHighIdEndsEveryShow) {
-    {
-        SCOPED_TRACE("an ad waits on the medium level");
+    // The ad waiting on a level expires: the show fails and the marked pass refuses a new one.
+    struct Row {
+        Level level;
+        const char* unit;
+        std::vector<std::string> loads;
+    };
+    for (const Row& row : {Row{Level::High, "inter-high", {"inter-high"}},
+                           Row{Level::Medium, "inter-medium", {"inter-high", "inter-medium"}}}) {
+        SCOPED_TRACE(row.unit);
         W3Rig r;
-        r.max->loadScript(MaxFormat::Interstitial).Next(kNoFill);
+        if (row.level == Level::Medium) r.max->loadScript(MaxFormat::Interstitial).Next(kNoFill);
         r.Start();
         r.Settle();
-        ASSERT_EQ(r.manager->LevelState(Level::Medium), LoadState::Loaded);
-        r.max->Expire(MaxFormat::Interstitial, "inter-medium");
+        ASSERT_EQ(r.manager->LevelState(row.level), LoadState::Loaded);
+        r.max->Expire(MaxFormat::Interstitial, row.unit);
         std::optional<bool> shown;
         r.manager->ShowInterstitial([&](bool s) { shown = s; });
         EXPECT_EQ(shown, std::optional(false));
         r.Settle();
-        EXPECT_EQ(InterstitialLoads(r), (std::vector<std::string>{"inter-high", "inter-medium"})) << "the pass is still marked";
-    }
-    {
-        W3Rig r;
-        r.Start();
-        r.Settle();
-        ASSERT_EQ(r.manager->LevelState(Level::High), LoadState::Loaded);
-        r.max->Expire(MaxFormat::Interstitial, "inter-high");
-        std::optional<bool> shown;
-        r.manager->ShowInterstitial([&](bool s) { shown = s; });
-        EXPECT_EQ(shown, std::optional(false));
-        r.Settle();
-        EXPECT_EQ(InterstitialLoads(r).size(), 1u) << "the pass is still marked";
+        EXPECT_EQ(InterstitialLoads(r), row.loads) << "the pass is still marked";
     }
     W3Rig r;
     r.settings->_maxIosInterstitialAdHighUnitId.clear();
