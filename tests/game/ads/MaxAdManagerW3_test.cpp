@@ -77,6 +77,19 @@ TEST(MaxAdManagerW3Test, FailuresFallThroughTheLevelsAndAShowTakesTheHighestRead
     EXPECT_EQ(InterstitialLoads(r).back(), "inter-high") << "and starts a new pass at high";
 }
 
+TEST(MaxAdManagerW3Test, AnAdOnTheMainLevelIsShownWhenTheHigherOnesFailed) {
+    W3Rig r;
+    r.max->loadScript(MaxFormat::Interstitial).Next(kNoFill);
+    r.max->loadScript(MaxFormat::Interstitial).Next(kNoFill);
+    r.Start();
+    r.Settle();
+    ASSERT_EQ(r.manager->LevelState(Level::Main), LoadState::Loaded);
+    EXPECT_TRUE(r.manager->IsInterstitialReady());
+    r.manager->ShowInterstitial({});
+    EXPECT_TRUE(r.h.log().Contains("MaxAdManager --> ShowInterstitial() --> Interstitial Not Ready for : Medium = inter-medium!"));
+    EXPECT_EQ(r.max->showCount(MaxFormat::Interstitial, "inter-main"), 1);
+}
+
 TEST(MaxAdManagerW3Test, AFailedPassWaitsTwoToSixtyFourSecondsAndALoadResetsTheCount) {
     W3Rig r;
     r.max->loadScript(MaxFormat::Interstitial).Always(kNoFill);
