@@ -179,6 +179,23 @@ TEST(MaxAdManagerNeftaTest, InsightsAnswersFromWorkerThreadsAreHandledOnTheMainT
     EXPECT_EQ(r.B(), AdState::Ready);
 }
 
+TEST(MaxAdManagerNeftaTest, AFailedRewardedLoadDoesNotAnswerTheAdThatPlays) {
+    NeftaRig r;
+    r.max->loadScript(MaxFormat::Rewarded).Always(MaxLoadOutcome::Failed(204, "no fill"));
+    r.max->loadScript(MaxFormat::Rewarded).Next(MaxLoadOutcome::Filled(0.01));
+    r.Start();
+    r.Run(6.0f);
+    ASSERT_EQ(r.manager->RewardedRequest(false)->State, AdState::Ready);
+    std::vector<RewardedAdResult> results;
+    r.manager->ShowRewardedAd([&](RewardedAdResult res) { results.push_back(res); });
+    r.Run(3.0f);
+    EXPECT_GE(r.max->loadCount(MaxFormat::Rewarded, "rewarded-b"), 2) << "B failed again while A played";
+    EXPECT_TRUE(results.empty());
+    r.max->Close(MaxFormat::Rewarded, "rewarded-a");
+    r.Settle();
+    EXPECT_EQ(results, std::vector<RewardedAdResult>{RewardedAdResult::Cancelled});
+}
+
 TEST(MaxAdManagerNeftaTest, RewardedUnitsFollowTheSameRules) {
     NeftaRig r;
     r.max->loadScript(MaxFormat::Rewarded).Next(MaxLoadOutcome::Filled(0.01));
