@@ -139,6 +139,9 @@ TEST_F(AppOpenAdTest, ResumeDecisionTable) {
         if (row.playedBefore > 0.0f) r.h.Advance(row.playedBefore);
         r.LeaveAndReturn(row.away);
         EXPECT_EQ(r.Shows(), row.shown ? 1 : 0);
+        if (!row.switches.master) {
+            EXPECT_EQ(r.Loads(), 0u) << "nothing is loaded while app-open ads are off";
+        }
         if (row.log) {
             EXPECT_TRUE(r.h.log().Contains(row.log));
         }
