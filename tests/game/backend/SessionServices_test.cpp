@@ -1,6 +1,8 @@
 // The session's services after the login, each against the loopback backend: the profile and
 // user tag held and announced, their writes, the diagnostics of the logger service, and the
 // login's own extras (the migration key, the device-id repairs).
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "game/backend/DrovikLogger.h"
 #include "game/backend/LoggerService.h"
 #include "game/backend/ProfileService.h"
+#include "game/backend/ProgressService.h"
 #include "game/backend/UserTagService.h"
 #include "tests/game/backend/GameSessionSupport.h"
 
@@ -156,7 +159,9 @@ TEST_F(SessionServicesTest, ProfilerLogsAreUploadedInOrderUntilAMissingOne) {
     }
     const auto first = nlohmann::json::parse(backend.RequestsTo("POST", "/v1/profiler-log").at(0).body);
     EXPECT_EQ(first["versionName"], "1.0");
+    EXPECT_EQ(first["versionCode"], 42);
     EXPECT_EQ(first["device"], "Pixel");
+    EXPECT_EQ(first["ram"], 4096.0);
     EXPECT_EQ(first["platform"], "ANDROID");
 
     backend.Script("POST /v1/profiler-log", Fault::Status(500));
@@ -170,6 +175,40 @@ TEST_F(SessionServicesTest, ProfilerLogsAreUploadedInOrderUntilAMissingOne) {
     ASSERT_TRUE(Finish(tag));
     ASSERT_TRUE(tag.Result());
     EXPECT_EQ(tag.Result()->Tag, "whale");
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Info, "User Tag is : class UserTag {"));
+
+    logger.SetUserTag("seal", "acme");
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Info, "User Tag Saved : seal"));
+    ASSERT_TRUE(Until([&] { return backend.Count("POST", "/v1/user-tags") == 1 && Quiet(); }));
+    const auto save = backend.RequestsTo("POST", "/v1/user-tags").at(0);
+    EXPECT_EQ(save.query, (std::map<std::string, std::string>{{"tag", "seal"}, {"company", "acme"}}));
+}
+
+// Each kind of record goes out after the login with its own type and number.
+TEST_F(SessionServicesTest, EachProgressRecordKindPostsItsTypeAndNumber) {
+    LogIn();
+    ProgressService& progress = *DrovikApi::ProgressService();
+    struct Case {
+        std::function<base::Task<>()> send;
+        const char* levelType;
+        int level;
+    };
+    const std::vector<Case> cases{
+        {[&] { return progress.SendLevelCompleteEventAsync(4); }, "TYPE_1", 4},
+        {[&] { return progress.SendExtraLevelCompleteEventAsync(5); }, "TYPE_2", 5},
+        {[&] { return progress.SendRewardedWatchedInfoEventAsync(3); }, "TYPE_5", 3},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.levelType);
+        EXPECT_TRUE(c.send().IsCompleted());
+        ASSERT_TRUE(Until([&] { return Posted() == i + 1 && Quiet(); }));
+        const auto body = BodyOf(backend.RequestsTo("POST", "/v2/progress").at(i));
+        EXPECT_EQ(body["levelType"], c.levelType);
+        EXPECT_EQ(body["level"], c.level);
+    }
+    Idle();
+    EXPECT_EQ(Posted(), cases.size());
 }
 
 TEST_F(SessionServicesTest, TheMigrationKeyStartsTheDeviceOverWithARegistration) {
