@@ -89,12 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SessionServicesTest, TheRecordsAreHeldAnnouncedAndWrittenBack) {
     DrovikLogger::SetCurrentLevel(DrovikLogger::LogLevel::Info);
     std::vector<std::string> tags;
+    // Each listener finds the announced record already held.
+    bool heldWhenAnnounced = true;
     DrovikApi::UserTagService()->UserTagUpdated().AddListener(
-        [&](const UserTagService::UserTagRecord& r) { tags.push_back(r.Tag.value_or("") + "/" + r.Company.value_or("")); },
+        [&](const UserTagService::UserTagRecord& r) {
+            tags.push_back(r.Tag.value_or("") + "/" + r.Company.value_or(""));
+            heldWhenAnnounced &= DrovikApi::UserTagService()->Tag() == r.Tag.value_or("") &&
+                                 DrovikApi::UserTagService()->Company() == r.Company.value_or("");
+        },
         base::ListenerOptions{.unowned = true});
     int profiles = 0;
-    DrovikApi::ProfileService()->ProfileUpdated().AddListener([&](const ProfileService::Profile&) { ++profiles; },
-                                                              base::ListenerOptions{.unowned = true});
+    DrovikApi::ProfileService()->ProfileUpdated().AddListener(
+        [&](const ProfileService::Profile& p) {
+            ++profiles;
+            const auto& held = DrovikApi::ProfileService()->GetProfile();
+            heldWhenAnnounced &= held && held->ToString() == p.ToString();
+        },
+        base::ListenerOptions{.unowned = true});
     LogIn();
     ASSERT_TRUE(Until([&] { return tags.size() == 1 && profiles == 1; }));
     EXPECT_EQ(tags.back(), "whale/drovik");
@@ -125,6 +136,29 @@ TEST_F(SessionServicesTest, TheRecordsAreHeldAnnouncedAndWrittenBack) {
     EXPECT_TRUE(written.IsCompletedSuccessfully());
     EXPECT_EQ(profiles, 2);
     EXPECT_EQ(nlohmann::json::parse(backend.RequestsTo("PUT", "/v1/profiles").at(0).body)["displayName"], "player");
+    EXPECT_TRUE(heldWhenAnnounced);
+}
+
+// Requests refused together as unauthorized share one refresh (a refresh token is good once),
+// and each goes out once more with the new token.
+TEST_F(SessionServicesTest, RequestsRefusedTogetherShareOneRefresh) {
+    LogIn();
+    ASSERT_TRUE(Until([&] { return DrovikApi::ProfileService()->GetProfile().has_value(); }));
+    backend.RevokeAccessTokens();
+    auto profile = DrovikApi::ProfileService()->UpdateProfile();
+    auto tag = DrovikApi::UserTagService()->UpdateUserTag("otter", "");
+    ASSERT_TRUE(Until([&] { return profile.IsCompleted() && tag.IsCompleted() && Quiet(); }));
+    EXPECT_TRUE(profile.IsCompletedSuccessfully());
+    EXPECT_TRUE(tag.IsCompletedSuccessfully());
+    EXPECT_EQ(backend.Count("POST", "/token/refresh"), 1u);
+    const std::string bearer = "Bearer " + backend.LastAccessToken();
+    const auto puts = backend.RequestsTo("PUT", "/v1/profiles");
+    const auto saves = backend.RequestsTo("POST", "/v1/user-tags");
+    ASSERT_EQ(puts.size(), 2u);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(BearerOf(puts[1]), bearer);
+    EXPECT_EQ(BearerOf(saves[1]), bearer);
+    EXPECT_EQ(DrovikApi::UserTagService()->Tag(), "otter");
 }
 
 TEST_F(SessionServicesTest, ProfilerLogsAreUploadedInOrderUntilAMissingOne) {
