@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/backend/ApiUtil.h"
@@ -56,6 +57,7 @@ TEST_F(FacadeTest, TheSessionStartsThreeSecondsAfterTheComponentAndOnlyOnce) {
     h.LoadScene("Second");
     h.Step();
     EXPECT_EQ(h.Find("DrovikSdk"), DrovikSdk::Instance()->gameObject()) << "the later copy removed its own object";
+    EXPECT_EQ(engine::FindObjectsOfType<DrovikSdk>(true).size(), 1u) << "the later copy removed its own object";
     DrovikApi::Init("game-other");
     ASSERT_TRUE(SessionReady());
     h.Advance(4.0f);
