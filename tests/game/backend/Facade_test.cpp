@@ -74,6 +74,7 @@ TEST_F(FacadeTest, AMissingGameIdStartsNoSession) {
     EXPECT_FALSE(h.log().Contains("GameId is required but was not set."));
     h.Advance(10.0f);
     EXPECT_EQ(LogCount(base::LogLevel::Error, "GameId is required but was not set."), 1u);
+    EXPECT_EQ(LogCount(base::LogLevel::Exception, "GameId"), 0u) << "the component itself refuses the empty id";
     EXPECT_EQ(backend.Count(), 0u);
 
     for (const char* blank : {"   ", "\t"}) {
