@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/backend/BackendAddress.h"
 #include "game/core/GameManager.h"
+#include "game/crosspromo/CrossPromoController.h"
 #include "game/services/ThreadDispatcher.h"
 #include "platform/Services.h"
 #include "platform/standins/StandInAnalytics.h"
@@ -18,6 +19,9 @@
 namespace testkit {
 
 GameHarness::GameHarness(HarnessOptions options) : EngineHarness(std::move(options)) {
+    // Nothing leaves the machine: the cross-promotion list is read only where a test points the
+    // controller at its own loopback server.
+    game::CrossPromoController::SetContentServerOverride(std::string{});
     content::RegisterAll(scenes());
     stories::RegisterAll(scenes());
     BindStandIns();

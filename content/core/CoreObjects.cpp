@@ -7,6 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/ads/ImmersiveAdController.h"
 #include "game/ads/MyAdManager.h"
 #include "game/attribution/AdjustController.h"
 #include "game/core/AudioManager.h"
@@ -148,6 +149,31 @@ CoreObjects BuildCoreObjects() {
     out.adjust->AddComponent<game::AdjustController>();
     out.crossPromo = GameObject::Create("CrossPromoController");
     out.crossPromo->AddComponent<game::CrossPromoController>();
+    {
+        // The in-game ad slots: a square one on the menus' canvases, a 6x5 object in levels. The
+        // builders come first, so the controller finds them when it wakes.
+        GameObject* immersive = GameObject::Create("ImmersiveAdController");
+        struct Slot {
+            const char* name;
+            platform::ImmersiveAdKind kind;
+            game::ImmersiveAdPlacement placement;
+            game::ImmersiveAdAspectRatio ratio;
+            const char* unit;
+        };
+        for (const Slot& slot : {Slot{"MenuCanvasAd", platform::ImmersiveAdKind::Canvas, game::ImmersiveAdPlacement::Menu,
+                                      game::ImmersiveAdAspectRatio::OneByOne, "ca-app-pub-7351902468135790/1100000005"},
+                                 Slot{"LevelObjectAd", platform::ImmersiveAdKind::Object3D, game::ImmersiveAdPlacement::InLevel,
+                                      game::ImmersiveAdAspectRatio::SixByFive, "ca-app-pub-7351902468135790/1100000006"}}) {
+            GameObject* go = GameObject::Create(slot.name);
+            go->transform()->SetParent(immersive->transform());
+            auto* builder = go->AddComponent<game::ImmersiveAdBuilder>();
+            builder->immersiveInGameAdType = slot.kind;
+            builder->AdPlacementType = slot.placement;
+            builder->aspectRatio = slot.ratio;
+            builder->ANDROID_AD_UNIT = slot.unit;
+        }
+        immersive->AddComponent<game::ImmersiveAdController>();
+    }
     GameObject::Create("MyNotificationController")->AddComponent<game::MyNotificationController>();
     GameObject::Create("FacebookController")->AddComponent<game::FacebookController>();
     auto* cleverTap = GameObject::Create("CleverTapAnalytics")->AddComponent<game::CleverTapAnalyticsInitializer>();

@@ -120,6 +120,8 @@ bool DrovikGdprManager::IsDoNotSell() {
     return *s_isDoNotSell;
 }
 
+bool DrovikGdprManager::HasUserConsent() { return Consent().CanRequestAds(); }
+
 void DrovikGdprManager::SetIsDoNotSell(bool value) {
     if (s_isDoNotSell == value) return;
     s_isDoNotSell = value;

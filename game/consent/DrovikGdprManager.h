@@ -38,6 +38,10 @@ public:
     // Starts the consent step with the ad start to run once; raises ScriptIsReady at once.
     void Init(std::function<void()> initAdManager);
 
+    // The consent platform's answer handed to the mediation layers: true once consent was
+    // obtained or is not required here; false while unknown or required.
+    static bool HasUserConsent();
+
     // Read once from the store, then cached; a change is written and saved at once.
     static bool IsDoNotSell();
     static void SetIsDoNotSell(bool value);

@@ -11,6 +11,8 @@
 #include "stories/SmithJoe2/SmithJoe27.h"
 #include "stories/SmithJoe2/SmithJoe28.h"
 #include "stories/SmithJoe2/SmithJoe29.h"
+#include "stories/SmithJoe2/SmithJoe30.h"
+#include "engine/physics/Collider2D.h"
 #include "stories/SmithJoe/SmithJoe11.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 
@@ -240,6 +242,102 @@ TEST_F(SmithJoe2LevelTest, SmithJoe29TheSignsTwoLengths) {
         h.Step();
         EXPECT_EQ(level.isLevhaKisa, c.shortAfter);
     }
+}
+
+// ---- SmithJoe30: two agents past two guards
+
+TEST_F(SmithJoe2LevelTest, SmithJoe30TheSwitchThenBothThroughTheDoor) {
+    Open(10);
+    h.Steps(2);
+    auto& level = LevelOf<game::SmithJoe30>();
+    EXPECT_FLOAT_EQ(h.Get("Agent").GetComponent<engine::Image>()->color().a, 0.6f);
+    Play("drag Agent handle\n");
+    EXPECT_FLOAT_EQ(h.Get("Agent").GetComponent<engine::Image>()->color().a, 1.0f) << "out of the shadow";
+    EXPECT_FALSE(level.isDoorOpen) << "the handle is still moving";
+    ASSERT_TRUE(h.RunUntil([&] { return level.isDoorOpen; }, 0.6f));
+    EXPECT_EQ(At("handle"), At("HandleDown"));
+    EXPECT_EQ(h.Get("Door").GetComponent<engine::Image>()->sprite(), level.door2);
+    EXPECT_FALSE(h.Get("rock1").GetComponent<engine::Collider2D>()->enabled());
+    EXPECT_FALSE(h.Get("rock2").GetComponent<engine::Collider2D>()->enabled());
+    h.Advance(0.8f);
+    EXPECT_FLOAT_EQ(At("rock1").y, 680.0f);
+    EXPECT_FLOAT_EQ(h.Get("rock2").GetComponent<engine::Image>()->color().a, 0.0f);
+    Play("drag Agent2 BelowDoor\nwaitfor AllClear\ndrag Agent doorTrig 0.4\n");
+    EXPECT_FALSE(Shown("Agent"));
+    EXPECT_EQ(level.count, 1);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "one agent through is not enough";
+    EXPECT_TRUE(StillUndecided(0.5f));
+    Play("waitfor AllClear\ndrag Agent2 doorTrig 0.4\n");
+    EXPECT_EQ(level.count, 2);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_TRUE(Passed());
+}
+
+// The guards turn at both ends of their walk, their cones with them, and come back to where they
+// started.
+TEST_F(SmithJoe2LevelTest, SmithJoe30ThePatrol) {
+    Open(10);
+    h.Steps(1);
+    struct Case {
+        float at;  // seconds into the loop
+        float guard1X, radar1X, guard2X;
+    } cases[] = {{0.5f, -50, 1, 1}, {1.5f, -50, -1, -1}, {2.5f, -50, 1, 1}};
+    float now = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        h.Advance(c.at - now);
+        now = c.at;
+        EXPECT_NEAR(At("Guard1").x, c.guard1X, 10.0f);
+        EXPECT_NEAR(At("Guard2").x, c.guard1X, 10.0f);
+        EXPECT_FLOAT_EQ(h.Get("radar1").transform()->localScale().x, c.radar1X);
+        EXPECT_FLOAT_EQ(h.Get("Guard2").transform()->localScale().x, c.guard2X * -1.0f);
+        EXPECT_NEAR(h.Get("radar2").transform()->position().x, h.Get("Guard2").transform()->position().x, 0.01f);
+        EXPECT_EQ(Shown("AllClear"), c.radar1X < 0);
+    }
+}
+
+// Careless: straight for the shut door (not counted), then through a guard's cone. Caught also
+// with one agent already out. The door opened by the second agent opens at once, silently.
+TEST_F(SmithJoe2LevelTest, SmithJoe30CaughtInATorchCone) {
+    Open(10);
+    h.Steps(2);
+    Rect("Agent").SetAnchoredPosition(At("doorTrig"));
+    h.Steps(3);
+    EXPECT_TRUE(Shown("Agent"));
+    EXPECT_EQ(LevelOf<game::SmithJoe30>().count, 0);
+    struct Case {
+        const char* what;
+        const char* moves;
+    } cases[] = {{"through a cone after the shut door", "drag Agent radar1View\n"},
+                 {"into the cone at once", "drag Agent2 radar2View\n"},
+                 {"one out, the other caught",
+                  "drag Agent handle\ndrag Agent2 BelowDoor\nwaitfor AllClear\ndrag Agent doorTrig 0.4\n"
+                  "drag Agent2 radar2View\n"}};
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!first) Open(10);
+        first = false;
+        Play(c.moves);
+        EXPECT_TRUE(Lost(0.05f));
+        EXPECT_FALSE(h.Get("Agent2").GetComponent<game::DraggableItem>()->enabled());
+        const float guard = At("Guard1").x;
+        EXPECT_TRUE(EffectCame(0.6f));
+        EXPECT_FLOAT_EQ(At("Guard1").x, guard) << "the patrol stops";
+    }
+    // The cross half a second after the agent is seen.
+    EXPECT_TRUE(Restarted());
+    Rect("Agent").SetPosition(h.Get("radar2View").transform()->position());
+    ASSERT_TRUE(Lost(0.1f));
+    EXPECT_FALSE(EffectCame(0.45f));
+    EXPECT_TRUE(EffectCame(0.1f));
+    EXPECT_TRUE(Restarted());
+    // The second agent throws the switch: the door opens at once.
+    Play("drag Agent2 handle\n");
+    EXPECT_TRUE(LevelOf<game::SmithJoe30>().isDoorOpen);
+    Play("drag Agent2 BelowDoor\nwaitfor AllClear\ndrag Agent2 doorTrig 0.4\ndrag Agent BelowDoor\n"
+         "waitfor AllClear\ndrag Agent doorTrig 0.4\n");
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace
