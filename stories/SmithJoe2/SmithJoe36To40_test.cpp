@@ -118,6 +118,25 @@ TEST_F(SmithJoe2LevelTest, SmithJoe36TheMiddleBand) {
     }
 }
 
+// Running into the enemy loses on the middle floor; at the bottom, out of his way, it does not.
+TEST_F(SmithJoe2LevelTest, SmithJoe36MeetingTheEnemyOnWhichFloor) {
+    struct Case {
+        int floor;
+        bool lost;
+    } cases[] = {{1, true}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floor);
+        Open(16);
+        h.Steps(2);
+        auto& level = LevelOf<game::SmithJoe36>();
+        level.joeHeight = c.floor;
+        Rect("Joe").SetAnchoredPosition(At("enemy1"));
+        h.Steps(3);
+        EXPECT_EQ(AttemptOutcome(), c.lost ? Outcome::Failed : Outcome::Open);
+        EXPECT_EQ(level.over, c.lost);
+    }
+}
+
 // ---- SmithJoe36OLD and its floor pieces: the same house with real bodies
 
 class SmithJoe36OldTest : public SmithJoe2LevelTest {
