@@ -17,6 +17,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Prefab.h"
 #include "game/kit/ButtonTrigger.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoe2/SmithJoe36.h"
@@ -174,6 +175,8 @@ TEST_F(SmithJoe36OldTest, JoeDroppedOnTheLeftWalksToSmith) {
         const Vector2 enemy = At("enemy2");
         h.Advance(0.5f);
         EXPECT_EQ(At("enemy2"), enemy) << "nobody walks once it is decided";
+        EXPECT_FALSE(EffectCame(0.9f)) << "the tick 1.5 s after he reaches Smith";
+        EXPECT_TRUE(EffectCame(0.2f));
         EXPECT_TRUE(Passed());
     }
     ASSERT_EQ(landed.size(), 4u);
@@ -312,6 +315,8 @@ TEST_F(SmithJoe2LevelTest, SmithJoe38PushedIntoTheTroll) {
         Play(c.moves);
         EXPECT_TRUE(Lost(6.0f));
         EXPECT_FALSE(engine::Tweens::IsTweening(&LevelOf<game::SmithJoe38>()));
+        Play("tap RaisedBlock\n");
+        EXPECT_FALSE(LevelOf<game::SmithJoe38>().isPaused) << "the crane is done with";
         EXPECT_TRUE(Restarted());
     }
     Solve();
@@ -431,6 +436,20 @@ TEST_F(SmithJoe2LevelTest, SmithJoe40ShotsAtTheHeroes) {
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed(12.0f));
+}
+
+// Once the bulbs have won, a bullet still reaching a hero does not knock him down.
+TEST_F(SmithJoe2LevelTest, SmithJoe40ABulletAfterTheWin) {
+    Open(20);
+    h.Steps(2);
+    auto& level = LevelOf<game::SmithJoe40>();
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 6.0f));
+    engine::GameObject* bullet = engine::Instantiate(level.bulletPrefab, level.transform());
+    level.smith->GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(*bullet->GetComponent<engine::Collider2D>());
+    h.Advance(0.6f);
+    EXPECT_NEAR(RotationZ(h.Get("Smith").transform()), 0.0f, 0.01f);
+    EXPECT_TRUE(Passed());
 }
 
 // Each bullet moves a bulb on one look; the third brings it back; only the pattern wins.
