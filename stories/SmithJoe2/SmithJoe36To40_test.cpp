@@ -438,7 +438,8 @@ TEST_F(SmithJoe2LevelTest, SmithJoe40ShotsAtTheHeroes) {
     EXPECT_TRUE(Passed(12.0f));
 }
 
-// Once the bulbs have won, a bullet still reaching a hero does not knock him down.
+// Once the bulbs have won, a bullet still reaching a hero does not knock him down, nor does one
+// reaching a bulb change its look.
 TEST_F(SmithJoe2LevelTest, SmithJoe40ABulletAfterTheWin) {
     Open(20);
     h.Steps(2);
@@ -449,6 +450,11 @@ TEST_F(SmithJoe2LevelTest, SmithJoe40ABulletAfterTheWin) {
     level.smith->GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(*bullet->GetComponent<engine::Collider2D>());
     h.Advance(0.6f);
     EXPECT_NEAR(RotationZ(h.Get("Smith").transform()), 0.0f, 0.01f);
+    engine::Image* bulb = level.bulbs[0].get();
+    const auto look = bulb->sprite();
+    bullet = engine::Instantiate(level.bulletPrefab, level.transform());
+    bulb->GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(*bullet->GetComponent<engine::Collider2D>());
+    EXPECT_EQ(bulb->sprite(), look) << "the bulbs stay as they won";
     EXPECT_TRUE(Passed());
 }
 
