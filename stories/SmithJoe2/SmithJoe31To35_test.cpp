@@ -153,6 +153,9 @@ TEST_F(SmithJoe2LevelTest, SmithJoe33SewerWaterOverJoe) {
     EXPECT_FALSE(Shown("BucketRim"));
     h.Advance(0.5f);
     EXPECT_EQ(At("Bucket"), At("sewerTrig")) << "it stays where it was put";
+    level.bucket->OnTriggerEnter2d.Invoke(*h.Get("sewerTrig").GetComponent<engine::Collider2D>());
+    h.Advance(0.1f);
+    EXPECT_FLOAT_EQ(Rect("Bucket").localScale().x, 1.0f) << "full, it fills no more";
     Play("drag Bucket headTrig\n");
     EXPECT_FALSE(Shown("Bucket"));
     EXPECT_TRUE(Shown("BucketPouring"));

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Prefab.h"
+#include "game/kit/AnimationEventEmitter.h"
 #include "game/kit/ButtonTrigger.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoe2/SmithJoe36.h"
@@ -373,6 +374,18 @@ TEST_F(SmithJoe2LevelTest, SmithJoe39TheBarrelAndTheTankInEitherOrder) {
         EXPECT_FALSE(level.varilAudio->isPlaying());
         EXPECT_TRUE(Passed());
     }
+}
+
+// The plugged tank holds a second and a half, then blows.
+TEST_F(SmithJoe2LevelTest, SmithJoe39TheTankBlowsAfterThePlug) {
+    Open(19);
+    Play("drag Plug plugTrig\n");
+    auto& level = LevelOf<game::SmithJoe39>();
+    const float plugged = engine::Time::time();
+    EXPECT_TRUE(engine::Tweens::IsTweening("tank"));
+    ASSERT_TRUE(h.RunUntil([&] { return level.right->GetComponent<engine::Animator>()->enabled(); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - plugged, 1.5f, 0.1f) << "from the end of the drag";
+    EXPECT_FALSE(engine::Tweens::IsTweening("tank"));
 }
 
 // Careless: one rope cut and the plug left: nothing falls, nothing blows up.
