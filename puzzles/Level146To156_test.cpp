@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/kit/ButtonExtended.h"
@@ -88,6 +89,7 @@ TEST_F(PuzzleTest, Level148TheBoyFliesOnlyPastTheTurnedSpider) {
     EXPECT_EQ(SpriteOf("Spider"), "Spider");
     Play("drag Spray Spider\n");
     EXPECT_EQ(SpriteOf("Spider"), "SpiderGreen");
+    h.Advance(1.1f);  // the spray back on the shelf: the next spray is a new contact
     Play("drag Spray Spider\n");  // a second spray changes nothing
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     EXPECT_EQ(audio.PlayCount("level148_spray"), 1);
@@ -128,6 +130,16 @@ TEST_F(PuzzleTest, Level14_CuriousityTheCatMeowsUntilReached) {
     EXPECT_EQ(audio.PlayCount("level14_meow"), meows) << "silent once reached";
 }
 
+// Reached a little before the next meow is due: the cat stays silent while the tick is shown.
+TEST_F(PuzzleTest, Level14_CuriousityTheMeowStopsAtOnce) {
+    OpenScene("Level14_Curiousity");
+    h.Advance(3.8f);
+    Solve();
+    h.Advance(1.2f);  // past the 5 s mark, the tick still on screen
+    ASSERT_NE(Effect(), nullptr);
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level14_meow"), 1);
+}
+
 TEST_F(PuzzleTest, Level15OnlyNineDucksWin) {
     struct Case {
         int plus, minus;
@@ -156,6 +168,7 @@ TEST_F(PuzzleTest, Level15OnlyNineDucksWin) {
             Play(moves + "tap Submit\n");
         }
         EXPECT_TRUE(Shown("CorrectIcon(Clone)"));
+        EXPECT_FALSE(h.Get("Submit").GetComponent<engine::Button>()->interactable());
         Play("tap Submit\n");
         EXPECT_EQ(EffectCount("CorrectIcon(Clone)"), 1) << "the submit is shut";
         EXPECT_TRUE(PassedOnce());
@@ -166,7 +179,11 @@ TEST_F(PuzzleTest, Level155TheDiamondWinsOnce) {
     OpenScene("Level155");
     Play("tap Glass1\n");
     EXPECT_TRUE(StillUndecided(1.0f));
+    const int finger = h.input().Press("Diamond");
+    EXPECT_NE(Effect(), nullptr) << "the press wins, not the release";
+    h.input().Release(finger);
     Play("tap Diamond\ntap Diamond\n");
+    EXPECT_NE(Effect(), nullptr) << "the tick comes with the press";
     EXPECT_EQ(MostEffectsUntilPassed(), 1);
     EXPECT_TRUE(PassedOnce());
 }
@@ -209,6 +226,8 @@ TEST_F(PuzzleTest, Level156WithTheNoseEachCupLiftsOnce) {
     EXPECT_NEAR(Rect("Cup1").anchoredPosition().y, 13.0f, 0.01f);
     Play("tap Cup3\n");
     EXPECT_TRUE(h.RunUntil([&] { return Rect("Cup3").anchoredPosition().y > 12.99f; }, 0.6f));
+    h.Advance(0.7f);
+    EXPECT_EQ(Effect(), nullptr) << "a pause, then half a second more";
     EXPECT_EQ(MostEffectsUntilPassed(), 1);
     EXPECT_TRUE(PassedOnce());
 }

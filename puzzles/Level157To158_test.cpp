@@ -33,6 +33,8 @@ TEST_F(Level157Test, TheCloudMustStayTheWholeFreeze) {
     EXPECT_TRUE(CarIn("idle"));
     EXPECT_GT(Alpha("LakeFrozen"), 0.3f);
     EXPECT_LT(Alpha("LakeFrozen"), 1.0f);
+    h.Advance(0.8f);
+    EXPECT_LT(Alpha("LakeFrozen"), 1.0f) << "still freezing well after a second and a half";
     Play("drag Cloud 540,1750\n");  // off the lake just before it froze
     EXPECT_FLOAT_EQ(Alpha("Lake"), 1.0f);
     EXPECT_FLOAT_EQ(Alpha("LakeFrozen"), 0.0f);
@@ -66,6 +68,9 @@ TEST_F(Level157Test, OverTheIceTheCarCrossesAndWinsOnce) {
     EXPECT_FLOAT_EQ(Alpha("Lake"), 0.0f);
     Play("drag Cloud 540,1750\n");  // frozen for good
     EXPECT_FLOAT_EQ(Alpha("LakeFrozen"), 1.0f);
+    Play("drag Cloud LakeArea\ndrag Cloud 540,1750\n");  // over the ice again: nothing starts over
+    EXPECT_FLOAT_EQ(Alpha("LakeFrozen"), 1.0f);
+    EXPECT_EQ(audio().PlayCount("level157_freeze"), 1);
     Play("tap Car\n");
     EXPECT_TRUE(CarIn("anim_frozen"));
     EXPECT_TRUE(audio().IsClipPlaying("level157_engine"));
@@ -128,7 +133,29 @@ TEST_F(PuzzleTest, Level158ALineFollowsTheFingerAndEachAnimalTakesOne) {
     Play("drag Dot2 Sheep\ndrag Dot3 Pig\n");
     EXPECT_TRUE(StillUndecided(2.0f)) << "three animals decide nothing";
     Play("drag Dot4 Hen\n");
+    ASSERT_TRUE(EffectCame(1.5f));
+    const int late = h.input().Press("Dot5");  // after the win no dot takes a finger
+    EXPECT_FALSE(level.isPressed[4]);
+    h.input().Release(late);
     EXPECT_TRUE(PassedOnce());
+}
+
+// Two fingers on two dots: the animal one of them reaches takes both lines, so the four animals
+// can be linked with a fifth dot connected too; that is not the answer.
+TEST_F(PuzzleTest, Level158TwoHeldDotsBothTakeTheAnimalReached) {
+    OpenScene("Level158");
+    auto& level = LevelOf<game::Level158>();
+    const int first = h.input().Press("Dot1");
+    const int fifth = h.input().Press("Dot5");
+    h.input().MoveTo(first, h.input().ScreenPositionOf("Cow"), 0.3f);
+    EXPECT_EQ(level.lineMatches[0], 0);
+    EXPECT_EQ(level.lineMatches[4], 0);
+    h.input().Release(first);
+    h.input().Release(fifth);
+    Play("drag Dot2 Sheep\ndrag Dot3 Pig\ndrag Dot4 Hen\n");
+    ASSERT_TRUE(EffectCame(1.5f));
+    EXPECT_TRUE(Shown("Wrong(Clone)"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
 }
 
 }  // namespace

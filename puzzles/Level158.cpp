@@ -95,7 +95,11 @@ void Level158::CheckWin() {
 
 void Level158::Win() {
     puzzles::WinByEffect(*this, puzzles::Under(*this));
-    for (const Ref<ButtonExtended>& dot : dots) SetHits(PictureOf(dot), false);
+    // A dot takes its finger through its own picture or, where it has none, its mark's.
+    for (const Ref<ButtonExtended>& dot : dots) {
+        SetHits(PictureOf(dot), false);
+        SetHits(DotPicture(dot), false);
+    }
 }
 
 void Level158::Fail() {

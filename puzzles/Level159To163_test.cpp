@@ -48,6 +48,7 @@ TEST_F(PuzzleTest, Level159OnlyBricksRestingRightOnEachOtherWin) {
         h.Steps(3);
         EXPECT_EQ(LevelOf<game::Level159>().over, c.wins);
         if (c.wins) {
+            EXPECT_EQ(Effect(), nullptr) << "the tick a second later";
             EXPECT_TRUE(PassedOnce());
         }
     }
@@ -118,6 +119,9 @@ TEST_F(PuzzleTest, Level162TheFrontPanelsFirstThenBothBigOnes) {
     const engine::Vector2 big = At("LeftBig");
     Play("drag 140,860 20,860\n");  // the big panel's uncovered edge: locked still
     EXPECT_EQ(At("LeftBig"), big);
+    const engine::Vector2 rightBig = At("RightBig");
+    Play("drag 940,860 1060,860\n");  // and the right one's
+    EXPECT_EQ(At("RightBig"), rightBig);
     Play("drag LeftSmall 460,860\n");  // not far enough yet
     EXPECT_GT(At("LeftSmall").x, -420.0f);
     Play("drag LeftSmall 60,860\n");
@@ -163,6 +167,7 @@ TEST_F(PuzzleTest, Level163TheBlushNeedsTwoSecondsUpsideDown) {
         EXPECT_FALSE(Shown("Bulb")) << "the two seconds start afresh";
         h.Advance(0.3f);
         EXPECT_TRUE(Shown("Bulb"));
+        EXPECT_EQ(Effect(), nullptr) << "the tick a second after the bulb";
         EXPECT_TRUE(Shown("GirlHappy"));
         EXPECT_FALSE(Shown("GirlBlushing"));
         EXPECT_FALSE(Shown("Question1"));

@@ -34,6 +34,23 @@ TEST_F(PuzzleTest, Level164TheHamburgerOpensTheMouthWithinAHundred) {
     EXPECT_EQ(Effect(), nullptr) << "25 away is not eaten";
 }
 
+// The mouth open, the broccoli is eaten only nearer than 25.
+TEST_F(PuzzleTest, Level164TheBroccoliIsEatenOnlyNearerThan25) {
+    OpenScene("Level164");
+    const engine::Vector2 mouth = At("Mouth");
+    Rect("Hamburger").SetAnchoredPosition(mouth - engine::Vector2(50.0f, 0.0f));
+    Rect("Broccoli").SetAnchoredPosition(mouth + engine::Vector2(0.0f, 25.0f));
+    h.Steps(2);
+    EXPECT_EQ(Face(), "TimmyMouthOpen");
+    EXPECT_FALSE(LevelOf<game::Level164>().over) << "25 away is not in the mouth";
+    Rect("Broccoli").SetAnchoredPosition(mouth + engine::Vector2(0.0f, 24.0f));
+    h.Steps(2);
+    EXPECT_EQ(Face(), "TimmyAngry");
+    h.Advance(1.3f);
+    EXPECT_EQ(Effect(), nullptr) << "the tick after a second and a half";
+    EXPECT_TRUE(PassedOnce());
+}
+
 TEST_F(PuzzleTest, Level164TheHamburgerEatenIsWrongAndFliesBack) {
     OpenScene("Level164");
     const engine::Vector2 start = At("Hamburger");

@@ -123,6 +123,31 @@ TEST_F(PuzzleTest, Level169OnlyAnUpwardPullTurnsACorner) {
     }
 }
 
+// Pulls at exactly 45 degrees from straight up: from and to are points whose screen fractions are
+// exact, so both components of the pull are equal; the finger jumps there in one frame, so no
+// point on the way is read.
+class ExactPullTest : public PuzzleTest {
+protected:
+    void PullAtOnce(engine::Vector2 from, engine::Vector2 to) {
+        const int finger = h.input().Press(from);
+        h.input().MoveTo(finger, to);
+        h.Steps(1);
+        h.input().Release(finger);
+    }
+};
+
+TEST_F(ExactPullTest, Level169APullAtExactly45DegreesTurnsNothing) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        OpenScene("Level169");
+        const engine::Vector2 from = Pixels({0.375f, 0.4375f});  // on the left corner's handle
+        PullAtOnce(from, from + Pixels({0.125f * side, 0.125f}));
+        EXPECT_FALSE(LevelOf<game::Level169>().mouthLeftDone);
+        h.input().Drag(from, from + Pixels({0.0f, 0.125f}));
+        EXPECT_TRUE(LevelOf<game::Level169>().mouthLeftDone) << "the handle was under the finger";
+    }
+}
+
 TEST_F(PuzzleTest, Level169BothCornersSmileAndWinASecondLater) {
     OpenScene("Level169");
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
@@ -145,6 +170,7 @@ TEST_F(PuzzleTest, Level16_ButonThePressWinsOnce) {
     EXPECT_FALSE(hum->isPlaying());
     EXPECT_FALSE(Shown("WarningStripe"));
     EXPECT_FALSE(h.Get("RedButton").GetComponent<engine::Button>()->interactable());
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("button_click"), 1);
     Play("tap RedButton\n");
     EXPECT_TRUE(StillUndecided(0.9f)) << "a second's wait";
     ASSERT_TRUE(h.RunUntil([] { return Shown("CorrectIcon(Clone)"); }, 0.3f));
@@ -175,6 +201,7 @@ TEST_F(PuzzleTest, Level170TheCurtainOpensOnlyToAPullSideways) {
         if (c.opened) {
             EXPECT_TRUE(Shown(c.opened));
             EXPECT_TRUE(Shown("KidSaved"));
+            EXPECT_EQ(Effect(), nullptr) << "the tick after a second and a half";
             EXPECT_FALSE(Shown("Darkness"));
             h.input().Drag(from, from - Pixels(c.pull));  // the other way after it opened
             EXPECT_EQ(Shown("CurtainOpenLeft") + Shown("CurtainOpenRight"), 1);
@@ -185,11 +212,26 @@ TEST_F(PuzzleTest, Level170TheCurtainOpensOnlyToAPullSideways) {
     }
 }
 
+// As above: pulls at exactly 45 degrees, up or down, to either side.
+TEST_F(ExactPullTest, Level170APullAtExactly45DegreesOpensNothing) {
+    const engine::Vector2 pulls[] = {{0.125f, 0.125f}, {-0.125f, 0.125f}, {0.125f, -0.125f}, {-0.125f, -0.125f}};
+    for (const engine::Vector2 pull : pulls) {
+        SCOPED_TRACE(testing::Message() << pull.x << "," << pull.y);
+        OpenScene("Level170");
+        const engine::Vector2 from = Pixels({0.5f, 0.75f});  // on the handle
+        PullAtOnce(from, from + Pixels(pull));
+        EXPECT_TRUE(Shown("CurtainClosed"));
+        h.input().Drag(from, from + Pixels({pull.x, 0.0f}));
+        EXPECT_FALSE(Shown("CurtainClosed")) << "the handle was under the finger";
+    }
+}
+
 TEST_F(PuzzleTest, Level172TheFishFirstFailsAndPutsEverythingBack) {
     OpenScene("Level172");
     const engine::Vector2 cat = At("Cat");
     Play("drag Cat fish\n");
     EXPECT_FALSE(h.Get("Cat").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_EQ(Effect(), nullptr) << "the cross half a second later";
     EXPECT_TRUE(Shown("fish"));
     ASSERT_TRUE(EffectCame(1.0f));
     EXPECT_TRUE(Shown("Wrong(Clone)"));
@@ -209,6 +251,7 @@ TEST_F(PuzzleTest, Level172TheFishFirstFailsAndPutsEverythingBack) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Solve();
     EXPECT_FALSE(Shown("fish"));
+    EXPECT_EQ(Effect(), nullptr) << "the tick half a second later";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -231,6 +274,13 @@ TEST_F(PuzzleTest, Level172TheTwinStandsAScreenAwayOnTheOtherSide) {
         h.input().Release(finger);
         EXPECT_EQ(LevelOf<game::Level172>().count, 0);
     }
+    // Dragged by the twin, the cat follows by the same rule.
+    OpenScene("Level172");
+    Play("drag 360,1060 0,1060\n");  // the twin comes in on the right
+    EXPECT_NEAR(At("CatTwin").x, 420.0f, 0.5f);
+    Play("drag CatTwin 860,1060\n");
+    EXPECT_NEAR(At("CatTwin").x, 320.0f, 0.5f);
+    EXPECT_NEAR(At("Cat").x, -760.0f, 0.5f);
 }
 
 }  // namespace

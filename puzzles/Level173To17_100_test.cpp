@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
@@ -55,6 +56,8 @@ TEST_F(PuzzleTest, Level173APumpTooManyStartsBothBallsAgain) {
     h.Advance(3.5f);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Solve();
+    h.Advance(0.6f);
+    EXPECT_FALSE(Draggable("BigBall") || Draggable("SmallBall")) << "home again, they stay put";
     EXPECT_FLOAT_EQ(ScaleOf("BigBall"), 2.25f);
     EXPECT_FLOAT_EQ(ScaleOf("SmallBall"), 2.25f);
     EXPECT_TRUE(Shown("KidsHappy"));
@@ -62,6 +65,19 @@ TEST_F(PuzzleTest, Level173APumpTooManyStartsBothBallsAgain) {
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level173_pump"), 3 + 6);
     EXPECT_TRUE(PassedOnce());
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 0);
+}
+
+// A finger that stays on the pump after the ball touched it holds nothing: the ball flies home.
+TEST_F(PuzzleTest, Level173APumpTakesTheBallFromTheFinger) {
+    OpenScene("Level173");
+    const engine::Vector2 home = At("BigBall");
+    const int finger = h.input().Press("BigBall");
+    h.input().MoveTo(finger, h.input().ScreenPositionOf("Pump"), 0.3f);
+    h.Advance(0.7f);
+    EXPECT_EQ(LevelOf<game::Level173>().top1Count, 1);
+    EXPECT_EQ(At("BigBall"), home);
+    h.input().Release(finger);
+    EXPECT_EQ(LevelOf<game::Level173>().top1Count, 1);
 }
 
 TEST_F(PuzzleTest, Level174TheHalvesMeetOnlyWhenTheLowerOneIsHeld) {
@@ -73,6 +89,7 @@ TEST_F(PuzzleTest, Level174TheHalvesMeetOnlyWhenTheLowerOneIsHeld) {
     h.Advance(0.5f);
     EXPECT_EQ(At("BottomHalf"), held);
     ASSERT_TRUE(h.RunUntil([] { return Shown("GreenButton"); }, 9.0f));
+    EXPECT_EQ(Effect(), nullptr) << "the tick a second later";
     EXPECT_FALSE(Shown("TopHalf"));
     EXPECT_FALSE(Shown("BottomHalf"));
     EXPECT_NEAR(At("GreenButton").y, held.y + 150.0f, 15.0f) << "where the upper half landed";
@@ -102,6 +119,8 @@ TEST_F(PuzzleTest, Level175TheStoneBreaksTheWindowOnce) {
     h.Get("Window").SetActive(true);  // something more under the stone
     h.Steps(3);
     EXPECT_TRUE(Shown("Window")) << "the second contact does nothing";
+    h.Advance(1.0f);
+    EXPECT_EQ(Effect(), nullptr) << "the tick after a second and a half";
     EXPECT_EQ(MostEffectsUntilPassed(), 1);
     h.Advance(1.0f);
     EXPECT_EQ(Passes(), 1);
@@ -139,6 +158,7 @@ TEST_F(PuzzleTest, Level176AnAcceptedNumberWinsAsSoonAsItIsTyped) {
             EXPECT_FALSE(h.Get("Party").GetComponent<engine::AudioSource>()->isPlaying());
             EXPECT_EQ(h.Get("Girl").GetComponent<engine::Image>()->sprite().name(), "GirlAsleep");
             EXPECT_EQ(audio.PlayCount("level176_dial"), dialled + 1);
+            EXPECT_EQ(Effect(), nullptr) << "the tick after a second and a half";
             EXPECT_TRUE(PassedOnce());
         } else {
             EXPECT_EQ(level.str, "") << "cleared at once";
@@ -161,6 +181,12 @@ TEST_F(PuzzleTest, Level176TheKeysPlayOneOfTheirBeeps) {
     for (int i = 1; i <= 3; ++i) beeps += audio.PlayCount("level176_beep" + std::to_string(i));
     EXPECT_EQ(beeps, 3);
     EXPECT_EQ(audio.PlayCount("level176_phone_open"), 1);
+    // Chosen at random among all of them: each one comes up in a few dozen keys.
+    engine::Random::InitState(176);
+    std::string keys;
+    for (int i = 0; i < 27; ++i) keys += "tap PhoneKey5\n";
+    Play(keys);
+    for (int i = 1; i <= 3; ++i) EXPECT_GT(audio.PlayCount("level176_beep" + std::to_string(i)), 0) << i;
 }
 
 TEST_F(PuzzleTest, Level177TwoSevensInTheirPlacesWin) {
@@ -215,6 +241,9 @@ TEST_F(PuzzleTest, Level178TheOthersAtTheFinishAfterTheWinChangeNothing) {
     OpenScene("Level178");
     Solve();
     ASSERT_TRUE(h.RunUntil([] { return LevelOf<game::Level178>().over; }, 3.0f));
+    const float finish = At("OldCar").x;
+    h.Advance(0.3f);
+    EXPECT_EQ(At("OldCar").x, finish) << "the winner stops at the line";
     ASSERT_TRUE(h.RunUntil([&] { return At("BlueCar").x > 400.0f; }, 3.0f)) << "the others race on";
     h.Advance(0.5f);
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 0);
@@ -261,7 +290,9 @@ TEST_F(PuzzleTest, Level179TheParachuteWithoutEveryHandFails) {
             else
                 EXPECT_FLOAT_EQ(y, before[i]) << movers[i] << " is held";
         }
-        ASSERT_TRUE(h.RunUntil([] { return Shown("Wrong(Clone)"); }, 1.5f));
+        h.Advance(0.5f);
+        EXPECT_EQ(Effect(), nullptr) << "the cross two seconds after the jump";
+        ASSERT_TRUE(h.RunUntil([] { return Shown("Wrong(Clone)"); }, 1.0f));
         h.Advance(3.5f);
         int i = 0;
         for (const char* g : {"Guy1", "Guy2", "Guy3", "Guy4"})
@@ -279,6 +310,7 @@ TEST_F(PuzzleTest, Level179AllHandInHandWin) {
     OpenScene("Level179");
     Solve();
     EXPECT_TRUE(Shown("GroupParachute"));
+    EXPECT_EQ(Effect(), nullptr) << "the tick after a second and a half";
     EXPECT_FALSE(Shown("Guy1"));
     EXPECT_FALSE(h.Get("Parachute").GetComponent<game::ButtonExtended>()->interactable);
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level179_clap"), 3);
@@ -290,6 +322,7 @@ TEST_F(PuzzleTest, Level17_100TheCoinInTheSlotWinsOnce) {
     OpenScene("Level17_100");
     Play("drag Coin100 PiggySlot\n");
     EXPECT_FALSE(Shown("Coin100"));
+    EXPECT_EQ(Effect(), nullptr) << "the tick waits half a second";
     auto& coin = h.Get("Coin100");
     coin.SetActive(true);  // a second thing into the slot
     h.Steps(3);

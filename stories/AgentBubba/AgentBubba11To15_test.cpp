@@ -300,7 +300,11 @@ TEST_F(AgentBubba12Test, AgentBubba12ASecondWatermelonCutsTheRunningBurstShort) 
     Play("tap Watermelon1\n");
     h.Advance(0.3f);
     Play("tap Watermelon2\n");
-    h.Advance(3.0f);
+    h.Advance(0.75f);  // the second burst has started, the first would be on its last seed
+    EXPECT_FALSE(Shown("Seed5")) << "the cut burst shoots no more seeds";
+    h.Advance(0.1f);  // the first burst would be over, the second is not
+    EXPECT_FALSE(Object("Bubba").interactable) << "he waits for the burst that runs";
+    h.Advance(2.15f);
     EXPECT_EQ(Bubba().shootCounter, 1);
     EXPECT_EQ(Played("agentbubba12_guard3_crash"), crashes + 1);
     EXPECT_TRUE(Object("Bubba").interactable);
@@ -432,6 +436,31 @@ TEST_F(AgentBubba13Test, AgentBubba13TheDroppedBatteryKeepsFlashing) {
     EXPECT_GE(changes, 15) << "on and off every 0.15 s for 3 s";
 }
 
+// Once the battery is on its way into the robot its idle flashing stops and the shock plays its
+// own ten steps of 0.15 s: the battery's spark and the bolts at the middle of each step.
+TEST_F(AgentBubba13Test, AgentBubba13TheShockFlashesInTenSteps) {
+    Open(13);
+    Play("drag Glass RobotLeft\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Battery").interactable; }, 4.0f));
+    h.Advance(0.07f);  // out of step with the idle flashing
+    Play("drag Battery RobotRight\n");
+    const struct {
+        float at;
+        bool spark, bolts;
+    } steps[] = {{0.275f, true, true},   {0.425f, false, true}, {0.575f, true, true},  {0.725f, false, false},
+                 {0.875f, true, false},  {1.025f, false, false}, {1.175f, true, true}, {1.325f, false, true},
+                 {1.475f, true, true},   {1.625f, false, false}, {1.8f, false, false},  {2.2f, false, false}};
+    float now = 0.0f;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.at);
+        h.Advance(s.at - now);
+        now = s.at;
+        EXPECT_EQ(Shown("BatterySpark"), s.spark);
+        EXPECT_EQ(Shown("BatteryBolts"), s.bolts);
+        EXPECT_EQ(Shown("RobotShock"), s.bolts);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -490,7 +519,11 @@ TEST_F(AgentBubba14Test, AgentBubba14TheHingesInTheScreensOrderOpenTheDoor) {
     h.Advance(0.42f);
     EXPECT_NEAR(h.Get("DoorRight").transform()->position().x, h.Get("DoorRightOpenRef").transform()->position().x, 0.5f);
     EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_NEAR(h.Get("DoorLeft").transform()->position().x, h.Get("DoorLeftOpenRef").transform()->position().x, 0.5f);
     EXPECT_FALSE(AnyHingeTakesTaps()) << "the short block after a tap does not wake them";
+    Door().HingeTouches(1);  // a touch that was already on its way when the lock opened
+    h.Advance(0.5f);
+    EXPECT_EQ(Door().touchCounter, 4);
     EXPECT_EQ(Played("agentbubba14_explosion"), 0);
     EXPECT_TRUE(Passed());
 }
@@ -706,14 +739,18 @@ TEST_F(AgentBubba15Test, AgentBubba15TheButtonAndTheSwitchOnlyFlip) {
         SCOPED_TRACE(tap);
         int colour = button.colorCounter + 1;
         Play("tap Button\n");
-        h.Advance(0.45f);
+        h.Advance(0.3f);
+        EXPECT_FALSE(Object("Button").interactable) << "not until it is released";
+        h.Advance(0.15f);
         EXPECT_EQ(button.colorCounter, colour);
         engine::Color expected = button.colors[static_cast<size_t>(colour % 2)];
         EXPECT_NEAR(h.Get("ButtonTop").GetComponent<engine::Image>()->color().r, expected.r, 0.01f);
         EXPECT_TRUE(Object("Button").interactable);
         int state = toggle.switchStateCounter + 1;
         Play("tap Switch\n");
-        h.Advance(0.25f);
+        h.Advance(0.1f);
+        EXPECT_FALSE(Object("Switch").interactable) << "not while it turns";
+        h.Advance(0.15f);
         float z = game::agentbubba::SignedZ(h.Get("SwitchLever").transform());
         EXPECT_NEAR(z, state % 2 == 0 ? 30.0f : -30.0f, 0.5f);
         EXPECT_TRUE(Object("Switch").interactable);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,15 @@ TEST_F(AgentBubba16Test, AgentBubba16OnlyTheFourthScrewDropsTheCover) {
         }
         EXPECT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 1.0f));
     }
+    // A cover with more screws than four: a screw past the fourth does not drop it again.
+    Open(16);
+    WalkedIn();
+    Driver().removedScrewCounter = 4;
+    Unscrew(0);
+    EXPECT_EQ(Driver().removedScrewCounter, 5);
+    EXPECT_TRUE(Shown("RedEyes"));
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_FALSE(Object("Bubba").interactable);
 }
 
 // The first things to try: Bubba straight to the door, the screwdriver on the cover itself or on
@@ -244,6 +254,11 @@ TEST_F(AgentBubba17Test, AgentBubba17TheRegisteredSolutionWins) {
 // Doing nothing: the first shot fells Bubba and the level is lost; reloaded, it can be won.
 TEST_F(AgentBubba17Test, AgentBubba17UntouchedGunsFellBubba) {
     Open(17);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Guard1BulletFlash"); }, 4.0f));
+    const engine::Vector3 hitAt = h.Get("Guard1BulletShot").transform()->position();
+    h.Advance(0.05f);
+    EXPECT_NEAR(engine::Vector3::Distance(h.Get("Guard1BulletShot").transform()->position(), hitAt), 0.0f, 0.5f)
+        << "the hit stops the bullet";
     ASSERT_TRUE(h.RunUntil([&] { return BubbaDown(); }, 4.0f));
     EXPECT_FALSE(Guard1().dead);
     EXPECT_TRUE(Lost(0.5f));
@@ -279,6 +294,70 @@ TEST_F(AgentBubba17Test, AgentBubba17TheRobotStandingAfterItsVolleysLoses) {
     EXPECT_TRUE(StillUndecided(7.5f)) << "the second volley at 12 s, the deadline at 14 s";
     EXPECT_TRUE(Lost(1.0f));
     EXPECT_FALSE(BubbaDown());
+}
+
+// What a hit does goes by the target's name: a digit first (1, then 2), then "Bubba", then
+// "Weight". The left guard's untouched shot hits Bubba's object, renamed for each case.
+TEST_F(AgentBubba17Test, AgentBubba17TheHitTargetsNameSaysWhoFalls) {
+    const struct {
+        const char* name;
+        bool guard1, guard2, bubba, weight;
+    } cases[] = {
+        {"Bubba", false, false, true, false},        {"Weight", false, false, false, true},
+        {"Guard1Bubba", true, false, false, false},  {"Bubba2", false, true, false, false},
+        {"12", true, false, false, false},           {"BubbaWeight", false, false, true, false},
+        {"2Weight", false, true, false, false},      {"Crate", false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(17);
+        engine::Transform* bubba = LevelOf<game::AgentBubba17_BubbaActor>().transform();
+        bubba->gameObject()->SetName(c.name);
+        ASSERT_TRUE(h.RunUntil([&] { return Shown("Guard1BulletShot"); }, 3.5f));
+        h.Advance(1.0f);
+        EXPECT_EQ(Guard1().dead, c.guard1);
+        EXPECT_EQ(Guard2().dead, c.guard2);
+        EXPECT_EQ(std::abs(game::agentbubba::SignedZ(bubba) - 90.0f) < 1.0f, c.bubba);
+        EXPECT_EQ(!Shown("Rope"), c.weight);
+    }
+}
+
+// A shooter that is down fires no more: a guard felled before his shot, the robot broken before
+// a volley; a robot broken just before its deadline cancels it and the level is won.
+TEST_F(AgentBubba17Test, AgentBubba17ADeadShooterFiresNoMore) {
+    const struct {
+        const char* name;
+        float downAt;  // seconds after the start
+        std::function<void()> fell;
+        const char* shot;  // the bullet that must stay in its gun
+        float watchUntil;
+    } cases[] = {
+        {"guard 1 before his shot", 2.0f, [&] { Guard1().Die(); }, "Guard1BulletShot", 4.0f},
+        {"guard 2 before his shot", 4.0f, [&] { Guard2().Die(); }, "Guard2BulletShot", 6.0f},
+        {"robot before its first volley", 5.2f, [&] { LevelOf<game::AgentBubba17_WeightActor>().Fall(); },
+         "RobotLaserAShot", 6.4f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(17);
+        const float start = engine::Time::time();
+        AimGuards();
+        Play("drag 540,1090 660,1210 0.4\n");  // the lasers go off to the right wall
+        h.Advance(c.downAt - (engine::Time::time() - start));
+        c.fell();
+        bool fired = false;
+        h.RunUntil([&] { return fired = fired || Shown(c.shot); }, c.watchUntil - c.downAt);
+        EXPECT_FALSE(fired);
+    }
+    // Broken at 13.5 s, half a second before the deadline: won 1.5 s later all the same.
+    Open(17);
+    const float start = engine::Time::time();
+    AimGuards();
+    Play("drag 540,1090 660,1210 0.4\n");
+    ASSERT_TRUE(StillUndecided(13.5f - (engine::Time::time() - start)));
+    LevelOf<game::AgentBubba17_WeightActor>().Fall();
+    EXPECT_FALSE(Lost(1.0f)) << "no deadline for a broken robot";
+    EXPECT_TRUE(Passed(6.0f));
 }
 
 // A bullet waiting in its gun hits nothing, even lying on a target: only a fired bullet counts.
@@ -391,7 +470,9 @@ TEST_F(AgentBubba18Test, AgentBubba18TheHammerWaitsForTheVent) {
 TEST_F(AgentBubba18Test, AgentBubba18TheBlowAddsTheBarAndTheGlassFlies) {
     Open(18);
     Play("tap Vent\n");
+    EXPECT_FALSE(Object("Hammer").interactable) << "not until the vent is aside";
     ASSERT_TRUE(h.RunUntil([&] { return Object("Hammer").interactable; }, 0.5f));
+    EXPECT_NEAR(h.Get("Vent").transform()->position().x, h.Get("VentMovedRef").transform()->position().x, 0.5f);
     Play("drag Hammer Window\n");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("WindowBroken"); }, 1.0f));
     EXPECT_EQ(Phone().signalLevel, 1);
@@ -417,6 +498,70 @@ TEST_F(AgentBubba18Test, AgentBubba18TheBlowAddsTheBarAndTheGlassFlies) {
     }
     std::sort(xs.begin(), xs.end());
     EXPECT_NE(xs.front(), xs.back()) << "each piece its own way";
+}
+
+// The antenna's and the eyebrow's bars come when the piece has settled in its place, not at the
+// drop.
+TEST_F(AgentBubba18Test, AgentBubba18ABarComesWhenThePieceHasSettled) {
+    const struct {
+        const char* drag;
+        const char* piece;
+        const char* place;
+    } cases[] = {{"drag Antenna AntennaSocket\n", "Antenna", "AntennaSocket"},
+                 {"drag EyeBrow EyeBrowTarget\n", "EyeBrow", "EyeBrowTarget"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.piece);
+        Open(18);
+        Play(c.drag);
+        EXPECT_EQ(Phone().signalLevel, 0) << "still on its way";
+        h.Advance(0.1f);
+        EXPECT_EQ(Phone().signalLevel, 0);
+        ASSERT_TRUE(h.RunUntil([&] { return Phone().signalLevel == 1; }, 0.2f));
+        if (std::string(c.piece) == "Antenna")
+            EXPECT_NEAR(h.Get(c.piece).transform()->position().x, h.Get(c.place).transform()->position().x, 0.5f);
+        else
+            EXPECT_FALSE(Shown(c.piece)) << "the eyebrow is used up";
+    }
+}
+
+// A phone with only three bars: the third fix has no bar to light and still wins.
+TEST_F(AgentBubba18Test, AgentBubba18APhoneWithoutAFourthBarStillWins) {
+    Open(18);
+    ASSERT_GE(Phone().signalLevels.size(), 4u);
+    Phone().signalLevels.resize(3);
+    Fix("antenna");
+    Fix("eyebrow");
+    Fix("window");
+    EXPECT_LT(BarAlpha(3), 0.5f) << "no longer one of the phone's bars";
+    EXPECT_TRUE(Shown("BubbaMouthSmile"));
+    EXPECT_TRUE(Passed());
+}
+
+// Without a start jitter every glass piece leaves at the blow; each rises at least a third of the
+// way from where it was to the top of its area.
+TEST_F(AgentBubba18Test, AgentBubba18TheGlassPiecesRiseTogether) {
+    Open(18);
+    LevelOf<game::AgentBubba18_WindowActor>().maxStartJitter = 0.0f;
+    std::vector<float> from, highest;
+    for (int i = 0; i < 6; ++i) from.push_back(h.Get("GlassPiece" + std::to_string(i)).transform()->position().y);
+    highest = from;
+    const float top = h.Get("GlassTopRef").transform()->position().y;
+    Play("tap Vent\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Hammer").interactable; }, 0.5f));
+    Play("drag Hammer Window\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("WindowBroken"); }, 1.0f));
+    h.Advance(0.02f);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(h.Get("GlassPiece" + std::to_string(i)).transform()->position().y, from[i] + 1.0f) << i << " left at once";
+    for (int k = 0; k < 12; ++k) {
+        h.Advance(0.02f);
+        for (int i = 0; i < 6; ++i)
+            highest[i] = std::max(highest[i], h.Get("GlassPiece" + std::to_string(i)).transform()->position().y);
+    }
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_GE(highest[i], from[i] + 0.35f * (top - from[i]) - 1.0f) << i;
+        EXPECT_LE(highest[i], top + 0.5f) << i;
+    }
 }
 
 }  // namespace
@@ -540,6 +685,53 @@ TEST_F(AgentBubba19Test, AgentBubba19NothingSkipsTheChainAndTheBarDecidesNothing
     Play("pinch Soda 100 500 0.5\n");
     Play("drag FullSoda Bubba\n");
     EXPECT_TRUE(Passed());
+}
+
+// The ball's path with the shelf's timings: after the guard it rises to a peak above both points
+// (15 % of the way across) and, after the peak, the fall to the resting point sets its height.
+// The x moves are linear, so they tell how far each stretch has gone.
+TEST_F(AgentBubba19Test, AgentBubba19TheBallBouncesOverThePeakToItsRest) {
+    Open(19);
+    const engine::Vector3 p1 = h.Get("BallHitRef").transform()->position();
+    const engine::Vector3 p2 = h.Get("BallBounceRef").transform()->position();
+    const engine::Vector3 p3 = h.Get("BallRestRef").transform()->position();
+    const float peak = std::max(p1.y, p2.y) + 0.15f * std::abs(p2.x - p1.x);
+    const float start = engine::Time::time();
+    ASSERT_TRUE(LevelOf<game::AgentBubba19_BallActor>().PlayBallFallSequence(0.225f, 0.11f, 0.225f, 0.06f, 0.06f));
+    int rising = 0, falling = 0;
+    while (engine::Time::time() - start < 0.7f) {
+        h.Step();
+        const float at = engine::Time::time() - start;
+        const engine::Vector3 ball = h.Get("Ball").transform()->position();
+        if (at > 0.3f && at < 0.37f) {  // on its way up from the guard
+            float u = (p1.x - ball.x) / (p1.x - p2.x) * 2.0f;
+            EXPECT_NEAR(ball.y, p1.y + (peak - p1.y) * u * (2.0f - u), 1.0f) << at;
+            ++rising;
+        } else if (at > 0.51f && at < 0.59f) {  // falling from the peak to its rest
+            float u = (ball.x - p2.x) / (p3.x - p2.x);
+            EXPECT_NEAR(ball.y, peak + (p3.y - peak) * u * u, 1.0f) << at;
+            ++falling;
+        }
+    }
+    EXPECT_GE(rising, 2);
+    EXPECT_GE(falling, 2);
+    h.Advance(0.3f);
+    EXPECT_NEAR(h.Get("Ball").transform()->position().y, p3.y, 0.5f);
+}
+
+// The bomb bar adds a segment every 1.5 s from the start, up to its last.
+TEST_F(AgentBubba19Test, AgentBubba19TheBombBarFillsEveryOneAndAHalfSeconds) {
+    Open(19);
+    const float start = engine::Time::time();
+    const struct {
+        float at;
+        int segments;
+    } cases[] = {{0.2f, 1}, {1.4f, 1}, {1.6f, 2}, {2.9f, 2}, {3.1f, 3}, {10.4f, 7}, {10.6f, 8}, {14.0f, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        h.Advance(c.at - (engine::Time::time() - start));
+        EXPECT_EQ(BarSegments(), c.segments);
+    }
 }
 
 }  // namespace
