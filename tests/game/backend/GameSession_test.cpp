@@ -28,6 +28,10 @@ TEST_F(GameSessionTest, AFreshInstallRegistersReadsItsRecordsAndPostsOneRecordPe
     StartGame();
     ASSERT_TRUE(Until([&] { return DrovikApi::IsServicesCreated() && ReadsAnswered(); }));
     EXPECT_EQ(backend.Count("POST", "/v1/users"), 1u);
+    const std::string model = engine::SystemInfo::deviceModel();
+    EXPECT_EQ(BodyOf(backend.RequestsTo("POST", "/v1/users").at(0)),
+              nlohmann::json({{"brand", model}, {"model", model}, {"osVersion", engine::SystemInfo::operatingSystem()},
+                              {"deviceId", kAdid}, {"vendorAdId", kGaid}, {"platform", "ANDROID"}, {"idfv", ""}}));
     EXPECT_TRUE(std::filesystem::exists(h.dataPath() / "tokenData.dat"));
     EXPECT_TRUE(std::filesystem::exists(h.dataPath() / "user.dat"));
     EXPECT_TRUE(DrovikApi::AuthenticationService()->IsAuthenticated());
