@@ -161,6 +161,29 @@ TEST_F(SessionServicesTest, RequestsRefusedTogetherShareOneRefresh) {
     EXPECT_EQ(DrovikApi::UserTagService()->Tag(), "otter");
 }
 
+// A refusal that arrives after another request already renewed the token is mended by that
+// token: the request goes out again with it, and no second refresh spends the refresh token.
+TEST_F(SessionServicesTest, ARefusalAfterTheTokenWasRenewedResendsWithTheHeldToken) {
+    LogIn();
+    ASSERT_TRUE(Until([&] { return DrovikApi::ProfileService()->GetProfile().has_value(); }));
+    const std::string old = backend.LastAccessToken();
+    backend.Script("PUT /v1/profiles", Fault::Hold(401, R"({"error":"unauthorized"})"));
+    auto profile = DrovikApi::ProfileService()->UpdateProfile();
+    ASSERT_TRUE(Until([&] { return backend.Count("PUT", "/v1/profiles") == 1; }));
+    auto refresh = DrovikApiClient::ApiUtil::Authentication()->RefreshTokens();
+    ASSERT_TRUE(Until([&] { return refresh.IsCompleted(); }));
+    const std::string renewed = backend.LastAccessToken();
+    ASSERT_NE(old, renewed);
+    backend.Release();
+    ASSERT_TRUE(Finish(profile));
+    EXPECT_TRUE(profile.IsCompletedSuccessfully());
+    const auto puts = backend.RequestsTo("PUT", "/v1/profiles");
+    ASSERT_EQ(puts.size(), 2u);
+    EXPECT_EQ(BearerOf(puts[0]), "Bearer " + old);
+    EXPECT_EQ(BearerOf(puts[1]), "Bearer " + renewed);
+    EXPECT_EQ(backend.Count("POST", "/token/refresh"), 1u) << "only the renewal before the refusal";
+}
+
 TEST_F(SessionServicesTest, ProfilerLogsAreUploadedInOrderUntilAMissingOne) {
     LogIn();
     LoggerService& logger = *DrovikApi::LoggerService();
@@ -243,6 +266,17 @@ TEST_F(SessionServicesTest, EachProgressRecordKindPostsItsTypeAndNumber) {
     }
     Idle();
     EXPECT_EQ(Posted(), cases.size());
+}
+
+// A failure outside the backend's answers (here: no client yet) is logged too, and sends nothing.
+TEST_F(SessionServicesTest, AProgressRecordThatFailsBeforeSendingIsLogged) {
+    LogIn();
+    auto progress = std::make_shared<ProgressService>(DrovikApi::AuthenticationService()->shared_from_this());
+    EXPECT_TRUE(progress->SendLevelCompleteEventAsync(4).IsCompleted());
+    ASSERT_TRUE(Until([&] { return h.log().Contains(base::LogLevel::Error, "[DrovikAPI] ProgressLog send failed (type=TYPE1, value=4): "); }));
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Error,
+                                 "[DrovikAPI] ProgressLog send failed (type=TYPE1, value=4): The progress service has no backend client yet."));
+    EXPECT_EQ(Posted(), 0u);
 }
 
 TEST_F(SessionServicesTest, TheMigrationKeyStartsTheDeviceOverWithARegistration) {
