@@ -32,8 +32,8 @@ const StoryRow kStories[] = {
     {game::Story::Tom, "stories/Tom/tom.txt", {"c_start_story_tom", "c_complete_story_tom"}},
     // Levels 8 to 20 are still to come.
     {game::Story::Betty, "stories/Betty/betty.txt", {"c_start_story_betty"}, 7},
-    // Levels 6 to 20 are still to come.
-    {game::Story::Eddie, "stories/Eddie/eddie.txt", {"c_start_story_eddie"}, 5},
+    // Levels 11 to 20 are still to come.
+    {game::Story::Eddie, "stories/Eddie/eddie.txt", {"c_start_story_eddie"}, 10},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
     // Levels 8 to 20 are still to come.
     {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 7},

@@ -19,7 +19,8 @@ using namespace content::scene;
 
 void BuildEddie2() {
     LevelScreen s = BeginLevel("eddie2_yard");
-    auto doors = Looks(s.root, {"DoorOpen"}, {-330, -620}, {260, 380});
+    GameObject* doorOpen = Picture(s.root, "DoorOpen", {-330, -620}, {260, 380}, false);
+    doorOpen->SetActive(false);
     GameObject* bully = Picture(s.root, "Bully", {-330, -640}, {200, 300});
     auto* bullyButton = bully->AddComponent<game::ButtonExtended>();
     bullyButton->interactable = false;
@@ -39,7 +40,7 @@ void BuildEddie2() {
     level->birlesmeSesi = Sound("eddie2_run", 0.7f);
     level->dogsFight = Sound("eddie2_fight", 1.5f);
     level->door = Emitter(door);
-    level->doorOpen = doors[0];
+    level->doorOpen = doorOpen;
     level->bully = bullyButton;
     level->guards = guards;
     level->eddie = Emitter(eddie);

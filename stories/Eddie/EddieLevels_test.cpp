@@ -13,6 +13,11 @@
 #include "stories/Eddie/Eddie3.h"
 #include "stories/Eddie/Eddie4.h"
 #include "stories/Eddie/Eddie5.h"
+#include "stories/Eddie/Eddie6.h"
+#include "stories/Eddie/Eddie7.h"
+#include "stories/Eddie/Eddie8.h"
+#include "stories/Eddie/Eddie9.h"
+#include "stories/Eddie/Eddie10.h"
 #include "stories/Eddie/EddieLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -64,11 +69,49 @@ ReferenceSet Fields<game::Eddie5>() {
             {"swipeOptions", l.swiper && l.swiper->swipeOptions.size() >= 2}};
 }
 
+template <>
+ReferenceSet Fields<game::Eddie6>() {
+    auto& l = testkit::LevelOf<game::Eddie6>();
+    return {REF(boyHoldAudio), REF(snapAudio), REF(manLaugh),   REF(boyLaugh),       REF(isimlerKayma),
+            REF(coconutDusme), LIST(socks, 2), REF(ballSprite), LIST(boys, 2),       LIST(fathers, 2)};
+}
+
+template <>
+ReferenceSet Fields<game::Eddie7>() {
+    auto& l = testkit::LevelOf<game::Eddie7>();
+    return {REF(blink),     REF(elephantVoice), REF(ziplama), REF(dusme), REF(elephant),
+            REF(elephant2), REF(targetPos),     REF(tom),     REF(tom2),  {"tom's picture", l.tom && l.tom->transform()->childCount() > 0}};
+}
+
+template <>
+ReferenceSet Fields<game::Eddie8>() {
+    auto& l = testkit::LevelOf<game::Eddie8>();
+    return {REF(buzdolabiAcma), REF(pickup),         REF(tavukYeme), REF(birlesme), REF(fridge),
+            REF(fridgeOpen),    LIST(strawberrys, 1), REF(cindy),    REF(cindy2)};
+}
+
+template <>
+ReferenceSet Fields<game::Eddie9>() {
+    auto& l = testkit::LevelOf<game::Eddie9>();
+    return {REF(ariUcma), REF(blink), REF(pickup),      REF(yerlesme), REF(dogsFight), REF(cow),
+            REF(cow2),    LIST(emilies, 2), REF(drop), REF(bee),
+            {"emily's drag", l.emilies.size() > 0 && l.emilies[0] && l.emilies[0]->GetComponent<game::DraggableItem>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Eddie10>() {
+    auto& l = testkit::LevelOf<game::Eddie10>();
+    return {REF(giggle),    REF(pickup), REF(cloudsAppear), REF(yerlesme), REF(appearUzun), REF(umbrella),
+            REF(umbrella2), REF(betty),  REF(betty2),
+            {"umbrella's button", l.umbrella && l.umbrella->gameObject()->GetComponent<game::ButtonExtended>()}};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(EddieLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
     const Check checks[] = {Fields<game::Eddie1>, Fields<game::Eddie2>, Fields<game::Eddie3>, Fields<game::Eddie4>,
-                            Fields<game::Eddie5>};
+                            Fields<game::Eddie5>, Fields<game::Eddie6>, Fields<game::Eddie7>, Fields<game::Eddie8>,
+                            Fields<game::Eddie9>, Fields<game::Eddie10>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
