@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/LevelSceneKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
@@ -40,6 +41,17 @@ TEST_F(EddieLevelTest, Eddie1TheLidInHisWayOrTheHoleOffHisPathDoesNothing) {
     EXPECT_GT(Rect("guard").localScale().y, 0.9f);
     Open(1);
     EXPECT_EQ(Count(h.AnalyticsEvents(), "c_start_story_eddie"), 2);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Only a guard falls in: anything else the hole is dragged over stays where it is.
+TEST_F(EddieLevelTest, Eddie1OnlyAGuardFallsIn) {
+    Open(1);
+    engine::GameObject* bin = content::scene::Zone(Rect("Eddie").parent(), "bin", {300, -200}, {150, 150});
+    Play("drag SewerLid 840,400\ndrag hole 840,760\n");
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_GT(bin->transform()->localScale().x, 0.9f);
     Solve();
     EXPECT_TRUE(Passed());
 }
@@ -141,9 +153,11 @@ TEST_F(EddieLevelTest, Eddie3TheBridgeUpWhenTheGuardsArriveWins) {
         const char* name;
         const char* moves;
         bool won;
+        float startY = -330.0f;  // the building's height at the start
     };
     const Case cases[] = {
         {"up all along", "drag Building 640,1300\n", true},
+        {"left exactly at its mark", "", false, -300.0f},
         {"down for Eddie, up for the guards", "at 6\ndrag Building 640,1300\n", true},
         {"down all along", "", false},
         {"up for Eddie, down for the guards", "drag Building 640,1300\nat 6\ndrag Building 640,500\n", false},
@@ -151,6 +165,7 @@ TEST_F(EddieLevelTest, Eddie3TheBridgeUpWhenTheGuardsArriveWins) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(3);
+        Rect("Building").SetAnchoredPosition({100.0f, c.startY});
         Play(c.moves);
         if (c.won) {
             EXPECT_TRUE(Passed(20.0f));
@@ -262,6 +277,30 @@ TEST_F(Eddie5Test, Eddie5TheCarInThePersonsLaneLoses) {
         EXPECT_TRUE(Restarted());
         Solve();
         EXPECT_TRUE(Passed());
+    }
+}
+
+// Who a person of a lane reaches decides: the car first, the police car only in another lane,
+// and nobody in a lane with neither.
+TEST_F(Eddie5Test, Eddie5ThePersonsLaneDecides) {
+    enum Result { Caught, Stopped, Nothing };
+    struct Case {
+        int car, police, person;
+        Result result;
+    };
+    const Case cases[] = {
+        {1, 1, 1, Caught}, {0, 1, 1, Stopped}, {0, 1, 2, Nothing},
+        {2, 0, 0, Stopped}, {2, 0, 2, Caught}, {0, 0, 1, Nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.car << c.police << c.person);
+        auto& level = OpenQuiet();
+        level.curCarPos = c.car;
+        level.curPolicePos = c.police;
+        Walker(level, c.person, -168.0f);
+        h.Step();
+        EXPECT_EQ(level.over, c.result == Caught);
+        EXPECT_EQ(level.win, c.result == Stopped);
     }
 }
 
