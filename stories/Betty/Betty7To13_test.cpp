@@ -1,10 +1,19 @@
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "stories/Betty/BettyLevelTest.h"
 
 namespace {
 
 using bettytest::BettyLevelTest;
+
+int Played(testkit::GameHarness& h, const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
+std::string SpriteOf(testkit::GameHarness& h, const char* name) {
+    return h.Get(name).GetComponent<engine::Image>()->sprite().name();
+}
 
 TEST_F(BettyLevelTest, Betty7TheHiveOnTheBearsHeadChasesItOff) {
     Open(7);
@@ -25,6 +34,70 @@ TEST_F(BettyLevelTest, Betty7TheHiveMissingTheHeadDoesNothing) {
     EXPECT_TRUE(Shown("BeeHive"));
     EXPECT_TRUE(StillUndecided(3.0f));
     Solve();
+    EXPECT_TRUE(Passed());
+}
+
+constexpr const char* kBetty8Break = "tap Branch\ntap Branch\ntap Branch\nwaitfor Sign\n";
+
+TEST_F(BettyLevelTest, Betty8DroppingsFromThePerchAboveHerWakeHer) {
+    Open(8);
+    h.Steps(2);
+    EXPECT_EQ(Played(h, "betty8_song"), 1);
+    h.Advance(10.0f);
+    EXPECT_EQ(Played(h, "betty8_song"), 2) << "the bird sings every ten seconds";
+    Solve();
+    EXPECT_EQ(Played(h, "betty8_branch_creaks"), 2);
+    EXPECT_EQ(Played(h, "betty8_branch_breaks"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("PooOnFace"); }, 3.0f));
+    EXPECT_FALSE(Shown("EyesClosed"));
+    EXPECT_TRUE(Shown("EyeOpenLeft"));
+    EXPECT_TRUE(Passed());
+}
+
+// Fed on the branch, the bird drops every third fruit beside her: the first droppings vanish, the
+// second ones (the sixth fruit) fail; the level comes again and can be won.
+TEST_F(BettyLevelTest, Betty8SixFruitsOnTheBranchFail) {
+    Open(8);
+    Play("drag fruit1 Bird\ndrag fruit2 Bird\ndrag fruit3 Bird\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Poo"); }, 1.0f));
+    EXPECT_TRUE(h.RunUntil([&] { return !Shown("Poo"); }, 1.5f));
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_FALSE(Shown("PooOnFace"));
+    Play("drag fruit4 Bird\ndrag fruit5 Bird\ndrag fruit6 Bird\n");
+    EXPECT_TRUE(Lost(2.0f));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The count runs over the whole level: two fruits on the branch and one on the lamp bring the
+// winning droppings; after those have started the bird eats no more.
+TEST_F(BettyLevelTest, Betty8TheThirdFruitCountsAcrossTheFlight) {
+    Open(8);
+    Play(std::string("drag fruit1 Bird\ndrag fruit2 Bird\n") + kBetty8Break + "drag fruit3 Bird\n");
+    const int eaten = Played(h, "betty8_eat");
+    EXPECT_EQ(eaten, 3);
+    Play("drag fruit4 Bird\n");
+    EXPECT_EQ(Played(h, "betty8_eat"), eaten);
+    EXPECT_NEAR(Rect("fruit4").localScale().x, 1.0f, 0.001f);
+    EXPECT_TRUE(Passed());
+}
+
+// The bird in flight eats nothing, and the broken branch takes no fourth press.
+TEST_F(BettyLevelTest, Betty8TheFlyingBirdEatsNothing) {
+    Open(8);
+    Play("tap Branch\ntap Branch\ntap Branch\ndrag fruit1 Bird 0.2\n");
+    EXPECT_EQ(SpriteOf(h, "Bird"), "BirdFlying");
+    EXPECT_FALSE(Shown("Sign"));
+    EXPECT_EQ(Played(h, "betty8_eat"), 0);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Sign"); }, 1.5f));
+    EXPECT_EQ(SpriteOf(h, "Bird"), "Bird");
+    EXPECT_EQ(Rect("Bird").localScale().x, -1.0f);
+    EXPECT_EQ(Played(h, "betty8_eat"), 0);
+    Play("tap Branch\n");
+    EXPECT_EQ(Played(h, "betty8_branch_creaks"), 2);
+    EXPECT_EQ(Played(h, "betty8_branch_breaks"), 1);
+    Play("drag fruit2 Bird\ndrag fruit3 Bird\ndrag fruit4 Bird\n");
     EXPECT_TRUE(Passed());
 }
 
