@@ -101,4 +101,61 @@ TEST_F(BettyLevelTest, Betty8TheFlyingBirdEatsNothing) {
     EXPECT_TRUE(Passed());
 }
 
+TEST_F(BettyLevelTest, Betty9WashedAndDriedWithTheLeaf) {
+    Open(9);
+    Solve();
+    EXPECT_EQ(SpriteOf(h, "Face"), "BettyFaceDried");
+    EXPECT_FALSE(Shown("WaterRun1"));
+    EXPECT_FALSE(Shown("HandsWashing"));
+    EXPECT_TRUE(Passed());
+}
+
+// The leaf lies still until her face is wet, and one hand alone washes nothing.
+TEST_F(BettyLevelTest, Betty9NoDryingBeforeTheWash) {
+    Open(9);
+    const engine::Vector2 leaf = At("Leaf");
+    Play("drag Leaf faceTrig\n");
+    EXPECT_EQ(At("Leaf"), leaf);
+    Play("drag HandLeft 430,1340\ndrag HandRight 650,1340\n");  // both on her face, apart
+    EXPECT_FALSE(Shown("HandsTogether"));
+    EXPECT_EQ(SpriteOf(h, "Face"), "BettyFace");
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The hands join only while both are over the basin at once.
+TEST_F(BettyLevelTest, Betty9TheHandsJoinOnlyWhenBothAreOverTheBasin) {
+    Open(9);
+    Play("drag HandLeft centerTrig\ndrag HandLeft 180,700\ndrag HandRight centerTrig\n");
+    h.Steps(2);
+    EXPECT_FALSE(Shown("HandsTogether"));
+    Play("drag HandLeft centerTrig\n");
+    h.Steps(2);
+    EXPECT_TRUE(Shown("HandsTogether"));
+    EXPECT_FALSE(Shown("HandLeft"));
+    EXPECT_FALSE(Shown("HandRight"));
+}
+
+// The washing takes a second; the wet face drips every two to three seconds until it is dried.
+TEST_F(BettyLevelTest, Betty9TheWetFaceDripsUntilDried) {
+    Open(9);
+    Play("drag HandLeft centerTrig\ndrag HandRight centerTrig\nwaitfor HandsTogether\ndrag HandsTogether faceTrig\n");
+    EXPECT_TRUE(Shown("HandsWashing"));
+    EXPECT_EQ(SpriteOf(h, "Face"), "BettyFace");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("WaterRun1"); }, 1.2f));
+    EXPECT_EQ(SpriteOf(h, "Face"), "BettyFaceWet");
+    EXPECT_FALSE(Shown("HandsWashing"));
+    h.Steps(2);
+    EXPECT_EQ(Played(h, "betty9_drop"), 1);
+    h.Advance(6.1f);
+    EXPECT_GE(Played(h, "betty9_drop"), 3);
+    EXPECT_LE(Played(h, "betty9_drop"), 4);
+    Play("drag Leaf faceTrig\n");
+    const int drops = Played(h, "betty9_drop");
+    h.Advance(3.1f);
+    EXPECT_EQ(Played(h, "betty9_drop"), drops);
+    EXPECT_TRUE(Passed());
+}
+
 }  // namespace
