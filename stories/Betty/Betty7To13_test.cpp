@@ -158,4 +158,49 @@ TEST_F(BettyLevelTest, Betty9TheWetFaceDripsUntilDried) {
     EXPECT_TRUE(Passed());
 }
 
+TEST_F(BettyLevelTest, Betty10TheFruitInHerMouthStillsHerHunger) {
+    Open(10);
+    h.Steps(2);
+    const float turn = Rect("Betty").localEulerAngles().z;
+    h.Advance(0.5f);
+    EXPECT_NE(Rect("Betty").localEulerAngles().z, turn) << "she sways";
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("FaceHappy"); }, 1.0f));
+    EXPECT_FALSE(Shown("FaceHungry"));
+    EXPECT_FALSE(Shown("Bubble"));
+    const float still = Rect("Betty").localEulerAngles().z;
+    h.Advance(0.5f);
+    EXPECT_EQ(Rect("Betty").localEulerAngles().z, still) << "no more swaying";
+    EXPECT_TRUE(Passed());
+}
+
+// The fruit held to her rumbling stomach or to the dishes she dreams of does nothing.
+TEST_F(BettyLevelTest, Betty10TheFruitAnywhereButHerMouthDoesNothing) {
+    Open(10);
+    Play("drag Fruit BettyTummy\ndrag Fruit 100,1000\ndrag Fruit ThoughtBurger\n");  // round her head
+    EXPECT_TRUE(Shown("FaceHungry"));
+    EXPECT_NEAR(Rect("Fruit").localScale().x, 1.0f, 0.001f);
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The stomach rumbles every ten seconds until she has eaten; the dishes light up one by one.
+TEST_F(BettyLevelTest, Betty10TheRumblingStopsOnceSheHasEaten) {
+    Open(10);
+    h.Steps(2);
+    EXPECT_EQ(Played(h, "betty10_rumble"), 1);
+    auto& cake = *h.Get("ThoughtCake").GetComponent<engine::Image>();
+    const float dim = cake.color().r;
+    h.Advance(0.5f);
+    EXPECT_EQ(cake.color().r, dim) << "the burger lights up first";
+    h.Advance(1.0f);
+    EXPECT_GT(cake.color().r, dim + 0.3f);
+    h.Advance(8.6f);
+    EXPECT_EQ(Played(h, "betty10_rumble"), 2);
+    Solve();
+    h.Advance(10.0f);
+    EXPECT_EQ(Played(h, "betty10_rumble"), 2);
+}
+
 }  // namespace
