@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/kit/RotateableItem.h"
+#include "stories/Betty/Betty11.h"
 #include "stories/Betty/BettyLevelTest.h"
 
 namespace {
@@ -201,6 +203,70 @@ TEST_F(BettyLevelTest, Betty10TheRumblingStopsOnceSheHasEaten) {
     Solve();
     h.Advance(10.0f);
     EXPECT_EQ(Played(h, "betty10_rumble"), 2);
+}
+
+TEST_F(BettyLevelTest, Betty11TheBeeStingsTheRaisedFingerAndACarComes) {
+    Open(11);
+    const float carX = At("Car").x;
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("FingerSwollen"); }, 12.0f));
+    EXPECT_FALSE(Shown("finger"));
+    ASSERT_TRUE(h.RunUntil([&] { return At("Car") == At("CarTarget"); }, 3.0f));
+    EXPECT_LT(At("Car").x, carX);
+    EXPECT_NEAR(Rect("Car").localScale().x, 1.0f, 0.001f);
+    EXPECT_TRUE(Passed());
+}
+
+// The bee stays in its hive while the honey is near, then comes out and follows it.
+TEST_F(BettyLevelTest, Betty11TheBeeComesOutOnlyWhenTheHoneyIsTakenAway) {
+    Open(11);
+    Play("drag Honey 870,1470\n");  // 40 px aside
+    h.Steps(5);
+    EXPECT_FALSE(Shown("Bee"));
+    Play("drag Honey 870,1270\n");
+    h.Steps(2);
+    ASSERT_TRUE(Shown("Bee"));
+    EXPECT_EQ(Played(h, "betty11_buzz"), 1);
+    h.Advance(3.0f);
+    const engine::Vector2 hover = At("Bee");
+    EXPECT_LE((At("Honey") - hover).magnitude(), 60.0f);
+    h.Advance(1.0f);
+    EXPECT_LT((At("Bee") - hover).magnitude(), 1.0f) << "hovering by the honey";
+    Play("drag Honey 400,1270\n");
+    h.Advance(0.5f);
+    EXPECT_GT(Rect("Bee").localScale().x, 0.0f) << "faces left, its way";
+    EXPECT_LT(At("Bee").x, hover.x - 20.0f);
+}
+
+// The sting needs the arm raised: its angle, read from -180 to 180, must be -10 degrees or more.
+TEST_F(BettyLevelTest, Betty11OnlyARaisedArmIsStung) {
+    struct Case {
+        float rotation;  // the arm's turn, degrees
+        bool stung;
+    };
+    const Case cases[] = {{-60.0f, false}, {-45.0f, false}, {-10.5f, false}, {-10.0f, true}, {350.0f, true}, {20.0f, true}, {90.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        Open(11);
+        h.Steps(2);
+        Rect("Arm").SetLocalEulerAngles({0.0f, 0.0f, c.rotation});
+        LevelOf<game::Betty11>().arm->Init();
+        Play("drag Honey finger\n");
+        EXPECT_EQ(h.RunUntil([&] { return Shown("FingerSwollen"); }, 12.0f), c.stung);
+    }
+}
+
+// The bee led to the hanging arm does nothing; the arm raised afterwards and the bee led again wins.
+TEST_F(BettyLevelTest, Betty11TheHangingArmIsNotStung) {
+    Open(11);
+    Play("drag Honey finger\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Bee") && (At("Bee") - At("Honey")).magnitude() <= 60.0f; }, 12.0f));
+    h.Advance(1.0f);
+    EXPECT_TRUE(Shown("finger"));
+    EXPECT_EQ(Played(h, "betty11_sting"), 0);
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Play("drag Honey 700,700\ndrag ArmHand ArmUp\ndrag Honey finger\n");  // the jar off her hand first
+    EXPECT_TRUE(Passed(20.0f));
 }
 
 }  // namespace
