@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "game/kit/RotateableItem.h"
 #include "stories/Betty/Betty11.h"
@@ -267,6 +268,53 @@ TEST_F(BettyLevelTest, Betty11TheHangingArmIsNotStung) {
     EXPECT_TRUE(StillUndecided(1.0f));
     Play("drag Honey 700,700\ndrag ArmHand ArmUp\ndrag Honey finger\n");  // the jar off her hand first
     EXPECT_TRUE(Passed(20.0f));
+}
+
+TEST_F(BettyLevelTest, Betty12TheBeltHoldsHerWhenTheOthersFlyOut) {
+    Open(12);
+    Solve();
+    EXPECT_TRUE(Shown("HandbrakePulled"));
+    EXPECT_FALSE(Shown("BeltEnd"));
+    const engine::Vector2 betty = h.Get("Betty").transform()->position();
+    const float guy = h.Get("Guy1").transform()->position().x;
+    h.Advance(1.5f);
+    EXPECT_LT(h.Get("Guy1").transform()->position().x, guy - 200.0f);
+    EXPECT_LT((h.Get("Betty").transform()->position() - betty).magnitude(), 30.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BettyRelieved"); }, 1.0f));
+    EXPECT_EQ(Played(h, "betty12_fail"), 0);
+    EXPECT_TRUE(Passed());
+}
+
+// The handbrake pulled with the belt open throws her out with the others and fails two seconds
+// later; the belt fastened afterwards changes nothing. The level comes again and can be won.
+TEST_F(BettyLevelTest, Betty12TheHandbrakeWithTheBeltOpenThrowsHerOut) {
+    Open(12);
+    Play("drag BeltEnd 540,900\n");  // on her lap, off the buckle
+    EXPECT_TRUE(Shown("BeltEnd"));
+    Play("tap Handbrake\n");
+    EXPECT_EQ(Played(h, "betty12_fail"), 1);
+    const float betty = h.Get("Betty").transform()->position().x;
+    h.Advance(0.5f);
+    EXPECT_LT(h.Get("Betty").transform()->position().x, betty - 50.0f);
+    Play("drag BeltEnd beltTrig\n");
+    EXPECT_FALSE(Shown("BettyRelieved"));
+    EXPECT_TRUE(Lost(2.0f));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The loose end makes contacts only while it is held: let go, its collider is off.
+TEST_F(BettyLevelTest, Betty12TheBeltEndMeetsTheBuckleOnlyWhileHeld) {
+    Open(12);
+    auto* end = h.Get("BeltEnd").GetComponent<engine::Collider2D>();
+    EXPECT_FALSE(end->enabled());
+    Play("drag BeltEnd 200,1300\n");  // up and away from the buckle
+    EXPECT_FALSE(end->enabled());
+    EXPECT_TRUE(Shown("BeltEnd"));
+    Play("drag BeltEnd beltTrig\n");
+    EXPECT_TRUE(Shown("Belt"));
+    EXPECT_EQ(Played(h, "betty12_belt_click"), 1);
 }
 
 }  // namespace
