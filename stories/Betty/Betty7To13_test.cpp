@@ -46,6 +46,7 @@ TEST_F(BettyLevelTest, Betty8DroppingsFromThePerchAboveHerWakeHer) {
     Open(8);
     h.Steps(2);
     EXPECT_EQ(Played(h, "betty8_song"), 1);
+    EXPECT_EQ(Played(h, "betty8_wings"), 0);
     h.Advance(10.0f);
     EXPECT_EQ(Played(h, "betty8_song"), 2) << "the bird sings every ten seconds";
     Solve();
@@ -92,10 +93,12 @@ TEST_F(BettyLevelTest, Betty8TheFlyingBirdEatsNothing) {
     Play("tap Branch\ntap Branch\ntap Branch\ndrag fruit1 Bird 0.2\n");
     EXPECT_EQ(SpriteOf(h, "Bird"), "BirdFlying");
     EXPECT_FALSE(Shown("Sign"));
+    EXPECT_TRUE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("betty8_wings"));
     EXPECT_EQ(Played(h, "betty8_eat"), 0);
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Sign"); }, 1.5f));
     EXPECT_EQ(SpriteOf(h, "Bird"), "Bird");
     EXPECT_EQ(Rect("Bird").localScale().x, -1.0f);
+    EXPECT_FALSE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("betty8_wings"));
     EXPECT_EQ(Played(h, "betty8_eat"), 0);
     Play("tap Branch\n");
     EXPECT_EQ(Played(h, "betty8_branch_creaks"), 2);
@@ -315,6 +318,72 @@ TEST_F(BettyLevelTest, Betty12TheBeltEndMeetsTheBuckleOnlyWhileHeld) {
     Play("drag BeltEnd beltTrig\n");
     EXPECT_TRUE(Shown("Belt"));
     EXPECT_EQ(Played(h, "betty12_belt_click"), 1);
+}
+
+TEST_F(BettyLevelTest, Betty13AJumpInTimeLetsTheBoulderPassUnderHer) {
+    Open(13);
+    h.Steps(2);
+    EXPECT_FALSE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("betty13_rolling"));
+    Solve();
+    EXPECT_TRUE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("betty13_rolling"));
+    EXPECT_EQ(Played(h, "betty13_hit"), 2);
+    EXPECT_FALSE(h.Get("guy1").GetComponent<engine::Collider2D>()->enabled());
+    EXPECT_FALSE(h.Get("guy2").GetComponent<engine::Collider2D>()->enabled());
+    // The win comes as the roll ends, with no delay.
+    ASSERT_TRUE(h.RunUntil([&] { return At("Rock") == At("RockTarget"); }, 5.0f));
+    EXPECT_TRUE(EffectCame(0.05f));
+    EXPECT_NEAR(Rect("guy1").localEulerAngles().z, 90.0f, 0.5f) << "knocked over";
+    EXPECT_NEAR(At("guy1").y, 0.0f, 0.5f);
+    EXPECT_TRUE(Passed());
+}
+
+// Only a jump in time clears the boulder: too early she is down again when it comes, a little
+// late she is still on the way up, and one landing on it fails too.
+TEST_F(BettyLevelTest, Betty13TheJumpMustClearTheBoulder) {
+    struct Case {
+        const char* name;
+        const char* moves;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"no jump", "drag dal Rock 0.5\n", false},
+        {"at once", "drag dal Rock 0.5\nwait 0.5\ntap Betty\n", false},
+        {"lands on it", "drag dal Rock 0.5\nwait 1.6\ntap Betty\n", false},
+        {"in time", "drag dal Rock 0.5\nwait 2.1\ntap Betty\n", true},
+        {"too late", "drag dal Rock 0.5\nwait 2.4\ntap Betty\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(13);
+        Play(c.moves);
+        if (c.wins)
+            EXPECT_TRUE(Passed());
+        else
+            EXPECT_TRUE(Lost(4.0f));
+    }
+}
+
+// The boulder that hits her stops where it is; the level comes again and can be won. A tap
+// during a jump does nothing.
+TEST_F(BettyLevelTest, Betty13TheBoulderThatHitsHerStops) {
+    Open(13);
+    Play("drag dal Rock 0.5\n");
+    ASSERT_TRUE(Lost(4.0f));
+    EXPECT_FALSE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("betty13_rolling"));
+    const engine::Vector2 rock = At("Rock");
+    h.Advance(0.5f);
+    EXPECT_EQ(At("Rock"), rock);
+    EXPECT_TRUE(Restarted());
+    Play("tap Betty\nwait 0.1\ntap Betty\n");
+    EXPECT_EQ(Played(h, "betty13_jump"), 1);
+    EXPECT_GT(At("Betty").y, 100.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return At("Betty").y == 0.0f; }, 1.5f));
+    h.Steps(2);
+    Play("tap Betty\n");
+    EXPECT_EQ(Played(h, "betty13_jump"), 2) << "she can jump again once down";
+    h.Advance(1.5f);
+    Solve();
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ void BuildBetty8() {
     auto* wings = s.level->AddComponent<AudioSource>();
     wings->clip = Sound("betty8_wings", 1.0f);
     wings->loop = true;
+    wings->playOnAwake = false;
     level->blinkAudio = Sound("betty8_blink", 0.5f);
     level->eatAudio = Sound("betty8_eat", 0.5f);
     level->otmeAudio = Sound("betty8_song", 2.0f);
