@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "game/kit/RotateableItem.h"
@@ -195,6 +196,7 @@ TEST_F(BettyLevelTest, Betty10TheFruitAnywhereButHerMouthDoesNothing) {
 TEST_F(BettyLevelTest, Betty10TheRumblingStopsOnceSheHasEaten) {
     Open(10);
     h.Steps(2);
+    const float start = engine::Time::time();
     EXPECT_EQ(Played(h, "betty10_rumble"), 1);
     auto& cake = *h.Get("ThoughtCake").GetComponent<engine::Image>();
     const float dim = cake.color().r;
@@ -204,8 +206,11 @@ TEST_F(BettyLevelTest, Betty10TheRumblingStopsOnceSheHasEaten) {
     EXPECT_GT(cake.color().r, dim + 0.3f);
     h.Advance(8.6f);
     EXPECT_EQ(Played(h, "betty10_rumble"), 2);
+    // Fed six seconds after that rumble: the next one would come before the level is passed.
+    h.Advance(5.5f);
     Solve();
-    h.Advance(10.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return h.ActiveSceneName() != "Betty10"; }, 10.0f));
+    EXPECT_GT(engine::Time::time() - start, 20.2f);
     EXPECT_EQ(Played(h, "betty10_rumble"), 2);
 }
 
@@ -234,6 +239,7 @@ TEST_F(BettyLevelTest, Betty11TheBeeComesOutOnlyWhenTheHoneyIsTakenAway) {
     h.Advance(3.0f);
     const engine::Vector2 hover = At("Bee");
     EXPECT_LE((At("Honey") - hover).magnitude(), 60.0f);
+    EXPECT_GT((At("Honey") - hover).magnitude(), 40.0f) << "it slows down before the honey";
     h.Advance(1.0f);
     EXPECT_LT((At("Bee") - hover).magnitude(), 1.0f) << "hovering by the honey";
     Play("drag Honey 400,1270\n");
