@@ -246,6 +246,9 @@ TEST_F(BettyLevelTest, Betty11TheBeeComesOutOnlyWhenTheHoneyIsTakenAway) {
     h.Advance(0.5f);
     EXPECT_GT(Rect("Bee").localScale().x, 0.0f) << "faces left, its way";
     EXPECT_LT(At("Bee").x, hover.x - 20.0f);
+    Play("drag Honey 1000,1270\n");
+    h.Advance(0.5f);
+    EXPECT_LT(Rect("Bee").localScale().x, 0.0f) << "turned to the right";
 }
 
 // The sting needs the arm raised: its angle, read from -180 to 180, must be -10 degrees or more.
