@@ -22,7 +22,7 @@ using namespace engine;
 using namespace content::scene;
 
 // Someone standing on the road: the anchored position is the feet.
-GameObject* Walker(Transform* road, const std::string& name, float x, bool raycast) {
+GameObject* Betty13Walker(Transform* road, const std::string& name, float x, bool raycast) {
     GameObject* go = Picture(road, name, {x, 0}, {130, 270}, raycast);
     go->rectTransform()->SetPivot({0.5f, 0.0f});
     return go;
@@ -41,9 +41,9 @@ void BuildBetty13() {
     level->rock = boulder->AddComponent<game::TriggerEmitter>();
     GameObject* end = Group(road->transform(), "RockTarget", {650, 50});
     // The men are knocked over whole; Betty is hit by her legs, which a jump lifts clear.
-    Hitbox(Walker(road->transform(), "guy1", -170, false));
-    Hitbox(Walker(road->transform(), "guy2", 20, false));
-    GameObject* betty = Walker(road->transform(), "Betty", 250, true);
+    Hitbox(Betty13Walker(road->transform(), "guy1", -170, false));
+    Hitbox(Betty13Walker(road->transform(), "guy2", 20, false));
+    GameObject* betty = Betty13Walker(road->transform(), "Betty", 250, true);
     Zone(betty->transform(), "betty", {0, -65}, {50, 140});
 
     GameObject* branch = Picture(s.root, "dal", {-430, -680}, {220, 50});

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
@@ -13,11 +12,9 @@
 namespace {
 
 using bettytest::BettyLevelTest;
-
-int Played(testkit::GameHarness& h, const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
-std::string SpriteOf(testkit::GameHarness& h, const char* name) {
-    return h.Get(name).GetComponent<engine::Image>()->sprite().name();
-}
+using bettytest::Played;
+using bettytest::Playing;
+using bettytest::SpriteOf;
 
 TEST_F(BettyLevelTest, Betty7TheHiveOnTheBearsHeadChasesItOff) {
     Open(7);
@@ -94,12 +91,12 @@ TEST_F(BettyLevelTest, Betty8TheFlyingBirdEatsNothing) {
     Play("tap Branch\ntap Branch\ntap Branch\ndrag fruit1 Bird 0.2\n");
     EXPECT_EQ(SpriteOf(h, "Bird"), "BirdFlying");
     EXPECT_FALSE(Shown("Sign"));
-    EXPECT_TRUE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("betty8_wings"));
+    EXPECT_TRUE(Playing(h, "betty8_wings"));
     EXPECT_EQ(Played(h, "betty8_eat"), 0);
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Sign"); }, 1.5f));
     EXPECT_EQ(SpriteOf(h, "Bird"), "Bird");
     EXPECT_EQ(Rect("Bird").localScale().x, -1.0f);
-    EXPECT_FALSE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("betty8_wings"));
+    EXPECT_FALSE(Playing(h, "betty8_wings"));
     EXPECT_EQ(Played(h, "betty8_eat"), 0);
     Play("tap Branch\n");
     EXPECT_EQ(Played(h, "betty8_branch_creaks"), 2);
@@ -332,9 +329,9 @@ TEST_F(BettyLevelTest, Betty12TheBeltEndMeetsTheBuckleOnlyWhileHeld) {
 TEST_F(BettyLevelTest, Betty13AJumpInTimeLetsTheBoulderPassUnderHer) {
     Open(13);
     h.Steps(2);
-    EXPECT_FALSE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("betty13_rolling"));
+    EXPECT_FALSE(Playing(h, "betty13_rolling"));
     Solve();
-    EXPECT_TRUE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("betty13_rolling"));
+    EXPECT_TRUE(Playing(h, "betty13_rolling"));
     EXPECT_EQ(Played(h, "betty13_hit"), 2);
     EXPECT_FALSE(h.Get("guy1").GetComponent<engine::Collider2D>()->enabled());
     EXPECT_FALSE(h.Get("guy2").GetComponent<engine::Collider2D>()->enabled());
@@ -378,7 +375,7 @@ TEST_F(BettyLevelTest, Betty13TheBoulderThatHitsHerStops) {
     Open(13);
     Play("drag dal Rock 0.5\n");
     ASSERT_TRUE(Lost(4.0f));
-    EXPECT_FALSE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("betty13_rolling"));
+    EXPECT_FALSE(Playing(h, "betty13_rolling"));
     const engine::Vector2 rock = At("Rock");
     h.Advance(0.5f);
     EXPECT_EQ(At("Rock"), rock);
