@@ -2,6 +2,7 @@
 // a bird singing on its long branch, and a few fruits lie in the grass at the bottom. The branch
 // bends when pressed and breaks at the third press; the bird then sits on the lamp above her.
 #include <string>
+#include <utility>
 
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
@@ -43,8 +44,9 @@ void BuildBetty8() {
     GameObject* betty = Picture(s.root, "Betty", {-260, -470}, {440, 200}, false);
     GameObject* closed = Picture(betty->transform(), "EyesClosed", {50, 60}, {100, 30}, false);
     std::vector<Ref<GameObject>> open;
-    for (const char* name : {"EyeOpenLeft", "EyeOpenRight"}) {
-        GameObject* eye = Picture(betty->transform(), name, {name[7] == 'L' ? 25.0f : 75.0f, 60.0f}, {40, 40}, false);
+    const std::pair<const char*, float> eyes[] = {{"EyeOpenLeft", 25.0f}, {"EyeOpenRight", 75.0f}};
+    for (const auto& [name, x] : eyes) {
+        GameObject* eye = Picture(betty->transform(), name, {x, 60.0f}, {40, 40}, false);
         eye->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
         eye->SetActive(false);
         open.emplace_back(eye);
