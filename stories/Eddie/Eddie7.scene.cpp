@@ -1,5 +1,5 @@
 // A beach. An elephant dozes on the sand at the left of the middle; Tom suns himself at the
-// bottom right. A crab scuttles at the bottom left and a turtle basks by the water at the top.
+// right. A crab scuttles at the bottom left and a turtle basks at the bottom.
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
@@ -27,7 +27,7 @@ void BuildEddie7() {
     tomFallen->SetActive(false);
     GameObject* crab = Hitbox(Picture(s.root, "crab", {-380, -700}, {150, 100}));
     Draggable(crab);
-    GameObject* turtle = Hitbox(Picture(s.root, "turtle", {300, 620}, {170, 120}));
+    GameObject* turtle = Hitbox(Picture(s.root, "turtle", {40, -760}, {170, 120}));
     Draggable(turtle);
 
     auto* level = s.level->AddComponent<game::Eddie7>();
