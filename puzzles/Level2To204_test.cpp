@@ -64,7 +64,7 @@ TEST_F(PuzzleTest, Level201OnlyThePatternWinsAndLocksTheCells) {
     // The pattern with one cell too many, and the pattern one short.
     Play("tap Tile5\ntap Tile6\ntap Tile9\ntap Tile10\ntap Tile12\ntap Tile13\ntap Tile14\ntap Tile15\n");
     EXPECT_TRUE(StillUndecided(1.2f));
-    Play("tap Tile5\ntap Tile15\n");
+    Play("tap Tile15\ntap Tile5\n");
     EXPECT_TRUE(StillUndecided(1.2f));
     Play("tap Tile15\ntap Tile0\n");
     for (int i = 0; i < 16; ++i)
