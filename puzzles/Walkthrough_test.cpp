@@ -121,6 +121,20 @@
 #include "puzzles/Level197.h"
 #include "puzzles/Level198.h"
 #include "puzzles/Level199.h"
+#include "puzzles/Level20.h"
+#include "puzzles/Level201.h"
+#include "puzzles/Level202.h"
+#include "puzzles/Level203.h"
+#include "puzzles/Level204.h"
+#include "puzzles/Level216.h"
+#include "puzzles/Level217.h"
+#include "puzzles/Level218.h"
+#include "puzzles/Level219.h"
+#include "puzzles/Level22.h"
+#include "puzzles/Level220.h"
+#include "puzzles/Level221.h"
+#include "puzzles/Level222.h"
+#include "puzzles/Level223.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -593,6 +607,84 @@ const std::vector<Row>& Rows() {
          for (const auto& g : l.ghosts) tagged = tagged && g && g->CompareTag("Enemy") && g->GetComponent<engine::Collider2D>();
          return l.catchSound && l.bg && l.dayi && Set(l.ghosts, 4) && tagged && Set(l.kaps, 4) && jars && l.kapClosed &&
                 l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level20", [] {
+         auto& l = LevelOf<game::Level20>();
+         return l.corr && l.question && Set(l.blueButtons, 6) && l.redButton;
+     }},
+    {"Level201", [] {
+         auto& l = LevelOf<game::Level201>();
+         bool pressable = true;
+         for (const auto& b : l.btns) pressable = pressable && b && b->GetComponent<game::ButtonExtended>();
+         return l.enableSound && l.disableSound && Set(l.btns, 16) && pressable;
+     }},
+    {"Level202", [] {
+         auto& l = LevelOf<game::Level202>();
+         bool labelled = true;
+         for (const auto& b : l.btns) labelled = labelled && b && b->transform()->childCount() > 0;
+         return l.rocketSound && l.blinkSound && Set(l.btns, 5) && labelled && l.rocket && l.rocket->childCount() > 0;
+     }},
+    {"Level203", [] {
+         auto& l = LevelOf<game::Level203>();
+         return l.smileSound && l.item && l.item->GetComponent<game::DraggableItem>() && l.target && l.kid &&
+                l.kid->GetComponent<engine::AudioSource>() && l.kidHappy && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level204", [] {
+         auto& l = LevelOf<game::Level204>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return l.hitSound1 && l.hitSound2 && l.snapSound && l.btnGo && l.hand && l.handBigWait && l.guyLeft && l.guyRight &&
+                anim && anim->controller()->FindState("anim1") >= 0 && anim->controller()->FindState("anim2") >= 0;
+     }},
+    {"Level216", [] {
+         auto& l = LevelOf<game::Level216>();
+         bool pictured = true;
+         for (const auto& b : l.btns) pictured = pictured && b && b->GetComponent<engine::Image>();
+         return Set(l.btns, 9) && pictured && l.off && l.on && l.turnOnSound && l.turnOffSound;
+     }},
+    {"Level217", [] {
+         auto& l = LevelOf<game::Level217>();
+         return l.catSound && l.mouseOutSound && l.catSlideSound && l.box && l.cat && l.cat->CompareTag("Player") && l.mouse &&
+                l.cheese && l.refPoint;
+     }},
+    {"Level218", [] {
+         auto& l = LevelOf<game::Level218>();
+         auto* rock = engine::GameObject::Find("Rock");
+         auto* shovel = engine::GameObject::Find("Shovel");
+         return l.showelSound && l.metalDetector && l.metalSign && l.holeCollider && l.hole && rock && rock->CompareTag("Enemy") &&
+                shovel && shovel->CompareTag("Player");
+     }},
+    {"Level219", [] {
+         auto& l = LevelOf<game::Level219>();
+         auto* cone = engine::GameObject::Find("Cone");
+         return l.carSound && l.crashSound && l.car && l.carTarget && l.expAnim &&
+                l.expAnim->controller()->FindState("explosion") >= 0 && cone && cone->CompareTag("Player");
+     }},
+    {"Level22", [] {
+         auto& l = LevelOf<game::Level22>();
+         return l.corr && l.btn1 && l.btn2 && l.ekran && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level220", [] {
+         auto& l = LevelOf<game::Level220>();
+         return l.appleFallSound && l.appleCrashSound && l.motherLionSound && l.apple1 && l.apple2 && l.apple3 && l.appleTarget &&
+                l.lionImage && l.lionHit && l.lionSprites.size() == 3 && l.motherLion && l.motherLionTarget;
+     }},
+    {"Level221", [] {
+         auto& l = LevelOf<game::Level221>();
+         return l.slideSound && l.rabbitFallSound && l.victorySound && l.shell && l.shell->GetComponent<engine::Image>() &&
+                l.shell->gameObject()->CompareTag("Player") && l.rabbit && l.rabbitImage && l.rabbitSuprised && l.rabbitTarget &&
+                l.kap && l.kapTarget && l.rabbitTE;
+     }},
+    {"Level222", [] {
+         auto& l = LevelOf<game::Level222>();
+         return l.throwSound && l.hitSound && l.collapseSound && l.btn && l.stoneStartPos && l.stoneStartPosLow && l.fire &&
+                l.stoneTargetPos && l.stonePrefab && l.expPrefab && l.expSmokePrefab && l.catapult &&
+                l.catapultSprites.size() == 2 && l.torch && l.castle && l.castleDestroyed;
+     }},
+    {"Level223", [] {
+         auto& l = LevelOf<game::Level223>();
+         auto* clock = engine::GameObject::Find("AlarmClock");
+         return l.blinkSound && l.wakeSound && l.man && l.manImage && l.manAwakeSprite && l.dream && l.sleep && clock &&
+                clock->CompareTag("Player");
      }},
     };
     return rows;
