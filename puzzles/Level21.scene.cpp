@@ -19,8 +19,8 @@ using Language = game::Strings::Language;
 void BuildLevel21() {
     LevelScreen s = BeginLevel("level21_blackboard");
     auto* level = s.level->AddComponent<game::Level21>();
-    Picture(s.root, "BigThree", {0, 650}, {400, 400}, false);
-    puzzles::scene::WireKeypad(*level, puzzles::scene::BuildKeypad(s.root, {0, -450}));
+    Picture(s.root, "BigThree", {0, 720}, {400, 400}, false);
+    puzzles::scene::WireKeypad(*level, puzzles::scene::BuildKeypad(s.root, {0, -250}));
     // The letters of "three" in each language (one sign for the CJK ones and Korean).
     const std::pair<Language, const char*> answers[] = {
         {Language::EN, "5"}, {Language::TR, "2"}, {Language::ES, "4"}, {Language::PT, "4"}, {Language::DE, "4"},

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/core/Strings.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/ButtonTrigger.h"
 #include "game/kit/DraggableItem.h"
@@ -130,6 +131,11 @@
 #include "puzzles/Level217.h"
 #include "puzzles/Level218.h"
 #include "puzzles/Level219.h"
+#include "puzzles/Level21.h"
+#include "puzzles/Level210.h"
+#include "puzzles/Level211_fire.h"
+#include "puzzles/Level212.h"
+#include "puzzles/Level212_yay.h"
 #include "puzzles/Level22.h"
 #include "puzzles/Level220.h"
 #include "puzzles/Level221.h"
@@ -634,6 +640,30 @@ const std::vector<Row>& Rows() {
          auto* anim = l.GetComponent<engine::Animator>();
          return l.hitSound1 && l.hitSound2 && l.snapSound && l.btnGo && l.hand && l.handBigWait && l.guyLeft && l.guyRight &&
                 anim && anim->controller()->FindState("anim1") >= 0 && anim->controller()->FindState("anim2") >= 0;
+     }},
+    {"Level21", [] {
+         auto& l = LevelOf<game::Level21>();
+         return l.inputField && Set(l.numpadButtons, 10) && l.clearButton && l.okButton && l.correctIconPrefab && l.wrongIconPrefab &&
+                l.correctAnswer.Count() == static_cast<std::size_t>(game::Strings::LanguageCount);
+     }},
+    {"Level210", [] {
+         auto& l = LevelOf<game::Level210>();
+         return l.slideSoudn && l.yele && l.yele->GetComponent<game::DraggableItem>() && l.momface && l.momHappy && l.dadFqace &&
+                l.dadSad && Set(l.kids, 3) && l.kidsTargetPos.size() == l.kids.size() && Set(l.kidsTargetPos) && l.sleep &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level211_fire", [] {
+         auto& l = LevelOf<game::Level211_fire>();
+         bool animated = true;
+         for (const auto& g : l.guys) animated = animated && g && g->GetComponent<engine::Animator>();
+         return Set(l.guys, 4) && animated && l.GetComponent<game::DraggableItem>() && l.rt;
+     }},
+    {"Level212", [] {
+         auto& l = LevelOf<game::Level212>();
+         auto* yay = engine::FindObjectOfType<game::Level212_yay>();
+         return l.canvas2 && l.slideSound && l.bounceSound && l.bottomGiftSound && l.btnGiftText && l.btn1 && l.btn2 && l.btn3 &&
+                l.btnGiftBox && l.giftBox && l.giftBoxExp && l.giftBoxExp->transform()->childCount() > 0 && l.btn2Exp && l.box2 &&
+                l.box2Lit && l.GetComponent<engine::Animator>() && yay && yay->target;
      }},
     {"Level216", [] {
          auto& l = LevelOf<game::Level216>();
