@@ -141,6 +141,11 @@
 #include "puzzles/Level221.h"
 #include "puzzles/Level222.h"
 #include "puzzles/Level223.h"
+#include "puzzles/Level224.h"
+#include "puzzles/Level224_1.h"
+#include "puzzles/Level225.h"
+#include "puzzles/Level227.h"
+#include "puzzles/Level228.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -715,6 +720,30 @@ const std::vector<Row>& Rows() {
          auto* clock = engine::GameObject::Find("AlarmClock");
          return l.blinkSound && l.wakeSound && l.man && l.manImage && l.manAwakeSprite && l.dream && l.sleep && clock &&
                 clock->CompareTag("Player");
+     }},
+    {"Level224", [] {
+         auto& l = LevelOf<game::Level224>();
+         auto* rub = engine::FindObjectOfType<game::Level224_1>();
+         return l.getRichButton && l.growHornButton && l.growTailButton && l.t && l.geine && rub && rub->richText && rub->AS &&
+                rub->t == l.t;
+     }},
+    {"Level225", [] {
+         auto& l = LevelOf<game::Level225>();
+         return l.lamaSpitSound && l.umbrellaUpSound && l.cloudSound && l.angryBoySound && l.cloud && l.cloudImage &&
+                l.cloudSprites.size() == 5 && l.rain && l.lama && l.lamaImage && l.lamaHappySprite && l.spit && l.spitTarget1 &&
+                l.spitTarget2 && l.boyImage && l.boySprites.size() == 2 && l.rainRef;
+     }},
+    {"Level227", [] {
+         auto& l = LevelOf<game::Level227>();
+         bool pictured = true;
+         for (const auto& t : l.teeth) pictured = pictured && t && t->GetComponent<engine::Image>();
+         return l.teethFallSound && l.plus && l.minus && l.submit && l.inputField && Set(l.teeth, 12) && pictured;
+     }},
+    {"Level228", [] {
+         auto& l = LevelOf<game::Level228>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return l.startButton && l.AS && l.two && l.two->GetComponent<game::DraggableItem>() && l.lapText && anim &&
+                anim->controller()->FindState("anim") >= 0 && game::Strings::TryGet("custom1_228");
      }},
     };
     return rows;
