@@ -131,6 +131,11 @@
 #include "puzzles/Level217.h"
 #include "puzzles/Level218.h"
 #include "puzzles/Level219.h"
+#include "puzzles/Level205.h"
+#include "puzzles/Level205_cat.h"
+#include "puzzles/Level207.h"
+#include "puzzles/Level208.h"
+#include "puzzles/Level209.h"
 #include "puzzles/Level21.h"
 #include "puzzles/Level210.h"
 #include "puzzles/Level211_fire.h"
@@ -645,6 +650,28 @@ const std::vector<Row>& Rows() {
          auto* anim = l.GetComponent<engine::Animator>();
          return l.hitSound1 && l.hitSound2 && l.snapSound && l.btnGo && l.hand && l.handBigWait && l.guyLeft && l.guyRight &&
                 anim && anim->controller()->FindState("anim1") >= 0 && anim->controller()->FindState("anim2") >= 0;
+     }},
+    {"Level205", [] {
+         auto& l = LevelOf<game::Level205_cat>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return engine::FindObjectOfType<game::Level205>() && l.fallSound && l.jumpSound && l.eatSound && l.btn &&
+                l.GetComponent<engine::BoxCollider2D>() && l.GetComponent<game::TriggerEmitter>() && anim &&
+                anim->controller()->FindState("anim1") >= 0 && anim->controller()->FindState("anim2") >= 0;
+     }},
+    {"Level207", [] {
+         auto& l = LevelOf<game::Level207>();
+         bool muzzled = true;
+         for (const auto& t : l.tops) muzzled = muzzled && t && t->transform()->childCount() > 0;
+         return l.fireSound && l.expSound && l.fx && l.midPoint && l.topPrefab && l.btn && Set(l.paras, 2) && Set(l.mids, 2) &&
+                Set(l.bots, 2) && Set(l.tops, 2) && muzzled;
+     }},
+    {"Level208", [] {
+         auto& l = LevelOf<game::Level208>();
+         return l.rotateSound && l.rotateSound2 && Set(l.boxes, 3);
+     }},
+    {"Level209", [] {
+         auto& l = LevelOf<game::Level209>();
+         return l.openSound && l.kapak && l.donut && l.sad && l.happy;
      }},
     {"Level21", [] {
          auto& l = LevelOf<game::Level21>();
