@@ -127,6 +127,11 @@
 #include "puzzles/Level202.h"
 #include "puzzles/Level203.h"
 #include "puzzles/Level204.h"
+#include "puzzles/Level213.h"
+#include "puzzles/Level214.h"
+#include "puzzles/Level214_bg.h"
+#include "puzzles/Level214_cat.h"
+#include "puzzles/Level215.h"
 #include "puzzles/Level216.h"
 #include "puzzles/Level217.h"
 #include "puzzles/Level218.h"
@@ -696,6 +701,23 @@ const std::vector<Row>& Rows() {
          return l.canvas2 && l.slideSound && l.bounceSound && l.bottomGiftSound && l.btnGiftText && l.btn1 && l.btn2 && l.btn3 &&
                 l.btnGiftBox && l.giftBox && l.giftBoxExp && l.giftBoxExp->transform()->childCount() > 0 && l.btn2Exp && l.box2 &&
                 l.box2Lit && l.GetComponent<engine::Animator>() && yay && yay->target;
+     }},
+    {"Level213", [] {
+         auto& l = LevelOf<game::Level213>();
+         bool players = true;
+         for (const auto& p : l.Players())
+             players = players && p.button && p.angles->size() == 4 && Set(*p.targets, 4) && p.rightIndex >= 0 &&
+                       p.rightIndex < 4;
+         return l.playerTurnSound && l.ballMoveSound && l.goalSound && l.btnGo && l.ball && players;
+     }},
+    {"Level214", [] {
+         auto* cat = engine::FindObjectOfType<game::Level214_cat>();
+         return engine::FindObjectOfType<game::Level214>() && engine::FindObjectOfType<game::Level214_bg>() && cat &&
+                cat->GetComponent<game::ButtonExtended>();
+     }},
+    {"Level215", [] {
+         auto& l = LevelOf<game::Level215>();
+         return l.timerSound && l.timerText && Set(l.btns, 10);
      }},
     {"Level216", [] {
          auto& l = LevelOf<game::Level216>();
