@@ -89,7 +89,9 @@ TEST_F(PuzzleTest, Level215TheClockRunsDownAndResetsAndSevenAndEightSwap) {
     Play("tap Number1\ntap Number3\n");
     EXPECT_EQ(level.lastClickedButton, -1);
     EXPECT_TRUE(Shown("Number1")) << "all back";
-    Play("tap Number1\ntap Number2\ntap Number3\ntap Number4\ntap Number5\ntap Number6\n");
+    Play("tap Number1\ntap Number2\ntap Number3\ntap Number4\ntap Number5\n");
+    EXPECT_EQ(h.Get("Number7").transform()->position(), seven) << "not before the sixth";
+    Play("tap Number6\n");
     EXPECT_EQ(h.Get("Number7").transform()->position(), eight);
     EXPECT_EQ(h.Get("Number8").transform()->position(), seven);
     // Tapping where seven stood hits eight now: a careless player starts again.

@@ -39,7 +39,13 @@ TEST_F(PuzzleTest, Level224HornAndTailAlwaysFailRichesOnlyOnceThePrintIsGone) {
     EXPECT_NEAR(h.Get("Genie").transform()->position().y, y + 30.0f, 0.5f) << "the genie floats";
     Play("tap WishHorn\ntap WishTail\ntap WishRich\n");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 3);
+    // Faded almost away is not enough.
+    auto& print = *LevelOf<game::Level224>().t;
+    print.SetColor({0, 0, 0, 0.06f});
+    Play("tap WishRich\n");
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 4);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    print.SetColor({0, 0, 0, 1});
     Solve();
     EXPECT_LE(PrintAlpha(), 0.05f);
     EXPECT_TRUE(PassedOnce());
