@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "game/core/LevelBase.h"
+#include "stories/Betty/Betty20.h"
 #include "stories/Betty/BettyLevelTest.h"
 
 namespace {
@@ -44,6 +46,66 @@ TEST_F(BettyLevelTest, Betty18MeltsInQuickSuccessionStillBringTheSaucer) {
         Play(moves);
         EXPECT_TRUE(Passed());
     }
+}
+
+TEST_F(BettyLevelTest, Betty20FromPlanetToPlanetHomeToTheEarth) {
+    Open(20);
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Sent("c_complete_story_betty"); }, 15.0f));
+    // The saucer vanishes into the earth; the tick follows 2.5 s after the event.
+    EXPECT_FALSE(EffectCame(2.0f));
+    EXPECT_TRUE(EffectCame(1.0f));
+    EXPECT_TRUE(Passed());
+    EXPECT_EQ(h.ActiveSceneName(), "FinalLevel");
+    const auto events = h.AnalyticsEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "c_complete_story_betty"), 1);
+}
+
+// The saucer taken to the earth before the planets is not caught: it stays where it was let go.
+TEST_F(BettyLevelTest, Betty20TheEarthOutOfTurnDoesNotCatchTheSaucer) {
+    Open(20);
+    // Round the first planet's asteroid and the second planet's, up the right side of the screen.
+    Play("drag Saucer 1020,300\ndrag Saucer 1020,1050\ndrag Saucer earth\n");
+    const engine::Vector2 at = At("Saucer");
+    EXPECT_TRUE(StillUndecided(3.0f));
+    EXPECT_EQ(At("Saucer"), at);
+    EXPECT_FALSE(Sent("c_complete_story_betty"));
+}
+
+// Brought to the first planet at the wrong moment, the saucer meets an asteroid and blows up;
+// the level starts again and can be won.
+TEST_F(BettyLevelTest, Betty20AnAsteroidBlowsTheSaucerUp) {
+    Open(20);
+    Play("wait 1.5\ndrag Saucer planet1\n");
+    EXPECT_TRUE(Lost(10.0f));
+    EXPECT_TRUE(Shown("Explosion"));
+    EXPECT_FALSE(Shown("Saucer"));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed(15.0f));
+}
+
+// The earth decides: an asteroid that meets the saucer on its last orbit (here one the earth's
+// pull has taken onto the saucer's spot) no longer blows it up.
+TEST_F(BettyLevelTest, Betty20AnAsteroidAfterTheEarthChangesNothing) {
+    int failures = 0;
+    const auto id = game::LevelBase::OnLevelFailed().AddListener([&](int) { ++failures; });
+    const auto apart = [&](const char* a, const char* b) { return (At(a) - At(b)).magnitude(); };
+    Open(20);
+    Solve();
+    // Caught by the earth: on its orbit, on neither planet's.
+    const auto orbits = [&](const char* body) { return std::abs(apart("Saucer", body) - 200.0f) < 1.0f; };
+    ASSERT_TRUE(h.RunUntil([&] { return orbits("earth") && !orbits("planet1") && !orbits("planet2"); }, 15.0f));
+    auto& level = LevelOf<game::Betty20>();
+    level.asteroids[1].planet = 2;
+    level.asteroids[1].angle = level.ufo().angle;
+    h.Steps(3);
+    EXPECT_LT(apart("Saucer", "asteroid2"), 5.0f);
+    EXPECT_TRUE(Shown("Saucer"));
+    EXPECT_FALSE(Shown("Explosion"));
+    EXPECT_EQ(failures, 0);
+    game::LevelBase::OnLevelFailed().RemoveListener(id);
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace
