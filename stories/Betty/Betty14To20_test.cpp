@@ -12,6 +12,46 @@ namespace {
 
 using bettytest::BettyLevelTest;
 
+TEST_F(BettyLevelTest, Betty14BothGoatsAngryClashAndTheHornReachesHer) {
+    Open(14);
+    const engine::Vector2 copter = At("Helicopter");
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BettyWithHorn"); }, 5.0f));
+    EXPECT_FALSE(Shown("Horn"));
+    h.Advance(2.0f);
+    EXPECT_LT(At("Helicopter").x, copter.x - 300.0f) << "flying off";
+    EXPECT_TRUE(Passed());
+}
+
+// One angry goat does not clash; nudged within its grass a goat stays calm. Whichever goat turns
+// angry second starts the clash, and a goat led back to its grass stays angry.
+TEST_F(BettyLevelTest, Betty14OnlyTwoAngryGoatsClash) {
+    struct Case {
+        const char* name;
+        const char* moves;
+        bool clash;
+    };
+    const Case cases[] = {
+        {"one goat away", "drag Goat1 240,1260\n", false},
+        {"the other goat away", "drag Goat2 740,1160\n", false},
+        {"one away, one nudged within its grass", "drag Goat1 240,1260\ndrag Goat2 500,395\n", false},
+        {"one away, the other just off its grass", "drag Goat1 240,1260\ndrag Goat2 500,430\n", true},
+        {"goat two first", "drag Goat2 740,1160\ndrag Goat1 240,1260\n", true},
+        {"one away and back", "drag Goat1 240,1260\ndrag Goat1 Grass1\ndrag Goat2 740,1160\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(14);
+        Play(c.moves);
+        if (c.clash) {
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(8.0f));
+            EXPECT_FALSE(Shown("BettyWithHorn"));
+        }
+    }
+}
+
 TEST_F(BettyLevelTest, Betty18TwoMeltsBringTheSaucerForHer) {
     Open(18);
     const engine::Vector2 betty = At("Betty");
