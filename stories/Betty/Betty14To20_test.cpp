@@ -52,6 +52,38 @@ TEST_F(BettyLevelTest, Betty14OnlyTwoAngryGoatsClash) {
     }
 }
 
+TEST_F(BettyLevelTest, Betty16TheFreshFishWakesTheTurnedEskimo) {
+    Open(16);
+    Solve();
+    EXPECT_TRUE(Shown("EskimoAwake"));
+    EXPECT_FALSE(Shown("Zz"));
+    EXPECT_TRUE(Passed());
+}
+
+// The fish lies on its place for two seconds before the fresh one comes; brought to him before
+// the phone has been turned sideways (upside down is not sideways) it does nothing. Once turned he
+// stays turned.
+TEST_F(BettyLevelTest, Betty16TheEskimoTakesTheFishOnlyOnceTurned) {
+    Open(16);
+    Play("orientation PortraitUpsideDown\ndrag Fish fishTrig\n");
+    EXPECT_TRUE(Shown("FishOnPlate"));
+    h.Advance(1.4f);
+    EXPECT_TRUE(Shown("FishOnPlate"));
+    EXPECT_FALSE(Shown("FreshFish"));
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("FreshFish"); }, 0.7f));
+    EXPECT_FALSE(Shown("FishOnPlate"));
+    Play("drag FreshFish Eskimo\n");
+    EXPECT_TRUE(StillUndecided(3.0f));
+    EXPECT_TRUE(Shown("Eskimo"));
+    EXPECT_FALSE(Shown("eskimo2"));
+    Play("drag FreshFish 540,300\norientation LandscapeRight\nwaitfor eskimo2\norientation Portrait\n");
+    h.Advance(0.5f);
+    EXPECT_TRUE(Shown("eskimo2"));
+    EXPECT_FALSE(Shown("Eskimo"));
+    Play("drag FreshFish eskimo2\n");
+    EXPECT_TRUE(Passed());
+}
+
 TEST_F(BettyLevelTest, Betty18TwoMeltsBringTheSaucerForHer) {
     Open(18);
     const engine::Vector2 betty = At("Betty");
