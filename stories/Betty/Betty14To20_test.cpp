@@ -120,6 +120,70 @@ TEST_F(BettyLevelTest, Betty18MeltsInQuickSuccessionStillBringTheSaucer) {
     }
 }
 
+constexpr const char* kBetty19Helmet = "tap HelmetButton\ntap HelmetButton\ntap HelmetButton\ndrag Helmet bettySad\n";
+constexpr const char* kBetty19FirstHit = "drag Wrench wrenchTrig\nwaitfor Crack\nwaitfor Wrench\n";
+constexpr const char* kBetty19SecondHit = "drag Wrench wrenchTrig\n";
+
+TEST_F(BettyLevelTest, Betty19TheHelmetOnBeforeTheGlassBreaks) {
+    Open(19);
+    Solve();
+    EXPECT_TRUE(Shown("BettyWithHelmet"));
+    ASSERT_TRUE(h.RunUntil([&] { return (At("Alien1") - At("Porthole")).magnitude() < 1.0f; }, 3.0f));
+    EXPECT_LT(Rect("Alien1").localScale().x, 0.01f);
+    EXPECT_GT(Rect("BettyWithHelmet").localScale().x, 0.99f);
+    EXPECT_TRUE(Passed());
+}
+
+// The helmet can be put on only once it has grown to full size with the third press; a fourth
+// press changes nothing.
+TEST_F(BettyLevelTest, Betty19TheHelmetGrowsWithThreePresses) {
+    struct Case {
+        int presses;
+        float scale;
+        bool fits;
+    };
+    const Case cases[] = {{0, 0.4f, false}, {1, 0.6f, false}, {2, 0.8f, false}, {3, 1.0f, true}, {4, 1.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.presses);
+        Open(19);
+        for (int i = 0; i < c.presses; ++i) Play("tap HelmetButton\n");
+        h.Advance(0.6f);
+        EXPECT_NEAR(Rect("Helmet").localScale().x, c.scale, 0.01f);
+        Play("drag Helmet bettySad\n");
+        EXPECT_EQ(Shown("BettyWithHelmet"), c.fits);
+        EXPECT_EQ(Shown("Helmet"), !c.fits);
+    }
+}
+
+// The second blow decides: with the helmet on by then (also between the blows) she stays; without
+// it, or with it put on after the glass has gone, she is sucked out with the aliens, and the level
+// starts again and can be won.
+TEST_F(BettyLevelTest, Betty19TheSecondBlowWithoutTheHelmetSucksHerOut) {
+    struct Case {
+        const char* name;
+        std::string moves;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"helmet between the blows", std::string(kBetty19FirstHit) + kBetty19Helmet + kBetty19SecondHit, true},
+        {"no helmet", std::string(kBetty19FirstHit) + kBetty19SecondHit, false},
+        {"helmet too late", std::string(kBetty19FirstHit) + kBetty19SecondHit + "wait 1\n" + kBetty19Helmet, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(19);
+        Play(c.moves);
+        if (c.wins) {
+            EXPECT_TRUE(Passed());
+            continue;
+        }
+        EXPECT_TRUE(Lost(5.0f));
+        EXPECT_TRUE(Restarted());
+        Solve();
+        EXPECT_TRUE(Passed());
+    }
+}
+
 TEST_F(BettyLevelTest, Betty20FromPlanetToPlanetHomeToTheEarth) {
     Open(20);
     Solve();
