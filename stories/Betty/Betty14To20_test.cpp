@@ -84,6 +84,44 @@ TEST_F(BettyLevelTest, Betty16TheEskimoTakesTheFishOnlyOnceTurned) {
     EXPECT_TRUE(Passed());
 }
 
+TEST_F(BettyLevelTest, Betty17ThePairsSideBySideRunOffWithTheSled) {
+    Open(17);
+    const float team = At("Team").y;
+    Solve();
+    h.Advance(3.0f);
+    EXPECT_GT(At("Team").y, team + 300.0f);
+    EXPECT_TRUE(Passed());
+}
+
+// The whip cracked too early only gives the whip back; so does one right pair of three.
+TEST_F(BettyLevelTest, Betty17TheWhipWithWrongPairsGivesTheWhipBack) {
+    for (const char* moves : {"tap WhipButton\n", "drag Dog2 740,1360\ntap WhipButton\n"}) {
+        SCOPED_TRACE(moves);
+        Open(17);
+        const float team = At("Team").y;
+        Play(moves);
+        EXPECT_TRUE(StillUndecided(3.0f));
+        EXPECT_EQ(At("Team").y, team);
+        Open(17);
+        Play(moves);
+        h.Advance(2.0f);  // the whip back
+        Solve();
+        EXPECT_TRUE(Passed());
+    }
+}
+
+// Only the slots count: a pair may share any row, its two dogs either way round. A dog let go
+// over the snow goes back to its place.
+TEST_F(BettyLevelTest, Betty17AnyRowAndEitherOrderWin) {
+    Open(17);
+    const engine::Vector2 dog1 = At("Dog1");
+    Play("drag Dog1 540,1700\n");
+    h.Advance(0.6f);
+    EXPECT_EQ(At("Dog1"), dog1);
+    Play("drag Dog2 740,1360\nwait 0.6\ndrag Dog3 740,760\nwait 0.6\ndrag Dog1 740,1360\nwait 0.6\ntap WhipButton\n");
+    EXPECT_TRUE(Passed());
+}
+
 TEST_F(BettyLevelTest, Betty18TwoMeltsBringTheSaucerForHer) {
     Open(18);
     const engine::Vector2 betty = At("Betty");
