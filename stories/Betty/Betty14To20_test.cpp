@@ -52,6 +52,46 @@ TEST_F(BettyLevelTest, Betty14OnlyTwoAngryGoatsClash) {
     }
 }
 
+TEST_F(BettyLevelTest, Betty15BriskDiggingFreesHer) {
+    Open(15);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Strokes of 600 pixels each at a height of the screen (700: over the drift), made in this many
+// seconds, five to a burst.
+std::string Betty15Burst(float seconds, int y = 700) {
+    std::string burst;
+    for (int i = 0; i < 5; ++i)
+        burst += "drag Shovel " + std::string(i % 2 ? "840," : "240,") + std::to_string(y) + " " + std::to_string(seconds) + "\n";
+    return burst;
+}
+
+// Slow strokes (2.5 pixels a frame) or brisk ones in the air above the drift do not dig; brisk
+// bursts over it clear a layer each, as well as one long dig.
+TEST_F(BettyLevelTest, Betty15OnlyBriskStrokesOverTheSnowDig) {
+    Open(15);
+    Play("drag Shovel 240,1100\ndrag Shovel 240,700 4\n" + Betty15Burst(4.0f), 40.0f);
+    EXPECT_TRUE(Shown("SnowHigh"));
+    Play("drag Shovel 840,1650\n" + Betty15Burst(0.4f, 1650) + "drag Shovel 240,700\n");
+    EXPECT_TRUE(Shown("SnowHigh"));
+    EXPECT_NEAR(Rect("Shovel").localEulerAngles().z, 50.0f, 0.1f);
+    Play(Betty15Burst(0.4f));
+    h.Advance(1.0f);
+    EXPECT_FALSE(Shown("SnowHigh"));
+    EXPECT_TRUE(Shown("SnowMiddle"));
+    Play(Betty15Burst(0.4f));
+    h.Advance(1.0f);
+    EXPECT_FALSE(Shown("SnowMiddle"));
+    EXPECT_TRUE(Shown("SnowLow"));
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Play(Betty15Burst(0.4f));
+    EXPECT_TRUE(Shown("FaceHappy"));
+    EXPECT_FALSE(Shown("FaceCold"));
+    EXPECT_FALSE(Shown("SnowLow"));
+    EXPECT_TRUE(Passed());
+}
+
 TEST_F(BettyLevelTest, Betty16TheFreshFishWakesTheTurnedEskimo) {
     Open(16);
     Solve();
