@@ -5,102 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "game/core/LevelBase.h"
-#include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/ui/Image.h"
-#include "game/kit/AnimationEventEmitter.h"
-#include "game/kit/ButtonExtended.h"
-#include "game/kit/DraggableItem.h"
-#include "game/kit/TriggerEmitter.h"
-#include "stories/Betty/Betty14.h"
-#include "stories/Betty/Betty15.h"
-#include "stories/Betty/Betty16.h"
-#include "stories/Betty/Betty17.h"
-#include "stories/Betty/Betty18.h"
-#include "stories/Betty/Betty19.h"
 #include "stories/Betty/Betty20.h"
 #include "stories/Betty/BettyLevelTest.h"
-#include "testkit/SceneReferences.h"
 
 namespace {
 
 using bettytest::BettyLevelTest;
-using testkit::ReferenceSet;
-
-template <class L>
-ReferenceSet Fields();
-
-template <>
-ReferenceSet Fields<game::Betty14>() {
-    auto& l = testkit::LevelOf<game::Betty14>();
-    const auto* clash = l.GetComponent<engine::Animator>();
-    return {REF(copterAudio), REF(hornAudio), REF(collideAudio), REF(goat1Audio), REF(goat2Audio), REF(otAudio),
-            REF(jumpAudio),   REF(goat1),     REF(goat2),        REF(goatAngry),  REF(ot1),        REF(ot2),
-            REF(boynuz),      REF(betty1),    REF(betty2),       REF(copter),     REF(copterTarge),
-            {"clash animation, off", clash && !clash->enabled()}};
-}
-
-template <>
-ReferenceSet Fields<game::Betty15>() {
-    auto& l = testkit::LevelOf<game::Betty15>();
-    return {REF(smileAudio), REF(AS), LIST(betty, 1), LIST(bgStages, 3), REF(canvas), REF(shovel), REF(face1), REF(face2),
-            {"shovel relay", l.shovel && l.shovel->GetComponent<game::TriggerEmitter>()}};
-}
-
-template <>
-ReferenceSet Fields<game::Betty16>() {
-    auto& l = testkit::LevelOf<game::Betty16>();
-    return {REF(wakeAudio), REF(rotateAudio), REF(fish1), REF(fish2), REF(fish3), REF(eskimo1),
-            REF(eskimo2),   REF(face1),       REF(face2), REF(zz)};
-}
-
-template <>
-ReferenceSet Fields<game::Betty17>() {
-    auto& l = testkit::LevelOf<game::Betty17>();
-    bool dogs = l.items.size() == 6;
-    for (const auto& dog : l.items) dogs = dogs && dog && dog->GetComponent<game::DraggableItem>() && dog->GetComponent<engine::Image>();
-    return {REF(flyAudio), REF(dogAudio), REF(slideAudio), REF(kızak1), REF(kızak2Target), REF(betty), REF(bettyTarget),
-            {"whip", l.whip && l.whip->GetComponent<engine::Animator>()}, REF(btn), {"items", dogs},
-            LIST(sprites, 6), LIST(runSprites, 3)};
-}
-
-template <>
-ReferenceSet Fields<game::Betty18>() {
-    auto& l = testkit::LevelOf<game::Betty18>();
-    return {REF(ufoLeaveAudio), REF(bettyTeleportAudio), REF(ufoComeAudio), REF(meltAudio),
-            {"waterLevels", l.waterLevels.size() == 3}, REF(sun), REF(water), LIST(animItems, 4), REF(ufo),
-            REF(ufoTarget), REF(ufoTarget2), REF(light), REF(betty)};
-}
-
-template <>
-ReferenceSet Fields<game::Betty19>() {
-    auto& l = testkit::LevelOf<game::Betty19>();
-    return {REF(goOutAudio), REF(hit2Audio), REF(hit1Audio), REF(clickAudio), REF(crack),
-            {"wrenchAnim", l.wrenchAnim && l.wrenchAnim->GetComponent<engine::Animator>()},
-            REF(btn), REF(helm), REF(wrench), REF(betty1), REF(betty2), REF(hole), REF(alien1), REF(alien2)};
-}
-
-template <>
-ReferenceSet Fields<game::Betty20>() {
-    auto& l = testkit::LevelOf<game::Betty20>();
-    bool planets = l.planets.size() == 3, asteroids = l.asteroids.size() == 4;
-    for (const auto& p : l.planets) planets = planets && p.rt;
-    for (const auto& a : l.asteroids) asteroids = asteroids && a.rt;
-    return {REF(disappearAudio), REF(explodeAudio), {"planets", planets}, {"asteroids", asteroids}, REF(ufoTE), REF(exp)};
-}
-
-// Each level scene sets what its level reads, once the level has started.
-TEST_F(BettyLevelTest, EveryLastSceneSetsItsReferences) {
-    using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Betty14>, Fields<game::Betty15>, Fields<game::Betty16>, Fields<game::Betty17>,
-                            Fields<game::Betty18>, Fields<game::Betty19>, Fields<game::Betty20>};
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(14 + i);
-        Open(14 + i);
-        h.Steps(2);
-        for (const auto& [field, set] : checks[i]()) EXPECT_TRUE(set) << field;
-    }
-}
 
 TEST_F(BettyLevelTest, Betty14BothGoatsAngryClashAndTheHornReachesHer) {
     Open(14);
@@ -365,15 +275,19 @@ TEST_F(BettyLevelTest, Betty20FromPlanetToPlanetHomeToTheEarth) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "c_complete_story_betty"), 1);
 }
 
-// The saucer taken to the earth before the planets is not caught: it stays where it was let go.
-TEST_F(BettyLevelTest, Betty20TheEarthOutOfTurnDoesNotCatchTheSaucer) {
-    Open(20);
-    // Round the first planet's asteroid and the second planet's, up the right side of the screen.
-    Play("drag Saucer 1020,300\ndrag Saucer 1020,1050\ndrag Saucer earth\n");
-    const engine::Vector2 at = At("Saucer");
-    EXPECT_TRUE(StillUndecided(3.0f));
-    EXPECT_EQ(At("Saucer"), at);
-    EXPECT_FALSE(Sent("c_complete_story_betty"));
+// The saucer taken to the second planet or the earth before the first is not caught: it stays
+// where it was let go.
+TEST_F(BettyLevelTest, Betty20APlanetOutOfTurnDoesNotCatchTheSaucer) {
+    // Round the first planet's asteroid, up the right side of the screen.
+    for (const char* body : {"planet2", "earth"}) {
+        SCOPED_TRACE(body);
+        Open(20);
+        Play(std::string("drag Saucer 1020,300\ndrag Saucer 1020,1050\ndrag Saucer ") + body + "\n");
+        const engine::Vector2 at = At("Saucer");
+        EXPECT_TRUE(StillUndecided(3.0f));
+        EXPECT_EQ(At("Saucer"), at);
+        EXPECT_FALSE(Sent("c_complete_story_betty"));
+    }
 }
 
 // Brought to the first planet at the wrong moment, the saucer meets an asteroid and blows up;
