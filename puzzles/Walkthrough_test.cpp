@@ -121,6 +121,12 @@
 #include "puzzles/Level197.h"
 #include "puzzles/Level198.h"
 #include "puzzles/Level199.h"
+#include "puzzles/Level229.h"
+#include "puzzles/Level230.h"
+#include "puzzles/Level231.h"
+#include "puzzles/Level233.h"
+#include "puzzles/Level234.h"
+#include "puzzles/Level235.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -593,6 +599,39 @@ const std::vector<Row>& Rows() {
          for (const auto& g : l.ghosts) tagged = tagged && g && g->CompareTag("Enemy") && g->GetComponent<engine::Collider2D>();
          return l.catchSound && l.bg && l.dayi && Set(l.ghosts, 4) && tagged && Set(l.kaps, 4) && jars && l.kapClosed &&
                 l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level229", [] {
+         auto& l = LevelOf<game::Level229>();
+         return l.ses && l.button4 && l.button2_1 && l.button2_2 && l.button1_1 && l.button1_2 && Set(l.b4Balls, 4) &&
+                Set(l.b21Balls, 2) && Set(l.b22Balls, 2) && Set(l.b11Balls) && Set(l.b12Balls) && l.allBallsT &&
+                l.allBallsT->childCount() == 10 && l.allBalls.size() == 10;
+     }},
+    {"Level230", [] {
+         auto& l = LevelOf<game::Level230>();
+         return l.sesler.size() == 4 && l.blue && l.green && l.red && l.yellow && l.blueSprites.size() == 2 &&
+                l.greenSprites.size() == 2 && l.redSprites.size() == 2 && l.yellowSprites.size() == 2 && l.watchBtn &&
+                l.blueImage && l.greenImage && l.redImage && l.yellowImage;
+     }},
+    {"Level231", [] {
+         auto& l = LevelOf<game::Level231>();
+         return l.star && l.star->GetComponent<engine::Image>() && l.startMinPos && l.starSwiped && l.horseSadEye &&
+                l.horseHappyEye && l.backWing && l.frontWing && l.dal;
+     }},
+    {"Level233", [] {
+         auto& l = LevelOf<game::Level233>();
+         bool slots = l.tubes.size() == l.tEmitters.size();
+         for (const auto& t : l.tubes) slots = slots && t && t->transform()->childCount() == 3;
+         return l.ses && Set(l.tubes, 2) && Set(l.tEmitters, 2) && slots && l.blueSprites.size() == 3 &&
+                l.redSprites.size() == 3 && l.yellowSprites.size() == 3;
+     }},
+    {"Level234", [] {
+         auto& l = LevelOf<game::Level234>();
+         return l.failSound && l.ses && l.girl && l.girl->CompareTag("Player") && l.girlSprites.size() == 3 && l.tramTE &&
+                l.mattTE && l.mattDI && l.floorTE;
+     }},
+    {"Level235", [] {
+         auto& l = LevelOf<game::Level235>();
+         return l.candySound && l.candy && engine::FindObjectsOfType<engine::Collider2D>().size() > 1;
      }},
     };
     return rows;
