@@ -25,7 +25,7 @@ void BuildLevel239() {
     auto* level = s.level->AddComponent<game::Level239>();
     level->chicken = Picture(s.root, "Hen", {-250, 200}, {320, 320}, false)->GetComponent<Image>();
     level->chickenScaredSprite = Sprite::Named("HenScared", 320, 320);
-    level->knife = Emitter(Picture(s.root, "Knife", {300, -300}, {260, 80}, false));
+    level->knife = Emitter(Picture(s.root, "Knife", {-350, -300}, {260, 80}, false));
     level->tava = Emitter(Picture(s.root, "Pan", {250, -700}, {300, 200}, false));
     level->eggShell = Hidden239(Picture(s.root, "EggShell", {250, -620}, {120, 80}, false));
     level->omelette = Hidden239(Picture(s.root, "Omelette", {250, -700}, {220, 140}, false));

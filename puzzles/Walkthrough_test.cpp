@@ -127,6 +127,14 @@
 #include "puzzles/Level233.h"
 #include "puzzles/Level234.h"
 #include "puzzles/Level235.h"
+#include "puzzles/Level236.h"
+#include "puzzles/Level237.h"
+#include "puzzles/Level238.h"
+#include "puzzles/Level239.h"
+#include "puzzles/Level23_red.h"
+#include "puzzles/Level24.h"
+#include "puzzles/Level240.h"
+#include "puzzles/Level241.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -632,6 +640,45 @@ const std::vector<Row>& Rows() {
     {"Level235", [] {
          auto& l = LevelOf<game::Level235>();
          return l.candySound && l.candy && engine::FindObjectsOfType<engine::Collider2D>().size() > 1;
+     }},
+    {"Level236", [] {
+         auto& l = LevelOf<game::Level236>();
+         return l.mountain && l.fallSound && l.jumpSound && l.btn && l.cat && l.cat->parent() && l.successPos &&
+                Set(l.fallJumpPos, 2) && Set(l.successJumpPos, 2);
+     }},
+    {"Level237", [] {
+         auto& l = LevelOf<game::Level237>();
+         return l.catchSound && l.eatSound && l.dizzySound && l.fish && l.catMouth && l.cat &&
+                l.cat->GetComponent<engine::AudioSource>() && l.cat->GetComponent<game::TriggerEmitter>() &&
+                l.cat->GetComponent<engine::BoxCollider2D>() && l.dog && Set(l.eyes, 2) && l.bone &&
+                l.bone->GetComponent<game::DraggableItem>() && l.dogDizzy;
+     }},
+    {"Level238", [] {
+         auto& l = LevelOf<game::Level238>();
+         return l.ses && l.car1 && l.car2 && l.path && l.pathPos && l.man && l.manNextPos && l.car1Pos && l.car2Pos &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level239", [] {
+         auto& l = LevelOf<game::Level239>();
+         return l.baloonExplodeSound && l.eggExposedSpund && l.eggBreakSound && l.knife && l.tava && l.chicken &&
+                l.chickenScaredSprite && l.egg && l.egg->CompareTag("Enemy") && l.eggShell && l.omelette;
+     }},
+    {"Level23_red", [] {
+         auto& l = LevelOf<game::Level23_red>();
+         return l.corr && l.transform()->parent() && l.GetComponent<engine::Collider2D>();
+     }},
+    {"Level24", [] {
+         auto& l = LevelOf<game::Level24>();
+         return l.inputField && Set(l.numpadButtons, 10) && l.clearButton && l.okButton && l.correctIconPrefab && l.wrongIconPrefab;
+     }},
+    {"Level240", [] {
+         auto& l = LevelOf<game::Level240>();
+         return l.smileSound && l.cryFX && l.balloon && l.balloonPos && l.baby && l.babyHappySprite &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level241", [] {
+         auto& l = LevelOf<game::Level241>();
+         return l.submitarea && l.inputField && l.plusButton && l.minusButton && l.submitButton;
      }},
     };
     return rows;
