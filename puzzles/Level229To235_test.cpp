@@ -1,5 +1,6 @@
 // The levels from Level229 to Level235: the ten ball places, the light tune, the star for the
 // horse, the test tubes, the bouncing girl and the candy rolled by tilting.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@
 namespace {
 
 using puzzletest::PuzzleTest;
+
+// Passed once more than `before` (passes add up over the scenes a test opens).
+bool PassedOnceMore(testkit::GameHarness& h, const std::function<long()>& passes, long before) {
+    if (!h.RunUntil([&] { return passes() > before; }, 10.0f)) return false;
+    h.Advance(1.0f);
+    return passes() == before + 1;
+}
 
 std::string SpriteOf(const std::string& name) {
     return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
@@ -57,11 +65,12 @@ TEST_F(PuzzleTest, Level229OnlyAnOrderThatWastesNoBallFillsAllTen) {
             script += "tap " + order.substr(at, end - at) + "\nwait 2\n";
             at = end + 1;
         }
+        const long before = Passes();
         Play(script);
         h.Advance(2.0f);
         if (c.wins) {
             EXPECT_EQ(BallsShown(), 10);
-            EXPECT_TRUE(PassedOnce());
+            EXPECT_TRUE(PassedOnceMore(h, [&] { return Passes(); }, before));
         } else {
             ASSERT_TRUE(EffectCame(1.0f));
             EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
@@ -72,8 +81,6 @@ TEST_F(PuzzleTest, Level229OnlyAnOrderThatWastesNoBallFillsAllTen) {
             EXPECT_TRUE(h.Get("Button4").GetComponent<game::ButtonExtended>()->interactable);
         }
     }
-    Solve();
-    EXPECT_TRUE(PassedOnce());
 }
 
 TEST_F(PuzzleTest, Level229AButtonPressedDuringAFillIsIgnoredAndStaysUsable) {

@@ -135,6 +135,12 @@
 #include "puzzles/Level24.h"
 #include "puzzles/Level240.h"
 #include "puzzles/Level241.h"
+#include "puzzles/Level243.h"
+#include "puzzles/Level244.h"
+#include "puzzles/Level245.h"
+#include "puzzles/Level246.h"
+#include "puzzles/Level247.h"
+#include "puzzles/Level248.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -679,6 +685,36 @@ const std::vector<Row>& Rows() {
     {"Level241", [] {
          auto& l = LevelOf<game::Level241>();
          return l.submitarea && l.inputField && l.plusButton && l.minusButton && l.submitButton;
+     }},
+    {"Level243", [] {
+         auto& l = LevelOf<game::Level243>();
+         return l.failSound && l.jumpSound && l.cat && l.btnJump && l.cloud && l.cloud->GetComponent<game::DraggableItem>() &&
+                l.cloudExpectedRanges.y > l.cloudExpectedRanges.x && Set(l.failPosesT, 2) && Set(l.winPosesT, 4);
+     }},
+    {"Level244", [] {
+         auto& l = LevelOf<game::Level244>();
+         return l.ses && l.napkinClean && l.napkinDirty && l.napkinTE && l.napkinTE->GetComponent<game::DraggableItem>() &&
+                l.napkinTE->GetComponent<engine::Collider2D>() && l.napkinTE->GetComponent<engine::Image>() &&
+                Set(l.microbes, 6);
+     }},
+    {"Level245", [] {
+         auto& l = LevelOf<game::Level245>();
+         return l.ses && l.key && l.key->GetComponent<game::DraggableItem>() && l.house;
+     }},
+    {"Level246", [] {
+         auto& l = LevelOf<game::Level246>();
+         auto* animator = l.GetComponent<engine::Animator>();
+         return l.clocheSound && l.openWindowSound && l.flySound && l.eatSound && l.window &&
+                l.window->GetComponent<engine::Image>() && l.windowOpen && l.cloche && l.clocheEndPos && animator &&
+                animator->controller() && animator->controller()->FindState("anim") >= 0;
+     }},
+    {"Level247", [] {
+         auto& l = LevelOf<game::Level247>();
+         return Set(l.bowls, 3) && l.bowlContents.size() == l.bowls.size();
+     }},
+    {"Level248", [] {
+         auto& l = LevelOf<game::Level248>();
+         return Set(l.btns, 2) && l.nut && l.squirrel;
      }},
     };
     return rows;
