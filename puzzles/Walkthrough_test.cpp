@@ -141,6 +141,11 @@
 #include "puzzles/Level246.h"
 #include "puzzles/Level247.h"
 #include "puzzles/Level248.h"
+#include "puzzles/Level249.h"
+#include "puzzles/Level25.h"
+#include "puzzles/Level251.h"
+#include "puzzles/Level254.h"
+#include "puzzles/Level255.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -715,6 +720,31 @@ const std::vector<Row>& Rows() {
     {"Level248", [] {
          auto& l = LevelOf<game::Level248>();
          return Set(l.btns, 2) && l.nut && l.squirrel;
+     }},
+    {"Level249", [] {
+         auto& l = LevelOf<game::Level249>();
+         return l.failSound && l.jumpSound && l.cat && l.cat->GetComponent<game::DraggableItem>() && l.btnJump &&
+                Set(l.failPosesT, 2) && Set(l.winPosesT, 2);
+     }},
+    {"Level25", [] {
+         auto& l = LevelOf<game::Level25>();
+         return l.corr && l.bottle && l.bottleOpen && l.kapak && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level251", [] {
+         auto& l = LevelOf<game::Level251>();
+         return Set(l.btns, 4) && l.five && l.minusFive && l.five->GetComponent<engine::Text>() &&
+                l.minusFive->GetComponent<engine::Text>() && l.five->GetComponent<game::TriggerEmitter>() &&
+                l.minusFive->GetComponent<engine::Collider2D>();
+     }},
+    {"Level254", [] {
+         auto& l = LevelOf<game::Level254>();
+         return l.happySound && l.kid && l.kidHappySprite && l.five && l.three &&
+                l.five->GetComponent<game::TriggerEmitter>() && l.three->GetComponent<engine::Collider2D>();
+     }},
+    {"Level255", [] {
+         auto& l = LevelOf<game::Level255>();
+         return l.manHappySprite && l.man && l.man->GetComponent<engine::Image>() && l.zombie && l.item &&
+                l.item->swipeOptions.size() >= 5;
      }},
     };
     return rows;
