@@ -1,6 +1,5 @@
 // The levels from Level229 to Level235: the ten ball places, the light tune, the star for the
 // horse, the test tubes, the bouncing girl and the candy rolled by tilting.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,22 +18,14 @@
 #include "puzzles/Level233.h"
 #include "puzzles/Level234.h"
 #include "puzzles/Level235.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
+using puzzletest::PassedOnceMore;
 using puzzletest::PuzzleTest;
-
-// Passed once more than `before` (passes add up over the scenes a test opens).
-bool PassedOnceMore(testkit::GameHarness& h, const std::function<long()>& passes, long before) {
-    if (!h.RunUntil([&] { return passes() > before; }, 10.0f)) return false;
-    h.Advance(1.0f);
-    return passes() == before + 1;
-}
-
-std::string SpriteOf(const std::string& name) {
-    return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
-}
+using puzzletest::SpriteOf;
 
 // The order decides: the four taken before the singles and the first pair leaves a place empty.
 TEST_F(PuzzleTest, Level229OnlyAnOrderThatWastesNoBallFillsAllTen) {

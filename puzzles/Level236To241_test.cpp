@@ -20,15 +20,13 @@
 #include "puzzles/Level23_red.h"
 #include "puzzles/Level240.h"
 #include "puzzles/Level241.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using puzzletest::PuzzleTest;
-
-std::string SpriteOf(const std::string& name) {
-    return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
-}
+using puzzletest::SpriteOf;
 
 std::string TextOf(const std::string& name) {
     return engine::GameObject::Find(name)->GetComponent<engine::Text>()->text();

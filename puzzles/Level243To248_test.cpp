@@ -1,6 +1,5 @@
 // The levels from Level243 to Level248: the cloud step, the napkin and the microbes, the growing
 // house, the fly under the cloche, the fruit bowls and the spots to find.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,22 +21,14 @@
 #include "puzzles/Level246.h"
 #include "puzzles/Level247.h"
 #include "puzzles/Level248.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
+using puzzletest::PassedOnceMore;
 using puzzletest::PuzzleTest;
-
-// Passed once more than `before` (passes add up over the scenes a test opens).
-bool PassedOnceMore(testkit::GameHarness& h, const std::function<long()>& passes, long before) {
-    if (!h.RunUntil([&] { return passes() > before; }, 10.0f)) return false;
-    h.Advance(1.0f);
-    return passes() == before + 1;
-}
-
-std::string SpriteOf(const std::string& name) {
-    return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
-}
+using puzzletest::SpriteOf;
 
 // Both bounds of the cloud's range are outside it.
 TEST_F(PuzzleTest, Level243TheCloudMustLieStrictlyInsideItsRange) {

@@ -1,6 +1,5 @@
 // The levels from Level249 to Level255: the cat on the branch, the shaken bottle, 5 and -5, the
 // swapped digits and the maze with the mirroring zombie.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,15 +17,13 @@
 #include "puzzles/Level251.h"
 #include "puzzles/Level254.h"
 #include "puzzles/Level255.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using puzzletest::PuzzleTest;
-
-std::string SpriteOf(const std::string& name) {
-    return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
-}
+using puzzletest::SpriteOf;
 
 TEST_F(PuzzleTest, Level249TheCatJumpsWellFromItsLeastXOn) {
     struct Case {
