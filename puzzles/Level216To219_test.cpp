@@ -11,15 +11,13 @@
 #include "puzzles/Level217.h"
 #include "puzzles/Level218.h"
 #include "puzzles/Level219.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using puzzletest::PuzzleTest;
-
-std::string SpriteOf(const std::string& name) {
-    return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
-}
+using puzzletest::SpriteOf;
 
 TEST_F(PuzzleTest, Level216TheMiddleBulbStartsLitAndOnlyThePatternWins) {
     OpenScene("Level216");

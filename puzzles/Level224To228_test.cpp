@@ -17,15 +17,13 @@
 #include "puzzles/Level225.h"
 #include "puzzles/Level227.h"
 #include "puzzles/Level228.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using puzzletest::PuzzleTest;
-
-std::string SpriteOf(const std::string& name) {
-    return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
-}
+using puzzletest::SpriteOf;
 
 std::string TextOf(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Text>()->text(); }
 

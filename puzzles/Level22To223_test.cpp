@@ -12,15 +12,13 @@
 #include "puzzles/Level221.h"
 #include "puzzles/Level222.h"
 #include "puzzles/Level223.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using puzzletest::PuzzleTest;
-
-std::string SpriteOf(const std::string& name) {
-    return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
-}
+using puzzletest::SpriteOf;
 
 TEST_F(PuzzleTest, Level22OneButtonAtATimeNeverWins) {
     OpenScene("Level22");
