@@ -160,17 +160,16 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon14TheSlideKeepsToTheCeiling) {
     EXPECT_EQ(Played("quest14_stone_move"), 2);
 }
 
-// A hasty slide far to the right stops at the limit past the Viking, where the axe stays locked;
+// A flick far to the right stops at the limit past the Viking, where the axe stays locked;
 // brought back over him, it unlocks the axe.
 TEST_F(QuestLevelTest, QuestForZorbelDragon14TheLimitIsNotTheSpot) {
     Open(14);
-    Play("drag Stalagmite 1050,1580 0.05\n");
+    Play("drag Stalagmite 1050,1580 0.01\n");
     auto& stalagmite = LevelOf<game::QuestForZorbelDragon14_StalagmiteActor>();
-    if (!stalagmite.reachedTarget) {
-        EXPECT_LT(Apart("Stalagmite", "StalagmiteRightLimit"), 0.5f);
-        EXPECT_FALSE(Object("Axe").interactable);
-        Play("drag Stalagmite StalagmiteTargetRef\n");
-    }
+    EXPECT_LT(Apart("Stalagmite", "StalagmiteRightLimit"), 0.5f);
+    EXPECT_FALSE(stalagmite.reachedTarget);
+    EXPECT_FALSE(Object("Axe").interactable);
+    Play("drag Stalagmite StalagmiteTargetRef\n");
     EXPECT_TRUE(stalagmite.reachedTarget);
     Play("tap Axe\n");
     EXPECT_TRUE(Passed());

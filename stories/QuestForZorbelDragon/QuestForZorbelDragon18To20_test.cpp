@@ -159,7 +159,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon19TheThirdPlacementWakesTheDragonInAn
                       torch = "drag Torch MouthSpot\nwait 1.3\n";
     struct Case {
         std::string first, second, third;
-    } cases[] = {{zorbel, eye, torch}, {torch, eye, zorbel}, {eye, torch, zorbel}};
+    } cases[] = {{zorbel, eye, torch}, {eye, zorbel, torch}, {torch, eye, zorbel}, {eye, torch, zorbel}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first + c.second + c.third);
         Open(19);
