@@ -123,12 +123,12 @@ void BuildQuestForZorbelDragon16() {
 
 void RegisterQuestForZorbelDragon16(SceneRegistry& registry) {
     registry.Register("QuestForZorbelDragon16", BuildQuestForZorbelDragon16);
-    // The muzzle starts at the bottom of its track, on the low Viking; the high one needs it at
-    // the top, where the slide leaves it once its last step has run (0.2 s).
+    // The muzzle starts at the bottom of its track, on the low Viking; the high one needs it slid
+    // to the top, which it has reached long before the next ball is loaded.
     content::RegisterSolution("QuestForZorbelDragon16",
                               "drag Ball1 CannonHole\nwaitfor HandleOff\ntap Handle\nwaitfor Viking1Dead\n"
-                              "drag Ball2 CannonHole\nwaitfor HandleOff\ndrag ShootHole 330,1900\nwait 0.3\n"
-                              "tap Handle\nwaitfor Viking2Dead\n");
+                              "drag ShootHole 330,1900\ndrag Ball2 CannonHole\nwaitfor HandleOff\ntap Handle\n"
+                              "waitfor Viking2Dead\n");
 }
 
 }  // namespace stories
