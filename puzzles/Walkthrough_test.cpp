@@ -121,6 +121,31 @@
 #include "puzzles/Level197.h"
 #include "puzzles/Level198.h"
 #include "puzzles/Level199.h"
+#include "puzzles/Level229.h"
+#include "puzzles/Level230.h"
+#include "puzzles/Level231.h"
+#include "puzzles/Level233.h"
+#include "puzzles/Level234.h"
+#include "puzzles/Level235.h"
+#include "puzzles/Level236.h"
+#include "puzzles/Level237.h"
+#include "puzzles/Level238.h"
+#include "puzzles/Level239.h"
+#include "puzzles/Level23_red.h"
+#include "puzzles/Level24.h"
+#include "puzzles/Level240.h"
+#include "puzzles/Level241.h"
+#include "puzzles/Level243.h"
+#include "puzzles/Level244.h"
+#include "puzzles/Level245.h"
+#include "puzzles/Level246.h"
+#include "puzzles/Level247.h"
+#include "puzzles/Level248.h"
+#include "puzzles/Level249.h"
+#include "puzzles/Level25.h"
+#include "puzzles/Level251.h"
+#include "puzzles/Level254.h"
+#include "puzzles/Level255.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -593,6 +618,133 @@ const std::vector<Row>& Rows() {
          for (const auto& g : l.ghosts) tagged = tagged && g && g->CompareTag("Enemy") && g->GetComponent<engine::Collider2D>();
          return l.catchSound && l.bg && l.dayi && Set(l.ghosts, 4) && tagged && Set(l.kaps, 4) && jars && l.kapClosed &&
                 l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level229", [] {
+         auto& l = LevelOf<game::Level229>();
+         return l.ses && l.button4 && l.button2_1 && l.button2_2 && l.button1_1 && l.button1_2 && Set(l.b4Balls, 4) &&
+                Set(l.b21Balls, 2) && Set(l.b22Balls, 2) && Set(l.b11Balls) && Set(l.b12Balls) && l.allBallsT &&
+                l.allBallsT->childCount() == 10 && l.allBalls.size() == 10;
+     }},
+    {"Level230", [] {
+         auto& l = LevelOf<game::Level230>();
+         return l.sesler.size() == 4 && l.blue && l.green && l.red && l.yellow && l.blueSprites.size() == 2 &&
+                l.greenSprites.size() == 2 && l.redSprites.size() == 2 && l.yellowSprites.size() == 2 && l.watchBtn &&
+                l.blueImage && l.greenImage && l.redImage && l.yellowImage;
+     }},
+    {"Level231", [] {
+         auto& l = LevelOf<game::Level231>();
+         return l.star && l.star->GetComponent<engine::Image>() && l.startMinPos && l.starSwiped && l.horseSadEye &&
+                l.horseHappyEye && l.backWing && l.frontWing && l.dal;
+     }},
+    {"Level233", [] {
+         auto& l = LevelOf<game::Level233>();
+         bool slots = l.tubes.size() == l.tEmitters.size();
+         for (const auto& t : l.tubes) slots = slots && t && t->transform()->childCount() == 3;
+         return l.ses && Set(l.tubes, 2) && Set(l.tEmitters, 2) && slots && l.blueSprites.size() == 3 &&
+                l.redSprites.size() == 3 && l.yellowSprites.size() == 3;
+     }},
+    {"Level234", [] {
+         auto& l = LevelOf<game::Level234>();
+         return l.failSound && l.ses && l.girl && l.girl->CompareTag("Player") && l.girlSprites.size() == 3 && l.tramTE &&
+                l.mattTE && l.mattDI && l.floorTE;
+     }},
+    {"Level235", [] {
+         auto& l = LevelOf<game::Level235>();
+         return l.candySound && l.candy && engine::FindObjectsOfType<engine::Collider2D>().size() > 1;
+     }},
+    {"Level236", [] {
+         auto& l = LevelOf<game::Level236>();
+         return l.mountain && l.fallSound && l.jumpSound && l.btn && l.cat && l.cat->parent() && l.successPos &&
+                Set(l.fallJumpPos, 2) && Set(l.successJumpPos, 2);
+     }},
+    {"Level237", [] {
+         auto& l = LevelOf<game::Level237>();
+         return l.catchSound && l.eatSound && l.dizzySound && l.fish && l.catMouth && l.cat &&
+                l.cat->GetComponent<engine::AudioSource>() && l.cat->GetComponent<game::TriggerEmitter>() &&
+                l.cat->GetComponent<engine::BoxCollider2D>() && l.dog && Set(l.eyes, 2) && l.bone &&
+                l.bone->GetComponent<game::DraggableItem>() && l.dogDizzy;
+     }},
+    {"Level238", [] {
+         auto& l = LevelOf<game::Level238>();
+         return l.ses && l.car1 && l.car2 && l.path && l.pathPos && l.man && l.manNextPos && l.car1Pos && l.car2Pos &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level239", [] {
+         auto& l = LevelOf<game::Level239>();
+         return l.baloonExplodeSound && l.eggExposedSpund && l.eggBreakSound && l.knife && l.tava && l.chicken &&
+                l.chickenScaredSprite && l.egg && l.egg->CompareTag("Enemy") && l.eggShell && l.omelette;
+     }},
+    {"Level23_red", [] {
+         auto& l = LevelOf<game::Level23_red>();
+         return l.corr && l.transform()->parent() && l.GetComponent<engine::Collider2D>();
+     }},
+    {"Level24", [] {
+         auto& l = LevelOf<game::Level24>();
+         return l.inputField && Set(l.numpadButtons, 10) && l.clearButton && l.okButton && l.correctIconPrefab && l.wrongIconPrefab;
+     }},
+    {"Level240", [] {
+         auto& l = LevelOf<game::Level240>();
+         return l.smileSound && l.cryFX && l.balloon && l.balloonPos && l.baby && l.babyHappySprite &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level241", [] {
+         auto& l = LevelOf<game::Level241>();
+         return l.submitarea && l.inputField && l.plusButton && l.minusButton && l.submitButton;
+     }},
+    {"Level243", [] {
+         auto& l = LevelOf<game::Level243>();
+         return l.failSound && l.jumpSound && l.cat && l.btnJump && l.cloud && l.cloud->GetComponent<game::DraggableItem>() &&
+                l.cloudExpectedRanges.y > l.cloudExpectedRanges.x && Set(l.failPosesT, 2) && Set(l.winPosesT, 4);
+     }},
+    {"Level244", [] {
+         auto& l = LevelOf<game::Level244>();
+         return l.ses && l.napkinClean && l.napkinDirty && l.napkinTE && l.napkinTE->GetComponent<game::DraggableItem>() &&
+                l.napkinTE->GetComponent<engine::Collider2D>() && l.napkinTE->GetComponent<engine::Image>() &&
+                Set(l.microbes, 6);
+     }},
+    {"Level245", [] {
+         auto& l = LevelOf<game::Level245>();
+         return l.ses && l.key && l.key->GetComponent<game::DraggableItem>() && l.house;
+     }},
+    {"Level246", [] {
+         auto& l = LevelOf<game::Level246>();
+         auto* animator = l.GetComponent<engine::Animator>();
+         return l.clocheSound && l.openWindowSound && l.flySound && l.eatSound && l.window &&
+                l.window->GetComponent<engine::Image>() && l.windowOpen && l.cloche && l.clocheEndPos && animator &&
+                animator->controller() && animator->controller()->FindState("anim") >= 0;
+     }},
+    {"Level247", [] {
+         auto& l = LevelOf<game::Level247>();
+         return Set(l.bowls, 3) && l.bowlContents.size() == l.bowls.size();
+     }},
+    {"Level248", [] {
+         auto& l = LevelOf<game::Level248>();
+         return Set(l.btns, 2) && l.nut && l.squirrel;
+     }},
+    {"Level249", [] {
+         auto& l = LevelOf<game::Level249>();
+         return l.failSound && l.jumpSound && l.cat && l.cat->GetComponent<game::DraggableItem>() && l.btnJump &&
+                Set(l.failPosesT, 2) && Set(l.winPosesT, 2);
+     }},
+    {"Level25", [] {
+         auto& l = LevelOf<game::Level25>();
+         return l.corr && l.bottle && l.bottleOpen && l.kapak && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level251", [] {
+         auto& l = LevelOf<game::Level251>();
+         return Set(l.btns, 4) && l.five && l.minusFive && l.five->GetComponent<engine::Text>() &&
+                l.minusFive->GetComponent<engine::Text>() && l.five->GetComponent<game::TriggerEmitter>() &&
+                l.minusFive->GetComponent<engine::Collider2D>();
+     }},
+    {"Level254", [] {
+         auto& l = LevelOf<game::Level254>();
+         return l.happySound && l.kid && l.kidHappySprite && l.five && l.three &&
+                l.five->GetComponent<game::TriggerEmitter>() && l.three->GetComponent<engine::Collider2D>();
+     }},
+    {"Level255", [] {
+         auto& l = LevelOf<game::Level255>();
+         return l.manHappySprite && l.man && l.man->GetComponent<engine::Image>() && l.zombie && l.item &&
+                l.item->swipeOptions.size() >= 5;
      }},
     };
     return rows;
