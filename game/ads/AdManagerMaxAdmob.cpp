@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "game/ads/AdManagerSettings.h"
 #include "game/ads/MaxAdManagerNefta.h"
-#include "game/core/AdFacade.h"
 #include "game/services/FirebaseRemoteConfigController.h"
 #include "game/services/ThreadDispatcher.h"
 #include "platform/Analytics.h"
@@ -51,14 +50,9 @@ AdManagerMaxAdmob* AdManagerMaxAdmob::Instance() {
     return instance.get();
 }
 
-void AdManagerMaxAdmob::Awake() {
-    Object::DontDestroyOnLoad(gameObject());
-    AdFacade::Bind(this);
-}
-
 void AdManagerMaxAdmob::OnDestroy() {
     if (interstitialHiddenId_ && maxSdk_) maxSdk_->Interstitial.OnAdHiddenEvent.Remove(*interstitialHiddenId_);
-    AdFacade::Unbind(this);
+    MediationManagerShell::OnDestroy();
 }
 
 bool AdManagerMaxAdmob::MaxOn() const {
@@ -101,12 +95,11 @@ void AdManagerMaxAdmob::Init(std::shared_ptr<const AdManagerSettings> adManagerS
                              BoolGetter shouldShowBannerViewGetter, BoolGetter shouldLoadInterstitialGetter,
                              BoolGetter shouldShowInterstitialGetter, IntGetter interstitialShowIntervalGetter,
                              std::function<void(bool)> audioMuteStateSetter, bool cmpDoNotSell) {
-    ADManagerSettings() = std::move(adManagerSettings);
-    _shouldLoadBannerViewGetter = std::move(shouldLoadBannerViewGetter);
-    _shouldShowBannerViewGetter = std::move(shouldShowBannerViewGetter);
-    _shouldLoadInterstitialGetter = std::move(shouldLoadInterstitialGetter);
-    _shouldShowInterstitialGetter = std::move(shouldShowInterstitialGetter);
-    _interstitialShowIntervalGetter = std::move(interstitialShowIntervalGetter);
+    // The shell keeps the settings, the getters and what the start was given.
+    MediationManagerShell::Init(std::move(adManagerSettings), bannerPosition, bannerBackgroundColor,
+                                std::move(shouldLoadBannerViewGetter), std::move(shouldShowBannerViewGetter),
+                                std::move(shouldLoadInterstitialGetter), std::move(shouldShowInterstitialGetter),
+                                std::move(interstitialShowIntervalGetter), audioMuteStateSetter, cmpDoNotSell);
     const bool loadBanner = Allows(_shouldLoadBannerViewGetter);
     const bool loadInterstitial = Allows(_shouldLoadInterstitialGetter);
 

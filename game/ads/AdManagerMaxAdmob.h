@@ -11,6 +11,7 @@
 #include "game/Prelude.h"
 #include "game/ads/AdMobBackfillManager.h"
 #include "game/ads/MaxAdManager.h"
+#include "game/ads/MediationManagerShell.h"
 #include "game/core/AbstractAdManager.h"
 #include "platform/AdMob.h"
 #include "platform/Max.h"
@@ -24,7 +25,7 @@ bool InterstitialGatePasses(const AbstractAdManager::BoolGetter& shouldLoad, con
 
 platform::AdPosition ToAdMobPosition(AbstractAdManager::BannerPosition position);
 
-class AdManagerMaxAdmob : public Behaviour, public AbstractAdManager {
+class AdManagerMaxAdmob : public MediationManagerShell {
 public:
     // The one manager, made on a new object "AdManagerMaxAdmob" when there is none.
     static AdManagerMaxAdmob* Instance();
@@ -58,7 +59,6 @@ public:
     float lastInterstitialShownTime() const { return _lastInterstitialShownTime; }
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -76,9 +76,6 @@ private:
 
     Ref<MaxAdManager> _maxAdManager;
     Ref<AdMobBackfillManager> _adMobBackfillManager;
-    BoolGetter _shouldLoadBannerViewGetter, _shouldShowBannerViewGetter, _shouldLoadInterstitialGetter,
-        _shouldShowInterstitialGetter;
-    IntGetter _interstitialShowIntervalGetter;
     float _lastInterstitialShownTime = 0.0f;
     std::optional<std::uint64_t> interstitialHiddenId_;
     std::shared_ptr<platform::Max> maxSdk_;

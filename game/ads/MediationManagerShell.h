@@ -1,7 +1,7 @@
 #pragma once
-// What the two top-level mediation managers share until their networks run: the singleton
-// object kept across scene loads, the binding to the facade, the start that keeps the settings
-// and the policy getters, and answers of "nothing available" for every format.
+// What the two top-level mediation managers share: the singleton object kept across scene loads,
+// the binding to the facade, the start that keeps the settings and the policy getters, and
+// answers of "nothing available" for every format until a manager's networks serve them.
 #include <string>
 
 #include "engine/core/Behaviour.h"
