@@ -1,9 +1,13 @@
 // The levels from Level18 to Level189: the sick monkey, the clock, the laughing child, the sad
 // horse, the buttons, the springs, the race, the hidden name, the hair and the apples.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/math/Mathf.h"
@@ -13,6 +17,7 @@
 #include "game/core/Strings.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "puzzles/Level180.h"
 #include "puzzles/Level181.h"
 #include "puzzles/Level183.h"
@@ -32,12 +37,22 @@ std::string SpriteOf(const char* name) {
     return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
 }
 
+// The effects of one name standing on an object's world position.
+int EffectsAt(std::string_view effect, const char* object) {
+    const engine::Vector3 at = engine::GameObject::Find(object)->transform()->position();
+    int n = 0;
+    for (auto* e : engine::FindObjectsOfType<game::AutoDestroySelf>())
+        n += e->gameObject()->name() == effect && (e->transform()->position() - at).magnitude() < 0.01f;
+    return n;
+}
+
 TEST_F(PuzzleTest, Level18EveryMonkeyIsWrongUntilTheShakeShowsTheSickOne) {
     OpenScene("Level18");
     for (const char* monkey : {"Monkey1", "Monkey5"}) {
         SCOPED_TRACE(monkey);
         Play(std::string("tap ") + monkey + "\n");
         EXPECT_TRUE(Shown("MonkeyWrong(Clone)"));
+        EXPECT_EQ(EffectsAt("MonkeyWrong(Clone)", monkey), 1) << "the mark sits on the monkey tapped";
     }
     EXPECT_EQ(EffectCount("MonkeyWrong(Clone)"), 2) << "a mark each, nothing reset";
     Play("tilt 0 -1 0\nwait 0.3\ntilt 1 0 0\nwait 0.3\n");  // turned slowly: no shake
@@ -47,9 +62,14 @@ TEST_F(PuzzleTest, Level18EveryMonkeyIsWrongUntilTheShakeShowsTheSickOne) {
     EXPECT_FALSE(Shown("Monkey5"));
     EXPECT_TRUE(Shown("MonkeySick"));
     EXPECT_TRUE(Shown("Monkey4"));
-    EXPECT_TRUE(h.log().Contains("Shake event detected at time "));
+    const auto lines = h.log().Messages();
+    EXPECT_GT(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& m) { return m.find("Shake event detected at time ") != std::string::npos; }),
+              1)
+        << "a line for every frame of the jolt";
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Play("tap MonkeySick\ntap MonkeySick\n");
+    EXPECT_FALSE(h.Get("MonkeySick").GetComponent<engine::Button>()->interactable());
     EXPECT_EQ(EffectCount("MonkeyCorrect(Clone)"), 1);
     EXPECT_EQ(MostEffectsUntilPassed("MonkeyCorrect(Clone)"), 1);
     h.Advance(1.0f);
@@ -80,6 +100,8 @@ TEST_F(PuzzleTest, Level181ARubMovesThroughTheStagesAndALetGoStartsOver) {
     EXPECT_EQ(level.glass1Stage, 0);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Solve();
+    EXPECT_EQ(Effect(), nullptr) << "the tick comes a second after the laugh";
+    EXPECT_FALSE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("level181_tickle"));
     EXPECT_EQ(SpriteOf("Kid"), "KidLaughing");
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level181_laugh"), 1);
     EXPECT_TRUE(PassedOnce());
@@ -119,6 +141,22 @@ TEST_F(PuzzleTest, Level180HeldAtOneTheHandTurnsButOnlyTwelveWins) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level180AtTwelveTheTickComesASecondLaterAndTheWindingGoesOnUntilLetGo) {
+    OpenScene("Level180");
+    auto& in = h.input();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int finger = in.Press(in.ScreenPositionOf("MinuteHand"));
+    in.MoveTo(finger, engine::Vector2(560, 1350));
+    ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::Level180>().over; }, 0.1f)) << "at twelve";
+    h.Advance(0.9f);
+    EXPECT_EQ(Effect(), nullptr);
+    EXPECT_TRUE(audio.IsClipPlaying("level180_winding")) << "still held";
+    EXPECT_TRUE(EffectCame(0.2f));
+    in.Release(finger);
+    EXPECT_FALSE(audio.IsClipPlaying("level180_winding"));
+    EXPECT_TRUE(PassedOnce());
+}
+
 TEST_F(PuzzleTest, Level182TheBranchSpringsBackAndOnlyTheStarWins) {
     OpenScene("Level182");
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
@@ -149,8 +187,15 @@ TEST_F(PuzzleTest, Level183EachButtonCountsOnceAndTheLastWins) {
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     Play("drag Snake Horse\ndrag Snake 100,300\ndrag Snake Horse\n");
     EXPECT_EQ(audio.PlayCount("level183_neigh"), 1) << "the horse is frightened once";
+    EXPECT_TRUE(level.horse->GetCurrentAnimatorStateInfo(0).IsName("anim")) << "it rears";
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     for (int i = 1; i <= 5; ++i) Play("tap Button" + std::to_string(i) + "\n");
+    auto* first = h.Get("Button1").GetComponent<game::ButtonExtended>();
+    EXPECT_FALSE(first->interactable);
+    EXPECT_FALSE(first->GetComponent<engine::Image>()->raycastTarget);
+    int ticks = 0;
+    for (auto* e : engine::FindObjectsOfType<game::AutoDestroySelf>()) ticks += e->transform()->parent() == first->transform();
+    EXPECT_EQ(ticks, 1) << "the tick is the button's";
     Play("tap Button1\ntap Button3\n");  // again: counted already
     EXPECT_EQ(level.count, 5);
     EXPECT_EQ(EffectCount("Correct(Clone)"), 5) << "a tick kept on each";
@@ -159,30 +204,39 @@ TEST_F(PuzzleTest, Level183EachButtonCountsOnceAndTheLastWins) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Play("tap Button6\n");
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 7) << "the level's tick at once";
     EXPECT_TRUE(PassedOnce());
 }
 
 TEST_F(PuzzleTest, Level184TheItemsStayBetweenTheirBoundsAndTheSpringsFollow) {
     OpenScene("Level184");
     struct Case {
-        float y, held;
+        float x, y, held;  // x stays whatever it is
     };
-    const Case cases[] = {{-500, -200}, {-200, -200}, {300, 300}, {650, 650}, {900, 650}};
+    const Case cases[] = {{-100, -500, -200}, {-100, -200, -200}, {-100, 300, 300},
+                          {-100, 650, 650},   {-100, 900, 650},   {-400, 300, 300}, {700, 300, 300}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.y);
-        Rect("Hat").SetAnchoredPosition({-100, c.y});
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        Rect("Hat").SetAnchoredPosition({c.x, c.y});
         h.Steps(1);
-        EXPECT_EQ(Rect("Hat").anchoredPosition(), engine::Vector2(-100, c.held));
+        EXPECT_EQ(Rect("Hat").anchoredPosition(), engine::Vector2(c.x, c.held));
         EXPECT_EQ(Rect("HatSpring").sizeDelta().y, 900.0f - c.held) << "stretched to the hat in the same frame";
     }
-    Play("drag Lamp Lock\n");  // only the key opens
-    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    auto& in = h.input();
+    const int finger = in.Press("Lamp");
+    in.MoveTo(finger, in.ScreenPositionOf("Lock"), 0.3f);
+    EXPECT_EQ(audio.PlayCount("level184_stretch"), 1) << "grabbed";
+    EXPECT_EQ(audio.PlayCount("level184_boing"), 0);
+    in.Release(finger);  // only the key opens
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     EXPECT_EQ(audio.PlayCount("level184_stretch"), 1);
     EXPECT_EQ(audio.PlayCount("level184_boing"), 1);
-    Solve();
-    EXPECT_FALSE(Shown("Key"));
+    h.Get("Key").transform()->SetPosition(h.Get("Lock").transform()->position());
+    ASSERT_TRUE(h.RunUntil([] { return !Shown("Key"); }, 0.2f));
     EXPECT_EQ(audio.PlayCount("level184_door"), 1);
+    EXPECT_TRUE(StillUndecided(0.4f)) << "the door opens half a second before the tick";
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -203,11 +257,38 @@ TEST_F(PuzzleTest, Level185TheHareWinsARaceUntilTheRocketFires) {
     EXPECT_NEAR(h.Get("Hare").transform()->position().x, hare.x, 20.0f) << "the race starts again";
     EXPECT_NEAR(h.Get("Turtle").transform()->position().x, turtle.x, 20.0f);
     EXPECT_TRUE(level.rocketBtn->interactable);
+    h.Advance(0.5f);
+    EXPECT_GT(h.Get("Hare").transform()->position().x, hare.x + 50.0f) << "and the hare runs again";
     // Late: the hare well on its way, the shell off and the rocket lit.
-    h.Advance(0.9f);
+    h.Advance(0.4f);
     Solve();
     EXPECT_TRUE(Shown("Flame1"));
     EXPECT_TRUE(Shown("HareShocked"));
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level185TheTurtleRunsAtHalfTheHaresPaceAndTheRocketStopsTheHare) {
+    OpenScene("Level185");
+    auto x = [](const char* name) { return engine::GameObject::Find(name)->transform()->position().x; };
+    const float hare0 = x("Hare"), turtle0 = x("Turtle");
+    const float hareRun = x("RabbitFinish") - hare0, turtleRun = x("TurtleFinish") - turtle0;
+    h.Advance(0.8f);
+    EXPECT_NEAR((x("Turtle") - turtle0) / turtleRun, 0.5f * (x("Hare") - hare0) / hareRun, 0.03f) << "4 s against 2 s";
+    Play("swipe Shell up 200\n");
+    const float shellOff = x("Shell");
+    h.Advance(0.3f);
+    EXPECT_EQ(x("Shell"), shellOff) << "off the turtle it no longer rides along";
+    EXPECT_GT(x("Turtle"), shellOff + 20.0f);
+    Play("tap Rocket\n");
+    const float hare = x("Hare"), turtle = Rect("Turtle").anchoredPosition().x;
+    h.Advance(0.5f);
+    EXPECT_EQ(x("Hare"), hare) << "the hare stops in shock";
+    EXPECT_GT(Rect("Turtle").anchoredPosition().x - turtle, 300.0f) << "off at 1000 a second";
+    EXPECT_EQ(Effect(), nullptr);
+    h.Advance(0.4f);
+    EXPECT_EQ(Effect(), nullptr) << "a second after the rocket";
+    EXPECT_TRUE(EffectCame(0.2f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Correct(Clone)");
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -254,6 +335,9 @@ TEST_F(PuzzleTest, Level188_HairAPullOverFiftyChangesThePictureOnce) {
     Solve();
     EXPECT_FALSE(h.Get("Hair").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_EQ(audio.PlayCount("level188_whoosh"), 1);
+    EXPECT_EQ(audio.PlayCount("level188_blink"), 1) << "pulled far again: the picture changed once";
+    ASSERT_TRUE(EffectCame(1.2f));
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("Hair").transform()->parent());
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -283,11 +367,24 @@ TEST_F(PuzzleTest, Level189TwoApplesOfThreeFailAndTheResetMakesAllReady) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level189TheBasketFillsInCatchOrderAndTheVerdictComesLater) {
+    OpenScene("Level189");
+    Play("shake\nwait 1.6\nshake\n");  // the first falls past the basket, the second into it
+    ASSERT_TRUE(h.RunUntil([] { return Shown("InBasket1"); }, 6.0f));
+    EXPECT_FALSE(Shown("InBasket2")) << "the first picture for the first catch";
+    EXPECT_FALSE(LevelOf<game::Level189>().apples[1]->GetComponent<engine::AudioSource>()->isPlaying()) << "a caught apple falls silent";
+    Play("shake\n");
+    EXPECT_TRUE(StillUndecided(2.3f)) << "2.5 s after the third drop";
+    ASSERT_TRUE(EffectCame(0.4f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+}
+
 TEST_F(PuzzleTest, Level187EveryDoorIsWrongAndTheNameWinsOnce) {
     OpenScene("Level187");
     for (const char* door : {"Door1", "Door2", "Door3", "Door4"}) {
         SCOPED_TRACE(door);
         Play(std::string("tap ") + door + "\n");
+        EXPECT_EQ(EffectsAt("Wrong(Clone)", door), 1);
         EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     }
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 4) << "a mark at each door, nothing reset";
@@ -310,6 +407,15 @@ TEST_F(PuzzleTest, Level187EveryDoorIsWrongAndTheNameWinsOnce) {
     EXPECT_EQ(audio.PlayCount("snap") - snaps, 1);
     ASSERT_TRUE(EffectCame(1.2f));
     EXPECT_EQ(Effect()->transform()->parent()->gameObject()->name(), h.Get("Jason").transform()->parent()->gameObject()->name());
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level187TheTickComesASecondAfterTheContact) {
+    OpenScene("Level187");
+    h.Get("Jason").transform()->SetPosition(h.Get("Curtain").transform()->position());
+    ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::Level187>().over; }, 0.2f));
+    EXPECT_TRUE(StillUndecided(0.9f));
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(PassedOnce());
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/SwipeableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "puzzles/Level19.h"
 #include "puzzles/Level190.h"
 #include "puzzles/Level191.h"
@@ -53,17 +55,23 @@ TEST_F(PuzzleTest, Level19OnlyUpsideDownStopsTheTearsOnce) {
     in.SetOrientation(engine::DeviceOrientation::PortraitUpsideDown);
     h.Advance(0.2f);
     EXPECT_TRUE(LevelOf<game::Level19>().gameEnd);
+    const float width = Rect("Tears").sizeDelta().x, turnedAt = raw->uvRect().y;
     in.SetOrientation(engine::DeviceOrientation::Portrait);  // turned back: the ending goes on
     h.Advance(1.4f);
     EXPECT_LT(Rect("Tears").sizeDelta().y, 800.0f);
     EXPECT_GT(Rect("Tears").sizeDelta().y, 0.0f);
     EXPECT_NEAR(raw->uvRect().height, Rect("Tears").sizeDelta().y / 800.0f, 0.01f);
-    h.Advance(1.5f);
+    EXPECT_EQ(Rect("Tears").sizeDelta().x, width) << "only shorter";
+    EXPECT_GT(raw->uvRect().y, turnedAt + 1.0f) << "still flowing while they dry up";
+    h.Advance(0.9f);
+    EXPECT_GT(Rect("Tears").sizeDelta().y, 0.0f) << "three seconds to dry up";
+    h.Advance(0.6f);
     EXPECT_EQ(Rect("Tears").sizeDelta().y, 0.0f);
     EXPECT_EQ(SpriteOf("Baby"), "BabySmiling");
     EXPECT_EQ(EffectCount("BabyCorrect(Clone)"), 1);
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     EXPECT_TRUE(audio.IsClipPlaying("level19_giggle"));
+    EXPECT_FALSE(LevelOf<game::Level19>().GetComponent<engine::AudioSource>()->loop) << "she giggles once";
     EXPECT_FALSE(audio.IsClipPlaying("level19_crying"));
     EXPECT_TRUE(PassedOnce());
 }
@@ -103,6 +111,44 @@ TEST_F(PuzzleTest, Level190NineWinsOnlyUpsideDown) {
     in.SetOrientation(engine::DeviceOrientation::Portrait);
 }
 
+TEST_F(PuzzleTest, Level190NineWaitsForUpsideDownOnlyAndEveryPressClicks) {
+    OpenScene("Level190");
+    auto& in = h.input();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    Play("tap Down\n");  // at nought: no change, still a click
+    EXPECT_EQ(audio.PlayCount("button_click"), 1);
+    LevelOf<game::Level190>().num = 8;
+    Play("tap Up\n");
+    for (auto o : {engine::DeviceOrientation::LandscapeLeft, engine::DeviceOrientation::LandscapeRight,
+                   engine::DeviceOrientation::FaceUp, engine::DeviceOrientation::FaceDown, engine::DeviceOrientation::Unknown}) {
+        SCOPED_TRACE(static_cast<int>(o));
+        in.SetOrientation(o);
+        h.Steps(2);
+        EXPECT_FALSE(LevelOf<game::Level190>().over);
+    }
+    in.SetOrientation(engine::DeviceOrientation::PortraitUpsideDown);
+    h.Steps(1);
+    EXPECT_TRUE(StillUndecided(0.9f)) << "the tick a second later";
+    EXPECT_TRUE(EffectCame(0.2f));
+    in.SetOrientation(engine::DeviceOrientation::Portrait);
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level191ACaughtCatResetsTheDogToLookRight) {
+    OpenScene("Level191");
+    Play("tap Whistle\ndrag Cat zone1\n");  // the dog looks at the near lawn; the cat is dragged there
+    ASSERT_TRUE(EffectCame(1.0f));
+    EXPECT_LT((h.Get("Dog").transform()->position() - h.Get("Cat").transform()->position()).magnitude(), 1.0f)
+        << "the cross when the dog has reached the cat";
+    EXPECT_FALSE(h.Get("Dog").GetComponent<engine::AudioSource>()->isPlaying()) << "no more barking";
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
+    h.Steps(1);
+    EXPECT_TRUE(LevelOf<game::Level191>().lookingRight);
+    EXPECT_EQ(SpriteOf("Dog"), "DogRight");
+    Solve();
+    EXPECT_TRUE(PassedOnce());
+}
+
 TEST_F(PuzzleTest, Level191TheDogCatchesADraggedCatInItsSight) {
     OpenScene("Level191");
     const engine::Vector3 dog = h.Get("Dog").transform()->position();
@@ -139,16 +185,21 @@ TEST_F(PuzzleTest, Level191DuringTheWinTheDogStillTurnsButCatchesNothing) {
 TEST_F(PuzzleTest, Level192WithoutTheLeverTheCarGoesRightAndFails) {
     OpenScene("Level192");
     const float x = Rect("Car").anchoredPosition().x;
-    Play("tap Start\n");
+    const engine::Vector3 lever = h.Get("GearLever").transform()->position();
+    Play("drag GearLever 300,300\ntap Start\n");  // dropped beside the slot
     h.Advance(1.0f);
     EXPECT_GT(Rect("Car").anchoredPosition().x, x + 500.0f);
     EXPECT_EQ(Effect(), nullptr) << "2.5 s after the start";
-    ASSERT_TRUE(EffectCame(1.7f));
+    EXPECT_TRUE(StillUndecided(1.3f));
+    ASSERT_TRUE(EffectCame(0.4f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
     h.Steps(1);
     EXPECT_EQ(Rect("Car").anchoredPosition().x, x);
     EXPECT_TRUE(h.Get("Start").GetComponent<engine::Button>()->interactable());
+    EXPECT_EQ(h.Get("GearLever").transform()->position(), lever);
+    Play("drag GearLever GearSlot\n");
+    EXPECT_EQ(h.Get("GearLever").transform()->position(), h.Get("GearSlot").transform()->position()) << "seated";
     Solve();
     h.Advance(1.0f);
     EXPECT_LT(Rect("Car").anchoredPosition().x, x - 500.0f);
@@ -160,6 +211,10 @@ TEST_F(PuzzleTest, Level193OnlyAWalnutDroppedFromHighCracks) {
     OpenScene("Level193");
     Play("drag Walnut 700,900\n");  // below the tree top
     h.Advance(1.0f);
+    EXPECT_TRUE(h.Get("Walnut").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_FALSE(Shown("Kernel"));
+    h.input().DragAlong("Walnut", {h.input().ScreenPositionOf("heighttrig"), engine::Vector2(700, 900)});
+    h.Advance(1.0f);  // up through the tree top and down again
     EXPECT_TRUE(h.Get("Walnut").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_FALSE(Shown("Kernel"));
     Play("drag Bird Walnut\ndrag Bird 190,340\n");  // a whole walnut is no food
@@ -184,13 +239,24 @@ TEST_F(PuzzleTest, Level194PartsLandInTiersAndTheSeventhWins) {
     Play("drag Head ballmedpos\ndrag Head 540,1140\ndrag Head 150,1500\n");
     EXPECT_EQ(level.count, 0);
     EXPECT_TRUE(h.Get("Head").GetComponent<game::DraggableItem>()->enabled());
-    Play("drag Body ballmedpos\n");
+    auto& in = h.input();
+    int finger = in.Press("Body");
+    in.MoveTo(finger, in.ScreenPositionOf("ballmedpos"), 0.3f);
+    EXPECT_FALSE(h.Get("Body").GetComponent<game::DraggableItem>()->dragging) << "the landing ends the drag";
+    in.Release(finger);
     EXPECT_EQ(level.count, 1);
     EXPECT_TRUE(Shown("headpos") && Shown("arm1pos") && Shown("arm2pos"));
     EXPECT_FALSE(Shown("nosepos"));
+    Play("drag Arm1 arm1pos\n");
+    EXPECT_FALSE(Shown("nosepos")) << "an arm unlocks nothing";
+    finger = in.Press("Nose");
+    in.MoveTo(finger, in.ScreenPositionOf("Nose") + engine::Vector2(30, 0), 0.1f);
+    auto* nose = h.Get("Nose").transform();
+    EXPECT_EQ(nose->GetSiblingIndex(), nose->parent()->childCount() - 1) << "lifted to the front";
+    in.Release(finger);
     Play("drag Nose 540,400\n");  // dropped anywhere: stays draggable
     EXPECT_TRUE(h.Get("Nose").GetComponent<game::DraggableItem>()->enabled());
-    Play("drag Head headpos\ndrag Arm2 arm2pos\ndrag Arm1 arm1pos\n");
+    Play("drag Head headpos\ndrag Arm2 arm2pos\n");
     EXPECT_TRUE(Shown("nosepos"));
     EXPECT_NE(h.Get("Head").transform()->position(), head);
     // The right eye into the left socket, the left eye into what is left.
@@ -217,6 +283,7 @@ TEST_F(PuzzleTest, Level196EightPetalsThenTheHairLeaf) {
         SCOPED_TRACE(n);
         Play("swipe Daisy down 200\n");
         EXPECT_EQ(level.count, n + 1);
+        EXPECT_EQ(audio.PlayCount("level196_boy_laugh"), n / 2 + 1) << "he laughs at every other petal, from the first";
         EXPECT_EQ(SpriteOf("Boy"), n % 2 == 0 ? "BoySad" : "BoyHopeful");
         EXPECT_EQ(SpriteOf("Girl"), n % 2 == 0 ? "GirlSmiling" : "GirlShy");
     }
@@ -226,13 +293,18 @@ TEST_F(PuzzleTest, Level196EightPetalsThenTheHairLeaf) {
     // The fourth petal went 200 down (45 x 4 degrees from straight up, clockwise).
     EXPECT_NEAR(Rect("Petal5").anchoredPosition().y, 90.0f * std::sin((180.0f + 90.0f) * engine::Mathf::Deg2Rad) - 200.0f, 0.1f);
     EXPECT_NEAR(Rect("Petal3").anchoredPosition().x, -90.0f * std::cos(180.0f * engine::Mathf::Deg2Rad) + 200.0f, 0.1f);
+    EXPECT_EQ(h.Get("Petal1").GetComponent<engine::Image>()->color().a, 0.0f) << "faded";
     Play("swipe Daisy down 200\n");
     EXPECT_EQ(level.count, 8);
+    const engine::Vector2 leaf = Rect("HairLeaf").anchoredPosition();
     Play("swipe HairLeaf right 150\n");
+    EXPECT_FALSE(h.Get("HairLeaf").GetComponent<game::SwipeableItem>()->enabled());
     EXPECT_EQ(SpriteOf("Boy"), "BoySad");
     EXPECT_EQ(SpriteOf("Girl"), "GirlSmiling");
     EXPECT_EQ(audio.PlayCount("level196_girl_laugh"), 1);
     h.Advance(1.2f);
+    EXPECT_NEAR((Rect("HairLeaf").anchoredPosition() - leaf - engine::Vector2(141.42f, 141.42f)).magnitude(), 0.0f, 0.1f);
+    EXPECT_EQ(h.Get("HairLeaf").GetComponent<engine::Image>()->color().a, 0.0f);
     EXPECT_EQ(Effect(), nullptr) << "1.5 s after the leaf";
     EXPECT_TRUE(EffectCame(0.5f));
     EXPECT_TRUE(PassedOnce());
@@ -259,6 +331,7 @@ TEST_F(PuzzleTest, Level197OnlyTheWetDogShakesAndItsAnimationEnds) {
     EXPECT_EQ(audio.PlayCount("level197_shake"), 1);
     EXPECT_TRUE(h.RunUntil([&] { return level.state == 4; }, 1.5f));
     EXPECT_TRUE(Shown("DogClean"));
+    EXPECT_FALSE(level.GetComponent<engine::Animator>()->enabled());
     EXPECT_FALSE(Shown("DogMuddy"));
     EXPECT_TRUE(PassedOnce());
 }
@@ -283,10 +356,33 @@ TEST_F(PuzzleTest, Level199JarsOnTheGhostsCatchAtTheSwitch) {
     h.Advance(1.1f);
     EXPECT_EQ(level.count, 3);
     EXPECT_EQ(SpriteOf("Jar3"), "JarClosed");
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "three of four";
     // A closed jar set on another ghost catches no more.
     Play("drag Jar2 790,1310\ndrag Jar4 860,660\ntap GhostGlasses\n");
     EXPECT_TRUE(PassedOnce());
     EXPECT_EQ(audio.PlayCount("level199_catch"), 4);
+}
+
+TEST_F(PuzzleTest, Level197TheBucketsDragEndsWhenItPours) {
+    OpenScene("Level197");
+    auto& in = h.input();
+    const int finger = in.Press("Bucket");
+    in.MoveTo(finger, in.ScreenPositionOf("DogMuddy"), 0.3f);
+    EXPECT_FALSE(LevelOf<game::Level197>().kova->GetComponent<game::DraggableItem>()->dragging) << "poured: the drag is over";
+    in.Release(finger);
+}
+
+TEST_F(PuzzleTest, Level199TheGhostViewTakesAJarFromTheFingerHoldingIt) {
+    OpenScene("Level199");
+    auto& in = h.input();
+    const int finger = in.Press("Jar1");
+    in.MoveTo(finger, in.ScreenPositionOf("Jar1") + engine::Vector2(0, 100), 0.2f);
+    in.Tap("GhostGlasses");  // a second finger
+    h.Steps(1);
+    auto* jar = h.Get("Jar1").GetComponent<game::DraggableItem>();
+    EXPECT_FALSE(jar->dragging);
+    EXPECT_FALSE(jar->enabled());
+    in.Release(finger);
 }
 
 TEST_F(PuzzleTest, Level195ATileSwapsWithItsNeighbourCellWithinTheBoard) {
@@ -333,6 +429,8 @@ TEST_F(PuzzleTest, Level195AFingerSwipeMovesATileAndARunningMoveEndsFirst) {
     Play("swipe Tile1 down 150\n");
     h.Advance(0.3f);
     EXPECT_EQ(TileIn(level, 4), "Tile1");
+    auto* tile = h.Get("Tile1").transform();
+    EXPECT_EQ(tile->GetSiblingIndex(), tile->parent()->childCount() - 1) << "the moving tile on top";
     EXPECT_EQ(Rect("Tile1").anchoredPosition(), start + engine::Vector2(0, -165));
     // Two moves in one frame: the first jumps to its end before the second starts.
     level.Move(level.items[4].get(), game::Level195::Dir::Right);
@@ -391,11 +489,45 @@ TEST_F(PuzzleTest, Level198TheTickComesThreeSecondsAfterTheLanding) {
     OpenScene("Level198");
     h.Get("Siren").transform()->SetPosition(h.Get("Roof").transform()->position());
     ASSERT_TRUE(h.RunUntil([] { return SpriteOf("Siren") == "SirenLit"; }, 0.2f));
-    h.Advance(2.9f);
+    const float ahead = Rect("CarAhead").anchoredPosition().x;
+    h.Advance(0.3f);
+    EXPECT_GT(h.Get("Siren").transform()->localScale().x, 1.05f) << "the light pulses";
+    h.Advance(0.6f);
+    EXPECT_EQ(Rect("CarAhead").anchoredPosition().x, ahead) << "it waits for the car to pull over";
+    h.Advance(2.0f);
     EXPECT_EQ(Effect(), nullptr);
     EXPECT_GT(Rect("CarAhead").anchoredPosition().x, -5000.0f) << "the car ahead is still on its way";
     EXPECT_TRUE(EffectCame(0.3f));
     EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level191To195TheTickComesItsDelayAfterTheDecidingMove) {
+    struct Case {
+        const char* scene;
+        const char* before;  // played first
+        const char* mover;
+        const char* onto;
+        float delay;
+    };
+    const Case cases[] = {
+        {"Level191", "", "Cat", "fish", 0.5f},
+        {"Level193", "drag Walnut heighttrig\nwaitfor Kernel\nwait 0.6\n", "Bird", "Kernel", 0.5f},
+        {"Level194",
+         "drag Body ballmedpos\nwaitfor headpos\ndrag Head headpos\ndrag Arm1 arm1pos\ndrag Arm2 arm2pos\n"
+         "waitfor nosepos\ndrag Eye1 eyepos\ndrag Eye2 eyepos\n",
+         "Nose", "nosepos", 1.0f},
+        {"Level195", "", "Lion", "Meat", 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        OpenScene(c.scene);
+        Play(c.before);
+        h.Get(c.mover).transform()->SetPosition(h.Get(c.onto).transform()->position());
+        ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 0.2f));
+        EXPECT_TRUE(StillUndecided(c.delay - 0.1f));
+        EXPECT_TRUE(EffectCame(0.2f));
+        EXPECT_TRUE(PassedOnce());
+    }
 }
 
 }  // namespace

@@ -166,6 +166,11 @@ using namespace engine;
 using namespace content::scene;
 
 ActorScreen BeginActorLevel(int index, const std::string& background, std::vector<std::string> tasks) {
+    return BeginActorLevel("AgentBubba", index, background, std::move(tasks));
+}
+
+ActorScreen BeginActorLevel(const std::string& story, int index, const std::string& background,
+                            std::vector<std::string> tasks) {
     ActorScreen a;
     a.screen = BeginLevel(background);
     a.root = a.screen.root;
@@ -182,7 +187,7 @@ ActorScreen BeginActorLevel(int index, const std::string& background, std::vecto
     a.tasks->taskList = std::move(tasks);
     dispatch->levelActor = a.level;
     preparation->levelActor = a.level;
-    preparation->question = "question_AgentBubba" + std::to_string(index);
+    preparation->question = "question_" + story + std::to_string(index);
     GameObject* balloon = Picture(a.root, "TaskBalloon", {0, 820}, {900, 160}, false);
     preparation->taskBalloonText =
         Label(balloon->transform(), "TaskBalloonText", {}, {860, 140}, "")->GetComponent<Text>();

@@ -107,6 +107,9 @@ struct ActorScreen {
 // officer (holding `tasks`), input and preparation officers, the question balloon, the input
 // officer and the drag area (the whole screen).
 ActorScreen BeginActorLevel(int index, const std::string& background, std::vector<std::string> tasks);
+// The same screen for level `index` of another actor story (its balloon asks that story's question).
+ActorScreen BeginActorLevel(const std::string& story, int index, const std::string& background,
+                            std::vector<std::string> tasks);
 
 // Makes an element touchable: an InteractibleObjectActor of that kind.
 game::InteractibleObjectActor* Touchable(engine::GameObject* go, Kind kind, bool interactable = true,

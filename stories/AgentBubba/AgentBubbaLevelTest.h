@@ -1,5 +1,6 @@
 #pragma once
-// The level fixture of the story AgentBubba: the story's levels, their actors and task lists.
+// The level fixture of an actor story (AgentBubba's and the later ones): the story's levels, their
+// actors and task lists.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Vector3.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/actors/LevelTaskOfficer.h"
@@ -15,8 +17,10 @@
 
 namespace agentbubbatest {
 
-class AgentBubbaLevelTest : public testkit::LevelTestOf<game::Story::AgentBubba> {
+template <game::Story S>
+class ActorLevelTest : public testkit::LevelTest {
 protected:
+    ActorLevelTest() : LevelTest(S) {}
     // Opens the level and runs its first frame (the actors' start).
     void Open(int index) {
         LevelTest::Open(index);
@@ -50,6 +54,12 @@ protected:
     bool Playing(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying(clip); }
     void SoundOff() { h.settings().SetInt("soundOn", 0); }
     float Z(const char* name) { return h.Get(name).transform()->eulerAngles().z; }
+    // How far apart two objects are on screen, whatever their parents.
+    float Apart(const char* a, const char* b) {
+        return engine::Vector3::Distance(h.Get(a).transform()->position(), h.Get(b).transform()->position());
+    }
 };
+
+using AgentBubbaLevelTest = ActorLevelTest<game::Story::AgentBubba>;
 
 }  // namespace agentbubbatest

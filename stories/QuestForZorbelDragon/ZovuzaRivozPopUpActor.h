@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/Prelude.h"
 #include "game/core/PartnerPopUpActor.h"
 
@@ -8,6 +10,10 @@ namespace game {
 // and its panel (first child) at full scale.
 class ZovuzaRivozPopUpActor : public PartnerPopUpActor {
 public:
+    static constexpr const char* kWelcomeKey = "ZovuzaRivozWelcomePopUp";
+    static constexpr const char* kEndKey = "ZovuzaRivozEndPopUp";
+    static constexpr const char* kClaimedKey = "ZovuzaRivozClaimed";
+
     Ref<GameObject> welcomePopUp;
     Ref<GameObject> endPopUp;
     float firebaseListenDuration = 1.0f;
@@ -16,6 +22,20 @@ public:
 
     void OpenTheZovuzaRivozEndPopUp(bool comesFromStoryButton);
     void OpenTheEndPopUp(bool comesFromStoryButton) override { OpenTheZovuzaRivozEndPopUp(comesFromStoryButton); }
+    void CloseTheEndPopUp();
+    void ClaimButtonProcess();
+    void OpenTheWelcomePage();
+    void CloseTheWelcomePopUp();
+    void CheckIfWelcomePopUpAlreadyDisplayedBefore();
+
+    // Opens or closes a pop-up: its background image and its panel's scale.
+    static void Show(GameObject* popUp, bool open);
+
+protected:
+    void Start() override;
+
+private:
+    Routine WelcomeCheck();
 };
 
 }  // namespace game

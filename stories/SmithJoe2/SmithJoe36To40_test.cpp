@@ -406,7 +406,7 @@ TEST_F(SmithJoe2LevelTest, SmithJoe40ShotsAtTheHeroes) {
     EXPECT_TRUE(Restarted());
     Play("drag Smith BehindBulb2\ndrag Joe BehindBulb1\nwaitfor JoeTargeted\nwaitfor SmithTargeted\n");
     EXPECT_TRUE(StillUndecided(5.0f)) << "Joe's second bullet lights the first bulb blue";
-    EXPECT_FALSE(level.IsWin());
+    EXPECT_FALSE(LevelOf<game::SmithJoe40>().IsWin()) << "the reloaded level";
     Play("drag Joe 540,1560\n");
     EXPECT_TRUE(Lost(6.0f));
     EXPECT_TRUE(Restarted());

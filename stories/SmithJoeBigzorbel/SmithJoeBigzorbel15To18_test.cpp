@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -57,7 +58,14 @@ TEST_F(Level15Test, TheShieldHoldsAndTheSwordTakenInTheRestWins) {
     EXPECT_FALSE(Shown("JoeShield"));
     EXPECT_FALSE(Shown("draggableSword"));
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_web_throw"), 4) << "a round of three webs, all stopped";
-    h.Advance(1.0f);
+    // The stroke: Joe's arm swings up to 50 degrees and back down.
+    float swing = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        h.Step();
+        swing = std::max(swing, game::ExtensionMethods::ClampAngle_180(level.joeArm->transform()->localEulerAngles().z));
+    }
+    EXPECT_NEAR(swing, 50.0f, 1.0f);
+    EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.joeArm->transform()->localEulerAngles().z), 0.0f, 0.5f);
     EXPECT_EQ(level.arachno->transform()->position(), level.arachnoPos->transform()->position());
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword_blow"), 1);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_monster_no"), 1);
@@ -94,7 +102,11 @@ TEST_F(Level15Test, AWebLandingOnJoeWithoutTheShieldLoses) {
 TEST_F(Level15Test, TheShieldCountsWhenTheWebLands) {
     Open(15);
     auto& level = Level();
-    ASSERT_TRUE(h.RunUntil([&] { return level.websThrown == 1; }, 10.0f));
+    // The first round three seconds after Smith is webbed.
+    ASSERT_TRUE(h.RunUntil([] { return Shown("SmithWeb"); }, 6.0f));
+    h.Advance(2.95f);
+    EXPECT_EQ(level.websThrown, 0);
+    ASSERT_TRUE(h.RunUntil([&] { return level.websThrown == 1; }, 0.1f));
     h.Advance(0.9f);
     OnJoe("trashLid");
     EXPECT_TRUE(Shown("JoeShield"));
@@ -196,6 +208,20 @@ TEST_F(Level16Test, TheWebIsCutOnceAndTheSwordGoesBack) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword"), 1);
 }
 
+// The arachno walks 150 units to one side and back, a second each way, without end.
+TEST_F(Level16Test, TheArachnoWalksToAndFro) {
+    Open(16);
+    auto& level = Level();
+    h.Step();
+    float least = level.arachno->transform()->position().x, most = least;
+    for (int i = 0; i < 150; ++i) {
+        h.Step();
+        least = std::min(least, level.arachno->transform()->position().x);
+        most = std::max(most, level.arachno->transform()->position().x);
+    }
+    EXPECT_NEAR(most - least, 150.0f, 3.0f);
+}
+
 // Smith's head follows the arm: a fifth of the arm's distance from 320 degrees.
 TEST_F(Level16Test, TheHeadFollowsTheArm) {
     struct Case {
@@ -228,6 +254,7 @@ TEST_F(Level17Test, TheSwordShotCutsTheArachnoAndFreesJoe) {
     EXPECT_NE(level.joe->transform()->localEulerAngles(), engine::Vector3{}) << "Joe struggles in the web";
     Play("drag swordDrag Gun\n");
     // The press by hand: its moment is known to the frame.
+    const engine::Vector3 loaded = level.sword->transform()->position();
     level.smith->onPress.Invoke();
     EXPECT_TRUE(level.swordDone);
     EXPECT_FALSE(Shown("swordDrag"));
@@ -238,12 +265,16 @@ TEST_F(Level17Test, TheSwordShotCutsTheArachnoAndFreesJoe) {
     EXPECT_TRUE(Shown("ArachnoArm"));
     h.Advance(0.1f);
     EXPECT_TRUE(Shown("ArachnoArmCut"));
+    // The sword flies at an even speed for three seconds: a third of the way after one.
+    const engine::Vector3 way = level.swordPos->transform()->position() - loaded;
+    EXPECT_NEAR((level.sword->transform()->position() - loaded).magnitude(), way.magnitude() * 1.05f / 3.0f, way.magnitude() * 0.02f);
     EXPECT_TRUE(Shown("ArachnoBeaten"));
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword"), 1);
     h.Advance(1.0f);
     EXPECT_EQ(level.joe->transform()->position(), level.joePos->transform()->position());
-    EXPECT_EQ(level.joe->transform()->localEulerAngles(), (h.Advance(0.2f), level.joe->transform()->localEulerAngles()))
-        << "the shaking stopped";
+    const engine::Vector3 still = level.joe->transform()->localEulerAngles();
+    h.Advance(0.2f);
+    EXPECT_EQ(level.joe->transform()->localEulerAngles(), still) << "the shaking stopped";
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_crash"), 1);
     EXPECT_TRUE(Passed());
 }
@@ -319,6 +350,7 @@ TEST_F(Level18Test, TheGunInYellowPaintGoesToTheMonkeman) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_monkeman_out"), 1);
     Solve();
     EXPECT_TRUE(level.over);
+    EXPECT_EQ(h.Get("YellowValve").transform()->localScale(), (engine::Vector3{-1.0f, 1.0f, 1.0f})) << "turned open";
     EXPECT_TRUE(Shown("MonkemanWithGun"));
     EXPECT_FALSE(Shown("Monkeman"));
     EXPECT_FALSE(Shown("gun"));
@@ -348,8 +380,15 @@ TEST_F(Level18Test, TheMonkemanJumpsEveryBullet) {
         EXPECT_EQ(Audio(h).PlayCount("bigzorbel_shot"), shot) << "one bullet at a time";
         h.Advance(0.2f);
         EXPECT_EQ(level.monkeman->transform()->position().y, ground);
-        h.Advance(0.55f);
+        // He hops as high as the marker above him.
+        float top = ground;
+        for (int i = 0; i < 33; ++i) {
+            h.Step();
+            top = std::max(top, level.monkeman->transform()->position().y);
+        }
+        EXPECT_NEAR(top, level.monkemanPos->transform()->position().y, 10.0f);
         EXPECT_GT(level.monkeman->transform()->position().y, ground + 200.0f) << "over the bullet";
+        EXPECT_TRUE(Shown("Bullet")) << "in the air for a second";
         EXPECT_EQ(Audio(h).PlayCount("bigzorbel_jump"), shot);
         ASSERT_TRUE(h.RunUntil([] { return !Shown("Bullet"); }, 0.3f));
         h.Advance(0.3f);

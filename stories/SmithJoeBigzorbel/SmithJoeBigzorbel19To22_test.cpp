@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ TEST_F(Level19Test, TheSwordHoldsBothDoorsAndBigzorbelIsStruck) {
     EXPECT_FALSE(Shown("doorSword1"));
     EXPECT_TRUE(level.door1Done);
     EXPECT_EQ(level.joe->transform()->localPosition(), level.joePos->transform()->localPosition());
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_slide_in"), 1);
     EXPECT_EQ(level.bg->transform()->position().x, level.bgPos1->transform()->position().x);
     ASSERT_TRUE(h.RunUntil([] { return Shown("Handle2Pulled"); }, 1.0f));
     h.Advance(1.05f);
@@ -135,6 +137,32 @@ TEST_F(Level19Test, AfterALostDoorTheRestRunsUntilTheReload) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_lightning"), 0);
 }
 
+// A slot takes no sword once its lever is pulled: the sword put in after a lost door stays loose.
+TEST_F(Level19Test, ASlotTakesNoSwordAfterItsLever) {
+    struct Case {
+        const char* what;
+        std::string moves;  // up to the lost door
+        const char* sword;  // then put in the slot
+        const char* slot;
+        const char* taken;  // what the slot would show
+    };
+    const Case cases[] = {
+        {"door 1", "", "joeSword", "DoorSlot1", "doorSword1"},
+        {"door 2", "drag joeSword DoorSlot1 0.5\n", "doorSword1", "DoorSlot2", "DoorSword2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(19);
+        Play(c.moves);
+        ASSERT_TRUE(Lost(6.0f));
+        h.Step();
+        h.Get(c.sword).transform()->SetPosition(h.Get(c.slot).transform()->position());
+        h.Steps(3);
+        EXPECT_TRUE(Shown(c.sword));
+        EXPECT_FALSE(Shown(c.taken));
+    }
+}
+
 // Left for the start screen with the doors' steps waiting: none goes on.
 TEST_F(Level19Test, TheDoorsStepsEndWhenTheLevelIsLeft) {
     Open(19);
@@ -162,6 +190,10 @@ protected:
 TEST_F(Level20Test, ThreeSwipesDrillThroughBeforeThePress) {
     Open(20);
     auto& level = Level();
+    h.Advance(0.45f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_land"), 0) << "Smith lands half a second in";
+    h.Advance(0.1f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_land"), 1);
     Solve();
     EXPECT_EQ(level.swipeCnt, 3);
     ASSERT_TRUE(h.RunUntil([] { return Shown("JoeDrill"); }, 1.2f));
@@ -193,6 +225,8 @@ TEST_F(Level20Test, EachSwipeSpinsJoeFaster) {
     }
     EXPECT_EQ(Level().swipeCnt, 4);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_swish"), 3);
+    const engine::Vector3 up = Level().joeRotate->transform()->up();
+    EXPECT_NEAR(up.y, 1.0f, 0.001f) << "he spins about his upright axis";
 }
 
 // Two swipes, or a third swipe too late (the hole needs 1.2 s and the press arrives at 5 s):
@@ -266,9 +300,12 @@ TEST_F(Level21Test, AZombieOnEachLineBreaksTheSpell) {
     h.Advance(0.5f);
     for (const char* free : {"Human1Free", "Human2Free", "Human3Free"}) EXPECT_TRUE(Shown(free)) << free;
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_cheer"), 1);
+    const float x = level.bigzorbel->transform()->position().x;
     h.Advance(0.5f);
     EXPECT_EQ(level.bigzorbel->transform()->localScale(), (engine::Vector3{-0.8f, 0.8f, 0.0f}));
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_disappear"), 1);
+    h.Advance(1.05f);
+    EXPECT_NEAR(level.bigzorbel->transform()->position().x, x + 500.0f, 0.5f) << "he walks off";
     EXPECT_TRUE(Passed());
 }
 
@@ -358,9 +395,12 @@ TEST_F(Level22Test, ThreeBlobsMergedAndThrownBeatBigzorbel) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_merge"), 2);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_bomb"), 1);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 0);
+    const float x = level.bigzorbel->transform()->position().x;
     h.Advance(0.55f);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_evil_no"), 1);
     EXPECT_EQ(level.bigzorbel->transform()->localScale(), (engine::Vector3{-0.8f, 0.8f, 0.0f}));
+    h.Advance(2.0f);
+    EXPECT_NEAR(level.bigzorbel->transform()->position().x, x + 1000.0f, 0.5f) << "he runs off";
     EXPECT_TRUE(Passed());
 }
 
@@ -372,9 +412,26 @@ TEST_F(Level22Test, AFireballOnSmithLoses) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 1);
     h.Advance(0.9f);
     EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(Level().smith->transform()->eulerAngles().z), 80.0f, 1.0f);
+    h.Advance(1.2f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fireball"), 1) << "no throw after the hit";
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// A fireball leaves pointing from Smith to Bigzorbel's side and lands where Smith stood at the
+// throw: the blob it leaves lies there, though Smith has stepped away.
+TEST_F(Level22Test, AFireballFliesToWhereSmithStoodAtTheThrow) {
+    Open(22);
+    auto& level = Level();
+    ASSERT_TRUE(h.RunUntil([] { return Shown("fireball"); }, 2.5f));
+    const engine::Vector3 stood = level.smith->transform()->position();
+    const engine::Vector3 along = level.transform()->position() - stood;
+    const engine::Vector3 x = level.fireball->transform()->right();
+    EXPECT_NEAR(std::atan2(x.y, x.x), std::atan2(along.y, along.x), 0.01f);
+    Play("drag Smith 240,360 0.3\n");
+    ASSERT_TRUE(h.RunUntil([] { return Shown("fb1"); }, 2.0f));
+    EXPECT_LT((level.fbs[0]->transform()->position() - stood).magnitude(), 1.0f);
 }
 
 // Only a blob larger than 2.5 beats Bigzorbel: one blob, or two merged, do nothing.

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
@@ -36,12 +37,14 @@ TEST_F(Level23Test, ThePuddleOnThePlatformMakesTheMonkemanSlip) {
     EXPECT_TRUE(Shown("ArachnosWet"));
     EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "the jump comes 3.3 s after the break";
     ASSERT_TRUE(h.RunUntil([] { return Shown("MonkemanSlipping"); }, 3.0f));
+    EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.tail->transform()->localEulerAngles().z), -30.0f, 1.0f);
     EXPECT_TRUE(Shown("FallingLines"));
     EXPECT_FALSE(Shown("Water"));
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fall_hit"), 1);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_jump"), 0);
     h.Advance(1.05f);
     EXPECT_EQ(level.monkemans[1]->transform()->position(), level.monkemanLastPos->transform()->position());
+    EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.monkemans[1]->transform()->eulerAngles().z), 80.0f, 0.5f);
     EXPECT_TRUE(Passed());
 }
 
@@ -101,6 +104,7 @@ TEST_F(Level24Test, AStarOnEachHumanBringsBigzorbelDown) {
     ASSERT_TRUE(h.RunUntil([] { return !Shown("Magic"); }, 1.2f));
     h.Advance(1.05f);
     EXPECT_EQ(level.bigzorbel->transform()->position(), level.bigzorbelLastPos->transform()->position());
+    EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.bigzorbel->transform()->eulerAngles().z), 80.0f, 0.5f);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fall_hit"), 1);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_dizzy"), 2);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_pickup"), 2);
@@ -166,8 +170,11 @@ TEST_F(Level25Test, TwoFingersOnTheEyeballsWakeJoe) {
     EXPECT_FALSE(Shown("FaceDizzy"));
     EXPECT_EQ(level.eyeball1->transform()->position(), level.eyeCenter1->transform()->position());
     EXPECT_EQ(level.eyeball2->transform()->position(), level.eyeCenter2->transform()->position());
+    EXPECT_EQ(level.eyeball1->transform()->rotation(), engine::Quaternion::identity());
+    EXPECT_EQ(level.eyeball2->transform()->rotation(), engine::Quaternion::identity());
     EXPECT_FALSE(level.eyeball1->enabled());
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_wake_up"), 1);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_pickup"), 2) << "each eyeball grabbed";
     EXPECT_TRUE(Passed());
 }
 
@@ -178,11 +185,20 @@ TEST_F(Level25Test, OneEyeballAtATimeDoesNothing) {
     auto& level = Level();
     h.Step();
     const engine::Vector3 c1 = level.eyeCenter1->transform()->position();
+    const engine::Vector3 c2 = level.eyeCenter2->transform()->position();
     const engine::Vector3 a = level.eyeball1->transform()->position() - c1;
+    const engine::Vector3 a2 = level.eyeball2->transform()->position() - c2;
     h.Steps(10);
     const engine::Vector3 b = level.eyeball1->transform()->position() - c1;
+    const engine::Vector3 b2 = level.eyeball2->transform()->position() - c2;
     EXPECT_NEAR(a.magnitude(), b.magnitude(), 0.01f);
     EXPECT_NEAR(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * 57.29578f, 5.0f, 0.05f) << "ten frames, counter-clockwise";
+    EXPECT_NEAR(a2.magnitude(), b2.magnitude(), 0.01f);
+    EXPECT_NEAR(std::atan2(a2.x * b2.y - a2.y * b2.x, a2.x * b2.x + a2.y * b2.y) * 57.29578f, -5.0f, 0.05f) << "the other clockwise";
+    // A step a frame, whatever the frame's length.
+    h.Steps(10, 1.0f / 30.0f);
+    const engine::Vector3 d = level.eyeball1->transform()->position() - c1;
+    EXPECT_NEAR(std::atan2(b.x * d.y - b.y * d.x, b.x * d.x + b.y * d.y) * 57.29578f, 5.0f, 0.05f) << "ten slow frames";
     for (const char* moves : {"hold eyeball1 0.5\n", "hold eyeball2 0.5\n", "hold eyeball1 0.3\nhold eyeball2 0.3\n",
                               "drag eyeball1 eyeball2 0.4\n"}) {
         SCOPED_TRACE(moves);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/PinchableItem.h"
@@ -87,6 +88,8 @@ TEST_F(Level27Test, AnArmOutOfItsSocketLetsTheLasersThrough) {
         EXPECT_TRUE(Shown("JoeExplosion"));
         EXPECT_TRUE(Shown("Robot1"));
         EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 1);
+        h.Advance(0.55f);
+        EXPECT_NEAR(AngleZ(level.joe->transform()), 80.0f, 0.5f) << "Joe goes down";
         EXPECT_TRUE(Restarted());
         Solve();
         EXPECT_TRUE(Passed());
@@ -106,6 +109,7 @@ TEST_F(Level27Test, AnArmLetGoShortSpringsBack) {
     Play("drag arm3 ArmTrig3 0.3\n");
     const float locked = AngleZ(arm);
     EXPECT_TRUE(level.done3);
+    EXPECT_EQ(Audio(h).PlayCount("snap"), 1) << "it clicks home";
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_metal_turn"), 3);
     Play("drag arm3 540,1110 0.3\n");
     EXPECT_NEAR(AngleZ(arm), locked, 0.01f);
@@ -149,12 +153,24 @@ TEST_F(Level27Test, MoreLasersThanRobotsStillWins) {
     // Nothing past the robots' own: a read beyond them leaves their memory.
     level.robots.shrink_to_fit();
     level.robotsOff.shrink_to_fit();
+    // A fourth robot just past the lists' ends: its handle stays in their storage, where a read by
+    // the lasers' count would find it and switch it off.
+    engine::GameObject* fourth = engine::GameObject::Create("Robot4");
+    engine::GameObject* fourthOff = engine::GameObject::Create("Robot4Off");
+    fourthOff->SetActive(false);
+    for (auto* list : {&level.robots, &level.robotsOff}) list->reserve(list->size() + 1);
+    level.robots.push_back(fourth);
+    level.robotsOff.push_back(fourthOff);
+    level.robots.pop_back();
+    level.robotsOff.pop_back();
     h.log().Clear();
     Solve();
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() != Outcome::Open; }, 5.0f));
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Shown("Laser4"));
     for (const char* off : {"Robot1Off", "Robot2Off", "Robot3Off"}) EXPECT_TRUE(Shown(off)) << off;
+    EXPECT_TRUE(Shown("Robot4"));
+    EXPECT_FALSE(Shown("Robot4Off"));
     EXPECT_FALSE(h.log().Contains(base::LogLevel::Exception, "SmithJoeBigzorbel27"));
     EXPECT_TRUE(Passed());
 }
@@ -189,6 +205,7 @@ TEST_F(Level28Test, OverTheSlabBothReachTheFarSide) {
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_slide"), 1);
     Play("tap Smith\n");
     EXPECT_FALSE(level.smith->enabled());
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_jump"), 5);
     h.Advance(0.9f);
     EXPECT_FALSE(level.smithDone) << "across once his hop has had its second";
     h.Advance(0.15f);
@@ -341,6 +358,11 @@ TEST_F(Level29Test, ALockedPieceStaysAndBlocks) {
     auto& level = Level();
     level.MoveTriangle(16);
     EXPECT_TRUE(level.tDone);
+    // It lights up half a second on, as it arrives.
+    h.Advance(0.45f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_button_green"), 0);
+    h.Advance(0.1f);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_button_green"), 1);
     level.MoveTriangle(17);
     level.MoveSquare(16);
     EXPECT_EQ(level.tIndex, 16);
@@ -416,6 +438,9 @@ TEST_F(Level30Test, TheSwollenHeadBringsBigzorbelDown) {
     EXPECT_EQ(Count("c_complete_story_bigzorbel"), 0) << "logged with the win";
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 1.0f));
     EXPECT_EQ(Count("c_complete_story_bigzorbel"), 1);
+    h.Advance(0.35f);
+    EXPECT_NEAR(AngleZ(level.bigzorbel->transform()), -80.0f, 0.5f) << "he falls";
+    EXPECT_NEAR(game::ExtensionMethods::ClampAngle_180(level.biggestHead->transform()->localEulerAngles().z), 15.0f, 0.5f);
     EXPECT_TRUE(Passed());
     EXPECT_EQ(h.ActiveSceneName(), "FinalLevel");
     EXPECT_EQ(Count("c_complete_story_bigzorbel"), 1);
@@ -435,6 +460,10 @@ TEST_F(Level30Test, AHeadNotBigEnoughLetsBigzorbelReachSmith) {
         EXPECT_EQ(Audio(h).PlayCount("bigzorbel_head_grow"), grown ? 1 : 0);
         ASSERT_TRUE(Lost(10.0f));
         EXPECT_LT(AngleZ(h.Get("smith").transform()), -1.0f) << "Smith goes down";
+        // Lost half a second after he reaches Smith; the fight is heard a second after.
+        EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 0);
+        h.Advance(0.55f);
+        EXPECT_EQ(Audio(h).PlayCount("bigzorbel_fight"), 1);
         EXPECT_FALSE(Shown("BiggestHead"));
         EXPECT_EQ(Count("c_complete_story_bigzorbel"), completed);
         EXPECT_TRUE(Restarted());
@@ -453,6 +482,14 @@ TEST_F(Level30Test, BothPipesInEitherOrder) {
     Play("drag joeSword Pipe1 0.3\ndrag joeSword 540,1340 0.3\n");
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_jump"), 1);
     EXPECT_EQ(Audio(h).PlayCount("bigzorbel_sword"), 2);
+    // Out of his dome he walks at Smith at an even pace, ten seconds all the way.
+    auto& level = Level();
+    ASSERT_TRUE(h.RunUntil([] { return Shown("BiggerHead"); }, 0.6f));
+    const engine::Vector3 from = level.bigzorbel->transform()->position();
+    EXPECT_LT((from - level.bbPos->transform()->position()).magnitude(), 5.0f) << "out of the dome onto his mark";
+    const float way = (level.smith->transform()->position() - from).magnitude();
+    h.Advance(1.0f);
+    EXPECT_NEAR((level.bigzorbel->transform()->position() - from).magnitude(), way / 10.0f, way * 0.01f);
 }
 
 // The head must grow past 1.4: at exactly 1.4 nothing happens.
@@ -461,6 +498,13 @@ TEST_F(Level30Test, AHeadOfExactlyTheLimitDoesNotWin) {
     auto& level = Level();
     Play("drag joeSword Pipe1 0.3\ndrag joeSword Pipe2 0.3\nwaitfor BiggerHead\n");
     engine::Transform* head = level.biggerHead->transform();
+    // Its sound past 1.05, not at it.
+    head->SetLocalScale({1.05f, 1.05f, 1.0f});
+    h.Steps(3);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_head_grow"), 0);
+    head->SetLocalScale({1.06f, 1.06f, 1.0f});
+    h.Steps(3);
+    EXPECT_EQ(Audio(h).PlayCount("bigzorbel_head_grow"), 1);
     head->SetLocalScale({1.4f, 1.4f, 1.0f});
     h.Steps(10);
     EXPECT_FALSE(Shown("BiggestHead"));

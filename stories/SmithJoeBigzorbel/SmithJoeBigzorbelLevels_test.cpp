@@ -480,17 +480,57 @@ TEST_F(BigzorbelLevelTest, EachLevelsDelaysRunFromWhatStartsThem) {
         {14, nullptr, "#won", "#effect", 1.5f},
         {14, "tap Smith\n", "bigzorbel_shot", "#failed", 1.0f},
         {14, "tap Smith\n", "#failed", "#effect", 0.0f},
+        {15, nullptr, "bigzorbel_lab_explode", "@Arachno", 0.5f},
+        {15, nullptr, "bigzorbel_lab_explode", "bigzorbel_web_throw", 1.5f},
+        {15, nullptr, "bigzorbel_web_throw", "@SmithWeb", 1.0f},
+        {15, nullptr, "bigzorbel_sword_blow", "bigzorbel_monster_no", 0.2f},
+        {15, nullptr, "#won", "#effect", 1.5f},
+        {15, "waitfor Arachno\n", "#failed", "#effect", 0.0f},
+        {16, nullptr, "bigzorbel_monster_no", "bigzorbel_fight", 1.0f},
+        {16, nullptr, "#won", "#effect", 1.5f},
+        {17, "tap Smith\n", "@Bullet", "!Bullet", 1.0f},
+        {17, nullptr, "bigzorbel_sword", "bigzorbel_crash", 1.0f},
+        {17, nullptr, "#won", "#effect", 1.5f},
+        {18, "waitfor Monkeman\ntap Smith\n", "bigzorbel_shot", "bigzorbel_jump", 0.25f},
+        {18, nullptr, "#won", "#effect", 3.0f},
+        {19, nullptr, "bigzorbel_sword_shake", "@SwordBent", 0.5f},  // once the shake is over
+        {19, nullptr, "bigzorbel_sword_shake", "bigzorbel_lightning", 1.5f},
+        {19, nullptr, "#won", "#effect", 2.0f},
+        {19, "", "#failed", "#effect", 0.0f},
+        {20, nullptr, "bigzorbel_swish", "bigzorbel_drill", 1.2f},
+        {20, nullptr, "#won", "#effect", 1.5f},
+        {20, "", "#failed", "#effect", 0.0f},
+        {21, nullptr, "snap", "!Magic", 0.5f},  // from the third line taken
+        {21, nullptr, "bigzorbel_cheer", "bigzorbel_disappear", 0.5f},
+        {21, nullptr, "#won", "#effect", 1.5f},
+        {22, nullptr, "bigzorbel_electric", "bigzorbel_fireball", 2.0f},
+        {22, "waitfor fireball\ndrag Smith 240,360 0.3\n", "bigzorbel_electric", "@fb1", 4.0f},  // a throw's flight
+        {22, "", "bigzorbel_fight", "#failed", 0.3f},
+        {22, nullptr, "bigzorbel_bomb", "bigzorbel_evil_no", 0.5f},
+        {22, nullptr, "#won", "#effect", 1.5f},
+        {23, "tap Pipe\ntap Pipe\n", "bigzorbel_pipe_crack", "bigzorbel_water_pour", 0.3f},
+        {23, "tap Pipe\ntap Pipe\n", "bigzorbel_pipe_crack", "@waterPile", 0.8f},
+        {23, nullptr, "#won", "#effect", 1.5f},
+        {24, "drag star1 Human1Spellbound\nwait 1.5\ndrag star3 Human2Spellbound\n", "bigzorbel_dizzy", "@Dizzy", 1.0f},
+        {24, nullptr, "@Dizzy", "bigzorbel_fall_hit", 1.0f},
+        {24, nullptr, "bigzorbel_fall_hit", "#effect", 2.5f},
+        {25, nullptr, "#won", "#effect", 1.5f},
+        {26, nullptr, "bigzorbel_robot_step", "@ArachnoBeaten", 0.5f},
+        {26, nullptr, "#won", "#effect", 1.5f},
         {27, nullptr, "bigzorbel_lasers_on", "#won", 0.5f},
         {27, nullptr, "bigzorbel_disappear", "bigzorbel_lid_slide", 1.0f},
         {27, "", "bigzorbel_lasers_on", "#failed", 0.5f},
         {27, nullptr, "#won", "#effect", 1.5f},
         {28, nullptr, "#won", "#effect", 1.5f},
+        {28, "tap Smith\ntap Joe\ntap Smith\ntap Joe\nwait 1.1\ntap Smith\n", "#failed", "#effect", 0.0f},
         {29, nullptr, "bigzorbel_slide", "@DoorOpen", 0.5f},
         {29, nullptr, "#won", "#effect", 1.5f},
         {30, nullptr, "bigzorbel_jump", "@BiggerHead", 0.5f},
+        {30, nullptr, "@BiggestHead", "bigzorbel_evil_oh_no", 0.5f},
         {30, nullptr, "bigzorbel_evil_oh_no", "bigzorbel_fall", 0.8f},
         {30, nullptr, "bigzorbel_fall", "bigzorbel_fight", 1.0f},
         {30, nullptr, "#won", "#effect", 1.5f},
+        {30, "drag joeSword Pipe1\ndrag joeSword Pipe2\nwaitfor BiggerHead\nwait 5\n", "#failed", "#effect", 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + ": " + c.from + " to " + c.to);
@@ -551,6 +591,7 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         const char* after;  // what a step would play once its wait is over
         float before = 0.0f;  // time on in the level before it is left: a later wait of a chain
         const char* step = nullptr;  // the waiting step, which ends as canceled instead of going on
+        bool reloaded = true;  // false: only left, as the fresh run decides on its own before long
     };
     const Case cases[] = {
         {6, "drag phone TestTubes\nwaitfor Tick1\ndrag phone ZorbelJar\nwaitfor Tick2\ndrag phone Formula\nwaitfor Tick3\n",
@@ -572,16 +613,23 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
         {14, "tap Smith\n", "bigzorbel_crash", 0.0f, "SmithJoeBigzorbel14 shot"},
         {15, "waitfor Arachno\ndrag trashLid Joe\nwaitfor ArachnoResting\ndrag draggableSword Joe 0.2\n", "bigzorbel_monster_no",
          0.0f, "SmithJoeBigzorbel15 Joe"},
+        {15, "", nullptr, 2.4f, "SmithJoeBigzorbel15 lab"},  // the arachno's wait
         {16, "drag joeSword SmithWeb 0.2\n", nullptr, 0.0f, "SmithJoeBigzorbel16 web"},
         {17, "drag swordDrag Gun\ntap Smith\n", "bigzorbel_crash", 0.0f, "SmithJoeBigzorbel17 shot"},
         {17, "tap Smith\n", nullptr, 0.0f, "SmithJoeBigzorbel17 shot"},
         {18, "waitfor Monkeman\ntap Smith\n", "bigzorbel_jump", 0.0f, "SmithJoeBigzorbel18 shot"},
+        {18, "", nullptr, 2.4f, "SmithJoeBigzorbel18 intro"},
+        {19, "", "bigzorbel_lever", 0.0f, "SmithJoeBigzorbel19 doors", false},
+        {20, "swipe Joe right\nswipe Joe right\nswipe Joe right\n", "bigzorbel_drill", 0.0f, "SmithJoeBigzorbel20 drill", false},
         {21, "drag Lid 900,120\ntap Hole\ntap Hole\ntap Hole\ndrag zombi1 Line1\ndrag zombi2 Line2\ndrag zombi3 Line3 0.2\n",
          "bigzorbel_cheer", 0.0f, "SmithJoeBigzorbel21 spell"},
+        {22, "", "bigzorbel_fireball", 0.0f, "SmithJoeBigzorbel22 throws", false},
+        {22, "waitfor Explosion\n", "bigzorbel_fight", 0.0f, "SmithJoeBigzorbel22 burn", false},
         {23, "tap Pipe\ntap Pipe\n", "bigzorbel_water_pour", 0.0f, "SmithJoeBigzorbel23 pipe"},
         {23, "tap Pipe\ntap Pipe\nwaitfor waterPile\ndrag waterPile Platform 0.2\n", "bigzorbel_fall_hit", 1.0f,
          "SmithJoeBigzorbel23 pipe"},
         {24, "drag star1 Human1Spellbound\ndrag star3 Human2Spellbound 0.2\n", "bigzorbel_fall_hit", 0.0f, "SmithJoeBigzorbel24 star"},
+        {24, "drag star1 Human1Spellbound\ndrag star3 Human2Spellbound 0.2\n", "bigzorbel_fall_hit", 1.5f, "SmithJoeBigzorbel24 star"},
         {26, "tap remote\ndrag remote Arachno 0.2\n", nullptr, 0.0f, "SmithJoeBigzorbel26 attack"},
         {28, "tap Smith\ntap Joe\ntap Smith\ntap Joe\ndrag land2 SmithPos2\ntap Smith\n", nullptr, 0.0f, "SmithJoeBigzorbel28 Smith"},
         {29, "tap Down\ntap Right\ntap Down\ntap Left\ntap Left\ntap Left\ntap Left\ntap Down\ntap Right\n", "bigzorbel_door_open",
@@ -592,6 +640,7 @@ TEST_F(BigzorbelLevelTest, StepsWaitingWhenTheLevelIsLeftEndSilently) {
     };
     for (bool reload : {true, false}) {
         for (const Case& c : cases) {
+            if (reload && !c.reloaded) continue;
             SCOPED_TRACE(std::to_string(c.level) + (reload ? " reloaded" : " left for the start screen") + " after " +
                          std::to_string(c.before));
             Open(c.level);

@@ -87,7 +87,8 @@ fs::path WriteScript(const fs::path& folder, const std::string& name, const std:
 fs::path ContentFolder() { return fs::path(std::getenv("GAME_SOURCE_DIR")) / "content" / "files"; }
 
 // Boots to the start screen, opens a story (the run changes the store) and quits.
-const char* kChangeAndQuit = "waitscene StartScreen\ntap StoryButtonJoe\nwait 1\nquit\n";
+// On a first start the card's first tap may only close the partner game's welcome pop-up.
+const char* kChangeAndQuit = "waitscene StartScreen\nwhile StartScreen\ntap StoryButtonJoe\nwait 0.3\nend\nwait 1\nquit\n";
 
 class GameTest : public ::testing::Test {
 protected:
@@ -222,7 +223,7 @@ TEST_F(GameTest, ARunEndedBySignalEndsThroughItsLastSave) {
             Exec(holder, "BEGIN IMMEDIATE");
         }
         apptest::GameProcess game({"--data", Data().string(), "--seconds", "30", "--script",
-                                   WriteScript(dir_.Path(), "play.txt", "waitscene StartScreen\ntap StoryButtonJoe\nwait 1\nshow\n")});
+                                   WriteScript(dir_.Path(), "play.txt", "waitscene StartScreen\nwhile StartScreen\ntap StoryButtonJoe\nwait 0.3\nend\nwait 1\nshow\n")});
         ASSERT_TRUE(game.WaitForOutput("[Screen]")) << game.Output();
         game.Signal(c.signal);
         EXPECT_EQ(game.Wait(), c.status) << game.Output();

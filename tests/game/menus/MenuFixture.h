@@ -17,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Strings.h"
 #include "testkit/FakeAdManager.h"
+#include "engine/storage/SettingsStore.h"
 #include "testkit/GameHarness.h"
 #include "tests/game/core/StubLevel.h"
 
@@ -77,6 +78,8 @@ class MenuTest : public testing::Test {
 protected:
     void SetUp() override {
         h.Boot();
+        // The partner game's welcome pop-up was seen on an earlier start: it covers no screen here.
+        h.settings().SetInt("ZovuzaRivozWelcomePopUp", 1);
         game::AdFacade::Bind(&ads);
     }
     void TearDown() override { game::AdFacade::Unbind(&ads); }

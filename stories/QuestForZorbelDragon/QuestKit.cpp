@@ -1,0 +1,56 @@
+#include "stories/QuestForZorbelDragon/QuestKit.h"
+
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "game/actors/InteractableObjectsActorAbstract.h"
+#include "stories/AgentBubba/AgentBubbaKit.h"
+
+namespace game::quest {
+
+Tween SnapInto(Transform* item, Transform* slot, float duration) {
+    if (!item || !slot) return Tweens::DelayedCall(duration, [] {});
+    item->SetParent(slot, true);
+    Tweens::LocalMove(item, Vector3::zero(), duration);
+    Tweens::LocalRotate(item, Vector3::zero(), duration);
+    return Tweens::Scale(item, Vector3::one(), duration);
+}
+
+void AppendHop(Sequence& s, Transform* t, const Transform* ref, float duration, Ease ease) {
+    if (!t || !ref) {
+        s.AppendInterval(duration);
+        return;
+    }
+    s.Append(Tweens::MoveY(t, ref->position().y, duration).SetEase(ease));
+    s.Join(Tweens::Rotate(t, ref->eulerAngles(), duration).SetEase(ease));
+    s.Join(Tweens::MoveX(t, ref->position().x, duration));
+}
+
+void ScaredFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* calmMouth, GameObject* scaredMouth) {
+    agentbubba::SetShown(calmBrow, false);
+    agentbubba::SetShown(scaredBrow, true);
+    agentbubba::SetShown(calmMouth, false);
+    agentbubba::SetShown(scaredMouth, true);
+}
+
+void GladFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* scaredMouth, GameObject* smile) {
+    agentbubba::SetShown(calmBrow, true);
+    agentbubba::SetShown(scaredBrow, false);
+    agentbubba::SetShown(smile, true);
+    agentbubba::SetShown(scaredMouth, false);
+}
+
+const RectTransform* FirstNewlyReached(const RectTransform* area, const RectTransform* figure1, bool& hit1,
+                                       const RectTransform* figure2, bool& hit2) {
+    if (!area) return nullptr;
+    if (figure1 && !hit1 && InteractableObjectsActorAbstract::AreRectsOverlapping(area, figure1)) {
+        hit1 = true;
+        return figure1;
+    }
+    if (figure2 && !hit2 && InteractableObjectsActorAbstract::AreRectsOverlapping(area, figure2)) {
+        hit2 = true;
+        return figure2;
+    }
+    return nullptr;
+}
+
+}  // namespace game::quest

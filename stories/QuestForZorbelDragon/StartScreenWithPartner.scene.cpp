@@ -1,0 +1,88 @@
+// The start screen with the partner game's promotion: its welcome and end pop-ups above
+// everything, and the egg on the partner story's card.
+#include <functional>
+
+#include "content/scenes/MenuKit.h"
+#include "content/scenes/PopUpKit.h"
+#include "content/scenes/StartScreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/kit/ButtonExtended.h"
+#include "stories/QuestForZorbelDragon/ZovuzaRivozEggIconActor.h"
+#include "stories/QuestForZorbelDragon/ZovuzaRivozPopUpActor.h"
+
+namespace stories {
+
+namespace {
+
+using namespace engine;
+using content::menu::LabelledButton;
+using content::menu::Picture;
+using content::menu::TextOn;
+
+// A closed pop-up: a dimmed full-screen background (image off) whose tap also closes it, and its
+// panel at scale 0.
+Transform* PartnerPopUp(Transform* layer, const std::string& name, const std::string& text,
+                        const std::function<void()>& close) {
+    GameObject* popUp = Picture(layer, name, {}, {content::menu::kWidth, content::menu::kHeight}, true);
+    auto* bg = popUp->GetComponent<Image>();
+    bg->SetColor({0, 0, 0, 0.6f});
+    bg->SetEnabled(false);
+    popUp->AddComponent<Button>()->onClick.AddListener(close);
+    GameObject* panel = Picture(popUp->transform(), name + "Panel", {}, {900, 1100}, true);
+    panel->transform()->SetLocalScale(Vector3::zero());
+    TextOn(panel->transform(), "Text", {0, 300}, {820, 300}, text);
+    LabelledButton(panel->transform(), name + "CloseButton", "X", {390, 490}, {100, 100}, close);
+    return panel->transform();
+}
+
+void BuildStartScreenWithPartner() {
+    content::BuildStartScreen();
+    auto* partner = GameObject::CreateUI("ZovuzaRivozPopUpActor")->AddComponent<game::ZovuzaRivozPopUpActor>();
+    partner->firebaseListenDuration = 1.0f;
+    Ref<game::ZovuzaRivozPopUpActor> p = partner;
+    Transform* layer = content::popups::Layer("PartnerPopUps");
+    PartnerPopUp(layer, "ZovuzaRivozWelcome", "Meet ZovuzaRivoz, our partner's dragon game!", [p] {
+        if (p) p->CloseTheWelcomePopUp();
+    });
+    partner->welcomePopUp = layer->Find("ZovuzaRivozWelcome")->gameObject();
+    Transform* endPanel = PartnerPopUp(layer, "ZovuzaRivozEnd", "The quest is over: claim your egg in ZovuzaRivoz!", [p] {
+        if (p) p->CloseTheEndPopUp();
+    });
+    partner->endPopUp = layer->Find("ZovuzaRivozEnd")->gameObject();
+    LabelledButton(endPanel, "ZovuzaRivozClaimButton", "Claim", {0, -380}, {420, 150}, [p] {
+        if (p) p->ClaimButtonProcess();
+    });
+
+    // The egg sits on the card's icon; its button takes the card's taps while it shows.
+    GameObject* card = GameObject::Find("StoryButtonQuestForZorbelDragon");
+    if (!card) return;
+    GameObject* eggIcon = content::menu::Group(card->transform(), "ZovuzaRivozEggIcon", {-420, 0}, {130, 130});
+    auto* egg = eggIcon->AddComponent<game::ZovuzaRivozEggIconActor>();
+    egg->ref1 = content::menu::Group(card->transform(), "EggRef1", {-420, 0}, {10, 10})->transform();
+    egg->ref2 = content::menu::Group(card->transform(), "EggRef2", {-420, 0}, {10, 10})->transform();
+    egg->ref2->SetLocalEulerAngles({0, 0, 12});
+    egg->ref3 = content::menu::Group(card->transform(), "EggRef3", {-420, 0}, {10, 10})->transform();
+    egg->ref3->SetLocalEulerAngles({0, 0, -12});
+    egg->visualObject = Picture(eggIcon->transform(), "ZovuzaRivozEgg", {}, {130, 130}, false);
+    Ref<game::ZovuzaRivozEggIconActor> e = egg;
+    // The whole card is the egg's button, so a tap anywhere on it offers the pop-up.
+    egg->eggButton = Picture(card->transform(), "ZovuzaRivozEggButton", {}, {1000, 170}, true);
+    egg->eggButton->GetComponent<Image>()->SetColor({1, 1, 1, 0});
+    egg->eggButton->AddComponent<Button>()->onClick.AddListener([e] {
+        if (e) e->DisplayTheEndPop(1);
+    });
+    egg->storyButton = card->GetComponent<game::ButtonExtended>();
+    egg->visualObject->SetActive(false);
+    egg->eggButton->SetActive(false);
+    egg->eggFeatureIsEnabled = true;
+}
+
+}  // namespace
+
+void RegisterStartScreenWithPartner(SceneRegistry& registry) { registry.Register("StartScreen", BuildStartScreenWithPartner); }
+
+}  // namespace stories
