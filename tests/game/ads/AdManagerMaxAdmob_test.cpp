@@ -246,3 +246,13 @@ TEST(AdManagerMaxAdmob, AdMobStartIsAnnouncedOnlyWithItsSwitchOn) {
         EXPECT_EQ(started, admobOn ? 1 : 0) << admobOn;
     }
 }
+
+TEST(AdManagerMaxAdmob, AnAdMobInterstitialThatPlaysByItselfReportsItsClose) {
+    Rig rig(false);
+    rig.admob->SetAutoPlay(1.0f);
+    rig.Start();
+    std::vector<bool> results;
+    rig.manager->ShowInterstitial([&](bool shown) { results.push_back(shown); });
+    rig.Run(3.0f);
+    EXPECT_EQ(results, std::vector<bool>{true});
+}
