@@ -80,10 +80,10 @@ void MaxAdManagerW3::InitializeInterstitialAds() {
     _interstitialAdElements.emplace(Level::Medium, InterstitialAdElement(Level::Medium, InterstitialMediumAdUnitId(), LoadState::NotLoaded));
     _interstitialAdElements.emplace(Level::Main, InterstitialAdElement(Level::Main, InterstitialMainAdUnitId(), LoadState::NotLoaded));
     hasElements_ = true;
-    LoadInterstitial(Level::High);
+    LoadInterstitialLevel(Level::High);
 }
 
-void MaxAdManagerW3::LoadInterstitial(InterstitialAdLevel level) {
+void MaxAdManagerW3::LoadInterstitialLevel(InterstitialAdLevel level) {
     if (AdBlockHelper::IsAdTypeBlocked("applovin", "inter", 0) || _interstitialInitializationState != InitState::Initialized ||
         !hasElements_)
         return;
@@ -120,12 +120,12 @@ void MaxAdManagerW3::OnWaterfallLoadFailed(const std::string& adUnitId) {
     if (!element) return;
     element->InterstitialLoadState = LoadState::NotLoaded;
     switch (element->AdLevel) {
-        case Level::High: return LoadInterstitial(Level::Medium);
-        case Level::Medium: return LoadInterstitial(Level::Main);
+        case Level::High: return LoadInterstitialLevel(Level::Medium);
+        case Level::Medium: return LoadInterstitialLevel(Level::Main);
         case Level::Main:
             AfterBackOff(++_retryAttemptInterstitial, [this] {
                 _isInterstitialLoadCycleActive = false;
-                LoadInterstitial(Level::High);
+                LoadInterstitialLevel(Level::High);
             }, kRetryExponentCap);
             return;
     }
@@ -153,7 +153,7 @@ void MaxAdManagerW3::ShowInterstitial(std::function<void(bool)> onComplete) {
         return done(false);
     }
     if (!IsInterstitialReady()) {
-        LoadInterstitial(Level::High);
+        LoadInterstitialLevel(Level::High);
         return done(false);
     }
     for (Level level : kOrder) {
@@ -172,13 +172,13 @@ void MaxAdManagerW3::ShowInterstitial(std::function<void(bool)> onComplete) {
                         " = " + unit + "!");
     }
     done(false);
-    LoadInterstitial(Level::High);
+    LoadInterstitialLevel(Level::High);
 }
 
 void MaxAdManagerW3::OnWaterfallEnded(bool shown) {
     for (auto& [level, element] : _interstitialAdElements) element.InterstitialLoadState = LoadState::NotLoaded;
     _isInterstitialLoadCycleActive = false;
-    LoadInterstitial(Level::High);
+    LoadInterstitialLevel(Level::High);
     Mute(false);
     auto callback = std::move(_interstitialShown);
     _interstitialShown = nullptr;

@@ -42,7 +42,7 @@ private:
     std::string InterstitialMediumAdUnitId() const;
     std::string InterstitialMainAdUnitId() const;
     void InitializeInterstitialAds();
-    void LoadInterstitial(InterstitialAdLevel level);
+    void LoadInterstitialLevel(InterstitialAdLevel level);
     InterstitialAdElement* Find(const std::string& adUnitId);
     void OnWaterfallLoaded(const std::string& adUnitId);
     void OnWaterfallLoadFailed(const std::string& adUnitId);

@@ -146,6 +146,16 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon5TheSecondStrikeWins) {
     EXPECT_TRUE(Passed());
 }
 
+// A struck Viking flies back and stays there: his march is over.
+TEST_F(QuestLevelTest, QuestForZorbelDragon5AStruckVikingStaysWhereHeSetOut) {
+    Open(5);
+    Play("wait 0.3\ntap Dragon\nwaitfor Viking1EyeBrow2\n");
+    h.Advance(1.0f);
+    const engine::Vector2 home = At("Viking1");
+    h.Advance(2.0f);
+    EXPECT_LT((At("Viking1") - home).magnitude(), 0.5f) << "no longer walking to his goal";
+}
+
 // After a loss the dragon turns no more, though its tail still strikes.
 TEST_F(QuestLevelTest, QuestForZorbelDragon5ALostFightStopsTheTurning) {
     Open(5);

@@ -58,6 +58,10 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon6TheKeyComesOnlyFromTheKnockedGuard) 
     EXPECT_TRUE(StillUndecided(3.0f));
     Play("tap Sword\n");
     auto& detector = LevelOf<game::QuestForZorbelDragon6_TimberDetectorOfficer>();
+    ASSERT_TRUE(h.RunUntil([&] { return detector.viking1Dead; }, 4.0f));
+    h.Advance(0.3f);
+    ASSERT_FALSE(detector.viking2Dead);
+    EXPECT_GT(Apart("Key", "KeyFallRef"), 0.5f) << "the first guard carries no key";
     ASSERT_TRUE(h.RunUntil([&] { return detector.viking1Dead && detector.viking2Dead; }, 4.0f));
     EXPECT_TRUE(Shown("Rope1Cut"));
     EXPECT_TRUE(Shown("Rope2Cut"));

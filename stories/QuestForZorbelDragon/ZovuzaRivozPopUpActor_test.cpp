@@ -44,6 +44,7 @@ TEST(ZovuzaRivozPopUpActorTest, TheEndPopUpOpensAfterThePartnerStoryOnly) {
         bool opens;
     } cases[] = {{game::Story::QuestForZorbelDragon, "StoryCompletedNextLevelPanel", true},
                  {game::Story::QuestForZorbelDragon, "StoryCompletedWheel", true},
+                 {game::Story::QuestForZorbelDragon, "StoryCompletedWheelBonus", true},
                  {game::Story::QuestForZorbelDragon, "HomeButton", false},
                  {game::Story::Joe, "StoryCompletedNextLevelPanel", false}};
     for (const Case& c : cases) {
@@ -90,6 +91,8 @@ public:
         h.Advance(0.5f);
     }
     bool Has(const char* key) { return h.settings().HasKey(key); }
+    // What a later run would read: the store's file, not its memory.
+    bool Saved(const char* key) { return engine::SettingsStore(h.settings().File()).HasKey(key); }
 
     testkit::GameHarness h;
     bool welcome_ = game::FirebaseRemoteConfigController::welcomePageDisplayStatus_android;
@@ -133,6 +136,8 @@ TEST(PartnerStartScreenTableTest, TheWelcomePopUpOpensOncePerInstallWhereAllowed
         EXPECT_EQ(T::Closed("ZovuzaRivozWelcome"), !c.opens);
         EXPECT_EQ(fresh.settings().HasKey("ZovuzaRivozWelcomePopUp"), c.keyAfter);
         if (!c.opens) continue;
+        EXPECT_TRUE(engine::SettingsStore(fresh.settings().File()).HasKey("ZovuzaRivozWelcomePopUp"))
+            << "saved before the player closes it";
         fresh.input().Tap("ZovuzaRivozWelcomeCloseButton");
         fresh.Advance(0.5f);
         EXPECT_TRUE(T::Closed("ZovuzaRivozWelcome"));
@@ -165,6 +170,8 @@ TEST_F(PartnerStartScreenTest, TheEndPopUpLeavesTheEggUntilTheClaim) {
     ASSERT_EQ(engine::Application::openedUrls().size(), urls + 1);
     EXPECT_EQ(engine::Application::openedUrls().back(), game::FirebaseRemoteConfigController::GetZovuzaRivozStoreLink());
     EXPECT_TRUE(Has("ZovuzaRivozClaimed"));
+    EXPECT_TRUE(Saved("ZovuzaRivozClaimed"));
+    EXPECT_TRUE(Saved("ZovuzaRivozEndPopUp"));
     EXPECT_TRUE(h.WaitForScene("QuestForZorbelDragon1"));
 
     // Never again after the claim.
@@ -225,6 +232,18 @@ TEST_F(PartnerStartScreenTest, RestartingTheShakeEndsTheShakeBefore) {
     Egg().ShouldBeDisplayed();
     EXPECT_FALSE(first.IsActive());
     EXPECT_TRUE(Egg().rotateSequence.IsPlaying());
+}
+
+// The scene's switch keeps the end pop-up shut too, also when the egg offers it.
+TEST_F(PartnerStartScreenTest, NotDisplayedByTheSceneTheEndPopUpStaysShut) {
+    h.settings().SetInt("ZovuzaRivozWelcomePopUp", 1);
+    h.settings().SetInt("ZovuzaRivozEndPopUp", 1);
+    OpenStartScreen();
+    ASSERT_TRUE(EggShown());
+    engine::FindObjectOfType<game::ZovuzaRivozPopUpActor>()->dontDisplay = true;
+    Tap("ZovuzaRivozEggButton");
+    EXPECT_TRUE(Closed("ZovuzaRivozEnd"));
+    EXPECT_EQ(h.ActiveSceneName(), "StartScreen");
 }
 
 // Once the egg hides (after a claim from the card's egg), the card opens its story by itself again.

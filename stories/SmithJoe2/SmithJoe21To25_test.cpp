@@ -8,11 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "engine/ui/Button.h"
 #include "stories/SmithJoe2/SmithJoe21.h"
 #include "stories/SmithJoe2/SmithJoe22.h"
@@ -71,6 +73,8 @@ TEST_F(SmithJoe2LevelTest, SmithJoe21TheLyingAgentKicksTheBookIntoTheVampire) {
     ASSERT_TRUE(h.RunUntil([&] { return Shown("AgentHappy"); }, 2.0f));
     EXPECT_NEAR(RotationZ(h.Get("Dracula").transform()), 90.0f, 0.01f);
     EXPECT_FALSE(Shown("AgentSad"));
+    EXPECT_FALSE(EffectCame(1.4f)) << "the tick 1.5 s after he lies";
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_GT(h.Get("Book2").transform()->position().x, target.x + 50.0f) << "the book flies on past him";
     EXPECT_TRUE(Passed());
 }
@@ -175,6 +179,8 @@ TEST_F(SmithJoe22Test, SmithJoe22TheSlowedZombieFallsToTheThirdArrow) {
         EXPECT_EQ(Shown("zombie"), afterHit[hit][2]);
     }
     EXPECT_TRUE(level.over);
+    EXPECT_FALSE(EffectCame(1.4f)) << "the tick 1.5 s after the last arrow";
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(Passed());
 }
 
@@ -239,6 +245,24 @@ TEST_F(SmithJoe22Test, SmithJoe22WhichEnemyTheShotHits) {
     }
 }
 
+// A hit enemy lies where it fell and still counts: at or past Joe's x the level is lost.
+TEST_F(SmithJoe22Test, SmithJoe22AFallenEnemyStillCounts) {
+    struct Case {
+        float dx;  // from Joe
+        bool lost;
+    } cases[] = {{1.0f, false}, {0.0f, true}, {-30.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dx);
+        Open(2);
+        h.Steps(2);
+        auto& level = LevelOf<game::SmithJoe22>();
+        level.wolf1->SetAnchoredPosition({At("Joe").x + c.dx, level.wolf1->anchoredPosition().y});
+        level.wolf1->gameObject()->SetActive(false);
+        h.Steps(2);
+        EXPECT_EQ(AttemptOutcome(), c.lost ? Outcome::Failed : Outcome::Open);
+    }
+}
+
 // ---- SmithJoe23: out through the window
 
 TEST_F(SmithJoe2LevelTest, SmithJoe23TheBulletThroughTheWindowLetsTheAgentOut) {
@@ -280,6 +304,29 @@ TEST_F(SmithJoe2LevelTest, SmithJoe23TheVampireThatReachesHimEndsIt) {
     EXPECT_FALSE(Shown("Bullet"));
 }
 
+// The first vampire to reach him ends it there: the other stops where it was, and a bullet that
+// hits him once he is out of the window changes nothing.
+TEST_F(SmithJoe2LevelTest, SmithJoe23WhatHappensOnceItIsDecided) {
+    Open(3);
+    h.Steps(2);
+    auto& level = LevelOf<game::SmithJoe23>();
+    level.vamps[0]->SetAnchoredPosition(level.agent->anchoredPosition());
+    const Vector2 other = level.vamps[1]->anchoredPosition();
+    h.Steps(3);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+    EXPECT_EQ(level.vamps[1]->anchoredPosition(), other);
+
+    Open(3);
+    Play("drag Agent BehindWindow\n");
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Crack"); }, 6.0f));
+    Play("drag Agent Crack\n");
+    ASSERT_EQ(AttemptOutcome(), Outcome::Won);
+    LevelOf<game::SmithJoe23>().bullet1->OnTriggerEnter2d.Invoke(*h.Get("agentHitbox").GetComponent<engine::Collider2D>());
+    h.Advance(1.1f);
+    EXPECT_NEAR(RotationZ(h.Get("Agent").transform()), 0.0f, 0.01f) << "no fall out there";
+    EXPECT_TRUE(Passed());
+}
+
 // A vampire between the gun and the agent takes the bullet and vanishes; the window stays whole.
 TEST_F(SmithJoe2LevelTest, SmithJoe23AVampireInTheWayTakesTheBullet) {
     Open(3);
@@ -308,6 +355,8 @@ TEST_F(SmithJoe2LevelTest, SmithJoe24TwoBouncesOntoTheHay) {
     ASSERT_TRUE(h.RunUntil([&] { return At("Smith") == At("HayInPlace"); }, 2.2f));
     EXPECT_NEAR(RotationZ(h.Get("Smith").transform()), -90.0f, 0.5f);
     EXPECT_EQ(Effect(), nullptr) << "a moment on the hay";
+    EXPECT_FALSE(EffectCame(1.4f));
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(Passed());
 }
 
@@ -399,6 +448,38 @@ TEST_F(SmithJoe25Test, SmithJoe25ABatNotShotReachesTheCar) {
     EXPECT_FALSE(Shown("bat1")) << "the one down the car's lane was shot";
     EXPECT_TRUE(Shown("bat0") && Shown("bat2"));
     EXPECT_GE(std::max(At("bat0").y, At("bat2").y), -170.0f);
+}
+
+// A bat gets the car once it is at the car's row or above it, not a hair below (held in place).
+TEST_F(SmithJoe25Test, SmithJoe25WhereABatReachesTheCar) {
+    struct Case {
+        float below;  // under the car's row
+        bool lost;
+    } cases[] = {{0.0f, true}, {-1.0f, true}, {0.3f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.below);
+        Open(5);
+        h.Steps(2);
+        auto& level = QuietRoad();
+        level.batSpeed = 0.0f;
+        Rect("bat0").SetAnchoredPosition({At("bat0").x, level.carY - c.below});
+        h.Step();
+        EXPECT_EQ(AttemptOutcome(), c.lost ? Outcome::Failed : Outcome::Open);
+    }
+}
+
+// The car shoots down its lane every two seconds.
+TEST_F(SmithJoe25Test, SmithJoe25TheArrowEveryTwoSeconds) {
+    Open(5);
+    QuietRoad();
+    float last = engine::Time::time();
+    for (int shot = 0; shot < 2; ++shot) {
+        SCOPED_TRACE(shot);
+        ASSERT_TRUE(h.RunUntil([] { return Shown("Arrow"); }, 2.5f));
+        EXPECT_NEAR(engine::Time::time() - last, 2.0f, 0.05f);
+        last = engine::Time::time();
+        ASSERT_TRUE(h.RunUntil([] { return !Shown("Arrow"); }, 1.0f));
+    }
 }
 
 // Swipes move the car one lane; beyond the outer lanes they do nothing.

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
@@ -88,9 +89,11 @@ TEST_F(SmithJoe2LevelTest, SmithJoe27TheBoneInTheBinStopsTheTrain) {
     EXPECT_TRUE(Shown("BoneInBin"));
     EXPECT_FALSE(Shown("Bone"));
     ASSERT_TRUE(h.RunUntil([] { return Shown("Cat"); }, 1.7f));
+    const float catOut = engine::Time::time();
     EXPECT_EQ(h.Get("Dog").GetComponent<engine::Image>()->sprite(), level.dog2);
     EXPECT_NEAR(At("Dog").x, At("DogTarget").x, 0.5f);
     ASSERT_TRUE(h.RunUntil([&] { return h.Get("Cat").GetComponent<engine::Image>()->sprite() == level.cat2; }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - catOut, 1.75f, 0.05f) << "a second's wait, then the jump";
     EXPECT_NEAR(At("Cat").x, At("CatOnTheLine").x, 0.5f);
     ASSERT_TRUE(h.RunUntil([&] { return !level.trenLoop->isPlaying(); }, 3.2f));
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
@@ -262,6 +265,10 @@ TEST_F(SmithJoe2LevelTest, SmithJoe30TheSwitchThenBothThroughTheDoor) {
     h.Advance(0.8f);
     EXPECT_FLOAT_EQ(At("rock1").y, 680.0f);
     EXPECT_FLOAT_EQ(h.Get("rock2").GetComponent<engine::Image>()->color().a, 0.0f);
+    // The handle once the door is open does nothing more.
+    level.agent2->OnTriggerEnter2d.Invoke(*h.Get("handle").GetComponent<engine::Collider2D>());
+    h.Advance(0.8f);
+    EXPECT_FLOAT_EQ(At("rock1").y, 680.0f);
     Play("drag Agent2 BelowDoor\nwaitfor AllClear\ndrag Agent doorTrig 0.4\n");
     EXPECT_FALSE(Shown("Agent"));
     EXPECT_EQ(level.count, 1);

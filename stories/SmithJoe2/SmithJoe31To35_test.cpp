@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -52,6 +53,17 @@ TEST_F(SmithJoe2LevelTest, SmithJoe31TheHatForTheGunBeforeTheShot) {
     EXPECT_TRUE(EffectCame(0.5f));
     h.Advance(3.0f);
     EXPECT_FALSE(Shown("Bullet")) << "with the hat on the guy nobody shoots";
+    EXPECT_TRUE(Passed());
+}
+
+// The hat on the guy before the shot is due is enough: the gun may lie a while, nobody shoots.
+TEST_F(SmithJoe2LevelTest, SmithJoe31TheHatOnTheGuyStopsTheShot) {
+    Open(11);
+    Play("waitfor HatShadow\ndrag Hat guy\n");
+    EXPECT_FALSE(h.RunUntil([] { return Shown("Bullet"); }, 7.0f));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    EXPECT_NEAR(RotationZ(h.Get("smith").transform()), 0.0f, 0.01f);
+    Play("drag Gun smith\n");
     EXPECT_TRUE(Passed());
 }
 
@@ -141,6 +153,9 @@ TEST_F(SmithJoe2LevelTest, SmithJoe33SewerWaterOverJoe) {
     EXPECT_FALSE(Shown("BucketRim"));
     h.Advance(0.5f);
     EXPECT_EQ(At("Bucket"), At("sewerTrig")) << "it stays where it was put";
+    level.bucket->OnTriggerEnter2d.Invoke(*h.Get("sewerTrig").GetComponent<engine::Collider2D>());
+    h.Advance(0.1f);
+    EXPECT_FLOAT_EQ(Rect("Bucket").localScale().x, 1.0f) << "full, it fills no more";
     Play("drag Bucket headTrig\n");
     EXPECT_FALSE(Shown("Bucket"));
     EXPECT_TRUE(Shown("BucketPouring"));
@@ -186,6 +201,18 @@ TEST_F(SmithJoe2LevelTest, SmithJoe33TheZombiesArrive) {
 }
 
 
+// Once the zombies have arrived the bucket is done: it fills no more (a contact still reaching it
+// then, as the level goes, changes nothing).
+TEST_F(SmithJoe2LevelTest, SmithJoe33TheBucketAfterTheLoss) {
+    Open(13);
+    h.Steps(2);
+    auto& level = LevelOf<game::SmithJoe33>();
+    ASSERT_TRUE(Lost(8.0f));
+    level.bucket->OnTriggerEnter2d.Invoke(*h.Get("sewerTrig").GetComponent<engine::Collider2D>());
+    EXPECT_NE(h.Get("Bucket").GetComponent<engine::Image>()->sprite(), level.bucket2);
+    EXPECT_TRUE(Shown("BucketRim"));
+}
+
 // ---- SmithJoe34: soldiers, boss and trapdoor
 
 TEST_F(SmithJoe2LevelTest, SmithJoe34SoldiersShotTheBossDownTheTrapdoor) {
@@ -215,7 +242,10 @@ TEST_F(SmithJoe2LevelTest, SmithJoe34TheBossTakesNoBullet) {
     h.Steps(2);
     Play("tap boss\n");
     EXPECT_TRUE(h.RunUntil([&] { return At("BossBody") != Vector2{}; }, 0.4f)) << "it shakes";
+    h.Advance(0.3f);
+    ASSERT_NEAR(At("BossBody").x, 0.0f, 0.001f);
     Play("tap boss\ntap enemy2\n");
+    EXPECT_TRUE(h.RunUntil([&] { return At("BossBody") != Vector2{}; }, 0.4f)) << "and at every bullet";
     h.Advance(0.1f);
     Play("tap enemy2\n");
     h.Advance(0.3f);

@@ -17,6 +17,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Prefab.h"
+#include "game/kit/AnimationEventEmitter.h"
 #include "game/kit/ButtonTrigger.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoe2/SmithJoe36.h"
@@ -118,6 +120,25 @@ TEST_F(SmithJoe2LevelTest, SmithJoe36TheMiddleBand) {
     }
 }
 
+// Running into the enemy loses on the middle floor; at the bottom, out of his way, it does not.
+TEST_F(SmithJoe2LevelTest, SmithJoe36MeetingTheEnemyOnWhichFloor) {
+    struct Case {
+        int floor;
+        bool lost;
+    } cases[] = {{1, true}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floor);
+        Open(16);
+        h.Steps(2);
+        auto& level = LevelOf<game::SmithJoe36>();
+        level.joeHeight = c.floor;
+        Rect("Joe").SetAnchoredPosition(At("enemy1"));
+        h.Steps(3);
+        EXPECT_EQ(AttemptOutcome(), c.lost ? Outcome::Failed : Outcome::Open);
+        EXPECT_EQ(level.over, c.lost);
+    }
+}
+
 // ---- SmithJoe36OLD and its floor pieces: the same house with real bodies
 
 class SmithJoe36OldTest : public SmithJoe2LevelTest {
@@ -155,6 +176,8 @@ TEST_F(SmithJoe36OldTest, JoeDroppedOnTheLeftWalksToSmith) {
         const Vector2 enemy = At("enemy2");
         h.Advance(0.5f);
         EXPECT_EQ(At("enemy2"), enemy) << "nobody walks once it is decided";
+        EXPECT_FALSE(EffectCame(0.9f)) << "the tick 1.5 s after he reaches Smith";
+        EXPECT_TRUE(EffectCame(0.2f));
         EXPECT_TRUE(Passed());
     }
     ASSERT_EQ(landed.size(), 4u);
@@ -293,6 +316,8 @@ TEST_F(SmithJoe2LevelTest, SmithJoe38PushedIntoTheTroll) {
         Play(c.moves);
         EXPECT_TRUE(Lost(6.0f));
         EXPECT_FALSE(engine::Tweens::IsTweening(&LevelOf<game::SmithJoe38>()));
+        Play("tap RaisedBlock\n");
+        EXPECT_FALSE(LevelOf<game::SmithJoe38>().isPaused) << "the crane is done with";
         EXPECT_TRUE(Restarted());
     }
     Solve();
@@ -349,6 +374,18 @@ TEST_F(SmithJoe2LevelTest, SmithJoe39TheBarrelAndTheTankInEitherOrder) {
         EXPECT_FALSE(level.varilAudio->isPlaying());
         EXPECT_TRUE(Passed());
     }
+}
+
+// The plugged tank holds a second and a half, then blows.
+TEST_F(SmithJoe2LevelTest, SmithJoe39TheTankBlowsAfterThePlug) {
+    Open(19);
+    Play("drag Plug plugTrig\n");
+    auto& level = LevelOf<game::SmithJoe39>();
+    const float plugged = engine::Time::time();
+    EXPECT_TRUE(engine::Tweens::IsTweening("tank"));
+    ASSERT_TRUE(h.RunUntil([&] { return level.right->GetComponent<engine::Animator>()->enabled(); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - plugged, 1.5f, 0.1f) << "from the end of the drag";
+    EXPECT_FALSE(engine::Tweens::IsTweening("tank"));
 }
 
 // Careless: one rope cut and the plug left: nothing falls, nothing blows up.
@@ -412,6 +449,26 @@ TEST_F(SmithJoe2LevelTest, SmithJoe40ShotsAtTheHeroes) {
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed(12.0f));
+}
+
+// Once the bulbs have won, a bullet still reaching a hero does not knock him down, nor does one
+// reaching a bulb change its look.
+TEST_F(SmithJoe2LevelTest, SmithJoe40ABulletAfterTheWin) {
+    Open(20);
+    h.Steps(2);
+    auto& level = LevelOf<game::SmithJoe40>();
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 6.0f));
+    engine::GameObject* bullet = engine::Instantiate(level.bulletPrefab, level.transform());
+    level.smith->GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(*bullet->GetComponent<engine::Collider2D>());
+    h.Advance(0.6f);
+    EXPECT_NEAR(RotationZ(h.Get("Smith").transform()), 0.0f, 0.01f);
+    engine::Image* bulb = level.bulbs[0].get();
+    const auto look = bulb->sprite();
+    bullet = engine::Instantiate(level.bulletPrefab, level.transform());
+    bulb->GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(*bullet->GetComponent<engine::Collider2D>());
+    EXPECT_EQ(bulb->sprite(), look) << "the bulbs stay as they won";
+    EXPECT_TRUE(Passed());
 }
 
 // Each bullet moves a bulb on one look; the third brings it back; only the pattern wins.

@@ -66,8 +66,9 @@ struct Fault {
     static Fault Status(int code, std::string body = R"({"error":"scripted"})") { return {Kind::Status, code, std::move(body)}; }
     // 200 with exactly these bytes (empty, "null", broken JSON...).
     static Fault Body(std::string raw) { return {Kind::Body, 200, std::move(raw)}; }
-    // No answer until Release() (or the backend's end): the client's time-out fires first.
-    static Fault Hold() { return {Kind::Hold, 0, {}}; }
+    // No answer until Release() (or the backend's end): the client's time-out fires first. Once
+    // let go it answers this status and body.
+    static Fault Hold(int releasedStatus = 503, std::string body = {}) { return {Kind::Hold, releasedStatus, std::move(body)}; }
     // The head of a 200 goes out, then the connection closes without the body.
     static Fault Drop() { return {Kind::Drop, 0, {}}; }
 };
@@ -166,7 +167,7 @@ public:
         scripts_.clear();
         always_.clear();
     }
-    // Lets the answers held so far go (they then answer 503); later ones are held again.
+    // Lets the answers held so far go (with their scripted status); later ones are held again.
     void Release() {
         {
             std::lock_guard lock(mutex_);
@@ -267,7 +268,8 @@ private:
                 std::unique_lock lock(mutex_);
                 const int seen = releases_;
                 changed_.wait_for(lock, std::chrono::seconds(10), [&] { return closing_ || releases_ != seen; });
-                r.status = 503;
+                r.status = fault.status;
+                if (!fault.body.empty()) r.set_content(fault.body, "application/json");
                 return;
             }
             case Fault::Kind::Drop:

@@ -115,6 +115,7 @@ TEST_F(AppOpenAdTest, ResumeDecisionTable) {
         float away;
         bool shown;
         const char* log;
+        float playedBefore = 0.0f;  // seconds in the game before leaving
     };
     const Row rows[] = {
         {"all clear", {}, false, false, 5.0f, true, "Showing app open ad."},
@@ -124,6 +125,8 @@ TEST_F(AppOpenAdTest, ResumeDecisionTable) {
         {"safe exit", {}, false, true, 5.0f, false, "Player previously exited safely, do not show the app open ad."},
         {"back too fast", {.safeGap = 10}, false, false, 5.0f, false, "Player returned very fast, do not show the app open ad."},
         {"back late enough", {.safeGap = 10}, false, false, 11.0f, true, "Showing app open ad."},
+        {"back too fast after a long session", {.safeGap = 10}, false, false, 5.0f, false,
+         "Player returned very fast, do not show the app open ad.", 20.0f},
         {"in cooldown", {.resumeGap = 30}, false, false, 5.0f, false, "Still in cooldown, do not show the app open ad."},
         {"cooldown over", {.resumeGap = 30}, false, false, 31.0f, true, "Showing app open ad."},
     };
@@ -133,8 +136,12 @@ TEST_F(AppOpenAdTest, ResumeDecisionTable) {
         r.Init(row.switches);
         game::AdFacade::SetWatchingAdsStatus(row.watching);
         if (row.safeExit) AppOpenAdManager::SetSafeExit(0);
+        if (row.playedBefore > 0.0f) r.h.Advance(row.playedBefore);
         r.LeaveAndReturn(row.away);
         EXPECT_EQ(r.Shows(), row.shown ? 1 : 0);
+        if (!row.switches.master) {
+            EXPECT_EQ(r.Loads(), 0u) << "nothing is loaded while app-open ads are off";
+        }
         if (row.log) {
             EXPECT_TRUE(r.h.log().Contains(row.log));
         }
@@ -180,6 +187,35 @@ TEST_F(AppOpenAdTest, SdkAnswersFromWorkerThreadsReachTheManagerOnlyOnTheMainThr
     EXPECT_EQ(r.Loads(), 2u) << "a closed ad is followed by the next load";
 }
 
+TEST_F(AppOpenAdTest, AClosedAdIsDestroyedAndNeverShownAgain) {
+    Rig& r = *rig;
+    // The first load fills, every later one fails.
+    r.admob->loadScript(AdFormat::AppOpen).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+    r.admob->loadScript(AdFormat::AppOpen).Next(AdLoadOutcome::Filled(), kWorker);
+    r.Init({});
+    r.LeaveAndReturn(5.0f);
+    ASSERT_EQ(r.Shows(), 1);
+    auto shown = r.LastAd();
+    r.CloseShownAd();
+    EXPECT_TRUE(shown->destroyed());
+    EXPECT_FALSE(AppOpenAdManager::CanShowAd()) << "the next ad did not load";
+    r.LeaveAndReturn(5.0f);
+    EXPECT_EQ(r.Shows(), 1);
+}
+
+TEST_F(AppOpenAdTest, AnAppStateChangeFromAWorkerIsHandledInTheNextFrame) {
+    Rig& r = *rig;
+    r.Init({});
+    r.h.Advance(5.0f);
+    r.admob->SetAppState(platform::AppState::Foreground, kWorker);
+    platform::WaitForWorkerCallbacks();
+    EXPECT_FALSE(r.h.log().Contains("App State changed to : Foreground")) << "not on the worker";
+    EXPECT_EQ(r.Shows(), 0);
+    r.Settle();
+    EXPECT_TRUE(r.h.log().Contains("App State changed to : Foreground"));
+    EXPECT_EQ(r.Shows(), 1);
+}
+
 TEST_F(AppOpenAdTest, StartAdFollowsTheHourGapAndStoresWhenItOpened) {
     struct Row {
         const char* name;
@@ -192,6 +228,8 @@ TEST_F(AppOpenAdTest, StartAdFollowsTheHourGapAndStoresWhenItOpened) {
         {"no earlier start ad", std::nullopt, true, 6, true},
         {"5 hours ago, gap 6", "06/01/2025 07:00:00", true, 6, false},
         {"5 hours ago, gap 4", "06/01/2025 07:00:00", true, 4, true},
+        {"exactly 4 hours ago, gap 4", "06/01/2025 08:00:00", true, 4, true},
+        {"a second short of 4 hours, gap 4", "06/01/2025 08:00:01", true, 4, false},
         {"gap 0 never stops it", "06/01/2025 11:59:59", true, 0, true},
         {"unreadable date counts as none", "yesterday", true, 6, true},
         {"start ads off", std::nullopt, false, 0, false},
@@ -254,7 +292,9 @@ TEST_F(AppOpenAdTest, AnAdPastItsFourHoursIsReplacedAtTheNextShow) {
     Rig& r = *rig;
     r.Init({});
     ASSERT_TRUE(AppOpenAdManager::CanShowAd());
-    clock->Advance(base::TimeSpan::FromHours(4) + base::TimeSpan::FromSeconds(1));
+    clock->Advance(base::TimeSpan::FromHours(4) - base::TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(AppOpenAdManager::CanShowAd()) << "still good a second before its four hours";
+    clock->Advance(base::TimeSpan::FromSeconds(2));
     EXPECT_FALSE(AppOpenAdManager::CanShowAd());
     r.LeaveAndReturn(5.0f);
     EXPECT_TRUE(r.h.log().Contains(base::LogLevel::Error, "App open ad cannot be shown!"));
@@ -285,12 +325,60 @@ TEST_F(AppOpenAdTest, SafeExitIsConsumedByOneReturnAndATimedOneClearsItself) {
     EXPECT_EQ(r.Shows(), 2) << "the mark had cleared itself";
 }
 
+TEST_F(AppOpenAdTest, ATimedSafeExitRunsOnRealTimeAndANewerMarkOutlivesItsTimer) {
+    Rig& r = *rig;
+    r.Init({});
+    engine::Time::SetTimeScale(0.0f);
+    AppOpenAdManager::SetSafeExit(0.1f);
+    r.h.Advance(0.5f);
+    EXPECT_FALSE(AppOpenAdManager::IsSafeExit()) << "cleared while game time stands still";
+    engine::Time::SetTimeScale(1.0f);
+
+    AppOpenAdManager::SetSafeExit(0.1f);
+    AppOpenAdManager::SetSafeExit(0);
+    r.h.Advance(0.5f);
+    EXPECT_TRUE(AppOpenAdManager::IsSafeExit()) << "the later mark cancelled the pending reset";
+    r.LeaveAndReturn(5.0f);
+    EXPECT_EQ(r.Shows(), 0);
+    EXPECT_FALSE(AppOpenAdManager::IsSafeExit());
+}
+
+TEST_F(AppOpenAdTest, TheStartAdIgnoresSafeExitAndWatchingAndIsDatedOnlyWhenItOpened) {
+    {
+        Rig& r = Fresh();
+        AppOpenAdManager::SetSafeExit(0);
+        game::AdFacade::SetWatchingAdsStatus(true);
+        r.Init({.onStart = true});
+        EXPECT_EQ(r.Shows(), 1);
+        EXPECT_EQ(r.events, std::vector<std::string>{"c_ad_openads_onstart_total"});
+        game::AdFacade::SetWatchingAdsStatus(false);
+    }
+    Rig& r = Fresh();
+    r.admob->showScript(AdFormat::AppOpen).Next(platform::AdShowOutcome{platform::AdError{1, "cannot open"}});
+    r.Init({.onStart = true, .startHours = 6});
+    EXPECT_EQ(r.Shows(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(AppOpenAdManager::LAST_SHOWN_DATE_KEY, ""), "") << "it never opened";
+    EXPECT_TRUE(r.events.empty());
+}
+
+TEST_F(AppOpenAdTest, ADestroyedManagerNoLongerHearsAppStateChanges) {
+    Rig& r = *rig;
+    r.Init({});
+    EXPECT_EQ(r.admob->AppStateChanged.Count(), 1u);
+    engine::Object::Destroy(AppOpenAdManager::instance()->gameObject());
+    r.Settle();
+    EXPECT_EQ(r.admob->AppStateChanged.Count(), 0u);
+    r.LeaveAndReturn(5.0f);
+    EXPECT_EQ(r.Shows(), 0);
+}
+
 TEST_F(AppOpenAdTest, ResumeGapCountsFromTheLastCloseAndAFailedShowLoadsAgain) {
     Rig& r = *rig;
     r.Init({.resumeGap = 30});
     r.h.Advance(31.0f);
     r.LeaveAndReturn(1.0f);
     ASSERT_EQ(r.Shows(), 1);
+    r.h.Advance(20.0f);  // the ad plays a while: the gap counts from its close, not its opening
     r.CloseShownAd();
     EXPECT_EQ(r.Count("c_ad_openads_impression_total"), 1);
     r.LeaveAndReturn(10.0f);

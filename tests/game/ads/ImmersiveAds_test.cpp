@@ -210,6 +210,39 @@ TEST(ImmersiveAdsTest, APlacementsReactionsLeaveTheSharedBuilderWhenItIsDisabled
     EXPECT_TRUE(r.object3d->IsAdReadyToShow()) << "the builder goes on serving without the placement";
 }
 
+TEST(ImmersiveAdsTest, AFailedLoadAfterAnAdBringsTheCrossPromotionBack) {
+    Immersive r;
+    r.StartAdMob();
+    Place p(r.h);
+    r.Settle(6);
+    ASSERT_TRUE(p.adHolder->activeSelf());
+    r.admob->loadScript(AdFormat::Immersive).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+    r.object3d->RequestNewPreloadedAd();
+    r.Settle();
+    EXPECT_TRUE(p.crossPromo->activeSelf());
+    EXPECT_FALSE(p.adHolder->activeSelf());
+}
+
+TEST(ImmersiveAdsTest, ADisabledBuilderLeavesItsLoaderAndADestroyedOneDestroysItsAd) {
+    Immersive r;
+    r.StartAdMob();
+    auto loader = r.LoaderOf(r.canvas);
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->OnAdLoaded.Count(), 1u);
+    r.canvas->gameObject()->SetActive(false);
+    EXPECT_EQ(loader->OnAdLoaded.Count(), 0u);
+    EXPECT_EQ(loader->OnAdFailedToLoad.Count(), 0u);
+    EXPECT_EQ(loader->OnAdClicked.Count(), 0u);
+    EXPECT_EQ(loader->OnAdImpressionRecorded.Count(), 0u);
+
+    auto ad = r.LoaderOf(r.object3d)->lastAd();
+    ASSERT_NE(ad, nullptr);
+    EXPECT_FALSE(ad->destroyed());
+    engine::Object::Destroy(r.object3d->gameObject());
+    r.Settle();
+    EXPECT_TRUE(ad->destroyed());
+}
+
 TEST(ImmersiveAdsTest, ClicksAndImpressionsFromAWorkerAreCountedOnTheMainThread) {
     Immersive r;
     r.StartAdMob();
@@ -220,6 +253,10 @@ TEST(ImmersiveAdsTest, ClicksAndImpressionsFromAWorkerAreCountedOnTheMainThread)
     loader->RecordImpression(kWorker);
     platform::WaitForWorkerCallbacks();
     EXPECT_FALSE(game::AppOpenAdManager::IsSafeExit()) << "handled on the main thread only";
+    {
+        const auto early = r.h.AnalyticsEvents();
+        EXPECT_EQ(std::count(early.begin(), early.end(), "c_ad_immersive_impression_gampelay_total"), 0) << "nor the impression";
+    }
     r.Settle();
     EXPECT_TRUE(game::AppOpenAdManager::IsSafeExit());
     const auto events = r.h.AnalyticsEvents();
@@ -266,6 +303,13 @@ TEST(ImmersiveAdsTest, TheCanvasCrossPromotionTakesTheFrameOfTheLastActiveAdFram
     EXPECT_FALSE(promoFrames->transform()->GetChild(0)->gameObject()->activeSelf()) << "the first child is never considered";
     EXPECT_TRUE(promoFrames->transform()->GetChild(1)->gameObject()->activeSelf());
     EXPECT_FALSE(promoFrames->transform()->GetChild(2)->gameObject()->activeSelf());
+
+    // With several active frames the last one wins.
+    adFrames->transform()->GetChild(2)->gameObject()->SetActive(true);
+    promoFrames->transform()->GetChild(1)->gameObject()->SetActive(false);
+    place->EnableCrossPromo();
+    EXPECT_FALSE(promoFrames->transform()->GetChild(1)->gameObject()->activeSelf());
+    EXPECT_TRUE(promoFrames->transform()->GetChild(2)->gameObject()->activeSelf());
 }
 
 TEST(ImmersiveAdsTest, TheStaticCrossPromotionNeverPicksThisGameAndOpensTheTrackerLink) {

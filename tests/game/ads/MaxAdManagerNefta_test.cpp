@@ -104,6 +104,25 @@ TEST(MaxAdManagerNeftaTest, AnInsightsAnswerWithoutAnInsightCountsAsAFailure) {
     r.Run(2.2f);
     EXPECT_EQ(r.Loads("inter-a"), 1) << "asked again after 2 s";
     EXPECT_EQ(r.A(), AdState::Ready);
+    EXPECT_EQ(r.manager->InterstitialRequest(false)->ConsecutiveAdFails, 0) << "a load resets the count";
+}
+
+TEST(MaxAdManagerNeftaTest, ARetryPassesThePreviousInsightAndALoadForgetsIt) {
+    NeftaRig r;
+    r.max->loadScript(MaxFormat::Interstitial).Next(MaxLoadOutcome::Failed(204, "no fill"));
+    r.StartAndSetUp();
+    r.Run(2.2f);
+    ASSERT_EQ(r.A(), AdState::Ready);
+    ASSERT_EQ(r.B(), AdState::Ready);
+    r.manager->ShowInterstitial({});
+    r.max->Close(MaxFormat::Interstitial, "inter-a");
+    r.Settle();
+    std::vector<std::string> previous;
+    for (const auto& call : r.nefta->journal().CallsTo("GetInsights"))
+        if (call.args.at(0) == "Interstitial") previous.push_back(call.args.at(1));
+    // A asks, fails to load and asks again with that insight; B loads by default meanwhile;
+    // after A's close its next request starts afresh.
+    EXPECT_EQ(previous, (std::vector<std::string>{"", "insight-1", ""}));
 }
 
 TEST(MaxAdManagerNeftaTest, TheFloorIsWrittenWithAFullStopAndFourDecimals) {
@@ -158,6 +177,23 @@ TEST(MaxAdManagerNeftaTest, InsightsAnswersFromWorkerThreadsAreHandledOnTheMainT
     }
     EXPECT_EQ(r.A(), AdState::Ready);
     EXPECT_EQ(r.B(), AdState::Ready);
+}
+
+TEST(MaxAdManagerNeftaTest, AFailedRewardedLoadDoesNotAnswerTheAdThatPlays) {
+    NeftaRig r;
+    r.max->loadScript(MaxFormat::Rewarded).Always(MaxLoadOutcome::Failed(204, "no fill"));
+    r.max->loadScript(MaxFormat::Rewarded).Next(MaxLoadOutcome::Filled(0.01));
+    r.Start();
+    r.Run(6.0f);
+    ASSERT_EQ(r.manager->RewardedRequest(false)->State, AdState::Ready);
+    std::vector<RewardedAdResult> results;
+    r.manager->ShowRewardedAd([&](RewardedAdResult res) { results.push_back(res); });
+    r.Run(3.0f);
+    EXPECT_GE(r.max->loadCount(MaxFormat::Rewarded, "rewarded-b"), 2) << "B failed again while A played";
+    EXPECT_TRUE(results.empty());
+    r.max->Close(MaxFormat::Rewarded, "rewarded-a");
+    r.Settle();
+    EXPECT_EQ(results, std::vector<RewardedAdResult>{RewardedAdResult::Cancelled});
 }
 
 TEST(MaxAdManagerNeftaTest, RewardedUnitsFollowTheSameRules) {

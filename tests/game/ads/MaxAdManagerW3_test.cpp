@@ -64,20 +64,44 @@ TEST(MaxAdManagerW3Test, FailuresFallThroughTheLevelsAndAShowTakesTheHighestRead
     r.Settle();
     EXPECT_EQ(shown, std::optional(true));
     EXPECT_EQ(InterstitialLoads(r).back(), "inter-high") << "after a close a new pass starts at high";
+
+    r.Settle();
+    ASSERT_TRUE(r.manager->IsInterstitialReady());
+    const std::size_t loads = InterstitialLoads(r).size();
+    r.max->showScript(MaxFormat::Interstitial).Next(platform::MaxShowOutcome{platform::MaxErrorInfo{-1, "display"}});
+    shown.reset();
+    r.manager->ShowInterstitial([&](bool s) { shown = s; });
+    r.Settle();
+    EXPECT_EQ(shown, std::optional(false)) << "a display failure completes with false";
+    ASSERT_EQ(InterstitialLoads(r).size(), loads + 1);
+    EXPECT_EQ(InterstitialLoads(r).back(), "inter-high") << "and starts a new pass at high";
 }
 
-TEST(MaxAdManagerW3Test, AFailedPassWaitsTwoFourEightSecondsAndALoadResetsTheCount) {
+TEST(MaxAdManagerW3Test, AnAdOnTheMainLevelIsShownWhenTheHigherOnesFailed) {
+    W3Rig r;
+    r.max->loadScript(MaxFormat::Interstitial).Next(kNoFill);
+    r.max->loadScript(MaxFormat::Interstitial).Next(kNoFill);
+    r.Start();
+    r.Settle();
+    ASSERT_EQ(r.manager->LevelState(Level::Main), LoadState::Loaded);
+    EXPECT_TRUE(r.manager->IsInterstitialReady());
+    r.manager->ShowInterstitial({});
+    EXPECT_TRUE(r.h.log().Contains("MaxAdManager --> ShowInterstitial() --> Interstitial Not Ready for : Medium = inter-medium!"));
+    EXPECT_EQ(r.max->showCount(MaxFormat::Interstitial, "inter-main"), 1);
+}
+
+TEST(MaxAdManagerW3Test, AFailedPassWaitsTwoToSixtyFourSecondsAndALoadResetsTheCount) {
     W3Rig r;
     r.max->loadScript(MaxFormat::Interstitial).Always(kNoFill);
     r.Start();
     r.Settle();
     EXPECT_EQ(InterstitialLoads(r), (std::vector<std::string>{"inter-high", "inter-medium", "inter-main"}));
-    auto gaps = r.GapsBetweenLoads(MaxFormat::Interstitial, "inter-high", 3, [&](int n) {
-        if (n == 3) r.max->loadScript(MaxFormat::Interstitial).Always(MaxLoadOutcome::Filled());
+    auto gaps = r.GapsBetweenLoads(MaxFormat::Interstitial, "inter-high", 7, [&](int n) {
+        if (n == 7) r.max->loadScript(MaxFormat::Interstitial).Always(MaxLoadOutcome::Filled());
     });
-    ASSERT_EQ(gaps.size(), 3u);
-    const float expected[] = {2, 4, 8};
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(gaps[i], expected[i], 0.25f) << "before pass " << i + 2;
+    ASSERT_EQ(gaps.size(), 7u);
+    const float expected[] = {2, 4, 8, 16, 32, 64, 64};
+    for (int i = 0; i < 7; ++i) EXPECT_NEAR(gaps[i], expected[i], 0.25f) << "before pass " << i + 2;
     r.Settle();
     // The fourth pass: high was already scripted to fail, medium loads.
     EXPECT_EQ(r.manager->LevelState(Level::Medium), LoadState::Loaded);
@@ -91,17 +115,26 @@ TEST(MaxAdManagerW3Test, AFailedPassWaitsTwoFourEightSecondsAndALoadResetsTheCou
 }
 
 TEST(MaxAdManagerW3Test, AHighLoadIsRefusedWhileAPassRunsAndAnEmptyHighIdEndsEveryShow) {
-    {
+    // The ad waiting on a level expires: the show fails and the marked pass refuses a new one.
+    struct Row {
+        Level level;
+        const char* unit;
+        std::vector<std::string> loads;
+    };
+    for (const Row& row : {Row{Level::High, "inter-high", {"inter-high"}},
+                           Row{Level::Medium, "inter-medium", {"inter-high", "inter-medium"}}}) {
+        SCOPED_TRACE(row.unit);
         W3Rig r;
+        if (row.level == Level::Medium) r.max->loadScript(MaxFormat::Interstitial).Next(kNoFill);
         r.Start();
         r.Settle();
-        ASSERT_EQ(r.manager->LevelState(Level::High), LoadState::Loaded);
-        r.max->Expire(MaxFormat::Interstitial, "inter-high");
+        ASSERT_EQ(r.manager->LevelState(row.level), LoadState::Loaded);
+        r.max->Expire(MaxFormat::Interstitial, row.unit);
         std::optional<bool> shown;
         r.manager->ShowInterstitial([&](bool s) { shown = s; });
         EXPECT_EQ(shown, std::optional(false));
         r.Settle();
-        EXPECT_EQ(InterstitialLoads(r).size(), 1u) << "the pass is still marked";
+        EXPECT_EQ(InterstitialLoads(r), row.loads) << "the pass is still marked";
     }
     W3Rig r;
     r.settings->_maxIosInterstitialAdHighUnitId.clear();

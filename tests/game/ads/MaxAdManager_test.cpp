@@ -155,11 +155,12 @@ TEST(MaxAdManagerTest, RewardedResults) {
         const char* name;
         bool reward, close, failDisplay;
         std::vector<RewardedAdResult> results;
+        std::vector<bool> mutes;
     };
     const Row rows[] = {
-        {"reward then close", true, true, false, {RewardedAdResult::Rewarded}},
-        {"closed early", false, true, false, {RewardedAdResult::Cancelled}},
-        {"display fails", false, false, true, {RewardedAdResult::FailedToDisplay}},
+        {"reward then close", true, true, false, {RewardedAdResult::Rewarded}, {true, false}},
+        {"closed early", false, true, false, {RewardedAdResult::Cancelled}, {true, false}},
+        {"display fails", false, false, true, {RewardedAdResult::FailedToDisplay}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -170,6 +171,8 @@ TEST(MaxAdManagerTest, RewardedResults) {
         if (row.failDisplay)
             r.max->showScript(MaxFormat::Rewarded).Next(platform::MaxShowOutcome{platform::MaxErrorInfo{-1, "display"}});
         std::vector<RewardedAdResult> results;
+        std::vector<bool> mutes;
+        r.muted = [&](bool m) { mutes.push_back(m); };
         r.manager->ShowRewardedAd([&](RewardedAdResult result) { results.push_back(result); });
         r.Settle();
         if (row.reward) r.max->GrantReward(r.Rewarded());
@@ -177,7 +180,28 @@ TEST(MaxAdManagerTest, RewardedResults) {
         if (row.close) r.max->Close(MaxFormat::Rewarded, r.Rewarded());
         r.Settle();
         EXPECT_EQ(results, row.results);
+        EXPECT_EQ(mutes, row.mutes) << "muted while it plays";
     }
+}
+
+TEST(MaxAdManagerTest, AFailedRewardedLoadAnswersThePendingShow) {
+    MaxRig r;
+    r.Start();
+    r.Run(6.0f);
+    ASSERT_TRUE(r.manager->IsRewardedReady());
+    std::vector<RewardedAdResult> first, second;
+    r.manager->ShowRewardedAd([&](RewardedAdResult result) { first.push_back(result); });
+    r.Settle();
+    ASSERT_TRUE(first.empty()) << "the ad plays";
+    // A second request while it plays finds nothing ready and asks for the next ad, which fails.
+    r.max->loadScript(MaxFormat::Rewarded).Always(MaxLoadOutcome::Failed(204, "no fill"));
+    r.manager->ShowRewardedAd([&](RewardedAdResult result) { second.push_back(result); });
+    r.Settle();
+    EXPECT_EQ(second, std::vector<RewardedAdResult>{RewardedAdResult::NotLoaded});
+    EXPECT_EQ(first, std::vector<RewardedAdResult>{RewardedAdResult::FailedToLoad});
+    r.max->Close(MaxFormat::Rewarded, r.Rewarded());
+    r.Settle();
+    EXPECT_EQ(first.size(), 1u) << "answered once";
 }
 
 TEST(MaxAdManagerTest, EarlyShowsBlockedNetworksAndMissingUnits) {
@@ -228,6 +252,22 @@ TEST(MaxAdManagerTest, EarlyShowsBlockedNetworksAndMissingUnits) {
         EXPECT_FALSE(r.manager->TryShowBanner());
         EXPECT_TRUE(r.h.log().Contains("MaxAdManager --> TryShowBanner() --> MaxBannerAdUnitId is : !"));
         EXPECT_EQ(r.max->journal().Count("CreateBanner"), 0u);
+    }
+}
+
+TEST(MaxAdManagerTest, ADestroyedManagerLeavesNoHandlerWithTheService) {
+    MaxRig r;
+    r.Start();
+    r.Run(6.0f);
+    ASSERT_GT(r.max->Interstitial.OnAdLoadedEvent.Count(), 0u);
+    engine::Object::Destroy(r.manager->gameObject());
+    r.Settle();
+    EXPECT_EQ(r.max->OnSdkInitializedEvent.Count(), 0u);
+    for (auto* format : {&r.max->Banner, &r.max->Interstitial, &r.max->Rewarded}) {
+        EXPECT_EQ(format->OnAdLoadedEvent.Count(), 0u);
+        EXPECT_EQ(format->OnAdLoadFailedEvent.Count(), 0u);
+        EXPECT_EQ(format->OnAdRevenuePaidEvent.Count(), 0u);
+        EXPECT_EQ(format->OnAdHiddenEvent.Count(), 0u);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/Files.h"
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/VideoPlayer.h"
 #include "game/crosspromo/CrossPromoController.h"
@@ -135,6 +136,60 @@ TEST(VideoCrossPromoTest, TheFirstRequestAsksForTheDeviceLanguagesList) {
     EXPECT_EQ(CrossPromoScript::PlayLabel(SystemLanguage::Swedish), "PLAY");
 }
 
+TEST(VideoCrossPromoTest, EveryListCodeAndPlayLabel) {
+    const std::pair<SystemLanguage, const char*> codes[] = {
+        {SystemLanguage::English, "EN"},    {SystemLanguage::Arabic, "AR"},     {SystemLanguage::German, "DE"},
+        {SystemLanguage::Spanish, "ES"},    {SystemLanguage::French, "FR"},     {SystemLanguage::Indonesian, "ID"},
+        {SystemLanguage::Italian, "IT"},    {SystemLanguage::Japanese, "JP"},   {SystemLanguage::Korean, "KR"},
+        {SystemLanguage::Polish, "PL"},     {SystemLanguage::Portuguese, "PT"}, {SystemLanguage::Russian, "RU"},
+        {SystemLanguage::Thai, "TH"},       {SystemLanguage::Turkish, "TR"},    {SystemLanguage::Vietnamese, "VN"},
+        {SystemLanguage::Chinese, "CN"},    {SystemLanguage::Czech, "CZ"},      {SystemLanguage::Hungarian, "HU"},
+        {SystemLanguage::Romanian, "RO"},
+    };
+    for (const auto& [language, code] : codes) EXPECT_EQ(CrossPromoController::LanguageCode(language), std::optional<std::string>(code)) << code;
+    for (SystemLanguage none : {SystemLanguage::Dutch, SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional,
+                                SystemLanguage::Swedish})
+        EXPECT_FALSE(CrossPromoController::LanguageCode(none).has_value());
+
+    const std::pair<SystemLanguage, const char*> labels[] = {
+        {SystemLanguage::Arabic, "لعب"},          {SystemLanguage::Dutch, "SPELEN"},    {SystemLanguage::French, "JOUER"},
+        {SystemLanguage::German, "SPIELEN"},     {SystemLanguage::Italian, "GIOCA"},   {SystemLanguage::Japanese, "プレイ"},
+        {SystemLanguage::Korean, "플레이"},       {SystemLanguage::Portuguese, "JOGAR"}, {SystemLanguage::Russian, "ИГРАТЬ"},
+        {SystemLanguage::Spanish, "JUGAR"},      {SystemLanguage::Thai, "เล่น"},        {SystemLanguage::Turkish, "OYNA"},
+        {SystemLanguage::ChineseSimplified, "开始"}, {SystemLanguage::ChineseTraditional, "開始"},
+        {SystemLanguage::English, "PLAY"},       {SystemLanguage::Chinese, "PLAY"},    {SystemLanguage::Polish, "PLAY"},
+    };
+    for (const auto& [language, label] : labels) EXPECT_EQ(CrossPromoScript::PlayLabel(language), label) << label;
+}
+
+TEST(VideoCrossPromoTest, AFailedListIsAskedAgainAfterThreeTenthsOfASecondOfGameTime) {
+    Promo p(SystemLanguage::French, ThreeGames());
+    ASSERT_TRUE(p.Until([&] { return p.h.log().Contains("/cross/android/games_FR.txt : "); }));
+    engine::Time::SetTimeScale(0.0f);
+    p.Frames(60);
+    EXPECT_EQ(p.content.Requests().size(), 1u) << "the wait stands still with game time";
+    engine::Time::SetTimeScale(1.0f);
+    const float resumed = engine::Time::time();
+    ASSERT_TRUE(p.Until([&] { return p.content.Requests().size() == 2; }));
+    const float waited = engine::Time::time() - resumed;
+    EXPECT_GT(waited, 0.25f);
+    EXPECT_LT(waited, 0.55f);
+}
+
+TEST(VideoCrossPromoTest, AListWhoseFirstLineIsNoNumberGivesNothing) {
+    for (const char* body : {"three\nZorbel Quest\ncom.drovik.zorbelquest\nzq.mp4\n", "1x\nA\ncom.a.b\nzq.mp4\n", "\r\n\r\n"}) {
+        SCOPED_TRACE(body);
+        auto files = ThreeGames();
+        files["/cross/android/games.txt"] = body;
+        Promo p(SystemLanguage::Dutch, files);
+        ASSERT_TRUE(p.Until([&] { return !p.content.Requests().empty(); }));
+        p.Frames(150);
+        EXPECT_EQ(p.content.Requests().size(), 1u) << "not retried, no clip";
+        EXPECT_FALSE(p.controller->HasLists());
+        EXPECT_EQ(p.ready, 0);
+    }
+}
+
 TEST(VideoCrossPromoTest, AMissingLanguageListFallsBackAndTheClipsAreCached) {
     Promo p(SystemLanguage::French, ThreeGames());
     ASSERT_TRUE(p.Until([&] { return p.ready == 1; }));
@@ -256,7 +311,7 @@ TEST(VideoCrossPromoTest, ThePlayerRotatesThroughTheGamesAndPlaysTheCachedClip) 
 TEST(VideoCrossPromoTest, AStoreLinkOpensOnlyForAWellFormedPackageId) {
     for (const char* id : {"com.drovik.prison", "a.b", "com.example_app.v2"}) EXPECT_TRUE(CrossPromoScript::IsValidPackageName(id)) << id;
     for (const char* id : {"", "prison", ".com.x", "com..x", "com.x.", "com.1x", "com.x&referrer=evil", "com.x y",
-                           "javascript:alert(1)", "com.x/../y"})
+                           "javascript:alert(1)", "com.x/../y", "com.my-app"})
         EXPECT_FALSE(CrossPromoScript::IsValidPackageName(id)) << id;
 
     auto files = ThreeGames();

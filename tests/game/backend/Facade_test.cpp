@@ -1,8 +1,13 @@
 // The start-up component and the session facade: when the session starts, that it starts once,
 // what an empty or blank game id does, and the services before and after the login.
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/backend/ApiUtil.h"
@@ -21,6 +26,7 @@ namespace game::backendtest {
 namespace {
 
 using engine::GameObject;
+using testkit::Fault;
 
 class FacadeTest : public GameSessionTest {
 protected:
@@ -51,6 +57,7 @@ TEST_F(FacadeTest, TheSessionStartsThreeSecondsAfterTheComponentAndOnlyOnce) {
     h.LoadScene("Second");
     h.Step();
     EXPECT_EQ(h.Find("DrovikSdk"), DrovikSdk::Instance()->gameObject()) << "the later copy removed its own object";
+    EXPECT_EQ(engine::FindObjectsOfType<DrovikSdk>(true).size(), 1u) << "the later copy removed its own object";
     DrovikApi::Init("game-other");
     ASSERT_TRUE(SessionReady());
     h.Advance(4.0f);
@@ -67,6 +74,7 @@ TEST_F(FacadeTest, AMissingGameIdStartsNoSession) {
     EXPECT_FALSE(h.log().Contains("GameId is required but was not set."));
     h.Advance(10.0f);
     EXPECT_EQ(LogCount(base::LogLevel::Error, "GameId is required but was not set."), 1u);
+    EXPECT_EQ(LogCount(base::LogLevel::Exception, "GameId"), 0u) << "the component itself refuses the empty id";
     EXPECT_EQ(backend.Count(), 0u);
 
     for (const char* blank : {"   ", "\t"}) {
@@ -122,12 +130,23 @@ TEST_F(FacadeTest, ServicesBeforeTheLoginOnlyWarn) {
 TEST_F(FacadeTest, LoginListenersRunOnceAndLateOnesAtOnce) {
     h.Boot();
     int early = 0, created = 0, late = 0, lateCreated = 0;
-    DrovikApi::AuthenticationService()->AddAuthenticated([&] { ++early; });
-    DrovikApi::ServicesCreated().AddListener([&] { ++created; }, base::ListenerOptions{.unowned = true});
+    bool loggedInSeen = false, createdSeen = false;
+    DrovikApi::AuthenticationService()->AddAuthenticated([&] {
+        ++early;
+        loggedInSeen = DrovikApi::AuthenticationService()->IsAuthenticated();
+    });
+    DrovikApi::ServicesCreated().AddListener(
+        [&] {
+            ++created;
+            createdSeen = DrovikApi::IsServicesCreated();
+        },
+        base::ListenerOptions{.unowned = true});
     DrovikApi::Init("game-7");
     ASSERT_TRUE(SessionReady());
     EXPECT_EQ(early, 1);
     EXPECT_EQ(created, 1);
+    EXPECT_TRUE(loggedInSeen) << "the login is set before its listeners hear of it";
+    EXPECT_TRUE(createdSeen) << "the services are marked before their listeners hear of it";
     const base::ListenerId id = DrovikApi::AuthenticationService()->AddAuthenticated([&] { ++late; });
     EXPECT_EQ(late, 1) << "called at once";
     EXPECT_FALSE(id) << "and not kept";
@@ -144,6 +163,64 @@ TEST_F(FacadeTest, LoginListenersRunOnceAndLateOnesAtOnce) {
     go->SetActive(true);
     EXPECT_EQ(LogCount(base::LogLevel::Info, "Player authenticated!"), 2u);
     EXPECT_EQ(DrovikApi::ProfileService()->ProfileUpdated().ListenerCount(), 1u);
+}
+
+TEST_F(FacadeTest, TheDemonstrationEnabledBeforeTheLoginHearsOfItOnce) {
+    h.Boot();
+    GameObject* go = GameObject::Create("Sample");
+    go->AddComponent<SampleDrovikApi>();
+    h.Step();
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(LogCount(base::LogLevel::Info, "Player authenticated!"), 0u);
+    DrovikApi::Init("game-7");
+    ASSERT_TRUE(SessionReady());
+    ASSERT_TRUE(Until([&] { return DrovikApi::ProfileService()->GetProfile().has_value(); }));
+    Idle();
+    EXPECT_EQ(LogCount(base::LogLevel::Info, "Player authenticated!"), 1u);
+    EXPECT_EQ(LogCount(base::LogLevel::Info, "Profile updated: class Profile {"), 1u);
+}
+
+// Start-up's login keeps failing (the refresh answers 500): five attempts, 1, 2, 4 and 8 s
+// apart, then start-up ends failed and logged, without services.
+TEST_F(FacadeTest, ALoginThatFailsForGoodTriesFiveTimesAndCreatesNoServices) {
+    backend.SetAccessExpiry(kNow - 60);
+    StoreSession(backend.IssueTokens());
+    backend.ScriptAlways("POST /token/refresh", Fault::Status(500, "busy"));
+    int created = 0;
+    DrovikApi::ServicesCreated().AddListener([&] { ++created; }, base::ListenerOptions{.unowned = true});
+    h.Boot();
+    const auto refreshes = [&] { return backend.Count("POST", "/token/refresh"); };
+    // Frames without game time until the predicate holds (or for a short real while).
+    const auto settle = [&](const std::function<bool()>& predicate, double realSeconds = 10.0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        while (std::chrono::steady_clock::now() < end && !predicate()) {
+            platform::WaitForWorkerCallbacks();
+            h.Step(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return predicate();
+    };
+    DrovikApi::Init("game-7");
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        // The failed attempt is logged just before its wait begins.
+        const std::string failed = "EnsureAuthenticated attempt " + std::to_string(attempt) + " failed.";
+        ASSERT_TRUE(settle([&] { return LogCount(base::LogLevel::Warning, failed) == 1; })) << attempt;
+        EXPECT_EQ(refreshes(), static_cast<std::size_t>(attempt));
+        h.Advance(static_cast<float>(1 << (attempt - 1)) - 0.05f);
+        EXPECT_FALSE(settle([&] { return refreshes() > static_cast<std::size_t>(attempt); }, 0.1))
+            << "attempt " << attempt + 1 << " came early";
+        h.Advance(0.1f);
+    }
+    ASSERT_TRUE(settle([&] { return LogCount(base::LogLevel::Exception, "busy") > 0; }));
+    h.Advance(20.0f);
+    Idle();
+    EXPECT_EQ(refreshes(), 5u) << "five attempts in all";
+    EXPECT_FALSE(DrovikApi::IsServicesCreated());
+    EXPECT_FALSE(DrovikApi::AuthenticationService()->IsAuthenticated());
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(LogCount(base::LogLevel::Exception, "busy"), 1u) << "start-up's failure is logged once";
+    EXPECT_EQ(backend.Count("GET", "/v1/profiles"), 0u);
 }
 
 TEST_F(FacadeTest, TheDemonstrationSendsALevelAndSavesASampleTag) {

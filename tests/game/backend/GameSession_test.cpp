@@ -28,6 +28,10 @@ TEST_F(GameSessionTest, AFreshInstallRegistersReadsItsRecordsAndPostsOneRecordPe
     StartGame();
     ASSERT_TRUE(Until([&] { return DrovikApi::IsServicesCreated() && ReadsAnswered(); }));
     EXPECT_EQ(backend.Count("POST", "/v1/users"), 1u);
+    const std::string model = engine::SystemInfo::deviceModel();
+    EXPECT_EQ(BodyOf(backend.RequestsTo("POST", "/v1/users").at(0)),
+              nlohmann::json({{"brand", model}, {"model", model}, {"osVersion", engine::SystemInfo::operatingSystem()},
+                              {"deviceId", kAdid}, {"vendorAdId", kGaid}, {"platform", "ANDROID"}, {"idfv", ""}}));
     EXPECT_TRUE(std::filesystem::exists(h.dataPath() / "tokenData.dat"));
     EXPECT_TRUE(std::filesystem::exists(h.dataPath() / "user.dat"));
     EXPECT_TRUE(DrovikApi::AuthenticationService()->IsAuthenticated());
@@ -167,6 +171,27 @@ TEST_F(GameSessionTest, AnOfflineFirstStartLogsInAtTheNextLevelWon) {
     WinJoe(2);
     ASSERT_TRUE(Until([&] { return Posted() == 1 && Quiet(); }));
     EXPECT_EQ(BodyOf(backend.RequestsTo("POST", "/v2/progress").at(0))["level"], 2);
+}
+
+// Wins during a running login retry start no second one.
+TEST_F(GameSessionTest, AWinDuringARunningLoginRetryStartsNoSecondOne) {
+    DrovikLogger::SetCurrentLevel(DrovikLogger::LogLevel::Info);
+    backend.ScriptAlways("POST /v1/users", Fault::Drop());
+    StartGame();
+    ASSERT_TRUE(Until([&] { return h.log().Contains(base::LogLevel::Info, "Authenticated : False"); }, 20.0));
+    Idle();
+    ASSERT_EQ(backend.Count("POST", "/v1/users"), 1u);
+
+    backend.ClearScripts();
+    backend.ScriptAlways("POST /v1/users", Fault::Hold());
+    WinJoe(1);
+    ASSERT_TRUE(Until([&] { return backend.Count("POST", "/v1/users") == 2; })) << "the win started the retry";
+    WinJoe(2);
+    Idle();
+    EXPECT_EQ(backend.Count("POST", "/v1/users"), 2u) << "the retry was still running";
+    backend.ClearScripts();
+    backend.Release();
+    ASSERT_TRUE(Until([&] { return Quiet(); }));
 }
 
 TEST_F(GameSessionTest, EachRunStartsTheSessionAfresh) {

@@ -1,6 +1,8 @@
 // The session's services after the login, each against the loopback backend: the profile and
 // user tag held and announced, their writes, the diagnostics of the logger service, and the
 // login's own extras (the migration key, the device-id repairs).
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "game/backend/DrovikLogger.h"
 #include "game/backend/LoggerService.h"
 #include "game/backend/ProfileService.h"
+#include "game/backend/ProgressService.h"
 #include "game/backend/UserTagService.h"
 #include "tests/game/backend/GameSessionSupport.h"
 
@@ -86,12 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SessionServicesTest, TheRecordsAreHeldAnnouncedAndWrittenBack) {
     DrovikLogger::SetCurrentLevel(DrovikLogger::LogLevel::Info);
     std::vector<std::string> tags;
+    // Each listener finds the announced record already held.
+    bool heldWhenAnnounced = true;
     DrovikApi::UserTagService()->UserTagUpdated().AddListener(
-        [&](const UserTagService::UserTagRecord& r) { tags.push_back(r.Tag.value_or("") + "/" + r.Company.value_or("")); },
+        [&](const UserTagService::UserTagRecord& r) {
+            tags.push_back(r.Tag.value_or("") + "/" + r.Company.value_or(""));
+            heldWhenAnnounced &= DrovikApi::UserTagService()->Tag() == r.Tag.value_or("") &&
+                                 DrovikApi::UserTagService()->Company() == r.Company.value_or("");
+        },
         base::ListenerOptions{.unowned = true});
     int profiles = 0;
-    DrovikApi::ProfileService()->ProfileUpdated().AddListener([&](const ProfileService::Profile&) { ++profiles; },
-                                                              base::ListenerOptions{.unowned = true});
+    DrovikApi::ProfileService()->ProfileUpdated().AddListener(
+        [&](const ProfileService::Profile& p) {
+            ++profiles;
+            const auto& held = DrovikApi::ProfileService()->GetProfile();
+            heldWhenAnnounced &= held && held->ToString() == p.ToString();
+        },
+        base::ListenerOptions{.unowned = true});
     LogIn();
     ASSERT_TRUE(Until([&] { return tags.size() == 1 && profiles == 1; }));
     EXPECT_EQ(tags.back(), "whale/drovik");
@@ -122,6 +136,52 @@ TEST_F(SessionServicesTest, TheRecordsAreHeldAnnouncedAndWrittenBack) {
     EXPECT_TRUE(written.IsCompletedSuccessfully());
     EXPECT_EQ(profiles, 2);
     EXPECT_EQ(nlohmann::json::parse(backend.RequestsTo("PUT", "/v1/profiles").at(0).body)["displayName"], "player");
+    EXPECT_TRUE(heldWhenAnnounced);
+}
+
+// Requests refused together as unauthorized share one refresh (a refresh token is good once),
+// and each goes out once more with the new token.
+TEST_F(SessionServicesTest, RequestsRefusedTogetherShareOneRefresh) {
+    LogIn();
+    ASSERT_TRUE(Until([&] { return DrovikApi::ProfileService()->GetProfile().has_value(); }));
+    backend.RevokeAccessTokens();
+    auto profile = DrovikApi::ProfileService()->UpdateProfile();
+    auto tag = DrovikApi::UserTagService()->UpdateUserTag("otter", "");
+    ASSERT_TRUE(Until([&] { return profile.IsCompleted() && tag.IsCompleted() && Quiet(); }));
+    EXPECT_TRUE(profile.IsCompletedSuccessfully());
+    EXPECT_TRUE(tag.IsCompletedSuccessfully());
+    EXPECT_EQ(backend.Count("POST", "/token/refresh"), 1u);
+    const std::string bearer = "Bearer " + backend.LastAccessToken();
+    const auto puts = backend.RequestsTo("PUT", "/v1/profiles");
+    const auto saves = backend.RequestsTo("POST", "/v1/user-tags");
+    ASSERT_EQ(puts.size(), 2u);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(BearerOf(puts[1]), bearer);
+    EXPECT_EQ(BearerOf(saves[1]), bearer);
+    EXPECT_EQ(DrovikApi::UserTagService()->Tag(), "otter");
+}
+
+// A refusal that arrives after another request already renewed the token is mended by that
+// token: the request goes out again with it, and no second refresh spends the refresh token.
+TEST_F(SessionServicesTest, ARefusalAfterTheTokenWasRenewedResendsWithTheHeldToken) {
+    LogIn();
+    ASSERT_TRUE(Until([&] { return DrovikApi::ProfileService()->GetProfile().has_value(); }));
+    const std::string old = backend.LastAccessToken();
+    backend.Script("PUT /v1/profiles", Fault::Hold(401, R"({"error":"unauthorized"})"));
+    auto profile = DrovikApi::ProfileService()->UpdateProfile();
+    ASSERT_TRUE(Until([&] { return backend.Count("PUT", "/v1/profiles") == 1; }));
+    auto refresh = DrovikApiClient::ApiUtil::Authentication()->RefreshTokens();
+    ASSERT_TRUE(Until([&] { return refresh.IsCompleted(); }));
+    const std::string renewed = backend.LastAccessToken();
+    ASSERT_NE(old, renewed);
+    backend.Release();
+    ASSERT_TRUE(Finish(profile));
+    EXPECT_TRUE(profile.IsCompletedSuccessfully());
+    const auto puts = backend.RequestsTo("PUT", "/v1/profiles");
+    ASSERT_EQ(puts.size(), 2u);
+    EXPECT_EQ(BearerOf(puts[0]), "Bearer " + old);
+    EXPECT_EQ(BearerOf(puts[1]), "Bearer " + renewed);
+    EXPECT_EQ(backend.Count("POST", "/token/refresh"), 1u) << "only the renewal before the refusal";
 }
 
 TEST_F(SessionServicesTest, ProfilerLogsAreUploadedInOrderUntilAMissingOne) {
@@ -156,7 +216,9 @@ TEST_F(SessionServicesTest, ProfilerLogsAreUploadedInOrderUntilAMissingOne) {
     }
     const auto first = nlohmann::json::parse(backend.RequestsTo("POST", "/v1/profiler-log").at(0).body);
     EXPECT_EQ(first["versionName"], "1.0");
+    EXPECT_EQ(first["versionCode"], 42);
     EXPECT_EQ(first["device"], "Pixel");
+    EXPECT_EQ(first["ram"], 4096.0);
     EXPECT_EQ(first["platform"], "ANDROID");
 
     backend.Script("POST /v1/profiler-log", Fault::Status(500));
@@ -170,6 +232,51 @@ TEST_F(SessionServicesTest, ProfilerLogsAreUploadedInOrderUntilAMissingOne) {
     ASSERT_TRUE(Finish(tag));
     ASSERT_TRUE(tag.Result());
     EXPECT_EQ(tag.Result()->Tag, "whale");
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Info, "User Tag is : class UserTag {"));
+
+    logger.SetUserTag("seal", "acme");
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Info, "User Tag Saved : seal"));
+    ASSERT_TRUE(Until([&] { return backend.Count("POST", "/v1/user-tags") == 1 && Quiet(); }));
+    const auto save = backend.RequestsTo("POST", "/v1/user-tags").at(0);
+    EXPECT_EQ(save.query, (std::map<std::string, std::string>{{"tag", "seal"}, {"company", "acme"}}));
+}
+
+// Each kind of record goes out after the login with its own type and number.
+TEST_F(SessionServicesTest, EachProgressRecordKindPostsItsTypeAndNumber) {
+    LogIn();
+    ProgressService& progress = *DrovikApi::ProgressService();
+    struct Case {
+        std::function<base::Task<>()> send;
+        const char* levelType;
+        int level;
+    };
+    const std::vector<Case> cases{
+        {[&] { return progress.SendLevelCompleteEventAsync(4); }, "TYPE_1", 4},
+        {[&] { return progress.SendExtraLevelCompleteEventAsync(5); }, "TYPE_2", 5},
+        {[&] { return progress.SendRewardedWatchedInfoEventAsync(3); }, "TYPE_5", 3},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.levelType);
+        EXPECT_TRUE(c.send().IsCompleted());
+        ASSERT_TRUE(Until([&] { return Posted() == i + 1 && Quiet(); }));
+        const auto body = BodyOf(backend.RequestsTo("POST", "/v2/progress").at(i));
+        EXPECT_EQ(body["levelType"], c.levelType);
+        EXPECT_EQ(body["level"], c.level);
+    }
+    Idle();
+    EXPECT_EQ(Posted(), cases.size());
+}
+
+// A failure outside the backend's answers (here: no client yet) is logged too, and sends nothing.
+TEST_F(SessionServicesTest, AProgressRecordThatFailsBeforeSendingIsLogged) {
+    LogIn();
+    auto progress = std::make_shared<ProgressService>(DrovikApi::AuthenticationService()->shared_from_this());
+    EXPECT_TRUE(progress->SendLevelCompleteEventAsync(4).IsCompleted());
+    ASSERT_TRUE(Until([&] { return h.log().Contains(base::LogLevel::Error, "[DrovikAPI] ProgressLog send failed (type=TYPE1, value=4): "); }));
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Error,
+                                 "[DrovikAPI] ProgressLog send failed (type=TYPE1, value=4): The progress service has no backend client yet."));
+    EXPECT_EQ(Posted(), 0u);
 }
 
 TEST_F(SessionServicesTest, TheMigrationKeyStartsTheDeviceOverWithARegistration) {

@@ -180,6 +180,7 @@ TEST_F(RestClientTest, RequestsCarryTheSessionHeadersAndTheirBodies) {
     EXPECT_THAT(bodies[1], testing::StartsWith("PUT application/json"));
     EXPECT_THAT(bodies[2], testing::StartsWith("POST application/x-www-form-urlencoded"));
     EXPECT_THAT(bodies[2], HasSubstr("a=1&b=x+y"));
+    EXPECT_THAT(bodies[3], testing::StartsWith("PUT application/x-www-form-urlencoded"));
     EXPECT_THAT(bodies[3], testing::EndsWith(" c=3"));
 }
 
