@@ -15,9 +15,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/Strings.h"
 #include "stories/Stories.h"
-#include "platform/Services.h"
-#include "platform/standins/StandInAdMob.h"
-#include "platform/standins/StandInMax.h"
 #include "testkit/GameHarness.h"
 #include "testkit/core/ScriptRunner.h"
 
@@ -68,12 +65,7 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     const std::string name = NameOf(row);
     testkit::GameHarness h;
     // The scripts walk the screens as they are with no full-screen ad to offer or show.
-    auto& max = platform::Services::Install<platform::StandInMax>();
-    auto& admob = platform::Services::Install<platform::StandInAdMob>();
-    for (auto format : {platform::MaxFormat::Interstitial, platform::MaxFormat::Rewarded})
-        max.loadScript(format).Always(platform::MaxLoadOutcome::Failed(204, "no fill"));
-    for (auto format : {platform::AdFormat::Interstitial, platform::AdFormat::Rewarded})
-        admob.loadScript(format).Always(platform::AdLoadOutcome::Failed(3, "no fill"));
+    h.RunWithoutAds();
     h.Boot();
     h.game().OpenLevel(0, "Test");
     std::string error;

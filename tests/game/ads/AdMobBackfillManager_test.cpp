@@ -121,7 +121,9 @@ TEST(AdMobBackfillBanner, SuccessOrExplicitDestroyStartsTheBackOffAfresh) {
 // The failure arrives on the service's thread; only the main thread's step may count it.
 TEST(AdMobBackfillBanner, FailureIsCountedOnTheMainThread) {
     Rig rig;
-    rig.admob->loadScript(AdFormat::Banner).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+    // A moment after the request: it then reaches the service's thread after the frame's
+    // main-thread step (an answer at once could still land in the step that asked for it).
+    rig.admob->loadScript(AdFormat::Banner).Always(AdLoadOutcome::Failed(3, "no fill"), Timing{0.001f, CallbackThread::Worker});
     int failedEvents = 0;
     rig.manager->BannerViewLoadFailed.AddListener([&] { ++failedEvents; });
     rig.manager->Init(platform::AdPosition::Bottom, true, true);
@@ -132,6 +134,7 @@ TEST(AdMobBackfillBanner, FailureIsCountedOnTheMainThread) {
     platform::WaitForWorkerCallbacks();  // the failure has been handed over, not yet handled
     ASSERT_EQ(rig.BannerLoads(), 1);
     EXPECT_EQ(rig.manager->bannerFailures(), 0);
+    EXPECT_EQ(failedEvents, 0);
     rig.h.Step(0.01f);
     EXPECT_EQ(rig.manager->bannerFailures(), 1);
     EXPECT_EQ(failedEvents, 1);

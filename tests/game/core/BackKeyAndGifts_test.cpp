@@ -6,8 +6,6 @@
 #include "game/core/PlayerPrefsExtended.h"
 #include "game/core/PopUpState.h"
 #include "game/services/FirebaseRemoteConfigController.h"
-#include "platform/Services.h"
-#include "platform/standins/StandInMax.h"
 #include "tests/game/core/StubLevel.h"
 
 using namespace engine;
@@ -128,9 +126,8 @@ TEST(CrossPromoTest, PacingByLevelFromTheFirstLevelOn) {
 
 TEST(GiftTest, ADailyGiftDueAtStartOpensAtTheFifteenSecondTickWithoutAnAd) {
     testkit::GameHarness h;
-    // MAX finds no rewarded ad, so none is ready before the forced offer.
-    platform::Services::Install<platform::StandInMax>().loadScript(platform::MaxFormat::Rewarded).Always(
-        platform::MaxLoadOutcome::Failed(204, "no fill"));
+    // No rewarded ad is ready before the forced offer.
+    h.RunWithoutAds();
     game::PlayerPrefsExtended::SetDateTime("give_daily_gift_at", base::DateTime::Now().AddDays(-1));
     int opened = 0;
     GameObject* panel = GameObject::Create("DailyGiftPanel");
