@@ -4,73 +4,16 @@
 #include <exception>
 
 #include "base/Log.h"
-#include "engine/core/Application.h"
 #include "engine/core/Routine.h"
 #include "game/ads/AdBlockHelper.h"
 #include "game/ads/AdManagerSettings.h"
 #include "game/ads/MaxAdManager.h"
-#include "game/services/CoroutineManager.h"
 #include "game/services/ThreadDispatcher.h"
-#include "platform/Services.h"
 
 namespace game {
 
-namespace {
-constexpr const char* kPrefix = "AdManager::AdMobBackfillManager: ";
-
-bool Blocked(const char* type, int index = 0) { return AdBlockHelper::IsAdTypeBlocked("admob", type, index); }
-
-void Log(const std::string& message) { base::Log::Info(kPrefix + message); }
-void LogError(const std::string& message) { base::Log::Error(kPrefix + message); }
-
-template <class Getter>
-auto FromSettings(Getter id) {
-    const auto& settings = AbstractAdManager::ADManagerSettings();
-    using Result = decltype(((*settings).*id)());
-    return settings ? ((*settings).*id)() : Result{};
-}
-
-// Adds a handler to a service event that reaches the manager on the main thread; returns its remover.
-template <class... Args, class F>
-std::function<void()> Listen(AdMobBackfillManager* manager, platform::SdkEvent<Args...>& event, F handler) {
-    Ref<AdMobBackfillManager> self = manager;
-    const auto id = event.Add([self, handler](Args... args) {
-        ThreadDispatcher::AddAction([self, handler, args...] {
-            if (self) handler(args...);
-        });
-    });
-    return [&event, id] { event.Remove(id); };
-}
-
-void RemoveAll(std::vector<std::function<void()>>& removers) {
-    for (auto& remove : removers) remove();
-    removers.clear();
-}
-}  // namespace
-
-platform::AdMob& AdMobBackfillManager::Sdk() const {
-    if (sdk_) return *sdk_;
-    return platform::Services::Get<platform::AdMob>();
-}
-
-void AdMobBackfillManager::OnMain(std::function<void()> work) {
-    Ref<AdMobBackfillManager> self = this;
-    ThreadDispatcher::AddAction([self, work = std::move(work)] {
-        if (self) work();
-    });
-}
-
-void AdMobBackfillManager::After(float seconds, std::function<void()> action) {
-    CoroutineManagerExtensions::StartCoroutine(
-        CoroutineManager::RunDelayedCoroutine(seconds, std::move(action), {}, TimeHelper::UnscaledDeltaTimeFunc()), this);
-}
-
 void AdMobBackfillManager::OnDestroy() {
-    if (_bannerView) {
-        RemoveAll(bannerRemovers_);
-        _bannerView->Destroy();
-        _bannerView.reset();
-    }
+    AdMobLayer::OnDestroy();
     DestroyInterstitialAd();
     for (auto& element : _rewardedAdElements) element->DestroyRewardedAd();
 }
@@ -91,7 +34,7 @@ bool AdMobBackfillManager::BeginInit(platform::AdPosition position, bool initial
     _bannerViewPosition = position;
     _initializeBannerView = initializeBannerView;
     _initializeInterstitialAd = initializeInterstitialAd;
-    sdk_ = platform::Services::Shared<platform::AdMob>();
+    BindSdk();
     return true;
 }
 
@@ -165,117 +108,6 @@ std::optional<std::vector<std::string>> AdMobBackfillManager::RewardedAdUnitIds(
     return rewardedIds_;
 }
 
-// ---- banner
-
-bool AdMobBackfillManager::TryShowBannerView() {
-    if (!_shouldLoadBackFillBannerView) return false;
-    if (_initializationState != InitState::Initialized) {
-        Log(std::string("TryShowBannerView() --> ") + MaxAdManager::ToString(_initializationState) + "!");
-        return false;
-    }
-    const std::string id = BannerAdUnitId();
-    if (id.empty()) {
-        Log("TryShowBannerView() --> AdMobBannerAdUnitId is : " + id + "!");
-        return false;
-    }
-    if (_bannerInitializationState != InitState::NotInitialized && _bannerView) {
-        if (!_isBannerAdLoaded) {
-            Log("TryShowBannerView() --> Not loaded!");
-            return false;
-        }
-        isBannerViewVisible_ = true;
-        _bannerView->Show();
-        BannerViewShown.Invoke();
-        Log("TryShowBannerView() --> Show banner...");
-        return true;
-    }
-    RequestBanner();
-    return false;
-}
-
-void AdMobBackfillManager::HideBannerView() {
-    if (!_shouldLoadBackFillBannerView) return;
-    if (_bannerView && isBannerViewVisible_) {
-        _bannerView->Hide();
-        isBannerViewVisible_ = false;
-        Log("--> Hide banner...");
-    }
-}
-
-void AdMobBackfillManager::DestroyBannerView() {
-    if (!_shouldLoadBackFillBannerView) return;
-    // An explicit destroy starts the back-off afresh; a retry's discard does not.
-    _retryAttemptBannerView = 0;
-    DiscardBannerView();
-}
-
-void AdMobBackfillManager::DiscardBannerView() {
-    _isBannerAdLoaded = false;
-    isBannerViewVisible_ = false;
-    if (!_bannerView) return;
-    Log("--> Destroy banner...");
-    RemoveAll(bannerRemovers_);
-    _bannerView->Destroy();
-    _bannerView.reset();
-    _bannerInitializationState = InitState::NotInitialized;
-    BannerAdDestroyed.Invoke();
-}
-
-void AdMobBackfillManager::RequestBanner() {
-    if (!_shouldLoadBackFillBannerView || Blocked("banner")) return;
-    const std::string id = BannerAdUnitId();
-    if (id.empty()) {
-        Log("RequestBanner() --> AdmobBannerAdUnitId is : " + id + "!");
-        return;
-    }
-    if (!_initializeBannerView) {
-        Log("RequestBanner() --> AdmobInitializeBannerView is : False");
-        return;
-    }
-    if (_bannerInitializationState != InitState::NotInitialized) return;
-    _bannerInitializationState = InitState::Initializing;
-    if (_bannerView) DiscardBannerView();
-    _bannerInitializationState = InitState::Initializing;
-    _bannerView = Sdk().CreateBannerView(id, platform::AdSize::AnchoredAdaptive(Screen::width()), _bannerViewPosition);
-    platform::BannerView& view = *_bannerView;
-    bannerRemovers_.push_back(Listen(this, view.OnBannerAdLoaded, [this] { OnBannerLoaded(); }));
-    bannerRemovers_.push_back(
-        Listen<platform::AdError>(this, view.OnBannerAdLoadFailed, [this](platform::AdError) { OnBannerLoadFailed(); }));
-    bannerRemovers_.push_back(Listen(this, view.OnAdClicked, [this] {
-        if (_shouldLoadBackFillBannerView) BannerViewClicked.Invoke();
-    }));
-    bannerRemovers_.push_back(Listen<platform::AdValue>(this, view.OnAdPaid, [this](platform::AdValue value) {
-        if (!_shouldLoadBackFillBannerView) return;
-        base::Log::Info("Banner view paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
-        BannerViewAdPaid.Invoke(value);
-    }));
-    view.LoadAd(platform::AdRequest{});
-    _bannerInitializationState = InitState::Initialized;
-    BannerAdInitialized.Invoke();
-}
-
-void AdMobBackfillManager::OnBannerLoaded() {
-    if (!_shouldLoadBackFillBannerView || !_bannerView) return;
-    Log("Banner view loaded an ad with response : " + _bannerView->GetResponseInfo().ToString());
-    _retryAttemptBannerView = 0;
-    _isBannerAdLoaded = true;
-    if (!isBannerViewVisible_) _bannerView->Hide();
-    BannerViewLoaded.Invoke();
-}
-
-// Runs on the main thread (the answer was queued), so the count never races the main thread's writes.
-void AdMobBackfillManager::OnBannerLoadFailed() {
-    if (!_shouldLoadBackFillBannerView) return;
-    _isBannerAdLoaded = false;
-    ++_retryAttemptBannerView;
-    const float delay = MaxAdManager::RetryDelaySeconds(_retryAttemptBannerView, kBannerExponentCap);
-    BannerViewLoadFailed.Invoke();
-    After(delay, [this] {
-        _bannerInitializationState = InitState::NotInitialized;
-        RequestBanner();
-    });
-}
-
 // ---- interstitial
 
 void AdMobBackfillManager::RequestInterstitialAd() {
@@ -309,7 +141,7 @@ void AdMobBackfillManager::RequestInterstitialAd() {
 void AdMobBackfillManager::DestroyInterstitialAd() {
     if (!_interstitialAd) return;
     Log("Destroying interstitial ad.");
-    RemoveAll(interstitialRemovers_);
+    AdMobLayer::RemoveAll(interstitialRemovers_);
     _interstitialAd->Destroy();
     _interstitialAd.reset();
 }
@@ -319,10 +151,10 @@ void AdMobBackfillManager::OnInterstitialLoaded(std::shared_ptr<platform::Inters
     if (ad && !error) {
         Log("Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString());
         _interstitialAd = ad;
-        interstitialRemovers_.push_back(Listen(this, ad->OnAdFullScreenContentClosed, [this] { OnInterstitialClosed(); }));
-        interstitialRemovers_.push_back(Listen<platform::AdError>(
-            this, ad->OnAdFullScreenContentFailed, [this](platform::AdError e) { OnInterstitialFailedToShow(e); }));
-        interstitialRemovers_.push_back(Listen<platform::AdValue>(this, ad->OnAdPaid, [this](platform::AdValue value) {
+        interstitialRemovers_.push_back(Listen(ad->OnAdFullScreenContentClosed, [this] { OnInterstitialClosed(); }));
+        interstitialRemovers_.push_back(Listen(
+            ad->OnAdFullScreenContentFailed, [this](platform::AdError e) { OnInterstitialFailedToShow(e); }));
+        interstitialRemovers_.push_back(Listen(ad->OnAdPaid, [this](platform::AdValue value) {
             base::Log::Info("Interstitial ad paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
             InterstitialAdPaid.Invoke(value);
         }));
@@ -419,23 +251,23 @@ bool RewardedAdElement::IsRewardedAdReady() const { return _rewardedAd && _rewar
 
 void RewardedAdElement::DestroyRewardedAd() {
     if (!_rewardedAd) return;
-    Log("Destroying rewarded ad.");
-    RemoveAll(adRemovers_);
+    _parent->Log("Destroying rewarded ad.");
+    AdMobLayer::RemoveAll(adRemovers_);
     _rewardedAd->Destroy();
     _rewardedAd.reset();
 }
 
 void RewardedAdElement::RequestRewardedAd() {
     try {
-        if (Blocked("rewarded", _rewardedIndex)) return;
+        if (AdBlockHelper::IsAdTypeBlocked("admob", "rewarded", _rewardedIndex)) return;
         if (_rewardedAdUnitId.empty()) {
-            Log("RequestRewardedAd() --> _rewardedAdUnitId is : " + _rewardedAdUnitId + "!");
+            _parent->Log("RequestRewardedAd() --> _rewardedAdUnitId is : " + _rewardedAdUnitId + "!");
             return;
         }
         if (_rewardedLoadState != AbstractAdManager::LoadState::NotLoaded) return;
         _rewardedLoadState = AbstractAdManager::LoadState::Loading;
         DestroyRewardedAd();
-        Log("Loading rewarded ad.");
+        _parent->Log("Loading rewarded ad.");
         Ref<AdMobBackfillManager> parent = _parent;
         _parent->Sdk().LoadRewardedAd(
             _rewardedAdUnitId, platform::AdRequest{},
@@ -445,7 +277,7 @@ void RewardedAdElement::RequestRewardedAd() {
                 });
             });
     } catch (const std::exception& e) {
-        LogError(std::string("RequestRewardedAd() --> ") + e.what());
+        _parent->LogError(std::string("RequestRewardedAd() --> ") + e.what());
     }
 }
 
@@ -455,12 +287,12 @@ void RewardedAdElement::Report(RewardedAdResult result) {
 
 void RewardedAdElement::OnLoaded(std::shared_ptr<platform::RewardedAd> ad, std::optional<platform::AdError> error) {
     if (ad && !error) {
-        Log("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
+        _parent->Log("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
         _rewardedAd = ad;
-        adRemovers_.push_back(Listen(_parent, ad->OnAdFullScreenContentClosed, [this] { OnClosed(); }));
-        adRemovers_.push_back(Listen<platform::AdError>(_parent, ad->OnAdFullScreenContentFailed,
+        adRemovers_.push_back(_parent->Listen(ad->OnAdFullScreenContentClosed, [this] { OnClosed(); }));
+        adRemovers_.push_back(_parent->Listen(ad->OnAdFullScreenContentFailed,
                                                         [this](platform::AdError e) { OnFailedToShow(e); }));
-        adRemovers_.push_back(Listen<platform::AdValue>(_parent, ad->OnAdPaid, [this](platform::AdValue value) {
+        adRemovers_.push_back(_parent->Listen(ad->OnAdPaid, [this](platform::AdValue value) {
             base::Log::Info("Rewarded ad paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
             _parent->RewardedAdPaid.Invoke(value);
         }));
@@ -481,7 +313,7 @@ void RewardedAdElement::OnLoaded(std::shared_ptr<platform::RewardedAd> ad, std::
 bool RewardedAdElement::ShowRewardedAd(std::function<void(RewardedAdResult)> callback) {
     _isRewardedAdRewardEarned = false;
     if (_rewardedAdUnitId.empty()) {
-        Log("ShowRewardedAd() --> _rewardedAdUnitId is : " + _rewardedAdUnitId + "!");
+        _parent->Log("ShowRewardedAd() --> _rewardedAdUnitId is : " + _rewardedAdUnitId + "!");
         return false;
     }
     if (IsRewardedAdReady()) {
@@ -499,17 +331,17 @@ bool RewardedAdElement::ShowRewardedAd(std::function<void(RewardedAdResult)> cal
 }
 
 void RewardedAdElement::OnReward(const platform::Reward& reward) {
-    Log("Rewarded ad granted a reward: " + std::to_string(reward.amount) + " " + reward.type);
+    _parent->Log("Rewarded ad granted a reward: " + std::to_string(reward.amount) + " " + reward.type);
     _isRewardedAdRewardEarned = true;
     Report(RewardedAdResult::Rewarded);
 }
 
 void RewardedAdElement::OnClosed() {
-    Log("HandleRewardedAdClosed() called");
-    Log("Rewarded Close wait for 1 second...");
+    _parent->Log("HandleRewardedAdClosed() called");
+    _parent->Log("Rewarded Close wait for 1 second...");
     // A reward may still be on its way: it wins if it lands within the second.
     _parent->After(1.0f, [this] {
-        Log(std::string("Rewarded ad full screen content closed. : ") + (_isRewardedAdRewardEarned ? "True" : "False"));
+        _parent->Log(std::string("Rewarded ad full screen content closed. : ") + (_isRewardedAdRewardEarned ? "True" : "False"));
         _rewardedLoadState = AbstractAdManager::LoadState::NotLoaded;
         RequestRewardedAd();
         if (_isRewardedAdRewardEarned) return;
@@ -518,7 +350,7 @@ void RewardedAdElement::OnClosed() {
 }
 
 void RewardedAdElement::OnFailedToShow(const platform::AdError& error) {
-    LogError("Rewarded ad failed to open full screen content with error : " + error.message);
+    _parent->LogError("Rewarded ad failed to open full screen content with error : " + error.message);
     _rewardedLoadState = AbstractAdManager::LoadState::NotLoaded;
     RequestRewardedAd();
     Report(RewardedAdResult::FailedToDisplay);

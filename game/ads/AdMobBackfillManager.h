@@ -1,7 +1,8 @@
 #pragma once
 // The AdMob layer behind MAX: one banner view, one interstitial and a list of rewarded ads, each
 // loaded one by one and reloaded after use. Failed loads back off without limit on real time
-// (banner 2^min(n, 6) s, interstitial 2^min(n, 5) s, each rewarded ad 2^min(n, 6) s).
+// (banner 2^min(n, 6) s, interstitial 2^min(n, 5) s, each rewarded ad 2^min(n, 6) s). Under the
+// AdMob-only manager it starts after the preloading layer has started the service, with no banner.
 //
 // Threads: the service may answer on a thread of its own; every answer is handed to the main
 // thread (ThreadDispatcher) before it touches this layer, and is dropped when the layer has gone.
@@ -12,8 +13,8 @@
 #include <vector>
 
 #include "base/Event.h"
-#include "engine/core/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/ads/AdMobLayer.h"
 #include "game/core/AbstractAdManager.h"
 #include "platform/AdMob.h"
 
@@ -56,80 +57,54 @@ private:
     int generation_ = 0;
 };
 
-class AdMobBackfillManager : public Behaviour {
+class AdMobBackfillManager : public AdMobLayer {
 public:
-    using InitState = AbstractAdManager::InitState;
-    using LoadState = AbstractAdManager::LoadState;
-    using RewardedAdResult = AbstractAdManager::RewardedAdResult;
-    static constexpr int kBannerExponentCap = 6;
     static constexpr int kInterstitialExponentCap = 5;
     static constexpr int kRewardedExponentCap = 6;
 
-    Event<> Initialized, BannerAdInitialized, BannerViewLoaded, BannerViewLoadFailed, BannerViewShown, BannerViewClicked,
-        BannerAdDestroyed, RewardedAdLoaded;
-    Event<platform::AdValue> BannerViewAdPaid, InterstitialAdPaid, RewardedAdPaid;
+    Event<> Initialized, RewardedAdLoaded;
+    Event<platform::AdValue> InterstitialAdPaid, RewardedAdPaid;
 
     void Init(platform::AdPosition bannerViewPosition, bool initializeBannerView, bool initializeInterstitialAd);
     // For an owner that has started the service itself: no banner is ever requested.
     void InitWithoutMobileAdsInitialization(platform::AdPosition bannerViewPosition, bool initializeBannerView,
                                             bool initializeInterstitialAd);
 
-    InitState InitializationState() const { return _initializationState; }
-    bool IsBannerViewVisible() const { return isBannerViewVisible_; }
     bool IsInterstitialReady() const;
     bool IsRewardedReady() const;
-    bool TryShowBannerView();
-    void HideBannerView();
-    void DestroyBannerView();
     void ShowInterstitial(std::function<void(bool)> onComplete);
     void ShowRewardedAd(std::function<void(RewardedAdResult)> callback);
 
     const std::vector<std::shared_ptr<RewardedAdElement>>& rewardedAdElements() const { return _rewardedAdElements; }
-    int bannerFailures() const { return _retryAttemptBannerView; }
     // The settings' rewarded ids without empty or repeated entries; none while there are none.
     std::optional<std::vector<std::string>> RewardedAdUnitIds();
 
-    // Runs the work on the main thread in the dispatcher's next step, while this layer lives.
-    void OnMain(std::function<void()> work);
-    // Calls the action after the back-off delay on the unscaled clock, on this component.
-    void After(float seconds, std::function<void()> action);
-    platform::AdMob& Sdk() const;
-
 protected:
+    const char* LayerName() const override { return "AdMobBackfillManager"; }
+    std::string BannerAdUnitId() const override;
+    bool BannerSwitchedOn() const override { return _shouldLoadBackFillBannerView; }
     void OnDestroy() override;
 
 private:
     bool BeginInit(platform::AdPosition position, bool initializeBannerView, bool initializeInterstitialAd);
     void StartFormats();
     Routine FormatStart();
-    void RequestBanner();
-    // Drops the view without touching the failure count (a retry replaces a failed view).
-    void DiscardBannerView();
-    void OnBannerLoaded();
-    void OnBannerLoadFailed();
     void RequestInterstitialAd();
     void DestroyInterstitialAd();
     void OnInterstitialLoaded(std::shared_ptr<platform::InterstitialAd> ad, std::optional<platform::AdError> error);
     void OnInterstitialClosed();
     void OnInterstitialFailedToShow(const platform::AdError& error);
 
-    std::string BannerAdUnitId() const;
     std::string InterstitialAdUnitId() const;
 
-    InitState _initializationState = InitState::NotInitialized;
-    InitState _bannerInitializationState = InitState::NotInitialized;
     LoadState _interstitialLoadState = LoadState::NotLoaded;
-    platform::AdPosition _bannerViewPosition = platform::AdPosition::Bottom;
-    bool _initializeBannerView = false, _initializeInterstitialAd = false, _shouldLoadBackFillBannerView = false;
-    bool isBannerViewVisible_ = false, _isBannerAdLoaded = false;
-    int _retryAttemptBannerView = 0, _retryAttemptInterstitialAd = 0;
-    std::shared_ptr<platform::BannerView> _bannerView;
-    std::vector<std::function<void()>> bannerRemovers_, interstitialRemovers_;
+    bool _initializeInterstitialAd = false, _shouldLoadBackFillBannerView = false;
+    int _retryAttemptInterstitialAd = 0;
+    std::vector<std::function<void()>> interstitialRemovers_;
     std::shared_ptr<platform::InterstitialAd> _interstitialAd;
     std::function<void(bool)> _interstitialAdCallback;
     std::vector<std::shared_ptr<RewardedAdElement>> _rewardedAdElements;
     std::optional<std::vector<std::string>> rewardedIds_;
-    std::shared_ptr<platform::AdMob> sdk_;
 };
 
 }  // namespace game
