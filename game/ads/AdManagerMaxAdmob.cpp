@@ -126,6 +126,7 @@ void AdManagerMaxAdmob::Init(std::shared_ptr<const AdManagerSettings> adManagerS
         _maxAdManager = gameObject()->AddComponent<MaxAdManagerNefta>();
     else
         _maxAdManager = gameObject()->AddComponent<MaxAdManager>();
+    _amazonAdManager = gameObject()->AddComponent<AmazonAdManager>();
     MaxAdManager& max = *_maxAdManager;
     max.Initialized.AddListener([this] { OnMaxAdInitialized(); });
     max.AdRevenuePaid.AddListener([this](std::string unit, platform::MaxAdInfo info) { OnMaxAdRevenuePaid(unit, info); });
@@ -157,6 +158,10 @@ void AdManagerMaxAdmob::Init(std::shared_ptr<const AdManagerSettings> adManagerS
 void AdManagerMaxAdmob::OnMaxAdInitialized() {
     if (!MaxOn()) return;
     MaxAdInitialized.Invoke();
+    // The bids go to MAX's ad units as they come; nobody waits for them.
+    if (_amazonAdManager)
+        base::Forget(_amazonAdManager->Init(Allows(_shouldLoadBannerViewGetter), Allows(_shouldLoadInterstitialGetter)),
+                     "AdManagerMaxAdmob Amazon start");
 }
 
 void AdManagerMaxAdmob::OnADMobBackfillInitialized() {

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "game/Prelude.h"
 #include "game/ads/AdMobBackfillManager.h"
+#include "game/ads/AmazonAdManager.h"
 #include "game/ads/MaxAdManager.h"
 #include "game/ads/MediationManagerShell.h"
 #include "game/core/AbstractAdManager.h"
@@ -56,6 +57,7 @@ public:
 
     MaxAdManager* maxAdManager() const { return _maxAdManager.get(); }
     AdMobBackfillManager* adMobBackfillManager() const { return _adMobBackfillManager.get(); }
+    AmazonAdManager* amazonAdManager() const { return _amazonAdManager.get(); }
     float lastInterstitialShownTime() const { return _lastInterstitialShownTime; }
 
 protected:
@@ -76,6 +78,7 @@ private:
 
     Ref<MaxAdManager> _maxAdManager;
     Ref<AdMobBackfillManager> _adMobBackfillManager;
+    Ref<AmazonAdManager> _amazonAdManager;
     float _lastInterstitialShownTime = 0.0f;
     std::optional<std::uint64_t> interstitialHiddenId_;
     std::shared_ptr<platform::Max> maxSdk_;
