@@ -5,7 +5,6 @@
 #include "base/Log.h"
 #include "base/Task.h"
 #include "engine/core/StaticState.h"
-#include "engine/core/Time.h"
 #include "game/ads/AdManagerMaxAdmob.h"
 #include "game/services/ThreadDispatcher.h"
 #include "platform/Attribution.h"
@@ -16,7 +15,6 @@ namespace game {
 namespace {
 RunStatic<Ref<AdManagerAdmobOnly>> g_instance;
 
-bool Allows(const AbstractAdManager::BoolGetter& getter) { return !getter || getter(); }
 std::optional<bool> ValueOf(const AbstractAdManager::BoolGetter& getter) {
     return getter ? std::optional<bool>(getter()) : std::nullopt;
 }
@@ -84,11 +82,6 @@ void AdManagerAdmobOnly::InitAdMobBackfill(BannerPosition position, std::optiona
 
 // ---- gate and readiness
 
-bool AdManagerAdmobOnly::ShouldShowInterstitial() const {
-    return InterstitialGatePasses(_shouldLoadInterstitialGetter, _shouldShowInterstitialGetter,
-                                  _interstitialShowIntervalGetter, _lastInterstitialShownTime, Time::realtimeSinceStartup());
-}
-
 bool AdManagerAdmobOnly::IsInterstitialAdReady() const {
     if (!ShouldShowInterstitial()) return false;
     return (CanUseAdMobPreload() && _adMobMediationManager->IsInterstitialReady()) ||
@@ -103,9 +96,7 @@ bool AdManagerAdmobOnly::IsRewardedAdReady() const {
 // ---- banner
 
 void AdManagerAdmobOnly::ShowBanner() {
-    if (!Allows(_shouldLoadBannerViewGetter) || !Allows(_shouldShowBannerViewGetter)) return;
-    if (isBannerViewVisible || shouldDisplayBannerView) return;
-    shouldDisplayBannerView = true;
+    if (!WantBanner()) return;
     isBannerViewVisible = CanUseAdMobPreload() && _adMobMediationManager->TryShowBannerView();
 }
 
@@ -116,15 +107,12 @@ void AdManagerAdmobOnly::OnPreloadBannerAdLoaded() {
 
 void AdManagerAdmobOnly::HideBanner() {
     if (CanUseAdMobPreload()) _adMobMediationManager->HideBannerView();
-    isBannerViewVisible = false;
-    shouldDisplayBannerView = false;
-    BannerAdHidden().Invoke();
+    MediationManagerShell::HideBanner();
 }
 
 void AdManagerAdmobOnly::DestroyBanner() {
     if (CanUseAdMobPreload()) _adMobMediationManager->DestroyBannerView();
-    isBannerViewVisible = false;
-    shouldDisplayBannerView = false;
+    MediationManagerShell::DestroyBanner();
 }
 
 // ---- interstitial
@@ -136,10 +124,7 @@ void AdManagerAdmobOnly::ShowInterstitial(std::function<void(bool)> interstitial
     }
     Ref<AdManagerAdmobOnly> self = this;
     auto continuation = [self, interstitialCallback](bool shown) {
-        if (shown && self) {
-            self->_lastInterstitialShownTime = Time::realtimeSinceStartup();
-            self->InterstitialAdClosed().Invoke();
-        }
+        if (shown && self) self->NoteInterstitialClosed();
         if (interstitialCallback) interstitialCallback(shown);
     };
     if (CanUseAdMobPreload() && _adMobMediationManager->IsInterstitialReady()) {

@@ -39,12 +39,10 @@ public:
 
     AdMobMediationManager* adMobMediationManager() const { return _adMobMediationManager.get(); }
     AdMobBackfillManager* adMobBackfillManager() const { return _adMobBackfillManager.get(); }
-    float lastInterstitialShownTime() const { return _lastInterstitialShownTime; }
 
 private:
     bool CanUseAdMobPreload() const;
     bool CanUseAdMobBackfill() const;
-    bool ShouldShowInterstitial() const;
     void OnAdMobInitialized();
     void InitAdMobBackfill(BannerPosition position, std::optional<bool> loadBanner, std::optional<bool> loadInterstitial);
     void OnPreloadBannerAdLoaded();
@@ -52,7 +50,6 @@ private:
 
     Ref<AdMobMediationManager> _adMobMediationManager;
     Ref<AdMobBackfillManager> _adMobBackfillManager;
-    float _lastInterstitialShownTime = 0.0f;
 };
 
 }  // namespace game

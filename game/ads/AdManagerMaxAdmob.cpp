@@ -4,7 +4,6 @@
 
 #include "base/Log.h"
 #include "engine/core/StaticState.h"
-#include "engine/core/Time.h"
 #include "game/ads/AdManagerSettings.h"
 #include "game/ads/MaxAdManagerNefta.h"
 #include "game/services/FirebaseRemoteConfigController.h"
@@ -16,33 +15,7 @@ namespace game {
 
 namespace {
 RunStatic<Ref<AdManagerMaxAdmob>> g_instance;
-
-bool Allows(const AbstractAdManager::BoolGetter& getter) { return !getter || getter(); }
 }  // namespace
-
-bool InterstitialGatePasses(const AbstractAdManager::BoolGetter& shouldLoad, const AbstractAdManager::BoolGetter& shouldShow,
-                            const AbstractAdManager::IntGetter& interval, float lastShownTime, float now) {
-    if (!Allows(shouldLoad) || !Allows(shouldShow)) return false;
-    if (!interval || interval() == 0) return true;
-    if (lastShownTime == 0.0f) return true;
-    return now - lastShownTime >= static_cast<float>(interval());
-}
-
-platform::AdPosition ToAdMobPosition(AbstractAdManager::BannerPosition position) {
-    using P = AbstractAdManager::BannerPosition;
-    switch (position) {
-        case P::TopLeft: return platform::AdPosition::TopLeft;
-        case P::TopCenter: return platform::AdPosition::Top;
-        case P::TopRight: return platform::AdPosition::TopRight;
-        case P::Centered:
-        case P::CenterLeft:
-        case P::CenterRight: return platform::AdPosition::Center;
-        case P::BottomLeft: return platform::AdPosition::BottomLeft;
-        case P::BottomCenter: return platform::AdPosition::Bottom;
-        case P::BottomRight: return platform::AdPosition::BottomRight;
-    }
-    return platform::AdPosition::Bottom;
-}
 
 AdManagerMaxAdmob* AdManagerMaxAdmob::Instance() {
     Ref<AdManagerMaxAdmob>& instance = g_instance.value();
@@ -170,11 +143,6 @@ void AdManagerMaxAdmob::OnADMobBackfillInitialized() {
 
 // ---- gate and readiness
 
-bool AdManagerMaxAdmob::ShouldShowInterstitial() const {
-    return InterstitialGatePasses(_shouldLoadInterstitialGetter, _shouldShowInterstitialGetter,
-                                  _interstitialShowIntervalGetter, _lastInterstitialShownTime, Time::realtimeSinceStartup());
-}
-
 bool AdManagerMaxAdmob::IsInterstitialAdReady() const {
     if (!ShouldShowInterstitial()) return false;
     return (CanUseMax() && _maxAdManager->IsInterstitialReady()) ||
@@ -189,9 +157,7 @@ bool AdManagerMaxAdmob::IsRewardedAdReady() const {
 // ---- banner
 
 void AdManagerMaxAdmob::ShowBanner() {
-    if (!Allows(_shouldLoadBannerViewGetter) || !Allows(_shouldShowBannerViewGetter)) return;
-    if (isBannerViewVisible || shouldDisplayBannerView) return;
-    shouldDisplayBannerView = true;
+    if (!WantBanner()) return;
     bool shown = CanUseMax() && _maxAdManager->TryShowBanner();
     if (!shown && CanUseAdMob()) shown = _adMobBackfillManager->TryShowBannerView();
     isBannerViewVisible = shown;
@@ -217,16 +183,13 @@ void AdManagerMaxAdmob::OnMaxBannerAdShown() {
 void AdManagerMaxAdmob::HideBanner() {
     if (CanUseMax()) _maxAdManager->HideBanner();
     if (CanUseAdMob()) _adMobBackfillManager->HideBannerView();
-    isBannerViewVisible = false;
-    shouldDisplayBannerView = false;
-    BannerAdHidden().Invoke();
+    MediationManagerShell::HideBanner();
 }
 
 void AdManagerMaxAdmob::DestroyBanner() {
     if (CanUseMax()) _maxAdManager->DestroyBanner();
     if (CanUseAdMob()) _adMobBackfillManager->DestroyBannerView();
-    isBannerViewVisible = false;
-    shouldDisplayBannerView = false;
+    MediationManagerShell::DestroyBanner();
 }
 
 // ---- interstitial
@@ -260,18 +223,13 @@ void AdManagerMaxAdmob::ShowInterstitial(std::function<void(bool)> interstitialC
 void AdManagerMaxAdmob::ShowAdMobInterstitial(std::function<void(bool)> interstitialCallback) {
     Ref<AdManagerMaxAdmob> self = this;
     _adMobBackfillManager->ShowInterstitial([self, interstitialCallback](bool shown) {
-        if (shown && self) {
-            self->_lastInterstitialShownTime = Time::realtimeSinceStartup();
-            self->InterstitialAdClosed().Invoke();
-        }
+        if (shown && self) self->NoteInterstitialClosed();
         if (interstitialCallback) interstitialCallback(shown);
     });
 }
 
 void AdManagerMaxAdmob::OnInterstitialAdClosed() {
-    if (!MaxOn()) return;
-    _lastInterstitialShownTime = Time::realtimeSinceStartup();
-    InterstitialAdClosed().Invoke();
+    if (MaxOn()) NoteInterstitialClosed();
 }
 
 // ---- rewarded

@@ -19,13 +19,6 @@
 
 namespace game {
 
-// May an interstitial show now: the two switches, then the real-time interval since the last
-// close (0 = none yet, which always passes).
-bool InterstitialGatePasses(const AbstractAdManager::BoolGetter& shouldLoad, const AbstractAdManager::BoolGetter& shouldShow,
-                            const AbstractAdManager::IntGetter& interval, float lastShownTime, float now);
-
-platform::AdPosition ToAdMobPosition(AbstractAdManager::BannerPosition position);
-
 class AdManagerMaxAdmob : public MediationManagerShell {
 public:
     // The one manager, made on a new object "AdManagerMaxAdmob" when there is none.
@@ -58,13 +51,11 @@ public:
     MaxAdManager* maxAdManager() const { return _maxAdManager.get(); }
     AdMobBackfillManager* adMobBackfillManager() const { return _adMobBackfillManager.get(); }
     AmazonAdManager* amazonAdManager() const { return _amazonAdManager.get(); }
-    float lastInterstitialShownTime() const { return _lastInterstitialShownTime; }
 
 protected:
     void OnDestroy() override;
 
 private:
-    bool ShouldShowInterstitial() const;
     void ShowAdMobInterstitial(std::function<void(bool)> interstitialCallback);
     void OnMaxBannerAdLoaded();
     void OnAdMobBannerAdLoaded();
@@ -79,7 +70,6 @@ private:
     Ref<MaxAdManager> _maxAdManager;
     Ref<AdMobBackfillManager> _adMobBackfillManager;
     Ref<AmazonAdManager> _amazonAdManager;
-    float _lastInterstitialShownTime = 0.0f;
     std::optional<std::uint64_t> interstitialHiddenId_;
     std::shared_ptr<platform::Max> maxSdk_;
 };

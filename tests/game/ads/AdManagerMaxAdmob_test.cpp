@@ -11,6 +11,7 @@
 #include "platform/standins/StandInAdMob.h"
 #include "platform/standins/StandInAnalytics.h"
 #include "platform/standins/StandInMax.h"
+#include "tests/game/ads/AdTestRun.h"
 #include "testkit/GameHarness.h"
 
 using game::AbstractAdManager;
@@ -63,14 +64,7 @@ struct Rig {
                       [interval] { return interval; }, {}, false);
         Run(20.0f);  // the backfill's rewarded ads are asked for 18 s after its start
     }
-    void Run(float seconds, float dt = 0.05f) {
-        const float end = engine::Time::realtimeSinceStartup() + seconds;
-        while (engine::Time::realtimeSinceStartup() < end) {
-            platform::WaitForWorkerCallbacks();
-            h.Step(dt);
-        }
-        platform::WaitForWorkerCallbacks();
-    }
+    void Run(float seconds, float dt = 0.05f) { adtest::RunFor(h, seconds, dt); }
     int AdMobShows(AdFormat format) const {
         auto shown = admob->lastShown(format);
         return shown ? shown->showCount() : 0;

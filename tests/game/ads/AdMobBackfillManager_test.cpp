@@ -9,6 +9,7 @@
 #include "game/ads/AdManagerSettings.h"
 #include "platform/Services.h"
 #include "platform/standins/StandInAdMob.h"
+#include "tests/game/ads/AdTestRun.h"
 #include "testkit/GameHarness.h"
 
 using game::AdMobBackfillManager;
@@ -40,14 +41,7 @@ struct Rig {
         game::AbstractAdManager::ADManagerSettings() = settings;
         manager = engine::GameObject::Create("Backfill")->AddComponent<AdMobBackfillManager>();
     }
-    void Run(float seconds, float dt = 0.05f) {
-        const float end = engine::Time::realtimeSinceStartup() + seconds;
-        while (engine::Time::realtimeSinceStartup() < end) {
-            platform::WaitForWorkerCallbacks();
-            h.Step(dt);
-        }
-        platform::WaitForWorkerCallbacks();
-    }
+    void Run(float seconds, float dt = 0.05f) { adtest::RunFor(h, seconds, dt); }
     int BannerLoads() const {
         int loads = 0;
         for (const auto& view : admob->banners()) loads += view->loadCount();
