@@ -69,6 +69,8 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     const StoryRow& row = GetParam();
     const std::string name = NameOf(row);
     testkit::GameHarness h;
+    // The scripts walk the screens as they are with no full-screen ad to offer or show.
+    h.RunWithoutAds();
     h.Boot();
     h.game().OpenLevel(0, "Test");
     std::string error;
