@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "stories/AgentBubba/AgentBubbaLevelTest.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon8_AryaActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon8_BucketActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon8_DragonActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon8_HammerActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon8_NailActor.h"
+
+namespace {
+
+using QuestLevelTest = agentbubbatest::ActorLevelTest<game::Story::QuestForZorbelDragon>;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// ---- Level 8: the hammer, the nail, the buckets and the two fires.
+
+TEST_F(QuestLevelTest, QuestForZorbelDragon8EveryActorHasItsReferences) {
+    Open(8);
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon8_AryaActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon8_DragonActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon8_HammerActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon8_NailActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon8_BucketActor>(3));
+    EXPECT_THAT(TaskList(), ElementsAre("firesAreGone"));
+}
+
+TEST_F(QuestLevelTest, QuestForZorbelDragon8TheRegisteredSolutionWins) {
+    Open(8);
+    Solve();
+    EXPECT_TRUE(Passed(10.0f));
+}
+
+// One blow only sinks the nail; a drag while the blow runs is no blow; the second blow opens the
+// crack and frees the bucket, and the hammer takes no third.
+TEST_F(QuestLevelTest, QuestForZorbelDragon8TwoBlowsOpenTheWaterCrack) {
+    Open(8);
+    auto& nail = LevelOf<game::QuestForZorbelDragon8_NailActor>();
+    auto& hammer = LevelOf<game::QuestForZorbelDragon8_HammerActor>();
+    Play("drag Bucket1 HeadFireTarget\n");
+    Play("drag Hammer Nail\n");
+    const float blow = engine::Time::time();
+    EXPECT_TRUE(hammer.hitting);
+    Play("drag Hammer Nail\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Hammer").interactable; }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - blow, 0.75f, 0.05f);
+    EXPECT_EQ(nail.hitCount, 1) << "a drag during the blow is no blow";
+    EXPECT_NEAR(h.Get("Nail").transform()->localPosition().y, nail.yLevels[0], 0.01f);
+    EXPECT_FALSE(Shown("WaterCrack"));
+    EXPECT_TRUE(Shown("RockCrack1"));
+    EXPECT_FALSE(Object("Bucket1").interactable);
+    EXPECT_EQ(Played("quest8_hammer_hit"), 1);
+    EXPECT_LT(Apart("Hammer", "HammerHitRef1"), 1.0f) << "it waits raised";
+
+    Play("drag Hammer Nail\n");
+    ASSERT_TRUE(h.RunUntil([&] { return nail.hitCount == 2; }, 1.0f));
+    EXPECT_NEAR(h.Get("Nail").transform()->localPosition().y, nail.yLevels[1], 0.01f);
+    EXPECT_TRUE(Shown("WaterCrack"));
+    EXPECT_FALSE(Shown("RockCrack1"));
+    EXPECT_FALSE(h.Get("Nail").GetComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(Object("Bucket1").interactable);
+    EXPECT_EQ(Played("quest8_rock_break"), 1);
+    EXPECT_FALSE(hammer.canHit);
+    h.Advance(1.0f);
+    EXPECT_LT(Apart("Hammer", "HammerStartRef"), 1.0f);
+    EXPECT_FALSE(Object("Hammer").interactable);
+    Play("drag Hammer Nail\n");
+    h.Advance(1.0f);
+    EXPECT_EQ(nail.hitCount, 2);
+    EXPECT_EQ(Played("quest8_hammer_hit"), 2);
+    EXPECT_TRUE(StillUndecided(2.0f));
+}
+
+// Water for one fire only: the empty bucket puts out nothing, a full one is poured once and must
+// be filled again, and the level is won with the second fire.
+TEST_F(QuestLevelTest, QuestForZorbelDragon8EveryFireTakesAFullBucket) {
+    Open(8);
+    Play("drag Hammer Nail\nwait 1.5\ndrag Hammer Nail\n");
+    h.Advance(0.5f);
+    ASSERT_TRUE(Shown("WaterCrack"));
+    Play("drag Bucket1 TailFireTarget\n");
+    h.Advance(0.5f);
+    EXPECT_TRUE(Shown("TailFire"));
+    EXPECT_LT(Apart("Bucket1", "BucketRestPos"), 1.0f) << "missed: back to its place";
+    Play("drag Bucket1 WaterCrack\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Bucket2"); }, 1.0f));
+    EXPECT_EQ(Played("quest8_bucket_fill"), 1);
+    h.Advance(0.3f);
+    EXPECT_FALSE(h.Find("Bucket1")) << "the filled bucket hands over";
+    EXPECT_TRUE(Object("Bucket2").interactable);
+    Play("drag Bucket2 TailFireTarget\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Bucket2Water"); }, 1.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("TailFire"); }, 2.0f));
+    EXPECT_TRUE(Shown("TailSmoke"));
+    EXPECT_TRUE(Shown("HeadFire"));
+    EXPECT_FALSE(Shown("Bucket2Water"));
+    EXPECT_TRUE(Shown("Bucket2Empty"));
+    EXPECT_THAT(TaskList(), ElementsAre("firesAreGone"));
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bucket2").interactable; }, 1.0f));
+    EXPECT_LT(Apart("Bucket2", "BucketRestPos"), 1.0f);
+    Play("drag Bucket2 HeadFireTarget\n");
+    h.Advance(2.0f);
+    EXPECT_TRUE(Shown("HeadFire")) << "an empty bucket puts out nothing";
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Play("drag Bucket2 WaterCrack\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Bucket3"); }, 1.0f));
+    h.Advance(0.5f);
+    Play("drag Bucket3 HeadFireTarget\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 3.0f));
+    EXPECT_FALSE(Shown("HeadFire"));
+    EXPECT_TRUE(Shown("HeadSmoke1"));
+    EXPECT_TRUE(Shown("AryaArm1New"));
+    EXPECT_FALSE(Shown("AryaArm1"));
+    EXPECT_TRUE(Shown("AryaMouth2"));
+    EXPECT_FALSE(Shown("DragonEyeBrow"));
+    EXPECT_EQ(Played("quest8_dragon_happy"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// The dragon counts pours, not fires: the second pour wins whatever it names, a pour on nothing
+// still counts, and no pour after the second reports again.
+TEST_F(QuestLevelTest, QuestForZorbelDragon8TheSecondPourWins) {
+    struct Case {
+        std::vector<std::string> parts;
+        bool headOut, tailOut;
+    };
+    const Case cases[] = {
+        {{"head", "tail"}, true, true},
+        {{"tail", "tail"}, false, true},
+        {{"", "head"}, true, false},
+        {{"neck", "nose"}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parts[0] + "," + c.parts[1]);
+        Open(8);
+        const int happy = Played("quest8_dragon_happy");
+        auto& dragon = LevelOf<game::QuestForZorbelDragon8_DragonActor>();
+        dragon.FireOffSmokesOn(c.parts[0]);
+        EXPECT_THAT(TaskList(), ElementsAre("firesAreGone"));
+        EXPECT_TRUE(Shown("DragonEyeBrow"));
+        dragon.FireOffSmokesOn(c.parts[1]);
+        EXPECT_THAT(TaskList(), IsEmpty());
+        EXPECT_EQ(Shown("HeadFire"), !c.headOut);
+        EXPECT_EQ(Shown("TailFire"), !c.tailOut);
+        EXPECT_EQ(Shown("HeadSmoke1"), c.headOut);
+        EXPECT_EQ(Shown("TailSmoke"), c.tailOut);
+        EXPECT_EQ(Playing("quest8_fire_mouth"), !c.headOut);
+        EXPECT_EQ(Playing("quest8_fire_tail"), !c.tailOut);
+        EXPECT_FALSE(Shown("DragonEyeBrow"));
+        dragon.FireOffSmokesOn("head");
+        EXPECT_EQ(Played("quest8_dragon_happy"), happy + 1);
+        EXPECT_TRUE(Passed());
+    }
+}
+
+}  // namespace
