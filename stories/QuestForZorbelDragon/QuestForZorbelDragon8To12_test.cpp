@@ -12,6 +12,12 @@
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon8_DragonActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon8_HammerActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon8_NailActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon9_AryaActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon9_BrantActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon9_CageActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon9_LeverActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon9_NedActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon9_SwordActor.h"
 
 namespace {
 
@@ -157,6 +163,82 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon8TheSecondPourWins) {
         EXPECT_EQ(Played("quest8_dragon_happy"), happy + 1);
         EXPECT_TRUE(Passed());
     }
+}
+
+
+// ---- Level 9: the cage, the broken lever and the sword.
+
+TEST_F(QuestLevelTest, QuestForZorbelDragon9EveryActorHasItsReferences) {
+    Open(9);
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon9_AryaActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon9_NedActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon9_CageActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon9_BrantActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon9_LeverActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon9_SwordActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("SavedFromCage"));
+}
+
+TEST_F(QuestLevelTest, QuestForZorbelDragon9TheRegisteredSolutionWins) {
+    Open(9);
+    Solve();
+    EXPECT_TRUE(Passed(10.0f));
+}
+
+// Nothing takes input until Brant has broken the handle: cage down after 1.6 s, the handle torn
+// off 3 s in, the sword free half a second later, and then he walks off mirrored.
+TEST_F(QuestLevelTest, QuestForZorbelDragon9BrantBreaksTheLeverFirst) {
+    const float start = engine::Time::time();
+    Open(9);
+    Play("drag Sword LeverSeat\ntap Lever\n");
+    EXPECT_FALSE(Object("Sword").interactable);
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Cage", "CageBottomRef") < 1.0f; }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - start, 1.6f, 0.08f);
+    EXPECT_EQ(Played("quest9_cage_close"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BrantBrokenHandle"); }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - start, 3.0f, 0.08f);
+    EXPECT_FALSE(Shown("LeverHandle"));
+    EXPECT_TRUE(Shown("LeverStump"));
+    EXPECT_TRUE(Shown("BrantHead2"));
+    EXPECT_EQ(Played("quest9_lever_break"), 1);
+    EXPECT_EQ(Played("quest9_laugh"), 1);
+    EXPECT_FALSE(Object("Sword").interactable);
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Sword").interactable; }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - start, 3.5f, 0.08f);
+    EXPECT_FALSE(Object("Lever").interactable);
+    Play("tap Lever\n");
+    h.Advance(2.5f);
+    EXPECT_LT(h.Get("Brant").transform()->localScale().x, 0.0f);
+    EXPECT_LT(Apart("Brant", "BrantWalkTarget"), 1.0f);
+    EXPECT_LT(Apart("Cage", "CageBottomRef"), 1.0f) << "the bare stump works nothing";
+    EXPECT_TRUE(StillUndecided(2.0f));
+}
+
+// The sword seats in 0.4 s and makes the lever work; pulled, the cage is up 1.2 s later, and the
+// lever works only once.
+TEST_F(QuestLevelTest, QuestForZorbelDragon9TheSwordWorksTheLeverOnce) {
+    Open(9);
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Sword").interactable; }, 5.0f));
+    Play("drag Sword Lever\n");
+    h.Advance(0.5f);
+    EXPECT_FALSE(Object("Lever").interactable) << "the sword belongs in the stump, not on the lever's foot";
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Sword").interactable; }, 1.0f));
+    Play("drag Sword LeverSeat\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Lever").interactable; }, 1.0f));
+    EXPECT_TRUE(Shown("LeverSwordHandle"));
+    EXPECT_FALSE(Shown("LeverStumpBare"));
+    EXPECT_FALSE(Shown("Sword"));
+    EXPECT_EQ(Played("quest9_stick_sword"), 1);
+    const float pulled = engine::Time::time();
+    Play("tap Lever\ntap Lever\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - pulled, 1.2f, 0.08f);
+    EXPECT_EQ(Played("quest9_cage_rise"), 1);
+    EXPECT_LT(Apart("Cage", "CageTopRef"), 1.0f);
+    EXPECT_TRUE(Shown("AryaHappy"));
+    EXPECT_TRUE(Shown("NedMouth2"));
+    EXPECT_EQ(Played("quest9_woho"), 1);
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace
