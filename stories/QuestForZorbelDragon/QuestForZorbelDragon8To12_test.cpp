@@ -18,6 +18,12 @@
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon9_LeverActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon9_NedActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon9_SwordActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon10_ArmyActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon10_AryaActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon10_BoatActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon10_CleatActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon10_NedActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon10_WindDragon.h"
 
 namespace {
 
@@ -238,6 +244,103 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon9TheSwordWorksTheLeverOnce) {
     EXPECT_TRUE(Shown("AryaHappy"));
     EXPECT_TRUE(Shown("NedMouth2"));
     EXPECT_EQ(Played("quest9_woho"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+
+// ---- Level 10: the army, the cleat, the boat and the wind dragon.
+
+TEST_F(QuestLevelTest, QuestForZorbelDragon10EveryActorHasItsReferences) {
+    Open(10);
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon10_ArmyActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon10_AryaActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon10_NedActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon10_BoatActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon10_CleatActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon10_WindDragon>());
+    EXPECT_THAT(TaskList(), ElementsAre("boatGone"));
+}
+
+TEST_F(QuestLevelTest, QuestForZorbelDragon10TheRegisteredSolutionWins) {
+    Open(10);
+    Solve();
+    EXPECT_TRUE(Passed(10.0f));
+}
+
+// The cleat waits for the army: it can be cut once all four stand (0.5 s + 2.5 s), each on the
+// ground under his own place by then.
+TEST_F(QuestLevelTest, QuestForZorbelDragon10TheCleatWaitsForTheArmy) {
+    const float start = engine::Time::time();
+    Open(10);
+    Play("tap Cleat\n");
+    EXPECT_TRUE(Shown("CleatRope"));
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Cleat").interactable; }, 4.0f));
+    EXPECT_NEAR(engine::Time::time() - start, 3.0f, 0.08f);
+    EXPECT_EQ(Played("quest10_army"), 1);
+    for (const char* marcher : {"Viking1", "Viking2", "Viking3", "Brant"}) {
+        const std::string place = std::string(marcher) + "Ref";
+        EXPECT_LT(Apart(marcher, place.c_str()), 1.0f) << marcher;
+        EXPECT_EQ(h.Get(marcher).transform()->parent(), h.Get(place).transform()) << marcher;
+    }
+    EXPECT_GT(Apart("Boat", "BoatFrontLandRef"), 100.0f) << "still moored";
+    Play("tap Cleat\n");
+    EXPECT_TRUE(Shown("CleatRopeCut"));
+    EXPECT_FALSE(Shown("CleatRope"));
+    EXPECT_EQ(Played("quest10_cut"), 1);
+    EXPECT_FALSE(Object("Cleat").interactable);
+}
+
+// A wind before the dragon is in its place blows the whole wind and moves nothing, and the
+// dragon takes input again 2.95 s after the tap.
+TEST_F(QuestLevelTest, QuestForZorbelDragon10AWindFromTheCliffMovesNoBoat) {
+    Open(10);
+    const float tapped = engine::Time::time();
+    Play("drag WindDragon WindDragonPlace\n");
+    EXPECT_FALSE(Object("WindDragon").interactable);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("WindDragonMouth2"); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - tapped, 0.5f, 0.05f);
+    EXPECT_EQ(Played("quest10_wind"), 1);
+    EXPECT_FALSE(Shown("WindDragonMouth1"));
+    h.Advance(0.15f);
+    EXPECT_NE(h.Get("Wind").transform()->localScale().x, 1.0f) << "the wind pulses";
+    ASSERT_TRUE(h.RunUntil([&] { return Object("WindDragon").interactable; }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - tapped, 2.95f, 0.05f);
+    EXPECT_TRUE(Shown("WindDragonMouth1"));
+    EXPECT_GT(Apart("WindDragon", "WindDragonPlace"), 300.0f) << "on the cliff, the dragon is not carried";
+    EXPECT_GT(Apart("Boat", "BoatFrontLandRef"), 100.0f) << "still moored";
+    EXPECT_THAT(TaskList(), ElementsAre("boatGone"));
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// Cut loose, the boat comes in and takes Arya and Ned; the dragon can be carried only from the
+// moment Arya sits; placed, its first wind sends the boat off, reported 0.5 s after the tap.
+TEST_F(QuestLevelTest, QuestForZorbelDragon10ThePlacedDragonBlowsTheBoatAway) {
+    Open(10);
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Cleat").interactable; }, 4.0f));
+    const float cut = engine::Time::time();
+    Play("tap Cleat\n");
+    auto& dragon = LevelOf<game::QuestForZorbelDragon10_WindDragon>();
+    ASSERT_TRUE(h.RunUntil([&] { return dragon.dragProcess; }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - cut, 1.5f, 0.08f) << "1 s to the shore, 0.5 s into the boat";
+    EXPECT_EQ(Object("WindDragon").selectedItemType, game::InteractibleObjectActor::ItemType::DragAndTouch);
+    EXPECT_LT(Apart("Arya", "AryaSeat"), 1.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return h.Get("Arya").transform()->parent() == h.Get("AryaSeat").transform(); }, 1.0f));
+    EXPECT_EQ(h.Get("Ned").transform()->parent(), h.Get("NedSeat").transform());
+    h.Advance(1.5f);
+    EXPECT_LT(Apart("Boat", "BoatMidRef"), 100.0f) << "out on the water";
+    EXPECT_LT(Apart("Arya", "AryaSeat"), 1.0f) << "she goes with it";
+    Play("drag WindDragon WindDragonPlace\n");
+    h.Advance(0.3f);
+    EXPECT_TRUE(dragon.lastLeaveBoat);
+    EXPECT_LT(Apart("WindDragon", "WindDragonPlace"), 1.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return Object("WindDragon").interactable; }, 1.0f));
+    EXPECT_EQ(Object("WindDragon").selectedItemType, game::InteractibleObjectActor::ItemType::Touch);
+    const float tapped = engine::Time::time();
+    Play("tap WindDragon\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - tapped, 0.5f, 0.05f);
+    h.Advance(3.0f);
+    EXPECT_FALSE(Object("WindDragon").interactable) << "its work is done";
     EXPECT_TRUE(Passed());
 }
 

@@ -1,5 +1,6 @@
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon9_AryaActor.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/actors/LevelActor.h"

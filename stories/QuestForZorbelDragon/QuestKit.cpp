@@ -1,8 +1,10 @@
 #include "stories/QuestForZorbelDragon/QuestKit.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/actors/InteractableObjectsActorAbstract.h"
+#include "game/actors/LevelActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 
 namespace game::quest {
@@ -37,6 +39,19 @@ void GladFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* scaredMo
     agentbubba::SetShown(scaredBrow, false);
     agentbubba::SetShown(smile, true);
     agentbubba::SetShown(scaredMouth, false);
+}
+
+Sequence Board(Transform* passenger, Transform* seat, float duration, float delay, AudioSource* sound,
+               std::function<void()> arrived) {
+    Sequence s = Tweens::NewSequence();
+    if (!passenger || !seat) return s;
+    Tweens::Move(passenger, seat->position(), duration).OnComplete(std::move(arrived));
+    s.AppendInterval(delay);
+    s.AppendCallback([sound = Ref<AudioSource>(sound), passenger = Ref<Transform>(passenger), seat = Ref<Transform>(seat)] {
+        LevelActor::CheckIfSoundOnAndPlay(sound.get());
+        if (passenger && seat) passenger->SetParent(seat.get(), true);
+    });
+    return s;
 }
 
 const RectTransform* FirstNewlyReached(const RectTransform* area, const RectTransform* figure1, bool& hit1,

@@ -1,10 +1,13 @@
 #pragma once
 // What the levels of the story QuestForZorbelDragon share beyond the actor kit.
+#include <functional>
+
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
 namespace engine {
+class AudioSource;
 class GameObject;
 class RectTransform;
 class Transform;
@@ -26,6 +29,12 @@ void AppendHop(Sequence& s, Transform* t, const Transform* ref, float duration, 
 // smile.
 void ScaredFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* calmMouth, GameObject* scaredMouth);
 void GladFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* scaredMouth, GameObject* smile);
+
+// Getting into a boat: a move to the seat in `duration` (then `arrived`) and, meanwhile, the
+// returned sequence, which waits `delay`, plays the sound and seats the passenger in the boat
+// (world placement kept); more steps may be appended to it at once.
+Sequence Board(Transform* passenger, Transform* seat, float duration, float delay, AudioSource* sound,
+               std::function<void()> arrived);
 
 // The reach of a swing or a roll over two figures, each hit once: the first figure inside the area
 // and not yet hit is marked and returned (figure 1 before figure 2, at most one a frame), else null.
