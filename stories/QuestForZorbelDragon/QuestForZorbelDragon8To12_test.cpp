@@ -24,6 +24,11 @@
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon10_CleatActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon10_NedActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon10_WindDragon.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon11_AryaActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon11_BigRockActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon11_ButtonPlatformActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon11_MountainActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon11_NedActor.h"
 
 namespace {
 
@@ -342,6 +347,83 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon10ThePlacedDragonBlowsTheBoatAway) {
     h.Advance(3.0f);
     EXPECT_FALSE(Object("WindDragon").interactable) << "its work is done";
     EXPECT_TRUE(Passed());
+}
+
+
+// ---- Level 11: three movers on three buttons open the gate.
+
+TEST_F(QuestLevelTest, QuestForZorbelDragon11EveryActorHasItsReferences) {
+    Open(11);
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon11_AryaActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon11_NedActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon11_BigRockActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon11_ButtonPlatformActor>(3));
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon11_MountainActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("GateOpen"));
+}
+
+TEST_F(QuestLevelTest, QuestForZorbelDragon11TheRegisteredSolutionWins) {
+    Open(11);
+    Solve();
+    EXPECT_TRUE(Passed(10.0f));
+}
+
+// Any mover on any free button: each press counts, the gate waits for the third, and "GateOpen"
+// comes when the walk in has ended, 0.4 s + 1.5 s after that press.
+TEST_F(QuestLevelTest, QuestForZorbelDragon11AnyOrderOpensTheGateOnTheThirdPress) {
+    struct Case {
+        const char* movers[3];
+        const char* buttons[3];
+    };
+    const Case cases[] = {
+        {{"Arya", "Ned", "BigRock"}, {"1", "2", "3"}},
+        {{"BigRock", "Arya", "Ned"}, {"2", "3", "1"}},
+        {{"Ned", "BigRock", "Arya"}, {"3", "1", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.movers[0]) + " on " + c.buttons[0]);
+        Open(11);
+        auto& mountain = LevelOf<game::QuestForZorbelDragon11_MountainActor>();
+        for (int i = 0; i < 3; ++i) {
+            const std::string spot = std::string("Platform") + c.buttons[i] + "Target";
+            Play(std::string("drag ") + c.movers[i] + " " + spot + "\n");
+            ASSERT_TRUE(h.RunUntil([&] { return mountain.buttonPressCount == i + 1; }, 1.0f)) << c.movers[i];
+            EXPECT_LT(Apart(c.movers[i], spot.c_str()), 1.0f);
+            EXPECT_TRUE(Shown(std::string("Platform") + c.buttons[i] + "Down"));
+            EXPECT_EQ(Shown("GateOpen"), i == 2);
+        }
+        const float pressed = engine::Time::time();
+        EXPECT_FALSE(Shown("GateClosed"));
+        EXPECT_EQ(h.Get("BigRock").transform()->parent(), h.Get("RockPile").transform());
+        ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 3.0f));
+        EXPECT_NEAR(engine::Time::time() - pressed, 1.9f, 0.05f);
+        EXPECT_LT(Apart("Arya", "AryaWalkTargetRef"), 1.0f);
+        EXPECT_LT(Apart("Ned", "NedWalkTargetRef"), 1.0f);
+        EXPECT_NEAR(h.Get("Ned").GetComponent<engine::Image>()->color().a, 0.0f, 0.01f);
+        EXPECT_TRUE(Passed());
+    }
+}
+
+// A taken button is no one's target any more: a second mover dropped on it goes back, and a
+// placed mover stays where it stands.
+TEST_F(QuestLevelTest, QuestForZorbelDragon11ATakenButtonTakesNoOne) {
+    Open(11);
+    auto& mountain = LevelOf<game::QuestForZorbelDragon11_MountainActor>();
+    Play("drag Ned Platform2Target\n");
+    ASSERT_TRUE(h.RunUntil([&] { return mountain.buttonPressCount == 1; }, 1.0f));
+    EXPECT_EQ(Object("Arya").multipleTargetObjects.size(), 2u);
+    EXPECT_EQ(Object("BigRock").multipleTargetObjects.size(), 2u);
+    EXPECT_EQ(Object("Arya").multipleTargetObjects, Object("BigRock").multipleTargetObjects);
+    Play("drag Arya Platform2Target\nwait 0.3\ndrag BigRock GateClosed\nwait 0.3\ndrag Ned Platform1Target\n");
+    h.Advance(0.5f);
+    EXPECT_EQ(mountain.buttonPressCount, 1);
+    EXPECT_GT(Apart("Arya", "Platform2Target"), 200.0f) << "sent back";
+    EXPECT_GT(Apart("BigRock", "Platform2Target"), 200.0f);
+    EXPECT_LT(Apart("Ned", "Platform2Target"), 1.0f) << "a placed mover never moves again";
+    EXPECT_TRUE(Shown("Platform1Up"));
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Play("drag Arya Platform1Target\ndrag BigRock Platform3Target\n");
+    EXPECT_TRUE(Passed(10.0f));
 }
 
 }  // namespace
