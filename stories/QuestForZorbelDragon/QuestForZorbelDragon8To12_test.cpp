@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "game/core/AutoDestroySelf.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon8_AryaActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon8_BucketActor.h"
@@ -29,6 +31,12 @@
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon11_ButtonPlatformActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon11_MountainActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon11_NedActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon12_AryaActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon12_BallActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon12_DoorActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon12_HandleActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon12_NedActor.h"
+#include "stories/QuestForZorbelDragon/QuestForZorbelDragon12_TorchActor.h"
 
 namespace {
 
@@ -424,6 +432,113 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon11ATakenButtonTakesNoOne) {
     EXPECT_TRUE(StillUndecided(2.0f));
     Play("drag Arya Platform1Target\ndrag BigRock Platform3Target\n");
     EXPECT_TRUE(Passed(10.0f));
+}
+
+
+// ---- Level 12: the rolling ball, the torch, the handle and the door.
+
+TEST_F(QuestLevelTest, QuestForZorbelDragon12EveryActorHasItsReferences) {
+    Open(12);
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon12_AryaActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon12_NedActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon12_BallActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon12_DoorActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon12_HandleActor>());
+    EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon12_TorchActor>());
+    EXPECT_THAT(TaskList(), ElementsAre("StopTheBall"));
+}
+
+// The shut door stops the ball at once: the roll sound ends, "StopTheBall" comes as the rebound
+// begins, and the ball comes to rest at its last point.
+TEST_F(QuestLevelTest, QuestForZorbelDragon12TheShutDoorStopsTheBall) {
+    Open(12);
+    EXPECT_TRUE(Playing("quest12_ball_roll"));
+    Solve();
+    h.Step();
+    EXPECT_TRUE(Shown("HandlePulled"));
+    EXPECT_FALSE(Shown("HandleLit"));
+    EXPECT_EQ(Played("quest12_door_close"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 8.0f));
+    EXPECT_FALSE(Playing("quest12_ball_roll"));
+    EXPECT_GT(Apart("Ball", "BallReflectedPoint"), 1.0f) << "reported as the rebound begins";
+    h.Advance(0.7f);
+    EXPECT_LT(Apart("Ball", "BallLastPoint"), 1.0f);
+    EXPECT_LT(Apart("Door", "DoorCloseRef"), 1.0f);
+    const float z = Z("Ball");
+    h.Advance(0.5f);
+    EXPECT_EQ(Z("Ball"), z) << "it rolls no more";
+    EXPECT_EQ(Played("quest12_hit_human"), 0);
+    EXPECT_TRUE(Passed());
+}
+
+// In the dark the handle takes no tap; the torch's light leaves its place with the torch and comes
+// back only with it; at the handle it lights it and the handle can be pulled.
+TEST_F(QuestLevelTest, QuestForZorbelDragon12TheHandleWorksOnlyOnceLit) {
+    Open(12);
+    Play("tap Handle\n");
+    h.Advance(0.5f);
+    EXPECT_TRUE(Shown("HandleDark"));
+    EXPECT_GT(Apart("Door", "DoorCloseRef"), 100.0f);
+    // Its light goes out once the torch is more than 0.3 from its place.
+    auto& torch = LevelOf<game::QuestForZorbelDragon12_TorchActor>();
+    engine::Transform* t = h.Get("Torch").transform();
+    for (float away : {0.2f, 0.4f}) {
+        t->SetPosition(torch.startPoint + engine::Vector3{away, 0, 0});
+        torch.MovingProcess();
+        EXPECT_EQ(Shown("TorchLight"), away < 0.3f) << away;
+    }
+    t->SetPosition(torch.startPoint);
+    torch.MovingProcess();
+    EXPECT_FALSE(Shown("TorchLight")) << "back by hand is not sent back";
+    Play("drag Torch 540,1500\n");
+    EXPECT_TRUE(Shown("TorchLight"));
+    h.Advance(0.3f);
+    EXPECT_LT(Apart("Torch", "TorchLight"), 30.0f);
+    Play("drag Torch Handle\n");
+    EXPECT_FALSE(Shown("TorchLight"));
+    EXPECT_TRUE(Shown("HandleLit"));
+    EXPECT_TRUE(Shown("HandleGlow"));
+    EXPECT_FALSE(Shown("HandleDark"));
+    EXPECT_EQ(h.Get("Handle").transform()->parent(), h.Get("LitLayer").transform());
+    EXPECT_EQ(Played("quest12_light_up"), 1);
+    EXPECT_TRUE(Object("Handle").interactable);
+    h.Advance(0.3f);
+    EXPECT_LT(Apart("Torch", "TorchHandleRef"), 1.0f);
+    Play("tap Handle\n");
+    h.Advance(0.35f);
+    EXPECT_LT(Apart("Door", "DoorCloseRef"), 1.0f);
+    EXPECT_TRUE(Passed(12.0f));
+}
+
+// Waiting lets the ball throw Ned, then Arya, each once; the level is lost once, with one cross
+// 0.2 s after the first hit, and after the reload it can still be won.
+TEST_F(QuestLevelTest, QuestForZorbelDragon12TheBallThrowsThemAndLoses) {
+    Open(12);
+    auto& ball = LevelOf<game::QuestForZorbelDragon12_BallActor>();
+    EXPECT_TRUE(LostWithCrossAfter(0.2f, 8.0f));
+    EXPECT_FALSE(ball.hitableNed);
+    EXPECT_TRUE(ball.hitableArya);
+    ASSERT_TRUE(h.RunUntil([&] { return !ball.hitableArya; }, 3.0f));
+    EXPECT_EQ(engine::FindObjectsOfType<game::AutoDestroySelf>().size(), 1u) << "one loss";
+    EXPECT_EQ(Played("quest12_hit_human"), 2);
+    h.Advance(0.5f);
+    EXPECT_LT(Apart("Ned", "NedThrowRef"), 1.0f);
+    EXPECT_LT(Apart("Arya", "AryaThrowRef"), 1.0f);
+    ASSERT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed(12.0f));
+}
+
+// The door shut behind the ball saves no one.
+TEST_F(QuestLevelTest, QuestForZorbelDragon12TheDoorShutTooLateSavesNoOne) {
+    Open(12);
+    ASSERT_TRUE(h.RunUntil([&] { return h.Get("Ball").transform()->position().x < h.Get("Door").transform()->position().x - 120.0f; }, 8.0f));
+    Solve();
+    h.Advance(0.4f);
+    EXPECT_LT(Apart("Door", "DoorCloseRef"), 1.0f);
+    EXPECT_TRUE(Lost(3.0f));
+    EXPECT_THAT(TaskList(), ElementsAre("StopTheBall"));
+    EXPECT_TRUE(Restarted());
 }
 
 }  // namespace
