@@ -33,8 +33,8 @@ const StoryRow kStories[] = {
     // Levels 8 to 20 are still to come.
     {game::Story::Betty, "stories/Betty/betty.txt", {"c_start_story_betty"}, 7},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
-    // Levels 8 to 20 are still to come.
-    {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 7},
+    // Levels 13 to 20 are still to come.
+    {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 12},
     {game::Story::SmithJoe, "stories/SmithJoe/smithjoe.txt", {"c_start_story_smithjoe", "c_complete_story_smithjoe"}},
     {game::Story::SmithJoe2, "stories/SmithJoe2/smithjoe2.txt", {"c_start_story_smithjoe2", "c_complete_story_smithjoe2"}},
     {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt",
