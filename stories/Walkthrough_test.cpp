@@ -30,8 +30,8 @@ struct StoryRow {
 const StoryRow kStories[] = {
     {game::Story::Joe, "stories/Joe/joe.txt", {"c_start_story_joe", "c_complete_story_joe"}},
     {game::Story::Tom, "stories/Tom/tom.txt", {"c_start_story_tom", "c_complete_story_tom"}},
-    // Levels 8 to 20 are still to come.
-    {game::Story::Betty, "stories/Betty/betty.txt", {"c_start_story_betty"}, 7},
+    // Levels 14 to 20 are still to come.
+    {game::Story::Betty, "stories/Betty/betty.txt", {"c_start_story_betty"}, 13},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
     // Levels 13 to 20 are still to come.
     {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 12},

@@ -1,10 +1,20 @@
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
+#include "game/kit/RotateableItem.h"
+#include "stories/Betty/Betty11.h"
 #include "stories/Betty/BettyLevelTest.h"
 
 namespace {
 
 using bettytest::BettyLevelTest;
+using bettytest::Played;
+using bettytest::Playing;
+using bettytest::SpriteOf;
 
 TEST_F(BettyLevelTest, Betty7TheHiveOnTheBearsHeadChasesItOff) {
     Open(7);
@@ -24,6 +34,360 @@ TEST_F(BettyLevelTest, Betty7TheHiveMissingTheHeadDoesNothing) {
     Play("drag BeeHive 900,400\ndrag BeeHive 540,360\ndrag BeeHive Bush\n");  // the bear's legs from the side, the bush
     EXPECT_TRUE(Shown("BeeHive"));
     EXPECT_TRUE(StillUndecided(3.0f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+constexpr const char* kBetty8Break = "tap Branch\ntap Branch\ntap Branch\nwaitfor Sign\n";
+
+TEST_F(BettyLevelTest, Betty8DroppingsFromThePerchAboveHerWakeHer) {
+    Open(8);
+    h.Steps(2);
+    EXPECT_EQ(Played(h, "betty8_song"), 1);
+    EXPECT_EQ(Played(h, "betty8_wings"), 0);
+    h.Advance(10.0f);
+    EXPECT_EQ(Played(h, "betty8_song"), 2) << "the bird sings every ten seconds";
+    Solve();
+    EXPECT_EQ(Played(h, "betty8_branch_creaks"), 2);
+    EXPECT_EQ(Played(h, "betty8_branch_breaks"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("PooOnFace"); }, 3.0f));
+    EXPECT_FALSE(Shown("EyesClosed"));
+    EXPECT_TRUE(Shown("EyeOpenLeft"));
+    EXPECT_TRUE(Passed());
+}
+
+// Fed on the branch, the bird drops every third fruit beside her: the first droppings vanish, the
+// second ones (the sixth fruit) fail; the level comes again and can be won.
+TEST_F(BettyLevelTest, Betty8SixFruitsOnTheBranchFail) {
+    Open(8);
+    Play("drag fruit1 Bird\ndrag fruit2 Bird\ndrag fruit3 Bird\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Poo"); }, 1.0f));
+    EXPECT_TRUE(h.RunUntil([&] { return !Shown("Poo"); }, 1.5f));
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_FALSE(Shown("PooOnFace"));
+    Play("drag fruit4 Bird\ndrag fruit5 Bird\ndrag fruit6 Bird\n");
+    EXPECT_TRUE(Lost(2.0f));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The count runs over the whole level: two fruits on the branch and one on the lamp bring the
+// winning droppings; after those have started the bird eats no more.
+TEST_F(BettyLevelTest, Betty8TheThirdFruitCountsAcrossTheFlight) {
+    Open(8);
+    Play(std::string("drag fruit1 Bird\ndrag fruit2 Bird\n") + kBetty8Break + "drag fruit3 Bird\n");
+    const int eaten = Played(h, "betty8_eat");
+    EXPECT_EQ(eaten, 3);
+    Play("drag fruit4 Bird\n");
+    EXPECT_EQ(Played(h, "betty8_eat"), eaten);
+    EXPECT_NEAR(Rect("fruit4").localScale().x, 1.0f, 0.001f);
+    EXPECT_TRUE(Passed());
+}
+
+// The bird in flight eats nothing, and the broken branch takes no fourth press.
+TEST_F(BettyLevelTest, Betty8TheFlyingBirdEatsNothing) {
+    Open(8);
+    Play("tap Branch\ntap Branch\ntap Branch\ndrag fruit1 Bird 0.2\n");
+    EXPECT_EQ(SpriteOf(h, "Bird"), "BirdFlying");
+    EXPECT_FALSE(Shown("Sign"));
+    EXPECT_TRUE(Playing(h, "betty8_wings"));
+    EXPECT_EQ(Played(h, "betty8_eat"), 0);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Sign"); }, 1.5f));
+    EXPECT_EQ(SpriteOf(h, "Bird"), "Bird");
+    EXPECT_EQ(Rect("Bird").localScale().x, -1.0f);
+    EXPECT_FALSE(Playing(h, "betty8_wings"));
+    EXPECT_EQ(Played(h, "betty8_eat"), 0);
+    Play("tap Branch\n");
+    EXPECT_EQ(Played(h, "betty8_branch_creaks"), 2);
+    EXPECT_EQ(Played(h, "betty8_branch_breaks"), 1);
+    Play("drag fruit2 Bird\ndrag fruit3 Bird\ndrag fruit4 Bird\n");
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(BettyLevelTest, Betty9WashedAndDriedWithTheLeaf) {
+    Open(9);
+    Solve();
+    EXPECT_EQ(SpriteOf(h, "Face"), "BettyFaceDried");
+    EXPECT_FALSE(Shown("WaterRun1"));
+    EXPECT_FALSE(Shown("HandsWashing"));
+    EXPECT_TRUE(Passed());
+}
+
+// The leaf lies still until her face is wet, and one hand alone washes nothing.
+TEST_F(BettyLevelTest, Betty9NoDryingBeforeTheWash) {
+    Open(9);
+    const engine::Vector2 leaf = At("Leaf");
+    Play("drag Leaf faceTrig\n");
+    EXPECT_EQ(At("Leaf"), leaf);
+    Play("drag HandLeft 430,1340\ndrag HandRight 650,1340\n");  // both on her face, apart
+    EXPECT_FALSE(Shown("HandsTogether"));
+    EXPECT_EQ(SpriteOf(h, "Face"), "BettyFace");
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The hands join only while both are over the basin at once.
+TEST_F(BettyLevelTest, Betty9TheHandsJoinOnlyWhenBothAreOverTheBasin) {
+    Open(9);
+    Play("drag HandLeft centerTrig\ndrag HandLeft 180,700\ndrag HandRight centerTrig\n");
+    h.Steps(2);
+    EXPECT_FALSE(Shown("HandsTogether"));
+    Play("drag HandLeft centerTrig\n");
+    h.Steps(2);
+    EXPECT_TRUE(Shown("HandsTogether"));
+    EXPECT_FALSE(Shown("HandLeft"));
+    EXPECT_FALSE(Shown("HandRight"));
+}
+
+// The washing takes a second; the wet face drips every two to three seconds until it is dried.
+TEST_F(BettyLevelTest, Betty9TheWetFaceDripsUntilDried) {
+    Open(9);
+    Play("drag HandLeft centerTrig\ndrag HandRight centerTrig\nwaitfor HandsTogether\ndrag HandsTogether faceTrig\n");
+    EXPECT_TRUE(Shown("HandsWashing"));
+    EXPECT_EQ(SpriteOf(h, "Face"), "BettyFace");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("WaterRun1"); }, 1.2f));
+    EXPECT_EQ(SpriteOf(h, "Face"), "BettyFaceWet");
+    EXPECT_FALSE(Shown("HandsWashing"));
+    h.Steps(2);
+    EXPECT_EQ(Played(h, "betty9_drop"), 1);
+    h.Advance(6.1f);
+    EXPECT_GE(Played(h, "betty9_drop"), 3);
+    EXPECT_LE(Played(h, "betty9_drop"), 4);
+    Play("drag Leaf faceTrig\n");
+    const int drops = Played(h, "betty9_drop");
+    h.Advance(3.1f);
+    EXPECT_EQ(Played(h, "betty9_drop"), drops);
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(BettyLevelTest, Betty10TheFruitInHerMouthStillsHerHunger) {
+    Open(10);
+    h.Steps(2);
+    const float turn = Rect("Betty").localEulerAngles().z;
+    h.Advance(0.5f);
+    EXPECT_NE(Rect("Betty").localEulerAngles().z, turn) << "she sways";
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("FaceHappy"); }, 1.0f));
+    EXPECT_FALSE(Shown("FaceHungry"));
+    EXPECT_FALSE(Shown("Bubble"));
+    const float still = Rect("Betty").localEulerAngles().z;
+    h.Advance(0.5f);
+    EXPECT_EQ(Rect("Betty").localEulerAngles().z, still) << "no more swaying";
+    EXPECT_TRUE(Passed());
+}
+
+// The fruit held to her rumbling stomach or to the dishes she dreams of does nothing.
+TEST_F(BettyLevelTest, Betty10TheFruitAnywhereButHerMouthDoesNothing) {
+    Open(10);
+    Play("drag Fruit BettyTummy\ndrag Fruit 100,1000\ndrag Fruit ThoughtBurger\n");  // round her head
+    EXPECT_TRUE(Shown("FaceHungry"));
+    EXPECT_NEAR(Rect("Fruit").localScale().x, 1.0f, 0.001f);
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The stomach rumbles every ten seconds until she has eaten; the dishes light up one by one.
+TEST_F(BettyLevelTest, Betty10TheRumblingStopsOnceSheHasEaten) {
+    Open(10);
+    h.Steps(2);
+    const float start = engine::Time::time();
+    EXPECT_EQ(Played(h, "betty10_rumble"), 1);
+    auto& cake = *h.Get("ThoughtCake").GetComponent<engine::Image>();
+    const float dim = cake.color().r;
+    h.Advance(0.5f);
+    EXPECT_EQ(cake.color().r, dim) << "the burger lights up first";
+    h.Advance(1.0f);
+    EXPECT_GT(cake.color().r, dim + 0.3f);
+    h.Advance(8.6f);
+    EXPECT_EQ(Played(h, "betty10_rumble"), 2);
+    // Fed six seconds after that rumble: the next one would come before the level is passed.
+    h.Advance(5.5f);
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return h.ActiveSceneName() != "Betty10"; }, 10.0f));
+    EXPECT_GT(engine::Time::time() - start, 20.2f);
+    EXPECT_EQ(Played(h, "betty10_rumble"), 2);
+}
+
+TEST_F(BettyLevelTest, Betty11TheBeeStingsTheRaisedFingerAndACarComes) {
+    Open(11);
+    const float carX = At("Car").x;
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("FingerSwollen"); }, 12.0f));
+    EXPECT_FALSE(Shown("finger"));
+    ASSERT_TRUE(h.RunUntil([&] { return At("Car") == At("CarTarget"); }, 3.0f));
+    EXPECT_LT(At("Car").x, carX);
+    EXPECT_NEAR(Rect("Car").localScale().x, 1.0f, 0.001f);
+    EXPECT_TRUE(Passed());
+}
+
+// The bee stays in its hive while the honey is near, then comes out and follows it.
+TEST_F(BettyLevelTest, Betty11TheBeeComesOutOnlyWhenTheHoneyIsTakenAway) {
+    Open(11);
+    Play("drag Honey 870,1470\n");  // 40 px aside
+    h.Steps(5);
+    EXPECT_FALSE(Shown("Bee"));
+    Play("drag Honey 870,1270\n");
+    h.Steps(2);
+    ASSERT_TRUE(Shown("Bee"));
+    EXPECT_EQ(Played(h, "betty11_buzz"), 1);
+    h.Advance(3.0f);
+    const engine::Vector2 hover = At("Bee");
+    EXPECT_LE((At("Honey") - hover).magnitude(), 60.0f);
+    EXPECT_GT((At("Honey") - hover).magnitude(), 40.0f) << "it slows down before the honey";
+    h.Advance(1.0f);
+    EXPECT_LT((At("Bee") - hover).magnitude(), 1.0f) << "hovering by the honey";
+    Play("drag Honey 400,1270\n");
+    h.Advance(0.5f);
+    EXPECT_GT(Rect("Bee").localScale().x, 0.0f) << "faces left, its way";
+    EXPECT_LT(At("Bee").x, hover.x - 20.0f);
+    Play("drag Honey 1000,1270\n");
+    h.Advance(0.5f);
+    EXPECT_LT(Rect("Bee").localScale().x, 0.0f) << "turned to the right";
+}
+
+// The sting needs the arm raised: its angle, read from -180 to 180, must be -10 degrees or more.
+TEST_F(BettyLevelTest, Betty11OnlyARaisedArmIsStung) {
+    struct Case {
+        float rotation;  // the arm's turn, degrees
+        bool stung;
+    };
+    const Case cases[] = {{-60.0f, false}, {-45.0f, false}, {-10.5f, false}, {-10.0f, true}, {350.0f, true}, {20.0f, true}, {90.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        Open(11);
+        h.Steps(2);
+        Rect("Arm").SetLocalEulerAngles({0.0f, 0.0f, c.rotation});
+        LevelOf<game::Betty11>().arm->Init();
+        Play("drag Honey finger\n");
+        EXPECT_EQ(h.RunUntil([&] { return Shown("FingerSwollen"); }, 12.0f), c.stung);
+    }
+}
+
+// The bee led to the hanging arm does nothing; the arm raised afterwards and the bee led again wins.
+TEST_F(BettyLevelTest, Betty11TheHangingArmIsNotStung) {
+    Open(11);
+    Play("drag Honey finger\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Bee") && (At("Bee") - At("Honey")).magnitude() <= 60.0f; }, 12.0f));
+    h.Advance(1.0f);
+    EXPECT_TRUE(Shown("finger"));
+    EXPECT_EQ(Played(h, "betty11_sting"), 0);
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Play("drag Honey 700,700\ndrag ArmHand ArmUp\ndrag Honey finger\n");  // the jar off her hand first
+    EXPECT_TRUE(Passed(20.0f));
+}
+
+TEST_F(BettyLevelTest, Betty12TheBeltHoldsHerWhenTheOthersFlyOut) {
+    Open(12);
+    Solve();
+    EXPECT_TRUE(Shown("HandbrakePulled"));
+    EXPECT_FALSE(Shown("BeltEnd"));
+    const engine::Vector2 betty = h.Get("Betty").transform()->position();
+    const float guy = h.Get("Guy1").transform()->position().x;
+    h.Advance(1.5f);
+    EXPECT_LT(h.Get("Guy1").transform()->position().x, guy - 200.0f);
+    EXPECT_LT((h.Get("Betty").transform()->position() - betty).magnitude(), 30.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BettyRelieved"); }, 1.0f));
+    EXPECT_EQ(Played(h, "betty12_fail"), 0);
+    EXPECT_TRUE(Passed());
+}
+
+// The handbrake pulled with the belt open throws her out with the others and fails two seconds
+// later; the belt fastened afterwards changes nothing. The level comes again and can be won.
+TEST_F(BettyLevelTest, Betty12TheHandbrakeWithTheBeltOpenThrowsHerOut) {
+    Open(12);
+    Play("drag BeltEnd 540,900\n");  // on her lap, off the buckle
+    EXPECT_TRUE(Shown("BeltEnd"));
+    Play("tap Handbrake\n");
+    EXPECT_EQ(Played(h, "betty12_fail"), 1);
+    const float betty = h.Get("Betty").transform()->position().x;
+    h.Advance(0.5f);
+    EXPECT_LT(h.Get("Betty").transform()->position().x, betty - 50.0f);
+    Play("drag BeltEnd beltTrig\n");
+    EXPECT_FALSE(Shown("BettyRelieved"));
+    EXPECT_TRUE(Lost(2.0f));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The loose end makes contacts only while it is held: let go, its collider is off.
+TEST_F(BettyLevelTest, Betty12TheBeltEndMeetsTheBuckleOnlyWhileHeld) {
+    Open(12);
+    auto* end = h.Get("BeltEnd").GetComponent<engine::Collider2D>();
+    EXPECT_FALSE(end->enabled());
+    Play("drag BeltEnd 200,1300\n");  // up and away from the buckle
+    EXPECT_FALSE(end->enabled());
+    EXPECT_TRUE(Shown("BeltEnd"));
+    Play("drag BeltEnd beltTrig\n");
+    EXPECT_TRUE(Shown("Belt"));
+    EXPECT_EQ(Played(h, "betty12_belt_click"), 1);
+}
+
+TEST_F(BettyLevelTest, Betty13AJumpInTimeLetsTheBoulderPassUnderHer) {
+    Open(13);
+    h.Steps(2);
+    EXPECT_FALSE(Playing(h, "betty13_rolling"));
+    Solve();
+    EXPECT_TRUE(Playing(h, "betty13_rolling"));
+    EXPECT_EQ(Played(h, "betty13_hit"), 2);
+    EXPECT_FALSE(h.Get("guy1").GetComponent<engine::Collider2D>()->enabled());
+    EXPECT_FALSE(h.Get("guy2").GetComponent<engine::Collider2D>()->enabled());
+    // The win comes as the roll ends, with no delay.
+    ASSERT_TRUE(h.RunUntil([&] { return At("Rock") == At("RockTarget"); }, 5.0f));
+    EXPECT_TRUE(EffectCame(0.05f));
+    EXPECT_NEAR(Rect("guy1").localEulerAngles().z, 90.0f, 0.5f) << "knocked over";
+    EXPECT_NEAR(At("guy1").y, 0.0f, 0.5f);
+    EXPECT_TRUE(Passed());
+}
+
+// Only a jump in time clears the boulder: too early she is down again when it comes, a little
+// late she is still on the way up, and one landing on it fails too.
+TEST_F(BettyLevelTest, Betty13TheJumpMustClearTheBoulder) {
+    struct Case {
+        const char* name;
+        const char* moves;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"no jump", "drag dal Rock 0.5\n", false},
+        {"at once", "drag dal Rock 0.5\nwait 0.5\ntap Betty\n", false},
+        {"lands on it", "drag dal Rock 0.5\nwait 1.6\ntap Betty\n", false},
+        {"in time", "drag dal Rock 0.5\nwait 2.1\ntap Betty\n", true},
+        {"too late", "drag dal Rock 0.5\nwait 2.4\ntap Betty\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(13);
+        Play(c.moves);
+        if (c.wins)
+            EXPECT_TRUE(Passed());
+        else
+            EXPECT_TRUE(Lost(4.0f));
+    }
+}
+
+// The boulder that hits her stops where it is; the level comes again and can be won. A tap
+// during a jump does nothing.
+TEST_F(BettyLevelTest, Betty13TheBoulderThatHitsHerStops) {
+    Open(13);
+    Play("drag dal Rock 0.5\n");
+    ASSERT_TRUE(Lost(4.0f));
+    EXPECT_FALSE(Playing(h, "betty13_rolling"));
+    const engine::Vector2 rock = At("Rock");
+    h.Advance(0.5f);
+    EXPECT_EQ(At("Rock"), rock);
+    EXPECT_TRUE(Restarted());
+    Play("tap Betty\nwait 0.1\ntap Betty\n");
+    EXPECT_EQ(Played(h, "betty13_jump"), 1);
+    EXPECT_GT(At("Betty").y, 100.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return At("Betty").y == 0.0f; }, 1.5f));
+    h.Steps(2);
+    Play("tap Betty\n");
+    EXPECT_EQ(Played(h, "betty13_jump"), 2) << "she can jump again once down";
+    h.Advance(1.5f);
     Solve();
     EXPECT_TRUE(Passed());
 }

@@ -11,6 +11,15 @@
 #include "stories/Betty/Betty5.h"
 #include "stories/Betty/Betty6.h"
 #include "stories/Betty/Betty7.h"
+#include "stories/Betty/Betty8.h"
+#include "stories/Betty/Betty9.h"
+#include "stories/Betty/Betty10.h"
+#include "stories/Betty/Betty11.h"
+#include "stories/Betty/Betty12.h"
+#include "stories/Betty/Betty13.h"
+#include "engine/audio/AudioSource.h"
+#include "game/kit/ButtonExtended.h"
+#include "game/kit/RotateableItem.h"
 #include "game/kit/ShakeDetector.h"
 #include "game/kit/SwipeableItem.h"
 #include "engine/ui/Image.h"
@@ -77,10 +86,58 @@ ReferenceSet Fields<game::Betty7>() {
     return {REF(beeAudio), LIST(stars, 1), REF(beeHive), REF(bear1), REF(bear2), REF(beeHiveFloor)};
 }
 
+template <>
+ReferenceSet Fields<game::Betty8>() {
+    auto& l = testkit::LevelOf<game::Betty8>();
+    return {REF(blinkAudio), REF(eatAudio),   REF(otmeAudio), REF(poopAudio),  REF(dalBreakAudio),
+            REF(dalPressAudio), REF(birdAss), REF(sign),      REF(pooOnFace),  REF(eyeClosed),
+            LIST(eyesOpen, 1),  REF(dal),     REF(dalTarget), REF(bird),       REF(bird1),
+            REF(bird2),         REF(birdTarget), REF(birdMouth), REF(poo),     REF(pooTarget),
+            {"the flight's sound source", l.GetComponent<engine::AudioSource>() != nullptr}};
+}
+
+template <>
+ReferenceSet Fields<game::Betty9>() {
+    auto& l = testkit::LevelOf<game::Betty9>();
+    return {REF(yayAudio), REF(washFaceAudio), REF(kurulamaAudio), REF(damlaAudio), LIST(seaLines, 1), REF(hand1),
+            REF(hand2),    REF(handsTogether), REF(handsTogether2), REF(face),      REF(face2),        REF(face3),
+            REF(leaf)};
+}
+
+template <>
+ReferenceSet Fields<game::Betty10>() {
+    auto& l = testkit::LevelOf<game::Betty10>();
+    return {REF(smileAudio), REF(eatAudio), REF(karinAudio), LIST(items, 4), REF(fruit),
+            REF(betty),      REF(face1),    REF(face2),      REF(mouth),     REF(bubble)};
+}
+
+template <>
+ReferenceSet Fields<game::Betty11>() {
+    auto& l = testkit::LevelOf<game::Betty11>();
+    return {REF(biteAudio), REF(arabaAudio), REF(beeAudio), REF(bee),       REF(honey),
+            REF(arm),       REF(finger2),    REF(car),      REF(carTarget), REF(betty)};
+}
+
+template <>
+ReferenceSet Fields<game::Betty12>() {
+    auto& l = testkit::LevelOf<game::Betty12>();
+    return {REF(failAudio), REF(handBreakAudio), REF(kemerAudio), REF(beltPiece), REF(belt),  REF(betty),
+            LIST(guys, 1),  REF(fren),           REF(fren2),      REF(car),       REF(face1), REF(face2)};
+}
+
+template <>
+ReferenceSet Fields<game::Betty13>() {
+    auto& l = testkit::LevelOf<game::Betty13>();
+    return {REF(hitAudio), REF(jumpAudio), REF(betty), REF(rock), REF(rockTarget),
+            {"the roll's sound source", l.GetComponent<engine::AudioSource>() != nullptr}};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(BettyLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>, Fields<game::Betty4>, Fields<game::Betty5>, Fields<game::Betty6>, Fields<game::Betty7>};
+    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>, Fields<game::Betty4>, Fields<game::Betty5>, Fields<game::Betty6>, Fields<game::Betty7>,
+                            Fields<game::Betty8>, Fields<game::Betty9>, Fields<game::Betty10>, Fields<game::Betty11>,
+                            Fields<game::Betty12>, Fields<game::Betty13>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
