@@ -148,6 +148,22 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon8EveryFireTakesAFullBucket) {
     EXPECT_TRUE(Passed());
 }
 
+// A bucket whose last listed fire is out is done: it stays empty and takes no more input.
+TEST_F(QuestLevelTest, QuestForZorbelDragon8ABucketWithNoFireLeftIsDone) {
+    Open(8);
+    Play("drag Hammer Nail\nwait 1.5\ndrag Hammer Nail\nwaitfor WaterCrack\ndrag Bucket1 WaterCrack\nwaitfor Bucket2\nwait 0.2\n");
+    auto& bucket = *h.Get("Bucket2").GetComponent<game::QuestForZorbelDragon8_BucketActor>();
+    for (auto* list : {&bucket.pourPoses, &bucket.pourEulers}) list->erase(list->begin());
+    bucket.targetObjects.erase(bucket.targetObjects.begin());
+    Play("drag Bucket2 TailFireTarget\n");
+    ASSERT_TRUE(h.RunUntil([&] { return bucket.empty; }, 3.0f));
+    EXPECT_TRUE(bucket.targetObjects.empty());
+    EXPECT_FALSE(Shown("TailFire"));
+    h.Advance(1.0f);
+    EXPECT_FALSE(Object("Bucket2").interactable);
+    EXPECT_LT(Apart("Bucket2", "BucketRestPos"), 1.0f);
+}
+
 // The dragon counts pours, not fires: the second pour wins whatever it names, a pour on nothing
 // still counts, and no pour after the second reports again.
 TEST_F(QuestLevelTest, QuestForZorbelDragon8TheSecondPourWins) {
@@ -257,6 +273,10 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon9TheSwordWorksTheLeverOnce) {
     EXPECT_TRUE(Shown("AryaHappy"));
     EXPECT_TRUE(Shown("NedMouth2"));
     EXPECT_EQ(Played("quest9_woho"), 1);
+    // Whatever calls it again, the lever has done its work.
+    LevelOf<game::QuestForZorbelDragon9_LeverActor>().ObjectProcess(nullptr);
+    h.Advance(1.5f);
+    EXPECT_EQ(Played("quest9_cage_rise"), 1);
     EXPECT_TRUE(Passed());
 }
 
