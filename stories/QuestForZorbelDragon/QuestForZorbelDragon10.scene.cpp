@@ -61,7 +61,7 @@ void BuildQuestForZorbelDragon10() {
     cleat->boatActor = boat;
     cleat->cutSound = Source(a, "quest10_cut");
 
-    GameObject* aryaObject = Picture(root, "Arya", {-80, -560}, {180, 380}, false);
+    GameObject* aryaObject = Picture(root, "Arya", {-20, -560}, {180, 380}, false);
     auto* arya = aryaObject->AddComponent<game::QuestForZorbelDragon10_AryaActor>();
     arya->levelActor = a.level;
     arya->insideBoatRef = aryaSeat;
@@ -71,7 +71,7 @@ void BuildQuestForZorbelDragon10() {
     arya->inBoatParentingDelay = 0.6f;
     arya->boatActor = boat;
     arya->placementSound = Source(a, "quest10_get_in");
-    GameObject* nedObject = Picture(root, "Ned", {140, -580}, {180, 360}, false);
+    GameObject* nedObject = Picture(root, "Ned", {180, -580}, {180, 360}, false);
     auto* ned = nedObject->AddComponent<game::QuestForZorbelDragon10_NedActor>();
     ned->levelActor = a.level;
     ned->insideBoatRef = nedSeat;
@@ -84,8 +84,8 @@ void BuildQuestForZorbelDragon10() {
     boat->nedActor = ned;
 
     // The wind dragon on the cliff; its place is on the sand behind the waiting boat.
-    Picture(root, "Cliff", {-400, 420}, {320, 500}, false);
-    GameObject* dragonObject = Picture(root, "WindDragon", {-380, 720}, {260, 220});
+    Picture(root, "Cliff", {-420, 150}, {240, 560}, false);
+    GameObject* dragonObject = Picture(root, "WindDragon", {-420, 480}, {260, 220});
     Transform* d = dragonObject->transform();
     Transform* place = Point(root, "WindDragonPlace", {0, -180});
     auto* dragonTouch = Touchable(dragonObject, Kind::Touch);
@@ -101,7 +101,7 @@ void BuildQuestForZorbelDragon10() {
     dragon->headWindingRef2 = Point(d, "WindDragonHeadRef2", {0, 90}, 10);
     dragon->mouth1 = Picture(dragon->head.get(), "WindDragonMouth1", {0, 30}, {50, 20}, false);
     dragon->mouth2 = Hidden(Picture(dragon->head.get(), "WindDragonMouth2", {0, 30}, {50, 40}, false));
-    dragon->wind = Picture(d, "Wind", {0, 300}, {240, 300}, false)->transform();
+    dragon->wind = Picture(d, "Wind", {0, 170}, {160, 140}, false)->transform();
     dragon->boatActor = boat;
     dragon->windingSound = Source(a, "quest10_wind");
     arya->windDragon = dragon;
@@ -115,12 +115,12 @@ void BuildQuestForZorbelDragon10() {
         float fromX, toX;
         Ref<Transform>* marcher;
         Ref<Transform>* ref;
-    } marches[] = {{"Viking1", -700, -420, &army->viking1, &army->viking1Ref},
-                   {"Viking2", -820, -300, &army->viking2, &army->viking2Ref},
-                   {"Viking3", -940, -180, &army->viking3, &army->viking3Ref},
-                   {"Brant", -1080, -450, &army->brant, &army->brantRef}};
+    } marches[] = {{"Viking1", -700, -460, &army->viking1, &army->viking1Ref},
+                   {"Viking2", -820, -340, &army->viking2, &army->viking2Ref},
+                   {"Viking3", -940, -220, &army->viking3, &army->viking3Ref},
+                   {"Brant", -1080, -400, &army->brant, &army->brantRef}};
     for (const March& m : marches) {
-        const float y = std::string(m.name) == "Brant" ? -860.0f : -740.0f;
+        const float y = std::string(m.name) == "Brant" ? -700.0f : -620.0f;
         *m.marcher = Picture(root, m.name, {m.fromX, y}, {150, 300}, false)->transform();
         *m.ref = Point(root, std::string(m.name) + "Ref", {m.toX, y});
     }

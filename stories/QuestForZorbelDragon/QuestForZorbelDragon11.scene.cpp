@@ -57,7 +57,7 @@ void BuildQuestForZorbelDragon11() {
     struct Mover {
         const char* name;
         Vector2 at, size;
-    } movers[] = {{"Arya", {-340, -740}, {180, 380}}, {"Ned", {-60, -750}, {180, 360}}, {"BigRock", {320, -770}, {260, 220}}};
+    } movers[] = {{"Arya", {-340, -640}, {180, 380}}, {"Ned", {-60, -650}, {180, 360}}, {"BigRock", {320, -680}, {260, 220}}};
     GameObject* objects[3];
     for (int i = 0; i < 3; ++i) {
         objects[i] = Picture(root, movers[i].name, movers[i].at, movers[i].size);

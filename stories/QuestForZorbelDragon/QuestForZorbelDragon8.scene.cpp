@@ -81,7 +81,7 @@ void BuildQuestForZorbelDragon8() {
     nail->yLevels = {170.0f, 140.0f};
     nail->rockBreakSound = Source(a, "quest8_rock_break");
 
-    GameObject* hammerObject = Picture(root, "Hammer", {380, -760}, {220, 120});
+    GameObject* hammerObject = Picture(root, "Hammer", {380, -700}, {220, 120});
     auto* hammerTouch = Touchable(hammerObject, Kind::DragAndDrop);
     hammerTouch->targetObject = nailObject;
     hammerTouch->targetPointAcceptableDistance = 150.0f;
@@ -89,13 +89,13 @@ void BuildQuestForZorbelDragon8() {
     auto* hammer = hammerObject->AddComponent<game::QuestForZorbelDragon8_HammerActor>();
     hammer->hitRotRef1 = Point(root, "HammerHitRef1", {-60, -280}, 40);
     hammer->hitRotRef2 = Point(root, "HammerHitRef2", {-60, -280}, -10);
-    hammer->startRef = Point(root, "HammerStartRef", {380, -760}, 0);
+    hammer->startRef = Point(root, "HammerStartRef", {380, -700}, 0);
     hammer->nailActor = nail;
     hammer->hitHammerSound = Source(a, "quest8_hammer_hit");
     nail->hammerActor = hammer;
 
     // One bucket a filling: the empty one at rest, the two full ones waiting unseen at the crack.
-    Transform* rest = Point(root, "BucketRestPos", {120, -780});
+    Transform* rest = Point(root, "BucketRestPos", {120, -700});
     Transform* pourHead = Point(root, "PourPoseRef1", {-60, 420});
     Transform* pourTail = Point(root, "PourPoseRef2", {360, 600});
     Transform* pourHeadTurn = Point(root, "PourTurnHead", {-60, 420}, 70);
@@ -104,7 +104,7 @@ void BuildQuestForZorbelDragon8() {
     for (int i = 0; i < 3; ++i) {
         std::string n = "Bucket" + std::to_string(i + 1);
         const bool first = i == 0;
-        Vector2 at = first ? Vector2{120, -780} : Vector2{-150, -660};
+        Vector2 at = first ? Vector2{120, -700} : Vector2{-150, -660};
         GameObject* bucketObject = Picture(root, n, at, {160, 170});
         auto* touch = Touchable(bucketObject, Kind::DragAndDrop, false);
         touch->targetPointAcceptableDistance = 150.0f;

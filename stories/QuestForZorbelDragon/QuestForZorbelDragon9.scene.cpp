@@ -41,11 +41,11 @@ void BuildQuestForZorbelDragon9() {
     ned->mouth2 = Hidden(Picture(nedObject->transform(), "NedMouth2", {0, 120}, {60, 30}, false));
 
     // The cage hangs over them, drawn over them when it comes down.
-    GameObject* cageObject = Picture(root, "Cage", {-220, 760}, {600, 620}, false);
+    GameObject* cageObject = Picture(root, "Cage", {-220, 420}, {600, 620}, false);
     auto* cage = cageObject->AddComponent<game::QuestForZorbelDragon9_CageActor>();
     cage->levelActor = a.level;
     cage->bottomRef = Point(root, "CageBottomRef", {-220, -250});
-    cage->topRef = Point(root, "CageTopRef", {-220, 700});
+    cage->topRef = Point(root, "CageTopRef", {-220, 400});
     cage->aryaActor = arya;
     cage->nedActor = ned;
     cage->cageCloseSound = Source(a, "quest9_cage_close");
