@@ -1,6 +1,7 @@
 #include "stories/QuestForZorbelDragon/QuestKit.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/actors/InteractableObjectsActorAbstract.h"
@@ -51,6 +52,29 @@ Sequence Board(Transform* passenger, Transform* seat, float duration, float dela
         LevelActor::CheckIfSoundOnAndPlay(sound.get());
         if (passenger && seat) passenger->SetParent(seat.get(), true);
     });
+    return s;
+}
+
+void SwapFace(GameObject* mouth1, GameObject* mouth2, GameObject* eyeBrow1, GameObject* eyeBrow2) {
+    agentbubba::SetShown(mouth1, false);
+    agentbubba::SetShown(mouth2, true);
+    agentbubba::SetShown(eyeBrow1, false);
+    agentbubba::SetShown(eyeBrow2, true);
+}
+
+Sequence ClimbIn(Transform* figure, Transform* seat, float moveDuration, float getInDuration,
+                 std::function<void()> seated) {
+    Sequence s = Tweens::NewSequence();
+    if (!figure || !seat) return s;
+    Tweens::Scale(figure, seat->lossyScale(), getInDuration);
+    Tweens::Move(figure, seat->position(), moveDuration);
+    s.AppendInterval(getInDuration);
+    Ref<Transform> seatRef = seat;
+    s.AppendCallback([figure, seatRef] {
+        if (seatRef) figure->SetParent(seatRef.get(), true);
+    });
+    s.AppendInterval(0.2f);
+    s.AppendCallback(std::move(seated));
     return s;
 }
 

@@ -36,6 +36,15 @@ void GladFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* scaredMo
 Sequence Board(Transform* passenger, Transform* seat, float duration, float delay, AudioSource* sound,
                std::function<void()> arrived);
 
+// A face that turns glad: each first object hidden, each second one shown.
+void SwapFace(GameObject* mouth1, GameObject* mouth2, GameObject* eyeBrow1, GameObject* eyeBrow2);
+
+// Climbing into a seat: shrinks to the seat's world scale over `getInDuration` while moving to it
+// over `moveDuration`; the returned sequence sits the figure in the seat (keeping its world
+// placement) once the shrink is over and calls `seated` 0.2 s later.
+Sequence ClimbIn(Transform* figure, Transform* seat, float moveDuration, float getInDuration,
+                 std::function<void()> seated);
+
 // The reach of a swing or a roll over two figures, each hit once: the first figure inside the area
 // and not yet hit is marked and returned (figure 1 before figure 2, at most one a frame), else null.
 const RectTransform* FirstNewlyReached(const RectTransform* area, const RectTransform* figure1, bool& hit1,
