@@ -1,12 +1,14 @@
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon11_MoverActor.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/officers/RootOfficer.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon11_ButtonPlatformActor.h"
+#include "stories/QuestForZorbelDragon/QuestKit.h"
 
 namespace game {
 
@@ -32,16 +34,9 @@ void QuestForZorbelDragon11_MoverActor::ObjectProcess(LevelTaskOfficer* officer)
 void QuestForZorbelDragon11_MoverActor::FindTheClosestPlatformToShoot() {
     InteractibleObjectActor* object = relatedInteractableActor.get();
     if (!object) return;
-    // No platform lies farther than 5555; a tie keeps the one listed first.
-    float best = 5555.0f;
-    for (const auto& target : object->multipleTargetObjects) {
-        if (!target) continue;
-        float d = Vector3::Distance(transform()->position(), target->transform()->position());
-        if (d < best) {
-            best = d;
-            platformON = target->transform();
-        }
-    }
+    std::vector<const Transform*> platforms;
+    for (const auto& target : object->multipleTargetObjects) platforms.push_back(target ? target->transform() : nullptr);
+    if (auto i = quest::NearestWithinReach(transform(), platforms)) platformON = object->multipleTargetObjects[*i]->transform();
 }
 
 void QuestForZorbelDragon11_MoverActor::RemoveTheTarget() {

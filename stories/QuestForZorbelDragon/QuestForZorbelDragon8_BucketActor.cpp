@@ -9,30 +9,13 @@
 #include "game/actors/LevelActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon8_DragonActor.h"
+#include "stories/QuestForZorbelDragon/QuestKit.h"
 
 namespace game {
 
 using agentbubba::MoveTo;
 using agentbubba::RotateTo;
 using agentbubba::SetShown;
-
-namespace {
-// The pour marker nearest to the bucket (5555 is the farthest a marker may be); the first listed
-// wins a tie.
-std::optional<size_t> NearestPourPose(const Transform* bucket, const std::vector<Ref<Transform>>& poses) {
-    std::optional<size_t> best;
-    float bestDistance = 5555.0f;
-    for (size_t i = 0; i < poses.size(); ++i) {
-        if (!poses[i]) continue;
-        float d = Vector3::Distance(bucket->position(), poses[i]->position());
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = i;
-        }
-    }
-    return best;
-}
-}  // namespace
 
 bool QuestForZorbelDragon8_BucketActor::ReferencesSet() const {
     return agentbubba::AllSet(dragonActor, water, emptyBucket, fullBucket, startPos, waterCrackRef,
@@ -47,7 +30,9 @@ void QuestForZorbelDragon8_BucketActor::ObjectProcess(LevelTaskOfficer* officer)
         GetWater();
         return;
     }
-    std::optional<size_t> i = NearestPourPose(transform(), pourPoses);
+    std::vector<const Transform*> poses;
+    for (const auto& pose : pourPoses) poses.push_back(pose.get());
+    std::optional<size_t> i = quest::NearestWithinReach(transform(), poses);
     if (!i) return;
     const std::string& name = pourPoses[*i]->name();
     std::string part = name.find("Ref1") != std::string::npos   ? "head"

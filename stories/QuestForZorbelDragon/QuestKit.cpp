@@ -78,6 +78,21 @@ Sequence ClimbIn(Transform* figure, Transform* seat, float moveDuration, float g
     return s;
 }
 
+std::optional<size_t> NearestWithinReach(const Transform* from, const std::vector<const Transform*>& places) {
+    std::optional<size_t> best;
+    if (!from) return best;
+    float bestDistance = 5555.0f;
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (!places[i]) continue;
+        float d = Vector3::Distance(from->position(), places[i]->position());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
 const RectTransform* FirstNewlyReached(const RectTransform* area, const RectTransform* figure1, bool& hit1,
                                        const RectTransform* figure2, bool& hit2) {
     if (!area) return nullptr;

@@ -1,6 +1,9 @@
 #pragma once
 // What the levels of the story QuestForZorbelDragon share beyond the actor kit.
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -44,6 +47,10 @@ void SwapFace(GameObject* mouth1, GameObject* mouth2, GameObject* eyeBrow1, Game
 // placement) once the shrink is over and calls `seated` 0.2 s later.
 Sequence ClimbIn(Transform* figure, Transform* seat, float moveDuration, float getInDuration,
                  std::function<void()> seated);
+
+// The index of the place nearest to `from` (straight-line distance), or none: 5555 is the
+// farthest a place may be, missing places are skipped, and a tie keeps the one listed first.
+std::optional<size_t> NearestWithinReach(const Transform* from, const std::vector<const Transform*>& places);
 
 // The reach of a swing or a roll over two figures, each hit once: the first figure inside the area
 // and not yet hit is marked and returned (figure 1 before figure 2, at most one a frame), else null.
