@@ -34,6 +34,8 @@ const StoryRow kStories[] = {
     {game::Story::Joe, "stories/Joe/joe.txt", {"c_start_story_joe", "c_complete_story_joe"}},
     {game::Story::Tom, "stories/Tom/tom.txt", {"c_start_story_tom", "c_complete_story_tom"}},
     {game::Story::Betty, "stories/Betty/betty.txt", {"c_start_story_betty", "c_complete_story_betty"}},
+    // Levels 11 to 20 are still to come.
+    {game::Story::Eddie, "stories/Eddie/eddie.txt", {"c_start_story_eddie"}, 10},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
     {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 0,
      "ZovuzaRivozEnd"},
@@ -66,6 +68,8 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     const StoryRow& row = GetParam();
     const std::string name = NameOf(row);
     testkit::GameHarness h;
+    // The scripts walk the screens as they are with no full-screen ad to offer or show.
+    h.RunWithoutAds();
     h.Boot();
     h.game().OpenLevel(0, "Test");
     std::string error;
