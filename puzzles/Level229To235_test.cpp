@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Image.h"
@@ -103,7 +104,9 @@ TEST_F(PuzzleTest, Level230TheTuneCountsOnlyAfterWatchingIt) {
     EXPECT_EQ(SpriteOf("Blue"), "BlueLit");
     Play("tap Green\n");
     EXPECT_EQ(LevelOf<game::Level230>().code, "") << "no presses while the tune plays";
-    h.Advance(3.4f);
+    h.Advance(2.9f);
+    EXPECT_FALSE(h.Get("Green").GetComponent<game::ButtonExtended>()->interactable) << "locked for 4.2 s";
+    h.Advance(0.5f);
     EXPECT_TRUE(h.Get("Green").GetComponent<game::ButtonExtended>()->interactable);
     Play("tap Yellow\ntap Blue\ntap Red\ntap Red\ntap Green\n");
     EXPECT_EQ(LevelOf<game::Level230>().code, "30221");
@@ -117,6 +120,8 @@ TEST_F(PuzzleTest, Level230AWrongFifthPressFailsAndTheTuneMustBeWatchedAgain) {
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
     Play("tap Blue\n");  // between the cross and the reset: longer, and wrong again
     EXPECT_EQ(LevelOf<game::Level230>().code, "302120");
+    h.Advance(0.4f);
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 2) << "the sixth press is compared too";
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
     h.Steps(1);
     EXPECT_FALSE(LevelOf<game::Level230>().startCounting);
@@ -145,6 +150,16 @@ TEST_F(PuzzleTest, Level231TheStarBelowTheHeadStaysAndTheBranchSpringsBack) {
     EXPECT_EQ(h.Get("Branch").transform()->position(), branch);
     Solve();
     EXPECT_TRUE(Shown("StarOnHorse"));
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level231TheStarAtTheHeadsHeightCounts) {
+    OpenScene("Level231");
+    auto& level = LevelOf<game::Level231>();
+    const engine::Vector3 star = level.star->transform()->position();
+    level.star->transform()->SetPosition({star.x, level.startMinPos->position().y, star.z});
+    level.star->DragEndedEvent.Invoke();
+    EXPECT_TRUE(Shown("StarOnHorse")) << "at the marker's height is high enough";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -188,6 +203,19 @@ TEST_F(PuzzleTest, Level233PoursOnlyFromATiltedTubeIntoOneWithRoom) {
     EXPECT_EQ(SpriteOf("Tube3Layer1"), "level233_red_1");
 }
 
+TEST_F(PuzzleTest, Level233AHeldTubeLeansLeftOnTop) {
+    OpenScene("Level233");
+    auto& level = LevelOf<game::Level233>();
+    level.tubes[0]->dragging = true;
+    h.Steps(1);
+    const engine::Transform& tube = *level.tubes[0]->transform();
+    EXPECT_GT(engine::Quaternion::Dot(tube.rotation(), engine::Quaternion::Euler(0, 0, -15.0f)), 0.999999f);
+    EXPECT_EQ(tube.GetSiblingIndex(), tube.parent()->childCount() - 1) << "drawn over the others";
+    level.tubes[0]->dragging = false;
+    h.Steps(1);
+    EXPECT_EQ(tube.rotation(), engine::Quaternion::identity());
+}
+
 TEST_F(PuzzleTest, Level233EmptyingOneTubeIntoTheOtherSortsNothing) {
     OpenScene("Level233");
     Play("drag Tube1 Tube3\nwait 0.6\ndrag Tube1 Tube3\nwait 0.6\ndrag Tube1 Tube3\n");
@@ -223,6 +251,7 @@ TEST_F(PuzzleTest, Level234TheFloorFailsAndTheTrampolineMustTouchHerAgain) {
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
     h.Steps(1);
     EXPECT_EQ(SpriteOf("Girl"), "GirlJumping");
+    EXPECT_EQ(h.Get("Girl").transform()->rotation(), engine::Quaternion::identity()) << "upright again";
     EXPECT_EQ(h.Get("Trampoline").transform()->position(), tramp);
     EXPECT_TRUE(h.Get("Mat").GetComponent<game::DraggableItem>()->enabled());
     const float y = h.Get("Girl").transform()->position().y;
@@ -232,6 +261,18 @@ TEST_F(PuzzleTest, Level234TheFloorFailsAndTheTrampolineMustTouchHerAgain) {
     Solve();
     EXPECT_TRUE(h.RunUntil([] { return SpriteOf("Girl") == "GirlLanded"; }, 3.0f));
     EXPECT_TRUE(PassedOnce());
+}
+
+// A bounce starts where she is when the trampoline meets her, not where she first stood.
+TEST_F(PuzzleTest, Level234EachBounceRisesFromWhereSheIs) {
+    OpenScene("Level234");
+    auto& level = LevelOf<game::Level234>();
+    engine::Transform* girl = h.Get("Girl").transform();
+    const engine::Vector3 start = level.girlStartPos;
+    girl->SetPosition(start + engine::Vector3{0, 150, 0});
+    level.tramTE->OnTriggerEnter2d.Invoke(*h.Get("Girl").GetComponent<engine::Collider2D>());
+    h.Advance(1.0f);
+    EXPECT_NEAR(girl->position().y, start.y + 350.0f, 2.0f);
 }
 
 TEST_F(PuzzleTest, Level235TheGravityFollowsTheTiltUntilTheCandyIsTaken) {

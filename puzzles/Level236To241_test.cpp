@@ -14,9 +14,11 @@
 #include "engine/ui/Text.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "puzzles/Level236.h"
 #include "puzzles/Level237.h"
 #include "puzzles/Level238.h"
+#include "puzzles/Level239.h"
 #include "puzzles/Level23_red.h"
 #include "puzzles/Level240.h"
 #include "puzzles/Level241.h"
@@ -55,6 +57,17 @@ TEST_F(PuzzleTest, Level236TheCatFallsFromTheEdgeItselfAndJumpsFromBeyondIt) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// The falling path is the one the markers showed when the level began.
+TEST_F(PuzzleTest, Level236TheJumpPathsAreTakenAtTheStart) {
+    OpenScene("Level236");
+    auto& level = LevelOf<game::Level236>();
+    const engine::Vector3 end = level.fallJumpPos.back()->position();
+    level.fallJumpPos.back()->SetPosition(end + engine::Vector3{0, -300, 0});
+    Play("tap Jump\n");
+    ASSERT_TRUE(EffectCame(2.0f));
+    EXPECT_NEAR((level.cat->position() - end).magnitude(), 0.0f, 1.0f);
+}
+
 TEST_F(PuzzleTest, Level237TheWatchingDogCatchesTheCat) {
     OpenScene("Level237");
     const engine::Vector2 cat = Rect("Cat").anchoredPosition(), dog = Rect("Dog").anchoredPosition();
@@ -89,6 +102,24 @@ TEST_F(PuzzleTest, Level237TheEyesFollowTheHeldBone) {
     h.Steps(2);
     EXPECT_FALSE(level.isBoneHolding);
     EXPECT_EQ(level.eyes[0]->anchoredPosition(), eye);
+    level.dog->SetAnchoredPosition(level.dogStartPos + engine::Vector2{60, -40});
+    h.Steps(1);
+    EXPECT_NEAR((level.eyes[0]->anchoredPosition() - (eye + engine::Vector2{60, -40})).magnitude(), 0.0f, 0.01f)
+        << "the eyes go with the dog";
+}
+
+// Each measurement averages only its own two seconds: a still start does not water down a fast shake.
+TEST_F(PuzzleTest, Level237EachMeasurementStartsAfresh) {
+    OpenScene("Level237");
+    auto& level = LevelOf<game::Level237>();
+    h.Advance(4.5f);
+    EXPECT_FALSE(level.isDizzy);
+    const engine::Vector2 bone = level.bone->anchoredPosition();
+    for (int frame = 0; frame < 120; ++frame) {
+        level.bone->SetAnchoredPosition(bone + engine::Vector2{frame % 2 == 0 ? 40.0f : 0.0f, 0});
+        h.Steps(1);
+    }
+    EXPECT_TRUE(level.isDizzy);
 }
 
 TEST_F(PuzzleTest, Level238TheCrossingSnapsOnlyWithinThirtyUnits) {
@@ -103,6 +134,8 @@ TEST_F(PuzzleTest, Level238TheCrossingSnapsOnlyWithinThirtyUnits) {
     const float x = level.car1->position().x;
     h.Advance(0.3f);
     EXPECT_NE(level.car1->position().x, x) << "the traffic keeps going";
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int snaps = audio.PlayCount("snap");
     Play("drag Crossing " + std::to_string(place.x + 29.0f) + "," + std::to_string(place.y) + "\n");
     h.Steps(1);
     EXPECT_FALSE(level.path->enabled());
@@ -111,6 +144,7 @@ TEST_F(PuzzleTest, Level238TheCrossingSnapsOnlyWithinThirtyUnits) {
     EXPECT_FALSE(level.GetComponent<engine::AudioSource>()->isPlaying());
     EXPECT_TRUE(StillUndecided(2.5f)) << "the man crosses first";
     EXPECT_TRUE(PassedOnce());
+    EXPECT_EQ(audio.PlayCount("snap") - snaps, 1) << "the piece snaps once";
 }
 
 TEST_F(PuzzleTest, Level239TheEggOnlyComesAfterTheBalloonPops) {
@@ -131,6 +165,22 @@ TEST_F(PuzzleTest, Level239TheEggOnlyComesAfterTheBalloonPops) {
     EXPECT_TRUE(Shown("Omelette"));
     EXPECT_FALSE(Shown("Egg"));
     EXPECT_TRUE(PassedOnce());
+}
+
+// The pop shows at once; the hen's fright and the egg half a second later; the balloon goes after one.
+TEST_F(PuzzleTest, Level239ThePopComesBeforeTheEgg) {
+    OpenScene("Level239");
+    LevelOf<game::Level239>().knife->OnTriggerEnter2d.Invoke(*h.Get("Balloon").GetComponent<engine::Collider2D>());
+    EXPECT_TRUE(Shown("BalloonBurst"));
+    h.Advance(0.4f);
+    EXPECT_FALSE(Shown("Egg"));
+    EXPECT_NE(SpriteOf("Hen"), "HenScared");
+    h.Advance(0.2f);
+    EXPECT_TRUE(Shown("Egg"));
+    EXPECT_EQ(SpriteOf("Hen"), "HenScared");
+    EXPECT_TRUE(Shown("Balloon"));
+    h.Advance(0.5f);
+    EXPECT_FALSE(Shown("Balloon"));
 }
 
 TEST_F(PuzzleTest, Level23_redOnlyThePlayersCounterWinsAndOnlyOnce) {

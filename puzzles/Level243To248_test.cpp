@@ -62,6 +62,17 @@ TEST_F(PuzzleTest, Level243TheCloudMustLieStrictlyInsideItsRange) {
     EXPECT_TRUE(PassedOnceMore(h, [&] { return Passes(); }, 1));
 }
 
+TEST_F(PuzzleTest, Level243TheFallFollowsTheMarkersAsTheyStoodAtTheStart) {
+    OpenScene("Level243");
+    auto& level = LevelOf<game::Level243>();
+    const engine::Vector3 end = level.failPosesT.back()->position();
+    level.failPosesT.back()->SetPosition(end + engine::Vector3{0, -300, 0});
+    Rect("Cloud").SetAnchoredPosition({-200, -200});
+    Play("tap Jump\n");
+    ASSERT_TRUE(EffectCame(2.5f));
+    EXPECT_NEAR((h.Get("Cat").transform()->position() - end).magnitude(), 0.0f, 1.0f);
+}
+
 TEST_F(PuzzleTest, Level244MicrobesWipedOneByOneGrowBack) {
     OpenScene("Level244");
     auto& level = LevelOf<game::Level244>();
@@ -69,10 +80,19 @@ TEST_F(PuzzleTest, Level244MicrobesWipedOneByOneGrowBack) {
     Play("drag Napkin Microbe1\n");
     EXPECT_EQ(level.count, 0) << "released: the stroke is over";
     EXPECT_EQ(SpriteOf("Napkin"), "NapkinDirty") << "clean again once home";
+    auto* collider = h.Get("Napkin").GetComponent<engine::Collider2D>();
+    auto* drag = h.Get("Napkin").GetComponent<game::DraggableItem>();
+    EXPECT_FALSE(collider->enabled()) << "wipes nothing on its way home";
+    EXPECT_FALSE(drag->enabled());
     h.Advance(0.6f);
     EXPECT_EQ(Rect("Napkin").anchoredPosition(), napkin);
     EXPECT_EQ(SpriteOf("Napkin"), "NapkinClean");
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_TRUE(drag->enabled());
     EXPECT_NEAR(Rect("Microbe1").localScale().x, 1.0f, 0.001f);
+    const float bob = Rect("Microbe1").anchoredPosition().y;
+    h.Advance(0.3f);
+    EXPECT_NE(Rect("Microbe1").anchoredPosition().y, bob) << "it bobs on after the reset";
     Play("drag Napkin Bin\n");  // down the counter again: all six...
     EXPECT_TRUE(h.RunUntil([&] { return Passes() > 0; }, 5.0f));
 }
@@ -109,6 +129,14 @@ TEST_F(PuzzleTest, Level245TheDoorTakesTheKeyOnlyFromABigEnoughHouse) {
         h.Steps(1);
         EXPECT_EQ(door->enabled(), open) << scale;
     }
+    // Its width decides.
+    for (auto [scale, open] : std::vector<std::pair<engine::Vector3, bool>>{{{0.9f, 0.5f, 1}, true}, {{0.5f, 0.9f, 1}, false}}) {
+        h.Get("House").transform()->SetLocalScale(scale);
+        h.Steps(1);
+        EXPECT_EQ(door->enabled(), open) << scale.x << "x" << scale.y;
+    }
+    h.Get("House").transform()->SetLocalScale({0.6f, 0.6f, 1});
+    h.Steps(1);
     Solve();
     EXPECT_FALSE(h.Get("Key").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_TRUE(PassedOnce());
@@ -152,6 +180,22 @@ TEST_F(PuzzleTest, Level246TheClocheAloneFreesNothing) {
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level246_buzz"), 0);
 }
 
+TEST_F(PuzzleTest, Level246TheWindowCountsAsOpenHalfASecondAfterThePress) {
+    OpenScene("Level246");
+    auto& level = LevelOf<game::Level246>();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    Play("swipe Cloche up 300\n");
+    h.Advance(1.5f);
+    ASSERT_TRUE(level.isClocheOpen);
+    Play("tap Window\n");
+    h.Advance(0.4f);
+    EXPECT_FALSE(level.isWindowOpen);
+    EXPECT_EQ(audio.PlayCount("level246_buzz"), 0);
+    h.Advance(0.2f);
+    EXPECT_TRUE(level.isWindowOpen);
+    EXPECT_EQ(audio.PlayCount("level246_buzz"), 1);
+}
+
 // Screen places of the fruits (row by row from the top) and of the bowls.
 std::string Drop(const char* fruitAt, int bowl) { return std::string("drag ") + fruitAt + " Bowl" + std::to_string(bowl) + "\n"; }
 
@@ -190,6 +234,18 @@ TEST_F(PuzzleTest, Level247AFruitTakenOutBeforeTheCheckLeavesTheBowlShort) {
     h.Advance(1.5f);
     EXPECT_EQ(Passes(), 0);
     EXPECT_EQ(EffectCount("Correct(Clone)"), 0);
+}
+
+// Exactly three: a fourth of the same kind in a bowl keeps the level open.
+TEST_F(PuzzleTest, Level247AFourthAlikeOverfillsTheBowl) {
+    OpenScene("Level247");
+    Solve();
+    engine::GameObject* extra = engine::GameObject::Create("Plum");
+    extra->AddComponent<engine::BoxCollider2D>();
+    LevelOf<game::Level247>().bowls[2]->OnTriggerEnter2d.Invoke(*extra->GetComponent<engine::Collider2D>());
+    h.Advance(1.5f);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 0);
+    EXPECT_EQ(Passes(), 0);
 }
 
 // Every new contact schedules a check: after the win, one more fruit in and out wins nothing more.

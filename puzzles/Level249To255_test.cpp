@@ -7,11 +7,13 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/SwipeableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "puzzles/Level249.h"
 #include "puzzles/Level25.h"
 #include "puzzles/Level251.h"
@@ -51,6 +53,16 @@ TEST_F(PuzzleTest, Level249TheCatJumpsWellFromItsLeastXOn) {
         EXPECT_TRUE(h.Get("Cat").GetComponent<game::DraggableItem>()->enabled());
         EXPECT_TRUE(h.Get("Jump").GetComponent<engine::Button>()->interactable());
     }
+}
+
+// The good jump takes half the jump's time.
+TEST_F(PuzzleTest, Level249TheGoodJumpLandsInHalfTheTime) {
+    OpenScene("Level249");
+    auto& level = LevelOf<game::Level249>();
+    Rect("Cat").SetAnchoredPosition({150, Rect("Cat").anchoredPosition().y});
+    Play("tap Jump\n");
+    h.Advance(1.1f);
+    EXPECT_NEAR((h.Get("Cat").transform()->position() - level.winPosesT[1]->position()).magnitude(), 0.0f, 1.0f);
 }
 
 TEST_F(PuzzleTest, Level249AMovedMarkerChangesTheNextFall) {
@@ -94,6 +106,21 @@ TEST_F(PuzzleTest, Level25ASteadyTiltIsNoShakeAndOnlyTheFirstShakeActs) {
     Play("tilt 0 -1 0\n");
 }
 
+// A jolt counts when its squared departure from the filtered reading reaches 2 squared.
+TEST_F(PuzzleTest, Level25AJoltMustDepartByTwo) {
+    for (auto [jolt, shakes] : std::vector<std::pair<float, bool>>{{1.7f, false}, {2.1f, true}}) {
+        SCOPED_TRACE(jolt);
+        OpenScene("Level25");
+        h.input().Tilt({0.0f, -1.0f, 0.0f}, 0.3f);
+        h.Advance(6.0f);
+        ASSERT_FALSE(LevelOf<game::Level25>().shaked);
+        h.input().Tilt({jolt, -1.0f, 0.0f}, 1.0f / 60.0f);
+        h.Steps(1);
+        EXPECT_EQ(LevelOf<game::Level25>().shaked, shakes);
+        h.input().Tilt({0.0f, -1.0f, 0.0f}, 0.3f);
+    }
+}
+
 TEST_F(PuzzleTest, Level251WhichCardAnswersDependsOnWhatWasMoved) {
     OpenScene("Level251");
     Play("tap Five\n");  // before any merge: a tap through the 5 is a wrong answer
@@ -107,8 +134,10 @@ TEST_F(PuzzleTest, Level251WhichCardAnswersDependsOnWhatWasMoved) {
     EXPECT_FALSE(Shown("MinusFive"));
     EXPECT_EQ(engine::GameObject::Find("Five")->GetComponent<engine::Text>()->text(), "0");
     EXPECT_TRUE(LevelOf<game::Level251>().isFive);
+    EXPECT_FALSE(h.Get("Five").GetComponent<game::DraggableItem>()->enabled()) << "the 0 stays put";
     Play("tap Answer4\n");
     EXPECT_TRUE(Shown("Wrong(Clone)"));
+    EXPECT_TRUE(h.Get("Answer4").GetComponent<engine::Button>()->interactable()) << "a wrong card stays usable";
     EXPECT_EQ(Passes(), 0);
     Play("tap Five\n");
     EXPECT_FALSE(h.Get("Answer1").GetComponent<engine::Button>()->interactable());
@@ -145,6 +174,36 @@ TEST_F(PuzzleTest, Level254TheFiveGoesHomeTheThreeGoesToTheFive) {
     EXPECT_FALSE(h.Get("Five").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_TRUE(PassedOnce());
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level254_yay"), 1) << "the swap happens once";
+}
+
+// Grabbed on its way home, the 5 stays in the finger.
+TEST_F(PuzzleTest, Level254AGrabStopsTheFlightHome) {
+    OpenScene("Level254");
+    const engine::Vector3 home = h.Get("Five").transform()->position();
+    Play("drag Five 540,500\n");
+    h.Advance(0.3f);
+    const engine::Vector3 at = h.Get("Five").transform()->position();
+    ASSERT_GT((at - home).magnitude(), 150.0f);
+    const int finger = h.input().Press("Five");
+    h.Advance(0.3f);
+    EXPECT_LT((h.Get("Five").transform()->position() - at).magnitude(), 5.0f) << "held where it was taken";
+    h.input().Release(finger);
+    h.Steps(1);
+    EXPECT_LT((h.Get("Five").transform()->position() - at).magnitude(), 30.0f) << "a new flight, from the finger";
+    h.Advance(1.2f);
+    EXPECT_EQ(h.Get("Five").transform()->position(), home);
+}
+
+// The digits touch again after the swap: the swap and its cheer happen once.
+TEST_F(PuzzleTest, Level254ALaterContactSwapsNoSecondTime) {
+    OpenScene("Level254");
+    auto& level = LevelOf<game::Level254>();
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 3.0f));
+    level.five->GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(
+        *h.Get("Three").GetComponent<engine::Collider2D>());
+    EXPECT_TRUE(PassedOnce());
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level254_yay"), 1);
 }
 
 TEST(Level255Maze, WallsAndBoundsRefuseMoves) {
