@@ -113,6 +113,20 @@ TEST_F(PuzzleTest, Level230TheTuneCountsOnlyAfterWatchingIt) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// The tune: yellow, blue, red, red, green, one light every 0.9 s, each lit for 0.6 s.
+TEST_F(PuzzleTest, Level230TheTunePlaysInItsOrder) {
+    OpenScene("Level230");
+    Play("tap Watch\n");
+    const char* lit[] = {"Yellow", "Blue", "Red", "Red", "Green"};
+    h.Advance(0.3f);
+    for (const char* colour : lit) {
+        SCOPED_TRACE(colour);
+        for (const char* other : {"Yellow", "Blue", "Red", "Green"})
+            EXPECT_EQ(SpriteOf(other), std::string(other) + (other == std::string(colour) ? "Lit" : "Unlit"));
+        h.Advance(0.9f);
+    }
+}
+
 TEST_F(PuzzleTest, Level230AWrongFifthPressFailsAndTheTuneMustBeWatchedAgain) {
     OpenScene("Level230");
     Play("tap Watch\nwait 4.5\ntap Yellow\ntap Blue\ntap Red\ntap Green\ntap Red\n");
@@ -161,6 +175,24 @@ TEST_F(PuzzleTest, Level231TheStarAtTheHeadsHeightCounts) {
     level.star->DragEndedEvent.Invoke();
     EXPECT_TRUE(Shown("StarOnHorse")) << "at the marker's height is high enough";
     EXPECT_TRUE(PassedOnce());
+}
+
+// Taken again on its way back and let go, the branch flies back from the finger, not from its old flight.
+TEST_F(PuzzleTest, Level231ABranchTakenOnItsWayBackStartsAFreshReturn) {
+    OpenScene("Level231");
+    engine::Transform* branch = h.Get("Branch").transform();
+    const engine::Vector3 home = branch->position();
+    Play("drag Branch 260,1000 0.3\n");
+    h.Advance(0.3f);
+    const engine::Vector3 at = branch->position();
+    ASSERT_GT((at - home).magnitude(), 150.0f);
+    const int finger = h.input().Press("Branch");
+    h.Advance(0.3f);
+    h.input().Release(finger);
+    h.Steps(1);
+    EXPECT_LT((branch->position() - at).magnitude(), 30.0f);
+    h.Advance(1.2f);
+    EXPECT_EQ(branch->position(), home);
 }
 
 // The star keeps its drag helper: dropped on the head twice, it still shows one tick and passes once.

@@ -89,6 +89,18 @@ TEST_F(PuzzleTest, Level237TheWatchingDogCatchesTheCat) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// The watching dog takes the cat from the finger 0.2 s after it is picked up.
+TEST_F(PuzzleTest, Level237TheDogIsQuick) {
+    OpenScene("Level237");
+    auto& level = LevelOf<game::Level237>();
+    const int finger = h.input().Press("Cat");
+    EXPECT_TRUE(level.cat->dragging);
+    h.Advance(0.25f);
+    EXPECT_FALSE(level.cat->dragging);
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level237_bark"), 1);
+    h.input().Release(finger);
+}
+
 TEST_F(PuzzleTest, Level237TheEyesFollowTheHeldBone) {
     OpenScene("Level237");
     auto& level = LevelOf<game::Level237>();

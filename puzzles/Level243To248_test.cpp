@@ -73,6 +73,16 @@ TEST_F(PuzzleTest, Level243TheFallFollowsTheMarkersAsTheyStoodAtTheStart) {
     EXPECT_NEAR((h.Get("Cat").transform()->position() - end).magnitude(), 0.0f, 1.0f);
 }
 
+// The good jump: two hops of half the jump's time each, ending on the last marker.
+TEST_F(PuzzleTest, Level243TheGoodJumpEndsOnItsLastMarker) {
+    OpenScene("Level243");
+    auto& level = LevelOf<game::Level243>();
+    Rect("Cloud").SetAnchoredPosition({-200, 51});
+    Play("tap Jump\n");
+    h.Advance(2.05f);
+    EXPECT_NEAR((h.Get("Cat").transform()->position() - level.winPosesT[3]->position()).magnitude(), 0.0f, 1.0f);
+}
+
 TEST_F(PuzzleTest, Level244MicrobesWipedOneByOneGrowBack) {
     OpenScene("Level244");
     auto& level = LevelOf<game::Level244>();

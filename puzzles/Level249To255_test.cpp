@@ -70,6 +70,7 @@ TEST_F(PuzzleTest, Level249AMovedMarkerChangesTheNextFall) {
     auto& level = LevelOf<game::Level249>();
     level.failPosesT.back()->SetPosition({900, 100, 0});
     Play("tap Jump\n");
+    EXPECT_TRUE(StillUndecided(1.5f)) << "the fall takes the whole jump's time";
     ASSERT_TRUE(EffectCame(2.5f));
     EXPECT_NEAR(h.Get("Cat").transform()->position().x, 900.0f, 1.0f);
     EXPECT_EQ(level.failPoses.back(), engine::Vector3(900, 100, 0));
@@ -119,6 +120,14 @@ TEST_F(PuzzleTest, Level25AJoltMustDepartByTwo) {
         EXPECT_EQ(LevelOf<game::Level25>().shaked, shakes);
         h.input().Tilt({0.0f, -1.0f, 0.0f}, 0.3f);
     }
+    // Turned steadily to 3 g over three seconds: the filter, a second wide, stays within reach.
+    OpenScene("Level25");
+    h.input().Tilt({0.0f, -1.0f, 0.0f}, 0.3f);
+    h.Advance(6.0f);
+    h.input().Tilt({3.0f, -1.0f, 0.0f}, 3.0f);
+    h.Advance(1.0f);
+    EXPECT_FALSE(LevelOf<game::Level25>().shaked);
+    h.input().Tilt({0.0f, -1.0f, 0.0f}, 3.0f);
 }
 
 TEST_F(PuzzleTest, Level251WhichCardAnswersDependsOnWhatWasMoved) {
