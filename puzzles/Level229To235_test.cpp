@@ -93,6 +93,18 @@ TEST_F(PuzzleTest, Level229AButtonPressedDuringAFillIsIgnoredAndStaysUsable) {
     EXPECT_TRUE(Shown("Ball6"));
 }
 
+// With every button used and a place still empty, the cross comes 0.3 s after the check.
+TEST_F(PuzzleTest, Level229TheCrossFollowsTheLastFillShortly) {
+    OpenScene("Level229");
+    auto& level = LevelOf<game::Level229>();
+    for (game::ButtonExtended* b : {level.button4.get(), level.button2_1.get(), level.button2_2.get(),
+                                    level.button1_1.get(), level.button1_2.get()})
+        b->interactable = false;
+    level.CheckSuccess();
+    EXPECT_TRUE(StillUndecided(0.25f));
+    EXPECT_TRUE(EffectCame(0.1f));
+}
+
 TEST_F(PuzzleTest, Level230TheTuneCountsOnlyAfterWatchingIt) {
     OpenScene("Level230");
     Play("tap Yellow\ntap Blue\ntap Red\ntap Red\ntap Green\n");
@@ -110,6 +122,7 @@ TEST_F(PuzzleTest, Level230TheTuneCountsOnlyAfterWatchingIt) {
     EXPECT_TRUE(h.Get("Green").GetComponent<game::ButtonExtended>()->interactable);
     Play("tap Yellow\ntap Blue\ntap Red\ntap Red\ntap Green\n");
     EXPECT_EQ(LevelOf<game::Level230>().code, "30221");
+    EXPECT_TRUE(StillUndecided(0.9f)) << "the tick a second later";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -174,6 +187,7 @@ TEST_F(PuzzleTest, Level231TheStarAtTheHeadsHeightCounts) {
     level.star->transform()->SetPosition({star.x, level.startMinPos->position().y, star.z});
     level.star->DragEndedEvent.Invoke();
     EXPECT_TRUE(Shown("StarOnHorse")) << "at the marker's height is high enough";
+    EXPECT_FALSE(h.Get("Star").GetComponent<engine::Image>()->enabled()) << "the loose star is gone";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -248,6 +262,18 @@ TEST_F(PuzzleTest, Level233AHeldTubeLeansLeftOnTop) {
     EXPECT_EQ(tube.rotation(), engine::Quaternion::identity());
 }
 
+// Full means every slot more than half opaque.
+TEST_F(PuzzleTest, Level233ATubeIsFullOnlyWhenEverySlotIsMoreThanHalfOpaque) {
+    OpenScene("Level233");
+    auto& level = LevelOf<game::Level233>();
+    const engine::Transform& tube = *level.tubes[1]->transform();
+    for (auto [alpha, full] : std::vector<std::pair<float, bool>>{{1.0f, true}, {0.51f, true}, {0.5f, false}, {0.0f, false}}) {
+        for (int s = 0; s < 3; ++s)
+            tube.GetChild(s)->GetComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, s == 2 ? alpha : 1.0f));
+        EXPECT_EQ(level.IsFull(tube), full) << alpha;
+    }
+}
+
 TEST_F(PuzzleTest, Level233EmptyingOneTubeIntoTheOtherSortsNothing) {
     OpenScene("Level233");
     Play("drag Tube1 Tube3\nwait 0.6\ndrag Tube1 Tube3\nwait 0.6\ndrag Tube1 Tube3\n");
@@ -307,6 +333,15 @@ TEST_F(PuzzleTest, Level234EachBounceRisesFromWhereSheIs) {
     EXPECT_NEAR(girl->position().y, start.y + 350.0f, 2.0f);
 }
 
+// Left before the fall's cross is due, the level shows nothing in the next scene.
+TEST_F(PuzzleTest, Level234AFallLeftBehindShowsNoCrossLater) {
+    OpenScene("Level234");
+    LevelOf<game::Level234>().floorTE->OnTriggerEnter2d.Invoke(*h.Get("Girl").GetComponent<engine::Collider2D>());
+    OpenScene("Level235");
+    h.Advance(1.0f);
+    EXPECT_EQ(EffectCount(), 0);
+}
+
 TEST_F(PuzzleTest, Level235TheGravityFollowsTheTiltUntilTheCandyIsTaken) {
     OpenScene("Level235");
     Play("tilt 0 0 -1\n");
@@ -320,6 +355,18 @@ TEST_F(PuzzleTest, Level235TheGravityFollowsTheTiltUntilTheCandyIsTaken) {
     EXPECT_EQ(engine::Physics2D::gravity(), engine::Physics2D::DefaultGravity);
     EXPECT_FALSE(Shown("Candy"));
     EXPECT_TRUE(PassedOnce());
+}
+
+// Left just after the candy was taken: its crunch and its tick stay behind with the level.
+TEST_F(PuzzleTest, Level235ACandyTakenAsTheSceneIsLeftDoesNothingLater) {
+    OpenScene("Level235");
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    LevelOf<game::Level235>().candy->OnTriggerEnter2d.Invoke(*h.Get("Hand").GetComponent<engine::Collider2D>());
+    OpenScene("Level234");
+    h.Advance(1.5f);
+    EXPECT_EQ(audio.PlayCount("level235_crunch"), 0);
+    EXPECT_EQ(EffectCount(), 0);
+    EXPECT_EQ(Passes(), 0);
 }
 
 TEST_F(PuzzleTest, Level235OnlyThePlayersHandTakesTheCandy) {

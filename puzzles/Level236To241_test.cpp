@@ -54,6 +54,7 @@ TEST_F(PuzzleTest, Level236TheCatFallsFromTheEdgeItselfAndJumpsFromBeyondIt) {
     EXPECT_TRUE(h.Get("Jump").GetComponent<engine::Button>()->interactable());
     Solve();
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level236_jump"), 1);
+    EXPECT_TRUE(StillUndecided(1.4f)) << "the tick 1.5 s after the jump";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -159,6 +160,15 @@ TEST_F(PuzzleTest, Level238TheCrossingSnapsOnlyWithinThirtyUnits) {
     EXPECT_EQ(audio.PlayCount("snap") - snaps, 1) << "the piece snaps once";
 }
 
+// Each car drives across and starts again from where it began.
+TEST_F(PuzzleTest, Level238TheTrafficStartsOverFromItsStart) {
+    OpenScene("Level238");
+    auto& level = LevelOf<game::Level238>();
+    ASSERT_TRUE(h.RunUntil([&] { return level.car1->position().x < -400.0f; }, 3.0f));
+    h.Advance(0.5f);
+    EXPECT_GT(level.car1->position().x, 300.0f) << "back at the right edge, not on its way back";
+}
+
 TEST_F(PuzzleTest, Level239TheEggOnlyComesAfterTheBalloonPops) {
     OpenScene("Level239");
     Play("drag Balloon Pan\n");  // the pan takes only the egg
@@ -202,6 +212,7 @@ TEST_F(PuzzleTest, Level23_redOnlyThePlayersCounterWinsAndOnlyOnce) {
     Solve();
     ASSERT_TRUE(EffectCame(0.5f));
     EXPECT_EQ(Effect()->transform()->parent(), h.Get("Board").transform()) << "at the circle's parent";
+    EXPECT_EQ(Effect()->transform()->position(), h.Get("Board").transform()->position());
     Play("drag RedCounter 540,300\ndrag RedCounter RedCircle\n");
     EXPECT_EQ(EffectCount("RedCorrect(Clone)"), 1);
     EXPECT_TRUE(PassedOnce());
@@ -259,8 +270,10 @@ TEST_F(PuzzleTest, Level240TheBalloonMustComeWithinAHundredUnits) {
     h.Steps(2);
     EXPECT_FALSE(level.success) << "exactly 100 away does not count";
     EXPECT_TRUE(level.GetComponent<engine::AudioSource>()->isPlaying());
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     Play("drag Balloon " + std::to_string(baby.x + 99.0f) + "," + std::to_string(baby.y) + "\n");
     EXPECT_TRUE(level.success);
+    EXPECT_EQ(audio.PlayCount("level240_giggle"), 1);
     EXPECT_EQ(SpriteOf("Baby"), "BabyHappy");
     EXPECT_FALSE(Shown("Tears"));
     EXPECT_EQ(level.balloon->transform()->position(), level.balloonPos->position());

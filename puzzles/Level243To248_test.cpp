@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -124,6 +125,8 @@ TEST_F(PuzzleTest, Level244TheBinTakesTheNapkinOnlyWithExactlySix) {
     level.count = 6;
     level.napkinTE->OnTriggerEnter2d.Invoke(*bin);
     EXPECT_TRUE(level.over);
+    level.napkinTE->OnTriggerEnter2d.Invoke(*h.Get("Microbe2").GetComponent<engine::Collider2D>());
+    EXPECT_EQ(level.count, 6) << "nothing is wiped after the win";
     EXPECT_FALSE(Shown("Napkin"));
     EXPECT_TRUE(PassedOnce());
 }
@@ -181,6 +184,15 @@ TEST_F(PuzzleTest, Level246EitherOrderLetsTheFlyOutOnce) {
     }
 }
 
+TEST_F(PuzzleTest, Level246TheLiftedClocheLeansToTheRight) {
+    OpenScene("Level246");
+    Play("swipe Cloche up 300\n");
+    h.Advance(1.2f);
+    const engine::Transform* cloche = h.Get("Cloche").transform();
+    EXPECT_GT(engine::Quaternion::Dot(cloche->rotation(), engine::Quaternion::Euler(0, 0, -33.0f)), 0.9999f);
+    EXPECT_NEAR((cloche->position() - LevelOf<game::Level246>().clocheEndPos->position()).magnitude(), 0.0f, 0.5f);
+}
+
 TEST_F(PuzzleTest, Level246TheClocheAloneFreesNothing) {
     OpenScene("Level246");
     Play("swipe Cloche up 300\n");
@@ -230,6 +242,7 @@ TEST_F(PuzzleTest, Level247EveryBowlNeedsThreeAlike) {
         Play(c.moves);
         EXPECT_TRUE(StillUndecided(1.5f));
     }
+    engine::Physics2D::SetGravity({3.0f, 4.0f});  // whatever came before
     OpenScene("Level247");
     EXPECT_EQ(engine::Physics2D::gravity(), engine::Vector2(0.0f, -9.81f));
     Solve();

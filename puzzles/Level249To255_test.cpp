@@ -65,6 +65,16 @@ TEST_F(PuzzleTest, Level249TheGoodJumpLandsInHalfTheTime) {
     EXPECT_NEAR((h.Get("Cat").transform()->position() - level.winPosesT[1]->position()).magnitude(), 0.0f, 1.0f);
 }
 
+// A jump takes the cat out of the finger.
+TEST_F(PuzzleTest, Level249AJumpEndsTheDrag) {
+    OpenScene("Level249");
+    auto* drag = h.Get("Cat").GetComponent<game::DraggableItem>();
+    drag->dragging = true;
+    LevelOf<game::Level249>().btnJump->onClick.Invoke();
+    EXPECT_FALSE(drag->dragging);
+    EXPECT_FALSE(drag->enabled());
+}
+
 TEST_F(PuzzleTest, Level249AMovedMarkerChangesTheNextFall) {
     OpenScene("Level249");
     auto& level = LevelOf<game::Level249>();
@@ -151,6 +161,20 @@ TEST_F(PuzzleTest, Level251WhichCardAnswersDependsOnWhatWasMoved) {
     Play("tap Five\n");
     EXPECT_FALSE(h.Get("Answer1").GetComponent<engine::Button>()->interactable());
     EXPECT_TRUE(PassedOnce());
+}
+
+// A drag of the 5 that ends less than 20 units from its start is a tap on the card beneath.
+TEST_F(PuzzleTest, Level251ATapMovesLessThanTwentyUnits) {
+    for (auto [moved, tap] : std::vector<std::pair<float, bool>>{{19.9f, true}, {20.0f, false}}) {
+        SCOPED_TRACE(moved);
+        OpenScene("Level251");
+        auto& level = LevelOf<game::Level251>();
+        engine::RectTransform& five = Rect("Five");
+        level.five->DragStartedEvent.Invoke();
+        five.SetAnchoredPosition(five.anchoredPosition() + engine::Vector2{0, moved});
+        level.five->DragEndedEvent.Invoke();
+        EXPECT_EQ(EffectCount("Wrong(Clone)"), tap ? 1 : 0);
+    }
 }
 
 TEST_F(PuzzleTest, Level251TheFiveOntoTheMinusFiveMakesTheLastCardTheAnswer) {
