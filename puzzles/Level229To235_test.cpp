@@ -157,6 +157,18 @@ TEST_F(PuzzleTest, Level230AWrongFifthPressFailsAndTheTuneMustBeWatchedAgain) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// After the reset the count starts from nought: the first press of the new try is no fifth.
+TEST_F(PuzzleTest, Level230TheResetStartsTheCountAfresh) {
+    OpenScene("Level230");
+    Play("tap Watch\nwait 4.5\ntap Yellow\ntap Blue\ntap Red\ntap Green\ntap Red\n");
+    ASSERT_TRUE(EffectCame(0.5f));
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
+    h.Steps(1);
+    Play("tap Watch\nwait 4.5\ntap Yellow\n");
+    EXPECT_TRUE(StillUndecided(0.5f));
+    EXPECT_EQ(LevelOf<game::Level230>().buttonPressCount, 1);
+}
+
 TEST_F(PuzzleTest, Level231TheStarBelowTheHeadStaysAndTheBranchSpringsBack) {
     OpenScene("Level231");
     const engine::Vector3 branch = h.Get("Branch").transform()->position();
@@ -188,6 +200,10 @@ TEST_F(PuzzleTest, Level231TheStarAtTheHeadsHeightCounts) {
     level.star->DragEndedEvent.Invoke();
     EXPECT_TRUE(Shown("StarOnHorse")) << "at the marker's height is high enough";
     EXPECT_FALSE(h.Get("Star").GetComponent<engine::Image>()->enabled()) << "the loose star is gone";
+    h.Advance(0.6f);
+    EXPECT_EQ(level.horseSadEye->color().a, 0.0f);
+    for (const engine::Image* opaque : {level.horseHappyEye.get(), level.backWing.get(), level.frontWing.get()})
+        EXPECT_EQ(opaque->color().a, 1.0f) << opaque->gameObject()->name();
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -386,6 +402,18 @@ TEST_F(PuzzleTest, Level235LeavesNoTiltedGravityBehind) {
     h.Advance(0.5f);
     ASSERT_NE(engine::Physics2D::gravity(), engine::Physics2D::DefaultGravity);
     OpenScene("Level234");
+    EXPECT_EQ(engine::Physics2D::gravity(), engine::Physics2D::DefaultGravity);
+    Play("tilt 0 -1 0\n");
+}
+
+// Removed while the scene plays on, the level hands the standard gravity back.
+TEST_F(PuzzleTest, Level235RemovedMidTiltLeavesTheStandardGravity) {
+    OpenScene("Level235");
+    Play("tilt 1 0.5 0\n");
+    h.Advance(0.5f);
+    ASSERT_NE(engine::Physics2D::gravity(), engine::Physics2D::DefaultGravity);
+    engine::Object::Destroy(&LevelOf<game::Level235>());
+    h.Steps(2);
     EXPECT_EQ(engine::Physics2D::gravity(), engine::Physics2D::DefaultGravity);
     Play("tilt 0 -1 0\n");
 }

@@ -55,6 +55,8 @@ TEST_F(PuzzleTest, Level236TheCatFallsFromTheEdgeItselfAndJumpsFromBeyondIt) {
     Solve();
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level236_jump"), 1);
     EXPECT_TRUE(StillUndecided(1.4f)) << "the tick 1.5 s after the jump";
+    EXPECT_NEAR((level.cat->position() - level.successJumpPos.back()->position()).magnitude(), 0.0f, 1.0f)
+        << "along the safe path";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -158,6 +160,20 @@ TEST_F(PuzzleTest, Level238TheCrossingSnapsOnlyWithinThirtyUnits) {
     EXPECT_TRUE(StillUndecided(2.5f)) << "the man crosses first";
     EXPECT_TRUE(PassedOnce());
     EXPECT_EQ(audio.PlayCount("snap") - snaps, 1) << "the piece snaps once";
+}
+
+// The man takes three seconds to cross.
+TEST_F(PuzzleTest, Level238TheManCrossesInThreeSeconds) {
+    OpenScene("Level238");
+    auto& level = LevelOf<game::Level238>();
+    const engine::Vector3 place = level.pathPos->position();
+    Play("drag Crossing " + std::to_string(place.x) + "," + std::to_string(place.y) + "\n");
+    h.Steps(1);
+    ASSERT_FALSE(level.path->enabled());
+    h.Advance(1.0f);
+    EXPECT_GT((level.man->position() - level.manNextPos->position()).magnitude(), 20.0f);
+    h.Advance(2.1f);
+    EXPECT_NEAR((level.man->position() - level.manNextPos->position()).magnitude(), 0.0f, 0.5f);
 }
 
 // Each car drives across and starts again from where it began.

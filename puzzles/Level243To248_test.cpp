@@ -70,6 +70,7 @@ TEST_F(PuzzleTest, Level243TheFallFollowsTheMarkersAsTheyStoodAtTheStart) {
     level.failPosesT.back()->SetPosition(end + engine::Vector3{0, -300, 0});
     Rect("Cloud").SetAnchoredPosition({-200, -200});
     Play("tap Jump\n");
+    EXPECT_TRUE(StillUndecided(1.5f)) << "the fall takes the whole jump's time";
     ASSERT_TRUE(EffectCame(2.5f));
     EXPECT_NEAR((h.Get("Cat").transform()->position() - end).magnitude(), 0.0f, 1.0f);
 }

@@ -179,7 +179,10 @@ TEST_F(PuzzleTest, Level251ATapMovesLessThanTwentyUnits) {
 
 TEST_F(PuzzleTest, Level251TheFiveOntoTheMinusFiveMakesTheLastCardTheAnswer) {
     OpenScene("Level251");
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int snaps = audio.PlayCount("snap");
     Play("drag Five MinusFive\n");
+    EXPECT_EQ(audio.PlayCount("snap") - snaps, 1);
     EXPECT_FALSE(Shown("Five"));
     EXPECT_TRUE(LevelOf<game::Level251>().isMinusFive);
     EXPECT_FALSE(h.Get("MinusFive").GetComponent<engine::Text>()->raycastTarget);
