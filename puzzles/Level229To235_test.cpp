@@ -300,6 +300,38 @@ TEST_F(PuzzleTest, Level233EmptyingOneTubeIntoTheOtherSortsNothing) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// The check reads both upper slots by their pictures, whether they hold liquid or not.
+TEST_F(PuzzleTest, Level233EveryUpperSlotMustShowTheBottomsColour) {
+    struct Case {
+        const char* tubes[3];  // bottom to top: b blue, r red, - empty; a capital letter is an empty slot showing that colour
+        bool wins;
+    };
+    const std::vector<Case> cases = {
+        {{"bbb", "rrr", "---"}, true},
+        {{"bbr", "rrb", "---"}, false},  // the top slot is read too
+        {{"bbR", "rrr", "---"}, false},  // an empty slot still shows red
+        {{"b--", "rrr", "---"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tubes[0]) + " " + c.tubes[1] + " " + c.tubes[2]);
+        OpenScene("Level233");
+        auto& level = LevelOf<game::Level233>();
+        for (int t = 0; t < 3; ++t)
+            for (int s = 0; s < 3; ++s) {
+                auto* slot = level.tubes[t]->transform()->GetChild(s)->GetComponent<engine::Image>();
+                const char k = c.tubes[t][s];
+                slot->SetColor(engine::Color(1, 1, 1, k == 'b' || k == 'r' ? 1.0f : 0.0f));
+                if (k == 'b' || k == 'B') slot->SetSprite(level.blueSprites[s]);
+                if (k == 'r' || k == 'R') slot->SetSprite(level.redSprites[s]);
+            }
+        level.CheckSuccess();
+        if (c.wins)
+            EXPECT_TRUE(EffectCame(1.0f));
+        else
+            EXPECT_TRUE(StillUndecided(1.0f));
+    }
+}
+
 // A pour after the sorted state starts no second win.
 TEST_F(PuzzleTest, Level233APourAfterTheWinWinsNoSecondTime) {
     OpenScene("Level233");

@@ -137,6 +137,19 @@ TEST_F(PuzzleTest, Level237EachMeasurementStartsAfresh) {
     EXPECT_TRUE(level.isDizzy);
 }
 
+// A short burst is averaged over the whole two seconds.
+TEST_F(PuzzleTest, Level237AShortBurstIsAveragedOverTwoSeconds) {
+    OpenScene("Level237");
+    auto& level = LevelOf<game::Level237>();
+    const engine::Vector2 bone = level.bone->anchoredPosition();
+    for (int frame = 0; frame < 72; ++frame) {  // 1.2 s at 30 units a frame, then still
+        level.bone->SetAnchoredPosition(bone + engine::Vector2{frame % 2 == 0 ? 30.0f : 0.0f, 0});
+        h.Steps(1);
+    }
+    h.Advance(3.0f);
+    EXPECT_FALSE(level.isDizzy);
+}
+
 TEST_F(PuzzleTest, Level238TheCrossingSnapsOnlyWithinThirtyUnits) {
     OpenScene("Level238");
     auto& level = LevelOf<game::Level238>();

@@ -295,7 +295,9 @@ TEST_F(PuzzleTest, Level255ABlockedSwipeMovesNobodyAndTheGoalOnTheZombieFails) {
     EXPECT_EQ(Effect(), nullptr);
     level.manPos = {2, 4};
     level.zombiePos = {2, 4};
+    const engine::Vector2 man = Rect("Man").anchoredPosition();
     Play("swipe SwipePad right\n");  // both step right: onto the goal together
+    EXPECT_EQ(Rect("Man").anchoredPosition(), man + engine::Vector2(191, 0)) << "one column";
     EXPECT_TRUE(level.manPos == game::Level255::kGoal);
     ASSERT_TRUE(EffectCame(0.5f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
