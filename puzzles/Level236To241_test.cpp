@@ -327,7 +327,12 @@ TEST_F(PuzzleTest, Level241CountsOnReleaseNeverBelowNoughtAndKeepsAWrongCount) {
     EXPECT_EQ(TextOf("Count"), "8");
     h.Advance(1.5f);
     EXPECT_EQ(Passes(), 0);
-    Play("tap Plus\ntap Submit\n");
+    Play("tap Plus\n");
+    const int finger = h.input().Press("Submit");
+    h.Advance(0.5f);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 0) << "the answer is given on release";
+    EXPECT_TRUE(h.Get("Submit").GetComponent<game::ButtonExtended>()->interactable);
+    h.input().Release(finger);
     EXPECT_FALSE(h.Get("Submit").GetComponent<game::ButtonExtended>()->interactable);
     EXPECT_TRUE(PassedOnce());
 }

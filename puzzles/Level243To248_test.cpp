@@ -297,6 +297,11 @@ TEST_F(PuzzleTest, Level248EachSpotCountsOnceAndKeepsItsTick) {
     EXPECT_EQ(EffectCount("Correct(Clone)"), 2) << "the ticks stay";
     EXPECT_EQ(h.Get("Spot1").transform()->GetChild(0)->localScale(), engine::Vector3(1, 1, 1));
     EXPECT_EQ(Passes(), 0);
+    Play("tap Spot3\ntap Spot4\n");  // all but the one under the nut
+    h.Advance(1.5f);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 4) << "four ticks and no more";
+    h.Advance(3.0f);
+    EXPECT_EQ(Passes(), 0);
     OpenScene("Level248");
     Solve();
     EXPECT_TRUE(Shown("Squirrel"));
