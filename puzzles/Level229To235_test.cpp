@@ -58,8 +58,7 @@ TEST_F(PuzzleTest, Level229OnlyAnOrderThatWastesNoBallFillsAllTen) {
             at = end + 1;
         }
         const long before = Passes();
-        Play(script);
-        h.Advance(2.0f);
+        Play(script);  // ends on the last ball's two seconds
         if (c.wins) {
             EXPECT_EQ(BallsShown(), 10);
             EXPECT_TRUE(PassedOnceMore(h, [&] { return Passes(); }, before));
