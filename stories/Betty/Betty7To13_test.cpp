@@ -105,6 +105,72 @@ TEST_F(BettyLevelTest, Betty8TheFlyingBirdEatsNothing) {
     EXPECT_TRUE(Passed());
 }
 
+// Only the branch's sixth fruit fails: five fruits on the branch and the sixth on the lamp wake her.
+// The tick comes 1.5 s after the droppings land, while her eyes open.
+TEST_F(BettyLevelTest, Betty8TheSixthFruitFailsOnlyFromTheBranch) {
+    Open(8);
+    Play("drag fruit1 Bird\ndrag fruit2 Bird\ndrag fruit3 Bird\nwaitfor Poo\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Poo"); }, 1.5f));
+    Play(std::string("drag fruit4 Bird\ndrag fruit5 Bird\n") + kBetty8Break + "drag fruit6 Bird\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("PooOnFace"); }, 2.0f));
+    EXPECT_FALSE(Lost(0.0f));
+    EXPECT_FALSE(EffectCame(1.4f)) << "the tick waits 1.5 s";
+    EXPECT_NEAR(Rect("EyeOpenLeft").localScale().x, 1.0f, 0.001f) << "her eyes open wide";
+    EXPECT_TRUE(EffectCame(0.2f));
+    EXPECT_FALSE(Lost(0.0f));
+    EXPECT_TRUE(Passed());
+}
+
+// The fruit shrinks into the beak; only then do the droppings come from under the bird, falling
+// straight down to her face's height.
+TEST_F(BettyLevelTest, Betty8TheDroppingsComeOnceTheFruitIsSwallowed) {
+    Open(8);
+    Play("drag fruit1 Bird\ndrag fruit2 Bird\ndrag fruit3 Bird 0.2\n");
+    EXPECT_FALSE(Shown("Poo")) << "the fruit is still on its way to the beak";
+    EXPECT_FALSE(h.Get("fruit3").GetComponent<engine::Collider2D>()->enabled());
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Poo"); }, 0.5f));
+    const engine::Vector3 beak = h.Get("BirdMouth").transform()->position();
+    const engine::Vector3 fruit = h.Get("fruit3").transform()->position();
+    EXPECT_NEAR(fruit.x, beak.x, 0.5f);
+    EXPECT_NEAR(fruit.y, beak.y, 0.5f);
+    EXPECT_NEAR(Rect("fruit3").localScale().x, 0.0f, 0.001f);
+    const engine::Vector3 from = h.Get("BirdAss").transform()->position();
+    engine::Vector3 poo = h.Get("Poo").transform()->position();
+    EXPECT_NEAR(poo.x, from.x, 0.5f);
+    EXPECT_NEAR(poo.y, from.y, 40.0f);
+    h.Advance(0.5f);
+    poo = h.Get("Poo").transform()->position();
+    EXPECT_NEAR(poo.x, from.x, 0.5f) << "it falls straight down";
+    EXPECT_LT(poo.y, from.y - 20.0f);
+    EXPECT_GT(poo.y, h.Get("PooTarget").transform()->position().y + 20.0f);
+}
+
+// The first two presses bend the branch and it springs back; the bird flies with its wings open.
+TEST_F(BettyLevelTest, Betty8TheBranchBendsAndTheBirdSpreadsItsWings) {
+    Open(8);
+    Play("tap Branch\n");
+    h.Advance(0.1f);
+    EXPECT_GT(Rect("Branch").localScale().x, 1.02f);
+    h.Advance(0.5f);
+    EXPECT_NEAR(Rect("Branch").localScale().x, 1.0f, 0.001f);
+    Play("tap Branch\ntap Branch\n");
+    EXPECT_NEAR(Rect("Bird").sizeDelta().x, 180.0f, 0.01f) << "the flying picture at its own size";
+    EXPECT_NEAR(Rect("Bird").sizeDelta().y, 110.0f, 0.01f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Sign"); }, 1.5f));
+    EXPECT_NEAR(Rect("Bird").sizeDelta().x, 140.0f, 0.01f);
+    EXPECT_NEAR(Rect("Bird").sizeDelta().y, 120.0f, 0.01f);
+}
+
+// The song belongs to the level: once she is awake and the level is passed, the bird is silent.
+TEST_F(BettyLevelTest, Betty8TheSongEndsWithTheLevel) {
+    Open(8);
+    Solve();
+    ASSERT_TRUE(Passed());
+    const int songs = Played(h, "betty8_song");
+    h.Advance(25.0f);
+    EXPECT_EQ(Played(h, "betty8_song"), songs);
+}
+
 TEST_F(BettyLevelTest, Betty9WashedAndDriedWithTheLeaf) {
     Open(9);
     Solve();
