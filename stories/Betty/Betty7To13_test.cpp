@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -226,6 +227,69 @@ TEST_F(BettyLevelTest, Betty9TheWetFaceDripsUntilDried) {
     h.Advance(3.1f);
     EXPECT_EQ(Played(h, "betty9_drop"), drops);
     EXPECT_TRUE(Passed());
+}
+
+// The hands join with a snap; joined, they wash only at her face, and the leaf stays put during
+// the second of washing.
+TEST_F(BettyLevelTest, Betty9TheJoinedHandsWashOnlyAtHerFace) {
+    Open(9);
+    Play("drag HandLeft centerTrig\ndrag HandRight centerTrig\nwaitfor HandsTogether\n");
+    EXPECT_EQ(Played(h, "snap"), 1);
+    Play("drag HandsTogether 880,330\n");  // over the leaf
+    EXPECT_FALSE(Shown("HandsWashing"));
+    EXPECT_EQ(Played(h, "betty9_splash"), 0);
+    const engine::Vector2 leaf = At("Leaf");
+    Play("drag HandsTogether faceTrig\n");
+    ASSERT_TRUE(Shown("HandsWashing"));
+    EXPECT_EQ(Played(h, "betty9_splash"), 1);
+    Play("drag Leaf faceTrig 0.3\n");  // still washing
+    EXPECT_EQ(At("Leaf"), leaf);
+    EXPECT_NE(SpriteOf(h, "Face"), "BettyFaceDried");
+}
+
+// The leaf dries her once: the cheer comes half a second later, the tick 1.5 s after the drying,
+// and the leaf brought to her face again does nothing more.
+TEST_F(BettyLevelTest, Betty9TheLeafDriesHerOnce) {
+    Open(9);
+    Play("drag HandLeft centerTrig\ndrag HandRight centerTrig\nwaitfor HandsTogether\n"
+         "drag HandsTogether faceTrig\nwaitfor WaterRun1\ndrag Leaf faceTrig 0.2\n");
+    ASSERT_EQ(SpriteOf(h, "Face"), "BettyFaceDried");
+    EXPECT_EQ(Played(h, "betty9_yay"), 0);
+    h.Advance(0.6f);
+    EXPECT_EQ(Played(h, "betty9_yay"), 1);
+    Play("drag Leaf 880,220 0.2\ndrag Leaf faceTrig 0.2\n");
+    EXPECT_FALSE(Effect()) << "the tick waits 1.5 s";
+    EXPECT_EQ(Played(h, "betty9_dry"), 1);
+    EXPECT_TRUE(EffectCame(0.5f));
+    h.Advance(0.5f);
+    EXPECT_EQ(Played(h, "betty9_yay"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// Each run of water starts opaque at its place, runs 120 down while it fades, rests a third of a
+// run and starts again, for as long as the face is wet.
+TEST_F(BettyLevelTest, Betty9TheWaterRunsDownHerFaceAgainAndAgain) {
+    Open(9);
+    const float top = At("WaterRun1").y;
+    Play("drag HandLeft centerTrig\ndrag HandRight centerTrig\nwaitfor HandsTogether\n"
+         "drag HandsTogether faceTrig\nwaitfor WaterRun1\n");
+    auto& line = *h.Get("WaterRun1").GetComponent<engine::Image>();
+    float low = top, high = -1e9f;
+    int rests = 0, starts = 0;
+    bool faded = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        h.Steps(1);
+        const float y = At("WaterRun1").y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+        if (line.color().a < 0.001f) ++rests;
+        if (faded && line.color().a > 0.9f) ++starts;
+        faded = line.color().a < 0.001f;
+    }
+    EXPECT_NEAR(low, top - 120.0f, 1.0f);
+    EXPECT_NEAR(high, top, 1.0f);
+    EXPECT_GE(starts, 2) << "it runs again and again";
+    EXPECT_GE(rests, 30) << "it rests between runs";
 }
 
 TEST_F(BettyLevelTest, Betty10TheFruitInHerMouthStillsHerHunger) {
