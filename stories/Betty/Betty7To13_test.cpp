@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
+#include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "stories/Betty/Betty11.h"
 #include "stories/Betty/BettyLevelTest.h"
 
@@ -339,6 +341,31 @@ TEST_F(BettyLevelTest, Betty10TheRumblingStopsOnceSheHasEaten) {
     ASSERT_TRUE(h.RunUntil([&] { return h.ActiveSceneName() != "Betty10"; }, 10.0f));
     EXPECT_GT(engine::Time::time() - start, 20.2f);
     EXPECT_EQ(Played(h, "betty10_rumble"), 2);
+}
+
+// The fruit she takes is hers: it shrinks into her mouth and can be pulled away no more; she smiles
+// once, while the dishes keep lighting up in turn.
+TEST_F(BettyLevelTest, Betty10TheEatenFruitCannotBeTakenBack) {
+    Open(10);
+    h.Steps(2);
+    auto& cake = *h.Get("ThoughtCake").GetComponent<engine::Image>();
+    const float dim = cake.color().r;
+    Play("drag Fruit bettyTrig 0.2\ndrag Fruit 200,300 0.2\ndrag Fruit bettyTrig 0.2\n");
+    EXPECT_EQ(Played(h, "betty10_eat"), 1);
+    EXPECT_FALSE(h.Get("Fruit").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_FALSE(h.Get("Fruit").GetComponent<game::TriggerEmitter>()->enabled());
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("FaceHappy"); }, 1.0f));
+    const engine::Vector3 mouth = h.Get("Mouth").transform()->position();
+    const engine::Vector3 fruit = h.Get("Fruit").transform()->position();
+    EXPECT_LT((fruit - mouth).magnitude(), 45.0f) << "in her mouth, which sways on";
+    EXPECT_NEAR(Rect("Fruit").localScale().x, 0.0f, 0.001f);
+    EXPECT_EQ(Played(h, "betty10_smile"), 1);
+    // The flashes repeat every four seconds.
+    const float period = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return cake.color().r > dim + 0.3f; }, 4.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return cake.color().r < dim + 0.01f; }, 1.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return cake.color().r > dim + 0.3f; }, 4.0f));
+    EXPECT_NEAR(engine::Time::time() - period, 4.0f, 4.0f);
 }
 
 TEST_F(BettyLevelTest, Betty11TheBeeStingsTheRaisedFingerAndACarComes) {
