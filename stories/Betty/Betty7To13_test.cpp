@@ -436,6 +436,72 @@ TEST_F(BettyLevelTest, Betty11TheHangingArmIsNotStung) {
     EXPECT_TRUE(Passed(20.0f));
 }
 
+// Stung, the finger swells from half its size; the car comes, she bobs up and down by 30 in it,
+// and the tick comes 1.5 s after the car has stopped.
+TEST_F(BettyLevelTest, Betty11SheBobsInTheCarBeforeTheTick) {
+    Open(11);
+    const float seat = At("Betty").y;
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("FingerSwollen"); }, 12.0f));
+    EXPECT_LT(Rect("FingerSwollen").localScale().x, 0.8f) << "it swells from half its size";
+    ASSERT_TRUE(h.RunUntil([&] { return At("Car") == At("CarTarget"); }, 3.0f));
+    EXPECT_FALSE(Effect());
+    EXPECT_EQ(At("Betty").y, seat);
+    h.Advance(0.5f);
+    EXPECT_NEAR(At("Betty").y, seat + 30.0f, 1.0f);
+    h.Advance(0.5f);
+    EXPECT_NEAR(At("Betty").y, seat, 1.0f);
+    EXPECT_FALSE(Effect());
+    EXPECT_TRUE(EffectCame(0.6f));
+}
+
+// The bee comes out only once the honey is more than 60 away, and faces right when it flies
+// straight up.
+TEST_F(BettyLevelTest, Betty11TheBeeComesOutPastSixty) {
+    struct Case {
+        engine::Vector2 offset;  // the honey from the bee
+        bool out;
+    };
+    const Case cases[] = {{{60.0f, 0.0f}, false}, {{0.0f, 60.0f}, false}, {{60.5f, 0.0f}, true}, {{0.0f, 200.0f}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset.x << "," << c.offset.y);
+        Open(11);
+        h.Steps(2);
+        const engine::Vector2 bee = At("Bee");
+        Rect("Honey").SetAnchoredPosition(bee + c.offset);
+        h.Steps(10);
+        EXPECT_EQ(Shown("Bee"), c.out);
+        if (c.out && c.offset.x == 0.0f) {
+            EXPECT_EQ(At("Bee").x, bee.x);
+            EXPECT_GT(At("Bee").y, bee.y);
+            EXPECT_EQ(Rect("Bee").localScale().x, -1.0f);
+        }
+    }
+}
+
+// The share of the speed gap that the bee closes each frame is kept within 0 to 1: at 2 it flies
+// at full speed at once, below 0 it never sets off.
+TEST_F(BettyLevelTest, Betty11TheBeesPickUpIsKeptWithinBounds) {
+    struct Case {
+        float acc;
+        float step;  // per frame, at 150 per second
+    };
+    const Case cases[] = {{2.0f, 2.5f}, {1.0f, 2.5f}, {-1.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.acc);
+        Open(11);
+        h.Steps(2);
+        LevelOf<game::Betty11>().acc = c.acc;
+        Rect("Honey").SetAnchoredPosition(At("Bee") + engine::Vector2{0.0f, 600.0f});
+        ASSERT_TRUE(h.RunUntil([&] { return Shown("Bee"); }, 0.1f));
+        for (int frame = 0; frame < 6; ++frame) {
+            const float y = At("Bee").y;
+            h.Steps(1);
+            EXPECT_NEAR(At("Bee").y - y, c.step * engine::Time::deltaTime() * 60.0f, 0.01f) << frame;
+        }
+    }
+}
+
 TEST_F(BettyLevelTest, Betty12TheBeltHoldsHerWhenTheOthersFlyOut) {
     Open(12);
     Solve();
