@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "game/kit/RotateableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Betty/Betty11.h"
+#include "stories/Betty/Betty12.h"
 #include "stories/Betty/BettyLevelTest.h"
 
 namespace {
@@ -547,6 +549,47 @@ TEST_F(BettyLevelTest, Betty12TheBeltEndMeetsTheBuckleOnlyWhileHeld) {
     Play("drag BeltEnd beltTrig\n");
     EXPECT_TRUE(Shown("Belt"));
     EXPECT_EQ(Played(h, "betty12_belt_click"), 1);
+}
+
+// A turn about the screen axis read from -180 to 180.
+float Turn(engine::RectTransform& rt) {
+    const float z = rt.localEulerAngles().z;
+    return z > 180.0f ? z - 360.0f : z;
+}
+
+// At the handbrake the car stops shaking and lurches 5 degrees and back; the passengers are let go
+// into the level and spin away. She is relieved two seconds later, and the tick 1.5 s after that.
+TEST_F(BettyLevelTest, Betty12TheCarLurchesAndThePassengersSpinAway) {
+    Open(12);
+    Play("drag BeltEnd beltTrig\nwaitfor Belt\ntap Handbrake\n");
+    const float pulled = engine::Time::time();
+    EXPECT_EQ(Played(h, "betty12_handbrake"), 1);
+    const float y = At("Car").y;
+    h.Advance(0.08f);
+    EXPECT_EQ(At("Car").y, y) << "no more shaking";
+    h.Advance(0.22f);
+    EXPECT_GT(Turn(Rect("Car")), 3.0f);
+    EXPECT_EQ(h.Get("Guy1").transform()->parent(), LevelOf<game::Betty12>().transform());
+    const float spin = Turn(Rect("Guy1"));
+    h.Advance(0.1f);
+    EXPECT_GT(std::abs(Turn(Rect("Guy1")) - spin), 30.0f) << "spinning";
+    h.Advance(0.7f);
+    EXPECT_NEAR(Turn(Rect("Car")), 0.0f, 0.1f) << "and back";
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BettyRelieved"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - pulled, 2.0f, 0.1f);
+    EXPECT_FALSE(EffectCame(1.4f));
+    EXPECT_TRUE(EffectCame(0.2f));
+}
+
+// With the belt open the cross comes two seconds after the handbrake, while everybody flies out.
+TEST_F(BettyLevelTest, Betty12TheOpenBeltFailsTwoSecondsLater) {
+    Open(12);
+    const float guy = h.Get("Guy1").transform()->position().x;
+    Play("tap Handbrake\n");
+    EXPECT_FALSE(Lost(1.8f));
+    EXPECT_LT(h.Get("Guy1").transform()->position().x, guy - 200.0f);
+    EXPECT_EQ(h.Get("Betty").transform()->parent(), LevelOf<game::Betty12>().transform());
+    EXPECT_TRUE(Lost(0.3f));
 }
 
 TEST_F(BettyLevelTest, Betty13AJumpInTimeLetsTheBoulderPassUnderHer) {
