@@ -658,4 +658,41 @@ TEST_F(BettyLevelTest, Betty13TheBoulderThatHitsHerStops) {
     EXPECT_TRUE(Passed());
 }
 
+// Set off by the branch, the boulder draws in front of the road and the branch is spent; it keeps
+// spinning where its roll ends. Her landing snaps.
+TEST_F(BettyLevelTest, Betty13TheBoulderRollsInFrontAndSpinsOn) {
+    Open(13);
+    Play("drag dal Rock 0.5\n");
+    engine::Transform& rock = *h.Get("Rock").transform();
+    EXPECT_EQ(rock.GetSiblingIndex(), rock.parent()->childCount() - 1);
+    EXPECT_FALSE(h.Get("dal").GetComponent<engine::Collider2D>()->enabled());
+    Play("wait 2.1\ntap Betty\n");
+    EXPECT_EQ(Played(h, "snap"), 0);
+    ASSERT_TRUE(h.RunUntil([&] { return Played(h, "snap") == 1; }, 1.1f)) << "as she lands";
+    ASSERT_TRUE(h.RunUntil([&] { return At("Rock") == At("RockTarget"); }, 5.0f));
+    const float turn = rock.localEulerAngles().z;
+    h.Advance(0.1f);
+    EXPECT_GT(std::abs(rock.localEulerAngles().z - turn), 10.0f);
+    EXPECT_TRUE(Passed());
+}
+
+// A tap as she comes down does not start another jump.
+TEST_F(BettyLevelTest, Betty13NoJumpOnTheWayDown) {
+    Open(13);
+    Play("tap Betty\nwait 0.7\ntap Betty\n");
+    EXPECT_EQ(Played(h, "betty13_jump"), 1);
+    EXPECT_GT(At("Betty").y, 0.0f);
+}
+
+// Hit on her way down, she stops in the air with the boulder.
+TEST_F(BettyLevelTest, Betty13HitOnTheWayDownSheStopsInTheAir) {
+    Open(13);
+    Play("drag dal Rock 0.5\nwait 1.6\ntap Betty\n");
+    ASSERT_TRUE(Lost(2.0f));
+    const float y = At("Betty").y;
+    EXPECT_GT(y, 1.0f);
+    h.Advance(0.3f);
+    EXPECT_EQ(At("Betty").y, y);
+}
+
 }  // namespace
