@@ -150,15 +150,16 @@ TEST_F(BettyLevelTest, Betty8TheDroppingsComeOnceTheFruitIsSwallowed) {
     EXPECT_GT(poo.y, h.Get("PooTarget").transform()->position().y + 20.0f);
 }
 
-// The first two presses bend the branch and it springs back; the bird flies with its wings open.
+// The first two presses bend the branch and it springs back, even when pressed again while bent; the bird flies with its wings open.
 TEST_F(BettyLevelTest, Betty8TheBranchBendsAndTheBirdSpreadsItsWings) {
     Open(8);
     Play("tap Branch\n");
     h.Advance(0.1f);
     EXPECT_GT(Rect("Branch").localScale().x, 1.02f);
-    h.Advance(0.5f);
-    EXPECT_NEAR(Rect("Branch").localScale().x, 1.0f, 0.001f);
-    Play("tap Branch\ntap Branch\n");
+    Play("tap Branch\n");  // while it is still bent
+    h.Advance(0.6f);
+    EXPECT_NEAR(Rect("Branch").localScale().x, 1.0f, 0.001f) << "each press bends it afresh";
+    Play("tap Branch\n");
     EXPECT_NEAR(Rect("Bird").sizeDelta().x, 180.0f, 0.01f) << "the flying picture at its own size";
     EXPECT_NEAR(Rect("Bird").sizeDelta().y, 110.0f, 0.01f);
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Sign"); }, 1.5f));
