@@ -150,7 +150,8 @@ TEST_F(BettyLevelTest, Betty8TheDroppingsComeOnceTheFruitIsSwallowed) {
     EXPECT_GT(poo.y, h.Get("PooTarget").transform()->position().y + 20.0f);
 }
 
-// The first two presses bend the branch and it springs back, even when pressed again while bent; the bird flies with its wings open.
+// The first two presses bend the branch and it springs back, even when pressed again while bent; the bird flies with its wings open
+// while the broken branch falls upside down to the ground.
 TEST_F(BettyLevelTest, Betty8TheBranchBendsAndTheBirdSpreadsItsWings) {
     Open(8);
     Play("tap Branch\n");
@@ -165,6 +166,9 @@ TEST_F(BettyLevelTest, Betty8TheBranchBendsAndTheBirdSpreadsItsWings) {
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Sign"); }, 1.5f));
     EXPECT_NEAR(Rect("Bird").sizeDelta().x, 140.0f, 0.01f);
     EXPECT_NEAR(Rect("Bird").sizeDelta().y, 120.0f, 0.01f);
+    h.Steps(2);
+    EXPECT_EQ(At("Branch"), At("BranchDown")) << "the broken branch lies on the ground";
+    EXPECT_NEAR(Rect("Branch").localEulerAngles().z, 180.0f, 0.5f);
 }
 
 // The song belongs to the level: once she is awake and the level is passed, the bird is silent.
@@ -369,6 +373,29 @@ TEST_F(BettyLevelTest, Betty10TheEatenFruitCannotBeTakenBack) {
     ASSERT_TRUE(h.RunUntil([&] { return cake.color().r < dim + 0.01f; }, 1.0f));
     ASSERT_TRUE(h.RunUntil([&] { return cake.color().r > dim + 0.3f; }, 4.0f));
     EXPECT_NEAR(engine::Time::time() - period, 4.0f, 4.0f);
+}
+
+// The bird sings and her stomach rumbles every ten seconds, not sooner.
+TEST_F(BettyLevelTest, Betty8And10TheSoundsComeEveryTenSeconds) {
+    struct Case {
+        int level;
+        const char* clip;
+    };
+    const Case cases[] = {{8, "betty8_song"}, {10, "betty10_rumble"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        Open(c.level);
+        h.Steps(2);
+        EXPECT_EQ(Played(h, c.clip), 1);
+        h.Advance(9.8f);
+        EXPECT_EQ(Played(h, c.clip), 1);
+        h.Advance(0.3f);
+        EXPECT_EQ(Played(h, c.clip), 2);
+        h.Advance(9.8f);
+        EXPECT_EQ(Played(h, c.clip), 2);
+        h.Advance(0.3f);
+        EXPECT_EQ(Played(h, c.clip), 3);
+    }
 }
 
 TEST_F(BettyLevelTest, Betty11TheBeeStingsTheRaisedFingerAndACarComes) {
