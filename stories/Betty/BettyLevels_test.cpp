@@ -17,6 +17,15 @@
 #include "stories/Betty/Betty11.h"
 #include "stories/Betty/Betty12.h"
 #include "stories/Betty/Betty13.h"
+#include "stories/Betty/Betty14.h"
+#include "stories/Betty/Betty15.h"
+#include "stories/Betty/Betty16.h"
+#include "stories/Betty/Betty17.h"
+#include "stories/Betty/Betty18.h"
+#include "stories/Betty/Betty19.h"
+#include "stories/Betty/Betty20.h"
+#include "engine/animation/Animator.h"
+#include "game/kit/AnimationEventEmitter.h"
 #include "engine/audio/AudioSource.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/RotateableItem.h"
@@ -132,12 +141,73 @@ ReferenceSet Fields<game::Betty13>() {
             {"the roll's sound source", l.GetComponent<engine::AudioSource>() != nullptr}};
 }
 
+template <>
+ReferenceSet Fields<game::Betty14>() {
+    auto& l = testkit::LevelOf<game::Betty14>();
+    const auto* clash = l.GetComponent<engine::Animator>();
+    return {REF(copterAudio), REF(hornAudio), REF(collideAudio), REF(goat1Audio), REF(goat2Audio), REF(otAudio),
+            REF(jumpAudio),   REF(goat1),     REF(goat2),        REF(goatAngry),  REF(ot1),        REF(ot2),
+            REF(boynuz),      REF(betty1),    REF(betty2),       REF(copter),     REF(copterTarge),
+            {"clash animation, off", clash && !clash->enabled()}};
+}
+
+template <>
+ReferenceSet Fields<game::Betty15>() {
+    auto& l = testkit::LevelOf<game::Betty15>();
+    return {REF(smileAudio), REF(AS), LIST(betty, 1), LIST(bgStages, 3), REF(canvas), REF(shovel), REF(face1), REF(face2),
+            {"shovel relay", l.shovel && l.shovel->GetComponent<game::TriggerEmitter>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Betty16>() {
+    auto& l = testkit::LevelOf<game::Betty16>();
+    return {REF(wakeAudio), REF(rotateAudio), REF(fish1), REF(fish2), REF(fish3), REF(eskimo1),
+            REF(eskimo2),   REF(face1),       REF(face2), REF(zz)};
+}
+
+template <>
+ReferenceSet Fields<game::Betty17>() {
+    auto& l = testkit::LevelOf<game::Betty17>();
+    bool dogs = l.items.size() == 6;
+    for (const auto& dog : l.items) dogs = dogs && dog && dog->GetComponent<game::DraggableItem>() && dog->GetComponent<engine::Image>();
+    return {REF(flyAudio), REF(dogAudio), REF(slideAudio), REF(kızak1), REF(kızak2Target), REF(betty), REF(bettyTarget),
+            {"whip", l.whip && l.whip->GetComponent<engine::Animator>()}, REF(btn), {"items", dogs},
+            LIST(sprites, 6), LIST(runSprites, 3)};
+}
+
+template <>
+ReferenceSet Fields<game::Betty18>() {
+    auto& l = testkit::LevelOf<game::Betty18>();
+    return {REF(ufoLeaveAudio), REF(bettyTeleportAudio), REF(ufoComeAudio), REF(meltAudio),
+            {"waterLevels", l.waterLevels.size() == 3}, REF(sun), REF(water), LIST(animItems, 4), REF(ufo),
+            REF(ufoTarget), REF(ufoTarget2), REF(light), REF(betty)};
+}
+
+template <>
+ReferenceSet Fields<game::Betty19>() {
+    auto& l = testkit::LevelOf<game::Betty19>();
+    return {REF(goOutAudio), REF(hit2Audio), REF(hit1Audio), REF(clickAudio), REF(crack),
+            {"wrenchAnim", l.wrenchAnim && l.wrenchAnim->GetComponent<engine::Animator>()},
+            REF(btn), REF(helm), REF(wrench), REF(betty1), REF(betty2), REF(hole), REF(alien1), REF(alien2)};
+}
+
+template <>
+ReferenceSet Fields<game::Betty20>() {
+    auto& l = testkit::LevelOf<game::Betty20>();
+    bool planets = l.planets.size() == 3, asteroids = l.asteroids.size() == 4;
+    for (const auto& p : l.planets) planets = planets && p.rt;
+    for (const auto& a : l.asteroids) asteroids = asteroids && a.rt;
+    return {REF(disappearAudio), REF(explodeAudio), {"planets", planets}, {"asteroids", asteroids}, REF(ufoTE), REF(exp)};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(BettyLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
     const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>, Fields<game::Betty4>, Fields<game::Betty5>, Fields<game::Betty6>, Fields<game::Betty7>,
                             Fields<game::Betty8>, Fields<game::Betty9>, Fields<game::Betty10>, Fields<game::Betty11>,
-                            Fields<game::Betty12>, Fields<game::Betty13>};
+                            Fields<game::Betty12>, Fields<game::Betty13>, Fields<game::Betty14>, Fields<game::Betty15>,
+                            Fields<game::Betty16>, Fields<game::Betty17>, Fields<game::Betty18>, Fields<game::Betty19>,
+                            Fields<game::Betty20>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);

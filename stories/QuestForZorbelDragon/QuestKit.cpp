@@ -1,5 +1,6 @@
 #include "stories/QuestForZorbelDragon/QuestKit.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/actors/InteractableObjectsActorAbstract.h"
@@ -37,6 +38,29 @@ void GladFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* scaredMo
     agentbubba::SetShown(scaredBrow, false);
     agentbubba::SetShown(smile, true);
     agentbubba::SetShown(scaredMouth, false);
+}
+
+void SwapFace(GameObject* mouth1, GameObject* mouth2, GameObject* eyeBrow1, GameObject* eyeBrow2) {
+    agentbubba::SetShown(mouth1, false);
+    agentbubba::SetShown(mouth2, true);
+    agentbubba::SetShown(eyeBrow1, false);
+    agentbubba::SetShown(eyeBrow2, true);
+}
+
+Sequence ClimbIn(Transform* figure, Transform* seat, float moveDuration, float getInDuration,
+                 std::function<void()> seated) {
+    Sequence s = Tweens::NewSequence();
+    if (!figure || !seat) return s;
+    Tweens::Scale(figure, seat->lossyScale(), getInDuration);
+    Tweens::Move(figure, seat->position(), moveDuration);
+    s.AppendInterval(getInDuration);
+    Ref<Transform> seatRef = seat;
+    s.AppendCallback([figure, seatRef] {
+        if (seatRef) figure->SetParent(seatRef.get(), true);
+    });
+    s.AppendInterval(0.2f);
+    s.AppendCallback(std::move(seated));
+    return s;
 }
 
 const RectTransform* FirstNewlyReached(const RectTransform* area, const RectTransform* figure1, bool& hit1,

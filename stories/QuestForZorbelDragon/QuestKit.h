@@ -1,5 +1,7 @@
 #pragma once
 // What the levels of the story QuestForZorbelDragon share beyond the actor kit.
+#include <functional>
+
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
@@ -26,6 +28,15 @@ void AppendHop(Sequence& s, Transform* t, const Transform* ref, float duration, 
 // smile.
 void ScaredFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* calmMouth, GameObject* scaredMouth);
 void GladFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* scaredMouth, GameObject* smile);
+
+// A face that turns glad: each first object hidden, each second one shown.
+void SwapFace(GameObject* mouth1, GameObject* mouth2, GameObject* eyeBrow1, GameObject* eyeBrow2);
+
+// Climbing into a seat: shrinks to the seat's world scale over `getInDuration` while moving to it
+// over `moveDuration`; the returned sequence sits the figure in the seat (keeping its world
+// placement) once the shrink is over and calls `seated` 0.2 s later.
+Sequence ClimbIn(Transform* figure, Transform* seat, float moveDuration, float getInDuration,
+                 std::function<void()> seated);
 
 // The reach of a swing or a roll over two figures, each hit once: the first figure inside the area
 // and not yet hit is marked and returned (figure 1 before figure 2, at most one a frame), else null.

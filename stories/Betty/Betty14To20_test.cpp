@@ -1,0 +1,329 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "game/core/LevelBase.h"
+#include "stories/Betty/Betty20.h"
+#include "stories/Betty/BettyLevelTest.h"
+
+namespace {
+
+using bettytest::BettyLevelTest;
+
+TEST_F(BettyLevelTest, Betty14BothGoatsAngryClashAndTheHornReachesHer) {
+    Open(14);
+    const engine::Vector2 copter = At("Helicopter");
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BettyWithHorn"); }, 5.0f));
+    EXPECT_FALSE(Shown("Horn"));
+    h.Advance(2.0f);
+    EXPECT_LT(At("Helicopter").x, copter.x - 300.0f) << "flying off";
+    EXPECT_TRUE(Passed());
+}
+
+// One angry goat does not clash; nudged within its grass a goat stays calm. Whichever goat turns
+// angry second starts the clash, and a goat led back to its grass stays angry.
+TEST_F(BettyLevelTest, Betty14OnlyTwoAngryGoatsClash) {
+    struct Case {
+        const char* name;
+        const char* moves;
+        bool clash;
+    };
+    const Case cases[] = {
+        {"one goat away", "drag Goat1 240,1260\n", false},
+        {"the other goat away", "drag Goat2 740,1160\n", false},
+        {"one away, one nudged within its grass", "drag Goat1 240,1260\ndrag Goat2 500,395\n", false},
+        {"one away, the other just off its grass", "drag Goat1 240,1260\ndrag Goat2 500,430\n", true},
+        {"goat two first", "drag Goat2 740,1160\ndrag Goat1 240,1260\n", true},
+        {"one away and back", "drag Goat1 240,1260\ndrag Goat1 Grass1\ndrag Goat2 740,1160\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(14);
+        Play(c.moves);
+        if (c.clash) {
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(8.0f));
+            EXPECT_FALSE(Shown("BettyWithHorn"));
+        }
+    }
+}
+
+TEST_F(BettyLevelTest, Betty15BriskDiggingFreesHer) {
+    Open(15);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Strokes of 600 pixels each at a height of the screen (700: over the drift), made in this many
+// seconds, five to a burst.
+std::string Betty15Burst(float seconds, int y = 700) {
+    std::string burst;
+    for (int i = 0; i < 5; ++i)
+        burst += "drag Shovel " + std::string(i % 2 ? "840," : "240,") + std::to_string(y) + " " + std::to_string(seconds) + "\n";
+    return burst;
+}
+
+// Slow strokes (2.5 pixels a frame) or brisk ones in the air above the drift do not dig; brisk
+// bursts over it clear a layer each, as well as one long dig.
+TEST_F(BettyLevelTest, Betty15OnlyBriskStrokesOverTheSnowDig) {
+    Open(15);
+    Play("drag Shovel 240,1100\ndrag Shovel 240,700 4\n" + Betty15Burst(4.0f), 40.0f);
+    EXPECT_TRUE(Shown("SnowHigh"));
+    Play("drag Shovel 840,1650\n" + Betty15Burst(0.4f, 1650) + "drag Shovel 240,700\n");
+    EXPECT_TRUE(Shown("SnowHigh"));
+    EXPECT_NEAR(Rect("Shovel").localEulerAngles().z, 50.0f, 0.1f);
+    Play(Betty15Burst(0.4f));
+    h.Advance(1.0f);
+    EXPECT_FALSE(Shown("SnowHigh"));
+    EXPECT_TRUE(Shown("SnowMiddle"));
+    Play(Betty15Burst(0.4f));
+    h.Advance(1.0f);
+    EXPECT_FALSE(Shown("SnowMiddle"));
+    EXPECT_TRUE(Shown("SnowLow"));
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Play(Betty15Burst(0.4f));
+    EXPECT_TRUE(Shown("FaceHappy"));
+    EXPECT_FALSE(Shown("FaceCold"));
+    EXPECT_FALSE(Shown("SnowLow"));
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(BettyLevelTest, Betty16TheFreshFishWakesTheTurnedEskimo) {
+    Open(16);
+    Solve();
+    EXPECT_TRUE(Shown("EskimoAwake"));
+    EXPECT_FALSE(Shown("Zz"));
+    EXPECT_TRUE(Passed());
+}
+
+// The fish lies on its place for two seconds before the fresh one comes; brought to him before
+// the phone has been turned sideways (upside down is not sideways) it does nothing. Once turned he
+// stays turned.
+TEST_F(BettyLevelTest, Betty16TheEskimoTakesTheFishOnlyOnceTurned) {
+    Open(16);
+    Play("orientation PortraitUpsideDown\ndrag Fish fishTrig\n");
+    EXPECT_TRUE(Shown("FishOnPlate"));
+    h.Advance(1.4f);
+    EXPECT_TRUE(Shown("FishOnPlate"));
+    EXPECT_FALSE(Shown("FreshFish"));
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("FreshFish"); }, 0.7f));
+    EXPECT_FALSE(Shown("FishOnPlate"));
+    Play("drag FreshFish Eskimo\n");
+    EXPECT_TRUE(StillUndecided(3.0f));
+    EXPECT_TRUE(Shown("Eskimo"));
+    EXPECT_FALSE(Shown("eskimo2"));
+    Play("drag FreshFish 540,300\norientation LandscapeRight\nwaitfor eskimo2\norientation Portrait\n");
+    h.Advance(0.5f);
+    EXPECT_TRUE(Shown("eskimo2"));
+    EXPECT_FALSE(Shown("Eskimo"));
+    Play("drag FreshFish eskimo2\n");
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(BettyLevelTest, Betty17ThePairsSideBySideRunOffWithTheSled) {
+    Open(17);
+    const float team = At("Team").y;
+    Solve();
+    h.Advance(3.0f);
+    EXPECT_GT(At("Team").y, team + 300.0f);
+    EXPECT_TRUE(Passed());
+}
+
+// The whip cracked too early only gives the whip back; so does one right pair of three.
+TEST_F(BettyLevelTest, Betty17TheWhipWithWrongPairsGivesTheWhipBack) {
+    for (const char* moves : {"tap WhipButton\n", "drag Dog2 740,1360\ntap WhipButton\n"}) {
+        SCOPED_TRACE(moves);
+        Open(17);
+        const float team = At("Team").y;
+        Play(moves);
+        EXPECT_TRUE(StillUndecided(3.0f));
+        EXPECT_EQ(At("Team").y, team);
+        Open(17);
+        Play(moves);
+        h.Advance(2.0f);  // the whip back
+        Solve();
+        EXPECT_TRUE(Passed());
+    }
+}
+
+// Only the slots count: a pair may share any row, its two dogs either way round. A dog let go
+// over the snow goes back to its place.
+TEST_F(BettyLevelTest, Betty17AnyRowAndEitherOrderWin) {
+    Open(17);
+    const engine::Vector2 dog1 = At("Dog1");
+    Play("drag Dog1 540,1700\n");
+    h.Advance(0.6f);
+    EXPECT_EQ(At("Dog1"), dog1);
+    Play("drag Dog2 740,1360\nwait 0.6\ndrag Dog3 740,760\nwait 0.6\ndrag Dog1 740,1360\nwait 0.6\ntap WhipButton\n");
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(BettyLevelTest, Betty18TwoMeltsBringTheSaucerForHer) {
+    Open(18);
+    const engine::Vector2 betty = At("Betty");
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return At("Saucer").y < 500.0f; }, 5.0f));
+    h.Advance(3.0f);
+    EXPECT_NE(At("Betty"), betty) << "beamed up";
+    EXPECT_TRUE(Passed());
+}
+
+// One block melted raises the water once: no saucer.
+TEST_F(BettyLevelTest, Betty18OneMeltIsNotEnough) {
+    Open(18);
+    const float saucer = At("Saucer").y;
+    Play("drag Sun ice1\ndrag Sun Betty\n");  // the sun on Betty melts nothing
+    EXPECT_TRUE(StillUndecided(5.0f));
+    EXPECT_EQ(At("Saucer").y, saucer);
+    Play("drag Sun ice3\n");
+    EXPECT_TRUE(Passed());
+}
+
+// However quickly the blocks melt, two rises are reached: melts that cut a rise short still
+// bring the saucer at the end of the last one.
+TEST_F(BettyLevelTest, Betty18MeltsInQuickSuccessionStillBringTheSaucer) {
+    const char* const tries[] = {
+        "drag Sun ice1\ndrag Sun ice2\ndrag Sun ice3\n",
+        "drag Sun ice1\nwait 3\ndrag Sun ice2\ndrag Sun ice3\n",
+    };
+    for (const char* moves : tries) {
+        SCOPED_TRACE(moves);
+        Open(18);
+        Play(moves);
+        EXPECT_TRUE(Passed());
+    }
+}
+
+constexpr const char* kBetty19Helmet = "tap HelmetButton\ntap HelmetButton\ntap HelmetButton\ndrag Helmet bettySad\n";
+constexpr const char* kBetty19FirstHit = "drag Wrench wrenchTrig\nwaitfor Crack\nwaitfor Wrench\n";
+constexpr const char* kBetty19SecondHit = "drag Wrench wrenchTrig\n";
+
+TEST_F(BettyLevelTest, Betty19TheHelmetOnBeforeTheGlassBreaks) {
+    Open(19);
+    Solve();
+    EXPECT_TRUE(Shown("BettyWithHelmet"));
+    ASSERT_TRUE(h.RunUntil([&] { return (At("Alien1") - At("Porthole")).magnitude() < 1.0f; }, 3.0f));
+    EXPECT_LT(Rect("Alien1").localScale().x, 0.01f);
+    EXPECT_GT(Rect("BettyWithHelmet").localScale().x, 0.99f);
+    EXPECT_TRUE(Passed());
+}
+
+// The helmet can be put on only once it has grown to full size with the third press; a fourth
+// press changes nothing.
+TEST_F(BettyLevelTest, Betty19TheHelmetGrowsWithThreePresses) {
+    struct Case {
+        int presses;
+        float scale;
+        bool fits;
+    };
+    const Case cases[] = {{0, 0.4f, false}, {1, 0.6f, false}, {2, 0.8f, false}, {3, 1.0f, true}, {4, 1.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.presses);
+        Open(19);
+        for (int i = 0; i < c.presses; ++i) Play("tap HelmetButton\n");
+        h.Advance(0.6f);
+        EXPECT_NEAR(Rect("Helmet").localScale().x, c.scale, 0.01f);
+        Play("drag Helmet bettySad\n");
+        EXPECT_EQ(Shown("BettyWithHelmet"), c.fits);
+        EXPECT_EQ(Shown("Helmet"), !c.fits);
+    }
+}
+
+// The second blow decides: with the helmet on by then (also between the blows) she stays; without
+// it, or with it put on after the glass has gone, she is sucked out with the aliens, and the level
+// starts again and can be won.
+TEST_F(BettyLevelTest, Betty19TheSecondBlowWithoutTheHelmetSucksHerOut) {
+    struct Case {
+        const char* name;
+        std::string moves;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"helmet between the blows", std::string(kBetty19FirstHit) + kBetty19Helmet + kBetty19SecondHit, true},
+        {"no helmet", std::string(kBetty19FirstHit) + kBetty19SecondHit, false},
+        {"helmet too late", std::string(kBetty19FirstHit) + kBetty19SecondHit + "wait 1\n" + kBetty19Helmet, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(19);
+        Play(c.moves);
+        if (c.wins) {
+            EXPECT_TRUE(Passed());
+            continue;
+        }
+        EXPECT_TRUE(Lost(5.0f));
+        EXPECT_TRUE(Restarted());
+        Solve();
+        EXPECT_TRUE(Passed());
+    }
+}
+
+TEST_F(BettyLevelTest, Betty20FromPlanetToPlanetHomeToTheEarth) {
+    Open(20);
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Sent("c_complete_story_betty"); }, 15.0f));
+    // The saucer vanishes into the earth; the tick follows 2.5 s after the event.
+    EXPECT_FALSE(EffectCame(2.0f));
+    EXPECT_TRUE(EffectCame(1.0f));
+    EXPECT_TRUE(Passed());
+    EXPECT_EQ(h.ActiveSceneName(), "FinalLevel");
+    const auto events = h.AnalyticsEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "c_complete_story_betty"), 1);
+}
+
+// The saucer taken to the second planet or the earth before the first is not caught: it stays
+// where it was let go.
+TEST_F(BettyLevelTest, Betty20APlanetOutOfTurnDoesNotCatchTheSaucer) {
+    // Round the first planet's asteroid, up the right side of the screen.
+    for (const char* body : {"planet2", "earth"}) {
+        SCOPED_TRACE(body);
+        Open(20);
+        Play(std::string("drag Saucer 1020,300\ndrag Saucer 1020,1050\ndrag Saucer ") + body + "\n");
+        const engine::Vector2 at = At("Saucer");
+        EXPECT_TRUE(StillUndecided(3.0f));
+        EXPECT_EQ(At("Saucer"), at);
+        EXPECT_FALSE(Sent("c_complete_story_betty"));
+    }
+}
+
+// Brought to the first planet at the wrong moment, the saucer meets an asteroid and blows up;
+// the level starts again and can be won.
+TEST_F(BettyLevelTest, Betty20AnAsteroidBlowsTheSaucerUp) {
+    Open(20);
+    Play("wait 1.5\ndrag Saucer planet1\n");
+    EXPECT_TRUE(Lost(10.0f));
+    EXPECT_TRUE(Shown("Explosion"));
+    EXPECT_FALSE(Shown("Saucer"));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed(15.0f));
+}
+
+// The earth decides: an asteroid that meets the saucer on its last orbit (here one the earth's
+// pull has taken onto the saucer's spot) no longer blows it up.
+TEST_F(BettyLevelTest, Betty20AnAsteroidAfterTheEarthChangesNothing) {
+    int failures = 0;
+    const auto id = game::LevelBase::OnLevelFailed().AddListener([&](int) { ++failures; });
+    const auto apart = [&](const char* a, const char* b) { return (At(a) - At(b)).magnitude(); };
+    Open(20);
+    Solve();
+    // Caught by the earth: on its orbit, on neither planet's.
+    const auto orbits = [&](const char* body) { return std::abs(apart("Saucer", body) - 200.0f) < 1.0f; };
+    ASSERT_TRUE(h.RunUntil([&] { return orbits("earth") && !orbits("planet1") && !orbits("planet2"); }, 15.0f));
+    auto& level = LevelOf<game::Betty20>();
+    level.asteroids[1].planet = 2;
+    level.asteroids[1].angle = level.ufo().angle;
+    h.Steps(3);
+    EXPECT_LT(apart("Saucer", "asteroid2"), 5.0f);
+    EXPECT_TRUE(Shown("Saucer"));
+    EXPECT_FALSE(Shown("Explosion"));
+    EXPECT_EQ(failures, 0);
+    game::LevelBase::OnLevelFailed().RemoveListener(id);
+    EXPECT_TRUE(Passed());
+}
+
+}  // namespace
