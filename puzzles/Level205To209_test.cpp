@@ -71,6 +71,7 @@ TEST_F(PuzzleTest, Level207TheCannonsTurnThroughTheRowsAndMeetOnlyInTheMiddle) {
     EXPECT_TRUE(Shown("Fireworks"));
     EXPECT_FALSE(Shown("Shot(Clone)"));
     EXPECT_FALSE(h.Get("Fire").GetComponent<engine::Button>()->interactable()) << "never fired again";
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick a second after the meeting";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -123,6 +124,7 @@ TEST_F(PuzzleTest, Level209TheShutLidKeepsTheDonutOut) {
     Play("drag Donut BoxInside\n");
     EXPECT_FALSE(Shown("Donut"));
     EXPECT_TRUE(Shown("BoxHappy"));
+    EXPECT_FALSE(Shown("BoxSad"));
     EXPECT_TRUE(PassedOnce());
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,16 @@ TEST_F(PuzzleTest, Level213AWrongPlayerSendsTheBallAstrayAndTheRunStops) {
     EXPECT_EQ(MostEffectsUntilPassed("Wrong(Clone)"), 0);
 }
 
+TEST_F(PuzzleTest, Level213TheRunKeepsTheFacingsOfTheKick) {
+    OpenScene("Level213");
+    Play("tap Player1\ntap Player2\ntap Player2\ntap Player3\ntap Player3\ntap Player3\ntap Player4\ntap Kick\n");
+    Play("wait 0.2\ntap Player4\n");  // turned away while the ball is on its way
+    h.Advance(3.3f);
+    EXPECT_EQ(h.Get("Ball").transform()->position(), h.Get("Player4Aim1").transform()->position());
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level213_goal"), 1);
+    EXPECT_EQ(MostEffectsUntilPassed("Wrong(Clone)"), 0);
+}
+
 TEST_F(PuzzleTest, Level213TurningWrapsAndAnUnknownFacingTurnsToTheSecondAngle) {
     OpenScene("Level213");
     auto& level = LevelOf<game::Level213>();
@@ -66,6 +77,14 @@ TEST_F(PuzzleTest, Level214TheBackgroundSnapsBackAndTheCatWinsOnce) {
     in.MoveTo(finger, {400, 1200}, 0.3f);
     EXPECT_EQ(h.Get("Garden").transform()->position(), at) << "back within the frame";
     in.Release(finger);
+    // Whatever moves it in its own frame work is undone before the frame is drawn.
+    struct Shover : engine::Behaviour {
+        void Update() override { transform()->SetPosition(transform()->position() + engine::Vector3(200, 0, 0)); }
+    };
+    auto* shover = h.Get("Garden").AddComponent<Shover>();
+    h.Steps(2);
+    EXPECT_EQ(h.Get("Garden").transform()->position(), at);
+    engine::Object::Destroy(shover);
     Play("tap Cat\n");  // behind the bush: the bush takes the tap
     EXPECT_TRUE(StillUndecided(1.0f));
     Solve();
@@ -79,8 +98,11 @@ TEST_F(PuzzleTest, Level215TheClockRunsDownAndResetsAndSevenAndEightSwap) {
     auto& level = LevelOf<game::Level215>();
     auto clock = [] { return engine::GameObject::Find("Clock")->GetComponent<engine::Text>()->text(); };
     EXPECT_EQ(clock(), "5");
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int ticks = audio.PlayCount("level215_tick");
     h.Advance(1.05f);
     EXPECT_EQ(clock(), "4");
+    EXPECT_EQ(audio.PlayCount("level215_tick"), ticks + 1) << "one tick per shown second";
     h.Advance(4.0f);  // out of time
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
     EXPECT_EQ(clock(), "5") << "a fresh five seconds";

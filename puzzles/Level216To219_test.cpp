@@ -36,6 +36,7 @@ TEST_F(PuzzleTest, Level216TheMiddleBulbStartsLitAndOnlyThePatternWins) {
     Play("tap Bulb4\n");
     EXPECT_EQ(audio.PlayCount("level216_on"), ons + 1);
     for (const auto& b : level.btns) EXPECT_FALSE(b->interactable);
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick a second after the match";
     Play("tap Bulb0\n");
     EXPECT_EQ(SpriteOf("Bulb0"), "BulbOff") << "locked";
     EXPECT_EQ(MostEffectsUntilPassed("Correct(Clone)"), 1);
@@ -68,6 +69,19 @@ TEST_F(PuzzleTest, Level217TheMouseComesOnlyWhileTheCatIsHidden) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level217TheMouseWaitsUntilTheCheeseIsLetGo) {
+    OpenScene("Level217");
+    Play("drag Box Cat\n");
+    auto& in = h.input();
+    const int finger = in.Press("Cheese");
+    in.MoveTo(finger, {700, 500}, 0.3f);
+    h.Advance(1.0f);
+    EXPECT_FALSE(Shown("Mouse")) << "held low, still in the hand";
+    in.Release(finger);
+    h.Steps(2);
+    EXPECT_TRUE(Shown("Mouse"));
+}
+
 TEST_F(PuzzleTest, Level218DiggingCountsOnlyWithTheRockAwayAndOnce) {
     OpenScene("Level218");
     Play("drag Shovel DigSpot\n");
@@ -87,6 +101,15 @@ TEST_F(PuzzleTest, Level218DiggingCountsOnlyWithTheRockAwayAndOnce) {
     in.Release(finger);
     Play("drag Shovel 900,300\ndrag Rock 850,1500\n");
     EXPECT_TRUE(LevelOf<game::Level218>().isRockMoved);
+    // The rock put back: in the way again.
+    Play("drag Rock DigSpot\n");
+    EXPECT_FALSE(LevelOf<game::Level218>().isRockMoved);
+    Play("drag Shovel DigSpot\n");
+    EXPECT_FALSE(Shown("Hole"));
+    h.Get("Shovel").transform()->SetPosition(h.Get("Detector").transform()->position() + engine::Vector3(0, -500, 0));
+    h.Steps(2);
+    Play("drag Rock 850,1500\n");
+    ASSERT_TRUE(LevelOf<game::Level218>().isRockMoved);
     Play("drag Shovel DigSpot\n");
     EXPECT_TRUE(Shown("Hole"));
     // In and out again before the tick: one dig, one win.
@@ -106,6 +129,7 @@ TEST_F(PuzzleTest, Level219TheCarCrashesUntilTheConeStopsIt) {
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
     h.Steps(1);
     EXPECT_EQ(h.Get("Car").transform()->position(), start) << "a new drive from the start";
+    EXPECT_EQ(h.Get("Car").transform()->rotation(), LevelOf<game::Level219>().carStartRot) << "facing ahead again";
     // The cone during the wait: the car stops on it, and a second touch starts no second win.
     Solve();
     h.Advance(2.0f);

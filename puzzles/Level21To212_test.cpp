@@ -45,6 +45,7 @@ TEST_F(PuzzleTest, Level21TheAnswerIsTheLanguagesOwn) {
         EXPECT_EQ(Typed(), c.wrong) << "a wrong answer stays typed";
         Play(std::string("tap Clear\ntap Key") + c.right + "\ntap OK\n");
         EXPECT_FALSE(h.Get("OK").GetComponent<engine::Button>()->interactable());
+        EXPECT_EQ(MostEffectsUntilPassed("Level21Correct(Clone)"), 1) << "the level's own tick";
         EXPECT_TRUE(PassedOnce());
     }
     Strings::SetCurLang(Strings::Language::EN);
@@ -80,7 +81,9 @@ TEST_F(PuzzleTest, Level210TheChildrenRunOnceAndBobAgainInBed) {
     h.Get("Moon").transform()->SetPosition(h.Get("Window").transform()->position());
     h.Steps(2);
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level210_run"), 1);
-    h.Advance(1.5f);
+    h.Advance(1.2f);
+    EXPECT_FALSE(engine::Tweens::IsTweening("jump")) << "still running to bed";
+    h.Advance(0.3f);
     EXPECT_NEAR(h.Get("Kid2").transform()->position().y, h.Get("Bed2").transform()->position().y, 30.0f);
     EXPECT_TRUE(engine::Tweens::IsTweening("jump"));
     EXPECT_EQ(MostEffectsUntilPassed("Correct(Clone)"), 1);
@@ -123,6 +126,7 @@ TEST_F(PuzzleTest, Level212WrongThingsLoseAndGiveThePressBack) {
     h.Advance(1.3f);
     ASSERT_TRUE(EffectCame(0.5f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+    EXPECT_FALSE(level.canClick) << "not until the cross has gone";
     EXPECT_TRUE(Shown("GiftBoxWrap"));
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
     EXPECT_TRUE(level.canClick);

@@ -1,5 +1,6 @@
 // The levels from Level224 to Level228: the genie's small print, the llama and the umbrella,
 // the teeth counter and the two-lap race.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,13 @@ TEST_F(PuzzleTest, Level224HornAndTailAlwaysFailRichesOnlyOnceThePrintIsGone) {
     Play("tap WishRich\n");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 4);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
-    print.SetColor({0, 0, 0, 1});
+    print.SetColor({0, 0, 0, 0.05f});  // faded just enough
+    Play("tap WishRich\n");
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level224TheRubbedPrintMakesTheRichWishWin) {
+    OpenScene("Level224");
     Solve();
     EXPECT_LE(PrintAlpha(), 0.05f);
     EXPECT_TRUE(PassedOnce());
@@ -79,7 +86,12 @@ TEST_F(PuzzleTest, Level225SpitBeforeTheUmbrellaIsUpComesBack) {
     const engine::Vector3 spit = h.Get("Spit").transform()->position();
     Play("tap Llama\n");
     EXPECT_TRUE(Shown("Spit"));
-    h.Advance(0.8f);
+    float furthest = spit.x;
+    h.RunUntil([&] {
+        furthest = std::max(furthest, level.spit->transform()->position().x);
+        return false;
+    }, 0.8f);
+    EXPECT_NEAR(furthest, h.Get("UmbrellaFront").transform()->position().x, 1.0f) << "held off by the umbrella";
     EXPECT_FALSE(Shown("Spit"));
     EXPECT_EQ(level.spit->transform()->position(), spit);
     EXPECT_EQ(SpriteOf("Boy"), "Boy");
@@ -95,6 +107,7 @@ TEST_F(PuzzleTest, Level225SpitBeforeTheUmbrellaIsUpComesBack) {
     EXPECT_EQ(SpriteOf("Boy"), "BoyUmbrellaUp");
     h.Advance(0.8f);
     EXPECT_EQ(SpriteOf("Boy"), "BoySpatAt");
+    EXPECT_EQ(level.spit->transform()->position(), h.Get("BoyFace").transform()->position()) << "past the lifted umbrella";
     EXPECT_EQ(SpriteOf("Llama"), "LlamaHappy");
     Play("tap Llama\n");
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level225_spit"), 2) << "nothing after the hit";
@@ -151,6 +164,7 @@ TEST_F(PuzzleTest, Level228AnHonestRaceFailsAndTheCounterResets) {
     EXPECT_FALSE(Shown("Two"));
     ASSERT_TRUE(EffectCame(3.5f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+    EXPECT_FALSE(h.Get("Start").GetComponent<engine::Button>()->interactable()) << "not before the cross has gone";
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
     h.Steps(1);
     EXPECT_TRUE(Shown("Two"));

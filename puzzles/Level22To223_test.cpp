@@ -53,6 +53,7 @@ TEST_F(PuzzleTest, Level220TheMotherComesAfterTheThirdApple) {
     h.Advance(1.5f);
     EXPECT_EQ(level.appleCnt, 1);
     EXPECT_EQ(SpriteOf("Cub"), "CubDazed");
+    EXPECT_FALSE(Shown("Bump")) << "the bump goes with the count";
     EXPECT_FALSE(Shown("Apple1"));
     const engine::Vector3 mother = h.Get("MotherLion").transform()->position();
     Play("tap Apple2\ntap Apple3\n");  // both at once
@@ -106,6 +107,7 @@ TEST_F(PuzzleTest, Level222ColdStonesSmokeAndReloadOnlyABurningOneWins) {
     EXPECT_EQ(SpriteOf("Catapult"), "CatapultLoaded");
     Solve();
     EXPECT_TRUE(Shown("StoneFlame"));
+    EXPECT_FALSE(Shown("CatapultFire")) << "the flame left with the stone";
     h.Advance(0.8f);
     EXPECT_TRUE(Shown("Explosion(Clone)"));
     h.Advance(0.6f);
@@ -123,6 +125,7 @@ TEST_F(PuzzleTest, Level223OnlyTheClockWakesHimAndOnce) {
     Play("drag Pillow 100,300\ndrag AlarmClock Man\n");
     EXPECT_EQ(SpriteOf("Man"), "ManAwake");
     EXPECT_FALSE(Shown("Zzz"));
+    EXPECT_FALSE(Shown("Dream"));
     Play("drag AlarmClock 900,300\ndrag AlarmClock Man\n");  // rung at him again before the tick
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level223_blink"), 1);
     EXPECT_EQ(MostEffectsUntilPassed("Correct(Clone)"), 1);

@@ -50,15 +50,30 @@ TEST_F(PuzzleTest, Level20CountsDownSixBluePressesAndTheRedOneNever) {
     EXPECT_EQ(MostEffectsUntilPassed("Level20Correct(Clone)"), 1);
 }
 
+TEST_F(PuzzleTest, Level20TheQuestionIsShapedRightToLeftEveryTime) {
+    h.Boot();
+    game::Strings::SetCurLang(game::Strings::Language::AR);
+    OpenScene("Level20");
+    const std::string* asked = game::Strings::TryGet("question_" + h.game().currentLevelLocal());
+    ASSERT_NE(asked, nullptr);
+    auto question = [&] { return h.Get("Question").GetComponent<engine::Text>()->text(); };
+    EXPECT_EQ(question(), game::Strings::FixArabic(base::Format(*asked, 6)));
+    Play("tap Blue1\n");
+    EXPECT_EQ(question(), game::Strings::FixArabic(base::Format(*asked, 5)));
+    game::Strings::SetCurLang(game::Strings::Language::EN);
+}
+
 TEST_F(PuzzleTest, Level201OnlyThePatternWinsAndLocksTheCells) {
     OpenScene("Level201");
     auto& level = LevelOf<game::Level201>();
     auto alpha = [](int i) { return engine::GameObject::Find("Tile" + std::to_string(i))->GetComponent<engine::Image>()->color().a; };
     Play("tap Tile0\n");
     EXPECT_EQ(alpha(0), 1.0f);
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    EXPECT_EQ(audio.PlayCount("level201_on"), 1) << "switching on plays the on sound";
+    EXPECT_EQ(audio.PlayCount("level201_off"), 0);
     Play("tap Tile0\n");
     EXPECT_EQ(alpha(0), 0.0f) << "twice restores it";
-    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     EXPECT_EQ(audio.PlayCount("level201_on"), 1);
     EXPECT_EQ(audio.PlayCount("level201_off"), 1);
     // The pattern with one cell too many, and the pattern one short.
@@ -95,6 +110,8 @@ TEST_F(PuzzleTest, Level202UprightLaunchFallsBackAndTurningLateDoesNotSaveIt) {
     EXPECT_GT(Rect("Rocket").anchoredPosition().x, start.x + 300.0f);
     ASSERT_TRUE(EffectCame(1.2f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+    EXPECT_NE(Rect("Rocket").anchoredPosition(), start) << "the reset waits for the cross";
+    EXPECT_FALSE(Shown("Step5"));
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
     h.Steps(1);
     EXPECT_EQ(Rect("Rocket").anchoredPosition(), start);
@@ -152,8 +169,9 @@ TEST_F(PuzzleTest, Level203TheSmallBalloonDoesNotFitAndOneWinOnly) {
     h.Get("Balloon").transform()->SetPosition(h.Get("KidHand").transform()->position());
     h.Steps(2);
     EXPECT_EQ(audio.PlayCount("level203_giggle"), 1);
-    h.Advance(0.8f);
-    EXPECT_EQ(h.Get("Kid").GetComponent<engine::Image>()->sprite().name(), "KidHappy");
+    // The kid smiles a second after the contact, the tick comes a second after that.
+    ASSERT_TRUE(h.RunUntil([&] { return h.Get("Kid").GetComponent<engine::Image>()->sprite().name() == "KidHappy"; }, 1.0f));
+    EXPECT_TRUE(StillUndecided(0.9f)) << "the tick two seconds after the contact";
     EXPECT_EQ(MostEffectsUntilPassed("Correct(Clone)"), 1);
     EXPECT_TRUE(PassedOnce());
 }
@@ -173,6 +191,11 @@ TEST_F(PuzzleTest, Level204TheSmallGlovePunchFailsAndGivesTheButtonBack) {
     EXPECT_TRUE(LevelOf<game::Level204>().isBigged);
     EXPECT_FALSE(Shown("Potion"));
     EXPECT_TRUE(Shown("HandBig"));
+    // The jar put back and touched again: the glove is big already.
+    h.Get("Potion").SetActive(true);
+    Play("drag Glove 100,300\ndrag Glove Potion\n");
+    EXPECT_TRUE(Shown("Potion"));
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level204_grow"), 1);
     Play("tap Go\n");
     EXPECT_FALSE(Shown("HandBig"));
     EXPECT_EQ(MostEffectsUntilPassed("Wrong(Clone)"), 0);
