@@ -28,6 +28,7 @@ TEST_F(PuzzleTest, Level213AWrongPlayerSendsTheBallAstrayAndTheRunStops) {
     EXPECT_EQ(h.Get("Ball").transform()->position(), h.Get("Player2Aim0").transform()->position());
     h.Advance(0.4f);
     EXPECT_EQ(h.Get("Ball").transform()->position(), h.Get("Player2Aim0").transform()->position()) << "no third pass";
+    EXPECT_EQ(EffectCount(), 0) << "the cross half a second after the check";
     ASSERT_TRUE(EffectCame(0.6f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level213_kick"), 2);
@@ -108,8 +109,12 @@ TEST_F(PuzzleTest, Level215TheClockRunsDownAndResetsAndSevenAndEightSwap) {
     EXPECT_EQ(clock(), "5") << "a fresh five seconds";
     const engine::Vector3 seven = h.Get("Number7").transform()->position();
     const engine::Vector3 eight = h.Get("Number8").transform()->position();
+    h.Advance(1.05f);
+    EXPECT_EQ(clock(), "4");
     Play("tap Number1\ntap Number3\n");
     EXPECT_EQ(level.lastClickedButton, -1);
+    h.Steps(1);
+    EXPECT_EQ(clock(), "5") << "a wrong press starts the clock again too";
     EXPECT_TRUE(Shown("Number1")) << "all back";
     Play("tap Number1\ntap Number2\ntap Number3\ntap Number4\ntap Number5\n");
     EXPECT_EQ(h.Get("Number7").transform()->position(), seven) << "not before the sixth";

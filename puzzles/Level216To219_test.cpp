@@ -2,6 +2,7 @@
 // detector and the runaway car.
 #include <string>
 
+#include "content/LevelSceneKit.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -55,7 +56,9 @@ TEST_F(PuzzleTest, Level217TheMouseComesOnlyWhileTheCatIsHidden) {
     const engine::Vector3 cheese = h.Get("Cheese").transform()->position();
     h.Advance(1.0f);
     EXPECT_EQ(h.Get("Mouse").transform()->position(), cheese);
-    h.Advance(2.1f);
+    h.Advance(1.5f);
+    EXPECT_EQ(h.Get("Mouse").transform()->position(), cheese) << "two seconds at the cheese";
+    h.Advance(0.6f);
     EXPECT_EQ(h.Get("Cheese").transform()->position(), level.cheeseStartPos) << "taken home and back on the shelf";
     h.Advance(1.0f);
     EXPECT_FALSE(Shown("Mouse"));
@@ -110,6 +113,11 @@ TEST_F(PuzzleTest, Level218DiggingCountsOnlyWithTheRockAwayAndOnce) {
     h.Steps(2);
     Play("drag Rock 850,1500\n");
     ASSERT_TRUE(LevelOf<game::Level218>().isRockMoved);
+    content::scene::Hitbox(&h.Get("Detector"));  // something untagged that can touch the spot
+    Play("drag Detector DigSpot\n");
+    EXPECT_FALSE(Shown("Hole")) << "only the shovel digs";
+    h.Get("Detector").transform()->SetPosition(h.Get("Shovel").transform()->position() + engine::Vector3(0, 400, 0));
+    h.Steps(2);
     Play("drag Shovel DigSpot\n");
     EXPECT_TRUE(Shown("Hole"));
     // In and out again before the tick: one dig, one win.

@@ -61,6 +61,7 @@ TEST_F(PuzzleTest, Level21TakesFiveDigitsAndEveryKeyClicks) {
     ASSERT_TRUE(h.RunUntil([] { return EffectCount() == 0; }, 2.0f));
     Play("tap Clear\n");
     EXPECT_EQ(Typed(), "");
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("button_click"), 8) << "clear clicks too";
     Play("tap Key0\ntap Key5\ntap OK\n");
     EXPECT_EQ(EffectCount("Level21Wrong(Clone)"), 1) << "05 is not 5";
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
@@ -138,6 +139,8 @@ TEST_F(PuzzleTest, Level212WrongThingsLoseAndGiveThePressBack) {
         ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
         EXPECT_TRUE(level.canClick);
     }
+    EXPECT_TRUE(Shown("CrateLid")) << "the crate is whole again";
+    EXPECT_TRUE(Shown("CrateGlow"));
     EXPECT_EQ(h.Get("CrateBlast").GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name, "explosion")
         << "the jack's bounce blows the crate";
     Solve();

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Strings.h"
 #include "game/kit/ButtonExtended.h"
+#include "game/kit/DraggableItem.h"
 #include "puzzles/Level224.h"
 #include "puzzles/Level224_1.h"
 #include "puzzles/Level225.h"
@@ -150,6 +151,17 @@ TEST_F(PuzzleTest, Level227CountsPressesNotTeeth) {
     h.Advance(0.1f);
     EXPECT_EQ(EffectCount("Correct(Clone)"), 0) << "the tick after 0.3 s";
     EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level228TheTwoLetsGoOfTheFingerWhenItSnaps) {
+    OpenScene("Level228");
+    auto& in = h.input();
+    const int finger = in.Press("Two");
+    in.MoveTo(finger, in.ScreenPositionOf("LapDigit"), 0.3f);
+    h.Steps(1);
+    EXPECT_TRUE(LevelOf<game::Level228>().isCheated);
+    EXPECT_FALSE(h.Get("Two").GetComponent<game::DraggableItem>()->dragging);
+    in.Release(finger);
 }
 
 TEST_F(PuzzleTest, Level228AnHonestRaceFailsAndTheCounterResets) {

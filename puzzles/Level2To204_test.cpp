@@ -108,7 +108,8 @@ TEST_F(PuzzleTest, Level202UprightLaunchFallsBackAndTurningLateDoesNotSaveIt) {
     in.SetOrientation(DeviceOrientation::LandscapeLeft);  // too late
     h.Advance(1.0f);
     EXPECT_GT(Rect("Rocket").anchoredPosition().x, start.x + 300.0f);
-    ASSERT_TRUE(EffectCame(1.2f));
+    EXPECT_TRUE(StillUndecided(0.9f)) << "the outcome two seconds after the launch";
+    ASSERT_TRUE(EffectCame(0.4f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
     EXPECT_NE(Rect("Rocket").anchoredPosition(), start) << "the reset waits for the cross";
     EXPECT_FALSE(Shown("Step5"));
@@ -191,6 +192,7 @@ TEST_F(PuzzleTest, Level204TheSmallGlovePunchFailsAndGivesTheButtonBack) {
     EXPECT_TRUE(LevelOf<game::Level204>().isBigged);
     EXPECT_FALSE(Shown("Potion"));
     EXPECT_TRUE(Shown("HandBig"));
+    const int rightAt = h.Get("GuyRight").transform()->GetSiblingIndex();
     // The jar put back and touched again: the glove is big already.
     h.Get("Potion").SetActive(true);
     Play("drag Glove 100,300\ndrag Glove Potion\n");
@@ -198,6 +200,9 @@ TEST_F(PuzzleTest, Level204TheSmallGlovePunchFailsAndGivesTheButtonBack) {
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level204_grow"), 1);
     Play("tap Go\n");
     EXPECT_FALSE(Shown("HandBig"));
+    ASSERT_TRUE(EffectCame(3.0f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Correct(Clone)");
+    EXPECT_EQ(h.Get("GuyRight").transform()->GetSiblingIndex(), rightAt + 1) << "knocked in front of the next";
     EXPECT_EQ(MostEffectsUntilPassed("Wrong(Clone)"), 0);
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     EXPECT_EQ(audio.PlayCount("level204_grow"), 1);
