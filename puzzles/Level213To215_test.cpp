@@ -90,6 +90,8 @@ TEST_F(PuzzleTest, Level214TheBackgroundSnapsBackAndTheCatWinsOnce) {
     EXPECT_TRUE(StillUndecided(1.0f));
     Solve();
     EXPECT_FALSE(h.Get("Cat").GetComponent<game::ButtonExtended>()->enabled());
+    ASSERT_TRUE(EffectCame(0.5f));
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("Cat").transform()->parent()) << "beside the cat, not on it";
     Play("tap Cat\n");
     EXPECT_EQ(MostEffectsUntilPassed("Correct(Clone)"), 1);
 }

@@ -67,6 +67,8 @@ TEST_F(PuzzleTest, Level217TheMouseComesOnlyWhileTheCatIsHidden) {
     EXPECT_FALSE(level.isBoxOnCat);
     EXPECT_TRUE(StillUndecided(1.5f));
     Solve();
+    Play("drag Box Cat\ndrag Box 800,1500\n");  // the box no longer counts
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level217_leap"), 1);
     h.Advance(1.0f);
     EXPECT_EQ(h.Get("Cat").transform()->position(), h.Get("Mouse").transform()->position());
     EXPECT_TRUE(PassedOnce());
@@ -131,6 +133,7 @@ TEST_F(PuzzleTest, Level219TheCarCrashesUntilTheConeStopsIt) {
     const engine::Vector3 start = h.Get("Car").transform()->position();
     h.Advance(2.6f);
     EXPECT_EQ(h.Get("Car").transform()->position(), h.Get("CarTarget").transform()->position());
+    EXPECT_NEAR(h.Get("Car").transform()->localEulerAngles().z, 320.0f, 0.5f) << "swerved clockwise";
     ASSERT_TRUE(EffectCame(1.5f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level219_crash"), 1);

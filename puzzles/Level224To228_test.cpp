@@ -146,7 +146,10 @@ TEST_F(PuzzleTest, Level227CountsPressesNotTeeth) {
     EXPECT_FALSE(Shown("Tooth5"));
     Play("tap Plus\ntap Plus\ntap Submit\ntap Minus\n");  // 13, then back to 12
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 2);
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int clicks = audio.PlayCount("button_click");
     Play("tap Submit\n");
+    EXPECT_EQ(audio.PlayCount("button_click"), clicks + 1) << "submit clicks too";
     EXPECT_FALSE(h.Get("Submit").GetComponent<game::ButtonExtended>()->interactable);
     h.Advance(0.1f);
     EXPECT_EQ(EffectCount("Correct(Clone)"), 0) << "the tick after 0.3 s";

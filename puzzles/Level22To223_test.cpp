@@ -65,6 +65,7 @@ TEST_F(PuzzleTest, Level220TheMotherComesAfterTheThirdApple) {
     EXPECT_EQ(SpriteOf("Cub"), "CubCrying");
     h.Advance(1.6f);
     EXPECT_EQ(h.Get("MotherLion").transform()->position(), h.Get("MotherSpot").transform()->position());
+    EXPECT_TRUE(StillUndecided(0.3f)) << "the tick 2.3 s after the third hit";
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level220_bonk"), 3);
     EXPECT_TRUE(PassedOnce());
 }
@@ -94,6 +95,21 @@ TEST_F(PuzzleTest, Level221WithoutTheShellTheHareWinsAndTheRaceStartsAgain) {
     EXPECT_EQ(MostEffectsUntilPassed("Wrong(Clone)"), 0);
 }
 
+TEST_F(PuzzleTest, Level221ALateSwipeMissesTheHareAndTheShellGoesBack) {
+    OpenScene("Level221");
+    auto& level = LevelOf<game::Level221>();
+    const float shellY = h.Get("Shell").transform()->position().y;
+    Play("wait 1.5\nswipe Shell up 200\n");  // the hare is past the tortoise already
+    EXPECT_TRUE(level.isShellOut);
+    ASSERT_TRUE(EffectCame(1.0f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+    EXPECT_FALSE(level.isRabbitFall);
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
+    h.Steps(1);
+    EXPECT_FALSE(level.isShellOut);
+    EXPECT_EQ(h.Get("Shell").transform()->position().y, shellY) << "back on the tortoise";
+}
+
 TEST_F(PuzzleTest, Level222ColdStonesSmokeAndReloadOnlyABurningOneWins) {
     OpenScene("Level222");
     Play("tap Lever\n");
@@ -110,6 +126,7 @@ TEST_F(PuzzleTest, Level222ColdStonesSmokeAndReloadOnlyABurningOneWins) {
     EXPECT_FALSE(Shown("CatapultFire")) << "the flame left with the stone";
     h.Advance(0.8f);
     EXPECT_TRUE(Shown("Explosion(Clone)"));
+    EXPECT_TRUE(Shown("Castle")) << "it falls half a second after the hit";
     h.Advance(0.6f);
     EXPECT_FALSE(Shown("Castle"));
     EXPECT_TRUE(Shown("CastleRuins"));
