@@ -103,6 +103,7 @@ TEST_F(PuzzleTest, Level218DiggingCountsOnlyWithTheRockAwayAndOnce) {
     int finger = in.Press("Detector");
     in.MoveTo(finger, {100, 1700}, 0.2f);
     EXPECT_TRUE(h.RunUntil([] { return Shown("Beep"); }, 3.0f));
+    EXPECT_TRUE(h.RunUntil([] { return !Shown("Beep"); }, 0.6f)) << "a short beep";
     in.Release(finger);
     Play("drag Shovel 900,300\ndrag Rock 850,1500\n");
     EXPECT_TRUE(LevelOf<game::Level218>().isRockMoved);

@@ -144,6 +144,9 @@ TEST_F(PuzzleTest, Level212WrongThingsLoseAndGiveThePressBack) {
     EXPECT_EQ(h.Get("CrateBlast").GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name, "explosion")
         << "the jack's bounce blows the crate";
     Solve();
+    ASSERT_TRUE(EffectCame(0.5f));
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("Canvas2").transform());
+    EXPECT_EQ(Effect()->transform()->position(), h.Get("GiftWord").transform()->position());
     EXPECT_EQ(MostEffectsUntilPassed("Wrong(Clone)"), 0);
 }
 

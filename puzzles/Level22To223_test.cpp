@@ -40,6 +40,8 @@ TEST_F(PuzzleTest, Level22OneButtonAtATimeNeverWins) {
     in.Release(first);
     EXPECT_EQ(level.presses(), 0) << "releases count after the win too";
     EXPECT_TRUE(StillUndecided(1.8f)) << "the level's own tick two seconds later";
+    ASSERT_TRUE(EffectCame(0.5f));
+    EXPECT_EQ(Effect()->transform()->position(), level.transform()->position()) << "on the level, not a button";
     EXPECT_EQ(MostEffectsUntilPassed(), 1);
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level22_power_on"), 1);
 }

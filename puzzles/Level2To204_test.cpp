@@ -47,6 +47,8 @@ TEST_F(PuzzleTest, Level20CountsDownSixBluePressesAndTheRedOneNever) {
     PlayMissing("tap Blue1\n", "Blue1");
     Play("tap Blue6\n");
     EXPECT_EQ(level.count, 0);
+    ASSERT_TRUE(EffectCame(0.5f));
+    EXPECT_EQ(Effect()->transform()->position(), level.transform()->position()) << "the tick on the level, not the button";
     EXPECT_EQ(MostEffectsUntilPassed("Level20Correct(Clone)"), 1);
 }
 
