@@ -68,6 +68,13 @@ TEST_F(PuzzleTest, Level213TurningWrapsAndAnUnknownFacingTurnsToTheSecondAngle) 
     EXPECT_EQ(game::Level213::ActiveIndex(p1), 0) << "facing none: the first counts";
     Play("tap Player1\n");
     EXPECT_EQ(game::Level213::ActiveIndex(p1), 1);
+    // An angle listed twice: the turn goes on from its later place, the run counts the first.
+    const std::vector<float> a = level.player1zAngles;
+    level.player1zAngles = {a[0], a[1], a[0], a[3]};
+    p1.button->transform()->SetRotation(engine::Quaternion::Euler(0, 0, a[0]));
+    EXPECT_EQ(game::Level213::ActiveIndex(p1), 0);
+    Play("tap Player1\n");
+    EXPECT_EQ(p1.button->transform()->rotation(), engine::Quaternion::Euler(0, 0, a[3]));
 }
 
 TEST_F(PuzzleTest, Level214TheBackgroundSnapsBackAndTheCatWinsOnce) {

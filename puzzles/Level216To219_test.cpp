@@ -74,6 +74,21 @@ TEST_F(PuzzleTest, Level217TheMouseComesOnlyWhileTheCatIsHidden) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level217OnlyTheCatLeavingTheBoxCounts) {
+    OpenScene("Level217");
+    auto& level = LevelOf<game::Level217>();
+    Play("drag Box Cat\n");
+    ASSERT_TRUE(level.isBoxOnCat);
+    // Something untagged passes through the box.
+    engine::Transform* box = h.Get("Box").transform();
+    engine::GameObject* crumb = content::scene::Hitbox(content::scene::Picture(box->parent(), "Crumb", {0, 0}, {60, 60}));
+    crumb->transform()->SetPosition(box->position());
+    h.Steps(2);
+    crumb->transform()->SetPosition(box->position() + engine::Vector3(600, 600, 0));
+    h.Steps(2);
+    EXPECT_TRUE(level.isBoxOnCat);
+}
+
 TEST_F(PuzzleTest, Level217TheMouseWaitsUntilTheCheeseIsLetGo) {
     OpenScene("Level217");
     Play("drag Box Cat\n");

@@ -96,6 +96,12 @@ TEST_F(PuzzleTest, Level225SpitBeforeTheUmbrellaIsUpComesBack) {
     EXPECT_FALSE(Shown("Spit"));
     EXPECT_EQ(level.spit->transform()->position(), spit);
     EXPECT_EQ(SpriteOf("Boy"), "Boy");
+    // Rain that is not falling keeps the umbrella down, wherever it hangs.
+    const engine::Vector3 cloudy = level.rain->transform()->position();
+    level.rain->transform()->SetPosition(h.Get("RainLine").transform()->position() + engine::Vector3(200, 0, 0));
+    h.Steps(2);
+    EXPECT_FALSE(level.isRainingOnBoy);
+    level.rain->transform()->SetPosition(cloudy);
     for (int n = 1; n <= 6; ++n) {
         Play("tap Cloud\n");
         EXPECT_EQ(Shown("Rain"), n >= 5) << n;

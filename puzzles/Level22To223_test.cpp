@@ -114,6 +114,7 @@ TEST_F(PuzzleTest, Level221ALateSwipeMissesTheHareAndTheShellGoesBack) {
 
 TEST_F(PuzzleTest, Level222ColdStonesSmokeAndReloadOnlyABurningOneWins) {
     OpenScene("Level222");
+    EXPECT_EQ(h.Get("Stone(Clone)").transform()->position(), h.Get("StoneRest").transform()->position()) << "loaded low";
     Play("tap Lever\n");
     h.Advance(0.1f);
     Play("tap Lever\n");  // in flight, not loaded yet
