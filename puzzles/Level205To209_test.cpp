@@ -107,6 +107,9 @@ TEST_F(PuzzleTest, Level208RightThenUpsideDownOnly) {
     EXPECT_EQ(level.state, 1);
     EXPECT_TRUE(Shown("MazeStage2"));
     EXPECT_FALSE(Shown("MazeStage1"));
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    EXPECT_EQ(audio.PlayCount("level208_roll"), 1);
+    EXPECT_EQ(audio.PlayCount("level208_drop"), 0);
     for (auto o : {DeviceOrientation::Portrait, DeviceOrientation::LandscapeLeft, DeviceOrientation::FaceUp}) {
         in.SetOrientation(o);
         h.Steps(2);
@@ -115,6 +118,7 @@ TEST_F(PuzzleTest, Level208RightThenUpsideDownOnly) {
     in.SetOrientation(DeviceOrientation::PortraitUpsideDown);
     h.Steps(1);
     EXPECT_TRUE(Shown("MazeStage3"));
+    EXPECT_EQ(audio.PlayCount("level208_drop"), 1);
     EXPECT_FALSE(Shown("MazeStage2"));
     EXPECT_TRUE(StillUndecided(1.4f));
     in.SetOrientation(DeviceOrientation::Portrait);

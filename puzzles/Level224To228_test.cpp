@@ -69,6 +69,7 @@ TEST_F(PuzzleTest, Level224_1LiftingTooSoonBringsThePrintBack) {
     h.Steps(1);
     EXPECT_EQ(PrintAlpha(), 1.0f) << "back to opaque black";
     EXPECT_FALSE(audio.IsClipPlaying("level224_rub"));
+    EXPECT_EQ(audio.PlayCount("level224_rub"), 1) << "one sound for the whole rub";
     h.Advance(2.0f);
     EXPECT_EQ(PrintAlpha(), 1.0f) << "no fade left running";
     // A still finger starts no fade.

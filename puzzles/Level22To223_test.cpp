@@ -151,4 +151,15 @@ TEST_F(PuzzleTest, Level223OnlyTheClockWakesHimAndOnce) {
     EXPECT_EQ(MostEffectsUntilPassed("Correct(Clone)"), 1);
 }
 
+TEST_F(PuzzleTest, Level223TheYawnFollowsTheBlink) {
+    OpenScene("Level223");
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    h.Get("AlarmClock").transform()->SetPosition(h.Get("Man").transform()->position());
+    ASSERT_TRUE(h.RunUntil([] { return SpriteOf("Man") == "ManAwake"; }, 0.2f));
+    EXPECT_EQ(audio.PlayCount("level223_blink"), 1);
+    EXPECT_EQ(audio.PlayCount("level223_yawn"), 0);
+    h.Advance(0.35f);
+    EXPECT_EQ(audio.PlayCount("level223_yawn"), 1);
+}
+
 }  // namespace

@@ -166,6 +166,7 @@ TEST_F(PuzzleTest, Level203TheSmallBalloonDoesNotFitAndOneWinOnly) {
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     EXPECT_FALSE(audio.IsClipPlaying("level203_crying"));
     EXPECT_TRUE(audio.IsClipPlaying("level203_giggle"));
+    EXPECT_EQ(audio.PlayCount("level203_smile"), 0) << "the smile comes a second later";
     // The balloon leaves the hand and touches it again before the tick: still one win.
     h.Get("Balloon").transform()->SetPosition(h.Get("Pump").transform()->position());
     h.Steps(2);
