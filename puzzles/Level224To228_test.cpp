@@ -146,10 +146,13 @@ TEST_F(PuzzleTest, Level227CountsPressesNotTeeth) {
     OpenScene("Level227");
     std::string eleven, thirteen;
     for (int i = 0; i < 11; ++i) eleven += "tap Plus\n";
+    const float y5 = h.Get("Tooth5").transform()->position().y;
     Play(eleven + "tap Tooth5\ntap Submit\n");
     EXPECT_EQ(TextOf("Count"), "11");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
-    h.Advance(1.1f);
+    h.Advance(0.75f);
+    EXPECT_NEAR(h.Get("Tooth5").transform()->position().y, y5 - 200.0f, 0.5f) << "knocked out downwards";
+    h.Advance(0.35f);
     EXPECT_FALSE(Shown("Tooth5"));
     Play("tap Plus\ntap Plus\ntap Submit\ntap Minus\n");  // 13, then back to 12
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 2);
