@@ -1,12 +1,17 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "game/core/LevelBase.h"
+#include "game/kit/DraggableItem.h"
+#include "stories/Betty/Betty14.h"
 #include "stories/Betty/Betty20.h"
 #include "stories/Betty/BettyLevelTest.h"
+#include "testkit/core/InputDriver.h"
 
 namespace {
 
@@ -246,6 +251,10 @@ TEST_F(BettyLevelTest, Betty19TheSecondBlowWithoutTheHelmetSucksHerOut) {
         {"helmet between the blows", std::string(kBetty19FirstHit) + kBetty19Helmet + kBetty19SecondHit, true},
         {"no helmet", std::string(kBetty19FirstHit) + kBetty19SecondHit, false},
         {"helmet too late", std::string(kBetty19FirstHit) + kBetty19SecondHit + "wait 1\n" + kBetty19Helmet, false},
+        {"helmet during the second blow",
+         std::string(kBetty19FirstHit) + "tap HelmetButton\ntap HelmetButton\ntap HelmetButton\nwait 0.6\n" + kBetty19SecondHit +
+             "drag Helmet bettySad 0.2\n",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,6 +332,210 @@ TEST_F(BettyLevelTest, Betty20AnAsteroidAfterTheEarthChangesNothing) {
     EXPECT_FALSE(Shown("Explosion"));
     EXPECT_EQ(failures, 0);
     game::LevelBase::OnLevelFailed().RemoveListener(id);
+    EXPECT_TRUE(Passed());
+}
+
+
+// The goats each bleat once with their own voice, a fifth of a second after the grass is lost;
+// the clash waits a second after the second goat's anger and its player is off again at its
+// end; the tick comes once the copter has turned, 3.5 s after the horn reached her.
+TEST_F(BettyLevelTest, Betty14SoundsAndTimesOfTheClash) {
+    using bettytest::Played;
+    Open(14);
+    h.Advance(2.5f);
+    EXPECT_EQ(Played(h, "betty14_jump"), 3);
+    Play("drag Goat1 240,1260\n");
+    h.Advance(3.0f);
+    EXPECT_EQ(Played(h, "betty14_grass"), 1) << "angry once, not every frame";
+    EXPECT_EQ(Played(h, "betty14_goat1"), 1);
+    EXPECT_EQ(Played(h, "betty14_goat2"), 0);
+    EXPECT_EQ(Played(h, "betty14_jump"), 3);
+    auto& clash = *LevelOf<game::Betty14>().GetComponent<engine::Animator>();
+    const int finger = h.input().Press("Goat2");
+    h.input().MoveTo(finger, {740, 1160});
+    h.input().Release(finger);
+    EXPECT_EQ(bettytest::SpriteOf(h, "Goat2"), "betty14_goat_angry");
+    EXPECT_EQ(Played(h, "betty14_grass"), 2);
+    EXPECT_EQ(Played(h, "betty14_goat2"), 0);
+    h.Advance(0.25f);
+    EXPECT_EQ(Played(h, "betty14_goat2"), 1);
+    h.Advance(0.6f);
+    EXPECT_FALSE(clash.enabled());
+    ASSERT_TRUE(h.RunUntil([&] { return clash.enabled(); }, 0.3f));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BettyWithHorn"); }, 3.0f));
+    EXPECT_FALSE(EffectCame(3.3f));
+    EXPECT_FALSE(clash.enabled()) << "off at the clash's end";
+    EXPECT_TRUE(EffectCame(0.4f));
+    EXPECT_TRUE(Passed());
+}
+
+// Left early, the level's jumping sounds go with it.
+TEST_F(BettyLevelTest, Betty14TheJumpsEndWithTheLevel) {
+    Open(14);
+    h.Advance(0.5f);
+    Open(15);
+    h.Advance(3.0f);
+    EXPECT_EQ(bettytest::Played(h, "betty14_jump"), 1);
+}
+
+// Dig time is what the digging sound plays: each layer goes once its share has been dug, a pause
+// keeps what was dug, and a finger stroking elsewhere while the shovel lies on the snow digs
+// nothing.
+TEST_F(BettyLevelTest, Betty15EachLayerGoesAtItsDigTime) {
+    using bettytest::Playing;
+    Open(15);
+    Play("drag Shovel 540,700 6\n");
+    float dug = 0.0f;
+    int frames = 0;
+    const struct {
+        const char* layer;
+        float at;
+    } layers[] = {{"SnowHigh", 1.5f}, {"SnowMiddle", 3.0f}, {"SnowLow", 4.5f}};
+    // Strokes to and fro, 40 pixels a frame, checked every frame.
+    const auto stroke = [&](engine::Vector2 from, int count, bool digs) {
+        const int finger = h.input().Press(from);
+        for (int i = 0; i < count && !Shown("FaceHappy"); ++i) {
+            h.input().MoveTo(finger, from + engine::Vector2{(i / 5) % 2 ? -40.0f * (i % 5) : 40.0f * (i % 5), 0.0f});
+            if (Playing(h, "betty15_dig")) dug += testkit::kFrame;
+            if (!digs) {
+                EXPECT_FALSE(Playing(h, "betty15_dig")) << frames;
+            }
+            ++frames;
+            for (const auto& l : layers)
+                if (std::abs(dug - l.at) > 2.5f * testkit::kFrame) {
+                    EXPECT_EQ(Shown(l.layer), dug < l.at) << l.layer << " after " << dug << " s of digging";
+                }
+        }
+        h.input().Release(finger);
+        h.Step();
+        EXPECT_FALSE(Playing(h, "betty15_dig"));
+    };
+    stroke(h.input().ScreenPositionOf("Shovel"), 60, true);
+    EXPECT_GT(dug, 0.9f);
+    h.Advance(1.0f);
+    stroke({300, 1700}, 120, false);
+    stroke(h.input().ScreenPositionOf("Shovel"), 300, true);
+    EXPECT_TRUE(Shown("FaceHappy"));
+    EXPECT_NEAR(dug, 4.5f, 3.0f * testkit::kFrame);
+    EXPECT_TRUE(Passed());
+}
+
+// He turns once, with one sound, and wakes once: the fresh fish brought to him again before the
+// tick wakes nobody.
+TEST_F(BettyLevelTest, Betty16HeTurnsOnceAndWakesOnce) {
+    using bettytest::Played;
+    Open(16);
+    Play("orientation LandscapeRight\nwaitfor eskimo2\nwait 1\n");
+    EXPECT_EQ(Played(h, "betty16_turn"), 1);
+    Play("drag Fish fishTrig\nwaitfor FreshFish\ndrag FreshFish eskimo2\ndrag FreshFish 540,300 0.2\ndrag FreshFish eskimo2 0.2\n");
+    EXPECT_EQ(Played(h, "betty16_wake"), 1);
+    EXPECT_EQ(Played(h, "betty16_turn"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// A swap moves the dropped dog onto the other's place and the other onto its old one. The snap
+// comes once for each check that rights a pair (two pairs righted by one swap: one snap), not for
+// a pair that stays right; the whip adds one for each of its two cracks. Once off, the dogs can no
+// longer be dragged.
+TEST_F(BettyLevelTest, Betty17SwapsAndSnaps) {
+    using bettytest::Played;
+    Open(17);
+    const engine::Vector2 slot1 = At("Dog2"), slot2 = At("Dog3");
+    Play("drag Dog2 740,1360\n");
+    h.Advance(1.0f);
+    EXPECT_EQ(At("Dog2"), slot2);
+    EXPECT_EQ(At("Dog3"), slot1);
+    EXPECT_EQ(Played(h, "snap"), 1);
+    Play("drag Dog1 740,1360\n");
+    h.Advance(1.0f);
+    EXPECT_EQ(Played(h, "snap"), 1) << "the pair was right already";
+    Play("drag Dog4 740,1060\n");
+    h.Advance(1.0f);
+    EXPECT_EQ(Played(h, "snap"), 2);
+    Play("tap WhipButton\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !h.Get("Dog1").GetComponent<game::DraggableItem>()->enabled(); }, 3.0f));
+    EXPECT_EQ(Played(h, "snap"), 4);
+    for (const char* dog : {"Dog1", "Dog2", "Dog3", "Dog4", "Dog5", "Dog6"})
+        EXPECT_FALSE(h.Get(dog).GetComponent<game::DraggableItem>()->enabled()) << dog;
+    EXPECT_TRUE(Passed());
+}
+
+// The water rises to the level of each melt in turn; a block that has melted melts no more, so
+// the sun brought back onto it does not count a second melt.
+TEST_F(BettyLevelTest, Betty18EachMeltRaisesTheWaterOnce) {
+    Open(18);
+    Play("drag Sun ice1\ndrag Sun 540,1500\nwait 0.2\ndrag Sun ice1\nwait 3\n");
+    h.Advance(2.5f);
+    EXPECT_NEAR(At("Water").y, -1220.0f, 0.5f);
+    EXPECT_TRUE(StillUndecided(4.0f));
+    EXPECT_EQ(bettytest::Played(h, "betty18_melt"), 1);
+    Play("drag Sun 540,1500\ndrag Sun ice2\n");
+    h.Advance(3.0f);
+    EXPECT_NEAR(At("Water").y, -1180.0f, 0.5f);
+    EXPECT_TRUE(Passed());
+}
+
+// The tick comes once Betty has been beamed up into the saucer, not when it arrives.
+TEST_F(BettyLevelTest, Betty18TheTickFollowsTheBeam) {
+    Open(18);
+    Solve();
+    ASSERT_TRUE(EffectCame(10.0f));
+    EXPECT_LT(Rect("Betty").localScale().x, 0.01f);
+    EXPECT_TRUE(Passed());
+}
+
+
+// The first blow gives the wrench back where it lay; its end does not come again with the
+// second blow's end.
+TEST_F(BettyLevelTest, Betty19TheFirstBlowGivesTheWrenchBack) {
+    using bettytest::Played;
+    Open(19);
+    const engine::Vector2 wrench = At("Wrench");
+    Play(kBetty19FirstHit);
+    EXPECT_EQ(At("Wrench"), wrench);
+    EXPECT_EQ(Played(h, "betty19_glass_cracks"), 1);
+    Play(std::string(kBetty19Helmet) + kBetty19SecondHit);
+    ASSERT_TRUE(h.RunUntil([&] { return Played(h, "betty19_glass_breaks") > 0; }, 2.0f));
+    h.Steps(2);
+    EXPECT_EQ(Played(h, "betty19_glass_cracks"), 1);
+    EXPECT_FALSE(Shown("Crack"));
+    EXPECT_FALSE(Shown("Wrench"));
+    EXPECT_TRUE(Passed());
+}
+
+// Each planet catches the saucer once, in turn, where it meets it: its orbit goes on from the
+// side it came from. At the earth the orbit closes in to 20 units as the saucer vanishes.
+TEST_F(BettyLevelTest, Betty20EachPlanetCatchesTheSaucerWhereItMeetsIt) {
+    Open(20);
+    Solve();
+    auto& level = LevelOf<game::Betty20>();
+    const char* const bodies[] = {"planet1", "planet2", "earth"};
+    const auto direction = [&](int planet) {
+        const engine::Vector2 d = At("Saucer") - At(bodies[planet]);
+        return std::atan2(d.y, d.x);
+    };
+    std::vector<int> caught{level.ufo().planet};
+    int jumps = 0;
+    engine::Vector2 before = At("Saucer");
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            const int now = level.ufo().planet;
+            if (now != caught.back()) {
+                caught.push_back(now);
+                const engine::Vector2 d = before - At(bodies[now]);
+                float turn = direction(now) - std::atan2(d.y, d.x);
+                turn = std::remainder(turn, 2.0f * 3.14159265f);
+                if (std::abs(turn) > 0.1f) ++jumps;
+                EXPECT_NEAR((At("Saucer") - At(bodies[now])).magnitude(), 200.0f, 1.0f);
+            }
+            before = At("Saucer");
+            return Sent("c_complete_story_betty");
+        },
+        20.0f));
+    EXPECT_EQ(caught, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(jumps, 0);
+    h.Advance(1.6f);
+    EXPECT_NEAR((At("Saucer") - At("earth")).magnitude(), 20.0f, 1.0f);
     EXPECT_TRUE(Passed());
 }
 
