@@ -393,9 +393,13 @@ TEST_F(BettyLevelTest, Betty15EachLayerGoesAtItsDigTime) {
     } layers[] = {{"SnowHigh", 1.5f}, {"SnowMiddle", 3.0f}, {"SnowLow", 4.5f}};
     // Strokes to and fro, 40 pixels a frame, checked every frame.
     const auto stroke = [&](engine::Vector2 from, int count, bool digs) {
+        Rect("Shovel").SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
         const int finger = h.input().Press(from);
         for (int i = 0; i < count && !Shown("FaceHappy"); ++i) {
             h.input().MoveTo(finger, from + engine::Vector2{(i / 5) % 2 ? -40.0f * (i % 5) : 40.0f * (i % 5), 0.0f});
+            if (i == 1 && digs) {
+                EXPECT_NEAR(Rect("Shovel").localEulerAngles().z, 50.0f, 0.1f) << "set as the drag starts";
+            }
             if (Playing(h, "betty15_dig")) dug += testkit::kFrame;
             if (!digs) {
                 EXPECT_FALSE(Playing(h, "betty15_dig")) << frames;
@@ -418,6 +422,23 @@ TEST_F(BettyLevelTest, Betty15EachLayerGoesAtItsDigTime) {
     EXPECT_TRUE(Shown("FaceHappy"));
     EXPECT_NEAR(dug, 4.5f, 3.0f * testkit::kFrame);
     EXPECT_TRUE(Passed());
+}
+
+// The stroke speed is smoothed: a jerk of the finger now and then, however far, is no stroke.
+TEST_F(BettyLevelTest, Betty15AJerkNowAndThenDigsNothing) {
+    Open(15);
+    Play("drag Shovel 540,700 6\n");
+    const engine::Vector2 at = h.input().ScreenPositionOf("Shovel");
+    const int finger = h.input().Press(at);
+    for (int jerk = 0; jerk < 40; ++jerk) {
+        h.input().MoveTo(finger, at + engine::Vector2{jerk % 2 ? 0.0f : 10.0f, 0.0f});
+        for (int still = 0; still < 10; ++still) {
+            EXPECT_FALSE(bettytest::Playing(h, "betty15_dig")) << "jerk " << jerk;
+            h.Step();
+        }
+    }
+    h.input().Release(finger);
+    EXPECT_TRUE(Shown("SnowHigh"));
 }
 
 // He turns once, with one sound, and wakes once: the fresh fish brought to him again before the
@@ -457,7 +478,26 @@ TEST_F(BettyLevelTest, Betty17SwapsAndSnaps) {
     EXPECT_EQ(Played(h, "snap"), 4);
     for (const char* dog : {"Dog1", "Dog2", "Dog3", "Dog4", "Dog5", "Dog6"})
         EXPECT_FALSE(h.Get(dog).GetComponent<game::DraggableItem>()->enabled()) << dog;
+    EXPECT_FALSE(EffectCame(1.8f)) << "the tick 2 s after the run starts";
+    EXPECT_TRUE(EffectCame(0.4f));
     EXPECT_TRUE(Passed());
+}
+
+// The pairs are looked at once the other dog has trotted to its new place, not at the swap.
+TEST_F(BettyLevelTest, Betty17ThePairsAreCheckedWhenTheDogArrives) {
+    using bettytest::Played;
+    Open(17);
+    const engine::Vector2 from = h.input().ScreenPositionOf("Dog2"), to{740, 1360};
+    const int finger = h.input().Press(from);
+    for (int i = 1; i <= 24 && Played(h, "betty17_slide") == 0; ++i) h.input().MoveTo(finger, from + (to - from) * (i / 24.0f));
+    ASSERT_EQ(Played(h, "betty17_slide"), 1);
+    EXPECT_EQ(Played(h, "snap"), 0);
+    EXPECT_NE(bettytest::SpriteOf(h, "Dog1"), "betty17_dogs1_right");
+    h.input().MoveTo(finger, to, 0.1f);
+    h.input().Release(finger);
+    EXPECT_TRUE(h.RunUntil([&] { return Played(h, "snap") == 1; }, 0.6f));
+    EXPECT_EQ(bettytest::SpriteOf(h, "Dog1"), "betty17_dogs1_right");
+    EXPECT_EQ(bettytest::SpriteOf(h, "Dog2"), "betty17_dogs1_right");
 }
 
 // The water rises to the level of each melt in turn; a block that has melted melts no more, so
@@ -472,6 +512,17 @@ TEST_F(BettyLevelTest, Betty18EachMeltRaisesTheWaterOnce) {
     Play("drag Sun 540,1500\ndrag Sun ice2\n");
     h.Advance(3.0f);
     EXPECT_NEAR(At("Water").y, -1180.0f, 0.5f);
+    EXPECT_TRUE(Passed());
+}
+
+// A second melt stops the first rise: the saucer comes at the end of the second one, not at the
+// end the first would have had.
+TEST_F(BettyLevelTest, Betty18TheSaucerWaitsForTheLastRise) {
+    Open(18);
+    const float saucer = At("Saucer").y;
+    Play("drag Sun ice1\nwait 0.5\ndrag Sun 540,1500\ndrag Sun ice2\n");
+    ASSERT_EQ(bettytest::Played(h, "betty18_melt"), 2);
+    EXPECT_FALSE(h.RunUntil([&] { return At("Saucer").y != saucer; }, 1.8f));
     EXPECT_TRUE(Passed());
 }
 
@@ -495,12 +546,23 @@ TEST_F(BettyLevelTest, Betty19TheFirstBlowGivesTheWrenchBack) {
     EXPECT_EQ(At("Wrench"), wrench);
     EXPECT_EQ(Played(h, "betty19_glass_cracks"), 1);
     Play(std::string(kBetty19Helmet) + kBetty19SecondHit);
+    EXPECT_EQ(Played(h, "betty19_glass_breaks"), 0) << "the glass goes at the end of the swing";
     ASSERT_TRUE(h.RunUntil([&] { return Played(h, "betty19_glass_breaks") > 0; }, 2.0f));
-    h.Steps(2);
+    EXPECT_FALSE(EffectCame(2.3f)) << "the tick 2.5 s after the glass has gone";
     EXPECT_EQ(Played(h, "betty19_glass_cracks"), 1);
     EXPECT_FALSE(Shown("Crack"));
     EXPECT_FALSE(Shown("Wrench"));
     EXPECT_TRUE(Passed());
+}
+
+// Without the helmet the cross waits the 2 s of her being sucked out.
+TEST_F(BettyLevelTest, Betty19TheCrossWaitsWhileSheIsSuckedOut) {
+    Open(19);
+    Play(std::string(kBetty19FirstHit) + kBetty19SecondHit);
+    ASSERT_TRUE(h.RunUntil([&] { return bettytest::Played(h, "betty19_glass_breaks") > 0; }, 2.0f));
+    EXPECT_TRUE(Lost(0.1f));
+    EXPECT_FALSE(EffectCame(1.8f));
+    EXPECT_TRUE(Restarted());
 }
 
 // Each planet catches the saucer once, in turn, where it meets it: its orbit goes on from the
@@ -527,6 +589,9 @@ TEST_F(BettyLevelTest, Betty20EachPlanetCatchesTheSaucerWhereItMeetsIt) {
                 turn = std::remainder(turn, 2.0f * 3.14159265f);
                 if (std::abs(turn) > 0.1f) ++jumps;
                 EXPECT_NEAR((At("Saucer") - At(bodies[now])).magnitude(), 200.0f, 1.0f);
+                const engine::Vector3 right = Rect("Saucer").right();
+                EXPECT_NEAR(std::remainder(std::atan2(right.y, right.x) - direction(now), 2.0f * 3.14159265f), 0.0f, 0.01f)
+                    << "facing away from " << bodies[now];
             }
             before = At("Saucer");
             return Sent("c_complete_story_betty");
@@ -534,9 +599,32 @@ TEST_F(BettyLevelTest, Betty20EachPlanetCatchesTheSaucerWhereItMeetsIt) {
         20.0f));
     EXPECT_EQ(caught, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(jumps, 0);
+    EXPECT_EQ(bettytest::Played(h, "snap"), 3);
     h.Advance(1.6f);
     EXPECT_NEAR((At("Saucer") - At("earth")).magnitude(), 20.0f, 1.0f);
     EXPECT_TRUE(Passed());
+}
+
+// On its orbit the saucer passes close by the planet it came from; that planet does not take it
+// back. (The rocks on the same orbit are set well away from it.)
+TEST_F(BettyLevelTest, Betty20NoPlanetTakesTheSaucerBack) {
+    const char* const bodies[] = {"planet1", "planet2", "earth"};
+    for (int on : {1, 2}) {
+        SCOPED_TRACE(bodies[on]);
+        Open(20);
+        Solve();
+        auto& level = LevelOf<game::Betty20>();
+        ASSERT_TRUE(h.RunUntil([&] { return level.ufo().planet == on; }, 15.0f));
+        const engine::Vector2 d = At(bodies[on - 1]) - At(bodies[on]);
+        const float start = std::atan2(d.y, d.x) - 0.6f;
+        level.ufo().angle = start;
+        for (int rock = 0; rock < 3; ++rock)
+            if (level.asteroids[rock].planet == on) level.asteroids[rock].angle = start + (rock % 2 ? 2.1f : -2.1f);
+        h.Advance(1.0f);
+        EXPECT_EQ(level.ufo().planet, on);
+        EXPECT_NEAR((At("Saucer") - At(bodies[on])).magnitude(), 200.0f, 1.0f);
+        EXPECT_FALSE(Shown("Explosion"));
+    }
 }
 
 }  // namespace
