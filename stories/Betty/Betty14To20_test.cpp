@@ -8,7 +8,9 @@
 #include "engine/core/RectTransform.h"
 #include "game/core/LevelBase.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "stories/Betty/Betty14.h"
+#include "content/LevelSceneKit.h"
 #include "stories/Betty/Betty20.h"
 #include "stories/Betty/BettyLevelTest.h"
 #include "testkit/core/InputDriver.h"
@@ -369,6 +371,26 @@ TEST_F(BettyLevelTest, Betty14SoundsAndTimesOfTheClash) {
     EXPECT_TRUE(Passed());
 }
 
+// The horn meeting anything but Betty (here a stone set on the meadow) does nothing; on her it
+// does.
+TEST_F(BettyLevelTest, Betty14OnlyBettyTakesTheHorn) {
+    Open(14);
+    auto& level = LevelOf<game::Betty14>();
+    engine::Transform* meadow = level.betty1->parent();
+    content::scene::Zone(meadow, "betty", {-300, 500}, {120, 120});
+    engine::RectTransform* horn = level.boynuz->gameObject()->rectTransform();
+    horn->SetAnchoredPosition({-300, 500});
+    horn->gameObject()->SetActive(true);
+    h.Steps(5);
+    EXPECT_FALSE(Shown("BettyWithHorn"));
+    EXPECT_TRUE(Shown("Horn"));
+    EXPECT_EQ(bettytest::Played(h, "betty14_horn"), 0);
+    horn->SetAnchoredPosition(level.betty1->anchoredPosition());
+    h.Steps(5);
+    EXPECT_TRUE(Shown("BettyWithHorn"));
+    EXPECT_TRUE(Passed());
+}
+
 // Left early, the level's jumping sounds go with it.
 TEST_F(BettyLevelTest, Betty14TheJumpsEndWithTheLevel) {
     Open(14);
@@ -507,6 +529,11 @@ TEST_F(BettyLevelTest, Betty18EachMeltRaisesTheWaterOnce) {
     Play("drag Sun ice1\ndrag Sun 540,1500\nwait 0.2\ndrag Sun ice1\nwait 3\n");
     h.Advance(2.5f);
     EXPECT_NEAR(At("Water").y, -1220.0f, 0.5f);
+    // The melted block has stopped bobbing and sunk by its height (150) from where it bobbed.
+    const float sunk = At("ice1").y;
+    EXPECT_NEAR(sunk, -640.0f - 10.0f - 150.0f, 10.5f);
+    h.Advance(0.7f);
+    EXPECT_EQ(At("ice1").y, sunk);
     EXPECT_TRUE(StillUndecided(4.0f));
     EXPECT_EQ(bettytest::Played(h, "betty18_melt"), 1);
     Play("drag Sun 540,1500\ndrag Sun ice2\n");
