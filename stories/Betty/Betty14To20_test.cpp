@@ -443,6 +443,14 @@ TEST_F(BettyLevelTest, Betty15EachLayerGoesAtItsDigTime) {
     stroke(h.input().ScreenPositionOf("Shovel"), 300, true);
     EXPECT_TRUE(Shown("FaceHappy"));
     EXPECT_NEAR(dug, 4.5f, 3.0f * testkit::kFrame);
+    // Free, she needs no more digging: the shovel is silent.
+    const engine::Vector2 shovel = h.input().ScreenPositionOf("Shovel");
+    const int finger = h.input().Press(shovel);
+    for (int i = 0; i < 20; ++i) {
+        h.input().MoveTo(finger, shovel + engine::Vector2{i % 2 ? 40.0f : -40.0f, 0.0f});
+        EXPECT_FALSE(Playing(h, "betty15_dig"));
+    }
+    h.input().Release(finger);
     EXPECT_TRUE(Passed());
 }
 
@@ -473,6 +481,20 @@ TEST_F(BettyLevelTest, Betty16HeTurnsOnceAndWakesOnce) {
     Play("drag Fish fishTrig\nwaitfor FreshFish\ndrag FreshFish eskimo2\ndrag FreshFish 540,300 0.2\ndrag FreshFish eskimo2 0.2\n");
     EXPECT_EQ(Played(h, "betty16_wake"), 1);
     EXPECT_EQ(Played(h, "betty16_turn"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// The tick comes 1.5 s after the fresh fish has woken him.
+TEST_F(BettyLevelTest, Betty16TheTickFollowsHisWaking) {
+    Open(16);
+    Play("orientation LandscapeLeft\nwaitfor eskimo2\ndrag Fish fishTrig\nwaitfor FreshFish\n");
+    const engine::Vector2 from = h.input().ScreenPositionOf("FreshFish"), to = h.input().ScreenPositionOf("eskimo2");
+    const int finger = h.input().Press(from);
+    for (int i = 1; i <= 30 && !Shown("EskimoAwake"); ++i) h.input().MoveTo(finger, from + (to - from) * (i / 30.0f));
+    ASSERT_TRUE(Shown("EskimoAwake"));
+    h.input().Release(finger);
+    EXPECT_FALSE(EffectCame(1.3f));
+    EXPECT_TRUE(EffectCame(0.4f));
     EXPECT_TRUE(Passed());
 }
 
