@@ -10,6 +10,7 @@
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Betty/Betty14.h"
+#include "stories/Betty/Betty19.h"
 #include "content/LevelSceneKit.h"
 #include "stories/Betty/Betty20.h"
 #include "stories/Betty/BettyLevelTest.h"
@@ -527,6 +528,30 @@ TEST_F(BettyLevelTest, Betty17SwapsAndSnaps) {
     EXPECT_TRUE(Passed());
 }
 
+// Only the three pairs of places count: a pair standing one behind the other is wrong.
+TEST_F(BettyLevelTest, Betty17WhichPairsAreRight) {
+    struct Case {
+        const char* moves;
+        bool right[3];
+    };
+    const Case cases[] = {
+        {"drag Dog3 740,1060\n", {false, false, false}},  // slots 0,1 / 4,3 / 2,5
+        {"drag Dog2 740,1360\n", {true, false, false}},   // 0,2 / 1,3 / 4,5
+        {"drag Dog2 740,1360\nwait 0.6\ndrag Dog4 740,1060\n", {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moves);
+        Open(17);
+        Play(c.moves);
+        h.Advance(1.0f);
+        for (int p = 0; p < 3; ++p)
+            for (int dog : {2 * p + 1, 2 * p + 2})
+                EXPECT_EQ(bettytest::SpriteOf(h, ("Dog" + std::to_string(dog)).c_str()),
+                          "betty17_dogs" + std::to_string(p + 1) + (c.right[p] ? "_right" : "_wrong"))
+                    << "dog " << dog;
+    }
+}
+
 // The pairs are looked at once the other dog has trotted to its new place, not at the swap.
 TEST_F(BettyLevelTest, Betty17ThePairsAreCheckedWhenTheDogArrives) {
     using bettytest::Played;
@@ -585,6 +610,21 @@ TEST_F(BettyLevelTest, Betty18TheTickFollowsTheBeam) {
 }
 
 
+// The full-sized helmet meeting anything but sad Betty (here a box set in the ship) stays a helmet.
+TEST_F(BettyLevelTest, Betty19OnlySadBettyPutsTheHelmetOn) {
+    Open(19);
+    Play("tap HelmetButton\ntap HelmetButton\ntap HelmetButton\n");
+    auto& level = LevelOf<game::Betty19>();
+    content::scene::Zone(level.betty1->parent(), "betty", {-300, -300}, {120, 120});
+    engine::RectTransform* helmet = level.helm->gameObject()->rectTransform();
+    helmet->SetAnchoredPosition({-300, -300});
+    h.Steps(5);
+    EXPECT_TRUE(Shown("Helmet"));
+    EXPECT_FALSE(Shown("BettyWithHelmet"));
+    Play("drag Helmet bettySad\n");
+    EXPECT_TRUE(Shown("BettyWithHelmet"));
+}
+
 // The first blow gives the wrench back where it lay; its end does not come again with the
 // second blow's end.
 TEST_F(BettyLevelTest, Betty19TheFirstBlowGivesTheWrenchBack) {
@@ -626,7 +666,7 @@ TEST_F(BettyLevelTest, Betty20EachPlanetCatchesTheSaucerWhereItMeetsIt) {
         return std::atan2(d.y, d.x);
     };
     std::vector<int> caught{level.ufo().planet};
-    int jumps = 0;
+    int jumps = 0, onEarth = 0;
     engine::Vector2 before = At("Saucer");
     ASSERT_TRUE(h.RunUntil(
         [&] {
@@ -643,15 +683,27 @@ TEST_F(BettyLevelTest, Betty20EachPlanetCatchesTheSaucerWhereItMeetsIt) {
                     << "facing away from " << bodies[now];
             }
             before = At("Saucer");
+            if (now == 2) ++onEarth;
             return Sent("c_complete_story_betty");
         },
         20.0f));
     EXPECT_EQ(caught, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(jumps, 0);
+    EXPECT_NEAR(onEarth * testkit::kFrame, 3.0f, 0.05f) << "it starts to vanish 3 s after the earth caught it";
     EXPECT_EQ(bettytest::Played(h, "snap"), 3);
     h.Advance(1.6f);
     EXPECT_NEAR((At("Saucer") - At("earth")).magnitude(), 20.0f, 1.0f);
     EXPECT_TRUE(Passed());
+}
+
+// The blast shows at once; the cross follows a second later.
+TEST_F(BettyLevelTest, Betty20TheCrossASecondAfterTheBlast) {
+    Open(20);
+    Play("wait 1.5\ndrag Saucer planet1\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Explosion"); }, 10.0f));
+    EXPECT_TRUE(Lost(0.1f));
+    EXPECT_FALSE(EffectCame(0.9f));
+    EXPECT_TRUE(EffectCame(0.2f));
 }
 
 // On its orbit the saucer passes close by the planet it came from; that planet does not take it
