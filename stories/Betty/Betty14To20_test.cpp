@@ -369,6 +369,7 @@ TEST_F(BettyLevelTest, Betty14SoundsAndTimesOfTheClash) {
     EXPECT_FALSE(EffectCame(3.3f));
     EXPECT_FALSE(clash.enabled()) << "off at the clash's end";
     EXPECT_TRUE(EffectCame(0.4f));
+    EXPECT_LT((At("Helicopter") - At("HelicopterAway")).magnitude(), 1.0f) << "flown off, no longer hovering";
     EXPECT_TRUE(Passed());
 }
 
@@ -525,6 +526,7 @@ TEST_F(BettyLevelTest, Betty17SwapsAndSnaps) {
         EXPECT_FALSE(h.Get(dog).GetComponent<game::DraggableItem>()->enabled()) << dog;
     EXPECT_FALSE(EffectCame(1.8f)) << "the tick 2 s after the run starts";
     EXPECT_TRUE(EffectCame(0.4f));
+    EXPECT_NEAR(At("Team").y, 500.0f, 20.0f) << "the sled runs at 250 units a second";
     EXPECT_TRUE(Passed());
 }
 
@@ -606,6 +608,8 @@ TEST_F(BettyLevelTest, Betty18TheTickFollowsTheBeam) {
     Solve();
     ASSERT_TRUE(EffectCame(10.0f));
     EXPECT_LT(Rect("Betty").localScale().x, 0.01f);
+    // Then the saucer leaves.
+    EXPECT_TRUE(h.RunUntil([&] { return h.Find("Saucer") && (At("Saucer") - At("SaucerAway")).magnitude() < 1.0f; }, 1.0f));
     EXPECT_TRUE(Passed());
 }
 
@@ -641,6 +645,7 @@ TEST_F(BettyLevelTest, Betty19TheFirstBlowGivesTheWrenchBack) {
     EXPECT_EQ(Played(h, "betty19_glass_cracks"), 1);
     EXPECT_FALSE(Shown("Crack"));
     EXPECT_FALSE(Shown("Wrench"));
+    EXPECT_TRUE(h.Get("wrenchTrig").GetComponent<engine::Image>()->enabled()) << "the hole shows";
     EXPECT_TRUE(Passed());
 }
 
@@ -701,6 +706,8 @@ TEST_F(BettyLevelTest, Betty20TheCrossASecondAfterTheBlast) {
     Open(20);
     Play("wait 1.5\ndrag Saucer planet1\n");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Explosion"); }, 10.0f));
+    // Where the saucer met the rock (its orbit has gone on a frame since).
+    EXPECT_LT((At("Explosion") - LevelOf<game::Betty20>().ufo().rt->anchoredPosition()).magnitude(), 10.0f);
     EXPECT_TRUE(Lost(0.1f));
     EXPECT_FALSE(EffectCame(0.9f));
     EXPECT_TRUE(EffectCame(0.2f));
