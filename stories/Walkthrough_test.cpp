@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "content/Solutions.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/core/Strings.h"
 #include "stories/Stories.h"
@@ -25,15 +27,18 @@ struct StoryRow {
     const char* script;                   // the shipped walkthrough, from the checkout's root
     std::vector<std::string> storyEvents;  // the story's own analytics events, each sent once
     int lastLevel = 0;                     // a story still being built: its levels played so far (0: all)
+    const char* endPopUp = nullptr;        // the pop-up the start screen opens after the story's end
 };
 
 const StoryRow kStories[] = {
     {game::Story::Joe, "stories/Joe/joe.txt", {"c_start_story_joe", "c_complete_story_joe"}},
     {game::Story::Tom, "stories/Tom/tom.txt", {"c_start_story_tom", "c_complete_story_tom"}},
     {game::Story::Betty, "stories/Betty/betty.txt", {"c_start_story_betty", "c_complete_story_betty"}},
+    // Levels 11 to 20 are still to come.
+    {game::Story::Eddie, "stories/Eddie/eddie.txt", {"c_start_story_eddie"}, 10},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
-    // Levels 8 to 20 are still to come.
-    {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 7},
+    {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 0,
+     "ZovuzaRivozEnd"},
     {game::Story::SmithJoe, "stories/SmithJoe/smithjoe.txt", {"c_start_story_smithjoe", "c_complete_story_smithjoe"}},
     {game::Story::SmithJoe2, "stories/SmithJoe2/smithjoe2.txt", {"c_start_story_smithjoe2", "c_complete_story_smithjoe2"}},
     {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt",
@@ -63,6 +68,8 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     const StoryRow& row = GetParam();
     const std::string name = NameOf(row);
     testkit::GameHarness h;
+    // The scripts walk the screens as they are with no full-screen ad to offer or show.
+    h.RunWithoutAds();
     h.Boot();
     h.game().OpenLevel(0, "Test");
     std::string error;
@@ -92,11 +99,20 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
             EXPECT_EQ(std::count(events.begin(), events.end(), event), times) << event;
         }
     }
-    // The end screen leads back to the start screen.
+    // The end screen leads back to the start screen; a partner's story end goes on there to the
+    // partner's pop-up.
     if (last == end - 1) {
-        played = testkit::PlayScript(h, "tap HomeButton\nwaitscene StartScreen\n", 10.0f, &error);
+        const char* move = row.endPopUp ? "tap NextButton\nwaitscene StartScreen\n" : "tap HomeButton\nwaitscene StartScreen\n";
+        played = testkit::PlayScript(h, move, 10.0f, &error);
         EXPECT_TRUE(played) << error;
         EXPECT_EQ(h.game().GetCurrentLevel(row.story), 0);
+    }
+    if (last == end - 1 && row.endPopUp) {
+        h.Advance(1.0f);  // the core looks for the pop-up 0.2 s after the start screen opened
+        engine::GameObject* popUp = engine::GameObject::Find(row.endPopUp);
+        ASSERT_NE(popUp, nullptr) << row.endPopUp;
+        EXPECT_TRUE(popUp->GetComponent<engine::Image>()->enabled()) << row.endPopUp << " is shut";
+        EXPECT_EQ(popUp->transform()->GetChild(0)->localScale(), engine::Vector3::one()) << row.endPopUp << " is shut";
     }
 }
 

@@ -264,7 +264,8 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Printer print)
 ScriptPlayer::~ScriptPlayer() = default;
 
 bool ScriptPlayer::finished() const {
-    return !failed() && next_ >= commands_.size() && steps_.empty() && !gesture_ && !waitUntil_;
+    return !failed() && next_ >= commands_.size() && steps_.empty() && !gesture_ && !waitUntil_ &&
+           lastElapsed_ + kEpsilon >= holdUntil_;
 }
 
 std::vector<std::string> ScriptPlayer::DescribeScreen() {
@@ -327,8 +328,8 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
         busyUntil_ = t + (frames + 5) * kFrame;
     };
     switch (c.kind) {
-        case Kind::Wait: busyUntil_ = t + c.seconds; break;
-        case Kind::At: busyUntil_ = std::max(t, static_cast<double>(c.seconds)); break;
+        case Kind::Wait: busyUntil_ = holdUntil_ = t + c.seconds; break;
+        case Kind::At: busyUntil_ = holdUntil_ = std::max(t, static_cast<double>(c.seconds)); break;
         case Kind::While:
         case Kind::End: break;  // handled by BeforeFrame
         case Kind::WaitFor: {
@@ -484,13 +485,16 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
 }
 
 void ScriptPlayer::BeforeFrame(engine::Engine& engine, double elapsed) {
+    lastElapsed_ = elapsed;
     while (!failed()) {
         if (waitUntil_) {
             if (!waitUntil_(engine)) break;
             waitUntil_ = nullptr;
             busyUntil_ = std::max(busyUntil_, elapsed);
         }
-        if (next_ >= commands_.size() || elapsed < busyUntil_) break;
+        // A long frame can pass a gesture's end and the next command's start at once: the finger
+        // lifts first, so two gestures never merge into one held touch.
+        if (next_ >= commands_.size() || elapsed < busyUntil_ || gesture_) break;
         const ScriptCommand& c = commands_[next_];
         if (c.kind == Kind::While) {
             // Into the loop while the scene is active; past its end otherwise.

@@ -114,6 +114,9 @@ private:
     std::vector<Step> steps_;
     std::unique_ptr<Gesture> gesture_;  // the finger gesture under way
     double busyUntil_ = 0.0;
+    // A `wait` or `at` holds the script's end too: a script that ends on one runs until it is over.
+    double holdUntil_ = 0.0;
+    double lastElapsed_ = 0.0;
     // A wait on a condition (waitfor / waitscene), checked before each frame.
     std::function<bool(Engine&)> waitUntil_;
     bool quit_ = false;

@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "game/actors/LevelActor.h"
+#include "game/actors/LevelTaskOfficer.h"
 #include "game/officers/RootOfficer.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon5_AryaActor.h"

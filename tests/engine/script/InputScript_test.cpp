@@ -270,6 +270,65 @@ TEST(InputScriptTest, ADragWhoseEndIsTakenAwayOnTheWayHeadsOnToWhereItWas) {
     EXPECT_NEAR(lastDown.y, end.y, 0.5f);
 }
 
+// A script that ends on a wait is over when the wait is: a test playing it then sees what the wait
+// was for (a level's delayed pass), not the moment after the last tap.
+TEST(InputScriptTest, AScriptEndingOnAWaitFinishesWhenTheWaitIsOver) {
+    struct Case {
+        const char* script;
+        double seconds;  // how long it plays before it is finished
+    };
+    const Case cases[] = {
+        {"tap Play\nwait 1.5\n", 1.6},  // the tap takes its six frames first
+        {"wait 0.5\nwait 0.5\n", 1.0},
+        {"at 2\n", 2.0},
+        {"wait 1\nat 0.5\n", 1.0},  // an `at` already past holds nothing more
+    };
+    for (const Case& c : cases) {
+        testkit::EngineHarness h;
+        RegisterScreen(h);
+        h.LoadScene("Screen");
+        auto parsed = ParseInputScript(c.script);
+        ASSERT_EQ(parsed.error, "");
+        ScriptPlayer player(std::move(parsed.commands), [](const std::string&) {});
+        const double start = h.engine().time().realtimeSinceStartup;
+        double elapsed = 0.0;
+        while (!player.finished()) {
+            ASSERT_LT(elapsed, 10.0) << c.script;
+            elapsed = h.engine().time().realtimeSinceStartup - start;
+            player.BeforeFrame(h.engine(), elapsed);
+            h.Step();
+        }
+        EXPECT_NEAR(elapsed, c.seconds, 0.05) << c.script;
+    }
+}
+
+// A frame far longer than a gesture (a picture taken, a slow device) must not merge two gestures
+// into one held touch: each one's finger goes down and comes up again.
+TEST(InputScriptTest, LongFramesKeepGesturesApart) {
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    int clicks = 0;
+    GameObject::Find("Play")->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    auto parsed = ParseInputScript("drag Play Target 0.2\ntap Play\ndrag Play Target 0.2\ntap Play\n");
+    ASSERT_EQ(parsed.error, "");
+    ScriptPlayer player(std::move(parsed.commands), [](const std::string&) {});
+    int began = 0, ended = 0;
+    for (int frame = 0; !player.finished(); ++frame) {
+        ASSERT_LT(frame, 100);
+        player.BeforeFrame(h.engine(), frame * 0.75);  // each frame three quarters of a second
+        h.Step();
+        for (const Touch& t : Input::touches()) {
+            began += t.phase == TouchPhase::Began;
+            ended += t.phase == TouchPhase::Ended;
+        }
+    }
+    EXPECT_FALSE(player.failed()) << player.error();
+    EXPECT_EQ(began, 4);
+    EXPECT_EQ(ended, 4);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST(InputScriptTest, TapsAndDragsReachTheScreenThroughTheEventSystem) {
     testkit::EngineHarness h;
     RegisterScreen(h);

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+// Ned before the gem door: smiles once it opens.
+class QuestForZorbelDragon13_NedActor : public Behaviour {
+public:
+    Ref<GameObject> mouth1, mouth2;
+
+    void GetHappy();
+    bool ReferencesSet() const;
+};
+
+}  // namespace game
