@@ -55,7 +55,20 @@ TEST_F(BettyLevelTest, Betty1TheDoorOpensOnHerArrivalAndAWipedPuddleStaysHarmles
     EXPECT_FALSE(Shown("DoorClosed"));
     // A banana brought to her after the arrival changes nothing.
     Play("drag banana Betty\n");
+    EXPECT_TRUE(Shown("BettyBody"));
+    EXPECT_EQ(Played(h, "betty1_slip"), 0);
     EXPECT_TRUE(Passed(15.0f));
+}
+
+// The wiped puddle is harmless at once, however close she already is.
+TEST_F(BettyLevelTest, Betty1APuddleWipedJustBeforeHerFeetLetsHerPass) {
+    Open(1);
+    Play("drag banana 900,960\n");
+    ASSERT_TRUE(h.RunUntil([&] { return At("Betty").y >= 30.0f; }, 10.0f));
+    Play("drag Cloth water 0.1\n");
+    EXPECT_GT(Rect("water").localScale().x, 0.5f) << "still shrinking";
+    EXPECT_TRUE(Passed(15.0f));
+    EXPECT_EQ(Played(h, "betty1_slip"), 0);
 }
 
 // The fall is reported once she has turned over, the cross a second later; the cloth still
@@ -124,7 +137,7 @@ TEST_F(BettyLevelTest, Betty2ADryBoatGivesNoWaterAndThePlugFitsOnlyTheHole) {
     h.Advance(0.3f);
     EXPECT_EQ(Played(h, "betty2_fill"), 2);
     EXPECT_EQ(SpriteOf(h, "BucketNormal"), "BucketEmpty");
-    Play("drag Plug FishingRod\ndrag Plug Bucket\n");
+    Play("drag Plug FishingRod\ndrag Plug sea\n");
     EXPECT_FALSE(Shown("PlugPlugged"));
     EXPECT_TRUE(StillUndecided(2.0f));
     Play("drag Plug plugTrig\n");
@@ -299,6 +312,7 @@ TEST_F(BettyLevelTest, Betty5AShortHoldStartsTheCountAgain) {
         bool changed;
     };
     const Case cases[] = {
+        {"wait 5\n", false},  // never touched
         {"tap Frog\n", false},
         {"hold Frog 3.9\n", false},
         {"hold Frog 3.9\nhold Frog 1.0\n", false},
@@ -359,8 +373,11 @@ TEST_F(BettyLevelTest, Betty6SheLiesStillAfterTheHitAndTheBearTakesItsTime) {
     Open(6);
     Solve();
     ASSERT_TRUE(h.RunUntil([&] { return Shown("BettyKnockedOut"); }, 2.0f));
+    EXPECT_NE(AttemptOutcome(), Outcome::Won) << "the bear has yet to come";
+    const engine::Vector2 bear = At("Bear");
     const engine::Vector2 lying = At("Betty");
     Play("shake\ndrag Betty 700,510\n");
+    EXPECT_NE(At("Bear"), bear) << "it walks on";
     EXPECT_EQ(At("Betty"), lying);
     EXPECT_EQ(Played(h, "betty6_drop"), 1);
     EXPECT_TRUE(Passed(15.0f));
