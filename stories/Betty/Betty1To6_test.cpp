@@ -137,7 +137,7 @@ TEST_F(BettyLevelTest, Betty2ADryBoatGivesNoWaterAndThePlugFitsOnlyTheHole) {
     h.Advance(0.3f);
     EXPECT_EQ(Played(h, "betty2_fill"), 2);
     EXPECT_EQ(SpriteOf(h, "BucketNormal"), "BucketEmpty");
-    Play("drag Plug FishingRod\ndrag Plug sea\n");
+    Play("drag Plug sea\ndrag Plug Bucket\n");
     EXPECT_FALSE(Shown("PlugPlugged"));
     EXPECT_TRUE(StillUndecided(2.0f));
     Play("drag Plug plugTrig\n");
