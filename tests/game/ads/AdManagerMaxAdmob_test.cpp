@@ -169,7 +169,10 @@ TEST(AdManagerMaxAdmob, RewardedGoesToAdMobOnlyWithoutRewardOrCancel) {
         rig.manager->ShowRewardedAd([&](Result r) { results.push_back(r); });
         rig.Run(0.5f);
         if (c.maxFills) {
-            if (c.reward) rig.max->GrantReward("max-rewarded", {"coins", 10}, kWorker);
+            if (c.reward) {
+                rig.max->GrantReward("max-rewarded", {"coins", 10}, kWorker);
+                rig.Run(0.1f);  // MAX reports the reward before the close; two worker answers may cross
+            }
             rig.max->Close(MaxFormat::Rewarded, "max-rewarded", kWorker);
         } else {
             auto ad = rig.admob->lastShownRewarded();
@@ -232,6 +235,38 @@ TEST(AdManagerMaxAdmob, EachMaxRevenueIsOneImpressionInDollars) {
     EXPECT_EQ(p[3], (platform::Parameter{"ad_format", std::string("REWARDED")}));
     EXPECT_EQ(p[4], (platform::Parameter{"value", 0.25}));
     EXPECT_EQ(p[5], (platform::Parameter{"currency", std::string("USD")}));
+}
+
+// A failing analytics service costs the event, not the revenue notice.
+TEST(AdManagerMaxAdmob, MaxRevenueIsAnnouncedEvenWhenAnalyticsFails) {
+    Rig rig;
+    rig.analytics->FailCalls("down", "LogEvent");
+    rig.Start();
+    int announced = 0;
+    rig.manager->MaxAdRevenuePaid.AddListener([&] { ++announced; });
+    rig.max->PayRevenue(MaxFormat::Rewarded, "max-rewarded", 0.25, kWorker);
+    rig.Run(0.2f);
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(rig.h.log().Contains("AdManagerMaxAdmob --> OnMaxAdRevenuePaid() --> "));
+}
+
+// The banner is wanted only while both of its getters allow it.
+TEST(AdManagerMaxAdmob, BannerGettersKeepTheBannerOff) {
+    struct Case {
+        bool load, show, wanted;
+    };
+    const Case cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.manager = AdManagerMaxAdmob::Instance();
+        rig.manager->Init(rig.settings, AbstractAdManager::BannerPosition::BottomCenter, std::nullopt,
+                          [v = c.load] { return v; }, [v = c.show] { return v; }, {}, {}, {}, {}, false);
+        rig.Run(20.0f);
+        rig.manager->ShowBanner();
+        rig.Run(0.5f);
+        EXPECT_EQ(rig.manager->ShouldDisplayBannerView(), c.wanted) << c.load << c.show;
+        EXPECT_EQ(rig.max->bannerVisible("max-banner"), c.wanted) << c.load << c.show;
+    }
 }
 
 TEST(AdManagerMaxAdmob, AdMobStartIsAnnouncedOnlyWithItsSwitchOn) {

@@ -279,3 +279,25 @@ TEST(AdMobBackfillManager, ARewardedBlockHoldsOnlyItsElement) {
     for (const auto& call : rig.admob->journal().CallsTo("LoadRewardedAd")) units.push_back(call.args[0]);
     EXPECT_EQ(units, std::vector<std::string>{"rewarded-a"});
 }
+
+// A show that finds no interstitial, or one that fails to open, asks for the next at once.
+TEST(AdMobBackfillManager, AnInterstitialShowThatCannotPlayAsksForTheNext) {
+    for (bool failsToOpen : {false, true}) {
+        SCOPED_TRACE(failsToOpen);
+        Rig rig;
+        rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
+        rig.Run(failsToOpen ? 8.5f : 5.0f);  // the first request goes out 8 s after the start
+        const std::size_t loads = rig.admob->journal().Count("LoadInterstitialAd");
+        std::vector<bool> results;
+        rig.manager->ShowInterstitial([&](bool shown) { results.push_back(shown); });
+        if (failsToOpen) {
+            rig.Run(0.1f);
+            auto ad = rig.admob->lastShown(AdFormat::Interstitial);
+            ASSERT_TRUE(ad);
+            ad->FailToShow({1, "no show"}, kWorker);
+        }
+        rig.Run(0.2f);
+        EXPECT_EQ(results, std::vector<bool>{false});
+        EXPECT_EQ(rig.admob->journal().Count("LoadInterstitialAd"), loads + 1);
+    }
+}
