@@ -112,7 +112,9 @@ TEST(AdManagerAdmobOnly, ClosedInterstitialHoldsTheNextBackForTheInterval) {
     rig.Start(Position::BottomCenter, 30);
     rig.manager->ShowInterstitial({});
     rig.Run(0.1f);
-    rig.admob->lastShown(AdFormat::Interstitial)->Close(kWorker);
+    auto shown = rig.admob->lastShown(AdFormat::Interstitial);
+    ASSERT_TRUE(shown);
+    shown->Close(kWorker);
     rig.Run(1.0f);
     EXPECT_FALSE(rig.manager->IsInterstitialAdReady());
     std::vector<bool> refused;
@@ -219,7 +221,9 @@ TEST(AdManagerAdmobOnly, EveryAdMobRevenueGoesToAttribution) {
         rig.Start();
         rig.manager->ShowInterstitial({});
         rig.Run(0.1f);
-        rig.admob->lastShown(AdFormat::Interstitial)->Pay({1500000, "EUR"}, kWorker);
+        auto shown = rig.admob->lastShown(AdFormat::Interstitial);
+        ASSERT_TRUE(shown) << attributionFails;
+        shown->Pay({1500000, "EUR"}, kWorker);
         rig.Run(0.2f);
         EXPECT_EQ(rig.paid, 1) << attributionFails;
         if (attributionFails) {

@@ -123,8 +123,10 @@ TEST(AdManagerMaxAdmob, InterstitialFallsBackToAdMobInTheSameRequest) {
         rig.Run(0.5f);
         if (c.maxFills)
             rig.max->Close(MaxFormat::Interstitial, "max-inter", kWorker);
+        else if (auto shown = rig.admob->lastShown(AdFormat::Interstitial))
+            shown->Close(kWorker);
         else
-            rig.admob->lastShown(AdFormat::Interstitial)->Close(kWorker);
+            ADD_FAILURE() << c.name << ": no AdMob interstitial shown";
         rig.Run(0.5f);
         EXPECT_EQ(results, std::vector<bool>{c.expected}) << c.name;
         EXPECT_EQ(rig.AdMobShows(AdFormat::Interstitial), c.admobShows) << c.name;
