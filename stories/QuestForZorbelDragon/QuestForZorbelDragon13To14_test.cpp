@@ -96,6 +96,32 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon13AWrongRowSendsTheGemsHomeForANewAtt
     EXPECT_TRUE(Passed());
 }
 
+// The colour counts by the socket it sits in, not by the turn it came: filled from the right, the
+// right row still opens the door, each gem in the socket it was dropped on.
+TEST_F(QuestLevelTest, QuestForZorbelDragon13TheRowIsReadBySocketNotByTurn) {
+    Open(13);
+    Play("drag GemGreen Socket4\ndrag GemYellow Socket3\n");
+    h.Advance(0.3f);
+    EXPECT_LT(Apart("GemGreen", "Socket4"), 0.5f);
+    EXPECT_LT(Apart("GemYellow", "Socket3"), 0.5f);
+    Play("drag GemBlue2 Socket2\ndrag GemBlue1 Socket1\n");
+    EXPECT_TRUE(Passed());
+}
+
+// A second wrong row sends home only its own gems: the one left out of it waits with the rest
+// until 1.4 s after the fourth gem.
+TEST_F(QuestLevelTest, QuestForZorbelDragon13EachAttemptSendsBackOnlyItsGems) {
+    Open(13);
+    Play(Fill("GemBlue1", "GemYellow", "GemBlue2", "GemGreen"));
+    ASSERT_TRUE(h.RunUntil([&] { return Object("GemRed").interactable; }, 2.0f));
+    Play(Fill("GemBlue1", "GemBlue2", "GemYellow", "GemRed"));
+    const float fourth = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Object("GemGreen").interactable; }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - fourth, 1.4f, 0.05f);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
 // Three gems set test nothing; a set gem stays in its socket, and a socket takes one gem.
 TEST_F(QuestLevelTest, QuestForZorbelDragon13ASetGemStaysAndItsSocketIsTaken) {
     Open(13);
