@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon13_AryaActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon13_DoorActor.h"
@@ -186,6 +187,47 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon14TheSlideKeepsToTheCeiling) {
     EXPECT_EQ(Played("quest14_stone_move"), 2);
 }
 
+// The scrape keeps on while the finger is still on the glass and stops the moment the spot is
+// reached, with the finger still down.
+TEST_F(QuestLevelTest, QuestForZorbelDragon14TheScrapeFollowsTheFingerAndTheSpot) {
+    Open(14);
+    auto& in = engine::InputSystem::Current();
+    // Screen pixels of a point of the level's 1080 x 1920 root.
+    auto screen = [&](const char* name) { return At(name) + engine::Vector2(540, 960); };
+    auto slideTo = [&](float x) {
+        engine::Vector2 p = screen("Stalagmite");
+        in.PressTouch(0, p);
+        h.Step();
+        const float step = (x - p.x) / 20.0f;
+        for (int i = 0; i < 20; ++i) {
+            p.x += step;
+            in.MoveTouch(0, p);
+            h.Step();
+        }
+    };
+    slideTo(screen("Stalagmite").x + 200.0f);
+    EXPECT_TRUE(Playing("quest14_stone_move")) << "the finger is still down";
+    in.ReleaseTouch(0);
+    h.Advance(0.1f);
+    EXPECT_FALSE(Playing("quest14_stone_move"));
+    slideTo(screen("StalagmiteTargetRef").x);
+    ASSERT_TRUE(LevelOf<game::QuestForZorbelDragon14_StalagmiteActor>().reachedTarget);
+    EXPECT_FALSE(Playing("quest14_stone_move")) << "silent over the Viking";
+    in.ReleaseTouch(0);
+    h.Step();
+}
+
+// The Viking keeps drawing his bow, round after round, until the stalagmite comes down.
+TEST_F(QuestLevelTest, QuestForZorbelDragon14TheVikingAimsWithoutEnd) {
+    Open(14);
+    auto& viking = LevelOf<game::QuestForZorbelDragon14_VikingActor>();
+    h.Advance(5.0f);
+    EXPECT_TRUE(viking.aimSequence.IsActive());
+    Solve();
+    EXPECT_TRUE(viking.aimSequence.IsActive()) << "never stopped, only hidden";
+    EXPECT_TRUE(Passed());
+}
+
 // A flick far to the right stops at the limit past the Viking, where the axe stays locked;
 // brought back over him, it unlocks the axe.
 TEST_F(QuestLevelTest, QuestForZorbelDragon14TheLimitIsNotTheSpot) {
@@ -216,9 +258,12 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon14TheSwingDropsTheStalagmiteOnTheViki
     EXPECT_TRUE(Shown("AryaMouth2"));
     EXPECT_EQ(Played("quest14_viking_shout"), 2) << "once as it strikes, again as it settles";
     EXPECT_EQ(Played("quest14_stone_fall"), 1);
-    h.Advance(0.25f);
+    h.Advance(0.15f);
+    EXPECT_EQ(Played("quest14_footsteps"), 0) << "the steps 0.2 s after they turn glad";
+    h.Advance(0.1f);
     EXPECT_EQ(Played("quest14_footsteps"), 1);
     h.Advance(1.2f);
+    EXPECT_LT(Apart("AxeHead", "AxeEndRef"), 0.5f) << "the axe laid down after the blow";
     EXPECT_LT(Apart("Ned", "NedEndRef"), 0.5f);
     EXPECT_LT(Apart("Arya", "AryaEndRef"), 0.5f);
     EXPECT_LT(Apart("Stalagmite", "StalagmiteLayRef"), 0.5f);
