@@ -78,6 +78,20 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon15ThePinchGrowsTheBoatOnlyWhileTheFin
     }
 }
 
+// The helmet falls for its 0.6 s and only on landing thuds and turns into the boat.
+TEST_F(QuestLevelTest, QuestForZorbelDragon15TheHelmetTurnsIntoTheBoatOnLanding) {
+    Open(15);
+    Play("tap Helmet\n");
+    h.Advance(0.4f);
+    EXPECT_TRUE(Shown("HelmetPicture")) << "still falling";
+    EXPECT_FALSE(Shown("HelmetBoat"));
+    EXPECT_EQ(Played("quest15_helmet_land"), 0);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("HelmetBoat"); }, 1.0f));
+    EXPECT_FALSE(Shown("HelmetPicture"));
+    EXPECT_EQ(Played("quest15_helmet_land"), 1);
+    EXPECT_LT(Apart("Helmet", "HelmetFallRef"), 0.5f);
+}
+
 // Big enough, the boat sails to its place, Ned and Arya climb in and cheer; "getInBoat" comes
 // 0.3 s after Arya's smile, and later pinches change nothing.
 TEST_F(QuestLevelTest, QuestForZorbelDragon15TheBigBoatCarriesThemBoth) {
@@ -87,6 +101,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon15TheBigBoatCarriesThemBoth) {
     ASSERT_TRUE(h.RunUntil([&] { return Shown("LavaPiece"); }, 2.0f));
     const float floating = engine::Time::time();
     EXPECT_EQ(Played("quest15_boat_place"), 1);
+    EXPECT_EQ(h.Get("HelmetBoat").transform()->parent(), h.Get("HelmetBoatRef").transform()) << "it floats with its place";
     ASSERT_TRUE(h.RunUntil([&] { return Shown("AryaMouth2"); }, 2.0f));
     EXPECT_NEAR(engine::Time::time() - floating, 0.3f + 0.5f + 0.2f, 0.05f);
     const float glad = engine::Time::time();
@@ -99,6 +114,17 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon15TheBigBoatCarriesThemBoth) {
     Play("pinch HelmetBoat 600 100 0.2\n");
     EXPECT_NEAR(Scale("HelmetBoatVisual").x, 1.0f, 0.001f) << "the boat keeps its size";
     EXPECT_EQ(h.Get("Arya").transform()->parent(), h.Get("AryaSeat").transform());
+    // Pinches over, the boat still rocks and drifts, round after round, and the fingers lifting
+    // still silence the stretch.
+    h.Advance(0.1f);
+    EXPECT_FALSE(Playing("quest15_enlarge"));
+    auto& boat = LevelOf<game::QuestForZorbelDragon15_HelmetBoatActor>();
+    h.Advance(2.5f - (engine::Time::time() - floating));
+    EXPECT_GE(boat.floatRotateSequence.CompletedLoops(), 1);
+    EXPECT_TRUE(boat.floatRotateSequence.IsActive());
+    h.Advance(4.5f - (engine::Time::time() - floating));
+    EXPECT_GE(boat.floatSequence.CompletedLoops(), 1);
+    EXPECT_TRUE(boat.floatSequence.IsActive());
     EXPECT_TRUE(Passed());
 }
 
