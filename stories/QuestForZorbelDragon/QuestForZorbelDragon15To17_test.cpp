@@ -170,6 +170,8 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon16TheHandleFiresOnlyALoadedBall) {
     EXPECT_TRUE(Shown("HandleOn"));
     EXPECT_FALSE(Object("Handle").interactable);
     EXPECT_EQ(Played("quest16_fire"), 1);
+    EXPECT_NEAR(h.Get("Ball1").transform()->position().y, h.Get("ShootHolePos").transform()->position().y, 1.0f)
+        << "it leaves by the muzzle, straight along its aim";
     for (const char* ball : {"Ball1", "Ball2", "Ball3"}) EXPECT_TRUE(Object(ball).interactable) << ball;
 }
 
@@ -211,6 +213,10 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon16AWinningFifthShotIsNoLoss) {
 TEST_F(QuestLevelTest, QuestForZorbelDragon16BothVikingsDownWin) {
     Open(16);
     Play(Shot("Ball1") + "waitfor Viking1Dead\n");
+    h.Step();
+    EXPECT_TRUE(Shown("HitSign"));
+    h.Advance(0.25f);
+    EXPECT_FALSE(Shown("HitSign")) << "the flash lasts 0.2 s";
     EXPECT_THAT(TaskList(), ElementsAre("VikingsAreDead"));
     EXPECT_TRUE(Shown("Viking1Dead"));
     EXPECT_FALSE(Shown("Viking1Detector"));
@@ -239,6 +245,24 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon16AFiredBallCarriedOntoAVikingHitsNot
     EXPECT_FALSE(LevelOf<game::QuestForZorbelDragon16_VikingActor>().gameFinished);
     EXPECT_THAT(TaskList(), ElementsAre("VikingsAreDead"));
     EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// A ball that flew past both Vikings hits nothing afterwards: not lying on a hit point once its
+// flight is over, nor carried onto one by a finger that caught it on its way.
+TEST_F(QuestLevelTest, QuestForZorbelDragon16AMissedBallHitsNothingOnceItsFlightEnds) {
+    const char* kAimBetween = "drag ShootHole 300,850\nwait 0.3\n";
+    Open(16);
+    Play(std::string(kAimBetween) + Shot("Ball1") + "wait 1.0\n");
+    ASSERT_TRUE(Shown("Viking1Alive"));
+    ASSERT_TRUE(Shown("Viking2Alive"));
+    h.Get("Ball1").transform()->SetPosition(h.Get("Viking2HitPoint").transform()->position());
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("Viking2Alive")) << "landed, it lies still";
+    Play(std::string("drag Ball2 CannonHole\nwaitfor HandleOff\ntap Handle\n") + "drag Ball2 Viking2HitPoint 0.2\n");
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("Viking2Alive")) << "caught on its way, it is in the hand, not in flight";
+    EXPECT_TRUE(Shown("Viking1Alive"));
+    EXPECT_EQ(Played("quest16_hit"), 0);
 }
 
 // The muzzle runs along its track: a slide up takes it to the top end and no further, a slide
