@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -337,6 +338,10 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon17TheDirtyWallGetsBrantSprayed) {
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Water"); }, 3.0f));
     EXPECT_NEAR(engine::Time::time() - tapped, 6.5f, 0.05f);
     EXPECT_LT((At("Charcoal") - home).magnitude(), 0.5f);
+    // The head turns to the second aim, the jaw opens in the head's own frame.
+    auto degrees = [](float z) { return std::fmod(z + 720.0f, 360.0f); };
+    EXPECT_NEAR(degrees(Z("WaterDragonHead")), 12.0f, 0.5f);
+    EXPECT_NEAR(degrees(h.Get("WaterDragonMouth").transform()->localEulerAngles().z), 340.0f, 0.5f);
     EXPECT_TRUE(Shown("BrantOnWall"));
     EXPECT_FALSE(Shown("BrantNormal"));
     h.Advance(0.35f);
@@ -344,6 +349,9 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon17TheDirtyWallGetsBrantSprayed) {
     EXPECT_THAT(TaskList(), ElementsAre("BrantWalled"));
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
     EXPECT_NEAR(engine::Time::time() - tapped, 7.5f, 0.05f);
+    auto& dragon = LevelOf<game::QuestForZorbelDragon17_WaterDragonActor>();
+    EXPECT_TRUE(dragon.waterSequence.IsActive()) << "the jet keeps pulsing";
+    EXPECT_GE(dragon.waterSequence.CompletedLoops(), 2);
     for (const char* glad : {"AryaMouth2", "AryaEyeBrow2", "AryaEye2", "NedMouth2", "NedEyeBrow2"}) EXPECT_TRUE(Shown(glad)) << glad;
     EXPECT_TRUE(Passed());
 }
