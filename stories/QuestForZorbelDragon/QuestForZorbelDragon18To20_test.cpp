@@ -56,6 +56,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon18BrantAtTheExitFirstLoses) {
     EXPECT_TRUE(LevelOf<game::QuestForZorbelDragon18_BrantActor>().holdingTheRealZorbel);
     EXPECT_TRUE(Shown("BrantHolding"));
     EXPECT_TRUE(Shown("AryaStanding"));
+    EXPECT_EQ(h.Get("RealZorbel").transform()->parent(), h.Get("RealZorbelRef").transform()) << "in his hand";
     ASSERT_TRUE(Restarted());
     h.Step();
     Solve();
@@ -92,8 +93,11 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon18TheFirstTargetPartGathersTheOthers)
     h.Advance(0.3f);
     EXPECT_EQ(fake.placedPartAmount, 2);
     EXPECT_LT((At("ZorbelPart1") - home).magnitude(), 0.5f);
-    Play("drag ZorbelPart1 ZorbelPart3\n");
+    // Dropped a little off the target part, it settles onto it.
+    Play("drag ZorbelPart1 860,1300\n");
     EXPECT_EQ(fake.placedPartAmount, 3);
+    h.Advance(0.25f);
+    EXPECT_LT(Apart("ZorbelPart1", "ZorbelPart3"), 0.5f);
     ASSERT_TRUE(Shown("FakeZorbel"));
     EXPECT_EQ(Played("quest18_pop"), 3);
     EXPECT_EQ(Played("quest18_complete"), 1);
@@ -116,9 +120,11 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon18TheFakeBlowsUpInBrantsHands) {
     EXPECT_EQ(Played("quest18_brant_laugh"), 1);
     const engine::Vector2 stop = At("Brant");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("BrantExploded"); }, 4.0f));
+    const float exploded = engine::Time::time();
     EXPECT_LT((At("Brant") - stop).magnitude(), 0.5f);
     EXPECT_EQ(Played("quest18_explosion"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - exploded, 0.8f, 0.05f) << "the flash shrinks, a pause, then Arya";
     EXPECT_TRUE(Shown("AryaHolding"));
     EXPECT_EQ(h.Get("RealZorbel").transform()->parent(), h.Get("AryaZorbelHoldRef").transform());
     EXPECT_GT(engine::Time::time() - handed, 3.0f);
@@ -129,7 +135,15 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon18TheFakeBlowsUpInBrantsHands) {
 TEST_F(QuestLevelTest, QuestForZorbelDragon18TheDropsStopAfterTenRounds) {
     Open(18);
     auto& brant = LevelOf<game::QuestForZorbelDragon18_BrantActor>();
-    h.Advance(7.4f);
+    // Each round drops all three, the third 0.5 s in; each falls 0.6 s to the floor and goes.
+    const float start = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Drop3"); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - start, 0.5f, 0.05f);
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Drop3"); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - start, 1.1f, 0.05f);
+    EXPECT_NEAR(h.Get("Drop3").transform()->position().y, h.Get("DropYRef").transform()->position().y, 0.5f);
+    EXPECT_NEAR(h.Get("Drop3").transform()->position().x, h.Get("DropPos3").transform()->position().x, 0.5f);
+    h.Advance(7.4f - (engine::Time::time() - start));
     EXPECT_TRUE(brant.dropSystemSequence.IsActive());
     h.Advance(0.2f);
     EXPECT_FALSE(brant.dropSystemSequence.IsActive());
