@@ -173,7 +173,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon19TheThirdPlacementWakesTheDragonInAn
                       torch = "drag Torch MouthSpot\nwait 1.3\n";
     struct Case {
         std::string first, second, third;
-    } cases[] = {{zorbel, eye, torch}, {eye, zorbel, torch}, {torch, eye, zorbel}, {eye, torch, zorbel}};
+    } cases[] = {{zorbel, eye, torch}, {eye, zorbel, torch}, {torch, eye, zorbel}, {eye, torch, zorbel}, {zorbel, torch, eye}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first + c.second + c.third);
         Open(19);
@@ -209,6 +209,37 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon19TheDragonWakesAfterRumbleAndShaking
     h.Advance(1.05f);
     EXPECT_TRUE(Shown("AryaHappy"));
     EXPECT_EQ(Played("quest19_arya_happy"), 1);
+}
+
+// Awake, the dragon throws each stone to its own spot, falls quiet, flaps three times and nods
+// twice while its eye and fire glow on; Arya jumps four times.
+TEST_F(QuestLevelTest, QuestForZorbelDragon19TheWokenDragonCelebrates) {
+    Open(19);
+    Play("drag Zorbel ZorbelSpot\nwait 0.3\ndrag GemEye EyeSpot\nwait 0.3\ndrag Torch MouthSpot\n");
+    auto& dragon = LevelOf<game::QuestForZorbelDragon19_DragonActor>();
+    auto& arya = LevelOf<game::QuestForZorbelDragon19_AryaActor>();
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 6.0f));
+    const float awake = engine::Time::time();
+    EXPECT_FALSE(Playing("quest19_eye_glow"));
+    EXPECT_FALSE(Playing("quest19_fire_loop"));
+    h.Advance(0.35f);
+    for (const char* n : {"1", "2", "3", "4"})
+        EXPECT_LT(Apart((std::string("Stone") + n).c_str(), (std::string("StoneTarget") + n).c_str()), 0.5f) << n;
+    auto at = [&](float t) { h.Advance(t - (engine::Time::time() - awake)); };
+    at(1.7f);
+    EXPECT_TRUE(dragon.coloredDragonWingSequence.IsActive());
+    at(1.9f);
+    EXPECT_FALSE(dragon.coloredDragonWingSequence.IsActive()) << "three flaps of 0.6 s";
+    EXPECT_TRUE(dragon.coloredDragonHeadSequence.IsActive());
+    at(2.1f);
+    EXPECT_FALSE(dragon.coloredDragonHeadSequence.IsActive()) << "two nods of 1 s";
+    at(2.5f);
+    EXPECT_TRUE(arya.jumpSequence.IsActive());
+    at(2.7f);
+    EXPECT_FALSE(arya.jumpSequence.IsActive()) << "four jumps of 0.4 s, a second after the wake";
+    EXPECT_LT(Apart("Arya", "AryaJumpRef1"), 0.5f);
+    EXPECT_TRUE(dragon.eyeSequence.IsActive());
+    EXPECT_TRUE(dragon.fireSequence.IsActive());
 }
 
 // A torch dropped off the dragon flies back and falls silent; its crackle starts again with the
