@@ -254,8 +254,10 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon19AMissedTorchGoesBackQuiet) {
     EXPECT_LT(Apart("Torch", "TorchHolder"), 0.5f);
     EXPECT_EQ(LevelOf<game::QuestForZorbelDragon19_DragonActor>().taskCounter, 0);
     Play("drag Torch MouthSpot\n");
+    const float placed = engine::Time::time();
     EXPECT_EQ(Played("quest19_torch_light"), 2);
     ASSERT_TRUE(h.RunUntil([&] { return Shown("DragonFire"); }, 2.0f));
+    EXPECT_GT(engine::Time::time() - placed, 1.0f) << "the torch burns the mouth for a second first";
     EXPECT_FALSE(Playing("quest19_torch_light"));
     h.Advance(0.6f);
     EXPECT_LT(Apart("Torch", "TorchHolder"), 0.5f) << "back in its holder after lighting the fire";
