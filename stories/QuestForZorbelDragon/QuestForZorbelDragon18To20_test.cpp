@@ -295,11 +295,13 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon20EachJobReportsOnItsOwnClock) {
     Play("tap Hole\nwaitfor Worms\n");
     h.Advance(1.05f);
     EXPECT_LT(Apart("Worms", "WormsFinalPos"), 0.5f);
+    const float jaw = h.Get("DragonMouthAnchor").transform()->localEulerAngles().z;
     Play("drag Worms DragonMouth\n");
     start = engine::Time::time();
     EXPECT_FALSE(Shown("Worms"));
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 1; }, 6.0f));
     EXPECT_NEAR(engine::Time::time() - start, 5.0f, 0.1f);
+    EXPECT_NEAR(h.Get("DragonMouthAnchor").transform()->localEulerAngles().z, jaw, 0.5f) << "the jaw shuts after chewing";
     EXPECT_THAT(TaskList(), ElementsAre("Debris"));
     EXPECT_TRUE(StillUndecided(2.0f));
     EXPECT_FALSE(Shown("DragonHeadHappy"));
@@ -313,6 +315,27 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon20EachJobReportsOnItsOwnClock) {
     EXPECT_FALSE(Shown("Debris2"));
     EXPECT_LT(Apart("Sword", "SwordStartRef"), 0.5f);
     EXPECT_TRUE(Passed());
+}
+
+// Ned rubs the belly for 4.5 s, the purr with him; the report the scene may bind waits its 2 s
+// like the others.
+TEST_F(QuestLevelTest, QuestForZorbelDragon20NedRubsForFourAndAHalfSeconds) {
+    Open(20);
+    Play("tap Ned\n");
+    const float tapped = engine::Time::time();
+    EXPECT_TRUE(Shown("NedRubbing"));
+    EXPECT_FALSE(Shown("NedVisual"));
+    EXPECT_TRUE(Playing("quest20_petting"));
+    auto& dragon = LevelOf<game::QuestForZorbelDragon20_ZorbelDragonActor>();
+    dragon.TaskInformer2("Debris");
+    h.Advance(1.9f);
+    EXPECT_THAT(TaskList(), UnorderedElementsAre("WormEaten", "BellyRub", "Debris"));
+    h.Advance(0.2f);
+    EXPECT_THAT(TaskList(), ElementsAre("WormEaten"));
+    h.Advance(4.3f - (engine::Time::time() - tapped));
+    EXPECT_TRUE(Playing("quest20_petting"));
+    h.Advance(0.3f);
+    EXPECT_FALSE(Playing("quest20_petting"));
 }
 
 // The frame the list empties the dragon and Ned turn happy, the idle loops stop, and Arya runs
