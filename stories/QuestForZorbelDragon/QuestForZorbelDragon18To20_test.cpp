@@ -310,6 +310,8 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon20EachJobReportsOnItsOwnClock) {
     h.Advance(0.7f);
     EXPECT_FALSE(Shown("Debris1"));
     EXPECT_TRUE(Shown("Debris2"));
+    h.Advance(1.2f);
+    EXPECT_LT(Apart("Sword", "SwordRef3"), 0.5f) << "the second cut at the second place";
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 6.0f));
     EXPECT_NEAR(engine::Time::time() - start, 4.9f, 0.1f);
     EXPECT_FALSE(Shown("Debris2"));
@@ -359,6 +361,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon20TheHappyDragonCheersEveryoneUp) {
     EXPECT_TRUE(Shown("AryaMouthSmile"));
     EXPECT_TRUE(Shown("AryaEyesHappy"));
     EXPECT_TRUE(Shown("AryaEyeBrowsNormal"));
+    for (const char* gone : {"AryaMouthSad", "AryaEyesNormal", "AryaEyeBrowsSurprised"}) EXPECT_FALSE(Shown(gone)) << gone;
     EXPECT_EQ(Played("quest20_wuhu"), 1);
     EXPECT_FALSE(EffectCame(1.3f)) << "the tick 1.5 s after the list emptied";
     h.Advance(1.0f);
