@@ -69,8 +69,12 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon13OnlyTheOneColourOrderOpensTheDoor) 
         EXPECT_EQ(TaskList().empty(), c.opens);
         EXPECT_EQ(Shown("AryaMouth2"), c.opens);
         EXPECT_EQ(Shown("NedMouth2"), c.opens);
-        if (c.opens) EXPECT_TRUE(Passed());
-        else EXPECT_TRUE(StillUndecided(2.0f));
+        if (c.opens) {
+            for (const char* gem : {"GemBlue1", "GemRed"}) EXPECT_FALSE(Object(gem).interactable) << gem << " stays put";
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(2.0f));
+        }
     }
 }
 
@@ -89,6 +93,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon13AWrongRowSendsTheGemsHomeForANewAtt
     ASSERT_TRUE(h.RunUntil([&] { return Object("GemBlue1").interactable; }, 2.0f));
     EXPECT_NEAR(engine::Time::time() - fourth, 1.3f, 0.05f);
     EXPECT_LT((At("GemBlue1") - home).magnitude(), 0.5f);
+    EXPECT_NEAR(h.Get("GemBlue1").transform()->localScale().x, 1.0f, 0.001f) << "its own size again";
     EXPECT_FALSE(Object("GemRed").interactable) << "the gem left out waits for the others";
     ASSERT_TRUE(h.RunUntil([&] { return Object("GemRed").interactable; }, 1.0f));
     EXPECT_NEAR(engine::Time::time() - fourth, 1.4f, 0.05f);

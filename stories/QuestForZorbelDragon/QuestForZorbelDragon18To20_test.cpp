@@ -118,10 +118,14 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon18TheFakeBlowsUpInBrantsHands) {
     EXPECT_TRUE(Shown("BrantHolding"));
     EXPECT_TRUE(Shown("AryaStanding"));
     EXPECT_EQ(Played("quest18_brant_laugh"), 1);
-    const engine::Vector2 stop = At("Brant");
+    const engine::Vector2 stop = At("Brant"), aryaStop = At("Arya");
+    const float held = engine::Time::time();
     ASSERT_TRUE(h.RunUntil([&] { return Shown("BrantExploded"); }, 4.0f));
     const float exploded = engine::Time::time();
+    EXPECT_GT(exploded - held, 2.3f) << "0.2 s into his hand, 2 s of laughing, 0.3 s of blast";
+    EXPECT_LT(exploded - held, 2.55f);
     EXPECT_LT((At("Brant") - stop).magnitude(), 0.5f);
+    EXPECT_LT((At("Arya") - aryaStop).magnitude(), 0.5f) << "she stopped running too";
     EXPECT_EQ(Played("quest18_explosion"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
     EXPECT_NEAR(engine::Time::time() - exploded, 0.8f, 0.05f) << "the flash shrinks, a pause, then Arya";
