@@ -115,6 +115,10 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon15TheBigBoatCarriesThemBoth) {
     Play("pinch HelmetBoat 600 100 0.2\n");
     EXPECT_NEAR(Scale("HelmetBoatVisual").x, 1.0f, 0.001f) << "the boat keeps its size";
     EXPECT_EQ(h.Get("Arya").transform()->parent(), h.Get("AryaSeat").transform());
+    for (const char* who : {"Arya", "Ned"})
+        EXPECT_NEAR(h.Get(who).transform()->lossyScale().x,
+                    h.Get((std::string(who) + "Seat").c_str()).transform()->lossyScale().x, 0.01f)
+            << who << " shrunk to the seat's size on screen, not twice";
     // Pinches over, the boat still rocks and drifts, round after round, and the fingers lifting
     // still silence the stretch.
     h.Advance(0.1f);
@@ -216,6 +220,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon16BothVikingsDownWin) {
     Play(Shot("Ball1") + "waitfor Viking1Dead\n");
     h.Step();
     EXPECT_TRUE(Shown("HitSign"));
+    EXPECT_LT(Apart("HitSign", "Viking1HitPoint"), 200.0f) << "the flash where the ball struck";
     h.Advance(0.25f);
     EXPECT_FALSE(Shown("HitSign")) << "the flash lasts 0.2 s";
     EXPECT_THAT(TaskList(), ElementsAre("VikingsAreDead"));
