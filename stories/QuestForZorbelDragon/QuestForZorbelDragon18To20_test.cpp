@@ -222,6 +222,10 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon19TheWokenDragonCelebrates) {
     Play("drag Zorbel ZorbelSpot\nwait 0.3\ndrag GemEye EyeSpot\nwait 0.3\ndrag Torch MouthSpot\n");
     auto& dragon = LevelOf<game::QuestForZorbelDragon19_DragonActor>();
     auto& arya = LevelOf<game::QuestForZorbelDragon19_AryaActor>();
+    EXPECT_EQ(h.Get("Zorbel").transform()->parent(), h.Get("ZorbelSpot").transform());
+    EXPECT_LT(Apart("Zorbel", "ZorbelSpot"), 0.5f);
+    EXPECT_EQ(Played("quest19_zorbel_place"), 1);
+    EXPECT_FALSE(Shown("GemEye")) << "the gem has become the dragon's eye";
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 6.0f));
     const float awake = engine::Time::time();
     EXPECT_FALSE(Playing("quest19_eye_glow"));
@@ -303,6 +307,8 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon20EachJobReportsOnItsOwnClock) {
     Play("drag Worms DragonMouth\n");
     start = engine::Time::time();
     EXPECT_FALSE(Shown("Worms"));
+    EXPECT_EQ(Played("quest20_worm_hole"), 1);
+    EXPECT_EQ(Played("quest20_eat"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 1; }, 6.0f));
     EXPECT_NEAR(engine::Time::time() - start, 5.0f, 0.1f);
     EXPECT_NEAR(h.Get("DragonMouthAnchor").transform()->localEulerAngles().z, jaw, 0.5f) << "the jaw shuts after chewing";
