@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -110,6 +111,9 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon13TheRowIsReadBySocketNotByTurn) {
     h.Advance(0.3f);
     EXPECT_LT(Apart("GemGreen", "Socket4"), 0.5f);
     EXPECT_LT(Apart("GemYellow", "Socket3"), 0.5f);
+    // Set upright and to the socket's size (the yellow gem lies tilted at home).
+    EXPECT_NEAR(std::fmod(Z("GemYellow") + 360.0f, 360.0f), Z("Socket3"), 0.5f);
+    EXPECT_NEAR(h.Get("GemYellow").transform()->localScale().x, h.Get("Socket3").transform()->localScale().x, 0.001f);
     Play("drag GemBlue2 Socket2\ndrag GemBlue1 Socket1\n");
     EXPECT_TRUE(Passed());
 }
