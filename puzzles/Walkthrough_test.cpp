@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/core/Strings.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/ButtonTrigger.h"
 #include "game/kit/DraggableItem.h"
@@ -121,6 +122,40 @@
 #include "puzzles/Level197.h"
 #include "puzzles/Level198.h"
 #include "puzzles/Level199.h"
+#include "puzzles/Level20.h"
+#include "puzzles/Level201.h"
+#include "puzzles/Level202.h"
+#include "puzzles/Level203.h"
+#include "puzzles/Level204.h"
+#include "puzzles/Level205.h"
+#include "puzzles/Level205_cat.h"
+#include "puzzles/Level207.h"
+#include "puzzles/Level208.h"
+#include "puzzles/Level209.h"
+#include "puzzles/Level21.h"
+#include "puzzles/Level210.h"
+#include "puzzles/Level211_fire.h"
+#include "puzzles/Level212.h"
+#include "puzzles/Level212_yay.h"
+#include "puzzles/Level213.h"
+#include "puzzles/Level214.h"
+#include "puzzles/Level214_bg.h"
+#include "puzzles/Level214_cat.h"
+#include "puzzles/Level215.h"
+#include "puzzles/Level216.h"
+#include "puzzles/Level217.h"
+#include "puzzles/Level218.h"
+#include "puzzles/Level219.h"
+#include "puzzles/Level22.h"
+#include "puzzles/Level220.h"
+#include "puzzles/Level221.h"
+#include "puzzles/Level222.h"
+#include "puzzles/Level223.h"
+#include "puzzles/Level224.h"
+#include "puzzles/Level224_1.h"
+#include "puzzles/Level225.h"
+#include "puzzles/Level227.h"
+#include "puzzles/Level228.h"
 #include "puzzles/Level229.h"
 #include "puzzles/Level230.h"
 #include "puzzles/Level231.h"
@@ -618,6 +653,171 @@ const std::vector<Row>& Rows() {
          for (const auto& g : l.ghosts) tagged = tagged && g && g->CompareTag("Enemy") && g->GetComponent<engine::Collider2D>();
          return l.catchSound && l.bg && l.dayi && Set(l.ghosts, 4) && tagged && Set(l.kaps, 4) && jars && l.kapClosed &&
                 l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level20", [] {
+         auto& l = LevelOf<game::Level20>();
+         return l.corr && l.question && Set(l.blueButtons, 6) && l.redButton;
+     }},
+    {"Level201", [] {
+         auto& l = LevelOf<game::Level201>();
+         bool pressable = true;
+         for (const auto& b : l.btns) pressable = pressable && b && b->GetComponent<game::ButtonExtended>();
+         return l.enableSound && l.disableSound && Set(l.btns, 16) && pressable;
+     }},
+    {"Level202", [] {
+         auto& l = LevelOf<game::Level202>();
+         bool labelled = true;
+         for (const auto& b : l.btns) labelled = labelled && b && b->transform()->childCount() > 0;
+         return l.rocketSound && l.blinkSound && Set(l.btns, 5) && labelled && l.rocket && l.rocket->childCount() > 0;
+     }},
+    {"Level203", [] {
+         auto& l = LevelOf<game::Level203>();
+         return l.smileSound && l.item && l.item->GetComponent<game::DraggableItem>() && l.target && l.kid &&
+                l.kid->GetComponent<engine::AudioSource>() && l.kidHappy && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level204", [] {
+         auto& l = LevelOf<game::Level204>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return l.hitSound1 && l.hitSound2 && l.snapSound && l.btnGo && l.hand && l.handBigWait && l.guyLeft && l.guyRight &&
+                anim && anim->controller()->FindState("anim1") >= 0 && anim->controller()->FindState("anim2") >= 0;
+     }},
+    {"Level205", [] {
+         auto& l = LevelOf<game::Level205_cat>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return engine::FindObjectOfType<game::Level205>() && l.fallSound && l.jumpSound && l.eatSound && l.btn &&
+                l.GetComponent<engine::BoxCollider2D>() && l.GetComponent<game::TriggerEmitter>() && anim &&
+                anim->controller()->FindState("anim1") >= 0 && anim->controller()->FindState("anim2") >= 0;
+     }},
+    {"Level207", [] {
+         auto& l = LevelOf<game::Level207>();
+         bool muzzled = true;
+         for (const auto& t : l.tops) muzzled = muzzled && t && t->transform()->childCount() > 0;
+         return l.fireSound && l.expSound && l.fx && l.midPoint && l.topPrefab && l.btn && Set(l.paras, 2) && Set(l.mids, 2) &&
+                Set(l.bots, 2) && Set(l.tops, 2) && muzzled;
+     }},
+    {"Level208", [] {
+         auto& l = LevelOf<game::Level208>();
+         return l.rotateSound && l.rotateSound2 && Set(l.boxes, 3);
+     }},
+    {"Level209", [] {
+         auto& l = LevelOf<game::Level209>();
+         return l.openSound && l.kapak && l.donut && l.sad && l.happy;
+     }},
+    {"Level21", [] {
+         auto& l = LevelOf<game::Level21>();
+         return l.inputField && Set(l.numpadButtons, 10) && l.clearButton && l.okButton && l.correctIconPrefab && l.wrongIconPrefab &&
+                l.correctAnswer.Count() == static_cast<std::size_t>(game::Strings::LanguageCount);
+     }},
+    {"Level210", [] {
+         auto& l = LevelOf<game::Level210>();
+         return l.slideSoudn && l.yele && l.yele->GetComponent<game::DraggableItem>() && l.momface && l.momHappy && l.dadFqace &&
+                l.dadSad && Set(l.kids, 3) && l.kidsTargetPos.size() == l.kids.size() && Set(l.kidsTargetPos) && l.sleep &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level211_fire", [] {
+         auto& l = LevelOf<game::Level211_fire>();
+         bool animated = true;
+         for (const auto& g : l.guys) animated = animated && g && g->GetComponent<engine::Animator>();
+         return Set(l.guys, 4) && animated && l.GetComponent<game::DraggableItem>() && l.rt;
+     }},
+    {"Level212", [] {
+         auto& l = LevelOf<game::Level212>();
+         auto* yay = engine::FindObjectOfType<game::Level212_yay>();
+         return l.canvas2 && l.slideSound && l.bounceSound && l.bottomGiftSound && l.btnGiftText && l.btn1 && l.btn2 && l.btn3 &&
+                l.btnGiftBox && l.giftBox && l.giftBoxExp && l.giftBoxExp->transform()->childCount() > 0 && l.btn2Exp && l.box2 &&
+                l.box2Lit && l.GetComponent<engine::Animator>() && yay && yay->target;
+     }},
+    {"Level213", [] {
+         auto& l = LevelOf<game::Level213>();
+         bool players = true;
+         for (const auto& p : l.Players())
+             players = players && p.button && p.angles->size() == 4 && Set(*p.targets, 4) && p.rightIndex >= 0 &&
+                       p.rightIndex < 4;
+         return l.playerTurnSound && l.ballMoveSound && l.goalSound && l.btnGo && l.ball && players;
+     }},
+    {"Level214", [] {
+         auto* cat = engine::FindObjectOfType<game::Level214_cat>();
+         return engine::FindObjectOfType<game::Level214>() && engine::FindObjectOfType<game::Level214_bg>() && cat &&
+                cat->GetComponent<game::ButtonExtended>();
+     }},
+    {"Level215", [] {
+         auto& l = LevelOf<game::Level215>();
+         return l.timerSound && l.timerText && Set(l.btns, 10);
+     }},
+    {"Level216", [] {
+         auto& l = LevelOf<game::Level216>();
+         bool pictured = true;
+         for (const auto& b : l.btns) pictured = pictured && b && b->GetComponent<engine::Image>();
+         return Set(l.btns, 9) && pictured && l.off && l.on && l.turnOnSound && l.turnOffSound;
+     }},
+    {"Level217", [] {
+         auto& l = LevelOf<game::Level217>();
+         return l.catSound && l.mouseOutSound && l.catSlideSound && l.box && l.cat && l.cat->CompareTag("Player") && l.mouse &&
+                l.cheese && l.refPoint;
+     }},
+    {"Level218", [] {
+         auto& l = LevelOf<game::Level218>();
+         auto* rock = engine::GameObject::Find("Rock");
+         auto* shovel = engine::GameObject::Find("Shovel");
+         return l.showelSound && l.metalDetector && l.metalSign && l.holeCollider && l.hole && rock && rock->CompareTag("Enemy") &&
+                shovel && shovel->CompareTag("Player");
+     }},
+    {"Level219", [] {
+         auto& l = LevelOf<game::Level219>();
+         auto* cone = engine::GameObject::Find("Cone");
+         return l.carSound && l.crashSound && l.car && l.carTarget && l.expAnim &&
+                l.expAnim->controller()->FindState("explosion") >= 0 && cone && cone->CompareTag("Player");
+     }},
+    {"Level22", [] {
+         auto& l = LevelOf<game::Level22>();
+         return l.corr && l.btn1 && l.btn2 && l.ekran && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level220", [] {
+         auto& l = LevelOf<game::Level220>();
+         return l.appleFallSound && l.appleCrashSound && l.motherLionSound && l.apple1 && l.apple2 && l.apple3 && l.appleTarget &&
+                l.lionImage && l.lionHit && l.lionSprites.size() == 3 && l.motherLion && l.motherLionTarget;
+     }},
+    {"Level221", [] {
+         auto& l = LevelOf<game::Level221>();
+         return l.slideSound && l.rabbitFallSound && l.victorySound && l.shell && l.shell->GetComponent<engine::Image>() &&
+                l.shell->gameObject()->CompareTag("Player") && l.rabbit && l.rabbitImage && l.rabbitSuprised && l.rabbitTarget &&
+                l.kap && l.kapTarget && l.rabbitTE;
+     }},
+    {"Level222", [] {
+         auto& l = LevelOf<game::Level222>();
+         return l.throwSound && l.hitSound && l.collapseSound && l.btn && l.stoneStartPos && l.stoneStartPosLow && l.fire &&
+                l.stoneTargetPos && l.stonePrefab && l.expPrefab && l.expSmokePrefab && l.catapult &&
+                l.catapultSprites.size() == 2 && l.torch && l.castle && l.castleDestroyed;
+     }},
+    {"Level223", [] {
+         auto& l = LevelOf<game::Level223>();
+         auto* clock = engine::GameObject::Find("AlarmClock");
+         return l.blinkSound && l.wakeSound && l.man && l.manImage && l.manAwakeSprite && l.dream && l.sleep && clock &&
+                clock->CompareTag("Player");
+     }},
+    {"Level224", [] {
+         auto& l = LevelOf<game::Level224>();
+         auto* rub = engine::FindObjectOfType<game::Level224_1>();
+         return l.getRichButton && l.growHornButton && l.growTailButton && l.t && l.geine && rub && rub->richText && rub->AS &&
+                rub->t == l.t;
+     }},
+    {"Level225", [] {
+         auto& l = LevelOf<game::Level225>();
+         return l.lamaSpitSound && l.umbrellaUpSound && l.cloudSound && l.angryBoySound && l.cloud && l.cloudImage &&
+                l.cloudSprites.size() == 5 && l.rain && l.lama && l.lamaImage && l.lamaHappySprite && l.spit && l.spitTarget1 &&
+                l.spitTarget2 && l.boyImage && l.boySprites.size() == 2 && l.rainRef;
+     }},
+    {"Level227", [] {
+         auto& l = LevelOf<game::Level227>();
+         bool pictured = true;
+         for (const auto& t : l.teeth) pictured = pictured && t && t->GetComponent<engine::Image>();
+         return l.teethFallSound && l.plus && l.minus && l.submit && l.inputField && Set(l.teeth, 12) && pictured;
+     }},
+    {"Level228", [] {
+         auto& l = LevelOf<game::Level228>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return l.startButton && l.AS && l.two && l.two->GetComponent<game::DraggableItem>() && l.lapText && anim &&
+                anim->controller()->FindState("anim") >= 0 && game::Strings::TryGet("custom1_228");
      }},
     {"Level229", [] {
          auto& l = LevelOf<game::Level229>();

@@ -1,0 +1,1 @@
+#include "puzzles/Level2.h"

@@ -1,0 +1,17 @@
+#pragma once
+// The level fixture of the story Eddie.
+#include "testkit/LevelTest.h"
+
+namespace eddietest {
+
+class EddieLevelTest : public testkit::LevelTestOf<game::Story::Eddie> {
+protected:
+    // Opens the level and runs its first frame, so that the level has started (its listeners
+    // wired, its start event sent) before a test looks or moves.
+    void Open(int index) {
+        LevelTestOf::Open(index);
+        h.Step();
+    }
+};
+
+}  // namespace eddietest
