@@ -225,6 +225,12 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon8TheSecondPourWins) {
         EXPECT_EQ(Playing("quest8_fire_mouth"), !c.headOut);
         EXPECT_EQ(Playing("quest8_fire_tail"), !c.tailOut);
         EXPECT_FALSE(Shown("DragonEyeBrow"));
+        // Put out, the head stops swinging and closes its jaw.
+        h.Advance(0.25f);
+        EXPECT_NEAR(Signed(Z("DragonChin")), c.headOut ? 0.0f : -20.0f, 1.0f);
+        const engine::Vector3 head = h.Get("DragonHead").transform()->position();
+        h.Advance(0.2f);
+        EXPECT_EQ(engine::Vector3::Distance(h.Get("DragonHead").transform()->position(), head) < 0.01f, c.headOut);
         dragon.FireOffSmokesOn("head");
         EXPECT_EQ(Played("quest8_dragon_happy"), happy + 1);
         EXPECT_TRUE(Passed());
