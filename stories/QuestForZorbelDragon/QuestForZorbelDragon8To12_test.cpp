@@ -307,6 +307,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon9TheSwordWorksTheLeverOnce) {
     Play("tap Lever\ntap Lever\n");
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
     EXPECT_NEAR(engine::Time::time() - pulled, 1.2f, 0.08f);
+    EXPECT_FALSE(Object("Lever").interactable) << "pulled, it takes no more taps";
     EXPECT_EQ(Played("quest9_cage_rise"), 1);
     EXPECT_LT(Apart("Cage", "CageTopRef"), 1.0f);
     EXPECT_NEAR(Signed(Z("LeverStump")), -45.0f, 1.0f) << "the stump with the sword in it is pulled";
