@@ -450,6 +450,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon10ThePlacedDragonBlowsTheBoatAway) {
     h.Advance(3.0f);
     EXPECT_FALSE(Object("WindDragon").interactable) << "its work is done";
     EXPECT_LT(Apart("Boat", "BoatOutsideRef"), 1.0f) << "off the scene, drifting no more";
+    EXPECT_LT(Apart("WindDragon", "WindDragonPlace"), 1.0f) << "placed for good: the tap sends it nowhere";
     EXPECT_TRUE(Passed());
 }
 
@@ -650,6 +651,9 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon12TheHandleWorksOnlyOnceLit) {
     Play("tap Handle\n");
     h.Advance(0.35f);
     EXPECT_LT(Apart("Door", "DoorCloseRef"), 1.0f);
+    EXPECT_FALSE(Object("Handle").interactable) << "pulled once for good";
+    Play("tap Handle\n");
+    EXPECT_EQ(Played("quest12_door_close"), 1);
     EXPECT_TRUE(Passed(12.0f));
 }
 
