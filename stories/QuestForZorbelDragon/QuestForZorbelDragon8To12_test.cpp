@@ -621,6 +621,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon12TheHandleWorksOnlyOnceLit) {
     // Its light goes out once the torch is more than 0.3 from its place.
     auto& torch = LevelOf<game::QuestForZorbelDragon12_TorchActor>();
     engine::Transform* t = h.Get("Torch").transform();
+    EXPECT_LT(engine::Vector3::Distance(torch.startPoint, t->position()), 0.001f) << "measured from where the torch hangs";
     const struct {
         engine::Vector3 away;
         bool lit;
