@@ -121,4 +121,13 @@ TEST_F(EddieLevelTest, EverySceneSetsItsReferences) {
     }
 }
 
+// The story's start goes out from its first level only.
+TEST_F(EddieLevelTest, OnlyTheFirstLevelSendsTheStorysStart) {
+    for (int level = 2; level <= 10; ++level) {
+        Open(level);
+        h.Steps(2);
+    }
+    EXPECT_FALSE(Sent("c_start_story_eddie"));
+}
+
 }  // namespace
