@@ -68,6 +68,7 @@ TEST_F(EddieLevelTest, Eddie1TheGuardFallsOnce) {
     Open(1);
     Solve();
     ASSERT_TRUE(h.RunUntil([&] { return Effect() != nullptr; }, 5.0f));
+    Rect("guard").SetLocalScale({1.0f, 1.0f, 1.0f});  // as big as he was: still there to be met
     Play("drag hole 840,1380\ndrag hole 540,1380\n");
     EXPECT_EQ(Plays("eddie1_fall"), 1);
     EXPECT_TRUE(Passed());

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "game/kit/DraggableItem.h"
 #include "stories/Eddie/Eddie6.h"
 #include "stories/Eddie/Eddie7.h"
 #include "stories/Eddie/Eddie8.h"
@@ -16,6 +17,8 @@ using eddietest::EddieLevelTest;
 TEST_F(EddieLevelTest, Eddie6TheBallWithTheBookFellsTheFather) {
     Open(6);
     Solve();
+    EXPECT_FALSE(Rect("sock1_book").gameObject()->GetComponent<game::DraggableItem>()->enabled()) << "thrown";
+    EXPECT_FALSE(EffectCame(2.0f)) << "the ball flies a second, the tick comes 1.5 s later";
     auto& level = LevelOf<game::Eddie6>();
     EXPECT_EQ(level.count, 2);
     EXPECT_TRUE(level.bookDone);
@@ -38,6 +41,7 @@ TEST_F(EddieLevelTest, Eddie6OnlyTheBookBringsHimDown) {
     const Case cases[] = {
         {"two balls, the one with the book thrown", "drag sock3 sock2\ndrag sock1 sock_book\ndrag sock1_book kidTrig\n",
          true},
+        {"the ball takes in the book's sock", "drag sock3 sock2\ndrag sock_book sock2\ndrag sock2_book kidTrig\n", true},
         {"two balls, the plain one thrown", "drag sock3 sock2\ndrag sock1 sock_book\ndrag sock2 kidTrig\n", false},
         {"both joins without the book", "drag sock1 540,700\ndrag sock3 sock2\ndrag sock2 sock1\n", false, 1.0f},
     };
@@ -308,8 +312,9 @@ TEST_F(EddieLevelTest, Eddie10TheUmbrellaOpensOnlyASecondAfterAPickUp) {
 // Picked up, the umbrella is drawn above everything; it opens where it is.
 TEST_F(EddieLevelTest, Eddie10TheUmbrellaOpensWhereItIs) {
     Open(10);
-    Play("drag umbrella 540,900\n");
     engine::RectTransform& closed = Rect("umbrella");
+    closed.SetAsFirstSibling();
+    Play("drag umbrella 540,900\n");
     EXPECT_EQ(closed.GetSiblingIndex(), closed.parent()->childCount() - 1);
     const engine::Vector3 at = closed.position();
     Play("wait 1.1\ntap umbrella\n");
