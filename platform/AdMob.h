@@ -63,6 +63,8 @@ enum class TagForChildDirectedTreatment { Unspecified, True, False };
 struct RequestConfiguration {
     TagForChildDirectedTreatment tagForChildDirectedTreatment = TagForChildDirectedTreatment::Unspecified;
     std::vector<std::string> testDeviceIds{};
+    // The player opted out of the sale of their data: ads are served with restricted processing.
+    bool restrictedDataProcessing = false;
 };
 
 // A new, empty ad request (the game sends no targeting).

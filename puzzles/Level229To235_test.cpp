@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Image.h"
@@ -91,6 +92,18 @@ TEST_F(PuzzleTest, Level229AButtonPressedDuringAFillIsIgnoredAndStaysUsable) {
     EXPECT_TRUE(Shown("Ball6"));
 }
 
+// With every button used and a place still empty, the cross comes 0.3 s after the check.
+TEST_F(PuzzleTest, Level229TheCrossFollowsTheLastFillShortly) {
+    OpenScene("Level229");
+    auto& level = LevelOf<game::Level229>();
+    for (game::ButtonExtended* b : {level.button4.get(), level.button2_1.get(), level.button2_2.get(),
+                                    level.button1_1.get(), level.button1_2.get()})
+        b->interactable = false;
+    level.CheckSuccess();
+    EXPECT_TRUE(StillUndecided(0.25f));
+    EXPECT_TRUE(EffectCame(0.1f));
+}
+
 TEST_F(PuzzleTest, Level230TheTuneCountsOnlyAfterWatchingIt) {
     OpenScene("Level230");
     Play("tap Yellow\ntap Blue\ntap Red\ntap Red\ntap Green\n");
@@ -102,11 +115,28 @@ TEST_F(PuzzleTest, Level230TheTuneCountsOnlyAfterWatchingIt) {
     EXPECT_EQ(SpriteOf("Blue"), "BlueLit");
     Play("tap Green\n");
     EXPECT_EQ(LevelOf<game::Level230>().code, "") << "no presses while the tune plays";
-    h.Advance(3.4f);
+    h.Advance(2.9f);
+    EXPECT_FALSE(h.Get("Green").GetComponent<game::ButtonExtended>()->interactable) << "locked for 4.2 s";
+    h.Advance(0.5f);
     EXPECT_TRUE(h.Get("Green").GetComponent<game::ButtonExtended>()->interactable);
     Play("tap Yellow\ntap Blue\ntap Red\ntap Red\ntap Green\n");
     EXPECT_EQ(LevelOf<game::Level230>().code, "30221");
+    EXPECT_TRUE(StillUndecided(0.9f)) << "the tick a second later";
     EXPECT_TRUE(PassedOnce());
+}
+
+// The tune: yellow, blue, red, red, green, one light every 0.9 s, each lit for 0.6 s.
+TEST_F(PuzzleTest, Level230TheTunePlaysInItsOrder) {
+    OpenScene("Level230");
+    Play("tap Watch\n");
+    const char* lit[] = {"Yellow", "Blue", "Red", "Red", "Green"};
+    h.Advance(0.3f);
+    for (const char* colour : lit) {
+        SCOPED_TRACE(colour);
+        for (const char* other : {"Yellow", "Blue", "Red", "Green"})
+            EXPECT_EQ(SpriteOf(other), std::string(other) + (other == std::string(colour) ? "Lit" : "Unlit"));
+        h.Advance(0.9f);
+    }
 }
 
 TEST_F(PuzzleTest, Level230AWrongFifthPressFailsAndTheTuneMustBeWatchedAgain) {
@@ -116,12 +146,26 @@ TEST_F(PuzzleTest, Level230AWrongFifthPressFailsAndTheTuneMustBeWatchedAgain) {
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
     Play("tap Blue\n");  // between the cross and the reset: longer, and wrong again
     EXPECT_EQ(LevelOf<game::Level230>().code, "302120");
+    h.Advance(0.4f);
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 2) << "the sixth press is compared too";
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
     h.Steps(1);
     EXPECT_FALSE(LevelOf<game::Level230>().startCounting);
     EXPECT_EQ(LevelOf<game::Level230>().code, "");
     Solve();
     EXPECT_TRUE(PassedOnce());
+}
+
+// After the reset the count starts from nought: the first press of the new try is no fifth.
+TEST_F(PuzzleTest, Level230TheResetStartsTheCountAfresh) {
+    OpenScene("Level230");
+    Play("tap Watch\nwait 4.5\ntap Yellow\ntap Blue\ntap Red\ntap Green\ntap Red\n");
+    ASSERT_TRUE(EffectCame(0.5f));
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
+    h.Steps(1);
+    Play("tap Watch\nwait 4.5\ntap Yellow\n");
+    EXPECT_TRUE(StillUndecided(0.5f));
+    EXPECT_EQ(LevelOf<game::Level230>().buttonPressCount, 1);
 }
 
 TEST_F(PuzzleTest, Level231TheStarBelowTheHeadStaysAndTheBranchSpringsBack) {
@@ -145,6 +189,39 @@ TEST_F(PuzzleTest, Level231TheStarBelowTheHeadStaysAndTheBranchSpringsBack) {
     Solve();
     EXPECT_TRUE(Shown("StarOnHorse"));
     EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level231TheStarAtTheHeadsHeightCounts) {
+    OpenScene("Level231");
+    auto& level = LevelOf<game::Level231>();
+    const engine::Vector3 star = level.star->transform()->position();
+    level.star->transform()->SetPosition({star.x, level.startMinPos->position().y, star.z});
+    level.star->DragEndedEvent.Invoke();
+    EXPECT_TRUE(Shown("StarOnHorse")) << "at the marker's height is high enough";
+    EXPECT_FALSE(h.Get("Star").GetComponent<engine::Image>()->enabled()) << "the loose star is gone";
+    h.Advance(0.6f);
+    EXPECT_EQ(level.horseSadEye->color().a, 0.0f);
+    for (const engine::Image* opaque : {level.horseHappyEye.get(), level.backWing.get(), level.frontWing.get()})
+        EXPECT_EQ(opaque->color().a, 1.0f) << opaque->gameObject()->name();
+    EXPECT_TRUE(PassedOnce());
+}
+
+// Taken again on its way back and let go, the branch flies back from the finger, not from its old flight.
+TEST_F(PuzzleTest, Level231ABranchTakenOnItsWayBackStartsAFreshReturn) {
+    OpenScene("Level231");
+    engine::Transform* branch = h.Get("Branch").transform();
+    const engine::Vector3 home = branch->position();
+    Play("drag Branch 260,1000 0.3\n");
+    h.Advance(0.3f);
+    const engine::Vector3 at = branch->position();
+    ASSERT_GT((at - home).magnitude(), 150.0f);
+    const int finger = h.input().Press("Branch");
+    h.Advance(0.3f);
+    h.input().Release(finger);
+    h.Steps(1);
+    EXPECT_LT((branch->position() - at).magnitude(), 30.0f);
+    h.Advance(1.2f);
+    EXPECT_EQ(branch->position(), home);
 }
 
 // The star keeps its drag helper: dropped on the head twice, it still shows one tick and passes once.
@@ -187,6 +264,31 @@ TEST_F(PuzzleTest, Level233PoursOnlyFromATiltedTubeIntoOneWithRoom) {
     EXPECT_EQ(SpriteOf("Tube3Layer1"), "level233_red_1");
 }
 
+TEST_F(PuzzleTest, Level233AHeldTubeLeansLeftOnTop) {
+    OpenScene("Level233");
+    auto& level = LevelOf<game::Level233>();
+    level.tubes[0]->dragging = true;
+    h.Steps(1);
+    const engine::Transform& tube = *level.tubes[0]->transform();
+    EXPECT_GT(engine::Quaternion::Dot(tube.rotation(), engine::Quaternion::Euler(0, 0, -15.0f)), 0.999999f);
+    EXPECT_EQ(tube.GetSiblingIndex(), tube.parent()->childCount() - 1) << "drawn over the others";
+    level.tubes[0]->dragging = false;
+    h.Steps(1);
+    EXPECT_EQ(tube.rotation(), engine::Quaternion::identity());
+}
+
+// Full means every slot more than half opaque.
+TEST_F(PuzzleTest, Level233ATubeIsFullOnlyWhenEverySlotIsMoreThanHalfOpaque) {
+    OpenScene("Level233");
+    auto& level = LevelOf<game::Level233>();
+    const engine::Transform& tube = *level.tubes[1]->transform();
+    for (auto [alpha, full] : std::vector<std::pair<float, bool>>{{1.0f, true}, {0.51f, true}, {0.5f, false}, {0.0f, false}}) {
+        for (int s = 0; s < 3; ++s)
+            tube.GetChild(s)->GetComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, s == 2 ? alpha : 1.0f));
+        EXPECT_EQ(level.IsFull(tube), full) << alpha;
+    }
+}
+
 TEST_F(PuzzleTest, Level233EmptyingOneTubeIntoTheOtherSortsNothing) {
     OpenScene("Level233");
     Play("drag Tube1 Tube3\nwait 0.6\ndrag Tube1 Tube3\nwait 0.6\ndrag Tube1 Tube3\n");
@@ -195,6 +297,38 @@ TEST_F(PuzzleTest, Level233EmptyingOneTubeIntoTheOtherSortsNothing) {
     OpenScene("Level233");
     Solve();
     EXPECT_TRUE(PassedOnce());
+}
+
+// The check reads both upper slots by their pictures, whether they hold liquid or not.
+TEST_F(PuzzleTest, Level233EveryUpperSlotMustShowTheBottomsColour) {
+    struct Case {
+        const char* tubes[3];  // bottom to top: b blue, r red, - empty; a capital letter is an empty slot showing that colour
+        bool wins;
+    };
+    const std::vector<Case> cases = {
+        {{"bbb", "rrr", "---"}, true},
+        {{"bbr", "rrb", "---"}, false},  // the top slot is read too
+        {{"bbR", "rrr", "---"}, false},  // an empty slot still shows red
+        {{"b--", "rrr", "---"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tubes[0]) + " " + c.tubes[1] + " " + c.tubes[2]);
+        OpenScene("Level233");
+        auto& level = LevelOf<game::Level233>();
+        for (int t = 0; t < 3; ++t)
+            for (int s = 0; s < 3; ++s) {
+                auto* slot = level.tubes[t]->transform()->GetChild(s)->GetComponent<engine::Image>();
+                const char k = c.tubes[t][s];
+                slot->SetColor(engine::Color(1, 1, 1, k == 'b' || k == 'r' ? 1.0f : 0.0f));
+                if (k == 'b' || k == 'B') slot->SetSprite(level.blueSprites[s]);
+                if (k == 'r' || k == 'R') slot->SetSprite(level.redSprites[s]);
+            }
+        level.CheckSuccess();
+        if (c.wins)
+            EXPECT_TRUE(EffectCame(1.0f));
+        else
+            EXPECT_TRUE(StillUndecided(1.0f));
+    }
 }
 
 // A pour after the sorted state starts no second win.
@@ -222,6 +356,7 @@ TEST_F(PuzzleTest, Level234TheFloorFailsAndTheTrampolineMustTouchHerAgain) {
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
     h.Steps(1);
     EXPECT_EQ(SpriteOf("Girl"), "GirlJumping");
+    EXPECT_EQ(h.Get("Girl").transform()->rotation(), engine::Quaternion::identity()) << "upright again";
     EXPECT_EQ(h.Get("Trampoline").transform()->position(), tramp);
     EXPECT_TRUE(h.Get("Mat").GetComponent<game::DraggableItem>()->enabled());
     const float y = h.Get("Girl").transform()->position().y;
@@ -231,6 +366,27 @@ TEST_F(PuzzleTest, Level234TheFloorFailsAndTheTrampolineMustTouchHerAgain) {
     Solve();
     EXPECT_TRUE(h.RunUntil([] { return SpriteOf("Girl") == "GirlLanded"; }, 3.0f));
     EXPECT_TRUE(PassedOnce());
+}
+
+// A bounce starts where she is when the trampoline meets her, not where she first stood.
+TEST_F(PuzzleTest, Level234EachBounceRisesFromWhereSheIs) {
+    OpenScene("Level234");
+    auto& level = LevelOf<game::Level234>();
+    engine::Transform* girl = h.Get("Girl").transform();
+    const engine::Vector3 start = level.girlStartPos;
+    girl->SetPosition(start + engine::Vector3{0, 150, 0});
+    level.tramTE->OnTriggerEnter2d.Invoke(*h.Get("Girl").GetComponent<engine::Collider2D>());
+    h.Advance(1.0f);
+    EXPECT_NEAR(girl->position().y, start.y + 350.0f, 2.0f);
+}
+
+// Left before the fall's cross is due, the level shows nothing in the next scene.
+TEST_F(PuzzleTest, Level234AFallLeftBehindShowsNoCrossLater) {
+    OpenScene("Level234");
+    LevelOf<game::Level234>().floorTE->OnTriggerEnter2d.Invoke(*h.Get("Girl").GetComponent<engine::Collider2D>());
+    OpenScene("Level235");
+    h.Advance(1.0f);
+    EXPECT_EQ(EffectCount(), 0);
 }
 
 TEST_F(PuzzleTest, Level235TheGravityFollowsTheTiltUntilTheCandyIsTaken) {
@@ -246,6 +402,18 @@ TEST_F(PuzzleTest, Level235TheGravityFollowsTheTiltUntilTheCandyIsTaken) {
     EXPECT_EQ(engine::Physics2D::gravity(), engine::Physics2D::DefaultGravity);
     EXPECT_FALSE(Shown("Candy"));
     EXPECT_TRUE(PassedOnce());
+}
+
+// Left just after the candy was taken: its crunch and its tick stay behind with the level.
+TEST_F(PuzzleTest, Level235ACandyTakenAsTheSceneIsLeftDoesNothingLater) {
+    OpenScene("Level235");
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    LevelOf<game::Level235>().candy->OnTriggerEnter2d.Invoke(*h.Get("Hand").GetComponent<engine::Collider2D>());
+    OpenScene("Level234");
+    h.Advance(1.5f);
+    EXPECT_EQ(audio.PlayCount("level235_crunch"), 0);
+    EXPECT_EQ(EffectCount(), 0);
+    EXPECT_EQ(Passes(), 0);
 }
 
 TEST_F(PuzzleTest, Level235OnlyThePlayersHandTakesTheCandy) {
@@ -265,6 +433,18 @@ TEST_F(PuzzleTest, Level235LeavesNoTiltedGravityBehind) {
     h.Advance(0.5f);
     ASSERT_NE(engine::Physics2D::gravity(), engine::Physics2D::DefaultGravity);
     OpenScene("Level234");
+    EXPECT_EQ(engine::Physics2D::gravity(), engine::Physics2D::DefaultGravity);
+    Play("tilt 0 -1 0\n");
+}
+
+// Removed while the scene plays on, the level hands the standard gravity back.
+TEST_F(PuzzleTest, Level235RemovedMidTiltLeavesTheStandardGravity) {
+    OpenScene("Level235");
+    Play("tilt 1 0.5 0\n");
+    h.Advance(0.5f);
+    ASSERT_NE(engine::Physics2D::gravity(), engine::Physics2D::DefaultGravity);
+    engine::Object::Destroy(&LevelOf<game::Level235>());
+    h.Steps(2);
     EXPECT_EQ(engine::Physics2D::gravity(), engine::Physics2D::DefaultGravity);
     Play("tilt 0 -1 0\n");
 }

@@ -14,9 +14,11 @@
 #include "engine/ui/Text.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "puzzles/Level236.h"
 #include "puzzles/Level237.h"
 #include "puzzles/Level238.h"
+#include "puzzles/Level239.h"
 #include "puzzles/Level23_red.h"
 #include "puzzles/Level240.h"
 #include "puzzles/Level241.h"
@@ -52,7 +54,21 @@ TEST_F(PuzzleTest, Level236TheCatFallsFromTheEdgeItselfAndJumpsFromBeyondIt) {
     EXPECT_TRUE(h.Get("Jump").GetComponent<engine::Button>()->interactable());
     Solve();
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level236_jump"), 1);
+    EXPECT_TRUE(StillUndecided(1.4f)) << "the tick 1.5 s after the jump";
+    EXPECT_NEAR((level.cat->position() - level.successJumpPos.back()->position()).magnitude(), 0.0f, 1.0f)
+        << "along the safe path";
     EXPECT_TRUE(PassedOnce());
+}
+
+// The falling path is the one the markers showed when the level began.
+TEST_F(PuzzleTest, Level236TheJumpPathsAreTakenAtTheStart) {
+    OpenScene("Level236");
+    auto& level = LevelOf<game::Level236>();
+    const engine::Vector3 end = level.fallJumpPos.back()->position();
+    level.fallJumpPos.back()->SetPosition(end + engine::Vector3{0, -300, 0});
+    Play("tap Jump\n");
+    ASSERT_TRUE(EffectCame(2.0f));
+    EXPECT_NEAR((level.cat->position() - end).magnitude(), 0.0f, 1.0f);
 }
 
 TEST_F(PuzzleTest, Level237TheWatchingDogCatchesTheCat) {
@@ -76,6 +92,18 @@ TEST_F(PuzzleTest, Level237TheWatchingDogCatchesTheCat) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// The watching dog takes the cat from the finger 0.2 s after it is picked up.
+TEST_F(PuzzleTest, Level237TheDogIsQuick) {
+    OpenScene("Level237");
+    auto& level = LevelOf<game::Level237>();
+    const int finger = h.input().Press("Cat");
+    EXPECT_TRUE(level.cat->dragging);
+    h.Advance(0.25f);
+    EXPECT_FALSE(level.cat->dragging);
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level237_bark"), 1);
+    h.input().Release(finger);
+}
+
 TEST_F(PuzzleTest, Level237TheEyesFollowTheHeldBone) {
     OpenScene("Level237");
     auto& level = LevelOf<game::Level237>();
@@ -89,6 +117,37 @@ TEST_F(PuzzleTest, Level237TheEyesFollowTheHeldBone) {
     h.Steps(2);
     EXPECT_FALSE(level.isBoneHolding);
     EXPECT_EQ(level.eyes[0]->anchoredPosition(), eye);
+    level.dog->SetAnchoredPosition(level.dogStartPos + engine::Vector2{60, -40});
+    h.Steps(1);
+    EXPECT_NEAR((level.eyes[0]->anchoredPosition() - (eye + engine::Vector2{60, -40})).magnitude(), 0.0f, 0.01f)
+        << "the eyes go with the dog";
+}
+
+// Each measurement averages only its own two seconds: a still start does not water down a fast shake.
+TEST_F(PuzzleTest, Level237EachMeasurementStartsAfresh) {
+    OpenScene("Level237");
+    auto& level = LevelOf<game::Level237>();
+    h.Advance(4.5f);
+    EXPECT_FALSE(level.isDizzy);
+    const engine::Vector2 bone = level.bone->anchoredPosition();
+    for (int frame = 0; frame < 120; ++frame) {
+        level.bone->SetAnchoredPosition(bone + engine::Vector2{frame % 2 == 0 ? 40.0f : 0.0f, 0});
+        h.Steps(1);
+    }
+    EXPECT_TRUE(level.isDizzy);
+}
+
+// A short burst is averaged over the whole two seconds.
+TEST_F(PuzzleTest, Level237AShortBurstIsAveragedOverTwoSeconds) {
+    OpenScene("Level237");
+    auto& level = LevelOf<game::Level237>();
+    const engine::Vector2 bone = level.bone->anchoredPosition();
+    for (int frame = 0; frame < 72; ++frame) {  // 1.2 s at 30 units a frame, then still
+        level.bone->SetAnchoredPosition(bone + engine::Vector2{frame % 2 == 0 ? 30.0f : 0.0f, 0});
+        h.Steps(1);
+    }
+    h.Advance(3.0f);
+    EXPECT_FALSE(level.isDizzy);
 }
 
 TEST_F(PuzzleTest, Level238TheCrossingSnapsOnlyWithinThirtyUnits) {
@@ -103,6 +162,8 @@ TEST_F(PuzzleTest, Level238TheCrossingSnapsOnlyWithinThirtyUnits) {
     const float x = level.car1->position().x;
     h.Advance(0.3f);
     EXPECT_NE(level.car1->position().x, x) << "the traffic keeps going";
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int snaps = audio.PlayCount("snap");
     Play("drag Crossing " + std::to_string(place.x + 29.0f) + "," + std::to_string(place.y) + "\n");
     h.Steps(1);
     EXPECT_FALSE(level.path->enabled());
@@ -111,6 +172,30 @@ TEST_F(PuzzleTest, Level238TheCrossingSnapsOnlyWithinThirtyUnits) {
     EXPECT_FALSE(level.GetComponent<engine::AudioSource>()->isPlaying());
     EXPECT_TRUE(StillUndecided(2.5f)) << "the man crosses first";
     EXPECT_TRUE(PassedOnce());
+    EXPECT_EQ(audio.PlayCount("snap") - snaps, 1) << "the piece snaps once";
+}
+
+// The man takes three seconds to cross.
+TEST_F(PuzzleTest, Level238TheManCrossesInThreeSeconds) {
+    OpenScene("Level238");
+    auto& level = LevelOf<game::Level238>();
+    const engine::Vector3 place = level.pathPos->position();
+    Play("drag Crossing " + std::to_string(place.x) + "," + std::to_string(place.y) + "\n");
+    h.Steps(1);
+    ASSERT_FALSE(level.path->enabled());
+    h.Advance(1.0f);
+    EXPECT_GT((level.man->position() - level.manNextPos->position()).magnitude(), 20.0f);
+    h.Advance(2.1f);
+    EXPECT_NEAR((level.man->position() - level.manNextPos->position()).magnitude(), 0.0f, 0.5f);
+}
+
+// Each car drives across and starts again from where it began.
+TEST_F(PuzzleTest, Level238TheTrafficStartsOverFromItsStart) {
+    OpenScene("Level238");
+    auto& level = LevelOf<game::Level238>();
+    ASSERT_TRUE(h.RunUntil([&] { return level.car1->position().x < -400.0f; }, 3.0f));
+    h.Advance(0.5f);
+    EXPECT_GT(level.car1->position().x, 300.0f) << "back at the right edge, not on its way back";
 }
 
 TEST_F(PuzzleTest, Level239TheEggOnlyComesAfterTheBalloonPops) {
@@ -133,6 +218,22 @@ TEST_F(PuzzleTest, Level239TheEggOnlyComesAfterTheBalloonPops) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// The pop shows at once; the hen's fright and the egg half a second later; the balloon goes after one.
+TEST_F(PuzzleTest, Level239ThePopComesBeforeTheEgg) {
+    OpenScene("Level239");
+    LevelOf<game::Level239>().knife->OnTriggerEnter2d.Invoke(*h.Get("Balloon").GetComponent<engine::Collider2D>());
+    EXPECT_TRUE(Shown("BalloonBurst"));
+    h.Advance(0.4f);
+    EXPECT_FALSE(Shown("Egg"));
+    EXPECT_NE(SpriteOf("Hen"), "HenScared");
+    h.Advance(0.2f);
+    EXPECT_TRUE(Shown("Egg"));
+    EXPECT_EQ(SpriteOf("Hen"), "HenScared");
+    EXPECT_TRUE(Shown("Balloon"));
+    h.Advance(0.5f);
+    EXPECT_FALSE(Shown("Balloon"));
+}
+
 TEST_F(PuzzleTest, Level23_redOnlyThePlayersCounterWinsAndOnlyOnce) {
     OpenScene("Level23_red");
     Play("drag GreyCounter RedCircle\n");
@@ -140,6 +241,7 @@ TEST_F(PuzzleTest, Level23_redOnlyThePlayersCounterWinsAndOnlyOnce) {
     Solve();
     ASSERT_TRUE(EffectCame(0.5f));
     EXPECT_EQ(Effect()->transform()->parent(), h.Get("Board").transform()) << "at the circle's parent";
+    EXPECT_EQ(Effect()->transform()->position(), h.Get("Board").transform()->position());
     Play("drag RedCounter 540,300\ndrag RedCounter RedCircle\n");
     EXPECT_EQ(EffectCount("RedCorrect(Clone)"), 1);
     EXPECT_TRUE(PassedOnce());
@@ -197,8 +299,10 @@ TEST_F(PuzzleTest, Level240TheBalloonMustComeWithinAHundredUnits) {
     h.Steps(2);
     EXPECT_FALSE(level.success) << "exactly 100 away does not count";
     EXPECT_TRUE(level.GetComponent<engine::AudioSource>()->isPlaying());
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     Play("drag Balloon " + std::to_string(baby.x + 99.0f) + "," + std::to_string(baby.y) + "\n");
     EXPECT_TRUE(level.success);
+    EXPECT_EQ(audio.PlayCount("level240_giggle"), 1);
     EXPECT_EQ(SpriteOf("Baby"), "BabyHappy");
     EXPECT_FALSE(Shown("Tears"));
     EXPECT_EQ(level.balloon->transform()->position(), level.balloonPos->position());
@@ -223,7 +327,12 @@ TEST_F(PuzzleTest, Level241CountsOnReleaseNeverBelowNoughtAndKeepsAWrongCount) {
     EXPECT_EQ(TextOf("Count"), "8");
     h.Advance(1.5f);
     EXPECT_EQ(Passes(), 0);
-    Play("tap Plus\ntap Submit\n");
+    Play("tap Plus\n");
+    const int finger = h.input().Press("Submit");
+    h.Advance(0.5f);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 0) << "the answer is given on release";
+    EXPECT_TRUE(h.Get("Submit").GetComponent<game::ButtonExtended>()->interactable);
+    h.input().Release(finger);
     EXPECT_FALSE(h.Get("Submit").GetComponent<game::ButtonExtended>()->interactable);
     EXPECT_TRUE(PassedOnce());
 }

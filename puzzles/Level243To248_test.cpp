@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -62,6 +63,28 @@ TEST_F(PuzzleTest, Level243TheCloudMustLieStrictlyInsideItsRange) {
     EXPECT_TRUE(PassedOnceMore(h, [&] { return Passes(); }, 1));
 }
 
+TEST_F(PuzzleTest, Level243TheFallFollowsTheMarkersAsTheyStoodAtTheStart) {
+    OpenScene("Level243");
+    auto& level = LevelOf<game::Level243>();
+    const engine::Vector3 end = level.failPosesT.back()->position();
+    level.failPosesT.back()->SetPosition(end + engine::Vector3{0, -300, 0});
+    Rect("Cloud").SetAnchoredPosition({-200, -200});
+    Play("tap Jump\n");
+    EXPECT_TRUE(StillUndecided(1.5f)) << "the fall takes the whole jump's time";
+    ASSERT_TRUE(EffectCame(2.5f));
+    EXPECT_NEAR((h.Get("Cat").transform()->position() - end).magnitude(), 0.0f, 1.0f);
+}
+
+// The good jump: two hops of half the jump's time each, ending on the last marker.
+TEST_F(PuzzleTest, Level243TheGoodJumpEndsOnItsLastMarker) {
+    OpenScene("Level243");
+    auto& level = LevelOf<game::Level243>();
+    Rect("Cloud").SetAnchoredPosition({-200, 51});
+    Play("tap Jump\n");
+    h.Advance(2.05f);
+    EXPECT_NEAR((h.Get("Cat").transform()->position() - level.winPosesT[3]->position()).magnitude(), 0.0f, 1.0f);
+}
+
 TEST_F(PuzzleTest, Level244MicrobesWipedOneByOneGrowBack) {
     OpenScene("Level244");
     auto& level = LevelOf<game::Level244>();
@@ -69,10 +92,19 @@ TEST_F(PuzzleTest, Level244MicrobesWipedOneByOneGrowBack) {
     Play("drag Napkin Microbe1\n");
     EXPECT_EQ(level.count, 0) << "released: the stroke is over";
     EXPECT_EQ(SpriteOf("Napkin"), "NapkinDirty") << "clean again once home";
+    auto* collider = h.Get("Napkin").GetComponent<engine::Collider2D>();
+    auto* drag = h.Get("Napkin").GetComponent<game::DraggableItem>();
+    EXPECT_FALSE(collider->enabled()) << "wipes nothing on its way home";
+    EXPECT_FALSE(drag->enabled());
     h.Advance(0.6f);
     EXPECT_EQ(Rect("Napkin").anchoredPosition(), napkin);
     EXPECT_EQ(SpriteOf("Napkin"), "NapkinClean");
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_TRUE(drag->enabled());
     EXPECT_NEAR(Rect("Microbe1").localScale().x, 1.0f, 0.001f);
+    const float bob = Rect("Microbe1").anchoredPosition().y;
+    h.Advance(0.3f);
+    EXPECT_NE(Rect("Microbe1").anchoredPosition().y, bob) << "it bobs on after the reset";
     Play("drag Napkin Bin\n");  // down the counter again: all six...
     EXPECT_TRUE(h.RunUntil([&] { return Passes() > 0; }, 5.0f));
 }
@@ -94,6 +126,8 @@ TEST_F(PuzzleTest, Level244TheBinTakesTheNapkinOnlyWithExactlySix) {
     level.count = 6;
     level.napkinTE->OnTriggerEnter2d.Invoke(*bin);
     EXPECT_TRUE(level.over);
+    level.napkinTE->OnTriggerEnter2d.Invoke(*h.Get("Microbe2").GetComponent<engine::Collider2D>());
+    EXPECT_EQ(level.count, 6) << "nothing is wiped after the win";
     EXPECT_FALSE(Shown("Napkin"));
     EXPECT_TRUE(PassedOnce());
 }
@@ -109,6 +143,14 @@ TEST_F(PuzzleTest, Level245TheDoorTakesTheKeyOnlyFromABigEnoughHouse) {
         h.Steps(1);
         EXPECT_EQ(door->enabled(), open) << scale;
     }
+    // Its width decides.
+    for (auto [scale, open] : std::vector<std::pair<engine::Vector3, bool>>{{{0.9f, 0.5f, 1}, true}, {{0.5f, 0.9f, 1}, false}}) {
+        h.Get("House").transform()->SetLocalScale(scale);
+        h.Steps(1);
+        EXPECT_EQ(door->enabled(), open) << scale.x << "x" << scale.y;
+    }
+    h.Get("House").transform()->SetLocalScale({0.6f, 0.6f, 1});
+    h.Steps(1);
     Solve();
     EXPECT_FALSE(h.Get("Key").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_TRUE(PassedOnce());
@@ -143,6 +185,15 @@ TEST_F(PuzzleTest, Level246EitherOrderLetsTheFlyOutOnce) {
     }
 }
 
+TEST_F(PuzzleTest, Level246TheLiftedClocheLeansToTheRight) {
+    OpenScene("Level246");
+    Play("swipe Cloche up 300\n");
+    h.Advance(1.2f);
+    const engine::Transform* cloche = h.Get("Cloche").transform();
+    EXPECT_GT(engine::Quaternion::Dot(cloche->rotation(), engine::Quaternion::Euler(0, 0, -33.0f)), 0.9999f);
+    EXPECT_NEAR((cloche->position() - LevelOf<game::Level246>().clocheEndPos->position()).magnitude(), 0.0f, 0.5f);
+}
+
 TEST_F(PuzzleTest, Level246TheClocheAloneFreesNothing) {
     OpenScene("Level246");
     Play("swipe Cloche up 300\n");
@@ -150,6 +201,22 @@ TEST_F(PuzzleTest, Level246TheClocheAloneFreesNothing) {
     EXPECT_TRUE(LevelOf<game::Level246>().isClocheOpen);
     EXPECT_TRUE(StillUndecided(2.0f));
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level246_buzz"), 0);
+}
+
+TEST_F(PuzzleTest, Level246TheWindowCountsAsOpenHalfASecondAfterThePress) {
+    OpenScene("Level246");
+    auto& level = LevelOf<game::Level246>();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    Play("swipe Cloche up 300\n");
+    h.Advance(1.5f);
+    ASSERT_TRUE(level.isClocheOpen);
+    Play("tap Window\n");
+    h.Advance(0.4f);
+    EXPECT_FALSE(level.isWindowOpen);
+    EXPECT_EQ(audio.PlayCount("level246_buzz"), 0);
+    h.Advance(0.2f);
+    EXPECT_TRUE(level.isWindowOpen);
+    EXPECT_EQ(audio.PlayCount("level246_buzz"), 1);
 }
 
 // Screen places of the fruits (row by row from the top) and of the bowls.
@@ -176,6 +243,7 @@ TEST_F(PuzzleTest, Level247EveryBowlNeedsThreeAlike) {
         Play(c.moves);
         EXPECT_TRUE(StillUndecided(1.5f));
     }
+    engine::Physics2D::SetGravity({3.0f, 4.0f});  // whatever came before
     OpenScene("Level247");
     EXPECT_EQ(engine::Physics2D::gravity(), engine::Vector2(0.0f, -9.81f));
     Solve();
@@ -190,6 +258,18 @@ TEST_F(PuzzleTest, Level247AFruitTakenOutBeforeTheCheckLeavesTheBowlShort) {
     h.Advance(1.5f);
     EXPECT_EQ(Passes(), 0);
     EXPECT_EQ(EffectCount("Correct(Clone)"), 0);
+}
+
+// Exactly three: a fourth of the same kind in a bowl keeps the level open.
+TEST_F(PuzzleTest, Level247AFourthAlikeOverfillsTheBowl) {
+    OpenScene("Level247");
+    Solve();
+    engine::GameObject* extra = engine::GameObject::Create("Plum");
+    extra->AddComponent<engine::BoxCollider2D>();
+    LevelOf<game::Level247>().bowls[2]->OnTriggerEnter2d.Invoke(*extra->GetComponent<engine::Collider2D>());
+    h.Advance(1.5f);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 0);
+    EXPECT_EQ(Passes(), 0);
 }
 
 // Every new contact schedules a check: after the win, one more fruit in and out wins nothing more.
@@ -216,6 +296,11 @@ TEST_F(PuzzleTest, Level248EachSpotCountsOnceAndKeepsItsTick) {
     h.Advance(5.0f);
     EXPECT_EQ(EffectCount("Correct(Clone)"), 2) << "the ticks stay";
     EXPECT_EQ(h.Get("Spot1").transform()->GetChild(0)->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(Passes(), 0);
+    Play("tap Spot3\ntap Spot4\n");  // all but the one under the nut
+    h.Advance(1.5f);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 4) << "four ticks and no more";
+    h.Advance(3.0f);
     EXPECT_EQ(Passes(), 0);
     OpenScene("Level248");
     Solve();

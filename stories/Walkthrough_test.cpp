@@ -37,8 +37,7 @@ const StoryRow kStories[] = {
     // Levels 11 to 20 are still to come.
     {game::Story::Eddie, "stories/Eddie/eddie.txt", {"c_start_story_eddie"}, 10},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
-    // Levels 8 to 20 are still to come.
-    {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 7,
+    {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 0,
      "ZovuzaRivozEnd"},
     {game::Story::SmithJoe, "stories/SmithJoe/smithjoe.txt", {"c_start_story_smithjoe", "c_complete_story_smithjoe"}},
     {game::Story::SmithJoe2, "stories/SmithJoe2/smithjoe2.txt", {"c_start_story_smithjoe2", "c_complete_story_smithjoe2"}},
@@ -69,8 +68,11 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     const StoryRow& row = GetParam();
     const std::string name = NameOf(row);
     testkit::GameHarness h;
+    // Ads fill as in the game executable: the scripts pass the wheel and bonus screens they bring.
     h.Boot();
     h.game().OpenLevel(0, "Test");
+    // As after the game's splash: what the start screen opens first (the partner's welcome) is up.
+    h.Advance(2.0f);
     std::string error;
     bool played = testkit::PlayScript(h, content::Walkthrough(name, row.lastLevel), 900.0f, &error);
     ASSERT_TRUE(played) << "[" << error << "] in " << h.ActiveSceneName();
@@ -101,7 +103,9 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     // The end screen leads back to the start screen; a partner's story end goes on there to the
     // partner's pop-up.
     if (last == end - 1) {
-        const char* move = row.endPopUp ? "tap NextButton\nwaitscene StartScreen\n" : "tap HomeButton\nwaitscene StartScreen\n";
+        const std::string move = row.endPopUp ? "tap NextButton\nwhile FinalLevel\nwait 0.02\nend\n" +
+                                                    content::SkipBonusScreens() + "waitscene StartScreen\n"
+                                              : "tap HomeButton\nwaitscene StartScreen\n";
         played = testkit::PlayScript(h, move, 10.0f, &error);
         EXPECT_TRUE(played) << error;
         EXPECT_EQ(h.game().GetCurrentLevel(row.story), 0);

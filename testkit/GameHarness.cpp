@@ -10,8 +10,10 @@
 #include "game/crosspromo/CrossPromoController.h"
 #include "game/services/ThreadDispatcher.h"
 #include "platform/Services.h"
+#include "platform/standins/StandInAdMob.h"
 #include "platform/standins/StandInAnalytics.h"
 #include "platform/standins/StandInAttribution.h"
+#include "platform/standins/StandInMax.h"
 #include "platform/standins/StandInPushMessaging.h"
 #include "platform/standins/StandInRemoteConfig.h"
 #include "stories/Stories.h"
@@ -53,6 +55,16 @@ game::GameManager& GameHarness::Boot() {
     }
     Step();
     return game();
+}
+
+void GameHarness::RunWithoutAds() {
+    auto& max = platform::Services::Install<platform::StandInMax>();
+    for (auto format : {platform::MaxFormat::Banner, platform::MaxFormat::Interstitial, platform::MaxFormat::Rewarded})
+        max.loadScript(format).Always(platform::MaxLoadOutcome::Failed(204, "no fill"));
+    auto& admob = platform::Services::Install<platform::StandInAdMob>();
+    for (auto format : {platform::AdFormat::Banner, platform::AdFormat::Interstitial, platform::AdFormat::Rewarded,
+                        platform::AdFormat::AppOpen, platform::AdFormat::Immersive})
+        admob.loadScript(format).Always(platform::AdLoadOutcome::Failed(3, "no fill"));
 }
 
 game::GameManager& GameHarness::game() {

@@ -34,6 +34,11 @@ public:
     game::GameManager& Boot();
     game::GameManager& game();
 
+    // Ad services that never fill: the game runs as if no ad network had any ad to offer, so no
+    // interstitial holds the way to the next level and no ad button or offer appears. Call
+    // before Boot.
+    void RunWithoutAds();
+
     // Opens a level of a story through the game's own level opening and steps until its scene is
     // the active one; false when it did not load in time.
     bool OpenLevel(game::Story story, int index, const std::string& calledFrom = "Test");

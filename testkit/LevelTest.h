@@ -35,7 +35,9 @@ class LevelTest : public testing::Test {
 protected:
     using Outcome = game::GameManager::AttemptOutcome;
 
-    explicit LevelTest(game::Story story) : story_(story) {}
+    // Levels are played without ads: an interstitial between a level and the next screen would
+    // shift every later frame (and with it the physics steps) by the length of the ad.
+    explicit LevelTest(game::Story story) : story_(story) { h.RunWithoutAds(); }
 
     // Opens level `index` of the story (its scene is the story's name + index).
     void Open(int index);

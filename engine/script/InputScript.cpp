@@ -492,7 +492,9 @@ void ScriptPlayer::BeforeFrame(engine::Engine& engine, double elapsed) {
             waitUntil_ = nullptr;
             busyUntil_ = std::max(busyUntil_, elapsed);
         }
-        if (next_ >= commands_.size() || elapsed < busyUntil_) break;
+        // A long frame can pass a gesture's end and the next command's start at once: the finger
+        // lifts first, so two gestures never merge into one held touch.
+        if (next_ >= commands_.size() || elapsed < busyUntil_ || gesture_) break;
         const ScriptCommand& c = commands_[next_];
         if (c.kind == Kind::While) {
             // Into the loop while the scene is active; past its end otherwise.

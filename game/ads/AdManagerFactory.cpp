@@ -29,12 +29,12 @@ AbstractAdManager* AdManagerFactory::CreatePlatformSpecificAdManager(
         return nullptr;
     }
     base::Log::Info("Setting Selected AdManager for Android platform");
-    MediationManagerShell* manager = nullptr;
     if (adManagerSettings->_androidMediation == MediationType::AdmobMediation) {
-        manager = AdManagerAdmobOnly::Instance();
-    } else {
-        manager = AdManagerMaxAdmob::Instance();
+        AdManagerAdmobOnly* manager = AdManagerAdmobOnly::Instance();
+        Object::DontDestroyOnLoad(manager->gameObject());
+        return manager;
     }
+    AdManagerMaxAdmob* manager = AdManagerMaxAdmob::Instance();
     Object::DontDestroyOnLoad(manager->gameObject());
     return manager;
 }

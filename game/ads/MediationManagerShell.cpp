@@ -1,8 +1,50 @@
 #include "game/ads/MediationManagerShell.h"
 
+#include "engine/core/Time.h"
 #include "game/core/AdFacade.h"
 
 namespace game {
+
+bool InterstitialGatePasses(const AbstractAdManager::BoolGetter& shouldLoad, const AbstractAdManager::BoolGetter& shouldShow,
+                            const AbstractAdManager::IntGetter& interval, float lastShownTime, float now) {
+    if (!MediationManagerShell::Allows(shouldLoad) || !MediationManagerShell::Allows(shouldShow)) return false;
+    if (!interval || interval() == 0) return true;
+    if (lastShownTime == 0.0f) return true;
+    return now - lastShownTime >= static_cast<float>(interval());
+}
+
+platform::AdPosition ToAdMobPosition(AbstractAdManager::BannerPosition position) {
+    using P = AbstractAdManager::BannerPosition;
+    switch (position) {
+        case P::TopLeft: return platform::AdPosition::TopLeft;
+        case P::TopCenter: return platform::AdPosition::Top;
+        case P::TopRight: return platform::AdPosition::TopRight;
+        case P::Centered:
+        case P::CenterLeft:
+        case P::CenterRight: return platform::AdPosition::Center;
+        case P::BottomLeft: return platform::AdPosition::BottomLeft;
+        case P::BottomCenter: return platform::AdPosition::Bottom;
+        case P::BottomRight: return platform::AdPosition::BottomRight;
+    }
+    return platform::AdPosition::Bottom;
+}
+
+bool MediationManagerShell::ShouldShowInterstitial() const {
+    return InterstitialGatePasses(_shouldLoadInterstitialGetter, _shouldShowInterstitialGetter,
+                                  _interstitialShowIntervalGetter, _lastInterstitialShownTime, Time::realtimeSinceStartup());
+}
+
+void MediationManagerShell::NoteInterstitialClosed() {
+    _lastInterstitialShownTime = Time::realtimeSinceStartup();
+    InterstitialAdClosed().Invoke();
+}
+
+bool MediationManagerShell::WantBanner() {
+    if (!Allows(_shouldLoadBannerViewGetter) || !Allows(_shouldShowBannerViewGetter)) return false;
+    if (isBannerViewVisible || shouldDisplayBannerView) return false;
+    shouldDisplayBannerView = true;
+    return true;
+}
 
 void MediationManagerShell::Awake() {
     Object::DontDestroyOnLoad(gameObject());
@@ -29,10 +71,8 @@ void MediationManagerShell::Init(std::shared_ptr<const AdManagerSettings> adMana
 }
 
 void MediationManagerShell::ShowBanner() {
-    if (_shouldLoadBannerViewGetter && !_shouldLoadBannerViewGetter()) return;
-    if (_shouldShowBannerViewGetter && !_shouldShowBannerViewGetter()) return;
-    // No network serves a banner yet: it stays wanted.
-    shouldDisplayBannerView = true;
+    // No network serves a banner here: it stays wanted.
+    WantBanner();
 }
 
 void MediationManagerShell::HideBanner() {

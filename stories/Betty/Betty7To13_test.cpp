@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -5,8 +7,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
+#include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "stories/Betty/Betty11.h"
+#include "stories/Betty/Betty12.h"
 #include "stories/Betty/BettyLevelTest.h"
 
 namespace {
@@ -105,6 +110,77 @@ TEST_F(BettyLevelTest, Betty8TheFlyingBirdEatsNothing) {
     EXPECT_TRUE(Passed());
 }
 
+// Only the branch's sixth fruit fails: five fruits on the branch and the sixth on the lamp wake her.
+// The tick comes 1.5 s after the droppings land, while her eyes open.
+TEST_F(BettyLevelTest, Betty8TheSixthFruitFailsOnlyFromTheBranch) {
+    Open(8);
+    Play("drag fruit1 Bird\ndrag fruit2 Bird\ndrag fruit3 Bird\nwaitfor Poo\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Poo"); }, 1.5f));
+    Play(std::string("drag fruit4 Bird\ndrag fruit5 Bird\n") + kBetty8Break + "drag fruit6 Bird\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("PooOnFace"); }, 2.0f));
+    EXPECT_FALSE(Lost(0.0f));
+    EXPECT_FALSE(EffectCame(1.4f)) << "the tick waits 1.5 s";
+    EXPECT_NEAR(Rect("EyeOpenLeft").localScale().x, 1.0f, 0.001f) << "her eyes open wide";
+    EXPECT_TRUE(EffectCame(0.2f));
+    EXPECT_FALSE(Lost(0.0f));
+    EXPECT_TRUE(Passed());
+}
+
+// The fruit shrinks into the beak; only then do the droppings come from under the bird, falling
+// straight down to her face's height.
+TEST_F(BettyLevelTest, Betty8TheDroppingsComeOnceTheFruitIsSwallowed) {
+    Open(8);
+    Play("drag fruit1 Bird\ndrag fruit2 Bird\ndrag fruit3 Bird 0.2\n");
+    EXPECT_FALSE(Shown("Poo")) << "the fruit is still on its way to the beak";
+    EXPECT_FALSE(h.Get("fruit3").GetComponent<engine::Collider2D>()->enabled());
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Poo"); }, 0.5f));
+    const engine::Vector3 beak = h.Get("BirdMouth").transform()->position();
+    const engine::Vector3 fruit = h.Get("fruit3").transform()->position();
+    EXPECT_NEAR(fruit.x, beak.x, 0.5f);
+    EXPECT_NEAR(fruit.y, beak.y, 0.5f);
+    EXPECT_NEAR(Rect("fruit3").localScale().x, 0.0f, 0.001f);
+    const engine::Vector3 from = h.Get("BirdAss").transform()->position();
+    engine::Vector3 poo = h.Get("Poo").transform()->position();
+    EXPECT_NEAR(poo.x, from.x, 0.5f);
+    EXPECT_NEAR(poo.y, from.y, 40.0f);
+    h.Advance(0.5f);
+    poo = h.Get("Poo").transform()->position();
+    EXPECT_NEAR(poo.x, from.x, 0.5f) << "it falls straight down";
+    EXPECT_LT(poo.y, from.y - 20.0f);
+    EXPECT_GT(poo.y, h.Get("PooTarget").transform()->position().y + 20.0f);
+}
+
+// The first two presses bend the branch and it springs back, even when pressed again while bent; the bird flies with its wings open
+// while the broken branch falls upside down to the ground.
+TEST_F(BettyLevelTest, Betty8TheBranchBendsAndTheBirdSpreadsItsWings) {
+    Open(8);
+    Play("tap Branch\n");
+    h.Advance(0.1f);
+    EXPECT_GT(Rect("Branch").localScale().x, 1.02f);
+    Play("tap Branch\n");  // while it is still bent
+    h.Advance(0.6f);
+    EXPECT_NEAR(Rect("Branch").localScale().x, 1.0f, 0.001f) << "each press bends it afresh";
+    Play("tap Branch\n");
+    EXPECT_NEAR(Rect("Bird").sizeDelta().x, 180.0f, 0.01f) << "the flying picture at its own size";
+    EXPECT_NEAR(Rect("Bird").sizeDelta().y, 110.0f, 0.01f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Sign"); }, 1.5f));
+    EXPECT_NEAR(Rect("Bird").sizeDelta().x, 140.0f, 0.01f);
+    EXPECT_NEAR(Rect("Bird").sizeDelta().y, 120.0f, 0.01f);
+    h.Steps(2);
+    EXPECT_EQ(At("Branch"), At("BranchDown")) << "the broken branch lies on the ground";
+    EXPECT_NEAR(Rect("Branch").localEulerAngles().z, 180.0f, 0.5f);
+}
+
+// The song belongs to the level: once she is awake and the level is passed, the bird is silent.
+TEST_F(BettyLevelTest, Betty8TheSongEndsWithTheLevel) {
+    Open(8);
+    Solve();
+    ASSERT_TRUE(Passed());
+    const int songs = Played(h, "betty8_song");
+    h.Advance(25.0f);
+    EXPECT_EQ(Played(h, "betty8_song"), songs);
+}
+
 TEST_F(BettyLevelTest, Betty9WashedAndDriedWithTheLeaf) {
     Open(9);
     Solve();
@@ -162,6 +238,69 @@ TEST_F(BettyLevelTest, Betty9TheWetFaceDripsUntilDried) {
     EXPECT_TRUE(Passed());
 }
 
+// The hands join with a snap; joined, they wash only at her face, and the leaf stays put during
+// the second of washing.
+TEST_F(BettyLevelTest, Betty9TheJoinedHandsWashOnlyAtHerFace) {
+    Open(9);
+    Play("drag HandLeft centerTrig\ndrag HandRight centerTrig\nwaitfor HandsTogether\n");
+    EXPECT_EQ(Played(h, "snap"), 1);
+    Play("drag HandsTogether 880,330\n");  // over the leaf
+    EXPECT_FALSE(Shown("HandsWashing"));
+    EXPECT_EQ(Played(h, "betty9_splash"), 0);
+    const engine::Vector2 leaf = At("Leaf");
+    Play("drag HandsTogether faceTrig\n");
+    ASSERT_TRUE(Shown("HandsWashing"));
+    EXPECT_EQ(Played(h, "betty9_splash"), 1);
+    Play("drag Leaf faceTrig 0.3\n");  // still washing
+    EXPECT_EQ(At("Leaf"), leaf);
+    EXPECT_NE(SpriteOf(h, "Face"), "BettyFaceDried");
+}
+
+// The leaf dries her once: the cheer comes half a second later, the tick 1.5 s after the drying,
+// and the leaf brought to her face again does nothing more.
+TEST_F(BettyLevelTest, Betty9TheLeafDriesHerOnce) {
+    Open(9);
+    Play("drag HandLeft centerTrig\ndrag HandRight centerTrig\nwaitfor HandsTogether\n"
+         "drag HandsTogether faceTrig\nwaitfor WaterRun1\ndrag Leaf faceTrig 0.2\n");
+    ASSERT_EQ(SpriteOf(h, "Face"), "BettyFaceDried");
+    EXPECT_EQ(Played(h, "betty9_yay"), 0);
+    h.Advance(0.6f);
+    EXPECT_EQ(Played(h, "betty9_yay"), 1);
+    Play("drag Leaf 880,220 0.2\ndrag Leaf faceTrig 0.2\n");
+    EXPECT_FALSE(Effect()) << "the tick waits 1.5 s";
+    EXPECT_EQ(Played(h, "betty9_dry"), 1);
+    EXPECT_TRUE(EffectCame(0.5f));
+    h.Advance(0.5f);
+    EXPECT_EQ(Played(h, "betty9_yay"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// Each run of water starts opaque at its place, runs 120 down while it fades, rests a third of a
+// run and starts again, for as long as the face is wet.
+TEST_F(BettyLevelTest, Betty9TheWaterRunsDownHerFaceAgainAndAgain) {
+    Open(9);
+    const float top = At("WaterRun1").y;
+    Play("drag HandLeft centerTrig\ndrag HandRight centerTrig\nwaitfor HandsTogether\n"
+         "drag HandsTogether faceTrig\nwaitfor WaterRun1\n");
+    auto& line = *h.Get("WaterRun1").GetComponent<engine::Image>();
+    float low = top, high = -1e9f;
+    int rests = 0, starts = 0;
+    bool faded = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        h.Steps(1);
+        const float y = At("WaterRun1").y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+        if (line.color().a < 0.001f) ++rests;
+        if (faded && line.color().a > 0.9f) ++starts;
+        faded = line.color().a < 0.001f;
+    }
+    EXPECT_NEAR(low, top - 120.0f, 1.0f);
+    EXPECT_NEAR(high, top, 1.0f);
+    EXPECT_GE(starts, 2) << "it runs again and again";
+    EXPECT_GE(rests, 30) << "it rests between runs";
+}
+
 TEST_F(BettyLevelTest, Betty10TheFruitInHerMouthStillsHerHunger) {
     Open(10);
     h.Steps(2);
@@ -209,6 +348,54 @@ TEST_F(BettyLevelTest, Betty10TheRumblingStopsOnceSheHasEaten) {
     ASSERT_TRUE(h.RunUntil([&] { return h.ActiveSceneName() != "Betty10"; }, 10.0f));
     EXPECT_GT(engine::Time::time() - start, 20.2f);
     EXPECT_EQ(Played(h, "betty10_rumble"), 2);
+}
+
+// The fruit she takes is hers: it shrinks into her mouth and can be pulled away no more; she smiles
+// once, while the dishes keep lighting up in turn.
+TEST_F(BettyLevelTest, Betty10TheEatenFruitCannotBeTakenBack) {
+    Open(10);
+    h.Steps(2);
+    auto& cake = *h.Get("ThoughtCake").GetComponent<engine::Image>();
+    const float dim = cake.color().r;
+    Play("drag Fruit bettyTrig 0.2\ndrag Fruit 200,300 0.2\ndrag Fruit bettyTrig 0.2\n");
+    EXPECT_EQ(Played(h, "betty10_eat"), 1);
+    EXPECT_FALSE(h.Get("Fruit").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_FALSE(h.Get("Fruit").GetComponent<game::TriggerEmitter>()->enabled());
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("FaceHappy"); }, 1.0f));
+    const engine::Vector3 mouth = h.Get("Mouth").transform()->position();
+    const engine::Vector3 fruit = h.Get("Fruit").transform()->position();
+    EXPECT_LT((fruit - mouth).magnitude(), 45.0f) << "in her mouth, which sways on";
+    EXPECT_NEAR(Rect("Fruit").localScale().x, 0.0f, 0.001f);
+    EXPECT_EQ(Played(h, "betty10_smile"), 1);
+    // The flashes repeat every four seconds.
+    const float period = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return cake.color().r > dim + 0.3f; }, 4.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return cake.color().r < dim + 0.01f; }, 1.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return cake.color().r > dim + 0.3f; }, 4.0f));
+    EXPECT_NEAR(engine::Time::time() - period, 4.0f, 4.0f);
+}
+
+// The bird sings and her stomach rumbles every ten seconds, not sooner.
+TEST_F(BettyLevelTest, Betty8And10TheSoundsComeEveryTenSeconds) {
+    struct Case {
+        int level;
+        const char* clip;
+    };
+    const Case cases[] = {{8, "betty8_song"}, {10, "betty10_rumble"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        Open(c.level);
+        h.Steps(2);
+        EXPECT_EQ(Played(h, c.clip), 1);
+        h.Advance(9.8f);
+        EXPECT_EQ(Played(h, c.clip), 1);
+        h.Advance(0.3f);
+        EXPECT_EQ(Played(h, c.clip), 2);
+        h.Advance(9.8f);
+        EXPECT_EQ(Played(h, c.clip), 2);
+        h.Advance(0.3f);
+        EXPECT_EQ(Played(h, c.clip), 3);
+    }
 }
 
 TEST_F(BettyLevelTest, Betty11TheBeeStingsTheRaisedFingerAndACarComes) {
@@ -279,6 +466,72 @@ TEST_F(BettyLevelTest, Betty11TheHangingArmIsNotStung) {
     EXPECT_TRUE(Passed(20.0f));
 }
 
+// Stung, the finger swells from half its size; the car comes, she bobs up and down by 30 in it,
+// and the tick comes 1.5 s after the car has stopped.
+TEST_F(BettyLevelTest, Betty11SheBobsInTheCarBeforeTheTick) {
+    Open(11);
+    const float seat = At("Betty").y;
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("FingerSwollen"); }, 12.0f));
+    EXPECT_LT(Rect("FingerSwollen").localScale().x, 0.8f) << "it swells from half its size";
+    ASSERT_TRUE(h.RunUntil([&] { return At("Car") == At("CarTarget"); }, 3.0f));
+    EXPECT_FALSE(Effect());
+    EXPECT_EQ(At("Betty").y, seat);
+    h.Advance(0.5f);
+    EXPECT_NEAR(At("Betty").y, seat + 30.0f, 1.0f);
+    h.Advance(0.5f);
+    EXPECT_NEAR(At("Betty").y, seat, 1.0f);
+    EXPECT_FALSE(Effect());
+    EXPECT_TRUE(EffectCame(0.6f));
+}
+
+// The bee comes out only once the honey is more than 60 away, and faces right when it flies
+// straight up.
+TEST_F(BettyLevelTest, Betty11TheBeeComesOutPastSixty) {
+    struct Case {
+        engine::Vector2 offset;  // the honey from the bee
+        bool out;
+    };
+    const Case cases[] = {{{60.0f, 0.0f}, false}, {{0.0f, 60.0f}, false}, {{60.5f, 0.0f}, true}, {{0.0f, 200.0f}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset.x << "," << c.offset.y);
+        Open(11);
+        h.Steps(2);
+        const engine::Vector2 bee = At("Bee");
+        Rect("Honey").SetAnchoredPosition(bee + c.offset);
+        h.Steps(10);
+        EXPECT_EQ(Shown("Bee"), c.out);
+        if (c.out && c.offset.x == 0.0f) {
+            EXPECT_EQ(At("Bee").x, bee.x);
+            EXPECT_GT(At("Bee").y, bee.y);
+            EXPECT_EQ(Rect("Bee").localScale().x, -1.0f);
+        }
+    }
+}
+
+// The share of the speed gap that the bee closes each frame is kept within 0 to 1: at 2 it flies
+// at full speed at once, below 0 it never sets off.
+TEST_F(BettyLevelTest, Betty11TheBeesPickUpIsKeptWithinBounds) {
+    struct Case {
+        float acc;
+        float step;  // per frame, at 150 per second
+    };
+    const Case cases[] = {{2.0f, 2.5f}, {1.0f, 2.5f}, {-1.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.acc);
+        Open(11);
+        h.Steps(2);
+        LevelOf<game::Betty11>().acc = c.acc;
+        Rect("Honey").SetAnchoredPosition(At("Bee") + engine::Vector2{0.0f, 600.0f});
+        ASSERT_TRUE(h.RunUntil([&] { return Shown("Bee"); }, 0.1f));
+        for (int frame = 0; frame < 6; ++frame) {
+            const float y = At("Bee").y;
+            h.Steps(1);
+            EXPECT_NEAR(At("Bee").y - y, c.step * engine::Time::deltaTime() * 60.0f, 0.01f) << frame;
+        }
+    }
+}
+
 TEST_F(BettyLevelTest, Betty12TheBeltHoldsHerWhenTheOthersFlyOut) {
     Open(12);
     Solve();
@@ -324,6 +577,47 @@ TEST_F(BettyLevelTest, Betty12TheBeltEndMeetsTheBuckleOnlyWhileHeld) {
     Play("drag BeltEnd beltTrig\n");
     EXPECT_TRUE(Shown("Belt"));
     EXPECT_EQ(Played(h, "betty12_belt_click"), 1);
+}
+
+// A turn about the screen axis read from -180 to 180.
+float Turn(engine::RectTransform& rt) {
+    const float z = rt.localEulerAngles().z;
+    return z > 180.0f ? z - 360.0f : z;
+}
+
+// At the handbrake the car stops shaking and lurches 5 degrees and back; the passengers are let go
+// into the level and spin away. She is relieved two seconds later, and the tick 1.5 s after that.
+TEST_F(BettyLevelTest, Betty12TheCarLurchesAndThePassengersSpinAway) {
+    Open(12);
+    Play("drag BeltEnd beltTrig\nwaitfor Belt\ntap Handbrake\n");
+    const float pulled = engine::Time::time();
+    EXPECT_EQ(Played(h, "betty12_handbrake"), 1);
+    const float y = At("Car").y;
+    h.Advance(0.08f);
+    EXPECT_EQ(At("Car").y, y) << "no more shaking";
+    h.Advance(0.22f);
+    EXPECT_GT(Turn(Rect("Car")), 3.0f);
+    EXPECT_EQ(h.Get("Guy1").transform()->parent(), LevelOf<game::Betty12>().transform());
+    const float spin = Turn(Rect("Guy1"));
+    h.Advance(0.1f);
+    EXPECT_GT(std::abs(Turn(Rect("Guy1")) - spin), 30.0f) << "spinning";
+    h.Advance(0.7f);
+    EXPECT_NEAR(Turn(Rect("Car")), 0.0f, 0.1f) << "and back";
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BettyRelieved"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - pulled, 2.0f, 0.1f);
+    EXPECT_FALSE(EffectCame(1.4f));
+    EXPECT_TRUE(EffectCame(0.2f));
+}
+
+// With the belt open the cross comes two seconds after the handbrake, while everybody flies out.
+TEST_F(BettyLevelTest, Betty12TheOpenBeltFailsTwoSecondsLater) {
+    Open(12);
+    const float guy = h.Get("Guy1").transform()->position().x;
+    Play("tap Handbrake\n");
+    EXPECT_FALSE(Lost(1.8f));
+    EXPECT_LT(h.Get("Guy1").transform()->position().x, guy - 200.0f);
+    EXPECT_EQ(h.Get("Betty").transform()->parent(), LevelOf<game::Betty12>().transform());
+    EXPECT_TRUE(Lost(0.3f));
 }
 
 TEST_F(BettyLevelTest, Betty13AJumpInTimeLetsTheBoulderPassUnderHer) {
@@ -390,6 +684,43 @@ TEST_F(BettyLevelTest, Betty13TheBoulderThatHitsHerStops) {
     h.Advance(1.5f);
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// Set off by the branch, the boulder draws in front of the road and the branch is spent; it keeps
+// spinning where its roll ends. Her landing snaps.
+TEST_F(BettyLevelTest, Betty13TheBoulderRollsInFrontAndSpinsOn) {
+    Open(13);
+    Play("drag dal Rock 0.5\n");
+    engine::Transform& rock = *h.Get("Rock").transform();
+    EXPECT_EQ(rock.GetSiblingIndex(), rock.parent()->childCount() - 1);
+    EXPECT_FALSE(h.Get("dal").GetComponent<engine::Collider2D>()->enabled());
+    Play("wait 2.1\ntap Betty\n");
+    EXPECT_EQ(Played(h, "snap"), 0);
+    ASSERT_TRUE(h.RunUntil([&] { return Played(h, "snap") == 1; }, 1.1f)) << "as she lands";
+    ASSERT_TRUE(h.RunUntil([&] { return At("Rock") == At("RockTarget"); }, 5.0f));
+    const float turn = rock.localEulerAngles().z;
+    h.Advance(0.1f);
+    EXPECT_GT(std::abs(rock.localEulerAngles().z - turn), 10.0f);
+    EXPECT_TRUE(Passed());
+}
+
+// A tap as she comes down does not start another jump.
+TEST_F(BettyLevelTest, Betty13NoJumpOnTheWayDown) {
+    Open(13);
+    Play("tap Betty\nwait 0.7\ntap Betty\n");
+    EXPECT_EQ(Played(h, "betty13_jump"), 1);
+    EXPECT_GT(At("Betty").y, 0.0f);
+}
+
+// Hit on her way down, she stops in the air with the boulder.
+TEST_F(BettyLevelTest, Betty13HitOnTheWayDownSheStopsInTheAir) {
+    Open(13);
+    Play("drag dal Rock 0.5\nwait 1.6\ntap Betty\n");
+    ASSERT_TRUE(Lost(2.0f));
+    const float y = At("Betty").y;
+    EXPECT_GT(y, 1.0f);
+    h.Advance(0.3f);
+    EXPECT_EQ(At("Betty").y, y);
 }
 
 }  // namespace

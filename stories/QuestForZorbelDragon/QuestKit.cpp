@@ -1,9 +1,11 @@
 #include "stories/QuestForZorbelDragon/QuestKit.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/actors/InteractableObjectsActorAbstract.h"
+#include "game/actors/LevelActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 
 namespace game::quest {
@@ -40,6 +42,19 @@ void GladFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* scaredMo
     agentbubba::SetShown(scaredMouth, false);
 }
 
+Sequence Board(Transform* passenger, Transform* seat, float duration, float delay, AudioSource* sound,
+               std::function<void()> arrived) {
+    Sequence s = Tweens::NewSequence();
+    if (!passenger || !seat) return s;
+    Tweens::Move(passenger, seat->position(), duration).OnComplete(std::move(arrived));
+    s.AppendInterval(delay);
+    s.AppendCallback([sound = Ref<AudioSource>(sound), passenger = Ref<Transform>(passenger), seat = Ref<Transform>(seat)] {
+        LevelActor::CheckIfSoundOnAndPlay(sound.get());
+        if (passenger && seat) passenger->SetParent(seat.get(), true);
+    });
+    return s;
+}
+
 void SwapFace(GameObject* mouth1, GameObject* mouth2, GameObject* eyeBrow1, GameObject* eyeBrow2) {
     agentbubba::SetShown(mouth1, false);
     agentbubba::SetShown(mouth2, true);
@@ -51,16 +66,34 @@ Sequence ClimbIn(Transform* figure, Transform* seat, float moveDuration, float g
                  std::function<void()> seated) {
     Sequence s = Tweens::NewSequence();
     if (!figure || !seat) return s;
-    Tweens::Scale(figure, seat->lossyScale(), getInDuration);
+    Tween shrink = Tweens::Scale(figure, seat->lossyScale(), getInDuration);
     Tweens::Move(figure, seat->position(), moveDuration);
     s.AppendInterval(getInDuration);
     Ref<Transform> seatRef = seat;
-    s.AppendCallback([figure, seatRef] {
+    s.AppendCallback([figure, seatRef, shrink]() mutable {
+        // The shrink ends at this same moment: it must not write its last step after the figure
+        // sits under the seat, or the seat's scale would shrink it twice.
+        if (shrink.IsActive()) shrink.Complete();
         if (seatRef) figure->SetParent(seatRef.get(), true);
     });
     s.AppendInterval(0.2f);
     s.AppendCallback(std::move(seated));
     return s;
+}
+
+std::optional<size_t> NearestWithinReach(const Transform* from, const std::vector<const Transform*>& places) {
+    std::optional<size_t> best;
+    if (!from) return best;
+    float bestDistance = 5555.0f;
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (!places[i]) continue;
+        float d = Vector3::Distance(from->position(), places[i]->position());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
 }
 
 const RectTransform* FirstNewlyReached(const RectTransform* area, const RectTransform* figure1, bool& hit1,

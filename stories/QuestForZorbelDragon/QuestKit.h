@@ -1,12 +1,16 @@
 #pragma once
 // What the levels of the story QuestForZorbelDragon share beyond the actor kit.
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
 namespace engine {
+class AudioSource;
 class GameObject;
 class RectTransform;
 class Transform;
@@ -29,6 +33,12 @@ void AppendHop(Sequence& s, Transform* t, const Transform* ref, float duration, 
 void ScaredFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* calmMouth, GameObject* scaredMouth);
 void GladFace(GameObject* calmBrow, GameObject* scaredBrow, GameObject* scaredMouth, GameObject* smile);
 
+// Getting into a boat: a move to the seat in `duration` (then `arrived`) and, meanwhile, the
+// returned sequence, which waits `delay`, plays the sound and seats the passenger in the boat
+// (world placement kept); more steps may be appended to it at once.
+Sequence Board(Transform* passenger, Transform* seat, float duration, float delay, AudioSource* sound,
+               std::function<void()> arrived);
+
 // A face that turns glad: each first object hidden, each second one shown.
 void SwapFace(GameObject* mouth1, GameObject* mouth2, GameObject* eyeBrow1, GameObject* eyeBrow2);
 
@@ -37,6 +47,10 @@ void SwapFace(GameObject* mouth1, GameObject* mouth2, GameObject* eyeBrow1, Game
 // placement) once the shrink is over and calls `seated` 0.2 s later.
 Sequence ClimbIn(Transform* figure, Transform* seat, float moveDuration, float getInDuration,
                  std::function<void()> seated);
+
+// The index of the place nearest to `from` (straight-line distance), or none: 5555 is the
+// farthest a place may be, missing places are skipped, and a tie keeps the one listed first.
+std::optional<size_t> NearestWithinReach(const Transform* from, const std::vector<const Transform*>& places);
 
 // The reach of a swing or a roll over two figures, each hit once: the first figure inside the area
 // and not yet hit is marked and returned (figure 1 before figure 2, at most one a frame), else null.

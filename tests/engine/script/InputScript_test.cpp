@@ -302,6 +302,33 @@ TEST(InputScriptTest, AScriptEndingOnAWaitFinishesWhenTheWaitIsOver) {
     }
 }
 
+// A frame far longer than a gesture (a picture taken, a slow device) must not merge two gestures
+// into one held touch: each one's finger goes down and comes up again.
+TEST(InputScriptTest, LongFramesKeepGesturesApart) {
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    int clicks = 0;
+    GameObject::Find("Play")->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    auto parsed = ParseInputScript("drag Play Target 0.2\ntap Play\ndrag Play Target 0.2\ntap Play\n");
+    ASSERT_EQ(parsed.error, "");
+    ScriptPlayer player(std::move(parsed.commands), [](const std::string&) {});
+    int began = 0, ended = 0;
+    for (int frame = 0; !player.finished(); ++frame) {
+        ASSERT_LT(frame, 100);
+        player.BeforeFrame(h.engine(), frame * 0.75);  // each frame three quarters of a second
+        h.Step();
+        for (const Touch& t : Input::touches()) {
+            began += t.phase == TouchPhase::Began;
+            ended += t.phase == TouchPhase::Ended;
+        }
+    }
+    EXPECT_FALSE(player.failed()) << player.error();
+    EXPECT_EQ(began, 4);
+    EXPECT_EQ(ended, 4);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST(InputScriptTest, TapsAndDragsReachTheScreenThroughTheEventSystem) {
     testkit::EngineHarness h;
     RegisterScreen(h);

@@ -126,6 +126,8 @@ TEST(CrossPromoTest, PacingByLevelFromTheFirstLevelOn) {
 
 TEST(GiftTest, ADailyGiftDueAtStartOpensAtTheFifteenSecondTickWithoutAnAd) {
     testkit::GameHarness h;
+    // No rewarded ad is ready before the forced offer.
+    h.RunWithoutAds();
     game::PlayerPrefsExtended::SetDateTime("give_daily_gift_at", base::DateTime::Now().AddDays(-1));
     int opened = 0;
     GameObject* panel = GameObject::Create("DailyGiftPanel");

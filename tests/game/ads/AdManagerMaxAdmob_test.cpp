@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "game/ads/AdManagerMaxAdmob.h"
+#include "game/ads/AdManagerSettings.h"
+#include "platform/Services.h"
+#include "platform/standins/StandInAdMob.h"
+#include "platform/standins/StandInAnalytics.h"
+#include "platform/standins/StandInMax.h"
+#include "tests/game/ads/AdTestRun.h"
+#include "testkit/GameHarness.h"
+
+using game::AbstractAdManager;
+using game::AdManagerMaxAdmob;
+using platform::AdFormat;
+using platform::AdLoadOutcome;
+using platform::CallbackThread;
+using platform::MaxFormat;
+using platform::MaxLoadOutcome;
+using platform::Timing;
+using Result = AbstractAdManager::RewardedAdResult;
+
+namespace {
+
+constexpr Timing kWorker{0.0f, CallbackThread::Worker};
+
+// A fresh game whose MAX and AdMob stand-ins answer from worker threads, and the manager started.
+struct Rig {
+    testkit::GameHarness h;
+    platform::StandInMax* max = &platform::Services::Install<platform::StandInMax>();
+    platform::StandInAdMob* admob = &platform::Services::Install<platform::StandInAdMob>();
+    platform::StandInAnalytics* analytics = &platform::Services::Install<platform::StandInAnalytics>();
+    std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
+    AdManagerMaxAdmob* manager = nullptr;
+    int closed = 0;
+
+    explicit Rig(bool useMax = true, bool maxFills = true) {
+        max->SetInitTiming(kWorker);
+        max->SetShowTiming(kWorker);
+        for (auto format : {MaxFormat::Banner, MaxFormat::Interstitial, MaxFormat::Rewarded})
+            max->loadScript(format).Always(maxFills ? MaxLoadOutcome::Filled() : MaxLoadOutcome::Failed(204, "no fill"),
+                                           kWorker);
+        admob->SetInitTiming(kWorker);
+        admob->SetShowTiming(kWorker);
+        for (auto format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
+            admob->loadScript(format).Always(AdLoadOutcome::Filled(), kWorker);
+        settings->_isUseMaxAndroid = useMax;
+        settings->_isNeftaActive4Android = false;
+        settings->_maxAndroidBannerAdUnitId = "max-banner";
+        settings->_maxAndroidInterstitialAdUnitId = "max-inter";
+        settings->_maxAndroidRewardedAdUnitId = "max-rewarded";
+        settings->_adMobAndroidBackfillBannerAdUnitId = "admob-banner";
+        settings->_adMobAndroidBackfillInterstitialAdUnitId = "admob-inter";
+        settings->_adMobAndroidBackfillRewardedAdUnitIds = {"admob-rewarded"};
+    }
+    void Start(int interval = 0) {
+        manager = AdManagerMaxAdmob::Instance();
+        manager->InterstitialAdClosed().AddListener([this] { ++closed; });
+        manager->Init(settings, AbstractAdManager::BannerPosition::BottomCenter, std::nullopt, {}, {}, {}, {},
+                      [interval] { return interval; }, {}, false);
+        Run(20.0f);  // the backfill's rewarded ads are asked for 18 s after its start
+    }
+    void Run(float seconds, float dt = 0.05f) { adtest::RunFor(h, seconds, dt); }
+    int AdMobShows(AdFormat format) const {
+        auto shown = admob->lastShown(format);
+        return shown ? shown->showCount() : 0;
+    }
+};
+
+}  // namespace
+
+TEST(InterstitialGate, SwitchesThenIntervalSinceTheLastClose) {
+    struct Case {
+        const char* name;
+        std::optional<bool> load, show;
+        std::optional<int> interval;
+        float last, now;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"load switch off", false, true, 30, 0.0f, 500.0f, false},
+        {"show switch off", true, false, 30, 0.0f, 500.0f, false},
+        {"no interval getter", true, true, std::nullopt, 100.0f, 100.5f, true},
+        {"interval 0", true, true, 0, 100.0f, 100.5f, true},
+        {"first interstitial", true, true, 30, 0.0f, 0.1f, true},
+        {"just short", true, true, 30, 100.0f, 129.9f, false},
+        {"exactly the interval", true, true, 30, 100.0f, 130.0f, true},
+        {"well past", true, true, 30, 100.0f, 400.0f, true},
+        {"no switches at all", std::nullopt, std::nullopt, 30, 100.0f, 131.0f, true},
+    };
+    for (const Case& c : cases) {
+        AbstractAdManager::BoolGetter load, show;
+        AbstractAdManager::IntGetter interval;
+        if (c.load) load = [v = *c.load] { return v; };
+        if (c.show) show = [v = *c.show] { return v; };
+        if (c.interval) interval = [v = *c.interval] { return v; };
+        EXPECT_EQ(game::InterstitialGatePasses(load, show, interval, c.last, c.now), c.passes) << c.name;
+    }
+}
+
+TEST(AdManagerMaxAdmob, InterstitialFallsBackToAdMobInTheSameRequest) {
+    struct Case {
+        const char* name;
+        bool maxFills;
+        bool expected;
+        int admobShows;
+    };
+    const Case cases[] = {
+        {"MAX shows", true, true, 0},
+        {"MAX has none: AdMob shows", false, true, 1},
+    };
+    for (const Case& c : cases) {
+        Rig rig(true, c.maxFills);
+        rig.Start();
+        std::vector<bool> results;
+        rig.manager->ShowInterstitial([&](bool shown) { results.push_back(shown); });
+        rig.Run(0.5f);
+        if (c.maxFills)
+            rig.max->Close(MaxFormat::Interstitial, "max-inter", kWorker);
+        else
+            rig.admob->lastShown(AdFormat::Interstitial)->Close(kWorker);
+        rig.Run(0.5f);
+        EXPECT_EQ(results, std::vector<bool>{c.expected}) << c.name;
+        EXPECT_EQ(rig.AdMobShows(AdFormat::Interstitial), c.admobShows) << c.name;
+        EXPECT_EQ(rig.closed, 1) << c.name;
+        EXPECT_GT(rig.manager->lastInterstitialShownTime(), 0.0f) << c.name;
+    }
+}
+
+TEST(AdManagerMaxAdmob, ClosedInterstitialHoldsTheNextBackForTheInterval) {
+    Rig rig;
+    rig.Start(30);
+    rig.manager->ShowInterstitial({});
+    rig.Run(0.5f);
+    rig.max->Close(MaxFormat::Interstitial, "max-inter", kWorker);
+    rig.Run(2.0f);  // the next interstitial is loaded again
+    EXPECT_FALSE(rig.manager->IsInterstitialAdReady());
+    std::vector<bool> results;
+    rig.manager->ShowInterstitial([&](bool shown) { results.push_back(shown); });
+    EXPECT_EQ(results, std::vector<bool>{false});
+    rig.Run(29.0f);
+    EXPECT_TRUE(rig.manager->IsInterstitialAdReady());
+}
+
+TEST(AdManagerMaxAdmob, RewardedGoesToAdMobOnlyWithoutRewardOrCancel) {
+    struct Case {
+        const char* name;
+        bool maxFills;
+        bool reward;
+        Result expected;
+        int admobShows;
+    };
+    const Case cases[] = {
+        {"MAX rewards", true, true, Result::Rewarded, 0},
+        {"MAX cancelled: AdMob not asked", true, false, Result::Cancelled, 0},
+        {"MAX not loaded: AdMob's reward", false, true, Result::Rewarded, 1},
+        {"MAX not loaded: AdMob's cancel", false, false, Result::Cancelled, 1},
+    };
+    for (const Case& c : cases) {
+        Rig rig(true, c.maxFills);
+        rig.Start();
+        std::vector<Result> results;
+        rig.manager->ShowRewardedAd([&](Result r) { results.push_back(r); });
+        rig.Run(0.5f);
+        if (c.maxFills) {
+            if (c.reward) rig.max->GrantReward("max-rewarded", {"coins", 10}, kWorker);
+            rig.max->Close(MaxFormat::Rewarded, "max-rewarded", kWorker);
+        } else {
+            auto ad = rig.admob->lastShownRewarded();
+            ASSERT_TRUE(ad) << c.name;
+            if (c.reward) ad->GrantReward({10.0, "coins"}, kWorker);
+            ad->Close(kWorker);
+        }
+        rig.Run(3.0f);
+        EXPECT_EQ(results, std::vector<Result>{c.expected}) << c.name;
+        EXPECT_EQ(rig.AdMobShows(AdFormat::Rewarded), c.admobShows) << c.name;
+    }
+}
+
+TEST(AdManagerMaxAdmob, NeitherNetworkAnswersAtOnce) {
+    Rig rig(false);
+    rig.settings->_isUseAdMobAndroid = false;
+    rig.Start();
+    std::vector<bool> inter;
+    std::vector<Result> rewarded;
+    rig.manager->ShowInterstitial([&](bool shown) { inter.push_back(shown); });
+    rig.manager->ShowRewardedAd([&](Result r) { rewarded.push_back(r); });
+    EXPECT_EQ(inter, std::vector<bool>{false});
+    EXPECT_EQ(rewarded, std::vector<Result>{Result::FailedToDisplay});
+    rig.manager->ShowBanner();
+    EXPECT_TRUE(rig.manager->ShouldDisplayBannerView());
+    EXPECT_FALSE(rig.manager->IsBannerViewVisible());
+}
+
+TEST(AdManagerMaxAdmob, LoadedMaxBannerReplacesTheAdMobBanner) {
+    Rig rig;
+    rig.max->loadScript(MaxFormat::Banner).Always(MaxLoadOutcome::Failed(204, "no fill"), kWorker);
+    rig.Start();
+    rig.manager->ShowBanner();
+    rig.Run(0.5f);
+    auto banners = rig.admob->banners();
+    ASSERT_FALSE(banners.empty());
+    EXPECT_TRUE(banners.back()->visible());
+    EXPECT_TRUE(rig.manager->IsBannerViewVisible());
+    rig.manager->ShowBanner();  // already wanted: nothing
+    rig.max->loadScript(MaxFormat::Banner).Always(MaxLoadOutcome::Filled(), kWorker);
+    rig.Run(70.0f);  // the MAX banner's retry loads
+    EXPECT_TRUE(rig.max->bannerVisible("max-banner"));
+    EXPECT_FALSE(banners.back()->visible());
+}
+
+TEST(AdManagerMaxAdmob, EachMaxRevenueIsOneImpressionInDollars) {
+    Rig rig;
+    rig.Start();
+    rig.max->PayRevenue(MaxFormat::Rewarded, "max-rewarded", 0.25, kWorker);
+    rig.Run(0.2f);
+    std::vector<platform::LoggedEvent> impressions;
+    for (const auto& e : rig.analytics->events())
+        if (e.name == "ad_impression") impressions.push_back(e);
+    ASSERT_EQ(impressions.size(), 1u);
+    const platform::Parameters& p = impressions[0].parameters;
+    ASSERT_EQ(p.size(), 6u);
+    EXPECT_EQ(p[0], (platform::Parameter{"ad_platform", std::string("AppLovin")}));
+    EXPECT_EQ(p[2], (platform::Parameter{"ad_unit_name", std::string("max-rewarded")}));
+    EXPECT_EQ(p[4], (platform::Parameter{"value", 0.25}));
+    EXPECT_EQ(p[5], (platform::Parameter{"currency", std::string("USD")}));
+}
+
+TEST(AdManagerMaxAdmob, AdMobStartIsAnnouncedOnlyWithItsSwitchOn) {
+    for (bool admobOn : {true, false}) {
+        Rig rig;
+        rig.settings->_isUseAdMobAndroid = admobOn;
+        int started = 0;
+        AdManagerMaxAdmob::Instance()->AdMobInitialized().AddListener([&] { ++started; });
+        rig.Start();
+        EXPECT_EQ(started, admobOn ? 1 : 0) << admobOn;
+    }
+}
+
+TEST(AdManagerMaxAdmob, AnAdMobInterstitialThatPlaysByItselfReportsItsClose) {
+    Rig rig(false);
+    rig.admob->SetAutoPlay(1.0f);
+    rig.Start();
+    std::vector<bool> results;
+    rig.manager->ShowInterstitial([&](bool shown) { results.push_back(shown); });
+    rig.Run(3.0f);
+    EXPECT_EQ(results, std::vector<bool>{true});
+}

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/ads/AdMobBackfillManager.h"
+#include "game/ads/AdManagerSettings.h"
+#include "platform/Services.h"
+#include "platform/standins/StandInAdMob.h"
+#include "tests/game/ads/AdTestRun.h"
+#include "testkit/GameHarness.h"
+
+using game::AdMobBackfillManager;
+using platform::AdFormat;
+using platform::AdLoadOutcome;
+using platform::CallbackThread;
+using platform::Timing;
+using Result = game::AbstractAdManager::RewardedAdResult;
+
+namespace {
+
+constexpr Timing kWorker{0.0f, CallbackThread::Worker};
+
+// The backfill alone, its service answering from worker threads.
+struct Rig {
+    testkit::GameHarness h;
+    platform::StandInAdMob* admob = &platform::Services::Install<platform::StandInAdMob>();
+    std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
+    AdMobBackfillManager* manager = nullptr;
+
+    Rig() {
+        admob->SetInitTiming(kWorker);
+        admob->SetShowTiming(kWorker);
+        for (auto format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
+            admob->loadScript(format).Always(AdLoadOutcome::Filled(), kWorker);
+        settings->_adMobAndroidBackfillBannerAdUnitId = "banner";
+        settings->_adMobAndroidBackfillInterstitialAdUnitId = "inter";
+        settings->_adMobAndroidBackfillRewardedAdUnitIds = {"rewarded-a", "", "rewarded-a", "rewarded-b"};
+        game::AbstractAdManager::ADManagerSettings() = settings;
+        manager = engine::GameObject::Create("Backfill")->AddComponent<AdMobBackfillManager>();
+    }
+    void Run(float seconds, float dt = 0.05f) { adtest::RunFor(h, seconds, dt); }
+    int BannerLoads() const {
+        int loads = 0;
+        for (const auto& view : admob->banners()) loads += view->loadCount();
+        return loads;
+    }
+    // The real seconds between the next `count` banner loads.
+    std::vector<float> GapsBetweenBannerLoads(std::size_t count) {
+        std::vector<float> gaps;
+        int seen = BannerLoads();
+        float last = engine::Time::realtimeSinceStartup();
+        const float limit = last + 600.0f;
+        while (gaps.size() < count && engine::Time::realtimeSinceStartup() < limit) {
+            platform::WaitForWorkerCallbacks();
+            h.Step(0.05f);
+            if (BannerLoads() > seen) {
+                seen = BannerLoads();
+                const float now = engine::Time::realtimeSinceStartup();
+                gaps.push_back(now - last);
+                last = now;
+            }
+        }
+        return gaps;
+    }
+};
+
+void ExpectGaps(const std::vector<float>& gaps, const std::vector<float>& expected) {
+    ASSERT_EQ(gaps.size(), expected.size());
+    for (std::size_t i = 0; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], expected[i], 0.11f) << "gap " << i;
+}
+
+}  // namespace
+
+// A retry replaces the failed view; that must not start the back-off again at 2 s.
+TEST(AdMobBackfillBanner, FailingBannerBacksOffAcrossItsRetries) {
+    Rig rig;
+    rig.admob->loadScript(AdFormat::Banner).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+    rig.manager->Init(platform::AdPosition::Bottom, true, true);
+    rig.Run(0.1f);
+    ASSERT_EQ(rig.BannerLoads(), 1);
+    ExpectGaps(rig.GapsBetweenBannerLoads(7), {2, 4, 8, 16, 32, 64, 64});
+}
+
+TEST(AdMobBackfillBanner, SuccessOrExplicitDestroyStartsTheBackOffAfresh) {
+    for (bool byDestroy : {false, true}) {
+        Rig rig;
+        auto& script = rig.admob->loadScript(AdFormat::Banner);
+        script.Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+        rig.manager->Init(platform::AdPosition::Bottom, true, true);
+        rig.Run(0.1f);
+        ExpectGaps(rig.GapsBetweenBannerLoads(2), {2, 4});
+        EXPECT_EQ(rig.manager->bannerFailures(), 2);
+        if (byDestroy) {
+            rig.Run(0.1f);
+            rig.manager->DestroyBannerView();
+            EXPECT_EQ(rig.manager->bannerFailures(), 0);
+            rig.manager->TryShowBannerView();  // a new view, failing again
+        } else {
+            script.Next(AdLoadOutcome::Filled(), kWorker);
+            ExpectGaps(rig.GapsBetweenBannerLoads(1), {8});  // this one loads
+            rig.Run(0.1f);
+            EXPECT_EQ(rig.manager->bannerFailures(), 0);
+            rig.manager->DestroyBannerView();
+            rig.manager->TryShowBannerView();
+        }
+        rig.Run(0.1f);
+        SCOPED_TRACE(byDestroy);
+        ExpectGaps(rig.GapsBetweenBannerLoads(2), {2, 4});
+    }
+}
+
+// The failure arrives on the service's thread; only the main thread's step may count it.
+TEST(AdMobBackfillBanner, FailureIsCountedOnTheMainThread) {
+    Rig rig;
+    // A moment after the request: it then reaches the service's thread after the frame's
+    // main-thread step (an answer at once could still land in the step that asked for it).
+    rig.admob->loadScript(AdFormat::Banner).Always(AdLoadOutcome::Failed(3, "no fill"), Timing{0.001f, CallbackThread::Worker});
+    int failedEvents = 0;
+    rig.manager->BannerViewLoadFailed.AddListener([&] { ++failedEvents; });
+    rig.manager->Init(platform::AdPosition::Bottom, true, true);
+    for (int i = 0; i < 10 && rig.BannerLoads() == 0; ++i) {  // the start reaches the main thread
+        platform::WaitForWorkerCallbacks();
+        rig.h.Step(0.01f);
+    }
+    platform::WaitForWorkerCallbacks();  // the failure has been handed over, not yet handled
+    ASSERT_EQ(rig.BannerLoads(), 1);
+    EXPECT_EQ(rig.manager->bannerFailures(), 0);
+    EXPECT_EQ(failedEvents, 0);
+    rig.h.Step(0.01f);
+    EXPECT_EQ(rig.manager->bannerFailures(), 1);
+    EXPECT_EQ(failedEvents, 1);
+}
+
+TEST(AdMobBackfillManager, StartWithoutServiceStartNeverAsksForABanner) {
+    Rig rig;
+    int started = 0;
+    rig.manager->Initialized.AddListener([&] { ++started; });
+    rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
+    rig.Run(7.9f);
+    EXPECT_FALSE(rig.manager->TryShowBannerView());
+    EXPECT_TRUE(rig.admob->interstitials().empty());
+    rig.Run(0.3f);
+    EXPECT_EQ(rig.admob->interstitials().size(), 1u);
+    rig.Run(10.0f);
+    EXPECT_TRUE(rig.admob->banners().empty());
+    EXPECT_EQ(started, 1);
+    ASSERT_EQ(rig.manager->rewardedAdElements().size(), 2u);
+    EXPECT_EQ(rig.manager->rewardedAdElements()[0]->adUnitId(), "rewarded-a");
+    EXPECT_EQ(rig.manager->rewardedAdElements()[1]->adUnitId(), "rewarded-b");
+    EXPECT_EQ(rig.manager->rewardedAdElements()[1]->index(), 2);
+}
+
+// The reward may come just before or after the close, or never: the caller hears once.
+TEST(AdMobBackfillManager, RewardAndCloseRaceReportsOnce) {
+    struct Case {
+        const char* name;
+        bool rewardBeforeClose;
+        float rewardAfterClose;  // 0: none after the close
+        Result expected;
+    };
+    const Case cases[] = {
+        {"reward before close", true, 0.0f, Result::Rewarded},
+        {"reward 0.5 s after close", false, 0.5f, Result::Rewarded},
+        {"reward 1.5 s after close", false, 1.5f, Result::Cancelled},
+        {"no reward", false, 0.0f, Result::Cancelled},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
+        rig.Run(19.0f);
+        ASSERT_TRUE(rig.manager->IsRewardedReady()) << c.name;
+        std::vector<Result> results;
+        rig.manager->ShowRewardedAd([&](Result r) { results.push_back(r); });
+        rig.Run(0.1f);
+        auto ad = rig.admob->lastShownRewarded();
+        ASSERT_TRUE(ad) << c.name;
+        if (c.rewardBeforeClose) ad->GrantReward({10.0, "coins"}, kWorker);
+        ad->Close(kWorker);
+        if (c.rewardAfterClose > 0.0f) ad->GrantReward({10.0, "coins"}, Timing{c.rewardAfterClose, CallbackThread::Worker});
+        rig.Run(3.0f);
+        EXPECT_EQ(results, std::vector<Result>{c.expected}) << c.name;
+    }
+}
