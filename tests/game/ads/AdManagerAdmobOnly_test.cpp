@@ -30,16 +30,12 @@ constexpr Timing kWorker{0.0f, CallbackThread::Worker};
 // A fresh game with the AdMob-only manager, its service answering from worker threads.
 struct Rig {
     testkit::GameHarness h;
-    platform::StandInAdMob* admob = &platform::Services::Install<platform::StandInAdMob>();
+    platform::StandInAdMob* admob = &adtest::InstallFillingAdMob();
     std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
     AdManagerAdmobOnly* manager = nullptr;
     int closed = 0, paid = 0;
 
     Rig() {
-        admob->SetInitTiming(kWorker);
-        admob->SetShowTiming(kWorker);
-        for (auto format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
-            admob->loadScript(format).Always(AdLoadOutcome::Filled(), kWorker);
         settings->_androidMediation = game::MediationType::AdmobMediation;
         settings->_adMobAndroidMainBannerAdUnitId = "preload-banner";
         settings->_adMobAndroidMainInterstitialAdUnitId = "preload-inter";

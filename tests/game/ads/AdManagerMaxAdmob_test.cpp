@@ -34,7 +34,7 @@ constexpr Timing kWorker{0.0f, CallbackThread::Worker};
 struct Rig {
     testkit::GameHarness h;
     platform::StandInMax* max = &platform::Services::Install<platform::StandInMax>();
-    platform::StandInAdMob* admob = &platform::Services::Install<platform::StandInAdMob>();
+    platform::StandInAdMob* admob = &adtest::InstallFillingAdMob();
     platform::StandInAnalytics* analytics = &platform::Services::Install<platform::StandInAnalytics>();
     std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
     AdManagerMaxAdmob* manager = nullptr;
@@ -46,10 +46,6 @@ struct Rig {
         for (auto format : {MaxFormat::Banner, MaxFormat::Interstitial, MaxFormat::Rewarded})
             max->loadScript(format).Always(maxFills ? MaxLoadOutcome::Filled() : MaxLoadOutcome::Failed(204, "no fill"),
                                            kWorker);
-        admob->SetInitTiming(kWorker);
-        admob->SetShowTiming(kWorker);
-        for (auto format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
-            admob->loadScript(format).Always(AdLoadOutcome::Filled(), kWorker);
         settings->_isUseMaxAndroid = useMax;
         settings->_isNeftaActive4Android = false;
         settings->_maxAndroidBannerAdUnitId = "max-banner";

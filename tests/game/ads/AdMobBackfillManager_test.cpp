@@ -27,15 +27,11 @@ constexpr Timing kWorker{0.0f, CallbackThread::Worker};
 // The backfill alone, its service answering from worker threads.
 struct Rig {
     testkit::GameHarness h;
-    platform::StandInAdMob* admob = &platform::Services::Install<platform::StandInAdMob>();
+    platform::StandInAdMob* admob = &adtest::InstallFillingAdMob();
     std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
     AdMobBackfillManager* manager = nullptr;
 
     Rig() {
-        admob->SetInitTiming(kWorker);
-        admob->SetShowTiming(kWorker);
-        for (auto format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
-            admob->loadScript(format).Always(AdLoadOutcome::Filled(), kWorker);
         settings->_adMobAndroidBackfillBannerAdUnitId = "banner";
         settings->_adMobAndroidBackfillInterstitialAdUnitId = "inter";
         settings->_adMobAndroidBackfillRewardedAdUnitIds = {"rewarded-a", "", "rewarded-a", "rewarded-b"};

@@ -28,15 +28,11 @@ constexpr Timing kWorker{0.0f, CallbackThread::Worker};
 // The preloading layer alone, its service answering from worker threads.
 struct Rig {
     testkit::GameHarness h;
-    platform::StandInAdMob* admob = &platform::Services::Install<platform::StandInAdMob>();
+    platform::StandInAdMob* admob = &adtest::InstallFillingAdMob();
     std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
     AdMobMediationManager* manager = nullptr;
 
     Rig() {
-        admob->SetInitTiming(kWorker);
-        admob->SetShowTiming(kWorker);
-        for (auto format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
-            admob->loadScript(format).Always(AdLoadOutcome::Filled(), kWorker);
         settings->_adMobAndroidMainBannerAdUnitId = "banner";
         settings->_adMobAndroidMainInterstitialAdUnitId = "inter";
         settings->_adMobAndroidMainRewardedAdUnitId = "rewarded";
