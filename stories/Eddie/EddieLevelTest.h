@@ -1,5 +1,6 @@
 #pragma once
 // The level fixture of the story Eddie.
+#include "engine/audio/AudioSystem.h"
 #include "testkit/LevelTest.h"
 
 namespace eddietest {
@@ -12,6 +13,8 @@ protected:
         LevelTestOf::Open(index);
         h.Step();
     }
+    // Starts of a clip so far.
+    int Plays(std::string_view clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
 };
 
 }  // namespace eddietest

@@ -1,6 +1,7 @@
 // What every level of the story relies on, one row per level.
 #include <iterator>
 
+#include "content/LevelSceneKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -118,6 +119,36 @@ TEST_F(EddieLevelTest, EverySceneSetsItsReferences) {
         Open(level);
         h.Steps(2);
         for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
+    }
+}
+
+// The story's start goes out from its first level only.
+TEST_F(EddieLevelTest, OnlyTheFirstLevelSendsTheStorysStart) {
+    for (int level = 2; level <= 10; ++level) {
+        Open(level);
+        h.Steps(2);
+    }
+    EXPECT_FALSE(Sent("c_start_story_eddie"));
+}
+
+// The door, Eddie and Betty react to their one object only: anything else put on them does nothing.
+TEST_F(EddieLevelTest, AStrangersContactDoesNothing) {
+    struct Case {
+        int level;
+        const char* on;
+        const char* stays;  // shown still, when the contact would have changed it
+    };
+    const Case cases[] = {{2, "Door", "Door"}, {3, "Eddie", nullptr}, {4, "Eddie", nullptr}, {10, "Betty", "Betty"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Open(c.level);
+        engine::RectTransform& on = Rect(c.on);
+        content::scene::Zone(on.parent(), "stranger", on.anchoredPosition(), {120, 120});
+        h.Advance(3.0f);
+        EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+        if (c.stays) {
+            EXPECT_TRUE(Shown(c.stays));
+        }
     }
 }
 
