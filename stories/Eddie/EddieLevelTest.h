@@ -1,5 +1,6 @@
 #pragma once
 // The level fixture of the story Eddie.
+#include "engine/audio/AudioSystem.h"
 #include "testkit/LevelTest.h"
 
 namespace eddietest {
@@ -12,6 +13,8 @@ protected:
         LevelTestOf::Open(index);
         h.Step();
     }
+    // How often a clip has started since the harness started.
+    int Played(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
 };
 
 }  // namespace eddietest

@@ -18,6 +18,11 @@
 #include "stories/Eddie/Eddie8.h"
 #include "stories/Eddie/Eddie9.h"
 #include "stories/Eddie/Eddie10.h"
+#include "stories/Eddie/Eddie11.h"
+#include "stories/Eddie/Eddie12.h"
+#include "stories/Eddie/Eddie13.h"
+#include "stories/Eddie/Eddie14.h"
+#include "stories/Eddie/Eddie15.h"
 #include "stories/Eddie/EddieLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -106,12 +111,52 @@ ReferenceSet Fields<game::Eddie10>() {
             {"umbrella's button", l.umbrella && l.umbrella->gameObject()->GetComponent<game::ButtonExtended>()}};
 }
 
+template <>
+ReferenceSet Fields<game::Eddie11>() {
+    auto& l = testkit::LevelOf<game::Eddie11>();
+    return {REF(appearUzun), REF(yildirim),   REF(yereInme), REF(sadBetty),
+            REF(cloud),      REF(cloudBlack), REF(umbrella),
+            {"umbrella's parent", l.umbrella && l.umbrella->transform()->parent()}};
+}
+
+template <>
+ReferenceSet Fields<game::Eddie12>() {
+    auto& l = testkit::LevelOf<game::Eddie12>();
+    return {REF(chearleading), REF(bugAppear), REF(yereInme),  REF(dogsFight),  REF(bettyShadow),
+            REF(betty),        REF(eddie),     REF(pyramid),   REF(pyramid2),   REF(ponponRed),
+            REF(ponponBlue),   REF(ponponYellow)};
+}
+
+template <>
+ReferenceSet Fields<game::Eddie13>() {
+    auto& l = testkit::LevelOf<game::Eddie13>();
+    return {REF(bulutAppear), REF(open),  REF(pickup),   REF(yerlesme), REF(yereDusme), REF(manLaugh),
+            REF(jack),        REF(eddie), REF(hole),     REF(holeMask), REF(grass),     REF(sewerLid),
+            {"hole's drag", l.hole && l.hole->gameObject()->GetComponent<game::DraggableItem>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Eddie14>() {
+    auto& l = testkit::LevelOf<game::Eddie14>();
+    return {REF(disappear), REF(pickup), REF(acilma),    REF(hayalet), REF(window), REF(overlay),
+            LIST(maries, 2), REF(chest), REF(chestOpen), REF(ghost),   REF(key)};
+}
+
+template <>
+ReferenceSet Fields<game::Eddie15>() {
+    auto& l = testkit::LevelOf<game::Eddie15>();
+    return {REF(bombaPatlama), REF(disappear), REF(yerlesme), REF(fire),   REF(ball1),   REF(ball2),
+            REF(target1),      REF(eddie),     LIST(trees, 2), REF(coco),  REF(cannon),  LIST(fires, 1),
+            REF(ship),         {"eddie's drag", l.eddie && l.eddie->GetComponent<game::DraggableItem>()}};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(EddieLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
     const Check checks[] = {Fields<game::Eddie1>, Fields<game::Eddie2>, Fields<game::Eddie3>, Fields<game::Eddie4>,
                             Fields<game::Eddie5>, Fields<game::Eddie6>, Fields<game::Eddie7>, Fields<game::Eddie8>,
-                            Fields<game::Eddie9>, Fields<game::Eddie10>};
+                            Fields<game::Eddie9>, Fields<game::Eddie10>, Fields<game::Eddie11>, Fields<game::Eddie12>,
+                            Fields<game::Eddie13>, Fields<game::Eddie14>, Fields<game::Eddie15>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
