@@ -5,9 +5,11 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "game/kit/RotateableItem.h"
 #include "stories/Eddie/Eddie16.h"
 #include "stories/Eddie/Eddie17.h"
 #include "stories/Eddie/Eddie19.h"
+#include "stories/Eddie/Eddie20.h"
 #include "stories/Eddie/EddieLevelTest.h"
 
 namespace {
@@ -309,6 +311,70 @@ TEST_F(EddieLevelTest, Eddie19IsWonOnce) {
     EXPECT_TRUE(Passed());
     auto events = h.AnalyticsEvents();
     EXPECT_EQ(std::count(events.begin(), events.end(), "c_level_complete_Eddie_019"), 1);
+}
+
+// ---- Eddie20: the dream, the guards and the light beam
+
+int Sends(testkit::GameHarness& h, const char* event) {
+    auto events = h.AnalyticsEvents();
+    return static_cast<int>(std::count(events.begin(), events.end(), event));
+}
+
+TEST_F(EddieLevelTest, Eddie20TheReflectedBeamEndsTheStory) {
+    Open(20);
+    Solve();
+    EXPECT_TRUE(Shown("DreamFreedom"));
+    EXPECT_TRUE(Shown("EddieDazzled"));
+    EXPECT_LT(LevelOf<game::Eddie20>().lightBeam->angle(), 15.0f);
+    EXPECT_EQ(Sends(h, "c_complete_story_eddie"), 0);
+    ASSERT_TRUE(h.RunUntil([] { return Shown("EddieCrying"); }, 1.1f));
+    EXPECT_EQ(Sends(h, "c_complete_story_eddie"), 1);
+    EXPECT_NEAR(Rect("Bubble").localScale().x, 0.0f, 0.001f);
+    EXPECT_TRUE(Passed());
+    EXPECT_EQ(h.ActiveSceneName(), "FinalLevel");
+    EXPECT_EQ(Sends(h, "c_complete_story_eddie"), 1);
+}
+
+// The beam counts only below 15 degrees, and only once the guards are there: they come 2 s after
+// the second dream; a third swipe changes nothing.
+TEST_F(EddieLevelTest, Eddie20TheBeamCountsBelow15OnceTheGuardsAreThere) {
+    struct Case {
+        float angle;
+        bool won;
+    };
+    const Case cases[] = {{60.0f, false}, {15.0f, false}, {14.9f, true}, {0.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        Open(20);
+        auto& level = LevelOf<game::Eddie20>();
+        level.lightBeam->SetAngle(c.angle);
+        Play("swipe Bubble left\nswipe Bubble left\nswipe Bubble left\n");
+        EXPECT_TRUE(Shown("DreamFreedom"));
+        EXPECT_EQ(Played("eddie20_dream"), 2 * (&c - cases + 1));
+        EXPECT_TRUE(Shown("GuardsAway"));
+        EXPECT_FALSE(level.over);
+        ASSERT_TRUE(h.RunUntil([] { return Shown("GuardsHere"); }, 2.1f));
+        h.Step();
+        EXPECT_EQ(level.over, c.won);
+        if (c.won) {
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(3.0f));
+        }
+    }
+}
+
+// One dream changed is not enough: no guards come, whatever the beam does.
+TEST_F(EddieLevelTest, Eddie20OneSwipeBringsNobody) {
+    Open(20);
+    Play("swipe Bubble left\ndrag LightBeam 225,1260\n");
+    EXPECT_TRUE(Shown("DreamTreasure"));
+    EXPECT_LT(LevelOf<game::Eddie20>().lightBeam->angle(), 15.0f);
+    EXPECT_TRUE(StillUndecided(4.0f));
+    EXPECT_TRUE(Shown("GuardsAway"));
+    EXPECT_EQ(Sends(h, "c_complete_story_eddie"), 0);
+    Play("swipe Bubble left\n");
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace
