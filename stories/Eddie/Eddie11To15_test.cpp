@@ -23,6 +23,8 @@ TEST_F(EddieLevelTest, Eddie11TheBlackCloudTakesHerUmbrella) {
     const float y = Rect("BettyFloating").position().y;
     h.Advance(1.0f);
     EXPECT_LT(Rect("BettyFloating").position().y, y - 50.0f) << "she sinks";
+    h.Advance(2.1f);
+    EXPECT_NEAR(Rect("BettyFloating").position().y, y - 1500.0f, 40.0f) << "and her rise is over";
     EXPECT_TRUE(Passed());
 }
 

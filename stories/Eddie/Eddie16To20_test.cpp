@@ -31,6 +31,7 @@ TEST_F(EddieLevelTest, Eddie16TheBarrelByJoeBlowsHimAway) {
     h.Advance(1.0f);
     EXPECT_NEAR(Rect("Joe").position().x, joePos.x - 300.0f, 0.5f);
     EXPECT_NEAR(Rect("Joe").localEulerAngles().z, 80.0f, 0.5f);
+    EXPECT_EQ(Played("eddie16_hit"), 0) << "the arrow that set off the barrel never reached the spider";
     EXPECT_TRUE(Passed());
 }
 
@@ -118,7 +119,8 @@ TEST_F(EddieLevelTest, Eddie17TheHammerFliesThroughSmith) {
     EXPECT_TRUE(Passed());
 }
 
-// Nothing done, the hammer pulled before the magnet was tapped (then it never flies), or the
+// Nothing done, the hammer pulled before the magnet was tapped (then it never flies, not even
+// when pushed back into the rock and pulled again), or the
 // magnet left on its hook (the hammer flies over Smith): Smith reaches Eddie and knocks him over.
 // Lost, reloaded, and then won.
 TEST_F(EddieLevelTest, Eddie17SmithReachingEddieLoses) {
@@ -128,7 +130,8 @@ TEST_F(EddieLevelTest, Eddie17SmithReachingEddieLoses) {
     };
     const Case cases[] = {
         {"nothing", ""},
-        {"the hammer first", "drag hammer 120,900\ntap Magnet\nwait 0.7\ndrag Magnet 1000,500\ndrag hammer 200,460\n"},
+        {"the hammer first, then back in and out again",
+         "drag hammer 120,900\ntap Magnet\nwait 0.7\ndrag Magnet 1000,500\ndrag hammer 120,490\ndrag hammer 120,900\n"},
         {"the magnet on its hook", "tap Magnet\nwait 0.7\ndrag hammer 120,900\n"},
     };
     for (const Case& c : cases) {
