@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -312,16 +311,10 @@ TEST_F(EddieLevelTest, Eddie19IsWonOnce) {
     EXPECT_EQ(Played("eddie19_right"), 3);
     EXPECT_EQ(LevelOf<game::Eddie19>().tl->sprite(), LevelOf<game::Eddie19>().sprites[2]);
     EXPECT_TRUE(Passed());
-    auto events = h.AnalyticsEvents();
-    EXPECT_EQ(std::count(events.begin(), events.end(), "c_level_complete_Eddie_019"), 1);
+    EXPECT_EQ(Sends("c_level_complete_Eddie_019"), 1);
 }
 
 // ---- Eddie20: the dream, the guards and the light beam
-
-int Sends(testkit::GameHarness& h, const char* event) {
-    auto events = h.AnalyticsEvents();
-    return static_cast<int>(std::count(events.begin(), events.end(), event));
-}
 
 TEST_F(EddieLevelTest, Eddie20TheReflectedBeamEndsTheStory) {
     Open(20);
@@ -329,13 +322,13 @@ TEST_F(EddieLevelTest, Eddie20TheReflectedBeamEndsTheStory) {
     EXPECT_TRUE(Shown("DreamFreedom"));
     EXPECT_TRUE(Shown("EddieDazzled"));
     EXPECT_LT(LevelOf<game::Eddie20>().lightBeam->angle(), 15.0f);
-    EXPECT_EQ(Sends(h, "c_complete_story_eddie"), 0);
+    EXPECT_EQ(Sends("c_complete_story_eddie"), 0);
     ASSERT_TRUE(h.RunUntil([] { return Shown("EddieCrying"); }, 1.1f));
-    EXPECT_EQ(Sends(h, "c_complete_story_eddie"), 1);
+    EXPECT_EQ(Sends("c_complete_story_eddie"), 1);
     EXPECT_NEAR(Rect("Bubble").localScale().x, 0.0f, 0.001f);
     EXPECT_TRUE(Passed());
     EXPECT_EQ(h.ActiveSceneName(), "FinalLevel");
-    EXPECT_EQ(Sends(h, "c_complete_story_eddie"), 1);
+    EXPECT_EQ(Sends("c_complete_story_eddie"), 1);
 }
 
 // The beam counts only below 15 degrees, and only once the guards are there: they come 2 s after
@@ -375,7 +368,7 @@ TEST_F(EddieLevelTest, Eddie20OneSwipeBringsNobody) {
     EXPECT_LT(LevelOf<game::Eddie20>().lightBeam->angle(), 15.0f);
     EXPECT_TRUE(StillUndecided(4.0f));
     EXPECT_TRUE(Shown("GuardsAway"));
-    EXPECT_EQ(Sends(h, "c_complete_story_eddie"), 0);
+    EXPECT_EQ(Sends("c_complete_story_eddie"), 0);
     Play("swipe Bubble left\n");
     EXPECT_TRUE(Passed());
 }

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "content/LevelSceneKit.h"
@@ -15,10 +14,6 @@
 namespace {
 
 using eddietest::EddieLevelTest;
-
-int Count(const std::vector<std::string>& events, const std::string& event) {
-    return static_cast<int>(std::count(events.begin(), events.end(), event));
-}
 
 // ---- Eddie1: the sewer hole in the guard's way
 
@@ -40,7 +35,7 @@ TEST_F(EddieLevelTest, Eddie1TheLidInHisWayOrTheHoleOffHisPathDoesNothing) {
     EXPECT_TRUE(StillUndecided(9.0f));
     EXPECT_GT(Rect("guard").localScale().y, 0.9f);
     Open(1);
-    EXPECT_EQ(Count(h.AnalyticsEvents(), "c_start_story_eddie"), 2);
+    EXPECT_EQ(Sends("c_start_story_eddie"), 2);
     Solve();
     EXPECT_TRUE(Passed());
 }

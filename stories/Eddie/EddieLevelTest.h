@@ -1,5 +1,8 @@
 #pragma once
 // The level fixture of the story Eddie.
+#include <algorithm>
+#include <string>
+
 #include "engine/audio/AudioSystem.h"
 #include "testkit/LevelTest.h"
 
@@ -15,6 +18,11 @@ protected:
     }
     // How often a clip has started since the harness started.
     int Played(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
+    // How often the analytics event was sent.
+    int Sends(const std::string& event) {
+        auto events = h.AnalyticsEvents();
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
 };
 
 }  // namespace eddietest
