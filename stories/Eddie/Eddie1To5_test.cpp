@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,10 +18,6 @@
 namespace {
 
 using eddietest::EddieLevelTest;
-
-int Count(const std::vector<std::string>& events, const std::string& event) {
-    return static_cast<int>(std::count(events.begin(), events.end(), event));
-}
 
 // A turn about z in degrees, between -180 and 180.
 float Turn(const engine::Transform& t) { return std::remainder(t.localEulerAngles().z, 360.0f); }
@@ -47,7 +42,7 @@ TEST_F(EddieLevelTest, Eddie1TheLidInHisWayOrTheHoleOffHisPathDoesNothing) {
     EXPECT_TRUE(StillUndecided(9.0f));
     EXPECT_GT(Rect("guard").localScale().y, 0.9f);
     Open(1);
-    EXPECT_EQ(Count(h.AnalyticsEvents(), "c_start_story_eddie"), 2);
+    EXPECT_EQ(Sends("c_start_story_eddie"), 2);
     Solve();
     EXPECT_TRUE(Passed());
 }
@@ -70,7 +65,7 @@ TEST_F(EddieLevelTest, Eddie1TheGuardFallsOnce) {
     ASSERT_TRUE(h.RunUntil([&] { return Effect() != nullptr; }, 5.0f));
     Rect("guard").SetLocalScale({1.0f, 1.0f, 1.0f});  // as big as he was: still there to be met
     Play("drag hole 840,1380\ndrag hole 540,1380\n");
-    EXPECT_EQ(Plays("eddie1_fall"), 1);
+    EXPECT_EQ(Played("eddie1_fall"), 1);
     EXPECT_TRUE(Passed());
 }
 
@@ -516,7 +511,7 @@ TEST_F(Eddie5Test, Eddie5AfterTheFailTheRoadStandsStill) {
     h.Step();
     const bool over = level.over;
     const float walker = level.humans[2][0]->anchoredPosition().y;
-    const int swipes = Plays("eddie5_swipe");
+    const int swipes = Played("eddie5_swipe");
     level.nextSpawnRate = 0.0f;
     Play("swipe Swiper right\n");
     h.Advance(2.0f);
@@ -524,7 +519,7 @@ TEST_F(Eddie5Test, Eddie5AfterTheFailTheRoadStandsStill) {
     ASSERT_TRUE(over);
     ASSERT_TRUE(alive);
     EXPECT_EQ(level.curCarPos, 0);
-    EXPECT_EQ(Plays("eddie5_swipe"), swipes);
+    EXPECT_EQ(Played("eddie5_swipe"), swipes);
     EXPECT_EQ(level.curPolicePos, 1);
     ASSERT_EQ(level.humans[2].size(), 1u);
     EXPECT_EQ(level.humans[2][0]->anchoredPosition().y, walker);

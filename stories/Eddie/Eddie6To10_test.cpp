@@ -269,7 +269,7 @@ TEST_F(EddieLevelTest, Eddie9OnlyTheBeeStingsTheCow) {
     EXPECT_TRUE(Shown("Cow"));
     EXPECT_TRUE(Shown("bee"));
     Play("tap HoneyDrop\n");
-    EXPECT_EQ(Plays("eddie9_buzz"), 3) << "at the start and on each press";
+    EXPECT_EQ(Played("eddie9_buzz"), 3) << "at the start and on each press";
     EXPECT_TRUE(StillUndecided(2.5f));
     Rect("bee").gameObject()->SetActive(false);
     Play("tap HoneyDrop\n");

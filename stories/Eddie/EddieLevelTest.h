@@ -1,5 +1,9 @@
 #pragma once
 // The level fixture of the story Eddie.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "engine/audio/AudioSystem.h"
 #include "testkit/LevelTest.h"
 
@@ -13,8 +17,13 @@ protected:
         LevelTestOf::Open(index);
         h.Step();
     }
-    // Starts of a clip so far.
-    int Plays(std::string_view clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
+    // How often a clip has started since the harness started.
+    int Played(std::string_view clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
+    // How often the analytics event was sent.
+    int Sends(const std::string& event) {
+        auto events = h.AnalyticsEvents();
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
 };
 
 }  // namespace eddietest
