@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/LevelSceneKit.h"
 #include "engine/core/GameObject.h"
@@ -69,6 +71,49 @@ TEST_F(EddieLevelTest, Eddie11EachCloudTakesOnlyItsOwn) {
     Play("drag cloud3 cloudBlack\n");
     EXPECT_TRUE(Shown("cloud3"));
     EXPECT_TRUE(Passed());
+}
+
+// Sounds that follow their cue: the count of a clip at each checkpoint, each checkpoint so many
+// seconds after the one before (the first after the level opened, or after its solution).
+TEST_F(EddieLevelTest, Eddie11To14SoundsComeOnTheirCue) {
+    struct Case {
+        int level;
+        bool solve;
+        const char* clip;
+        std::vector<std::pair<float, int>> counts;
+    };
+    const Case cases[] = {
+        {11, false, "eddie11_sad_betty", {{0.4f, 0}, {0.2f, 1}}},
+        {11, false, "eddie11_float", {{0.7f, 0}, {0.2f, 1}}},
+        {12, false, "eddie12_land", {{13.3f, 0}, {0.4f, 1}}},
+        {12, false, "eddie12_cheer", {{5.3f, 0}, {0.4f, 1}, {5.0f, 1}, {0.4f, 2}}},  // after the first
+        {13, true, "eddie13_laugh", {{0.0f, 0}, {0.7f, 0}, {0.45f, 1}}},
+        {14, true, "eddie14_ghost", {{0.0f, 0}, {0.6f, 0}, {0.45f, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        Open(c.level);
+        if (c.solve) Solve();
+        const int before = Played(c.clip);
+        float at = 0.0f;
+        for (const auto& [wait, count] : c.counts) {
+            h.Advance(wait);
+            at += wait;
+            EXPECT_EQ(Played(c.clip) - before, count) << "at " << at << " s";
+        }
+        h.Advance(16.0f);  // the clips still due start before the next case
+    }
+}
+
+// Each pompom sets off back to its place 0.5 s after it reached Eddie and is there 0.3 s later.
+TEST_F(EddieLevelTest, Eddie12APompomIsBackSoon) {
+    Open(12);
+    const engine::Vector3 home = Rect("ponponRed").position();
+    Play("drag ponponRed Eddie\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Rect("ponponRed").position().x > Rect("Eddie").position().x + 60.0f; }, 0.8f));
+    h.Advance(0.35f);
+    EXPECT_NEAR(Rect("ponponRed").position().x, home.x, 0.5f);
+    EXPECT_NEAR(Rect("ponponRed").position().y, home.y, 0.5f);
 }
 
 // ---- Eddie12: the cheerleaders' pyramid under the falling Betty
@@ -353,6 +398,23 @@ TEST_F(EddieLevelTest, Eddie15TheCoconutMustBeInBeforeTheSecondShot) {
             EXPECT_TRUE(Restarted(10.0f));
         }
     }
+}
+
+// The ship blows up 1 s after the coconut is in, one explosion a second.
+TEST_F(EddieLevelTest, Eddie15TheExplosionsWaitASecond) {
+    Open(15);
+    Play("drag Eddie 300,300\nwaitfor coco\ndrag coco Cannon\n");
+    const int booms = Played("eddie15_boom");
+    h.Advance(0.8f);
+    EXPECT_FALSE(Shown("Explosion1"));
+    EXPECT_EQ(Played("eddie15_boom"), booms);
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("Explosion1"));
+    EXPECT_EQ(Played("eddie15_boom"), booms + 1);
+    h.Advance(1.0f);
+    EXPECT_FALSE(Shown("Explosion1"));
+    EXPECT_TRUE(Shown("Explosion2"));
+    EXPECT_TRUE(Passed(15.0f));
 }
 
 }  // namespace

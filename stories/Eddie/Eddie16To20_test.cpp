@@ -103,6 +103,19 @@ TEST_F(EddieLevelTest, Eddie16OneFrameOfGrowthPlaysBothSounds) {
     EXPECT_EQ(Played("eddie16_grow"), 1);
 }
 
+// Every arrow leaves from Joe's bow, not from where the last one ended.
+TEST_F(EddieLevelTest, Eddie16EachArrowStartsAtTheBow) {
+    Open(16);
+    const engine::Vector3 bow = LevelOf<game::Eddie16>().arrowSp;
+    Play("pinch Spider 60 240\n");
+    for (int shot = 1; shot <= 2; ++shot) {
+        SCOPED_TRACE(shot);
+        ASSERT_TRUE(h.RunUntil([&] { return Played("eddie16_shoot") == shot; }, 3.5f));
+        const engine::Vector3 d = Rect("Arrow").position() - bow;
+        EXPECT_LT(d.x * d.x + d.y * d.y, 60.0f * 60.0f);
+    }
+}
+
 // ---- Eddie17: the magnet and the hammer
 
 TEST_F(EddieLevelTest, Eddie17TheHammerFliesThroughSmith) {
@@ -234,6 +247,23 @@ TEST_F(EddieLevelTest, Eddie18TheHorseEatsWithin150) {
     }
 }
 
+// Smith lands and starts rolling after 1 s, his landing heard at 1.2 s; he is at the road at 9 s.
+TEST_F(EddieLevelTest, Eddie18SmithSetsOffAfterASecond) {
+    Open(18);
+    const engine::Vector3 start = Rect("Smith").position();
+    Play("tap tent\ndrag Horse hay\n");
+    const float done = engine::Time::time();
+    ASSERT_LT(done, 0.9f);
+    h.Advance(0.9f - done);
+    EXPECT_EQ(Rect("Smith").position(), start);
+    EXPECT_EQ(Played("eddie18_land"), 0);
+    h.Advance(0.4f);
+    EXPECT_EQ(Played("eddie18_land"), 1);
+    h.Advance(7.5f);
+    EXPECT_FALSE(Shown("Smoke")) << "not at the road before 9 s";
+    EXPECT_TRUE(Passed());
+}
+
 // ---- Eddie19: the three codes
 
 // Taps on the four buttons, named by their corners.
@@ -314,6 +344,17 @@ TEST_F(EddieLevelTest, Eddie19IsWonOnce) {
     EXPECT_EQ(Sends("c_level_complete_Eddie_019"), 1);
 }
 
+// The monster's no follows the last right-code sound by its length.
+TEST_F(EddieLevelTest, Eddie19TheMonsterSaysNoAfterTheTick) {
+    Open(19);
+    Solve();
+    EXPECT_EQ(Played("eddie19_monster_no"), 0);
+    h.Advance(0.6f);
+    EXPECT_EQ(Played("eddie19_monster_no"), 0);
+    h.Advance(0.35f);
+    EXPECT_EQ(Played("eddie19_monster_no"), 1);
+}
+
 // ---- Eddie20: the dream, the guards and the light beam
 
 TEST_F(EddieLevelTest, Eddie20TheReflectedBeamEndsTheStory) {
@@ -371,6 +412,16 @@ TEST_F(EddieLevelTest, Eddie20OneSwipeBringsNobody) {
     EXPECT_EQ(Sends("c_complete_story_eddie"), 0);
     Play("swipe Bubble left\n");
     EXPECT_TRUE(Passed());
+}
+
+// The guards come 2 s after the second dream, not sooner.
+TEST_F(EddieLevelTest, Eddie20TheGuardsComeAfterTwoSeconds) {
+    Open(20);
+    Play("swipe Bubble left\nswipe Bubble left\n");
+    ASSERT_EQ(Played("eddie20_dream"), 2);
+    h.Advance(1.7f);
+    EXPECT_TRUE(Shown("GuardsAway"));
+    EXPECT_TRUE(h.RunUntil([] { return Shown("GuardsHere"); }, 0.5f));
 }
 
 }  // namespace
