@@ -56,6 +56,14 @@ TEST_F(EddieLevelTest, Eddie11FloatingOnForTenSecondsLoses) {
     }
 }
 
+// She rises steadily: half way at 5 s.
+TEST_F(EddieLevelTest, Eddie11BettyRisesSteadily) {
+    Open(11);
+    const float y = Rect("BettyFloating").position().y;
+    h.Advance(5.0f);
+    EXPECT_NEAR(Rect("BettyFloating").position().y, y + 750.0f, 40.0f);
+}
+
 // Betty floats through the white cloud, and a cloud at the black one is nothing to it.
 TEST_F(EddieLevelTest, Eddie11EachCloudTakesOnlyItsOwn) {
     Open(11);
@@ -126,6 +134,7 @@ TEST_F(EddieLevelTest, Eddie12ThePyramidUnderHerCatchesBetty) {
     EXPECT_NEAR(Rect("PyramidBetty").position().x, pyramid.x + 200.0f, 0.5f);
     EXPECT_NEAR(Rect("PyramidBetty").position().y, pyramid.y + 100.0f, 0.5f);
     const engine::Vector3 betty = Rect("betty").position();
+    EXPECT_EQ(Rect("betty").GetSiblingIndex(), Rect("betty").parent()->childCount() - 1) << "drawn on top";
     h.Advance(1.0f);
     EXPECT_EQ(Rect("betty").position(), betty) << "she stays on top";
     EXPECT_TRUE(Passed());
@@ -234,6 +243,7 @@ TEST_F(EddieLevelTest, Eddie13JackReachingEddieLoses) {
         EXPECT_TRUE(Lost(10.0f));
         h.Advance(1.0f);
         EXPECT_NEAR(Rect("Eddie").position().x, -200.0f, 1.0f);
+        EXPECT_NEAR(Rect("Eddie").localEulerAngles().z, 100.0f, 1.0f) << "knocked over";
         EXPECT_LT(Rect("Eddie").position().x, eddieX);
         EXPECT_TRUE(Restarted());
         Solve();

@@ -126,8 +126,11 @@ TEST_F(EddieLevelTest, Eddie17TheHammerFliesThroughSmith) {
     EXPECT_FALSE(level.firstTime);
     ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 1.0f));
     EXPECT_EQ(Played("eddie17_whack"), 1);
+    EXPECT_EQ(Played("eddie17_fight"), 0) << "the fight follows the whack";
     h.Advance(0.6f);
     EXPECT_NEAR(Rect("Smith").localEulerAngles().z, 100.0f, 0.5f);
+    h.Advance(0.1f);
+    EXPECT_EQ(Played("eddie17_fight"), 1);
     EXPECT_TRUE(Passed());
 }
 
@@ -186,6 +189,8 @@ TEST_F(EddieLevelTest, Eddie18AClearWayTakesSmithToTheRoad) {
     Solve();
     EXPECT_FALSE(Shown("tent"));
     EXPECT_NEAR(Rect("hay").localScale().x, 0.0f, 0.001f);
+    EXPECT_NEAR(Rect("hay").position().x, Rect("Horse").position().x, 0.5f) << "eaten where the horse stands";
+    EXPECT_NEAR(Rect("hay").position().y, Rect("Horse").position().y, 0.5f);
     EXPECT_EQ(Rect("Smith").position(), Rect("Road").position());
     EXPECT_EQ(Played("eddie18_horse_eats"), 1);
     EXPECT_TRUE(Passed());
@@ -279,6 +284,7 @@ const char* const kEachOnce = "BL BR TR TL";
 
 TEST_F(EddieLevelTest, Eddie19TheThirdCodeSendsTheMonsterBack) {
     Open(19);
+    const float monsterY = Rect("Monster").position().y;
     Solve();
     auto& level = LevelOf<game::Eddie19>();
     EXPECT_EQ(level.level, 2);
@@ -287,6 +293,7 @@ TEST_F(EddieLevelTest, Eddie19TheThirdCodeSendsTheMonsterBack) {
     EXPECT_EQ(Played("eddie19_right"), 3);
     h.Advance(1.0f);
     EXPECT_NEAR(Rect("Monster").localScale().x, 1.2f, 0.01f);
+    EXPECT_NEAR(Rect("Monster").position().y, monsterY - 100.0f, 0.5f) << "back down into the portal";
     EXPECT_EQ(Played("eddie19_monster_no"), 1);
     EXPECT_TRUE(Passed());
 }
