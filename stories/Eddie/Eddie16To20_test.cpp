@@ -126,10 +126,10 @@ TEST_F(EddieLevelTest, Eddie17TheHammerFliesThroughSmith) {
     EXPECT_FALSE(level.firstTime);
     ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 1.0f));
     EXPECT_EQ(Played("eddie17_whack"), 1);
+    h.Advance(0.5f);
     EXPECT_EQ(Played("eddie17_fight"), 0) << "the fight follows the whack";
-    h.Advance(0.6f);
+    h.Advance(0.2f);
     EXPECT_NEAR(Rect("Smith").localEulerAngles().z, 100.0f, 0.5f);
-    h.Advance(0.1f);
     EXPECT_EQ(Played("eddie17_fight"), 1);
     EXPECT_TRUE(Passed());
 }
