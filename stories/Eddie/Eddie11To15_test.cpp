@@ -251,6 +251,13 @@ TEST_F(EddieLevelTest, Eddie13JackReachingEddieLoses) {
     }
 }
 
+// Jack takes his 10 s: he is still on his way at 7.5 s.
+TEST_F(EddieLevelTest, Eddie13JackTakesHisTime) {
+    Open(13);
+    EXPECT_TRUE(StillUndecided(7.5f));
+    EXPECT_TRUE(Lost(2.5f));
+}
+
 // Only Jack falls in or knocks Eddie over; the grass, the lid and the hole sound on every press
 // and release, after the win too.
 TEST_F(EddieLevelTest, Eddie13OnlyJackCountsAndEveryPressSounds) {

@@ -421,12 +421,17 @@ TEST_F(EddieLevelTest, Eddie20OneSwipeBringsNobody) {
     EXPECT_TRUE(Passed());
 }
 
-// The guards come 2 s after the second dream, not sooner.
+// The guards come 2 s after the second dream, not sooner; the laugh follows that dream's sound.
 TEST_F(EddieLevelTest, Eddie20TheGuardsComeAfterTwoSeconds) {
     Open(20);
     Play("swipe Bubble left\nswipe Bubble left\n");
     ASSERT_EQ(Played("eddie20_dream"), 2);
-    h.Advance(1.7f);
+    EXPECT_EQ(Played("eddie20_laugh"), 0);
+    h.Advance(0.4f);
+    EXPECT_EQ(Played("eddie20_laugh"), 0);
+    h.Advance(0.3f);
+    EXPECT_EQ(Played("eddie20_laugh"), 1);
+    h.Advance(1.0f);
     EXPECT_TRUE(Shown("GuardsAway"));
     EXPECT_TRUE(h.RunUntil([] { return Shown("GuardsHere"); }, 0.5f));
 }
