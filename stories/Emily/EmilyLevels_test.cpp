@@ -12,6 +12,9 @@
 #include "stories/Emily/Emily3.h"
 #include "stories/Emily/Emily4.h"
 #include "stories/Emily/Emily5.h"
+#include "stories/Emily/Emily6.h"
+#include "stories/Emily/Emily7.h"
+#include "stories/Emily/Emily8.h"
 #include "stories/Emily/EmilyLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -62,11 +65,34 @@ ReferenceSet Fields<game::Emily5>() {
             {"handle's picture", l.valve && l.valve->transform()->childCount() > 0}};
 }
 
+template <>
+ReferenceSet Fields<game::Emily6>() {
+    auto& l = testkit::LevelOf<game::Emily6>();
+    return {LIST(allItems, 2), REF(bot), REF(botRT), REF(canvas),
+            {"bread's relay", l.bot && l.bot->gameObject()->GetComponent<game::TriggerEmitter>()},
+            {"items on the level", l.allItems.size() > 0 && l.allItems[0]->parent() == l.transform()}};
+}
+
+template <>
+ReferenceSet Fields<game::Emily7>() {
+    auto& l = testkit::LevelOf<game::Emily7>();
+    return {REF(beeAudio), REF(flowerAudio), REF(polenAudio), REF(bee), REF(honey), REF(beeHoneyed),
+            REF(flowerSprite), REF(emilyFace), REF(emilyHappySprite),
+            {"bee and honey side by side", l.bee && l.honey && l.bee->transform()->parent() == l.honey->transform()->parent()}};
+}
+
+template <>
+ReferenceSet Fields<game::Emily8>() {
+    auto& l = testkit::LevelOf<game::Emily8>();
+    return {REF(beeAudio), REF(sawAudio), REF(breakAudio), REF(emilyFace), REF(emilySadSprite),
+            REF(saw),      REF(table),    REF(tableBroken), REF(bee)};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(EmilyLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
     const Check checks[] = {Fields<game::Emily1>, Fields<game::Emily2>, Fields<game::Emily3>, Fields<game::Emily4>,
-                            Fields<game::Emily5>};
+                            Fields<game::Emily5>, Fields<game::Emily6>, Fields<game::Emily7>, Fields<game::Emily8>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);

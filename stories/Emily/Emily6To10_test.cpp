@@ -1,0 +1,168 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "stories/Emily/Emily6.h"
+#include "stories/Emily/Emily7.h"
+#include "stories/Emily/Emily8.h"
+#include "game/core/AutoDestroySelf.h"
+#include "game/kit/DraggableItem.h"
+#include "stories/Emily/EmilyLevelTest.h"
+
+namespace {
+
+using emilytest::EmilyLevelTest;
+
+// ---- Emily6: the sandwich
+
+TEST_F(EmilyLevelTest, Emily6FourFillingsAndTheTopSliceMakeTheSandwich) {
+    Open(6);
+    Solve();
+    EXPECT_TRUE(EffectCame(8.0f));
+    EXPECT_EQ(LevelOf<game::Emily6>().count, 4);
+    EXPECT_TRUE(Passed());
+}
+
+// Three fillings, or five with the egg, and then the top slice: the cross, and the same scene
+// starts again with every item back at its place; the attempt is still open and can be won.
+TEST_F(EmilyLevelTest, Emily6TheWrongNumberOfFillingsStartsAgainInPlace) {
+    struct Case {
+        const char* name;
+        const char* moves;
+    };
+    const Case cases[] = {
+        {"three", "drag breadBottom Cheese 0.5\nwaitfor CheeseOn\ndrag breadBottom Lettuce 0.5\nwaitfor LettuceOn\n"
+                  "drag breadBottom Ham 0.5\nwaitfor HamOn\ndrag breadBottom breadTop 0.5\n"},
+        {"five", "drag breadBottom Cheese 0.5\nwaitfor CheeseOn\ndrag breadBottom Lettuce 0.5\nwaitfor LettuceOn\n"
+                 "drag breadBottom Ham 0.5\nwaitfor HamOn\ndrag breadBottom Tomato 0.5\nwaitfor TomatoOn\n"
+                 "drag breadBottom Egg 0.5\nwaitfor EggOn\ndrag breadBottom breadTop 0.5\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(6);
+        auto& level = LevelOf<game::Emily6>();
+        engine::Ref<game::Emily6> alive = &level;
+        Play(c.moves);
+        ASSERT_TRUE(EffectCame(8.0f));
+        EXPECT_TRUE(level.over);
+        EXPECT_EQ(level.count, 0);
+        engine::Ref<game::AutoDestroySelf> cross = Effect();
+        ASSERT_TRUE(h.RunUntil([&] { return !cross; }, 5.0f));
+        h.Step();
+        ASSERT_TRUE(alive) << "the scene was loaded again";
+        EXPECT_NE(AttemptOutcome(), Outcome::Failed);
+        EXPECT_FALSE(level.over);
+        EXPECT_TRUE(level.snappeds.empty());
+        EXPECT_TRUE(level.bot->enabled());
+        EXPECT_EQ(Rect("breadTop").parent(), level.transform());
+        EXPECT_NEAR(At("breadTop").y, 1000.0f, 5.0f);
+        EXPECT_NEAR(At("Cheese").x, -400.0f, 0.1f);
+        EXPECT_NEAR(At("Cheese").y, -500.0f, 5.0f);
+        Solve();
+        EXPECT_TRUE(Passed(15.0f));
+    }
+}
+
+// What falls comes in again from the top; a caught item stays on the bread.
+TEST_F(EmilyLevelTest, Emily6ItemsWrapAroundAndCaughtOnesStay) {
+    Open(6);
+    const float fall = 200.0f * 1.0f;
+    h.Advance(1.0f);
+    EXPECT_NEAR(At("Tomato").y, 400.0f - fall, 8.0f);
+    // The cheese starts 460 above the wrap line (-990): 2.3 s.
+    h.Advance(1.5f);
+    EXPECT_GT(At("Cheese").y, 800.0f);
+    Play("drag breadBottom Lettuce 0.5\nwaitfor LettuceOn\n");
+    h.Advance(2.0f);
+    EXPECT_EQ(Rect("Lettuce").parent(), &Rect("breadBottom"));
+    EXPECT_NEAR(At("Lettuce").y, 30.0f, 0.1f);
+}
+
+// ---- Emily7: the bee and the honey
+
+TEST_F(EmilyLevelTest, Emily7TheBeeTakesPollenToThreeBuds) {
+    Open(7);
+    Solve();
+    EXPECT_TRUE(EffectCame(3.0f));
+    EXPECT_EQ(LevelOf<game::Emily7>().count, 3);
+    EXPECT_EQ(SpriteOf("EmilyFace"), "emily_happy");
+    EXPECT_TRUE(Passed());
+}
+
+// Straight to a bud, the flower skipped: the bud stays closed, and stays open to a later visit.
+TEST_F(EmilyLevelTest, Emily7ABudBeforeTheFlowerStaysClosed) {
+    Open(7);
+    Play("drag Honey Bud3 1.5\nwait 4\n");
+    auto& level = LevelOf<game::Emily7>();
+    EXPECT_EQ(level.count, 0);
+    EXPECT_FALSE(Shown("Opened3"));
+    EXPECT_TRUE(StillUndecided(0.5f));
+    Play("drag Honey flower 1.5\nwaitfor Pollen\ndrag Honey Bud3 1.5\nwaitfor Opened3\n");
+    EXPECT_EQ(level.count, 1);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The bee comes out once the honey is more than 60 away, and stops within 60 of it.
+TEST_F(EmilyLevelTest, Emily7TheBeeComesOutAndStopsNearTheHoney) {
+    Open(7);
+    auto& honey = Rect("Honey");
+    const engine::Vector2 start = honey.anchoredPosition();
+    honey.SetAnchoredPosition(start + engine::Vector2{60.0f, 0.0f});
+    h.Steps(3);
+    EXPECT_FALSE(Shown("Bee"));
+    honey.SetAnchoredPosition(start + engine::Vector2{300.0f, 0.0f});
+    h.Step();
+    ASSERT_TRUE(Shown("Bee"));
+    h.Advance(5.0f);
+    auto& level = LevelOf<game::Emily7>();
+    const float d = (At("Bee") - honey.anchoredPosition()).magnitude();
+    EXPECT_LE(d, 60.0f);
+    EXPECT_LT(level.beeCurSpeed, 1.0f);
+    EXPECT_LT(Rect("Bee").localScale().x, 0.0f) << "it flew to the right";
+    honey.SetAnchoredPosition(start + engine::Vector2{-300.0f, 300.0f});
+    h.Advance(0.5f);
+    EXPECT_GT(level.beeCurSpeed, 100.0f);
+    EXPECT_GT(Rect("Bee").localScale().x, 0.0f) << "now to the left";
+}
+
+// ---- Emily8: the saw
+
+TEST_F(EmilyLevelTest, Emily8FiveStrokesBreakTheTable) {
+    Open(8);
+    Solve();
+    EXPECT_TRUE(Shown("TableBroken"));
+    EXPECT_FALSE(Shown("Table"));
+    EXPECT_EQ(SpriteOf("EmilyFace"), "emily_sad");
+    EXPECT_TRUE(Passed());
+}
+
+// Strokes count only side to side; the same side twice starts the count again.
+TEST_F(EmilyLevelTest, Emily8OnlyAlternatingStrokesCount) {
+    struct Case {
+        const char* sides;
+        int count;
+        bool broken;
+    };
+    const Case cases[] = {{"LRLR", 4, false}, {"LL", 0, false}, {"LLR", 1, false},
+                          {"LRLLRLR", 3, false}, {"RLRLR", 5, true}, {"LRRLRLR", 4, false}, {"LLRLRLR", 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sides);
+        Open(8);
+        std::string moves;
+        for (const char* side = c.sides; *side; ++side) {
+            // Off the table between two strokes on the same side.
+            moves += "drag Saw 540,300\n";
+            moves += *side == 'L' ? "drag Saw tableTrigLeft\n" : "drag Saw tableTrigRight\n";
+        }
+        Play(moves);
+        auto& level = LevelOf<game::Emily8>();
+        EXPECT_EQ(level.count, c.count);
+        EXPECT_EQ(level.over, c.broken);
+        if (c.broken) {
+            EXPECT_TRUE(Passed());
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// What several levels of the story Emily share.
+#include "game/Prelude.h"
+
+namespace game::emily {
+
+// Scene dressing: shows `cue` while `item` lies on `holder` (a filling caught on the bread), so
+// the player sees at a glance what has been caught.
+class HeldCue : public Behaviour {
+public:
+    Ref<Transform> item;
+    Ref<Transform> holder;
+    Ref<GameObject> cue;
+
+protected:
+    void LateUpdate() override;
+};
+
+}  // namespace game::emily
