@@ -36,8 +36,8 @@ const StoryRow kStories[] = {
     {game::Story::Betty, "stories/Betty/betty.txt", {"c_start_story_betty", "c_complete_story_betty"}},
     // Levels 11 to 20 are still to come.
     {game::Story::Eddie, "stories/Eddie/eddie.txt", {"c_start_story_eddie"}, 10},
-    // Levels 9 to 21 are still to come.
-    {game::Story::Emily, "stories/Emily/emily.txt", {"c_start_story_emily"}, 8},
+    // Levels 11 to 21 are still to come.
+    {game::Story::Emily, "stories/Emily/emily.txt", {"c_start_story_emily"}, 10},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
     {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 0,
      "ZovuzaRivozEnd"},

@@ -5,6 +5,9 @@
 #include "stories/Emily/Emily6.h"
 #include "stories/Emily/Emily7.h"
 #include "stories/Emily/Emily8.h"
+#include "stories/Emily/Emily9.h"
+#include "stories/Emily/Emily10.h"
+#include "game/core/PopUpState.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/kit/DraggableItem.h"
 #include "stories/Emily/EmilyLevelTest.h"
@@ -163,6 +166,119 @@ TEST_F(EmilyLevelTest, Emily8OnlyAlternatingStrokesCount) {
             EXPECT_TRUE(Passed());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+using emilytest::EmilyLevelTest;
+
+// ---- Emily9: the trapdoors
+
+TEST_F(EmilyLevelTest, Emily9TheCowThroughTheMiddleTheSheepThroughTheLeft) {
+    Open(9);
+    Solve();
+    EXPECT_TRUE(EffectCame(8.0f));
+    EXPECT_EQ(LevelOf<game::Emily9>().count, 3);
+    EXPECT_TRUE(Passed());
+}
+
+// The hasty player opens the left door at once: the sheep drop right, but the cow walks over it
+// too. Or every door open: a sheep drops through the middle. Cross, reload, and then it is won.
+TEST_F(EmilyLevelTest, Emily9AWrongDoorCrossesAndReloads) {
+    const char* const cases[] = {"tap LeftButton\n", "tap RightButton\n", "tap LeftButton\ntap MiddleButton\ntap RightButton\n"};
+    for (const char* moves : cases) {
+        SCOPED_TRACE(moves);
+        Open(9);
+        Play(moves);
+        EXPECT_TRUE(Lost(8.0f));
+        EXPECT_TRUE(Restarted());
+        Solve();
+        EXPECT_TRUE(Passed());
+    }
+}
+
+// Each door's button flips it: the lever and the flap show whether it is open.
+TEST_F(EmilyLevelTest, Emily9AButtonFlipsItsDoorAndTheAnimalsTurnAtTheWalls) {
+    Open(9);
+    auto& level = LevelOf<game::Emily9>();
+    Play("tap RightButton\n");
+    EXPECT_TRUE(level.buttonsStates[2]);
+    EXPECT_NEAR(Rect("RightDoor").localEulerAngles().z, 90.0f, 0.5f);
+    EXPECT_NEAR(Rect("RightLever").localEulerAngles().z, 315.0f, 0.5f);
+    Play("tap RightButton\n");
+    EXPECT_FALSE(level.buttonsStates[2]);
+    EXPECT_NEAR(Rect("RightDoor").localEulerAngles().z, 0.0f, 0.5f);
+    EXPECT_NEAR(Rect("RightLever").localEulerAngles().z, 45.0f, 0.5f);
+    // The first sheep walks left to the wall and turns.
+    h.Advance(1.5f);
+    EXPECT_LT(Rect("Sheep1").localScale().x, 0.0f);
+    EXPECT_GT(level.sheep1Dir, 0.0f);
+    EXPECT_GE(At("Sheep1").x, -345.0f);
+}
+
+// Two right falls and then a sheep through the middle still fail.
+TEST_F(EmilyLevelTest, Emily9AWrongFallAfterTwoRightOnesFails) {
+    Open(9);
+    Play("tap MiddleButton\nwaitfor CowFell\ntap MiddleButton\ntap LeftButton\nwait 0.3\ntap LeftButton\ntap MiddleButton\n");
+    EXPECT_EQ(LevelOf<game::Emily9>().count, 2);
+    EXPECT_TRUE(Lost(3.0f));
+    EXPECT_TRUE(Restarted());
+}
+
+// During a skip the level's own fail shows the cross and reloads nothing.
+TEST_F(EmilyLevelTest, Emily9DuringASkipTheFailReloadsNothing) {
+    Open(9);
+    engine::Ref<game::Emily9> alive = &LevelOf<game::Emily9>();
+    game::PopUpState::skipInProgress = true;
+    Play("tap RightButton\n");
+    ASSERT_TRUE(EffectCame(4.0f));
+    engine::Ref<game::AutoDestroySelf> cross = Effect();
+    ASSERT_TRUE(h.RunUntil([&] { return !cross; }, 5.0f));
+    h.Advance(1.0f);
+    game::PopUpState::skipInProgress = false;
+    EXPECT_TRUE(alive) << "the level was loaded again";
+}
+
+// ---- Emily10: the bull
+
+TEST_F(EmilyLevelTest, Emily10TheBullRunsIntoTheBales) {
+    Open(10);
+    Solve();
+    EXPECT_TRUE(EffectCame(4.0f));
+    EXPECT_EQ(SpriteOf("Bull"), "emily10_bull_hit");
+    EXPECT_LT(At("Apple1").y, 200.0f);
+    EXPECT_EQ(SpriteOf("EmilyFace"), "emily_happy");
+    EXPECT_TRUE(Passed());
+}
+
+// The door opened with the cow left in the open: the bull reaches her; cross, reload, and won.
+// The cow cannot be moved once the door is open.
+TEST_F(EmilyLevelTest, Emily10TheBullThatReachesTheCowFails) {
+    Open(10);
+    Play("tap FenceDoor\n");
+    const engine::Vector2 cow = At("Cow");
+    Play("drag Cow 940,410\n");
+    EXPECT_EQ(At("Cow"), cow);
+    EXPECT_TRUE(Lost(6.0f));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// During a skip the level's own fail shows the cross and reloads nothing.
+TEST_F(EmilyLevelTest, Emily10DuringASkipTheFailReloadsNothing) {
+    Open(10);
+    engine::Ref<game::Emily10> alive = &LevelOf<game::Emily10>();
+    game::PopUpState::skipInProgress = true;
+    Play("tap FenceDoor\n");
+    ASSERT_TRUE(EffectCame(6.0f));
+    engine::Ref<game::AutoDestroySelf> cross = Effect();
+    ASSERT_TRUE(h.RunUntil([&] { return !cross; }, 5.0f));
+    h.Advance(1.0f);
+    game::PopUpState::skipInProgress = false;
+    EXPECT_TRUE(alive) << "the level was loaded again";
 }
 
 }  // namespace

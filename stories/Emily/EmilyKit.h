@@ -16,4 +16,15 @@ protected:
     void LateUpdate() override;
 };
 
+// Scene dressing: shows `cue` once `item` has gone below `y` (an animal through a trapdoor).
+class BelowCue : public Behaviour {
+public:
+    Ref<RectTransform> item;
+    float y = 0.0f;
+    Ref<GameObject> cue;
+
+protected:
+    void LateUpdate() override;
+};
+
 }  // namespace game::emily

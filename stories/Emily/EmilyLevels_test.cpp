@@ -15,6 +15,8 @@
 #include "stories/Emily/Emily6.h"
 #include "stories/Emily/Emily7.h"
 #include "stories/Emily/Emily8.h"
+#include "stories/Emily/Emily9.h"
+#include "stories/Emily/Emily10.h"
 #include "stories/Emily/EmilyLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -88,11 +90,27 @@ ReferenceSet Fields<game::Emily8>() {
             REF(saw),      REF(table),    REF(tableBroken), REF(bee)};
 }
 
+template <>
+ReferenceSet Fields<game::Emily9>() {
+    auto& l = testkit::LevelOf<game::Emily9>();
+    return {REF(switchAudio), REF(fallAudio), REF(cow), REF(sheep1), REF(sheep2),
+            LIST(buttons, 3), LIST(levers, 3), LIST(platforms, 3)};
+}
+
+template <>
+ReferenceSet Fields<game::Emily10>() {
+    auto& l = testkit::LevelOf<game::Emily10>();
+    return {REF(doorAudio),     REF(hitAudio),      REF(appleAudio), REF(fenceDoor),
+            REF(bullTE),        REF(bullImage),     REF(bullRunningSprite), REF(bullHitSprite),
+            REF(bullTargetPos), REF(cow),           LIST(apples, 1), REF(emilyFace), REF(emilyHappySprite)};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(EmilyLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
     const Check checks[] = {Fields<game::Emily1>, Fields<game::Emily2>, Fields<game::Emily3>, Fields<game::Emily4>,
-                            Fields<game::Emily5>, Fields<game::Emily6>, Fields<game::Emily7>, Fields<game::Emily8>};
+                            Fields<game::Emily5>, Fields<game::Emily6>, Fields<game::Emily7>, Fields<game::Emily8>,
+                            Fields<game::Emily9>, Fields<game::Emily10>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
