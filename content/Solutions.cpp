@@ -22,6 +22,11 @@ const std::string* SolutionOf(std::string_view scene) {
     return it == All().end() ? nullptr : &it->second;
 }
 
+std::string SkipBonusScreens() {
+    // Each is skipped once its skip shows (two seconds in).
+    return "while WheelScreen\ntap SkipButton\nwait 0.5\nend\nwhile BonusScreen\ntap NoThanksButton\nwait 0.5\nend\n";
+}
+
 std::string Walkthrough(std::string_view storyName, int lastLevel) {
     auto story = game::ParseStory(storyName);
     if (!story) throw std::invalid_argument("No story " + std::string(storyName));
@@ -33,8 +38,11 @@ std::string Walkthrough(std::string_view storyName, int lastLevel) {
     const size_t last = lastLevel == 0 ? levels : static_cast<size_t>(lastLevel);
     // The story's card may lie further down the list than the screen shows: the list is pulled up
     // until the card can be tapped.
-    std::string script = "waitscene StartScreen\nwhile StartScreen\ntap StoryButton" + std::string(storyName) +
-                         "\ndrag 540,400 540,1400 0.5\nend\n";
+    // What the start screen may open over the list first (a registered "StartScreen" solution: a
+    // pop-up's close) is done on every pass.
+    const std::string* opening = SolutionOf("StartScreen");
+    std::string script = "waitscene StartScreen\nwhile StartScreen\n" + (opening ? *opening : std::string()) +
+                         "tap StoryButton" + std::string(storyName) + "\ndrag 540,400 540,1400 0.5\nend\n";
     for (size_t i = 1; i <= last; ++i) {
         std::string scene = std::string(storyName) + std::to_string(ids[i]);
         const std::string* solution = SolutionOf(scene);
@@ -46,7 +54,8 @@ std::string Walkthrough(std::string_view storyName, int lastLevel) {
         if (i == levels) script += "waitscene FinalLevel\n";
         else if (i < last)
             script += "waitscene NextLevel\ntap NextButton\nwhile NextLevel\nwait 0.02\nend\n"
-                      "while LevelRate\ntap SubmitButton\nwait 0.5\nend\n";
+                      "while LevelRate\ntap SubmitButton\nwait 0.5\nend\n" +
+                      SkipBonusScreens();
         else script += "waitscene NextLevel\n";
     }
     return script;

@@ -12,6 +12,10 @@ void RegisterSolution(std::string scene, std::string script);
 // The solution of a scene, or null.
 const std::string* SolutionOf(std::string_view scene);
 
+// Script lines that pass the wheel or the bonus packs a ready rewarded ad may bring after a
+// success screen.
+std::string SkipBonusScreens();
+
 // A story's walkthrough from the start screen: open the story from its card, then for every
 // level of the list wait for its scene, play its solution, and go on from the success screen.
 // With `lastLevel`, a story still being built: its levels 1 to lastLevel, ending on the success

@@ -30,6 +30,8 @@ TEST_F(PuzzleTest, Level205CatAJumpBeforeEatingFallsAndGivesTheButtonBack) {
     EXPECT_FALSE(h.Get("Jump").GetComponent<engine::Button>()->interactable());
     ASSERT_TRUE(EffectCame(1.5f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+    engine::Transform* const beside = h.Get("Cat").transform()->parent();
+    EXPECT_EQ(Effect()->transform()->parent(), beside) << "beside the cat, not on it";
     h.Advance(0.6f);
     EXPECT_TRUE(h.Get("Jump").GetComponent<engine::Button>()->interactable());
     EXPECT_TRUE(h.Get("Cat").GetComponent<engine::BoxCollider2D>()->enabled());
@@ -42,6 +44,9 @@ TEST_F(PuzzleTest, Level205CatAJumpBeforeEatingFallsAndGivesTheButtonBack) {
     Play("tap Jump\n");
     EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("anim2"));
     EXPECT_EQ(audio.PlayCount("level205_jump"), 1);
+    ASSERT_TRUE(EffectCame(3.0f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Correct(Clone)");
+    EXPECT_EQ(Effect()->transform()->parent(), beside);
     EXPECT_EQ(MostEffectsUntilPassed("Wrong(Clone)"), 0);
 }
 
@@ -59,7 +64,9 @@ TEST_F(PuzzleTest, Level207TheCannonsTurnThroughTheRowsAndMeetOnlyInTheMiddle) {
     // Only the left one on the middle row: the shots miss, and the button comes back.
     Play("tap CannonLeft\ntap Fire\n");
     EXPECT_FALSE(h.Get("Fire").GetComponent<engine::Button>()->interactable());
-    h.Advance(1.05f);
+    h.Advance(0.6f);
+    EXPECT_EQ(EffectCount(), 0) << "the shots fly for a second";
+    h.Advance(0.45f);
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
     EXPECT_EQ(h.Get("Shot(Clone)").transform()->position(), h.Get("MiddleRowRight").transform()->position());
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
@@ -71,6 +78,7 @@ TEST_F(PuzzleTest, Level207TheCannonsTurnThroughTheRowsAndMeetOnlyInTheMiddle) {
     EXPECT_TRUE(Shown("Fireworks"));
     EXPECT_FALSE(Shown("Shot(Clone)"));
     EXPECT_FALSE(h.Get("Fire").GetComponent<engine::Button>()->interactable()) << "never fired again";
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick a second after the meeting";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -99,6 +107,9 @@ TEST_F(PuzzleTest, Level208RightThenUpsideDownOnly) {
     EXPECT_EQ(level.state, 1);
     EXPECT_TRUE(Shown("MazeStage2"));
     EXPECT_FALSE(Shown("MazeStage1"));
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    EXPECT_EQ(audio.PlayCount("level208_roll"), 1);
+    EXPECT_EQ(audio.PlayCount("level208_drop"), 0);
     for (auto o : {DeviceOrientation::Portrait, DeviceOrientation::LandscapeLeft, DeviceOrientation::FaceUp}) {
         in.SetOrientation(o);
         h.Steps(2);
@@ -107,6 +118,8 @@ TEST_F(PuzzleTest, Level208RightThenUpsideDownOnly) {
     in.SetOrientation(DeviceOrientation::PortraitUpsideDown);
     h.Steps(1);
     EXPECT_TRUE(Shown("MazeStage3"));
+    EXPECT_EQ(audio.PlayCount("level208_drop"), 1);
+    EXPECT_FALSE(Shown("MazeStage2"));
     EXPECT_TRUE(StillUndecided(1.4f));
     in.SetOrientation(DeviceOrientation::Portrait);
     EXPECT_EQ(MostEffectsUntilPassed(), 1);
@@ -123,6 +136,7 @@ TEST_F(PuzzleTest, Level209TheShutLidKeepsTheDonutOut) {
     Play("drag Donut BoxInside\n");
     EXPECT_FALSE(Shown("Donut"));
     EXPECT_TRUE(Shown("BoxHappy"));
+    EXPECT_FALSE(Shown("BoxSad"));
     EXPECT_TRUE(PassedOnce());
 }
 

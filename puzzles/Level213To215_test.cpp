@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,7 @@ TEST_F(PuzzleTest, Level213AWrongPlayerSendsTheBallAstrayAndTheRunStops) {
     EXPECT_EQ(h.Get("Ball").transform()->position(), h.Get("Player2Aim0").transform()->position());
     h.Advance(0.4f);
     EXPECT_EQ(h.Get("Ball").transform()->position(), h.Get("Player2Aim0").transform()->position()) << "no third pass";
+    EXPECT_EQ(EffectCount(), 0) << "the cross half a second after the check";
     ASSERT_TRUE(EffectCame(0.6f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level213_kick"), 2);
@@ -38,6 +40,16 @@ TEST_F(PuzzleTest, Level213AWrongPlayerSendsTheBallAstrayAndTheRunStops) {
     h.Advance(3.3f);  // four passes of 0.8 s
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level213_goal"), 1);
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level213_kick"), 6);
+    EXPECT_EQ(MostEffectsUntilPassed("Wrong(Clone)"), 0);
+}
+
+TEST_F(PuzzleTest, Level213TheRunKeepsTheFacingsOfTheKick) {
+    OpenScene("Level213");
+    Play("tap Player1\ntap Player2\ntap Player2\ntap Player3\ntap Player3\ntap Player3\ntap Player4\ntap Kick\n");
+    Play("wait 0.2\ntap Player4\n");  // turned away while the ball is on its way
+    h.Advance(3.3f);
+    EXPECT_EQ(h.Get("Ball").transform()->position(), h.Get("Player4Aim1").transform()->position());
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level213_goal"), 1);
     EXPECT_EQ(MostEffectsUntilPassed("Wrong(Clone)"), 0);
 }
 
@@ -56,6 +68,13 @@ TEST_F(PuzzleTest, Level213TurningWrapsAndAnUnknownFacingTurnsToTheSecondAngle) 
     EXPECT_EQ(game::Level213::ActiveIndex(p1), 0) << "facing none: the first counts";
     Play("tap Player1\n");
     EXPECT_EQ(game::Level213::ActiveIndex(p1), 1);
+    // An angle listed twice: the turn goes on from its later place, the run counts the first.
+    const std::vector<float> a = level.player1zAngles;
+    level.player1zAngles = {a[0], a[1], a[0], a[3]};
+    p1.button->transform()->SetRotation(engine::Quaternion::Euler(0, 0, a[0]));
+    EXPECT_EQ(game::Level213::ActiveIndex(p1), 0);
+    Play("tap Player1\n");
+    EXPECT_EQ(p1.button->transform()->rotation(), engine::Quaternion::Euler(0, 0, a[3]));
 }
 
 TEST_F(PuzzleTest, Level214TheBackgroundSnapsBackAndTheCatWinsOnce) {
@@ -66,10 +85,20 @@ TEST_F(PuzzleTest, Level214TheBackgroundSnapsBackAndTheCatWinsOnce) {
     in.MoveTo(finger, {400, 1200}, 0.3f);
     EXPECT_EQ(h.Get("Garden").transform()->position(), at) << "back within the frame";
     in.Release(finger);
+    // Whatever moves it in its own frame work is undone before the frame is drawn.
+    struct Shover : engine::Behaviour {
+        void Update() override { transform()->SetPosition(transform()->position() + engine::Vector3(200, 0, 0)); }
+    };
+    auto* shover = h.Get("Garden").AddComponent<Shover>();
+    h.Steps(2);
+    EXPECT_EQ(h.Get("Garden").transform()->position(), at);
+    engine::Object::Destroy(shover);
     Play("tap Cat\n");  // behind the bush: the bush takes the tap
     EXPECT_TRUE(StillUndecided(1.0f));
     Solve();
     EXPECT_FALSE(h.Get("Cat").GetComponent<game::ButtonExtended>()->enabled());
+    ASSERT_TRUE(EffectCame(0.5f));
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("Cat").transform()->parent()) << "beside the cat, not on it";
     Play("tap Cat\n");
     EXPECT_EQ(MostEffectsUntilPassed("Correct(Clone)"), 1);
 }
@@ -79,15 +108,22 @@ TEST_F(PuzzleTest, Level215TheClockRunsDownAndResetsAndSevenAndEightSwap) {
     auto& level = LevelOf<game::Level215>();
     auto clock = [] { return engine::GameObject::Find("Clock")->GetComponent<engine::Text>()->text(); };
     EXPECT_EQ(clock(), "5");
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int ticks = audio.PlayCount("level215_tick");
     h.Advance(1.05f);
     EXPECT_EQ(clock(), "4");
+    EXPECT_EQ(audio.PlayCount("level215_tick"), ticks + 1) << "one tick per shown second";
     h.Advance(4.0f);  // out of time
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
     EXPECT_EQ(clock(), "5") << "a fresh five seconds";
     const engine::Vector3 seven = h.Get("Number7").transform()->position();
     const engine::Vector3 eight = h.Get("Number8").transform()->position();
+    h.Advance(1.05f);
+    EXPECT_EQ(clock(), "4");
     Play("tap Number1\ntap Number3\n");
     EXPECT_EQ(level.lastClickedButton, -1);
+    h.Steps(1);
+    EXPECT_EQ(clock(), "5") << "a wrong press starts the clock again too";
     EXPECT_TRUE(Shown("Number1")) << "all back";
     Play("tap Number1\ntap Number2\ntap Number3\ntap Number4\ntap Number5\n");
     EXPECT_EQ(h.Get("Number7").transform()->position(), seven) << "not before the sixth";

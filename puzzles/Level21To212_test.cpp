@@ -45,6 +45,7 @@ TEST_F(PuzzleTest, Level21TheAnswerIsTheLanguagesOwn) {
         EXPECT_EQ(Typed(), c.wrong) << "a wrong answer stays typed";
         Play(std::string("tap Clear\ntap Key") + c.right + "\ntap OK\n");
         EXPECT_FALSE(h.Get("OK").GetComponent<engine::Button>()->interactable());
+        EXPECT_EQ(MostEffectsUntilPassed("Level21Correct(Clone)"), 1) << "the level's own tick";
         EXPECT_TRUE(PassedOnce());
     }
     Strings::SetCurLang(Strings::Language::EN);
@@ -60,6 +61,7 @@ TEST_F(PuzzleTest, Level21TakesFiveDigitsAndEveryKeyClicks) {
     ASSERT_TRUE(h.RunUntil([] { return EffectCount() == 0; }, 2.0f));
     Play("tap Clear\n");
     EXPECT_EQ(Typed(), "");
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("button_click"), 8) << "clear clicks too";
     Play("tap Key0\ntap Key5\ntap OK\n");
     EXPECT_EQ(EffectCount("Level21Wrong(Clone)"), 1) << "05 is not 5";
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
@@ -80,7 +82,9 @@ TEST_F(PuzzleTest, Level210TheChildrenRunOnceAndBobAgainInBed) {
     h.Get("Moon").transform()->SetPosition(h.Get("Window").transform()->position());
     h.Steps(2);
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level210_run"), 1);
-    h.Advance(1.5f);
+    h.Advance(1.2f);
+    EXPECT_FALSE(engine::Tweens::IsTweening("jump")) << "still running to bed";
+    h.Advance(0.3f);
     EXPECT_NEAR(h.Get("Kid2").transform()->position().y, h.Get("Bed2").transform()->position().y, 30.0f);
     EXPECT_TRUE(engine::Tweens::IsTweening("jump"));
     EXPECT_EQ(MostEffectsUntilPassed("Correct(Clone)"), 1);
@@ -123,6 +127,7 @@ TEST_F(PuzzleTest, Level212WrongThingsLoseAndGiveThePressBack) {
     h.Advance(1.3f);
     ASSERT_TRUE(EffectCame(0.5f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+    EXPECT_FALSE(level.canClick) << "not until the cross has gone";
     EXPECT_TRUE(Shown("GiftBoxWrap"));
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
     EXPECT_TRUE(level.canClick);
@@ -134,9 +139,14 @@ TEST_F(PuzzleTest, Level212WrongThingsLoseAndGiveThePressBack) {
         ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
         EXPECT_TRUE(level.canClick);
     }
+    EXPECT_TRUE(Shown("CrateLid")) << "the crate is whole again";
+    EXPECT_TRUE(Shown("CrateGlow"));
     EXPECT_EQ(h.Get("CrateBlast").GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name, "explosion")
         << "the jack's bounce blows the crate";
     Solve();
+    ASSERT_TRUE(EffectCame(0.5f));
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("Canvas2").transform());
+    EXPECT_EQ(Effect()->transform()->position(), h.Get("GiftWord").transform()->position());
     EXPECT_EQ(MostEffectsUntilPassed("Wrong(Clone)"), 0);
 }
 

@@ -1,5 +1,6 @@
 // The levels from Level224 to Level228: the genie's small print, the llama and the umbrella,
 // the teeth counter and the two-lap race.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Strings.h"
 #include "game/kit/ButtonExtended.h"
+#include "game/kit/DraggableItem.h"
 #include "puzzles/Level224.h"
 #include "puzzles/Level224_1.h"
 #include "puzzles/Level225.h"
@@ -43,7 +45,13 @@ TEST_F(PuzzleTest, Level224HornAndTailAlwaysFailRichesOnlyOnceThePrintIsGone) {
     Play("tap WishRich\n");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 4);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
-    print.SetColor({0, 0, 0, 1});
+    print.SetColor({0, 0, 0, 0.05f});  // faded just enough
+    Play("tap WishRich\n");
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level224TheRubbedPrintMakesTheRichWishWin) {
+    OpenScene("Level224");
     Solve();
     EXPECT_LE(PrintAlpha(), 0.05f);
     EXPECT_TRUE(PassedOnce());
@@ -61,6 +69,7 @@ TEST_F(PuzzleTest, Level224_1LiftingTooSoonBringsThePrintBack) {
     h.Steps(1);
     EXPECT_EQ(PrintAlpha(), 1.0f) << "back to opaque black";
     EXPECT_FALSE(audio.IsClipPlaying("level224_rub"));
+    EXPECT_EQ(audio.PlayCount("level224_rub"), 1) << "one sound for the whole rub";
     h.Advance(2.0f);
     EXPECT_EQ(PrintAlpha(), 1.0f) << "no fade left running";
     // A still finger starts no fade.
@@ -79,10 +88,21 @@ TEST_F(PuzzleTest, Level225SpitBeforeTheUmbrellaIsUpComesBack) {
     const engine::Vector3 spit = h.Get("Spit").transform()->position();
     Play("tap Llama\n");
     EXPECT_TRUE(Shown("Spit"));
-    h.Advance(0.8f);
+    float furthest = spit.x;
+    h.RunUntil([&] {
+        furthest = std::max(furthest, level.spit->transform()->position().x);
+        return false;
+    }, 0.8f);
+    EXPECT_NEAR(furthest, h.Get("UmbrellaFront").transform()->position().x, 1.0f) << "held off by the umbrella";
     EXPECT_FALSE(Shown("Spit"));
     EXPECT_EQ(level.spit->transform()->position(), spit);
     EXPECT_EQ(SpriteOf("Boy"), "Boy");
+    // Rain that is not falling keeps the umbrella down, wherever it hangs.
+    const engine::Vector3 cloudy = level.rain->transform()->position();
+    level.rain->transform()->SetPosition(h.Get("RainLine").transform()->position() + engine::Vector3(200, 0, 0));
+    h.Steps(2);
+    EXPECT_FALSE(level.isRainingOnBoy);
+    level.rain->transform()->SetPosition(cloudy);
     for (int n = 1; n <= 6; ++n) {
         Play("tap Cloud\n");
         EXPECT_EQ(Shown("Rain"), n >= 5) << n;
@@ -95,6 +115,7 @@ TEST_F(PuzzleTest, Level225SpitBeforeTheUmbrellaIsUpComesBack) {
     EXPECT_EQ(SpriteOf("Boy"), "BoyUmbrellaUp");
     h.Advance(0.8f);
     EXPECT_EQ(SpriteOf("Boy"), "BoySpatAt");
+    EXPECT_EQ(level.spit->transform()->position(), h.Get("BoyFace").transform()->position()) << "past the lifted umbrella";
     EXPECT_EQ(SpriteOf("Llama"), "LlamaHappy");
     Play("tap Llama\n");
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level225_spit"), 2) << "nothing after the hit";
@@ -125,18 +146,35 @@ TEST_F(PuzzleTest, Level227CountsPressesNotTeeth) {
     OpenScene("Level227");
     std::string eleven, thirteen;
     for (int i = 0; i < 11; ++i) eleven += "tap Plus\n";
+    const float y5 = h.Get("Tooth5").transform()->position().y;
     Play(eleven + "tap Tooth5\ntap Submit\n");
     EXPECT_EQ(TextOf("Count"), "11");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
-    h.Advance(1.1f);
+    h.Advance(0.75f);
+    EXPECT_NEAR(h.Get("Tooth5").transform()->position().y, y5 - 200.0f, 0.5f) << "knocked out downwards";
+    h.Advance(0.35f);
     EXPECT_FALSE(Shown("Tooth5"));
     Play("tap Plus\ntap Plus\ntap Submit\ntap Minus\n");  // 13, then back to 12
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 2);
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int clicks = audio.PlayCount("button_click");
     Play("tap Submit\n");
+    EXPECT_EQ(audio.PlayCount("button_click"), clicks + 1) << "submit clicks too";
     EXPECT_FALSE(h.Get("Submit").GetComponent<game::ButtonExtended>()->interactable);
     h.Advance(0.1f);
     EXPECT_EQ(EffectCount("Correct(Clone)"), 0) << "the tick after 0.3 s";
     EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level228TheTwoLetsGoOfTheFingerWhenItSnaps) {
+    OpenScene("Level228");
+    auto& in = h.input();
+    const int finger = in.Press("Two");
+    in.MoveTo(finger, in.ScreenPositionOf("LapDigit"), 0.3f);
+    h.Steps(1);
+    EXPECT_TRUE(LevelOf<game::Level228>().isCheated);
+    EXPECT_FALSE(h.Get("Two").GetComponent<game::DraggableItem>()->dragging);
+    in.Release(finger);
 }
 
 TEST_F(PuzzleTest, Level228AnHonestRaceFailsAndTheCounterResets) {
@@ -151,6 +189,7 @@ TEST_F(PuzzleTest, Level228AnHonestRaceFailsAndTheCounterResets) {
     EXPECT_FALSE(Shown("Two"));
     ASSERT_TRUE(EffectCame(3.5f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+    EXPECT_FALSE(h.Get("Start").GetComponent<engine::Button>()->interactable()) << "not before the cross has gone";
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
     h.Steps(1);
     EXPECT_TRUE(Shown("Two"));

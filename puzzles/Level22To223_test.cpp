@@ -40,6 +40,8 @@ TEST_F(PuzzleTest, Level22OneButtonAtATimeNeverWins) {
     in.Release(first);
     EXPECT_EQ(level.presses(), 0) << "releases count after the win too";
     EXPECT_TRUE(StillUndecided(1.8f)) << "the level's own tick two seconds later";
+    ASSERT_TRUE(EffectCame(0.5f));
+    EXPECT_EQ(Effect()->transform()->position(), level.transform()->position()) << "on the level, not a button";
     EXPECT_EQ(MostEffectsUntilPassed(), 1);
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level22_power_on"), 1);
 }
@@ -53,6 +55,7 @@ TEST_F(PuzzleTest, Level220TheMotherComesAfterTheThirdApple) {
     h.Advance(1.5f);
     EXPECT_EQ(level.appleCnt, 1);
     EXPECT_EQ(SpriteOf("Cub"), "CubDazed");
+    EXPECT_FALSE(Shown("Bump")) << "the bump goes with the count";
     EXPECT_FALSE(Shown("Apple1"));
     const engine::Vector3 mother = h.Get("MotherLion").transform()->position();
     Play("tap Apple2\ntap Apple3\n");  // both at once
@@ -64,6 +67,7 @@ TEST_F(PuzzleTest, Level220TheMotherComesAfterTheThirdApple) {
     EXPECT_EQ(SpriteOf("Cub"), "CubCrying");
     h.Advance(1.6f);
     EXPECT_EQ(h.Get("MotherLion").transform()->position(), h.Get("MotherSpot").transform()->position());
+    EXPECT_TRUE(StillUndecided(0.3f)) << "the tick 2.3 s after the third hit";
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level220_bonk"), 3);
     EXPECT_TRUE(PassedOnce());
 }
@@ -93,8 +97,24 @@ TEST_F(PuzzleTest, Level221WithoutTheShellTheHareWinsAndTheRaceStartsAgain) {
     EXPECT_EQ(MostEffectsUntilPassed("Wrong(Clone)"), 0);
 }
 
+TEST_F(PuzzleTest, Level221ALateSwipeMissesTheHareAndTheShellGoesBack) {
+    OpenScene("Level221");
+    auto& level = LevelOf<game::Level221>();
+    const float shellY = h.Get("Shell").transform()->position().y;
+    Play("wait 1.5\nswipe Shell up 200\n");  // the hare is past the tortoise already
+    EXPECT_TRUE(level.isShellOut);
+    ASSERT_TRUE(EffectCame(1.0f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+    EXPECT_FALSE(level.isRabbitFall);
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
+    h.Steps(1);
+    EXPECT_FALSE(level.isShellOut);
+    EXPECT_EQ(h.Get("Shell").transform()->position().y, shellY) << "back on the tortoise";
+}
+
 TEST_F(PuzzleTest, Level222ColdStonesSmokeAndReloadOnlyABurningOneWins) {
     OpenScene("Level222");
+    EXPECT_EQ(h.Get("Stone(Clone)").transform()->position(), h.Get("StoneRest").transform()->position()) << "loaded low";
     Play("tap Lever\n");
     h.Advance(0.1f);
     Play("tap Lever\n");  // in flight, not loaded yet
@@ -106,8 +126,10 @@ TEST_F(PuzzleTest, Level222ColdStonesSmokeAndReloadOnlyABurningOneWins) {
     EXPECT_EQ(SpriteOf("Catapult"), "CatapultLoaded");
     Solve();
     EXPECT_TRUE(Shown("StoneFlame"));
+    EXPECT_FALSE(Shown("CatapultFire")) << "the flame left with the stone";
     h.Advance(0.8f);
     EXPECT_TRUE(Shown("Explosion(Clone)"));
+    EXPECT_TRUE(Shown("Castle")) << "it falls half a second after the hit";
     h.Advance(0.6f);
     EXPECT_FALSE(Shown("Castle"));
     EXPECT_TRUE(Shown("CastleRuins"));
@@ -123,9 +145,21 @@ TEST_F(PuzzleTest, Level223OnlyTheClockWakesHimAndOnce) {
     Play("drag Pillow 100,300\ndrag AlarmClock Man\n");
     EXPECT_EQ(SpriteOf("Man"), "ManAwake");
     EXPECT_FALSE(Shown("Zzz"));
+    EXPECT_FALSE(Shown("Dream"));
     Play("drag AlarmClock 900,300\ndrag AlarmClock Man\n");  // rung at him again before the tick
     EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level223_blink"), 1);
     EXPECT_EQ(MostEffectsUntilPassed("Correct(Clone)"), 1);
+}
+
+TEST_F(PuzzleTest, Level223TheYawnFollowsTheBlink) {
+    OpenScene("Level223");
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    h.Get("AlarmClock").transform()->SetPosition(h.Get("Man").transform()->position());
+    ASSERT_TRUE(h.RunUntil([] { return SpriteOf("Man") == "ManAwake"; }, 0.2f));
+    EXPECT_EQ(audio.PlayCount("level223_blink"), 1);
+    EXPECT_EQ(audio.PlayCount("level223_yawn"), 0);
+    h.Advance(0.35f);
+    EXPECT_EQ(audio.PlayCount("level223_yawn"), 1);
 }
 
 }  // namespace

@@ -47,7 +47,22 @@ TEST_F(PuzzleTest, Level20CountsDownSixBluePressesAndTheRedOneNever) {
     PlayMissing("tap Blue1\n", "Blue1");
     Play("tap Blue6\n");
     EXPECT_EQ(level.count, 0);
+    ASSERT_TRUE(EffectCame(0.5f));
+    EXPECT_EQ(Effect()->transform()->position(), level.transform()->position()) << "the tick on the level, not the button";
     EXPECT_EQ(MostEffectsUntilPassed("Level20Correct(Clone)"), 1);
+}
+
+TEST_F(PuzzleTest, Level20TheQuestionIsShapedRightToLeftEveryTime) {
+    h.Boot();
+    game::Strings::SetCurLang(game::Strings::Language::AR);
+    OpenScene("Level20");
+    const std::string* asked = game::Strings::TryGet("question_" + h.game().currentLevelLocal());
+    ASSERT_NE(asked, nullptr);
+    auto question = [&] { return h.Get("Question").GetComponent<engine::Text>()->text(); };
+    EXPECT_EQ(question(), game::Strings::FixArabic(base::Format(*asked, 6)));
+    Play("tap Blue1\n");
+    EXPECT_EQ(question(), game::Strings::FixArabic(base::Format(*asked, 5)));
+    game::Strings::SetCurLang(game::Strings::Language::EN);
 }
 
 TEST_F(PuzzleTest, Level201OnlyThePatternWinsAndLocksTheCells) {
@@ -56,9 +71,11 @@ TEST_F(PuzzleTest, Level201OnlyThePatternWinsAndLocksTheCells) {
     auto alpha = [](int i) { return engine::GameObject::Find("Tile" + std::to_string(i))->GetComponent<engine::Image>()->color().a; };
     Play("tap Tile0\n");
     EXPECT_EQ(alpha(0), 1.0f);
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    EXPECT_EQ(audio.PlayCount("level201_on"), 1) << "switching on plays the on sound";
+    EXPECT_EQ(audio.PlayCount("level201_off"), 0);
     Play("tap Tile0\n");
     EXPECT_EQ(alpha(0), 0.0f) << "twice restores it";
-    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     EXPECT_EQ(audio.PlayCount("level201_on"), 1);
     EXPECT_EQ(audio.PlayCount("level201_off"), 1);
     // The pattern with one cell too many, and the pattern one short.
@@ -93,8 +110,11 @@ TEST_F(PuzzleTest, Level202UprightLaunchFallsBackAndTurningLateDoesNotSaveIt) {
     in.SetOrientation(DeviceOrientation::LandscapeLeft);  // too late
     h.Advance(1.0f);
     EXPECT_GT(Rect("Rocket").anchoredPosition().x, start.x + 300.0f);
-    ASSERT_TRUE(EffectCame(1.2f));
+    EXPECT_TRUE(StillUndecided(0.9f)) << "the outcome two seconds after the launch";
+    ASSERT_TRUE(EffectCame(0.4f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+    EXPECT_NE(Rect("Rocket").anchoredPosition(), start) << "the reset waits for the cross";
+    EXPECT_FALSE(Shown("Step5"));
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
     h.Steps(1);
     EXPECT_EQ(Rect("Rocket").anchoredPosition(), start);
@@ -146,14 +166,16 @@ TEST_F(PuzzleTest, Level203TheSmallBalloonDoesNotFitAndOneWinOnly) {
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     EXPECT_FALSE(audio.IsClipPlaying("level203_crying"));
     EXPECT_TRUE(audio.IsClipPlaying("level203_giggle"));
+    EXPECT_EQ(audio.PlayCount("level203_smile"), 0) << "the smile comes a second later";
     // The balloon leaves the hand and touches it again before the tick: still one win.
     h.Get("Balloon").transform()->SetPosition(h.Get("Pump").transform()->position());
     h.Steps(2);
     h.Get("Balloon").transform()->SetPosition(h.Get("KidHand").transform()->position());
     h.Steps(2);
     EXPECT_EQ(audio.PlayCount("level203_giggle"), 1);
-    h.Advance(0.8f);
-    EXPECT_EQ(h.Get("Kid").GetComponent<engine::Image>()->sprite().name(), "KidHappy");
+    // The kid smiles a second after the contact, the tick comes a second after that.
+    ASSERT_TRUE(h.RunUntil([&] { return h.Get("Kid").GetComponent<engine::Image>()->sprite().name() == "KidHappy"; }, 1.0f));
+    EXPECT_TRUE(StillUndecided(0.9f)) << "the tick two seconds after the contact";
     EXPECT_EQ(MostEffectsUntilPassed("Correct(Clone)"), 1);
     EXPECT_TRUE(PassedOnce());
 }
@@ -173,8 +195,17 @@ TEST_F(PuzzleTest, Level204TheSmallGlovePunchFailsAndGivesTheButtonBack) {
     EXPECT_TRUE(LevelOf<game::Level204>().isBigged);
     EXPECT_FALSE(Shown("Potion"));
     EXPECT_TRUE(Shown("HandBig"));
+    const int rightAt = h.Get("GuyRight").transform()->GetSiblingIndex();
+    // The jar put back and touched again: the glove is big already.
+    h.Get("Potion").SetActive(true);
+    Play("drag Glove 100,300\ndrag Glove Potion\n");
+    EXPECT_TRUE(Shown("Potion"));
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level204_grow"), 1);
     Play("tap Go\n");
     EXPECT_FALSE(Shown("HandBig"));
+    ASSERT_TRUE(EffectCame(3.0f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Correct(Clone)");
+    EXPECT_EQ(h.Get("GuyRight").transform()->GetSiblingIndex(), rightAt + 1) << "knocked in front of the next";
     EXPECT_EQ(MostEffectsUntilPassed("Wrong(Clone)"), 0);
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     EXPECT_EQ(audio.PlayCount("level204_grow"), 1);

@@ -70,10 +70,11 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     const StoryRow& row = GetParam();
     const std::string name = NameOf(row);
     testkit::GameHarness h;
-    // The scripts walk the screens as they are with no full-screen ad to offer or show.
-    h.RunWithoutAds();
+    // Ads fill as in the game executable: the scripts pass the wheel and bonus screens they bring.
     h.Boot();
     h.game().OpenLevel(0, "Test");
+    // As after the game's splash: what the start screen opens first (the partner's welcome) is up.
+    h.Advance(2.0f);
     std::string error;
     bool played = testkit::PlayScript(h, content::Walkthrough(name, row.lastLevel), 900.0f, &error);
     ASSERT_TRUE(played) << "[" << error << "] in " << h.ActiveSceneName();
@@ -104,7 +105,9 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     // The end screen leads back to the start screen; a partner's story end goes on there to the
     // partner's pop-up.
     if (last == end - 1) {
-        const char* move = row.endPopUp ? "tap NextButton\nwaitscene StartScreen\n" : "tap HomeButton\nwaitscene StartScreen\n";
+        const std::string move = row.endPopUp ? "tap NextButton\nwhile FinalLevel\nwait 0.02\nend\n" +
+                                                    content::SkipBonusScreens() + "waitscene StartScreen\n"
+                                              : "tap HomeButton\nwaitscene StartScreen\n";
         played = testkit::PlayScript(h, move, 10.0f, &error);
         EXPECT_TRUE(played) << error;
         EXPECT_EQ(h.game().GetCurrentLevel(row.story), 0);

@@ -1,12 +1,20 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "game/core/LevelBase.h"
+#include "game/kit/DraggableItem.h"
+#include "game/kit/TriggerEmitter.h"
+#include "stories/Betty/Betty14.h"
+#include "stories/Betty/Betty19.h"
+#include "content/LevelSceneKit.h"
 #include "stories/Betty/Betty20.h"
 #include "stories/Betty/BettyLevelTest.h"
+#include "testkit/core/InputDriver.h"
 
 namespace {
 
@@ -246,6 +254,10 @@ TEST_F(BettyLevelTest, Betty19TheSecondBlowWithoutTheHelmetSucksHerOut) {
         {"helmet between the blows", std::string(kBetty19FirstHit) + kBetty19Helmet + kBetty19SecondHit, true},
         {"no helmet", std::string(kBetty19FirstHit) + kBetty19SecondHit, false},
         {"helmet too late", std::string(kBetty19FirstHit) + kBetty19SecondHit + "wait 1\n" + kBetty19Helmet, false},
+        {"helmet during the second blow",
+         std::string(kBetty19FirstHit) + "tap HelmetButton\ntap HelmetButton\ntap HelmetButton\nwait 0.6\n" + kBetty19SecondHit +
+             "drag Helmet bettySad 0.2\n",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,6 +336,403 @@ TEST_F(BettyLevelTest, Betty20AnAsteroidAfterTheEarthChangesNothing) {
     EXPECT_EQ(failures, 0);
     game::LevelBase::OnLevelFailed().RemoveListener(id);
     EXPECT_TRUE(Passed());
+}
+
+
+// The goats each bleat once with their own voice, a fifth of a second after the grass is lost;
+// the clash waits a second after the second goat's anger and its player is off again at its
+// end; the tick comes once the copter has turned, 3.5 s after the horn reached her.
+TEST_F(BettyLevelTest, Betty14SoundsAndTimesOfTheClash) {
+    using bettytest::Played;
+    Open(14);
+    h.Advance(2.5f);
+    EXPECT_EQ(Played(h, "betty14_jump"), 3);
+    Play("drag Goat1 240,1260\n");
+    h.Advance(3.0f);
+    EXPECT_EQ(Played(h, "betty14_grass"), 1) << "angry once, not every frame";
+    EXPECT_EQ(Played(h, "betty14_goat1"), 1);
+    EXPECT_EQ(Played(h, "betty14_goat2"), 0);
+    EXPECT_EQ(Played(h, "betty14_jump"), 3);
+    auto& clash = *LevelOf<game::Betty14>().GetComponent<engine::Animator>();
+    const int finger = h.input().Press("Goat2");
+    h.input().MoveTo(finger, {740, 1160});
+    h.input().Release(finger);
+    EXPECT_EQ(bettytest::SpriteOf(h, "Goat2"), "betty14_goat_angry");
+    EXPECT_EQ(Played(h, "betty14_grass"), 2);
+    EXPECT_EQ(Played(h, "betty14_goat2"), 0);
+    h.Advance(0.25f);
+    EXPECT_EQ(Played(h, "betty14_goat2"), 1);
+    h.Advance(0.6f);
+    EXPECT_FALSE(clash.enabled());
+    ASSERT_TRUE(h.RunUntil([&] { return clash.enabled(); }, 0.3f));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BettyWithHorn"); }, 3.0f));
+    EXPECT_FALSE(EffectCame(3.3f));
+    EXPECT_FALSE(clash.enabled()) << "off at the clash's end";
+    EXPECT_TRUE(EffectCame(0.4f));
+    EXPECT_LT((At("Helicopter") - At("HelicopterAway")).magnitude(), 1.0f) << "flown off, no longer hovering";
+    EXPECT_TRUE(Passed());
+}
+
+// The horn meeting anything but Betty (here a stone set on the meadow) does nothing; on her it
+// does.
+TEST_F(BettyLevelTest, Betty14OnlyBettyTakesTheHorn) {
+    Open(14);
+    auto& level = LevelOf<game::Betty14>();
+    engine::Transform* meadow = level.betty1->parent();
+    content::scene::Zone(meadow, "betty", {-300, 500}, {120, 120});
+    engine::RectTransform* horn = level.boynuz->gameObject()->rectTransform();
+    horn->SetAnchoredPosition({-300, 500});
+    horn->gameObject()->SetActive(true);
+    h.Steps(5);
+    EXPECT_FALSE(Shown("BettyWithHorn"));
+    EXPECT_TRUE(Shown("Horn"));
+    EXPECT_EQ(bettytest::Played(h, "betty14_horn"), 0);
+    horn->SetAnchoredPosition(level.betty1->anchoredPosition());
+    h.Steps(5);
+    EXPECT_TRUE(Shown("BettyWithHorn"));
+    EXPECT_TRUE(Passed());
+}
+
+// Left early, the level's jumping sounds go with it.
+TEST_F(BettyLevelTest, Betty14TheJumpsEndWithTheLevel) {
+    Open(14);
+    h.Advance(0.5f);
+    Open(15);
+    h.Advance(3.0f);
+    EXPECT_EQ(bettytest::Played(h, "betty14_jump"), 1);
+}
+
+// Dig time is what the digging sound plays: each layer goes once its share has been dug, a pause
+// keeps what was dug, and a finger stroking elsewhere while the shovel lies on the snow digs
+// nothing.
+TEST_F(BettyLevelTest, Betty15EachLayerGoesAtItsDigTime) {
+    using bettytest::Playing;
+    Open(15);
+    Play("drag Shovel 540,700 6\n");
+    float dug = 0.0f;
+    int frames = 0;
+    const struct {
+        const char* layer;
+        float at;
+    } layers[] = {{"SnowHigh", 1.5f}, {"SnowMiddle", 3.0f}, {"SnowLow", 4.5f}};
+    // Strokes to and fro, 40 pixels a frame, checked every frame.
+    const auto stroke = [&](engine::Vector2 from, int count, bool digs) {
+        Rect("Shovel").SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+        const int finger = h.input().Press(from);
+        for (int i = 0; i < count && !Shown("FaceHappy"); ++i) {
+            h.input().MoveTo(finger, from + engine::Vector2{(i / 5) % 2 ? -40.0f * (i % 5) : 40.0f * (i % 5), 0.0f});
+            if (i == 1 && digs) {
+                EXPECT_NEAR(Rect("Shovel").localEulerAngles().z, 50.0f, 0.1f) << "set as the drag starts";
+            }
+            if (Playing(h, "betty15_dig")) dug += testkit::kFrame;
+            if (!digs) {
+                EXPECT_FALSE(Playing(h, "betty15_dig")) << frames;
+            }
+            ++frames;
+            for (const auto& l : layers)
+                if (std::abs(dug - l.at) > 2.5f * testkit::kFrame) {
+                    EXPECT_EQ(Shown(l.layer), dug < l.at) << l.layer << " after " << dug << " s of digging";
+                }
+        }
+        h.input().Release(finger);
+        h.Step();
+        EXPECT_FALSE(Playing(h, "betty15_dig"));
+    };
+    stroke(h.input().ScreenPositionOf("Shovel"), 60, true);
+    EXPECT_GT(dug, 0.9f);
+    h.Advance(1.0f);
+    stroke({300, 1700}, 120, false);
+    stroke(h.input().ScreenPositionOf("Shovel"), 300, true);
+    EXPECT_TRUE(Shown("FaceHappy"));
+    EXPECT_NEAR(dug, 4.5f, 3.0f * testkit::kFrame);
+    // Free, she needs no more digging: the shovel is silent.
+    const engine::Vector2 shovel = h.input().ScreenPositionOf("Shovel");
+    const int finger = h.input().Press(shovel);
+    for (int i = 0; i < 20; ++i) {
+        h.input().MoveTo(finger, shovel + engine::Vector2{i % 2 ? 40.0f : -40.0f, 0.0f});
+        EXPECT_FALSE(Playing(h, "betty15_dig"));
+    }
+    h.input().Release(finger);
+    EXPECT_TRUE(Passed());
+}
+
+// The stroke speed is smoothed: a jerk of the finger now and then, however far, is no stroke.
+TEST_F(BettyLevelTest, Betty15AJerkNowAndThenDigsNothing) {
+    Open(15);
+    Play("drag Shovel 540,700 6\n");
+    const engine::Vector2 at = h.input().ScreenPositionOf("Shovel");
+    const int finger = h.input().Press(at);
+    for (int jerk = 0; jerk < 40; ++jerk) {
+        h.input().MoveTo(finger, at + engine::Vector2{jerk % 2 ? 0.0f : 10.0f, 0.0f});
+        for (int still = 0; still < 10; ++still) {
+            EXPECT_FALSE(bettytest::Playing(h, "betty15_dig")) << "jerk " << jerk;
+            h.Step();
+        }
+    }
+    h.input().Release(finger);
+    EXPECT_TRUE(Shown("SnowHigh"));
+}
+
+// He turns once, with one sound, and wakes once: the fresh fish brought to him again before the
+// tick wakes nobody.
+TEST_F(BettyLevelTest, Betty16HeTurnsOnceAndWakesOnce) {
+    using bettytest::Played;
+    Open(16);
+    Play("orientation LandscapeRight\nwaitfor eskimo2\nwait 1\n");
+    EXPECT_EQ(Played(h, "betty16_turn"), 1);
+    Play("drag Fish fishTrig\nwaitfor FreshFish\ndrag FreshFish eskimo2\ndrag FreshFish 540,300 0.2\ndrag FreshFish eskimo2 0.2\n");
+    EXPECT_EQ(Played(h, "betty16_wake"), 1);
+    EXPECT_EQ(Played(h, "betty16_turn"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// The tick comes 1.5 s after the fresh fish has woken him.
+TEST_F(BettyLevelTest, Betty16TheTickFollowsHisWaking) {
+    Open(16);
+    Play("orientation LandscapeLeft\nwaitfor eskimo2\ndrag Fish fishTrig\nwaitfor FreshFish\n");
+    const engine::Vector2 from = h.input().ScreenPositionOf("FreshFish"), to = h.input().ScreenPositionOf("eskimo2");
+    const int finger = h.input().Press(from);
+    for (int i = 1; i <= 30 && !Shown("EskimoAwake"); ++i) h.input().MoveTo(finger, from + (to - from) * (i / 30.0f));
+    ASSERT_TRUE(Shown("EskimoAwake"));
+    h.input().Release(finger);
+    EXPECT_FALSE(EffectCame(1.3f));
+    EXPECT_TRUE(EffectCame(0.4f));
+    EXPECT_TRUE(Passed());
+}
+
+// A swap moves the dropped dog onto the other's place and the other onto its old one. The snap
+// comes once for each check that rights a pair (two pairs righted by one swap: one snap), not for
+// a pair that stays right; the whip adds one for each of its two cracks. Once off, the dogs can no
+// longer be dragged.
+TEST_F(BettyLevelTest, Betty17SwapsAndSnaps) {
+    using bettytest::Played;
+    Open(17);
+    const engine::Vector2 slot1 = At("Dog2"), slot2 = At("Dog3");
+    Play("drag Dog2 740,1360\n");
+    h.Advance(1.0f);
+    EXPECT_EQ(At("Dog2"), slot2);
+    EXPECT_EQ(At("Dog3"), slot1);
+    EXPECT_EQ(Played(h, "snap"), 1);
+    Play("drag Dog1 740,1360\n");
+    h.Advance(1.0f);
+    EXPECT_EQ(Played(h, "snap"), 1) << "the pair was right already";
+    Play("drag Dog4 740,1060\n");
+    h.Advance(1.0f);
+    EXPECT_EQ(Played(h, "snap"), 2);
+    Play("tap WhipButton\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !h.Get("Dog1").GetComponent<game::DraggableItem>()->enabled(); }, 3.0f));
+    EXPECT_EQ(Played(h, "snap"), 4);
+    for (const char* dog : {"Dog1", "Dog2", "Dog3", "Dog4", "Dog5", "Dog6"})
+        EXPECT_FALSE(h.Get(dog).GetComponent<game::DraggableItem>()->enabled()) << dog;
+    EXPECT_FALSE(EffectCame(1.8f)) << "the tick 2 s after the run starts";
+    EXPECT_TRUE(EffectCame(0.4f));
+    EXPECT_NEAR(At("Team").y, 500.0f, 20.0f) << "the sled runs at 250 units a second";
+    EXPECT_TRUE(Passed());
+}
+
+// Only the three pairs of places count: a pair standing one behind the other is wrong.
+TEST_F(BettyLevelTest, Betty17WhichPairsAreRight) {
+    struct Case {
+        const char* moves;
+        bool right[3];
+    };
+    const Case cases[] = {
+        {"drag Dog3 740,1060\n", {false, false, false}},  // slots 0,1 / 4,3 / 2,5
+        {"drag Dog2 740,1360\n", {true, false, false}},   // 0,2 / 1,3 / 4,5
+        {"drag Dog2 740,1360\nwait 0.6\ndrag Dog4 740,1060\n", {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moves);
+        Open(17);
+        Play(c.moves);
+        h.Advance(1.0f);
+        for (int p = 0; p < 3; ++p)
+            for (int dog : {2 * p + 1, 2 * p + 2})
+                EXPECT_EQ(bettytest::SpriteOf(h, ("Dog" + std::to_string(dog)).c_str()),
+                          "betty17_dogs" + std::to_string(p + 1) + (c.right[p] ? "_right" : "_wrong"))
+                    << "dog " << dog;
+    }
+}
+
+// The pairs are looked at once the other dog has trotted to its new place, not at the swap.
+TEST_F(BettyLevelTest, Betty17ThePairsAreCheckedWhenTheDogArrives) {
+    using bettytest::Played;
+    Open(17);
+    const engine::Vector2 from = h.input().ScreenPositionOf("Dog2"), to{740, 1360};
+    const int finger = h.input().Press(from);
+    for (int i = 1; i <= 24 && Played(h, "betty17_slide") == 0; ++i) h.input().MoveTo(finger, from + (to - from) * (i / 24.0f));
+    ASSERT_EQ(Played(h, "betty17_slide"), 1);
+    EXPECT_EQ(Played(h, "snap"), 0);
+    EXPECT_NE(bettytest::SpriteOf(h, "Dog1"), "betty17_dogs1_right");
+    h.input().MoveTo(finger, to, 0.1f);
+    h.input().Release(finger);
+    EXPECT_TRUE(h.RunUntil([&] { return Played(h, "snap") == 1; }, 0.6f));
+    EXPECT_EQ(bettytest::SpriteOf(h, "Dog1"), "betty17_dogs1_right");
+    EXPECT_EQ(bettytest::SpriteOf(h, "Dog2"), "betty17_dogs1_right");
+}
+
+// The water rises to the level of each melt in turn; a block that has melted melts no more, so
+// the sun brought back onto it does not count a second melt.
+TEST_F(BettyLevelTest, Betty18EachMeltRaisesTheWaterOnce) {
+    Open(18);
+    Play("drag Sun ice1\ndrag Sun 540,1500\nwait 0.2\ndrag Sun ice1\nwait 3\n");
+    h.Advance(2.5f);
+    EXPECT_NEAR(At("Water").y, -1220.0f, 0.5f);
+    // The melted block has stopped bobbing and sunk by its height (150) from where it bobbed.
+    const float sunk = At("ice1").y;
+    EXPECT_NEAR(sunk, -640.0f - 10.0f - 150.0f, 10.5f);
+    h.Advance(0.7f);
+    EXPECT_EQ(At("ice1").y, sunk);
+    EXPECT_TRUE(StillUndecided(4.0f));
+    EXPECT_EQ(bettytest::Played(h, "betty18_melt"), 1);
+    Play("drag Sun 540,1500\ndrag Sun ice2\n");
+    h.Advance(3.0f);
+    EXPECT_NEAR(At("Water").y, -1180.0f, 0.5f);
+    EXPECT_TRUE(Passed());
+}
+
+// A second melt stops the first rise: the saucer comes at the end of the second one, not at the
+// end the first would have had.
+TEST_F(BettyLevelTest, Betty18TheSaucerWaitsForTheLastRise) {
+    Open(18);
+    const float saucer = At("Saucer").y;
+    Play("drag Sun ice1\nwait 0.5\ndrag Sun 540,1500\ndrag Sun ice2\n");
+    ASSERT_EQ(bettytest::Played(h, "betty18_melt"), 2);
+    EXPECT_FALSE(h.RunUntil([&] { return At("Saucer").y != saucer; }, 1.8f));
+    EXPECT_TRUE(Passed());
+}
+
+// The tick comes once Betty has been beamed up into the saucer, not when it arrives.
+TEST_F(BettyLevelTest, Betty18TheTickFollowsTheBeam) {
+    Open(18);
+    Solve();
+    ASSERT_TRUE(EffectCame(10.0f));
+    EXPECT_LT(Rect("Betty").localScale().x, 0.01f);
+    // Then the saucer leaves.
+    EXPECT_TRUE(h.RunUntil([&] { return h.Find("Saucer") && (At("Saucer") - At("SaucerAway")).magnitude() < 1.0f; }, 1.0f));
+    EXPECT_TRUE(Passed());
+}
+
+
+// The full-sized helmet meeting anything but sad Betty (here a box set in the ship) stays a helmet.
+TEST_F(BettyLevelTest, Betty19OnlySadBettyPutsTheHelmetOn) {
+    Open(19);
+    Play("tap HelmetButton\ntap HelmetButton\ntap HelmetButton\n");
+    auto& level = LevelOf<game::Betty19>();
+    content::scene::Zone(level.betty1->parent(), "betty", {-300, -300}, {120, 120});
+    engine::RectTransform* helmet = level.helm->gameObject()->rectTransform();
+    helmet->SetAnchoredPosition({-300, -300});
+    h.Steps(5);
+    EXPECT_TRUE(Shown("Helmet"));
+    EXPECT_FALSE(Shown("BettyWithHelmet"));
+    Play("drag Helmet bettySad\n");
+    EXPECT_TRUE(Shown("BettyWithHelmet"));
+}
+
+// The first blow gives the wrench back where it lay; its end does not come again with the
+// second blow's end.
+TEST_F(BettyLevelTest, Betty19TheFirstBlowGivesTheWrenchBack) {
+    using bettytest::Played;
+    Open(19);
+    const engine::Vector2 wrench = At("Wrench");
+    Play(kBetty19FirstHit);
+    EXPECT_EQ(At("Wrench"), wrench);
+    EXPECT_EQ(Played(h, "betty19_glass_cracks"), 1);
+    Play(std::string(kBetty19Helmet) + kBetty19SecondHit);
+    EXPECT_EQ(Played(h, "betty19_glass_breaks"), 0) << "the glass goes at the end of the swing";
+    ASSERT_TRUE(h.RunUntil([&] { return Played(h, "betty19_glass_breaks") > 0; }, 2.0f));
+    EXPECT_FALSE(EffectCame(2.3f)) << "the tick 2.5 s after the glass has gone";
+    EXPECT_EQ(Played(h, "betty19_glass_cracks"), 1);
+    EXPECT_FALSE(Shown("Crack"));
+    EXPECT_FALSE(Shown("Wrench"));
+    EXPECT_TRUE(h.Get("wrenchTrig").GetComponent<engine::Image>()->enabled()) << "the hole shows";
+    EXPECT_TRUE(Passed());
+}
+
+// Without the helmet the cross waits the 2 s of her being sucked out.
+TEST_F(BettyLevelTest, Betty19TheCrossWaitsWhileSheIsSuckedOut) {
+    Open(19);
+    Play(std::string(kBetty19FirstHit) + kBetty19SecondHit);
+    ASSERT_TRUE(h.RunUntil([&] { return bettytest::Played(h, "betty19_glass_breaks") > 0; }, 2.0f));
+    EXPECT_TRUE(Lost(0.1f));
+    EXPECT_FALSE(EffectCame(1.8f));
+    EXPECT_TRUE(Restarted());
+}
+
+// Each planet catches the saucer once, in turn, where it meets it: its orbit goes on from the
+// side it came from. At the earth the orbit closes in to 20 units as the saucer vanishes.
+TEST_F(BettyLevelTest, Betty20EachPlanetCatchesTheSaucerWhereItMeetsIt) {
+    Open(20);
+    Solve();
+    auto& level = LevelOf<game::Betty20>();
+    const char* const bodies[] = {"planet1", "planet2", "earth"};
+    const auto direction = [&](int planet) {
+        const engine::Vector2 d = At("Saucer") - At(bodies[planet]);
+        return std::atan2(d.y, d.x);
+    };
+    std::vector<int> caught{level.ufo().planet};
+    int jumps = 0, onEarth = 0;
+    engine::Vector2 before = At("Saucer");
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            const int now = level.ufo().planet;
+            if (now != caught.back()) {
+                caught.push_back(now);
+                const engine::Vector2 d = before - At(bodies[now]);
+                float turn = direction(now) - std::atan2(d.y, d.x);
+                turn = std::remainder(turn, 2.0f * 3.14159265f);
+                if (std::abs(turn) > 0.1f) ++jumps;
+                EXPECT_NEAR((At("Saucer") - At(bodies[now])).magnitude(), 200.0f, 1.0f);
+                const engine::Vector3 right = Rect("Saucer").right();
+                EXPECT_NEAR(std::remainder(std::atan2(right.y, right.x) - direction(now), 2.0f * 3.14159265f), 0.0f, 0.01f)
+                    << "facing away from " << bodies[now];
+            }
+            before = At("Saucer");
+            if (now == 2) ++onEarth;
+            return Sent("c_complete_story_betty");
+        },
+        20.0f));
+    EXPECT_EQ(caught, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(jumps, 0);
+    EXPECT_NEAR(onEarth * testkit::kFrame, 3.0f, 0.05f) << "it starts to vanish 3 s after the earth caught it";
+    EXPECT_EQ(bettytest::Played(h, "snap"), 3);
+    h.Advance(1.6f);
+    EXPECT_NEAR((At("Saucer") - At("earth")).magnitude(), 20.0f, 1.0f);
+    EXPECT_TRUE(Passed());
+}
+
+// The blast shows at once; the cross follows a second later.
+TEST_F(BettyLevelTest, Betty20TheCrossASecondAfterTheBlast) {
+    Open(20);
+    Play("wait 1.5\ndrag Saucer planet1\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Explosion"); }, 10.0f));
+    // Where the saucer met the rock (its orbit has gone on a frame since).
+    EXPECT_LT((At("Explosion") - LevelOf<game::Betty20>().ufo().rt->anchoredPosition()).magnitude(), 10.0f);
+    EXPECT_TRUE(Lost(0.1f));
+    EXPECT_FALSE(EffectCame(0.9f));
+    EXPECT_TRUE(EffectCame(0.2f));
+}
+
+// On its orbit the saucer passes close by the planet it came from; that planet does not take it
+// back. (The rocks on the same orbit are set well away from it.)
+TEST_F(BettyLevelTest, Betty20NoPlanetTakesTheSaucerBack) {
+    const char* const bodies[] = {"planet1", "planet2", "earth"};
+    for (int on : {1, 2}) {
+        SCOPED_TRACE(bodies[on]);
+        Open(20);
+        Solve();
+        auto& level = LevelOf<game::Betty20>();
+        ASSERT_TRUE(h.RunUntil([&] { return level.ufo().planet == on; }, 15.0f));
+        const engine::Vector2 d = At(bodies[on - 1]) - At(bodies[on]);
+        const float start = std::atan2(d.y, d.x) - 0.6f;
+        level.ufo().angle = start;
+        for (int rock = 0; rock < 3; ++rock)
+            if (level.asteroids[rock].planet == on) level.asteroids[rock].angle = start + (rock % 2 ? 2.1f : -2.1f);
+        h.Advance(1.0f);
+        EXPECT_EQ(level.ufo().planet, on);
+        EXPECT_NEAR((At("Saucer") - At(bodies[on])).magnitude(), 200.0f, 1.0f);
+        EXPECT_FALSE(Shown("Explosion"));
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon13_AryaActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon13_DoorActor.h"
@@ -68,8 +70,12 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon13OnlyTheOneColourOrderOpensTheDoor) 
         EXPECT_EQ(TaskList().empty(), c.opens);
         EXPECT_EQ(Shown("AryaMouth2"), c.opens);
         EXPECT_EQ(Shown("NedMouth2"), c.opens);
-        if (c.opens) EXPECT_TRUE(Passed());
-        else EXPECT_TRUE(StillUndecided(2.0f));
+        if (c.opens) {
+            for (const char* gem : {"GemBlue1", "GemRed"}) EXPECT_FALSE(Object(gem).interactable) << gem << " stays put";
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(2.0f));
+        }
     }
 }
 
@@ -88,10 +94,40 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon13AWrongRowSendsTheGemsHomeForANewAtt
     ASSERT_TRUE(h.RunUntil([&] { return Object("GemBlue1").interactable; }, 2.0f));
     EXPECT_NEAR(engine::Time::time() - fourth, 1.3f, 0.05f);
     EXPECT_LT((At("GemBlue1") - home).magnitude(), 0.5f);
+    EXPECT_NEAR(h.Get("GemBlue1").transform()->localScale().x, 1.0f, 0.001f) << "its own size again";
     EXPECT_FALSE(Object("GemRed").interactable) << "the gem left out waits for the others";
     ASSERT_TRUE(h.RunUntil([&] { return Object("GemRed").interactable; }, 1.0f));
     EXPECT_NEAR(engine::Time::time() - fourth, 1.4f, 0.05f);
     EXPECT_TRUE(Object("GemBlue1").multipleTargetObjects.size() == 4) << "every socket free again";
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The colour counts by the socket it sits in, not by the turn it came: filled from the right, the
+// right row still opens the door, each gem in the socket it was dropped on.
+TEST_F(QuestLevelTest, QuestForZorbelDragon13TheRowIsReadBySocketNotByTurn) {
+    Open(13);
+    Play("drag GemGreen Socket4\ndrag GemYellow Socket3\n");
+    h.Advance(0.3f);
+    EXPECT_LT(Apart("GemGreen", "Socket4"), 0.5f);
+    EXPECT_LT(Apart("GemYellow", "Socket3"), 0.5f);
+    // Set upright and to the socket's size (the yellow gem lies tilted at home).
+    EXPECT_NEAR(std::fmod(Z("GemYellow") + 360.0f, 360.0f), Z("Socket3"), 0.5f);
+    EXPECT_NEAR(h.Get("GemYellow").transform()->localScale().x, h.Get("Socket3").transform()->localScale().x, 0.001f);
+    Play("drag GemBlue2 Socket2\ndrag GemBlue1 Socket1\n");
+    EXPECT_TRUE(Passed());
+}
+
+// A second wrong row sends home only its own gems: the one left out of it waits with the rest
+// until 1.4 s after the fourth gem.
+TEST_F(QuestLevelTest, QuestForZorbelDragon13EachAttemptSendsBackOnlyItsGems) {
+    Open(13);
+    Play(Fill("GemBlue1", "GemYellow", "GemBlue2", "GemGreen"));
+    ASSERT_TRUE(h.RunUntil([&] { return Object("GemRed").interactable; }, 2.0f));
+    Play(Fill("GemBlue1", "GemBlue2", "GemYellow", "GemRed"));
+    const float fourth = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Object("GemGreen").interactable; }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - fourth, 1.4f, 0.05f);
     Solve();
     EXPECT_TRUE(Passed());
 }
@@ -160,6 +196,47 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon14TheSlideKeepsToTheCeiling) {
     EXPECT_EQ(Played("quest14_stone_move"), 2);
 }
 
+// The scrape keeps on while the finger is still on the glass and stops the moment the spot is
+// reached, with the finger still down.
+TEST_F(QuestLevelTest, QuestForZorbelDragon14TheScrapeFollowsTheFingerAndTheSpot) {
+    Open(14);
+    auto& in = engine::InputSystem::Current();
+    // Screen pixels of a point of the level's 1080 x 1920 root.
+    auto screen = [&](const char* name) { return At(name) + engine::Vector2(540, 960); };
+    auto slideTo = [&](float x) {
+        engine::Vector2 p = screen("Stalagmite");
+        in.PressTouch(0, p);
+        h.Step();
+        const float step = (x - p.x) / 20.0f;
+        for (int i = 0; i < 20; ++i) {
+            p.x += step;
+            in.MoveTouch(0, p);
+            h.Step();
+        }
+    };
+    slideTo(screen("Stalagmite").x + 200.0f);
+    EXPECT_TRUE(Playing("quest14_stone_move")) << "the finger is still down";
+    in.ReleaseTouch(0);
+    h.Advance(0.1f);
+    EXPECT_FALSE(Playing("quest14_stone_move"));
+    slideTo(screen("StalagmiteTargetRef").x);
+    ASSERT_TRUE(LevelOf<game::QuestForZorbelDragon14_StalagmiteActor>().reachedTarget);
+    EXPECT_FALSE(Playing("quest14_stone_move")) << "silent over the Viking";
+    in.ReleaseTouch(0);
+    h.Step();
+}
+
+// The Viking keeps drawing his bow, round after round, until the stalagmite comes down.
+TEST_F(QuestLevelTest, QuestForZorbelDragon14TheVikingAimsWithoutEnd) {
+    Open(14);
+    auto& viking = LevelOf<game::QuestForZorbelDragon14_VikingActor>();
+    h.Advance(5.0f);
+    EXPECT_TRUE(viking.aimSequence.IsActive());
+    Solve();
+    EXPECT_TRUE(viking.aimSequence.IsActive()) << "never stopped, only hidden";
+    EXPECT_TRUE(Passed());
+}
+
 // A flick far to the right stops at the limit past the Viking, where the axe stays locked;
 // brought back over him, it unlocks the axe.
 TEST_F(QuestLevelTest, QuestForZorbelDragon14TheLimitIsNotTheSpot) {
@@ -190,9 +267,12 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon14TheSwingDropsTheStalagmiteOnTheViki
     EXPECT_TRUE(Shown("AryaMouth2"));
     EXPECT_EQ(Played("quest14_viking_shout"), 2) << "once as it strikes, again as it settles";
     EXPECT_EQ(Played("quest14_stone_fall"), 1);
-    h.Advance(0.25f);
+    h.Advance(0.15f);
+    EXPECT_EQ(Played("quest14_footsteps"), 0) << "the steps 0.2 s after they turn glad";
+    h.Advance(0.1f);
     EXPECT_EQ(Played("quest14_footsteps"), 1);
     h.Advance(1.2f);
+    EXPECT_LT(Apart("AxeHead", "AxeEndRef"), 0.5f) << "the axe laid down after the blow";
     EXPECT_LT(Apart("Ned", "NedEndRef"), 0.5f);
     EXPECT_LT(Apart("Arya", "AryaEndRef"), 0.5f);
     EXPECT_LT(Apart("Stalagmite", "StalagmiteLayRef"), 0.5f);

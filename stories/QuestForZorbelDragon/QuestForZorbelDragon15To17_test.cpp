@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -78,6 +79,20 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon15ThePinchGrowsTheBoatOnlyWhileTheFin
     }
 }
 
+// The helmet falls for its 0.6 s and only on landing thuds and turns into the boat.
+TEST_F(QuestLevelTest, QuestForZorbelDragon15TheHelmetTurnsIntoTheBoatOnLanding) {
+    Open(15);
+    Play("tap Helmet\n");
+    h.Advance(0.4f);
+    EXPECT_TRUE(Shown("HelmetPicture")) << "still falling";
+    EXPECT_FALSE(Shown("HelmetBoat"));
+    EXPECT_EQ(Played("quest15_helmet_land"), 0);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("HelmetBoat"); }, 1.0f));
+    EXPECT_FALSE(Shown("HelmetPicture"));
+    EXPECT_EQ(Played("quest15_helmet_land"), 1);
+    EXPECT_LT(Apart("Helmet", "HelmetFallRef"), 0.5f);
+}
+
 // Big enough, the boat sails to its place, Ned and Arya climb in and cheer; "getInBoat" comes
 // 0.3 s after Arya's smile, and later pinches change nothing.
 TEST_F(QuestLevelTest, QuestForZorbelDragon15TheBigBoatCarriesThemBoth) {
@@ -87,6 +102,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon15TheBigBoatCarriesThemBoth) {
     ASSERT_TRUE(h.RunUntil([&] { return Shown("LavaPiece"); }, 2.0f));
     const float floating = engine::Time::time();
     EXPECT_EQ(Played("quest15_boat_place"), 1);
+    EXPECT_EQ(h.Get("HelmetBoat").transform()->parent(), h.Get("HelmetBoatRef").transform()) << "it floats with its place";
     ASSERT_TRUE(h.RunUntil([&] { return Shown("AryaMouth2"); }, 2.0f));
     EXPECT_NEAR(engine::Time::time() - floating, 0.3f + 0.5f + 0.2f, 0.05f);
     const float glad = engine::Time::time();
@@ -99,6 +115,21 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon15TheBigBoatCarriesThemBoth) {
     Play("pinch HelmetBoat 600 100 0.2\n");
     EXPECT_NEAR(Scale("HelmetBoatVisual").x, 1.0f, 0.001f) << "the boat keeps its size";
     EXPECT_EQ(h.Get("Arya").transform()->parent(), h.Get("AryaSeat").transform());
+    for (const char* who : {"Arya", "Ned"})
+        EXPECT_NEAR(h.Get(who).transform()->lossyScale().x,
+                    h.Get((std::string(who) + "Seat").c_str()).transform()->lossyScale().x, 0.01f)
+            << who << " shrunk to the seat's size on screen, not twice";
+    // Pinches over, the boat still rocks and drifts, round after round, and the fingers lifting
+    // still silence the stretch.
+    h.Advance(0.1f);
+    EXPECT_FALSE(Playing("quest15_enlarge"));
+    auto& boat = LevelOf<game::QuestForZorbelDragon15_HelmetBoatActor>();
+    h.Advance(2.5f - (engine::Time::time() - floating));
+    EXPECT_GE(boat.floatRotateSequence.CompletedLoops(), 1);
+    EXPECT_TRUE(boat.floatRotateSequence.IsActive());
+    h.Advance(4.5f - (engine::Time::time() - floating));
+    EXPECT_GE(boat.floatSequence.CompletedLoops(), 1);
+    EXPECT_TRUE(boat.floatSequence.IsActive());
     EXPECT_TRUE(Passed());
 }
 
@@ -144,6 +175,8 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon16TheHandleFiresOnlyALoadedBall) {
     EXPECT_TRUE(Shown("HandleOn"));
     EXPECT_FALSE(Object("Handle").interactable);
     EXPECT_EQ(Played("quest16_fire"), 1);
+    EXPECT_NEAR(h.Get("Ball1").transform()->position().y, h.Get("ShootHolePos").transform()->position().y, 1.0f)
+        << "it leaves by the muzzle, straight along its aim";
     for (const char* ball : {"Ball1", "Ball2", "Ball3"}) EXPECT_TRUE(Object(ball).interactable) << ball;
 }
 
@@ -185,6 +218,11 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon16AWinningFifthShotIsNoLoss) {
 TEST_F(QuestLevelTest, QuestForZorbelDragon16BothVikingsDownWin) {
     Open(16);
     Play(Shot("Ball1") + "waitfor Viking1Dead\n");
+    h.Step();
+    EXPECT_TRUE(Shown("HitSign"));
+    EXPECT_LT(Apart("HitSign", "Viking1HitPoint"), 200.0f) << "the flash where the ball struck";
+    h.Advance(0.25f);
+    EXPECT_FALSE(Shown("HitSign")) << "the flash lasts 0.2 s";
     EXPECT_THAT(TaskList(), ElementsAre("VikingsAreDead"));
     EXPECT_TRUE(Shown("Viking1Dead"));
     EXPECT_FALSE(Shown("Viking1Detector"));
@@ -213,6 +251,24 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon16AFiredBallCarriedOntoAVikingHitsNot
     EXPECT_FALSE(LevelOf<game::QuestForZorbelDragon16_VikingActor>().gameFinished);
     EXPECT_THAT(TaskList(), ElementsAre("VikingsAreDead"));
     EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// A ball that flew past both Vikings hits nothing afterwards: not lying on a hit point once its
+// flight is over, nor carried onto one by a finger that caught it on its way.
+TEST_F(QuestLevelTest, QuestForZorbelDragon16AMissedBallHitsNothingOnceItsFlightEnds) {
+    const char* kAimBetween = "drag ShootHole 300,850\nwait 0.3\n";
+    Open(16);
+    Play(std::string(kAimBetween) + Shot("Ball1") + "wait 1.0\n");
+    ASSERT_TRUE(Shown("Viking1Alive"));
+    ASSERT_TRUE(Shown("Viking2Alive"));
+    h.Get("Ball1").transform()->SetPosition(h.Get("Viking2HitPoint").transform()->position());
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("Viking2Alive")) << "landed, it lies still";
+    Play(std::string("drag Ball2 CannonHole\nwaitfor HandleOff\ntap Handle\n") + "drag Ball2 Viking2HitPoint 0.2\n");
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("Viking2Alive")) << "caught on its way, it is in the hand, not in flight";
+    EXPECT_TRUE(Shown("Viking1Alive"));
+    EXPECT_EQ(Played("quest16_hit"), 0);
 }
 
 // The muzzle runs along its track: a slide up takes it to the top end and no further, a slide
@@ -287,6 +343,10 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon17TheDirtyWallGetsBrantSprayed) {
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Water"); }, 3.0f));
     EXPECT_NEAR(engine::Time::time() - tapped, 6.5f, 0.05f);
     EXPECT_LT((At("Charcoal") - home).magnitude(), 0.5f);
+    // The head turns to the second aim, the jaw opens in the head's own frame.
+    auto degrees = [](float z) { return std::fmod(z + 720.0f, 360.0f); };
+    EXPECT_NEAR(degrees(Z("WaterDragonHead")), 12.0f, 0.5f);
+    EXPECT_NEAR(degrees(h.Get("WaterDragonMouth").transform()->localEulerAngles().z), 340.0f, 0.5f);
     EXPECT_TRUE(Shown("BrantOnWall"));
     EXPECT_FALSE(Shown("BrantNormal"));
     h.Advance(0.35f);
@@ -294,6 +354,9 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon17TheDirtyWallGetsBrantSprayed) {
     EXPECT_THAT(TaskList(), ElementsAre("BrantWalled"));
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
     EXPECT_NEAR(engine::Time::time() - tapped, 7.5f, 0.05f);
+    auto& dragon = LevelOf<game::QuestForZorbelDragon17_WaterDragonActor>();
+    EXPECT_TRUE(dragon.waterSequence.IsActive()) << "the jet keeps pulsing";
+    EXPECT_GE(dragon.waterSequence.CompletedLoops(), 2);
     for (const char* glad : {"AryaMouth2", "AryaEyeBrow2", "AryaEye2", "NedMouth2", "NedEyeBrow2"}) EXPECT_TRUE(Shown(glad)) << glad;
     EXPECT_TRUE(Passed());
 }

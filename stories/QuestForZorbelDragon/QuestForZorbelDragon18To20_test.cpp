@@ -56,6 +56,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon18BrantAtTheExitFirstLoses) {
     EXPECT_TRUE(LevelOf<game::QuestForZorbelDragon18_BrantActor>().holdingTheRealZorbel);
     EXPECT_TRUE(Shown("BrantHolding"));
     EXPECT_TRUE(Shown("AryaStanding"));
+    EXPECT_EQ(h.Get("RealZorbel").transform()->parent(), h.Get("RealZorbelRef").transform()) << "in his hand";
     ASSERT_TRUE(Restarted());
     h.Step();
     Solve();
@@ -92,8 +93,11 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon18TheFirstTargetPartGathersTheOthers)
     h.Advance(0.3f);
     EXPECT_EQ(fake.placedPartAmount, 2);
     EXPECT_LT((At("ZorbelPart1") - home).magnitude(), 0.5f);
-    Play("drag ZorbelPart1 ZorbelPart3\n");
+    // Dropped a little off the target part, it settles onto it.
+    Play("drag ZorbelPart1 860,1300\n");
     EXPECT_EQ(fake.placedPartAmount, 3);
+    h.Advance(0.25f);
+    EXPECT_LT(Apart("ZorbelPart1", "ZorbelPart3"), 0.5f);
     ASSERT_TRUE(Shown("FakeZorbel"));
     EXPECT_EQ(Played("quest18_pop"), 3);
     EXPECT_EQ(Played("quest18_complete"), 1);
@@ -114,11 +118,17 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon18TheFakeBlowsUpInBrantsHands) {
     EXPECT_TRUE(Shown("BrantHolding"));
     EXPECT_TRUE(Shown("AryaStanding"));
     EXPECT_EQ(Played("quest18_brant_laugh"), 1);
-    const engine::Vector2 stop = At("Brant");
+    const engine::Vector2 stop = At("Brant"), aryaStop = At("Arya");
+    const float held = engine::Time::time();
     ASSERT_TRUE(h.RunUntil([&] { return Shown("BrantExploded"); }, 4.0f));
+    const float exploded = engine::Time::time();
+    EXPECT_GT(exploded - held, 2.3f) << "0.2 s into his hand, 2 s of laughing, 0.3 s of blast";
+    EXPECT_LT(exploded - held, 2.55f);
     EXPECT_LT((At("Brant") - stop).magnitude(), 0.5f);
+    EXPECT_LT((At("Arya") - aryaStop).magnitude(), 0.5f) << "she stopped running too";
     EXPECT_EQ(Played("quest18_explosion"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - exploded, 0.8f, 0.05f) << "the flash shrinks, a pause, then Arya";
     EXPECT_TRUE(Shown("AryaHolding"));
     EXPECT_EQ(h.Get("RealZorbel").transform()->parent(), h.Get("AryaZorbelHoldRef").transform());
     EXPECT_GT(engine::Time::time() - handed, 3.0f);
@@ -129,7 +139,15 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon18TheFakeBlowsUpInBrantsHands) {
 TEST_F(QuestLevelTest, QuestForZorbelDragon18TheDropsStopAfterTenRounds) {
     Open(18);
     auto& brant = LevelOf<game::QuestForZorbelDragon18_BrantActor>();
-    h.Advance(7.4f);
+    // Each round drops all three, the third 0.5 s in; each falls 0.6 s to the floor and goes.
+    const float start = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Drop3"); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - start, 0.5f, 0.05f);
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Drop3"); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - start, 1.1f, 0.05f);
+    EXPECT_NEAR(h.Get("Drop3").transform()->position().y, h.Get("DropYRef").transform()->position().y, 0.5f);
+    EXPECT_NEAR(h.Get("Drop3").transform()->position().x, h.Get("DropPos3").transform()->position().x, 0.5f);
+    h.Advance(7.4f - (engine::Time::time() - start));
     EXPECT_TRUE(brant.dropSystemSequence.IsActive());
     h.Advance(0.2f);
     EXPECT_FALSE(brant.dropSystemSequence.IsActive());
@@ -159,7 +177,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon19TheThirdPlacementWakesTheDragonInAn
                       torch = "drag Torch MouthSpot\nwait 1.3\n";
     struct Case {
         std::string first, second, third;
-    } cases[] = {{zorbel, eye, torch}, {eye, zorbel, torch}, {torch, eye, zorbel}, {eye, torch, zorbel}};
+    } cases[] = {{zorbel, eye, torch}, {eye, zorbel, torch}, {torch, eye, zorbel}, {eye, torch, zorbel}, {zorbel, torch, eye}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first + c.second + c.third);
         Open(19);
@@ -197,6 +215,41 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon19TheDragonWakesAfterRumbleAndShaking
     EXPECT_EQ(Played("quest19_arya_happy"), 1);
 }
 
+// Awake, the dragon throws each stone to its own spot, falls quiet, flaps three times and nods
+// twice while its eye and fire glow on; Arya jumps four times.
+TEST_F(QuestLevelTest, QuestForZorbelDragon19TheWokenDragonCelebrates) {
+    Open(19);
+    Play("drag Zorbel ZorbelSpot\nwait 0.3\ndrag GemEye EyeSpot\nwait 0.3\ndrag Torch MouthSpot\n");
+    auto& dragon = LevelOf<game::QuestForZorbelDragon19_DragonActor>();
+    auto& arya = LevelOf<game::QuestForZorbelDragon19_AryaActor>();
+    EXPECT_EQ(h.Get("Zorbel").transform()->parent(), h.Get("ZorbelSpot").transform());
+    EXPECT_LT(Apart("Zorbel", "ZorbelSpot"), 0.5f);
+    EXPECT_EQ(Played("quest19_zorbel_place"), 1);
+    EXPECT_FALSE(Shown("GemEye")) << "the gem has become the dragon's eye";
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 6.0f));
+    const float awake = engine::Time::time();
+    EXPECT_FALSE(Playing("quest19_eye_glow"));
+    EXPECT_FALSE(Playing("quest19_fire_loop"));
+    h.Advance(0.35f);
+    for (const char* n : {"1", "2", "3", "4"})
+        EXPECT_LT(Apart((std::string("Stone") + n).c_str(), (std::string("StoneTarget") + n).c_str()), 0.5f) << n;
+    auto at = [&](float t) { h.Advance(t - (engine::Time::time() - awake)); };
+    at(1.7f);
+    EXPECT_TRUE(dragon.coloredDragonWingSequence.IsActive());
+    at(1.9f);
+    EXPECT_FALSE(dragon.coloredDragonWingSequence.IsActive()) << "three flaps of 0.6 s";
+    EXPECT_TRUE(dragon.coloredDragonHeadSequence.IsActive());
+    at(2.1f);
+    EXPECT_FALSE(dragon.coloredDragonHeadSequence.IsActive()) << "two nods of 1 s";
+    at(2.5f);
+    EXPECT_TRUE(arya.jumpSequence.IsActive());
+    at(2.7f);
+    EXPECT_FALSE(arya.jumpSequence.IsActive()) << "four jumps of 0.4 s, a second after the wake";
+    EXPECT_LT(Apart("Arya", "AryaJumpRef1"), 0.5f);
+    EXPECT_TRUE(dragon.eyeSequence.IsActive());
+    EXPECT_TRUE(dragon.fireSequence.IsActive());
+}
+
 // A torch dropped off the dragon flies back and falls silent; its crackle starts again with the
 // next pick.
 TEST_F(QuestLevelTest, QuestForZorbelDragon19AMissedTorchGoesBackQuiet) {
@@ -209,8 +262,10 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon19AMissedTorchGoesBackQuiet) {
     EXPECT_LT(Apart("Torch", "TorchHolder"), 0.5f);
     EXPECT_EQ(LevelOf<game::QuestForZorbelDragon19_DragonActor>().taskCounter, 0);
     Play("drag Torch MouthSpot\n");
+    const float placed = engine::Time::time();
     EXPECT_EQ(Played("quest19_torch_light"), 2);
     ASSERT_TRUE(h.RunUntil([&] { return Shown("DragonFire"); }, 2.0f));
+    EXPECT_GT(engine::Time::time() - placed, 1.0f) << "the torch burns the mouth for a second first";
     EXPECT_FALSE(Playing("quest19_torch_light"));
     h.Advance(0.6f);
     EXPECT_LT(Apart("Torch", "TorchHolder"), 0.5f) << "back in its holder after lighting the fire";
@@ -248,11 +303,15 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon20EachJobReportsOnItsOwnClock) {
     Play("tap Hole\nwaitfor Worms\n");
     h.Advance(1.05f);
     EXPECT_LT(Apart("Worms", "WormsFinalPos"), 0.5f);
+    const float jaw = h.Get("DragonMouthAnchor").transform()->localEulerAngles().z;
     Play("drag Worms DragonMouth\n");
     start = engine::Time::time();
     EXPECT_FALSE(Shown("Worms"));
+    EXPECT_EQ(Played("quest20_worm_hole"), 1);
+    EXPECT_EQ(Played("quest20_eat"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 1; }, 6.0f));
     EXPECT_NEAR(engine::Time::time() - start, 5.0f, 0.1f);
+    EXPECT_NEAR(h.Get("DragonMouthAnchor").transform()->localEulerAngles().z, jaw, 0.5f) << "the jaw shuts after chewing";
     EXPECT_THAT(TaskList(), ElementsAre("Debris"));
     EXPECT_TRUE(StillUndecided(2.0f));
     EXPECT_FALSE(Shown("DragonHeadHappy"));
@@ -261,11 +320,34 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon20EachJobReportsOnItsOwnClock) {
     h.Advance(0.7f);
     EXPECT_FALSE(Shown("Debris1"));
     EXPECT_TRUE(Shown("Debris2"));
+    h.Advance(1.2f);
+    EXPECT_LT(Apart("Sword", "SwordRef3"), 0.5f) << "the second cut at the second place";
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 6.0f));
     EXPECT_NEAR(engine::Time::time() - start, 4.9f, 0.1f);
     EXPECT_FALSE(Shown("Debris2"));
     EXPECT_LT(Apart("Sword", "SwordStartRef"), 0.5f);
     EXPECT_TRUE(Passed());
+}
+
+// Ned rubs the belly for 4.5 s, the purr with him; the report the scene may bind waits its 2 s
+// like the others.
+TEST_F(QuestLevelTest, QuestForZorbelDragon20NedRubsForFourAndAHalfSeconds) {
+    Open(20);
+    Play("tap Ned\n");
+    const float tapped = engine::Time::time();
+    EXPECT_TRUE(Shown("NedRubbing"));
+    EXPECT_FALSE(Shown("NedVisual"));
+    EXPECT_TRUE(Playing("quest20_petting"));
+    auto& dragon = LevelOf<game::QuestForZorbelDragon20_ZorbelDragonActor>();
+    dragon.TaskInformer2("Debris");
+    h.Advance(1.9f);
+    EXPECT_THAT(TaskList(), UnorderedElementsAre("WormEaten", "BellyRub", "Debris"));
+    h.Advance(0.2f);
+    EXPECT_THAT(TaskList(), ElementsAre("WormEaten"));
+    h.Advance(4.3f - (engine::Time::time() - tapped));
+    EXPECT_TRUE(Playing("quest20_petting"));
+    h.Advance(0.3f);
+    EXPECT_FALSE(Playing("quest20_petting"));
 }
 
 // The frame the list empties the dragon and Ned turn happy, the idle loops stop, and Arya runs
@@ -289,6 +371,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon20TheHappyDragonCheersEveryoneUp) {
     EXPECT_TRUE(Shown("AryaMouthSmile"));
     EXPECT_TRUE(Shown("AryaEyesHappy"));
     EXPECT_TRUE(Shown("AryaEyeBrowsNormal"));
+    for (const char* gone : {"AryaMouthSad", "AryaEyesNormal", "AryaEyeBrowsSurprised"}) EXPECT_FALSE(Shown(gone)) << gone;
     EXPECT_EQ(Played("quest20_wuhu"), 1);
     EXPECT_FALSE(EffectCame(1.3f)) << "the tick 1.5 s after the list emptied";
     h.Advance(1.0f);

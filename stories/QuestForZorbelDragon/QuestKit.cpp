@@ -66,11 +66,14 @@ Sequence ClimbIn(Transform* figure, Transform* seat, float moveDuration, float g
                  std::function<void()> seated) {
     Sequence s = Tweens::NewSequence();
     if (!figure || !seat) return s;
-    Tweens::Scale(figure, seat->lossyScale(), getInDuration);
+    Tween shrink = Tweens::Scale(figure, seat->lossyScale(), getInDuration);
     Tweens::Move(figure, seat->position(), moveDuration);
     s.AppendInterval(getInDuration);
     Ref<Transform> seatRef = seat;
-    s.AppendCallback([figure, seatRef] {
+    s.AppendCallback([figure, seatRef, shrink]() mutable {
+        // The shrink ends at this same moment: it must not write its last step after the figure
+        // sits under the seat, or the seat's scale would shrink it twice.
+        if (shrink.IsActive()) shrink.Complete();
         if (seatRef) figure->SetParent(seatRef.get(), true);
     });
     s.AppendInterval(0.2f);

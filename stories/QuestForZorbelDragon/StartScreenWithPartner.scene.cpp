@@ -2,6 +2,7 @@
 // everything, and the egg on the partner story's card.
 #include <functional>
 
+#include "content/Solutions.h"
 #include "content/scenes/MenuKit.h"
 #include "content/scenes/PopUpKit.h"
 #include "content/scenes/StartScreen.h"
@@ -83,6 +84,10 @@ void BuildStartScreenWithPartner() {
 
 }  // namespace
 
-void RegisterStartScreenWithPartner(SceneRegistry& registry) { registry.Register("StartScreen", BuildStartScreenWithPartner); }
+void RegisterStartScreenWithPartner(SceneRegistry& registry) {
+    registry.Register("StartScreen", BuildStartScreenWithPartner);
+    // A tap beside the welcome pop-up's panel closes it; without the pop-up the title takes no taps.
+    content::RegisterSolution("StartScreen", "tap GameTitle\n");
+}
 
 }  // namespace stories
