@@ -3,6 +3,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/tween/Tween.h"
+#include "engine/core/Behaviour.h"
 #include "game/Prelude.h"
 #include "game/core/LevelBase.h"
 

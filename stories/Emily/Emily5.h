@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Behaviour.h"
 #include "game/Prelude.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/core/Behaviour.h"
 #include "game/Prelude.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/Assets.h"
+#include "engine/core/Behaviour.h"
 #include "game/Prelude.h"
 
 namespace engine {

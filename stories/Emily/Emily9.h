@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Behaviour.h"
 #include "game/Prelude.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #pragma once
 // What several levels of the story Emily share.
+#include "engine/core/Behaviour.h"
 #include "game/Prelude.h"
 
 namespace game::emily {
