@@ -218,6 +218,31 @@ TEST_F(EmilyLevelTest, Emily9AButtonFlipsItsDoorAndTheAnimalsTurnAtTheWalls) {
     EXPECT_GE(At("Sheep1").x, -345.0f);
 }
 
+// Where each open door drops an animal: below -200, strictly between -100 and 100, above 200.
+TEST_F(EmilyLevelTest, Emily9EachDoorDropsWhatStandsOverIt) {
+    struct Case {
+        int door;
+        float x;
+        bool falls;
+    };
+    const Case cases[] = {{1, 99.0f, true},    {1, 101.0f, false}, {1, -99.0f, true}, {1, -101.0f, false},
+                          {0, -201.0f, true},  {0, -199.0f, false}, {2, 201.0f, true}, {2, 199.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "door " << c.door << " at " << c.x);
+        Open(9);
+        auto& level = LevelOf<game::Emily9>();
+        level.moveSpeed = 0.0f;
+        const float away = c.door == 2 ? -150.0f : 150.0f;
+        level.sheep1->SetAnchoredPosition({away, 80.0f});
+        level.sheep2->SetAnchoredPosition({away, 80.0f});
+        level.cow->SetAnchoredPosition({c.x, 90.0f});
+        level.buttonsStates[c.door] = true;
+        h.Step();
+        EXPECT_EQ(!level.cow, c.falls);
+        EXPECT_TRUE(level.sheep1 && level.sheep2);
+    }
+}
+
 // Two right falls and then a sheep through the middle still fail.
 TEST_F(EmilyLevelTest, Emily9AWrongFallAfterTwoRightOnesFails) {
     Open(9);
