@@ -9,6 +9,8 @@
 namespace {
 
 using bettytest::BettyLevelTest;
+using bettytest::Played;
+using bettytest::SpriteOf;
 
 TEST_F(BettyLevelTest, Betty1ThePathClearedTakesHerToTheDoor) {
     Open(1);
@@ -53,7 +55,35 @@ TEST_F(BettyLevelTest, Betty1TheDoorOpensOnHerArrivalAndAWipedPuddleStaysHarmles
     EXPECT_FALSE(Shown("DoorClosed"));
     // A banana brought to her after the arrival changes nothing.
     Play("drag banana Betty\n");
+    EXPECT_TRUE(Shown("BettyBody"));
+    EXPECT_EQ(Played(h, "betty1_slip"), 0);
     EXPECT_TRUE(Passed(15.0f));
+}
+
+// The wiped puddle is harmless at once, however close she already is.
+TEST_F(BettyLevelTest, Betty1APuddleWipedJustBeforeHerFeetLetsHerPass) {
+    Open(1);
+    Play("drag banana 900,960\n");
+    ASSERT_TRUE(h.RunUntil([&] { return At("Betty").y >= 30.0f; }, 10.0f));
+    Play("drag Cloth water 0.1\n");
+    EXPECT_GT(Rect("water").localScale().x, 0.5f) << "still shrinking";
+    EXPECT_TRUE(Passed(15.0f));
+    EXPECT_EQ(Played(h, "betty1_slip"), 0);
+}
+
+// The fall is reported once she has turned over, the cross a second later; the cloth still
+// wipes after the slip.
+TEST_F(BettyLevelTest, Betty1TheSlipFailsWhenSheLiesAndTheClothStillWipes) {
+    Open(1);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BettyBody2"); }, 10.0f));
+    h.Advance(0.8f);
+    EXPECT_NE(AttemptOutcome(), Outcome::Failed) << "not before the turn has ended";
+    Play("drag Cloth water\n");
+    EXPECT_TRUE(Lost(1.0f));
+    EXPECT_EQ(Effect(), nullptr);
+    EXPECT_TRUE(EffectCame(1.5f));
+    EXPECT_LT(Rect("water").localScale().x, 0.01f);
+    EXPECT_EQ(Played(h, "betty1_wipe"), 1);
 }
 
 TEST_F(BettyLevelTest, Betty2TwoScoopsFreeThePlugThatStopsTheHole) {
@@ -91,6 +121,25 @@ TEST_F(BettyLevelTest, Betty2ThePlugWaitsForTheSecondScoop) {
     h.Advance(0.3f);
     EXPECT_FALSE(Shown("WaterHalf"));
     Play("drag FishingRod 300,900\n");  // the rod moves and changes nothing
+    Play("drag Plug plugTrig\n");
+    EXPECT_TRUE(Passed());
+}
+
+// Once the boat is dry the bucket finds no water, a bucket being emptied takes none, and the plug
+// fits only the hole.
+TEST_F(BettyLevelTest, Betty2ADryBoatGivesNoWaterAndThePlugFitsOnlyTheHole) {
+    Open(2);
+    Play("drag Bucket water\nwaitfor WaterHalf\ndrag Bucket sea\ndrag Bucket water 0.3\n");
+    EXPECT_EQ(Played(h, "betty2_fill"), 1) << "nothing while being emptied";
+    Play("waitfor BucketNormal\ndrag Bucket 540,1500\ndrag Bucket water\n");
+    h.Advance(0.3f);
+    Play("drag Bucket sea\nwaitfor BucketNormal\ndrag Bucket water\n");
+    h.Advance(0.3f);
+    EXPECT_EQ(Played(h, "betty2_fill"), 2);
+    EXPECT_EQ(SpriteOf(h, "BucketNormal"), "BucketEmpty");
+    Play("drag Plug sea\ndrag Plug Bucket\n");
+    EXPECT_FALSE(Shown("PlugPlugged"));
+    EXPECT_TRUE(StillUndecided(2.0f));
     Play("drag Plug plugTrig\n");
     EXPECT_TRUE(Passed());
 }
@@ -181,6 +230,34 @@ TEST_F(BettyLevelTest, Betty3TakingTheJarsOffAWaitingStumpRegrowsItsArm) {
     EXPECT_EQ(At("Arm1"), arm1);
 }
 
+// A regrown arm is on again: covered and torn once more, it wins.
+TEST_F(BettyLevelTest, Betty3ARegrownArmTornOffACoveredStumpWins) {
+    Open(3);
+    Play(std::string(kBetty3FiveJars) + kBetty3AllArms);
+    h.Advance(1.6f);
+    Play("drag antidote6 Stump6\nswipe Arm6 left\n");
+    EXPECT_TRUE(Passed());
+}
+
+// The monster dies once the last arm has flown, the tick comes after its fade, and the bubbling
+// ends with the fight.
+TEST_F(BettyLevelTest, Betty3TheWinWaitsForTheFlightAndTheFadeAndSilencesTheBubbling) {
+    Open(3);
+    Play(std::string(kBetty3FiveJars) + "drag antidote6 Stump6\n" +
+         "swipe Arm1 right\nswipe Arm2 right\nswipe Arm3 right\nswipe Arm4 left\nswipe Arm5 left\n");
+    const int before = Played(h, "betty3_bubbling");
+    ASSERT_TRUE(h.RunUntil([&] { return Played(h, "betty3_bubbling") > before; }, 6.0f));
+    h.Advance(2.0f);
+    Play("swipe Arm6 left\n");
+    const int bubbling = Played(h, "betty3_bubbling");
+    h.Advance(0.8f);
+    EXPECT_NE(AttemptOutcome(), Outcome::Won) << "the arm is still flying";
+    EXPECT_TRUE(StillUndecided(2.9f));
+    EXPECT_TRUE(EffectCame(0.6f));
+    EXPECT_EQ(Played(h, "betty3_bubbling"), bubbling);
+    EXPECT_TRUE(Passed());
+}
+
 TEST_F(BettyLevelTest, Betty4OnTheWoodSteeredPastTheRocks) {
     Open(4);
     const float start = At("Betty").y;
@@ -196,6 +273,7 @@ TEST_F(BettyLevelTest, Betty4ARockOnHerWaySinksTheAttempt) {
     Open(4);
     Play("drag wood Betty\n");
     EXPECT_TRUE(Lost(10.0f));
+    EXPECT_TRUE(EffectCame(0.7f)) << "the cross half a second after the rock";
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed(15.0f));
@@ -234,6 +312,7 @@ TEST_F(BettyLevelTest, Betty5AShortHoldStartsTheCountAgain) {
         bool changed;
     };
     const Case cases[] = {
+        {"wait 5\n", false},  // never touched
         {"tap Frog\n", false},
         {"hold Frog 3.9\n", false},
         {"hold Frog 3.9\nhold Frog 1.0\n", false},
@@ -248,6 +327,21 @@ TEST_F(BettyLevelTest, Betty5AShortHoldStartsTheCountAgain) {
         EXPECT_EQ(Shown("Frog"), !c.changed);
         if (!c.changed) PlayMissing("drag FrogPrince bettyTrig\n", "FrogPrince");
     }
+}
+
+// Halfway through the hold the frog starts to change; letting go turns it back.
+TEST_F(BettyLevelTest, Betty5TheFrogChangesHalfwayAndTurnsBackWhenReleased) {
+    Open(5);
+    Play("press Frog\n");
+    h.Advance(1.8f);
+    EXPECT_EQ(SpriteOf(h, "Frog"), "Frog1");
+    h.Advance(0.4f);
+    EXPECT_EQ(SpriteOf(h, "Frog"), "Frog2");
+    Open(5);
+    Play("hold Frog 2.5\n");
+    h.Steps(2);
+    EXPECT_EQ(SpriteOf(h, "Frog"), "Frog1");
+    EXPECT_TRUE(Shown("Frog"));
 }
 
 TEST_F(BettyLevelTest, Betty6TheAppleOnHerHeadAndTheBearLeavesHerBe) {
@@ -271,6 +365,29 @@ TEST_F(BettyLevelTest, Betty6AMissOrTheBearFirstLoses) {
         Solve();
         EXPECT_TRUE(Passed(15.0f));
     }
+}
+
+// Knocked out she lies still and a second shake drops nothing; left alone the bear needs its
+// whole walk before it reaches her.
+TEST_F(BettyLevelTest, Betty6SheLiesStillAfterTheHitAndTheBearTakesItsTime) {
+    Open(6);
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BettyKnockedOut"); }, 2.0f));
+    EXPECT_NE(AttemptOutcome(), Outcome::Won) << "the bear has yet to come";
+    const engine::Vector2 bear = At("Bear");
+    const engine::Vector2 lying = At("Betty");
+    Play("shake\ndrag Betty 700,510\n");
+    EXPECT_NE(At("Bear"), bear) << "it walks on";
+    EXPECT_EQ(At("Betty"), lying);
+    EXPECT_EQ(Played(h, "betty6_drop"), 1);
+    EXPECT_TRUE(Passed(15.0f));
+
+    Open(6);
+    EXPECT_TRUE(StillUndecided(10.0f));
+    EXPECT_TRUE(Lost(3.0f));
+    const engine::Vector2 caught = At("Betty");
+    Play("drag Betty 700,510\n");
+    EXPECT_EQ(At("Betty"), caught) << "the bear's arrival holds her";
 }
 
 }  // namespace

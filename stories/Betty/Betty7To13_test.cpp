@@ -43,6 +43,16 @@ TEST_F(BettyLevelTest, Betty7TheHiveMissingTheHeadDoesNothing) {
     EXPECT_TRUE(Passed());
 }
 
+// The bees buzz once and the tick waits for the bear to run.
+TEST_F(BettyLevelTest, Betty7TheBeesBuzzAndTheTickWaitsForTheBearToRun) {
+    Open(7);
+    Solve();
+    EXPECT_EQ(Played(h, "betty7_bees"), 1);
+    EXPECT_TRUE(StillUndecided(2.2f));
+    EXPECT_TRUE(EffectCame(0.6f));
+    EXPECT_TRUE(Passed());
+}
+
 constexpr const char* kBetty8Break = "tap Branch\ntap Branch\ntap Branch\nwaitfor Sign\n";
 
 TEST_F(BettyLevelTest, Betty8DroppingsFromThePerchAboveHerWakeHer) {

@@ -1,11 +1,14 @@
-#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/LevelSceneKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "game/core/PopUpState.h"
 #include "game/kit/ButtonExtended.h"
 #include "stories/Eddie/Eddie2.h"
@@ -16,9 +19,8 @@ namespace {
 
 using eddietest::EddieLevelTest;
 
-int Count(const std::vector<std::string>& events, const std::string& event) {
-    return static_cast<int>(std::count(events.begin(), events.end(), event));
-}
+// A turn about z in degrees, between -180 and 180.
+float Turn(const engine::Transform& t) { return std::remainder(t.localEulerAngles().z, 360.0f); }
 
 // ---- Eddie1: the sewer hole in the guard's way
 
@@ -40,7 +42,7 @@ TEST_F(EddieLevelTest, Eddie1TheLidInHisWayOrTheHoleOffHisPathDoesNothing) {
     EXPECT_TRUE(StillUndecided(9.0f));
     EXPECT_GT(Rect("guard").localScale().y, 0.9f);
     Open(1);
-    EXPECT_EQ(Count(h.AnalyticsEvents(), "c_start_story_eddie"), 2);
+    EXPECT_EQ(Sends("c_start_story_eddie"), 2);
     Solve();
     EXPECT_TRUE(Passed());
 }
@@ -53,6 +55,17 @@ TEST_F(EddieLevelTest, Eddie1OnlyAGuardFallsIn) {
     EXPECT_TRUE(StillUndecided(1.0f));
     EXPECT_GT(bin->transform()->localScale().x, 0.9f);
     Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// He falls once: the hole taken off him and put back takes nobody again.
+TEST_F(EddieLevelTest, Eddie1TheGuardFallsOnce) {
+    Open(1);
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() != nullptr; }, 5.0f));
+    Rect("guard").SetLocalScale({1.0f, 1.0f, 1.0f});  // as big as he was: still there to be met
+    Play("drag hole 840,1380\ndrag hole 540,1380\n");
+    EXPECT_EQ(Played("eddie1_fall"), 1);
     EXPECT_TRUE(Passed());
 }
 
@@ -130,6 +143,29 @@ TEST_F(EddieLevelTest, Eddie2TwoCopiesAtMostEachForItsGuard) {
     EXPECT_TRUE(Passed());
 }
 
+// The open door stops the first guard where he stands; the bully is on him a second later and
+// only then they fight. A copy too fights its guard only when it has reached him.
+TEST_F(EddieLevelTest, Eddie2EachFightStartsWhenTheBullyHasArrived) {
+    Open(2);
+    Play("drag key Door\nwaitfor DoorOpen\n");
+    auto& level = LevelOf<game::Eddie2>();
+    engine::Transform* guard = level.guards[0]->transform();
+    const engine::Vector3 stopped = guard->position();
+    h.Advance(0.8f);
+    EXPECT_NEAR(Turn(*level.bully->transform()), 0.0f, 0.5f);
+    h.Advance(0.4f);
+    EXPECT_NEAR(Turn(*level.bully->transform()), -80.0f, 0.5f);
+    EXPECT_NEAR(Turn(*guard), -90.0f, 0.5f);
+    EXPECT_NEAR(level.bully->transform()->position().x, stopped.x, 1.0f);
+    Play("tap Bully\n");
+    h.Advance(1.3f);
+    EXPECT_NEAR(Turn(*level.guards[1]->transform()), 0.0f, 0.5f) << "the copy still on its way";
+    h.Advance(0.4f);
+    EXPECT_NEAR(Turn(*level.guards[1]->transform()), -90.0f, 0.5f);
+    EXPECT_NEAR(guard->position().x, stopped.x, 0.5f);
+    EXPECT_NEAR(guard->position().y, stopped.y, 0.5f);
+}
+
 // The door's step and a copy's step still wait when the level is opened again: they end with the
 // old level and leave the new one alone.
 TEST_F(EddieLevelTest, Eddie2StepsLeftWaitingDieWithTheLevel) {
@@ -159,6 +195,7 @@ TEST_F(EddieLevelTest, Eddie3TheBridgeUpWhenTheGuardsArriveWins) {
         {"up all along", "drag Building 640,1300\n", true},
         {"left exactly at its mark", "", false, -300.0f},
         {"down for Eddie, up for the guards", "at 6\ndrag Building 640,1300\n", true},
+        {"up just before the guards come", "at 9.2\ndrag Building 640,1300 0.3\n", true},
         {"down all along", "", false},
         {"up for Eddie, down for the guards", "drag Building 640,1300\nat 6\ndrag Building 640,500\n", false},
     };
@@ -176,6 +213,19 @@ TEST_F(EddieLevelTest, Eddie3TheBridgeUpWhenTheGuardsArriveWins) {
             EXPECT_TRUE(Passed(20.0f));
         }
     }
+}
+
+// Down when the guards come: the cross comes at once, and they run across after him, faster than
+// he runs.
+TEST_F(EddieLevelTest, Eddie3TheGuardsRunAcrossFasterThanEddie) {
+    Open(3);
+    h.Advance(10.5f);
+    EXPECT_NE(Effect(), nullptr);
+    const float guards = At("Guards").x;
+    const float eddie = At("Eddie").x;
+    h.Advance(0.5f);
+    EXPECT_NEAR(At("Guards").x - guards, 0.5f * 360.0f / 4.0f, 3.0f);
+    EXPECT_NEAR(At("Eddie").x - eddie, 0.5f * 360.0f / 10.0f, 3.0f);
 }
 
 TEST_F(EddieLevelTest, Eddie3EddieCrossesOnlyOverTheLoweredBridge) {
@@ -197,9 +247,16 @@ TEST_F(EddieLevelTest, Eddie4TheStickTakesTheBoysKey) {
     ASSERT_TRUE(h.RunUntil([] { return Shown("DizySign"); }, 3.0f));
     EXPECT_TRUE(Shown("BoyFace2"));
     EXPECT_FALSE(Shown("BoyFace1"));
-    h.Advance(1.1f);
+    h.Advance(0.9f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "not before the key is in his hand";
+    h.Advance(0.2f);
     EXPECT_NEAR(Rect("Key").position().x, Rect("EddieHand").position().x, 2.0f);
     EXPECT_NEAR(Rect("Key").position().y, Rect("EddieHand").position().y, 2.0f);
+    // In Eddie's hand the stick follows no finger.
+    const engine::Vector3 held = Rect("stick").position();
+    Play("drag stick 540,1500\n");
+    EXPECT_NEAR(Rect("stick").position().x, held.x, 1.0f);
+    EXPECT_NEAR(Rect("stick").position().y, held.y, 1.0f);
     EXPECT_TRUE(Passed());
 }
 
@@ -217,6 +274,8 @@ TEST_F(EddieLevelTest, Eddie4TheStickMovesOnlyAfterTheTap) {
     Play("tap stick\n");
     h.Advance(0.5f);
     EXPECT_EQ(At("stick"), tipped);
+    h.Advance(0.8f);
+    EXPECT_NEAR(At("OldMan").x, 320.0f + 300.0f, 2.0f) << "tumbled out of the picture";
     EXPECT_TRUE(Shown("BoyFace1"));
     Play("drag stick Eddie\n");
     EXPECT_TRUE(Passed());
@@ -383,6 +442,104 @@ TEST_F(Eddie5Test, Eddie5AfterTheWinTheRoadEmpties) {
     EXPECT_LT(At("PoliceCar").y, policeY - 100.0f);
     EXPECT_EQ(level.humans[0].size() + level.humans[2].size(), 0u);
     EXPECT_TRUE(Passed());
+}
+
+// Only a person below a car's line has reached it: on the line itself nothing happens yet.
+TEST_F(Eddie5Test, Eddie5APersonReachesACarOnlyBelowItsLine) {
+    struct Case {
+        int person;
+        float y;
+        bool over, win;
+    };
+    const Case cases[] = {{1, -170.0f, false, false}, {1, -170.5f, true, false},
+                          {0, -170.0f, false, false}, {0, -170.5f, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.person << " at " << c.y);
+        auto& level = OpenQuiet();
+        level.zombieSpeed = 0.0f;
+        level.curPolicePos = 0;
+        Walker(level, c.person, c.y);
+        h.Step();
+        EXPECT_EQ(level.over, c.over);
+        EXPECT_EQ(level.win, c.win);
+    }
+}
+
+// People come down every lane, each after a pause drawn between the two rates.
+TEST_F(Eddie5Test, Eddie5PeopleComeDownEveryLaneAfterRandomPauses) {
+    engine::Random::InitState(3);
+    Open(5);
+    auto& level = LevelOf<game::Eddie5>();
+    level.carY = level.policeY = -1e6f;  // nobody reaches a car
+    level.spawnRateMin = 0.2f;
+    level.spawnRateMax = 0.6f;
+    level.timer = 0.0f;
+    level.nextSpawnRate = 0.2f;
+    std::vector<float> pauses;
+    bool lanes[3] = {};
+    size_t people = 0;
+    float last = engine::Time::time();
+    while (pauses.size() < 20) {
+        h.Step();
+        size_t now = 0;
+        for (int lane = 0; lane < 3; ++lane) {
+            now += level.humans[lane].size();
+            lanes[lane] = lanes[lane] || !level.humans[lane].empty();
+        }
+        if (now == people) continue;
+        ASSERT_EQ(now, people + 1);
+        people = now;
+        pauses.push_back(engine::Time::time() - last);
+        last = engine::Time::time();
+    }
+    const auto [shortest, longest] = std::minmax_element(pauses.begin() + 1, pauses.end());
+    EXPECT_GE(*shortest, 0.2f - 0.02f);
+    EXPECT_LE(*longest, 0.6f + 0.02f);
+    EXPECT_GT(*longest - *shortest, 0.15f) << "drawn, not fixed";
+    EXPECT_TRUE(lanes[0] && lanes[1] && lanes[2]);
+}
+
+// After the fail the road stands still: nobody walks on or comes, a swipe is ignored and the
+// police car's pending lane change is dropped.
+TEST_F(Eddie5Test, Eddie5AfterTheFailTheRoadStandsStill) {
+    auto& level = OpenQuiet();
+    engine::Ref<game::Eddie5> alive = &level;
+    game::PopUpState::skipInProgress = true;  // keeps the level on screen after its cross
+    Play("swipe Swiper left\n");
+    Walker(level, 2, 0.0f);
+    Walker(level, 0, -168.0f);
+    h.Step();
+    const bool over = level.over;
+    const float walker = level.humans[2][0]->anchoredPosition().y;
+    const int swipes = Played("eddie5_swipe");
+    level.nextSpawnRate = 0.0f;
+    Play("swipe Swiper right\n");
+    h.Advance(2.0f);
+    game::PopUpState::skipInProgress = false;
+    ASSERT_TRUE(over);
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(level.curCarPos, 0);
+    EXPECT_EQ(Played("eddie5_swipe"), swipes);
+    EXPECT_EQ(level.curPolicePos, 1);
+    ASSERT_EQ(level.humans[2].size(), 1u);
+    EXPECT_EQ(level.humans[2][0]->anchoredPosition().y, walker);
+    EXPECT_EQ(level.humans[0].size() + level.humans[1].size(), 1u);
+}
+
+// The siren sounds for the first two seconds, and stops at once when the police car is stopped.
+TEST_F(Eddie5Test, Eddie5TheSirenStopsAfterTwoSecondsOrAtTheWin) {
+    auto& level = OpenQuiet();
+    h.Advance(1.8f);
+    EXPECT_TRUE(level.sirenAS->isPlaying());
+    h.Advance(0.4f);
+    EXPECT_FALSE(level.sirenAS->isPlaying());
+    auto& again = OpenQuiet();
+    ASSERT_TRUE(again.sirenAS->isPlaying());
+    again.curCarPos = 0;
+    Walker(again, 1, -168.0f);
+    h.Step();
+    ASSERT_TRUE(again.win);
+    EXPECT_FALSE(again.sirenAS->isPlaying());
 }
 
 }  // namespace

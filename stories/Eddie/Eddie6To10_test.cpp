@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "game/kit/DraggableItem.h"
 #include "stories/Eddie/Eddie6.h"
+#include "stories/Eddie/Eddie7.h"
 #include "stories/Eddie/Eddie8.h"
 #include "stories/Eddie/EddieLevelTest.h"
 
@@ -15,6 +17,8 @@ using eddietest::EddieLevelTest;
 TEST_F(EddieLevelTest, Eddie6TheBallWithTheBookFellsTheFather) {
     Open(6);
     Solve();
+    EXPECT_FALSE(Rect("sock1_book").gameObject()->GetComponent<game::DraggableItem>()->enabled()) << "thrown";
+    EXPECT_FALSE(EffectCame(2.0f)) << "the ball flies a second, the tick comes 1.5 s later";
     auto& level = LevelOf<game::Eddie6>();
     EXPECT_EQ(level.count, 2);
     EXPECT_TRUE(level.bookDone);
@@ -32,12 +36,14 @@ TEST_F(EddieLevelTest, Eddie6OnlyTheBookBringsHimDown) {
         const char* name;
         const char* moves;
         bool won;
+        float cross = 0.0f;  // seconds from the fail to the cross
     };
     const Case cases[] = {
         {"two balls, the one with the book thrown", "drag sock3 sock2\ndrag sock1 sock_book\ndrag sock1_book kidTrig\n",
          true},
+        {"the ball takes in the book's sock", "drag sock3 sock2\ndrag sock_book sock2\ndrag sock2_book kidTrig\n", true},
         {"two balls, the plain one thrown", "drag sock3 sock2\ndrag sock1 sock_book\ndrag sock2 kidTrig\n", false},
-        {"both joins without the book", "drag sock1 540,700\ndrag sock3 sock2\ndrag sock2 sock1\n", false},
+        {"both joins without the book", "drag sock1 540,700\ndrag sock3 sock2\ndrag sock2 sock1\n", false, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,6 +54,10 @@ TEST_F(EddieLevelTest, Eddie6OnlyTheBookBringsHimDown) {
             continue;
         }
         EXPECT_TRUE(Lost(3.0f));
+        if (c.cross > 0.0f) {
+            EXPECT_FALSE(EffectCame(c.cross - 0.2f));
+        }
+        EXPECT_TRUE(EffectCame(0.4f));
         EXPECT_TRUE(Restarted());
         Solve();
         EXPECT_TRUE(Passed());
@@ -63,6 +73,7 @@ TEST_F(EddieLevelTest, Eddie6TheBoyThrowsOnlyAFinishedBall) {
     Play("drag sock3 900,800\n");
     Play("drag sock1 sock_book\ndrag sock1_book kidTrig\n");
     EXPECT_TRUE(Shown("Boy"));
+    EXPECT_NEAR(Rect("sock1_book").localScale().x, 0.6f, 0.01f) << "one sock rolled in";
     EXPECT_TRUE(StillUndecided(2.0f));
     Play("drag sock1_book sock2\n");
     auto& level = LevelOf<game::Eddie6>();
@@ -70,6 +81,8 @@ TEST_F(EddieLevelTest, Eddie6TheBoyThrowsOnlyAFinishedBall) {
     Play("drag sock3 sock1_book\n");
     EXPECT_TRUE(Shown("sock3")) << "no third join";
     EXPECT_EQ(level.count, 2);
+    Play("drag sock3 kidTrig\n");
+    EXPECT_TRUE(Shown("Boy")) << "a plain sock is no ball, also once both joins are made";
     Play("drag sock3 900,800\ndrag sock1_book kidTrig\n");
     EXPECT_TRUE(Passed());
 }
@@ -85,6 +98,37 @@ TEST_F(EddieLevelTest, Eddie7TheTurtleInTheElephantsWayKnocksTomOver) {
     EXPECT_FALSE(Shown("Tom"));
     // The walk ends without a fail once the turtle has been met.
     EXPECT_TRUE(Passed());
+}
+
+// The turtle flies at Tom in a second and he falls; the level is won once he lies there, also when
+// the turtle is met just before the end of the walk.
+TEST_F(EddieLevelTest, Eddie7TheTurtleFliesAtTomAndHeFalls) {
+    struct Case {
+        const char* name;
+        const char* moves;
+    };
+    const Case cases[] = {{"the solution", nullptr}, {"met at the end of the walk", "drag turtle 1075,1110\ndrag crab Elephant\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(7);
+        if (c.moves) {
+            Play(c.moves);
+        } else {
+            Solve();
+        }
+        auto& level = LevelOf<game::Eddie7>();
+        ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 3.5f));
+        const engine::Vector3 tom = Rect("Tom").position();
+        h.Advance(1.1f);
+        EXPECT_NEAR(Rect("turtle").position().x, tom.x, 2.0f);
+        EXPECT_NEAR(Rect("turtle").position().y, tom.y, 2.0f);
+        EXPECT_FALSE(Shown("TomStanding"));
+        EXPECT_FALSE(Shown("TomFallen"));
+        EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+        h.Advance(1.0f);
+        EXPECT_TRUE(Shown("TomFallen"));
+        EXPECT_TRUE(Passed());
+    }
 }
 
 // The crab first: the elephant walks off with nothing in its way and the level is lost at the
@@ -127,13 +171,14 @@ TEST_F(EddieLevelTest, Eddie8OnlyAStrawberryAboveTwiceItsSizeWins) {
     struct Case {
         float scale;
         bool won;
+        float height = 0.0f;  // its scale on y, when it differs
     };
-    const Case cases[] = {{1.0f, false}, {2.0f, false}, {2.05f, true}};
+    const Case cases[] = {{1.0f, false}, {2.0f, false}, {2.05f, true}, {2.05f, true, 1.0f}, {1.0f, false, 3.0f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.scale);
+        SCOPED_TRACE(testing::Message() << c.scale << " x " << c.height);
         Open(8);
         Play("tap Fridge\n");
-        Rect("strawberryGiant").SetLocalScale({c.scale, c.scale, 1.0f});
+        Rect("strawberryGiant").SetLocalScale({c.scale, c.height > 0.0f ? c.height : c.scale, 1.0f});
         Play("drag strawberryGiant Cindy\n");
         EXPECT_FALSE(Shown("strawberryGiant")) << "eaten";
         if (c.won) {
@@ -165,8 +210,12 @@ TEST_F(EddieLevelTest, Eddie8EveryStrawberryTakenLeavesANewOne) {
         EXPECT_FLOAT_EQ(t->localScale().x, 1.0f);
     }
     EXPECT_EQ(copies, 3);
-    // A copy of the giant one is a small one.
+    // A copy of the giant one is a small one; a copy taken leaves a copy too.
     Play("drag strawberry_copy Cindy\n");
+    int made = 0;
+    for (int i = 0; i < level.transform()->childCount(); ++i)
+        made += level.transform()->GetChild(i)->gameObject()->name() == "strawberry_copy";
+    EXPECT_EQ(made, 4);
     EXPECT_TRUE(StillUndecided(2.5f));
     Play("drag strawberryGiant Cindy\n");
     EXPECT_TRUE(Passed());
@@ -219,6 +268,8 @@ TEST_F(EddieLevelTest, Eddie9OnlyTheBeeStingsTheCow) {
     Play("drag emily Cow\ndrag HoneyDrop 540,500\n");
     EXPECT_TRUE(Shown("Cow"));
     EXPECT_TRUE(Shown("bee"));
+    Play("tap HoneyDrop\n");
+    EXPECT_EQ(Played("eddie9_buzz"), 3) << "at the start and on each press";
     EXPECT_TRUE(StillUndecided(2.5f));
     Rect("bee").gameObject()->SetActive(false);
     Play("tap HoneyDrop\n");
@@ -232,6 +283,7 @@ TEST_F(EddieLevelTest, Eddie9OnlyTheBeeStingsTheCow) {
 TEST_F(EddieLevelTest, Eddie10TheOpenUmbrellaCarriesBettyUp) {
     Open(10);
     Solve();
+    EXPECT_FALSE(EffectCame(1.3f)) << "the tick comes 1.5 s after";
     EXPECT_TRUE(Shown("BettyFlying"));
     EXPECT_FALSE(Shown("umbrella2"));
     const float y = At("BettyFlying").y;
@@ -253,6 +305,22 @@ TEST_F(EddieLevelTest, Eddie10TheUmbrellaOpensOnlyASecondAfterAPickUp) {
     Play("wait 0.3\ntap umbrella\n");
     EXPECT_TRUE(Shown("umbrella2"));
     EXPECT_FALSE(Shown("umbrella"));
+    Play("drag umbrella2 Betty\n");
+    EXPECT_TRUE(Passed());
+}
+
+// Picked up, the umbrella is drawn above everything; it opens where it is.
+TEST_F(EddieLevelTest, Eddie10TheUmbrellaOpensWhereItIs) {
+    Open(10);
+    engine::RectTransform& closed = Rect("umbrella");
+    closed.SetAsFirstSibling();
+    Play("drag umbrella 540,900\n");
+    EXPECT_EQ(closed.GetSiblingIndex(), closed.parent()->childCount() - 1);
+    const engine::Vector3 at = closed.position();
+    Play("wait 1.1\ntap umbrella\n");
+    ASSERT_TRUE(Shown("umbrella2"));
+    EXPECT_NEAR(Rect("umbrella2").position().x, at.x, 0.5f);
+    EXPECT_NEAR(Rect("umbrella2").position().y, at.y, 0.5f);
     Play("drag umbrella2 Betty\n");
     EXPECT_TRUE(Passed());
 }

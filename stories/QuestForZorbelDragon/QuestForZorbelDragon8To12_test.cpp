@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstddef>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "game/actors/InteractableObjectsActorAbstract.h"
 #include "game/core/AutoDestroySelf.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon8_AryaActor.h"
@@ -37,12 +41,16 @@
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon12_HandleActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon12_NedActor.h"
 #include "stories/QuestForZorbelDragon/QuestForZorbelDragon12_TorchActor.h"
+#include "stories/QuestForZorbelDragon/QuestKit.h"
 
 namespace {
 
 using QuestLevelTest = agentbubbatest::ActorLevelTest<game::Story::QuestForZorbelDragon>;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// A signed view of an angle, for turns read back from the scene.
+float Signed(float angle) { return game::InteractableObjectsActorAbstract::NormalizeSignedAngle(angle); }
 
 // ---- Level 8: the hammer, the nail, the buckets and the two fires.
 
@@ -148,6 +156,29 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon8EveryFireTakesAFullBucket) {
     EXPECT_TRUE(Passed());
 }
 
+// The refilled bucket carries only the fires still burning: the one put out takes no second pour,
+// so two pours on one fire never win. A pour puts its fire out 1.6 s after the drop.
+TEST_F(QuestLevelTest, QuestForZorbelDragon8AFireOutTakesNoMoreWater) {
+    Open(8);
+    Play("drag Hammer Nail\nwait 1.5\ndrag Hammer Nail\nwaitfor WaterCrack\ndrag Bucket1 WaterCrack\nwaitfor Bucket2\nwait 0.2\n");
+    Play("drag Bucket2 HeadFireTarget\n");
+    const float poured = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Bucket2Water"); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - poured, 0.4f, 0.05f);
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("HeadFire"); }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - poured, 1.6f, 0.05f);
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bucket2").interactable; }, 1.0f));
+    Play("drag Bucket2 WaterCrack\nwaitfor Bucket3\nwait 0.3\n");
+    const auto& targets = Object("Bucket3").multipleTargetObjects;
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0].get(), &h.Get("TailFireTarget"));
+    Play("drag Bucket3 HeadFireTarget\n");
+    h.Advance(2.5f);
+    EXPECT_TRUE(Shown("Bucket3Full")) << "the head fire is out: no water for it";
+    EXPECT_THAT(TaskList(), ElementsAre("firesAreGone"));
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
 // A bucket whose last listed fire is out is done: it stays empty and takes no more input.
 TEST_F(QuestLevelTest, QuestForZorbelDragon8ABucketWithNoFireLeftIsDone) {
     Open(8);
@@ -194,6 +225,12 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon8TheSecondPourWins) {
         EXPECT_EQ(Playing("quest8_fire_mouth"), !c.headOut);
         EXPECT_EQ(Playing("quest8_fire_tail"), !c.tailOut);
         EXPECT_FALSE(Shown("DragonEyeBrow"));
+        // Put out, the head stops swinging and closes its jaw.
+        h.Advance(0.25f);
+        EXPECT_NEAR(Signed(Z("DragonChin")), c.headOut ? 0.0f : -20.0f, 1.0f);
+        const engine::Vector3 head = h.Get("DragonHead").transform()->position();
+        h.Advance(0.2f);
+        EXPECT_EQ(engine::Vector3::Distance(h.Get("DragonHead").transform()->position(), head) < 0.01f, c.headOut);
         dragon.FireOffSmokesOn("head");
         EXPECT_EQ(Played("quest8_dragon_happy"), happy + 1);
         EXPECT_TRUE(Passed());
@@ -259,7 +296,9 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon9TheSwordWorksTheLeverOnce) {
     EXPECT_FALSE(Object("Lever").interactable) << "the sword belongs in the stump, not on the lever's foot";
     ASSERT_TRUE(h.RunUntil([&] { return Object("Sword").interactable; }, 1.0f));
     Play("drag Sword LeverSeat\n");
+    const float dropped = engine::Time::time();
     ASSERT_TRUE(h.RunUntil([&] { return Object("Lever").interactable; }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - dropped, 0.4f, 0.05f) << "the lever works once the sword sits";
     EXPECT_TRUE(Shown("LeverSwordHandle"));
     EXPECT_FALSE(Shown("LeverStumpBare"));
     EXPECT_FALSE(Shown("Sword"));
@@ -268,8 +307,10 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon9TheSwordWorksTheLeverOnce) {
     Play("tap Lever\ntap Lever\n");
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
     EXPECT_NEAR(engine::Time::time() - pulled, 1.2f, 0.08f);
+    EXPECT_FALSE(Object("Lever").interactable) << "pulled, it takes no more taps";
     EXPECT_EQ(Played("quest9_cage_rise"), 1);
     EXPECT_LT(Apart("Cage", "CageTopRef"), 1.0f);
+    EXPECT_NEAR(Signed(Z("LeverStump")), -45.0f, 1.0f) << "the stump with the sword in it is pulled";
     EXPECT_TRUE(Shown("AryaHappy"));
     EXPECT_TRUE(Shown("NedMouth2"));
     EXPECT_EQ(Played("quest9_woho"), 1);
@@ -323,6 +364,35 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon10TheCleatWaitsForTheArmy) {
     EXPECT_FALSE(Object("Cleat").interactable);
 }
 
+// Each marcher joins the ground under his place half a second plus his own delay into the level,
+// each on his own clock.
+TEST_F(QuestLevelTest, QuestForZorbelDragon10EachMarcherLandsOnHisOwnTime) {
+    const float start = engine::Time::time();
+    Open(10);
+    const struct {
+        const char* marcher;
+        float at;
+    } lands[] = {{"Viking1", 1.5f}, {"Viking2", 1.9f}, {"Viking3", 2.3f}, {"Brant", 2.7f}};
+    for (const auto& land : lands) {
+        SCOPED_TRACE(land.marcher);
+        engine::Transform* place = h.Get(std::string(land.marcher) + "Ref").transform();
+        ASSERT_TRUE(h.RunUntil([&] { return h.Get(land.marcher).transform()->parent() == place; }, 4.0f));
+        EXPECT_NEAR(engine::Time::time() - start, land.at, 0.05f);
+    }
+}
+
+// Arya in her seat makes the dragon a drag item, but wakes it no more than it was.
+TEST_F(QuestLevelTest, QuestForZorbelDragon10DragModeLeavesTheDragonAsleep) {
+    Open(10);
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Cleat").interactable; }, 4.0f));
+    Play("tap Cleat\n");
+    Object("WindDragon").interactable = false;
+    auto& dragon = LevelOf<game::QuestForZorbelDragon10_WindDragon>();
+    ASSERT_TRUE(h.RunUntil([&] { return dragon.dragProcess; }, 3.0f));
+    EXPECT_EQ(Object("WindDragon").selectedItemType, game::InteractibleObjectActor::ItemType::DragAndTouch);
+    EXPECT_FALSE(Object("WindDragon").interactable);
+}
+
 // A wind before the dragon is in its place blows the whole wind and moves nothing, and the
 // dragon takes input again 2.95 s after the tap.
 TEST_F(QuestLevelTest, QuestForZorbelDragon10AWindFromTheCliffMovesNoBoat) {
@@ -339,6 +409,10 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon10AWindFromTheCliffMovesNoBoat) {
     ASSERT_TRUE(h.RunUntil([&] { return Object("WindDragon").interactable; }, 3.0f));
     EXPECT_NEAR(engine::Time::time() - tapped, 2.95f, 0.05f);
     EXPECT_TRUE(Shown("WindDragonMouth1"));
+    const float pulse = h.Get("Wind").transform()->localScale().x;
+    EXPECT_LT(pulse, 0.99f) << "the pulse stops where it is";
+    h.Advance(0.2f);
+    EXPECT_EQ(h.Get("Wind").transform()->localScale().x, pulse) << "and pulses no more";
     EXPECT_GT(Apart("WindDragon", "WindDragonPlace"), 300.0f) << "on the cliff, the dragon is not carried";
     EXPECT_GT(Apart("Boat", "BoatFrontLandRef"), 100.0f) << "still moored";
     EXPECT_THAT(TaskList(), ElementsAre("boatGone"));
@@ -363,10 +437,11 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon10ThePlacedDragonBlowsTheBoatAway) {
     EXPECT_LT(Apart("Boat", "BoatMidRef"), 100.0f) << "out on the water";
     EXPECT_LT(Apart("Arya", "AryaSeat"), 1.0f) << "she goes with it";
     Play("drag WindDragon WindDragonPlace\n");
-    h.Advance(0.3f);
-    EXPECT_TRUE(dragon.lastLeaveBoat);
+    ASSERT_TRUE(h.RunUntil([&] { return dragon.lastLeaveBoat; }, 0.3f));
+    const float placed = engine::Time::time();
     EXPECT_LT(Apart("WindDragon", "WindDragonPlace"), 1.0f);
     ASSERT_TRUE(h.RunUntil([&] { return Object("WindDragon").interactable; }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - placed, 0.4f, 0.05f) << "it settles before it takes a tap";
     EXPECT_EQ(Object("WindDragon").selectedItemType, game::InteractibleObjectActor::ItemType::Touch);
     const float tapped = engine::Time::time();
     Play("tap WindDragon\n");
@@ -374,6 +449,8 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon10ThePlacedDragonBlowsTheBoatAway) {
     EXPECT_NEAR(engine::Time::time() - tapped, 0.5f, 0.05f);
     h.Advance(3.0f);
     EXPECT_FALSE(Object("WindDragon").interactable) << "its work is done";
+    EXPECT_LT(Apart("Boat", "BoatOutsideRef"), 1.0f) << "off the scene, drifting no more";
+    EXPECT_LT(Apart("WindDragon", "WindDragonPlace"), 1.0f) << "placed for good: the tap sends it nowhere";
     EXPECT_TRUE(Passed());
 }
 
@@ -427,9 +504,49 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon11AnyOrderOpensTheGateOnTheThirdPress
         EXPECT_NEAR(engine::Time::time() - pressed, 1.9f, 0.05f);
         EXPECT_LT(Apart("Arya", "AryaWalkTargetRef"), 1.0f);
         EXPECT_LT(Apart("Ned", "NedWalkTargetRef"), 1.0f);
-        EXPECT_NEAR(h.Get("Ned").GetComponent<engine::Image>()->color().a, 0.0f, 0.01f);
+        for (const char* walker : {"Arya", "Ned"}) {
+            EXPECT_NEAR(h.Get(walker).GetComponent<engine::Image>()->color().a, 0.0f, 0.01f) << walker;
+            EXPECT_NEAR(h.Get(walker).transform()->localScale().x, 0.4f, 0.01f) << walker;
+        }
         EXPECT_TRUE(Passed());
     }
+}
+
+// The nearest-place search: the first of equally near places wins, a place beyond 5555 is out of
+// reach, and missing places are passed over.
+TEST_F(QuestLevelTest, QuestKitNearestPlaceSearch) {
+    Open(11);
+    engine::Transform* from = engine::GameObject::Create("From")->transform();
+    from->SetPosition({100, 100, 0});
+    auto at = [](engine::Vector3 p) {
+        engine::Transform* t = engine::GameObject::Create("Place")->transform();
+        t->SetPosition(p);
+        return t;
+    };
+    engine::Transform* left = at({0, 100, 0});
+    engine::Transform* right = at({200, 100, 0});
+    engine::Transform* below = at({100, 0, 0});
+    engine::Transform* near = at({100, 100, 50});
+    engine::Transform* reach = at({100, 100 + 5554, 0});
+    engine::Transform* far = at({100, 100 + 5556, 0});
+    const struct {
+        std::vector<const engine::Transform*> places;
+        std::optional<size_t> nearest;
+    } cases[] = {
+        {{left, right, below}, 0},
+        {{right, left}, 0},
+        {{nullptr, below, left}, 1},
+        {{left, near, right}, 1},
+        {{reach}, 0},
+        {{far, nullptr}, std::nullopt},
+        {{far, reach}, 1},
+        {{}, std::nullopt},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(game::quest::NearestWithinReach(from, cases[i].places), cases[i].nearest);
+    }
+    EXPECT_EQ(game::quest::NearestWithinReach(nullptr, {left}), std::nullopt);
 }
 
 // A taken button is no one's target any more: a second mover dropped on it goes back, and a
@@ -473,6 +590,8 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon12EveryActorHasItsReferences) {
 TEST_F(QuestLevelTest, QuestForZorbelDragon12TheShutDoorStopsTheBall) {
     Open(12);
     EXPECT_TRUE(Playing("quest12_ball_roll"));
+    h.Advance(0.5f);
+    EXPECT_NEAR(Z("Ball"), 90.0f, 3.0f) << "a full turn every two seconds";
     Solve();
     h.Step();
     EXPECT_TRUE(Shown("HandlePulled"));
@@ -502,10 +621,16 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon12TheHandleWorksOnlyOnceLit) {
     // Its light goes out once the torch is more than 0.3 from its place.
     auto& torch = LevelOf<game::QuestForZorbelDragon12_TorchActor>();
     engine::Transform* t = h.Get("Torch").transform();
-    for (float away : {0.2f, 0.4f}) {
-        t->SetPosition(torch.startPoint + engine::Vector3{away, 0, 0});
+    EXPECT_LT(engine::Vector3::Distance(torch.startPoint, t->position()), 0.001f) << "measured from where the torch hangs";
+    const struct {
+        engine::Vector3 away;
+        bool lit;
+    } moves[] = {{{0.2f, 0, 0}, true}, {{0, 0.29f, 0}, true}, {{0.1f, 0.1f, 0.1f}, true},
+                 {{0.25f, 0.25f, 0}, false}, {{0.4f, 0, 0}, false}};
+    for (const auto& move : moves) {
+        t->SetPosition(torch.startPoint + move.away);
         torch.MovingProcess();
-        EXPECT_EQ(Shown("TorchLight"), away < 0.3f) << away;
+        EXPECT_EQ(Shown("TorchLight"), move.lit) << move.away.x << "," << move.away.y << "," << move.away.z;
     }
     t->SetPosition(torch.startPoint);
     torch.MovingProcess();
@@ -527,6 +652,9 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon12TheHandleWorksOnlyOnceLit) {
     Play("tap Handle\n");
     h.Advance(0.35f);
     EXPECT_LT(Apart("Door", "DoorCloseRef"), 1.0f);
+    EXPECT_FALSE(Object("Handle").interactable) << "pulled once for good";
+    Play("tap Handle\n");
+    EXPECT_EQ(Played("quest12_door_close"), 1);
     EXPECT_TRUE(Passed(12.0f));
 }
 
@@ -544,6 +672,8 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon12TheBallThrowsThemAndLoses) {
     h.Advance(0.5f);
     EXPECT_LT(Apart("Ned", "NedThrowRef"), 1.0f);
     EXPECT_LT(Apart("Arya", "AryaThrowRef"), 1.0f);
+    EXPECT_NEAR(Signed(Z("Ned")), -60.0f, 1.0f) << "thrown head over heels";
+    EXPECT_NEAR(Signed(Z("Arya")), 70.0f, 1.0f);
     ASSERT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed(12.0f));

@@ -30,16 +30,12 @@ constexpr Timing kWorker{0.0f, CallbackThread::Worker};
 // A fresh game with the AdMob-only manager, its service answering from worker threads.
 struct Rig {
     testkit::GameHarness h;
-    platform::StandInAdMob* admob = &platform::Services::Install<platform::StandInAdMob>();
+    platform::StandInAdMob* admob = &adtest::InstallFillingAdMob();
     std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
     AdManagerAdmobOnly* manager = nullptr;
     int closed = 0, paid = 0;
 
     Rig() {
-        admob->SetInitTiming(kWorker);
-        admob->SetShowTiming(kWorker);
-        for (auto format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
-            admob->loadScript(format).Always(AdLoadOutcome::Filled(), kWorker);
         settings->_androidMediation = game::MediationType::AdmobMediation;
         settings->_adMobAndroidMainBannerAdUnitId = "preload-banner";
         settings->_adMobAndroidMainInterstitialAdUnitId = "preload-inter";
@@ -112,10 +108,17 @@ TEST(AdManagerAdmobOnly, ClosedInterstitialHoldsTheNextBackForTheInterval) {
     rig.Start(Position::BottomCenter, 30);
     rig.manager->ShowInterstitial({});
     rig.Run(0.1f);
-    rig.admob->lastShown(AdFormat::Interstitial)->Close(kWorker);
+    auto shown = rig.admob->lastShown(AdFormat::Interstitial);
+    ASSERT_TRUE(shown);
+    shown->Close(kWorker);
     rig.Run(1.0f);
     EXPECT_FALSE(rig.manager->IsInterstitialAdReady());
-    rig.Run(28.5f);
+    std::vector<bool> refused;
+    rig.manager->ShowInterstitial([&](bool shown) { refused.push_back(shown); });
+    rig.Run(0.1f);
+    EXPECT_EQ(refused, std::vector<bool>{false}) << "asked within the interval";
+    EXPECT_EQ(rig.ShownUnits().size(), 1u);
+    rig.Run(28.4f);
     EXPECT_FALSE(rig.manager->IsInterstitialAdReady());
     rig.Run(1.0f);
     EXPECT_TRUE(rig.manager->IsInterstitialAdReady()) << "30 s after the close";
@@ -129,23 +132,30 @@ TEST(AdManagerAdmobOnly, RewardedComesFromTheFirstReadySource) {
         bool reward;
         Result expected;
         std::vector<std::string> shown;
+        bool failsToShow = false;
     };
     const Case cases[] = {
         {"preloaded, rewarded", "preload-rewarded", 20.0f, true, Result::Rewarded, {"preload-rewarded"}},
         {"no preload: the backfill's, closed early", "", 20.0f, false, Result::Cancelled, {"backfill-rewarded"}},
         {"nothing ready yet", "preload-rewarded", 0.0f, true, Result::FailedToDisplay, {}},
+        {"preloaded one fails: no second try", "preload-rewarded", 20.0f, false, Result::FailedToDisplay,
+         {"preload-rewarded"}, true},
     };
     for (const Case& c : cases) {
         Rig rig;
         rig.settings->_adMobAndroidMainRewardedAdUnitId = c.preloadUnit;
         rig.Start(Position::BottomCenter, 0, false, c.wait);
-        EXPECT_EQ(rig.manager->IsRewardedAdReady(), c.expected != Result::FailedToDisplay) << c.name;
+        EXPECT_EQ(rig.manager->IsRewardedAdReady(), c.wait > 0.0f) << c.name;
         std::vector<Result> results;
         rig.manager->ShowRewardedAd([&](Result r) { results.push_back(r); });
         rig.Run(0.1f);
         if (auto ad = rig.admob->lastShownRewarded()) {
-            if (c.reward) ad->GrantReward({10.0, "coins"}, kWorker);
-            ad->Close(kWorker);
+            if (c.failsToShow) {
+                ad->FailToShow({1, "no show"}, kWorker);
+            } else {
+                if (c.reward) ad->GrantReward({10.0, "coins"}, kWorker);
+                ad->Close(kWorker);
+            }
         }
         rig.Run(2.0f);
         EXPECT_EQ(results, std::vector<Result>{c.expected}) << c.name;
@@ -182,6 +192,8 @@ TEST(AdManagerAdmobOnly, BannerAtTheGivenPositionTheBackfillAlwaysAtTheBottomWit
     AdManagerAdmobOnly::Instance()->AdMobInitialized().AddListener([&] { ++started; });
     rig.Start(Position::TopCenter);
     EXPECT_EQ(started, 1);
+    ASSERT_EQ(rig.admob->banners().size(), 1u);
+    EXPECT_FALSE(rig.admob->banners()[0]->visible()) << "loaded but not wanted yet";
     ASSERT_NE(rig.manager->adMobBackfillManager(), nullptr);
     EXPECT_FALSE(rig.manager->adMobBackfillManager()->TryShowBannerView());
     rig.manager->ShowBanner();
@@ -205,7 +217,9 @@ TEST(AdManagerAdmobOnly, EveryAdMobRevenueGoesToAttribution) {
         rig.Start();
         rig.manager->ShowInterstitial({});
         rig.Run(0.1f);
-        rig.admob->lastShown(AdFormat::Interstitial)->Pay({1500000, "EUR"}, kWorker);
+        auto shown = rig.admob->lastShown(AdFormat::Interstitial);
+        ASSERT_TRUE(shown) << attributionFails;
+        shown->Pay({1500000, "EUR"}, kWorker);
         rig.Run(0.2f);
         EXPECT_EQ(rig.paid, 1) << attributionFails;
         if (attributionFails) {
@@ -222,4 +236,43 @@ TEST(AdManagerAdmobOnly, TheDoNotSellChoiceReachesAdMob) {
         rig.Start(Position::BottomCenter, 0, doNotSell, 0.1f);
         EXPECT_EQ(rig.admob->GetRequestConfiguration().restrictedDataProcessing, doNotSell) << doNotSell;
     }
+}
+
+// Every ad of either layer that earns revenue reaches attribution once.
+TEST(AdManagerAdmobOnly, RevenueOfEachSourceGoesToAttribution) {
+    struct Case {
+        const char* name;
+        bool preloadRewarded;  // false: the backfill's rewarded ad is shown
+        bool rewarded;
+    };
+    const Case cases[] = {
+        {"preloaded interstitial", true, false},
+        {"preloaded rewarded", true, true},
+        {"backfill rewarded", false, true},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        if (!c.preloadRewarded) rig.settings->_adMobAndroidMainRewardedAdUnitId = "";
+        rig.Start();
+        if (c.rewarded) rig.manager->ShowRewardedAd({});
+        else rig.manager->ShowInterstitial({});
+        rig.Run(0.1f);
+        auto ad = rig.admob->lastShown(c.rewarded ? AdFormat::Rewarded : AdFormat::Interstitial);
+        ASSERT_TRUE(ad) << c.name;
+        ad->Pay({250000, "USD"}, kWorker);
+        rig.Run(0.2f);
+        EXPECT_EQ(rig.paid, 1) << c.name;
+        EXPECT_EQ(rig.h.attribution().adRevenues(), (std::vector<platform::AdRevenue>{{"admob_sdk", 0.25, "USD"}})) << c.name;
+    }
+}
+
+TEST(AdManagerAdmobOnly, InterstitialsSwitchedOffReachTheBackfillToo) {
+    Rig rig;
+    rig.manager = AdManagerAdmobOnly::Instance();
+    rig.manager->Init(rig.settings, Position::BottomCenter, std::nullopt, {}, {}, [] { return false; }, {}, {}, {}, false);
+    rig.Run(20.0f);
+    ASSERT_NE(rig.manager->adMobBackfillManager(), nullptr);
+    EXPECT_EQ(rig.admob->journal().Count("LoadInterstitialAd"), 0u);
+    EXPECT_EQ(rig.admob->journal().Count("StartInterstitialPreload"), 0u);
+    EXPECT_GE(rig.admob->journal().Count("LoadRewardedAd"), 1u);
 }

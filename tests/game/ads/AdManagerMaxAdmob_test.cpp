@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "game/ads/MaxAdManagerNefta.h"
+#include "game/services/FirebaseRemoteConfigController.h"
 #include "game/ads/AdManagerMaxAdmob.h"
 #include "game/ads/AdManagerSettings.h"
 #include "platform/Services.h"
@@ -32,7 +34,7 @@ constexpr Timing kWorker{0.0f, CallbackThread::Worker};
 struct Rig {
     testkit::GameHarness h;
     platform::StandInMax* max = &platform::Services::Install<platform::StandInMax>();
-    platform::StandInAdMob* admob = &platform::Services::Install<platform::StandInAdMob>();
+    platform::StandInAdMob* admob = &adtest::InstallFillingAdMob();
     platform::StandInAnalytics* analytics = &platform::Services::Install<platform::StandInAnalytics>();
     std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
     AdManagerMaxAdmob* manager = nullptr;
@@ -44,10 +46,6 @@ struct Rig {
         for (auto format : {MaxFormat::Banner, MaxFormat::Interstitial, MaxFormat::Rewarded})
             max->loadScript(format).Always(maxFills ? MaxLoadOutcome::Filled() : MaxLoadOutcome::Failed(204, "no fill"),
                                            kWorker);
-        admob->SetInitTiming(kWorker);
-        admob->SetShowTiming(kWorker);
-        for (auto format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
-            admob->loadScript(format).Always(AdLoadOutcome::Filled(), kWorker);
         settings->_isUseMaxAndroid = useMax;
         settings->_isNeftaActive4Android = false;
         settings->_maxAndroidBannerAdUnitId = "max-banner";
@@ -57,10 +55,10 @@ struct Rig {
         settings->_adMobAndroidBackfillInterstitialAdUnitId = "admob-inter";
         settings->_adMobAndroidBackfillRewardedAdUnitIds = {"admob-rewarded"};
     }
-    void Start(int interval = 0) {
+    void Start(int interval = 0, AbstractAdManager::BannerPosition position = AbstractAdManager::BannerPosition::BottomCenter) {
         manager = AdManagerMaxAdmob::Instance();
         manager->InterstitialAdClosed().AddListener([this] { ++closed; });
-        manager->Init(settings, AbstractAdManager::BannerPosition::BottomCenter, std::nullopt, {}, {}, {}, {},
+        manager->Init(settings, position, std::nullopt, {}, {}, {}, {},
                       [interval] { return interval; }, {}, false);
         Run(20.0f);  // the backfill's rewarded ads are asked for 18 s after its start
     }
@@ -121,8 +119,10 @@ TEST(AdManagerMaxAdmob, InterstitialFallsBackToAdMobInTheSameRequest) {
         rig.Run(0.5f);
         if (c.maxFills)
             rig.max->Close(MaxFormat::Interstitial, "max-inter", kWorker);
+        else if (auto shown = rig.admob->lastShown(AdFormat::Interstitial))
+            shown->Close(kWorker);
         else
-            rig.admob->lastShown(AdFormat::Interstitial)->Close(kWorker);
+            ADD_FAILURE() << c.name << ": no AdMob interstitial shown";
         rig.Run(0.5f);
         EXPECT_EQ(results, std::vector<bool>{c.expected}) << c.name;
         EXPECT_EQ(rig.AdMobShows(AdFormat::Interstitial), c.admobShows) << c.name;
@@ -167,7 +167,10 @@ TEST(AdManagerMaxAdmob, RewardedGoesToAdMobOnlyWithoutRewardOrCancel) {
         rig.manager->ShowRewardedAd([&](Result r) { results.push_back(r); });
         rig.Run(0.5f);
         if (c.maxFills) {
-            if (c.reward) rig.max->GrantReward("max-rewarded", {"coins", 10}, kWorker);
+            if (c.reward) {
+                rig.max->GrantReward("max-rewarded", {"coins", 10}, kWorker);
+                rig.Run(0.1f);  // MAX reports the reward before the close; two worker answers may cross
+            }
             rig.max->Close(MaxFormat::Rewarded, "max-rewarded", kWorker);
         } else {
             auto ad = rig.admob->lastShownRewarded();
@@ -225,9 +228,43 @@ TEST(AdManagerMaxAdmob, EachMaxRevenueIsOneImpressionInDollars) {
     const platform::Parameters& p = impressions[0].parameters;
     ASSERT_EQ(p.size(), 6u);
     EXPECT_EQ(p[0], (platform::Parameter{"ad_platform", std::string("AppLovin")}));
+    EXPECT_EQ(p[1], (platform::Parameter{"ad_source", std::string("StandInNetwork")}));
     EXPECT_EQ(p[2], (platform::Parameter{"ad_unit_name", std::string("max-rewarded")}));
+    EXPECT_EQ(p[3], (platform::Parameter{"ad_format", std::string("REWARDED")}));
     EXPECT_EQ(p[4], (platform::Parameter{"value", 0.25}));
     EXPECT_EQ(p[5], (platform::Parameter{"currency", std::string("USD")}));
+}
+
+// A failing analytics service costs the event, not the revenue notice.
+TEST(AdManagerMaxAdmob, MaxRevenueIsAnnouncedEvenWhenAnalyticsFails) {
+    Rig rig;
+    rig.analytics->FailCalls("down", "LogEvent");
+    rig.Start();
+    int announced = 0;
+    rig.manager->MaxAdRevenuePaid.AddListener([&] { ++announced; });
+    rig.max->PayRevenue(MaxFormat::Rewarded, "max-rewarded", 0.25, kWorker);
+    rig.Run(0.2f);
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(rig.h.log().Contains("AdManagerMaxAdmob --> OnMaxAdRevenuePaid() --> "));
+}
+
+// The banner is wanted only while both of its getters allow it.
+TEST(AdManagerMaxAdmob, BannerGettersKeepTheBannerOff) {
+    struct Case {
+        bool load, show, wanted;
+    };
+    const Case cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.manager = AdManagerMaxAdmob::Instance();
+        rig.manager->Init(rig.settings, AbstractAdManager::BannerPosition::BottomCenter, std::nullopt,
+                          [v = c.load] { return v; }, [v = c.show] { return v; }, {}, {}, {}, {}, false);
+        rig.Run(20.0f);
+        rig.manager->ShowBanner();
+        rig.Run(0.5f);
+        EXPECT_EQ(rig.manager->ShouldDisplayBannerView(), c.wanted) << c.load << c.show;
+        EXPECT_EQ(rig.max->bannerVisible("max-banner"), c.wanted) << c.load << c.show;
+    }
 }
 
 TEST(AdManagerMaxAdmob, AdMobStartIsAnnouncedOnlyWithItsSwitchOn) {
@@ -249,4 +286,129 @@ TEST(AdManagerMaxAdmob, AnAdMobInterstitialThatPlaysByItselfReportsItsClose) {
     rig.manager->ShowInterstitial([&](bool shown) { results.push_back(shown); });
     rig.Run(3.0f);
     EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+// AdMob has one centre position; every other value keeps its own place.
+TEST(AdMobBannerPosition, TheThreeCentresFoldIntoOne) {
+    using P = AbstractAdManager::BannerPosition;
+    using A = platform::AdPosition;
+    const std::pair<P, A> cases[] = {
+        {P::TopLeft, A::TopLeft},       {P::TopCenter, A::Top},       {P::TopRight, A::TopRight},
+        {P::Centered, A::Center},       {P::CenterLeft, A::Center},   {P::CenterRight, A::Center},
+        {P::BottomLeft, A::BottomLeft}, {P::BottomCenter, A::Bottom}, {P::BottomRight, A::BottomRight},
+    };
+    for (const auto& [position, expected] : cases)
+        EXPECT_EQ(game::ToAdMobPosition(position), expected) << static_cast<int>(position);
+}
+
+TEST(AdManagerMaxAdmob, TheMaxBannerSitsWhereItWasAsked) {
+    Rig rig;
+    rig.Start(0, AbstractAdManager::BannerPosition::TopLeft);
+    EXPECT_EQ(rig.max->bannerPosition("max-banner"), platform::MaxBannerPosition::TopLeft);
+}
+
+// Which banner is on screen once it is wanted: MAX whenever it has one, else AdMob's.
+TEST(AdManagerMaxAdmob, BannerOfMaxWinsOverAdMob) {
+    struct Case {
+        const char* name;
+        bool maxLoads, admobLoads;
+        bool maxVisible, admobVisible, shownAtOnce;
+    };
+    const Case cases[] = {
+        {"both loaded", true, true, true, false, true},
+        {"only MAX", true, false, true, false, true},
+        {"only AdMob", false, true, false, true, true},
+        {"neither", false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        if (!c.maxLoads) rig.max->loadScript(MaxFormat::Banner).Always(MaxLoadOutcome::Failed(204, "no fill"), kWorker);
+        if (!c.admobLoads) rig.admob->loadScript(AdFormat::Banner).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+        rig.Start();
+        // A view that holds no ad shows nothing, whatever its flag says.
+        const auto admobOnScreen = [&] {
+            auto banners = rig.admob->banners();
+            return !banners.empty() && banners.back()->visible() && banners.back()->loaded();
+        };
+        ASSERT_FALSE(rig.admob->banners().empty()) << c.name;
+        EXPECT_FALSE(rig.max->bannerVisible("max-banner")) << c.name << ": not wanted yet";
+        EXPECT_FALSE(admobOnScreen()) << c.name << ": not wanted yet";
+        rig.manager->ShowBanner();
+        rig.Run(0.5f);
+        EXPECT_EQ(rig.max->bannerVisible("max-banner"), c.maxVisible) << c.name;
+        EXPECT_EQ(admobOnScreen(), c.admobVisible) << c.name;
+        EXPECT_EQ(rig.manager->IsBannerViewVisible(), c.shownAtOnce) << c.name;
+    }
+}
+
+// An AdMob banner that loads late stays hidden while MAX's is on screen.
+TEST(AdManagerMaxAdmob, ALateAdMobBannerDoesNotJoinTheMaxBanner) {
+    Rig rig;
+    auto& script = rig.admob->loadScript(AdFormat::Banner);
+    for (int i = 0; i < 4; ++i) script.Next(AdLoadOutcome::Failed(3, "no fill"), kWorker);  // loads 30 s after the start
+    rig.Start();
+    rig.manager->ShowBanner();
+    rig.Run(0.5f);
+    ASSERT_TRUE(rig.max->bannerVisible("max-banner"));
+    rig.Run(12.0f);
+    auto banners = rig.admob->banners();
+    ASSERT_FALSE(banners.empty());
+    ASSERT_TRUE(banners.back()->loaded());
+    EXPECT_FALSE(banners.back()->visible());
+    EXPECT_TRUE(rig.max->bannerVisible("max-banner"));
+}
+
+// A MAX rewarded ad that could not be displayed goes to AdMob like one that never loaded.
+TEST(AdManagerMaxAdmob, RewardedThatFailsToDisplayOnMaxGoesToAdMob) {
+    Rig rig;
+    rig.max->showScript(MaxFormat::Rewarded).Always(platform::MaxShowOutcome{platform::MaxErrorInfo{-1, "no show"}}, kWorker);
+    rig.Start();
+    std::vector<Result> results;
+    rig.manager->ShowRewardedAd([&](Result r) { results.push_back(r); });
+    rig.Run(0.5f);
+    auto ad = rig.admob->lastShownRewarded();
+    ASSERT_TRUE(ad);
+    ad->GrantReward({10.0, "coins"}, kWorker);
+    ad->Close(kWorker);
+    rig.Run(2.0f);
+    EXPECT_EQ(results, std::vector<Result>{Result::Rewarded});
+}
+
+// The interval runs on real time: a paused game does not hold interstitials back longer.
+TEST(AdManagerMaxAdmob, TheIntervalRunsWhileTheGameIsPaused) {
+    Rig rig;
+    rig.Start(30);
+    rig.manager->ShowInterstitial({});
+    rig.Run(0.5f);
+    rig.max->Close(MaxFormat::Interstitial, "max-inter", kWorker);
+    rig.Run(0.5f);
+    engine::Time::SetTimeScale(0.0f);
+    rig.Run(31.0f);
+    const bool ready = rig.manager->IsInterstitialAdReady();
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_TRUE(ready);
+}
+
+// MAX's floor-price variant needs both the settings' switch and the remote one.
+TEST(AdManagerMaxAdmob, TheFloorPriceVariantNeedsBothSwitches) {
+    struct Case {
+        bool settings, remote, nefta;
+    };
+    const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.settings->_isNeftaActive4Android = c.settings;
+        rig.settings->_neftaAndroidAppId = "nefta-app";
+        rig.settings->_maxAndroidInterstitialAdUnitIdB = "max-inter-b";
+        rig.settings->_maxAndroidRewardedAdUnitIdB = "max-rewarded-b";
+        const bool before = game::FirebaseRemoteConfigController::nefta_active_android;
+        game::FirebaseRemoteConfigController::nefta_active_android = c.remote;
+        rig.manager = AdManagerMaxAdmob::Instance();
+        rig.manager->Init(rig.settings, AbstractAdManager::BannerPosition::BottomCenter, std::nullopt, {}, {}, {}, {}, {}, {},
+                          false);
+        game::FirebaseRemoteConfigController::nefta_active_android = before;
+        ASSERT_NE(rig.manager->maxAdManager(), nullptr);
+        EXPECT_EQ(dynamic_cast<game::MaxAdManagerNefta*>(rig.manager->maxAdManager()) != nullptr, c.nefta)
+            << c.settings << c.remote;
+    }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/ads/AdMobBackfillManager.h"
+#include "game/ads/AdBlockHelper.h"
 #include "game/ads/AdManagerSettings.h"
 #include "platform/Services.h"
 #include "platform/standins/StandInAdMob.h"
@@ -26,15 +27,11 @@ constexpr Timing kWorker{0.0f, CallbackThread::Worker};
 // The backfill alone, its service answering from worker threads.
 struct Rig {
     testkit::GameHarness h;
-    platform::StandInAdMob* admob = &platform::Services::Install<platform::StandInAdMob>();
+    platform::StandInAdMob* admob = &adtest::InstallFillingAdMob();
     std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
     AdMobBackfillManager* manager = nullptr;
 
     Rig() {
-        admob->SetInitTiming(kWorker);
-        admob->SetShowTiming(kWorker);
-        for (auto format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
-            admob->loadScript(format).Always(AdLoadOutcome::Filled(), kWorker);
         settings->_adMobAndroidBackfillBannerAdUnitId = "banner";
         settings->_adMobAndroidBackfillInterstitialAdUnitId = "inter";
         settings->_adMobAndroidBackfillRewardedAdUnitIds = {"rewarded-a", "", "rewarded-a", "rewarded-b"};
@@ -49,15 +46,23 @@ struct Rig {
     }
     // The real seconds between the next `count` banner loads.
     std::vector<float> GapsBetweenBannerLoads(std::size_t count) {
+        return GapsBetween(count, [this] { return BannerLoads(); });
+    }
+    // The real seconds between the next `count` loads of a full-screen format.
+    std::vector<float> GapsBetweenLoads(const char* method, std::size_t count) {
+        return GapsBetween(count, [this, method] { return static_cast<int>(admob->journal().Count(method)); });
+    }
+    template <class Counter>
+    std::vector<float> GapsBetween(std::size_t count, Counter loads) {
         std::vector<float> gaps;
-        int seen = BannerLoads();
+        int seen = loads();
         float last = engine::Time::realtimeSinceStartup();
         const float limit = last + 600.0f;
         while (gaps.size() < count && engine::Time::realtimeSinceStartup() < limit) {
             platform::WaitForWorkerCallbacks();
             h.Step(0.05f);
-            if (BannerLoads() > seen) {
-                seen = BannerLoads();
+            if (loads() > seen) {
+                seen = loads();
                 const float now = engine::Time::realtimeSinceStartup();
                 gaps.push_back(now - last);
                 last = now;
@@ -144,9 +149,13 @@ TEST(AdMobBackfillManager, StartWithoutServiceStartNeverAsksForABanner) {
     EXPECT_TRUE(rig.admob->interstitials().empty());
     rig.Run(0.3f);
     EXPECT_EQ(rig.admob->interstitials().size(), 1u);
-    rig.Run(10.0f);
+    rig.Run(9.6f);
+    EXPECT_EQ(rig.admob->journal().Count("LoadRewardedAd"), 0u) << "rewarded ads wait 10 s after the interstitial";
+    EXPECT_EQ(started, 0) << "the start is announced after the rewarded requests";
+    rig.Run(0.4f);
     EXPECT_TRUE(rig.admob->banners().empty());
     EXPECT_EQ(started, 1);
+    EXPECT_EQ(rig.admob->journal().Count("LoadRewardedAd"), 2u);
     ASSERT_EQ(rig.manager->rewardedAdElements().size(), 2u);
     EXPECT_EQ(rig.manager->rewardedAdElements()[0]->adUnitId(), "rewarded-a");
     EXPECT_EQ(rig.manager->rewardedAdElements()[1]->adUnitId(), "rewarded-b");
@@ -182,5 +191,109 @@ TEST(AdMobBackfillManager, RewardAndCloseRaceReportsOnce) {
         if (c.rewardAfterClose > 0.0f) ad->GrantReward({10.0, "coins"}, Timing{c.rewardAfterClose, CallbackThread::Worker});
         rig.Run(3.0f);
         EXPECT_EQ(results, std::vector<Result>{c.expected}) << c.name;
+    }
+}
+
+// Interstitial loads back off up to 32 s, rewarded ones up to 64 s; a load resets the count, and a
+// closed ad asks for the next one at once.
+TEST(AdMobBackfillManager, FullScreenLoadsBackOffUntilOneLoads) {
+    struct Case {
+        const char* name;
+        AdFormat format;
+        const char* method;
+        float firstLoad;  // real seconds after the start
+        std::vector<float> failing;
+    };
+    const Case cases[] = {
+        {"interstitial", AdFormat::Interstitial, "LoadInterstitialAd", 8.1f, {2, 4, 8, 16, 32, 32}},
+        {"rewarded", AdFormat::Rewarded, "LoadRewardedAd", 18.1f, {2, 4, 8, 16, 32, 64, 64}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Rig rig;
+            rig.settings->_adMobAndroidBackfillRewardedAdUnitIds = {"rewarded-a"};
+            rig.admob->loadScript(c.format).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+            rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
+            rig.Run(c.firstLoad);
+            ASSERT_EQ(rig.admob->journal().Count(c.method), 1u);
+            // A show during the wait finds nothing and asks for no extra load.
+            if (c.format == AdFormat::Interstitial) rig.manager->ShowInterstitial({});
+            else rig.manager->ShowRewardedAd({});
+            ExpectGaps(rig.GapsBetweenLoads(c.method, c.failing.size()), c.failing);
+        }
+        Rig rig;
+        rig.settings->_adMobAndroidBackfillRewardedAdUnitIds = {"rewarded-a"};
+        auto& script = rig.admob->loadScript(c.format);
+        script.Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+        script.Next(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+        script.Next(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+        script.Next(AdLoadOutcome::Filled(), kWorker);
+        rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
+        rig.Run(c.firstLoad);
+        ExpectGaps(rig.GapsBetweenLoads(c.method, 2), {2, 4});  // the third load fills
+        rig.Run(0.1f);
+        const std::size_t loads = rig.admob->journal().Count(c.method);
+        if (c.format == AdFormat::Interstitial) rig.manager->ShowInterstitial({});
+        else rig.manager->ShowRewardedAd({});
+        rig.Run(0.1f);
+        auto ad = rig.admob->lastShown(c.format);
+        ASSERT_TRUE(ad);
+        ad->Close(kWorker);
+        rig.Run(c.format == AdFormat::Interstitial ? 0.1f : 1.1f);  // a rewarded close waits a second
+        EXPECT_EQ(rig.admob->journal().Count(c.method), loads + 1) << "the next ad is asked for on the close";
+        ExpectGaps(rig.GapsBetweenLoads(c.method, 2), {2, 4});
+    }
+}
+
+TEST(AdMobBackfillManager, TheFirstReadyRewardedElementShows) {
+    Rig rig;
+    rig.admob->loadScript(AdFormat::Rewarded).Next(AdLoadOutcome::Failed(3, "no fill"), kWorker);  // rewarded-a's first load
+    rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
+    rig.Run(18.5f);
+    ASSERT_EQ(rig.manager->rewardedAdElements().size(), 2u);
+    EXPECT_FALSE(rig.manager->rewardedAdElements()[0]->IsRewardedAdReady());
+    std::vector<Result> results;
+    rig.manager->ShowRewardedAd([&](Result r) { results.push_back(r); });
+    rig.Run(0.1f);
+    auto ad = rig.admob->lastShownRewarded();
+    ASSERT_TRUE(ad);
+    EXPECT_EQ(ad->adUnitId(), "rewarded-b");
+    ad->GrantReward({10.0, "coins"}, kWorker);
+    rig.Run(0.1f);
+    EXPECT_EQ(results, std::vector<Result>{Result::Rewarded});
+}
+
+// The rewarded block list is asked per element, by its place in the list (from 1).
+TEST(AdMobBackfillManager, ARewardedBlockHoldsOnlyItsElement) {
+    Rig rig;
+    game::AdBlockHelper::Init([] { return std::string{}; },
+                              [] { return std::string(R"({"Admob": {"rewarded": {"rewarded_2": ["0-1000000"]}}})"); }, {});
+    rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
+    rig.Run(18.5f);
+    std::vector<std::string> units;
+    for (const auto& call : rig.admob->journal().CallsTo("LoadRewardedAd")) units.push_back(call.args[0]);
+    EXPECT_EQ(units, std::vector<std::string>{"rewarded-a"});
+}
+
+// A show that finds no interstitial, or one that fails to open, asks for the next at once.
+TEST(AdMobBackfillManager, AnInterstitialShowThatCannotPlayAsksForTheNext) {
+    for (bool failsToOpen : {false, true}) {
+        SCOPED_TRACE(failsToOpen);
+        Rig rig;
+        rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
+        rig.Run(failsToOpen ? 8.5f : 5.0f);  // the first request goes out 8 s after the start
+        const std::size_t loads = rig.admob->journal().Count("LoadInterstitialAd");
+        std::vector<bool> results;
+        rig.manager->ShowInterstitial([&](bool shown) { results.push_back(shown); });
+        if (failsToOpen) {
+            rig.Run(0.1f);
+            auto ad = rig.admob->lastShown(AdFormat::Interstitial);
+            ASSERT_TRUE(ad);
+            ad->FailToShow({1, "no show"}, kWorker);
+        }
+        rig.Run(0.2f);
+        EXPECT_EQ(results, std::vector<bool>{false});
+        EXPECT_EQ(rig.admob->journal().Count("LoadInterstitialAd"), loads + 1);
     }
 }

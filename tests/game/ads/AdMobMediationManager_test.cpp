@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/ads/AdBlockHelper.h"
 #include "game/ads/AdManagerSettings.h"
 #include "game/ads/AdMobMediationManager.h"
 #include "platform/Services.h"
@@ -27,15 +28,11 @@ constexpr Timing kWorker{0.0f, CallbackThread::Worker};
 // The preloading layer alone, its service answering from worker threads.
 struct Rig {
     testkit::GameHarness h;
-    platform::StandInAdMob* admob = &platform::Services::Install<platform::StandInAdMob>();
+    platform::StandInAdMob* admob = &adtest::InstallFillingAdMob();
     std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
     AdMobMediationManager* manager = nullptr;
 
     Rig() {
-        admob->SetInitTiming(kWorker);
-        admob->SetShowTiming(kWorker);
-        for (auto format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
-            admob->loadScript(format).Always(AdLoadOutcome::Filled(), kWorker);
         settings->_adMobAndroidMainBannerAdUnitId = "banner";
         settings->_adMobAndroidMainInterstitialAdUnitId = "inter";
         settings->_adMobAndroidMainRewardedAdUnitId = "rewarded";
@@ -62,7 +59,8 @@ struct Rig {
 
 TEST(AdMobMediationManager, TheServiceFirstThenBannerInterstitialAndRewardedPreloads) {
     Rig rig;
-    int started = 0, banners = 0;
+    int started = 0, banners = 0, rewardedLoaded = 0;
+    rig.manager->RewardedAdLoaded.AddListener([&] { ++rewardedLoaded; });
     rig.manager->Initialized.AddListener([&] {
         ++started;
         banners = static_cast<int>(rig.admob->banners().size());
@@ -88,6 +86,8 @@ TEST(AdMobMediationManager, TheServiceFirstThenBannerInterstitialAndRewardedPrel
     EXPECT_EQ(rig.admob->preloadedCount("rewarded"), 3);
     EXPECT_TRUE(rig.manager->IsInterstitialReady());
     EXPECT_TRUE(rig.manager->IsRewardedReady());
+    rig.Run(0.2f);
+    EXPECT_EQ(rewardedLoaded, 3) << "one per preloaded rewarded ad";
 }
 
 TEST(AdMobMediationManager, APreloadNeedsItsUnitAndItsSwitch) {
@@ -271,5 +271,28 @@ TEST(AdMobMediationManager, TheDoNotSellChoiceRestrictsEveryRequest) {
         const auto configuration = rig.admob->GetRequestConfiguration();
         EXPECT_EQ(configuration.restrictedDataProcessing, doNotSell);
         EXPECT_EQ(configuration.tagForChildDirectedTreatment, platform::TagForChildDirectedTreatment::Unspecified);
+    }
+}
+
+// The block list is asked when preloading is set up and again at every show.
+TEST(AdMobMediationManager, ABlockedFormatIsNeitherPreloadedNorShown) {
+    const std::string blockAll = R"({"Admob": {"inter": {"all": ["0-1000000"]}, "rewarded": {"all": ["0-1000000"]}}})";
+    for (bool blockedFromTheStart : {true, false}) {
+        SCOPED_TRACE(blockedFromTheStart);
+        Rig rig;
+        if (blockedFromTheStart) game::AdBlockHelper::Init([] { return std::string{}; }, [&] { return blockAll; }, {});
+        rig.Start();
+        EXPECT_EQ(rig.admob->journal().Count("StartInterstitialPreload"), blockedFromTheStart ? 0u : 1u);
+        EXPECT_EQ(rig.admob->journal().Count("StartRewardedPreload"), blockedFromTheStart ? 0u : 1u);
+        game::AdBlockHelper::Init([] { return std::string{}; }, [&] { return blockAll; }, {});
+        std::vector<bool> inter;
+        std::vector<Result> rewarded;
+        rig.manager->PollAndShowInterstitialAd([&](bool shown) { inter.push_back(shown); });
+        rig.manager->PollAndShowRewardedAd([&](Result r) { rewarded.push_back(r); });
+        rig.Run(0.5f);
+        EXPECT_EQ(inter, std::vector<bool>{false});
+        EXPECT_EQ(rewarded, std::vector<Result>{Result::NotLoaded});
+        EXPECT_FALSE(rig.admob->lastShown(AdFormat::Interstitial));
+        EXPECT_FALSE(rig.admob->lastShownRewarded());
     }
 }

@@ -3,6 +3,8 @@
 // starts once every answer already handed to a worker has arrived.
 #include "engine/core/Time.h"
 #include "platform/Delivery.h"
+#include "platform/Services.h"
+#include "platform/standins/StandInAdMob.h"
 #include "testkit/GameHarness.h"
 
 namespace adtest {
@@ -14,6 +16,17 @@ inline void RunFor(testkit::GameHarness& h, float seconds, float dt = 0.05f) {
         h.Step(dt);
     }
     platform::WaitForWorkerCallbacks();
+}
+
+// The AdMob stand-in, installed to start, fill every format and show, each answer from a worker.
+inline platform::StandInAdMob& InstallFillingAdMob() {
+    constexpr platform::Timing worker{0.0f, platform::CallbackThread::Worker};
+    auto& admob = platform::Services::Install<platform::StandInAdMob>();
+    admob.SetInitTiming(worker);
+    admob.SetShowTiming(worker);
+    for (auto format : {platform::AdFormat::Banner, platform::AdFormat::Interstitial, platform::AdFormat::Rewarded})
+        admob.loadScript(format).Always(platform::AdLoadOutcome::Filled(), worker);
+    return admob;
 }
 
 }  // namespace adtest

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/ads/AdBlockHelper.h"
 #include "game/ads/AdManagerMaxAdmob.h"
 #include "game/ads/AdManagerSettings.h"
 #include "game/ads/AmazonAdManager.h"
@@ -93,6 +94,15 @@ TEST(AmazonAdManager, BidsFollowTheLoadSwitches) {
         if (c.banner && !placements.empty()) {
             EXPECT_EQ(placements[0].args, (std::vector<std::string>{"max-banner", "MY_BANNER_PLACEMENT"}));
         }
+        for (const auto& call : rig.amazon->journal().calls()) {
+            if (call.method == "CreateBannerRequest") {
+                EXPECT_EQ(call.args, (std::vector<std::string>{"320", "50", "slot-banner"}));
+            }
+            if (call.method == "CreateVideoRequest") {
+                EXPECT_EQ(std::vector<std::string>(call.args.begin(), call.args.begin() + 2),
+                          (std::vector<std::string>{"320", "480"}));
+            }
+        }
         EXPECT_EQ(rig.amazon->journal().CallsTo("Initialize")[0].args, std::vector<std::string>{"amazon-app"});
         EXPECT_EQ(rig.amazon->journal().CallsTo("SetMRAIDSupportedVersions")[0].args,
                   (std::vector<std::string>{"1.0", "2.0", "3.0"}));
@@ -118,7 +128,9 @@ TEST(AmazonAdManager, EachAnswerBecomesALocalExtraOfItsMaxUnit) {
                 rig.max->unitLocalExtraParameter(MaxFormat::Rewarded, "max-rewarded", key));
             EXPECT_EQ(error.message, "no bid");
         }
-        EXPECT_EQ(rig.max->journal().Count("CreateBanner"), 2u) << "MAX's own banner, then the one carrying the bid";
+        const auto banners = rig.max->journal().CallsTo("CreateBanner");
+        ASSERT_EQ(banners.size(), 2u) << "MAX's own banner, then the one carrying the bid";
+        EXPECT_EQ(banners[1].args, (std::vector<std::string>{"max-banner", "BottomCenter"}));
         EXPECT_GE(rig.max->journal().Count("LoadRewardedAd"), 1u);
         EXPECT_GE(rig.max->journal().Count("LoadInterstitial"), 1u);
     }
@@ -188,6 +200,46 @@ TEST(AmazonAdManager, ABidReachesMaxOnlyFromTheMainThread) {
     platform::WaitForWorkerCallbacks();  // the bid has been answered, not yet handled
     ASSERT_EQ(rig.BidSlots().size(), 1u);
     EXPECT_FALSE(rig.HasExtra(MaxFormat::Rewarded, "max-rewarded", "amazon_ad_response"));
+    const std::size_t rewardedLoads = rig.max->journal().Count("LoadRewardedAd");
+    const std::size_t interLoads = rig.max->journal().Count("LoadInterstitial");
     rig.h.Step(0.02f);
     EXPECT_TRUE(rig.HasExtra(MaxFormat::Rewarded, "max-rewarded", "amazon_ad_response"));
+    EXPECT_EQ(rig.max->journal().Count("LoadRewardedAd"), rewardedLoads + 1) << "the rewarded unit loads with its bid";
+    EXPECT_EQ(rig.max->journal().Count("LoadInterstitial"), interLoads);
+}
+
+// The device block list of "amazonaps" keeps Amazon off, or only the blocked format's bid.
+TEST(AmazonAdManager, TheBlockListHoldsBackAmazonOrOneFormat) {
+    struct Case {
+        const char* list;
+        bool started;
+        std::vector<std::string> slots;
+    };
+    const Case cases[] = {
+        {R"({"AmazonAps": {"all": ["0-1000000"]}})", false, {}},
+        {R"({"AmazonAps": {"rewarded": {"all": ["0-1000000"]}}})", true, {"slot-banner", "slot-inter"}},
+        {R"({"Admob": {"all": ["0-1000000"]}})", true, {"slot-rewarded", "slot-banner", "slot-inter"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        Rig rig;
+        const std::string list = c.list;
+        game::AdBlockHelper::Init([] { return std::string{}; }, [list] { return list; }, {});
+        rig.Start();
+        rig.Run(3.0f);
+        EXPECT_EQ(rig.amazon->journal().Count("Initialize"), c.started ? 1u : 0u);
+        EXPECT_EQ(rig.BidSlots(), c.slots);
+    }
+}
+
+// Amazon may report itself started at the first check: the bids then go out without a wait.
+TEST(AmazonAdManager, AnAlreadyStartedAmazonBidsAtOnce) {
+    Rig rig;
+    rig.amazon->SetStartDelay(0.0f);
+    rig.amazon->Initialize("amazon-app");
+    rig.Run(0.1f);
+    ASSERT_TRUE(rig.amazon->IsInitialized());
+    rig.Start();
+    rig.Run(0.3f);
+    EXPECT_EQ(rig.BidSlots(), (std::vector<std::string>{"slot-rewarded", "slot-banner", "slot-inter"}));
 }
