@@ -18,7 +18,7 @@ namespace {
 using virustest::VirusLevelTest;
 
 const char* const kScenes[] = {
-    "Virus1",
+    "Virus1", "Virus8", "Virus9", "Virus10", "Virus11",
 };
 
 // The pack's eleven scene names are Virus1 to Virus11.
