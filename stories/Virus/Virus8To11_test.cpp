@@ -273,6 +273,11 @@ TEST_F(Virus10Test, TheVirusDiesOnlyAtATearOrARegrowthCheck) {
     EXPECT_TRUE(StillUndecided(2.0f)) << "every place covered, but nothing was torn";
     Play(Tear(6));
     EXPECT_TRUE(Level().over) << "the sixth tear with every place covered";
+    // It dies once the torn arm has flown off.
+    h.Advance(0.7f);
+    EXPECT_EQ(SpriteOf("VirusBody"), "VirusBody");
+    h.Advance(0.4f);
+    EXPECT_EQ(SpriteOf("VirusBody"), "virus10_body_scared");
     EXPECT_TRUE(PassedOnce(8.0f));
 }
 
