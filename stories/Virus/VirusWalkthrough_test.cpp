@@ -19,6 +19,9 @@ using virustest::VirusLevelTest;
 
 const char* const kScenes[] = {
     "Virus1",
+    "Virus2",
+    "Virus3",
+    "Virus4",
 };
 
 // The pack's eleven scene names are Virus1 to Virus11.
