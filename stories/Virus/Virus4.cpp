@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/core/AudioManager.h"
@@ -11,6 +10,7 @@
 #include "game/core/Level.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/SmithJoe/SmithJoeKit.h"
 #include "stories/Tom/TomKit.h"
 
 namespace game {
@@ -42,9 +42,8 @@ void Virus4::Start() {
 void Virus4::Update() {
     if (over || !sickRT || !sickTarget || !door) return;
     isDoorRemoved = (RectOf(door)->anchoredPosition() - doorStartPos).magnitude() > doorMinDist;
-    const Vector2 to = sickTarget->anchoredPosition() - sickRT->anchoredPosition();
-    if (!(sickDI && sickDI->dragging) && sickRT->gameObject()->activeSelf() && to.magnitude() > 0.00001f)
-        sickRT->SetAnchoredPosition(sickRT->anchoredPosition() + to.normalized() * sickSpeed * Time::deltaTime());
+    if (!(sickDI && sickDI->dragging) && sickRT->gameObject()->activeSelf())
+        smithjoe::Chase(*sickRT, sickTarget->anchoredPosition(), sickSpeed);
     if ((sickTarget->anchoredPosition() - sickRT->anchoredPosition()).magnitude() < 20.0f) Fail();
 }
 

@@ -22,6 +22,9 @@ const char* const kScenes[] = {
     "Virus2",
     "Virus3",
     "Virus4",
+    "Virus5",
+    "Virus6",
+    "Virus7",
 };
 
 // The pack's eleven scene names are Virus1 to Virus11.
