@@ -167,9 +167,10 @@ TEST_F(VirusLevelTest, Virus7CatchingAVirusOrChocolateFailsAndStopsTheFall) {
     struct Case {
         const char* script;
         const char* harmful;
+        int healthy;  // healthy things caught before
     };
-    const Case cases[] = {{"drag Guy virusGreen\n", "virusGreen"},
-                          {"drag Guy Apple\nwaitfor Round2\ndrag Guy chocolate\n", "chocolate"}};
+    const Case cases[] = {{"drag Guy virusGreen\n", "virusGreen", 0},
+                          {"drag Guy Apple\nwaitfor Round2\ndrag Guy chocolate\n", "chocolate", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.harmful);
         Open(7);
@@ -177,6 +178,8 @@ TEST_F(VirusLevelTest, Virus7CatchingAVirusOrChocolateFailsAndStopsTheFall) {
         ASSERT_TRUE(EffectCame(6.0f));
         EXPECT_TRUE(Shown("Wrong(Clone)"));
         EXPECT_FALSE(h.Get(c.harmful).GetComponent<engine::Collider2D>()->enabled()) << "caught once";
+        EXPECT_TRUE(ImageOn(h, c.harmful)) << "it does not vanish as food does";
+        EXPECT_EQ(Played("virus7_healthy"), c.healthy);
         EXPECT_FALSE(h.Get("Guy").GetComponent<game::DraggableItem>()->enabled());
         const float y = At(c.harmful).y;
         h.Advance(0.5f);
