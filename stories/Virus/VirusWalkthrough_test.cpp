@@ -18,7 +18,17 @@ namespace {
 using virustest::VirusLevelTest;
 
 const char* const kScenes[] = {
-    "Virus1", "Virus8", "Virus9", "Virus10", "Virus11",
+    "Virus1",
+    "Virus2",
+    "Virus3",
+    "Virus4",
+    "Virus5",
+    "Virus6",
+    "Virus7",
+    "Virus8",
+    "Virus9",
+    "Virus10",
+    "Virus11",
 };
 
 // The pack's eleven scene names are Virus1 to Virus11.
