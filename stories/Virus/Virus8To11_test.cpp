@@ -254,6 +254,19 @@ TEST_F(Virus10Test, ArmsTornOffWithoutAntidotesGrowBack) {
     EXPECT_FALSE(Level().over);
 }
 
+// A torn arm flies off outwards, along its own length, fading as it goes.
+TEST_F(Virus10Test, ATornArmFliesOffOutwardsAndFades) {
+    Open(10);
+    Play(Tear(2));
+    // Short of its regrowth check, a second after the tear.
+    h.Advance(0.6f);
+    const Vector2 flown = At("Arm2") - Level().startPos[1];
+    EXPECT_GT(flown.magnitude(), 0.8f * Level().dist);
+    EXPECT_LE(flown.magnitude(), Level().dist + 0.01f);
+    EXPECT_NEAR(Vector2::SignedAngle({1, 0}, flown), 60.0f, 1.0f);
+    EXPECT_LT(h.Get("Arm2Picture").GetComponent<engine::Image>()->color().a, 0.2f);
+}
+
 // Six torn off with one place bare: the sixth grows back at its check. Covering that place with
 // no arm being torn decides nothing; the next tear then wins at once.
 TEST_F(Virus10Test, TheVirusDiesOnlyAtATearOrARegrowthCheck) {
