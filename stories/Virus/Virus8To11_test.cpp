@@ -58,6 +58,9 @@ TEST_F(Virus8Test, ShoppersWhoMeetRestartTheStreet) {
         Play(c.moves);
         EXPECT_TRUE(Lost(8.0f));
         EXPECT_EQ(LevelOf<game::Virus8>().coun, 0);
+        const Vector2 middle = At("human2");
+        h.Advance(0.5f);
+        EXPECT_EQ(At("human2"), middle) << "every walk stops";
         EXPECT_TRUE(Restarted());
     }
     // The right one held, but let go as soon as he stops: a moment is not enough.
@@ -70,8 +73,7 @@ TEST_F(Virus8Test, ShoppersWhoMeetRestartTheStreet) {
     EXPECT_TRUE(PassedOnce(15.0f));
 }
 
-// The walks stop at once when they fail, and a held shopper walks on only when the barrier
-// leaves him.
+// A held shopper walks on only when the barrier leaves him.
 TEST_F(Virus8Test, ABarrierHoldsAShopperUntilItIsTakenAway) {
     Open(8);
     Play("drag item2 729,647\n");
@@ -106,7 +108,7 @@ TEST_F(Virus8Test, OnlyShownShoppersCloserThanMinDistFail) {
     }
 }
 
-// Lower pictures are drawn in front; heights within one hundredth keep their list order, and a
+// Lower pictures are drawn in front; heights in the same hundredth keep their list order, and a
 // picture a hundredth or more higher is always drawn behind. Comparing truncated differences
 // loses that: here it left the picture at 300.012 in front of the one at 300.
 TEST_F(Virus8Test, DrawingOrderFollowsHeightEvenForNearlyEqualHeights) {
