@@ -16,10 +16,6 @@
 
 namespace game {
 
-namespace {
-bool IsAntidote(const Collider2D& other) { return other.name().find("antidote") != std::string::npos; }
-}  // namespace
-
 void Virus10::Start() {
     touches.assign(arms.size(), 0);
     isWaitingToSpawn.assign(arms.size(), false);
@@ -44,6 +40,8 @@ void Virus10::Start() {
 bool Virus10::AllCovered() const {
     return std::all_of(touches.begin(), touches.end(), [](int t) { return t > 0; });
 }
+
+bool Virus10::IsAntidote(const Collider2D& other) { return other.name().find("antidote") != std::string::npos; }
 
 Image* Virus10::ArmImage(size_t i) const {
     GameObject* child = level::ChildObject(arms[i]->gameObject()->rectTransform(), 0);

@@ -45,6 +45,7 @@ private:
     void Die();
     bool AllCovered() const;
     Image* ArmImage(size_t i) const;
+    static bool IsAntidote(const Collider2D& other);
 
     static constexpr int kArms = 6;
 };

@@ -7,8 +7,6 @@
 
 namespace game {
 
-class TriggerEmitter;
-
 // People walk one path to the shop's door; obstacles hold them back so that no two come closer
 // than the safe distance. Three of them inside win.
 class Virus8 : public Behaviour {

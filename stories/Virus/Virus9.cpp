@@ -13,19 +13,13 @@
 
 namespace game {
 
-namespace {
-void ShowSprite(const Ref<Image>& image, const std::vector<Sprite>& sprites, size_t index) {
-    if (image && index < sprites.size()) image->SetSprite(sprites[index]);
-}
-}  // namespace
-
 void Virus9::Start() {
     if (burger) {
         burgerRT = burger->gameObject()->rectTransform();
         ExtensionMethods::AddListenerOnce(burger->DragStartedEvent, [this] {
             if (auto* chase = GetComponent<AudioSource>()) chase->Play();
             started = true;
-            ShowSprite(boy, boySprites, 0);
+            ShowSprite(0);
         });
     }
     if (boy)
@@ -47,12 +41,16 @@ void Virus9::Update() {
     if (timer >= timerMax + 2.0f) {
         if (auto* emitter = boy->gameObject()->GetComponent<TriggerEmitter>()) emitter->SetEnabled(false);
         over = true;
-        ShowSprite(boy, boySprites, 2);
+        ShowSprite(2);
         if (auto* chase = GetComponent<AudioSource>()) chase->Stop();
         level::Win(transform(), 1.0f);
     } else if (timer >= timerMax) {
-        ShowSprite(boy, boySprites, 1);
+        ShowSprite(1);
     }
+}
+
+void Virus9::ShowSprite(size_t index) {
+    if (boy && index < boySprites.size()) boy->SetSprite(boySprites[index]);
 }
 
 void Virus9::Res() {

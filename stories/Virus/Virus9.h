@@ -32,6 +32,7 @@ protected:
     void Update() override;
 
 private:
+    void ShowSprite(size_t index);
     void Res();
 
     bool resetted = false;
