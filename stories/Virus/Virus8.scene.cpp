@@ -23,7 +23,7 @@ using namespace content::scene;
 void BuildVirus8() {
     LevelScreen s = BeginLevel("virus8_street");
     Transform* level = s.level->transform();
-    Picture(level, "Shop", {0, 760}, {760, 420}, false);
+    Picture(level, "Shop", {0, 740}, {760, 400}, false);
     Picture(level, "ShopDoor", {0, 700}, {220, 300}, false);
     Picture(level, "EntrySign", {0, 900}, {300, 80}, false);
     auto* lamps = s.level->AddComponent<game::virus::EntryLamps>();
