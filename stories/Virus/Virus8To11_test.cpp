@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LevelSceneKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
@@ -18,6 +19,8 @@
 
 namespace {
 
+using engine::GameObject;
+using engine::Transform;
 using engine::Vector2;
 using virustest::VirusLevelTest;
 
@@ -85,6 +88,32 @@ TEST_F(Virus8Test, ABarrierHoldsAShopperUntilItIsTakenAway) {
     Play("drag item2 960,1310\n");
     h.Advance(0.5f);
     EXPECT_GT(right.anchoredPosition().y, held.y + 50.0f) << "walks on once it has gone";
+}
+
+// Only a thing whose name says item, and not human, holds a shopper; only an item leaving lets
+// him walk on. Here the middle one walks into a patch laid across his way.
+TEST_F(Virus8Test, OnlyAnItemHoldsAShopperAndOnlyAnItemLetsHimGo) {
+    struct Case {
+        const char* patch;
+        bool holds;
+    };
+    const Case cases[] = {{"item3", true}, {"puddle", false}, {"item_human4", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.patch);
+        Open(8);
+        Transform* street = h.Get("Street").transform();
+        // A puddle he steps into first and is still in when he meets the patch.
+        GameObject* puddle = content::scene::Zone(street, "puddle", {0, -560}, {300, 60});
+        content::scene::Zone(street, c.patch, {0, -400}, {300, 50});
+        h.Advance(1.5f);
+        const Vector2 at = At("human2");
+        h.Advance(0.5f);
+        EXPECT_EQ(At("human2") == at, c.holds);
+        if (!c.holds) continue;
+        puddle->rectTransform()->SetAnchoredPosition({0, 2000});
+        h.Advance(0.5f);
+        EXPECT_EQ(At("human2"), at) << "the puddle has gone, the item is still there";
+    }
 }
 
 // Two shown shoppers closer than minDist fail; exactly minDist is safe, and one who has gone in
