@@ -162,6 +162,30 @@ TEST_F(Virus8Test, DrawingOrderFollowsHeightEvenForNearlyEqualHeights) {
     EXPECT_EQ(order(), expected) << "steady from frame to frame";
 }
 
+// A crowded street: many pictures in the same hundredth keep their list order, whatever the
+// sort does with a long run of equal heights.
+TEST_F(Virus8Test, ACrowdOfEqualHeightsKeepsItsListOrder) {
+    Open(8);
+    StopWalkers();
+    auto& l = LevelOf<game::Virus8>();
+    Transform* street = h.Get("Street").transform();
+    for (size_t i = 0; i < l.items.size(); ++i) l.items[i]->SetAnchoredPosition({-400.0f + 200.0f * i, -900});
+    std::vector<engine::RectTransform*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        // Two bands, a little apart within each hundredth, in the list in turn.
+        const float y = (i % 2 ? 100.0f : 200.0f) + 0.0001f * static_cast<float>(i % 7);
+        auto* rt = content::scene::Picture(street, "crowd" + std::to_string(i), {0, y}, {50, 50}, false)->rectTransform();
+        l.items.emplace_back(rt);
+        crowd.push_back(rt);
+    }
+    h.Step();
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        // The upper band first, then the lower one, each in list order.
+        EXPECT_EQ(crowd[i]->GetSiblingIndex(), i % 2 ? 20 + i / 2 : i / 2);
+    }
+}
+
 // ---- Virus9: the boy and the burger
 
 TEST_F(VirusLevelTest, Virus9TheBoyChasesTheBurgerForSevenSecondsThenGivesUp) {
