@@ -199,17 +199,53 @@ TEST_F(VirusLevelTest, Virus9TheBoyChasesTheBurgerForSevenSecondsThenGivesUp) {
     EXPECT_TRUE(l.started);
     EXPECT_EQ(SpriteOf("Boy"), "virus9_boy_chasing");
     EXPECT_NE(At("Boy"), boy);
+    EXPECT_TRUE(Sounding("virus9_running"));
     // The chase began with the drag, 0.4 s ago at most.
     h.Advance(4.7f);
     EXPECT_EQ(SpriteOf("Boy"), "virus9_boy_tired");
     EXPECT_FALSE(l.over) << "tired, he keeps chasing";
+    // Only the first drag starts the chase: another one does not freshen him up.
+    Play("drag Burger 160,1780\n");
+    EXPECT_EQ(SpriteOf("Boy"), "virus9_boy_tired");
+    EXPECT_EQ(Played("virus9_running"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return l.over; }, 2.5f));
     EXPECT_NEAR(l.timer, 7.0f, 0.02f);
     EXPECT_EQ(SpriteOf("Boy"), "virus9_boy_beaten");
     const Vector2 stopped = At("Boy");
     h.Advance(0.5f);
     EXPECT_EQ(At("Boy"), stopped) << "he has given up";
+    EXPECT_FALSE(Sounding("virus9_running"));
+    // Beaten, he takes no notice of the burger put down on him.
+    l.burgerRT->SetAnchoredPosition(stopped);
+    h.Steps(3);
+    EXPECT_TRUE(l.burger->enabled());
     EXPECT_TRUE(PassedOnce());
+}
+
+// Frame times in quarter seconds add up exactly: he tires in the frame the chase reaches 5 s and
+// gives up in the one it reaches 7 s.
+TEST_F(VirusLevelTest, Virus9TheBoyTiresAtFiveSecondsAndGivesUpAtSeven) {
+    Open(9);
+    Play("drag Burger 110,1780\n");
+    auto& l = LevelOf<game::Virus9>();
+    l.timer = 0.0f;
+    struct Step {
+        int frames;  // more quarter-second frames
+        const char* sprite;
+        bool over;
+    };
+    const Step steps[] = {{19, "virus9_boy_chasing", false},
+                          {1, "virus9_boy_tired", false},
+                          {7, "virus9_boy_tired", false},
+                          {1, "virus9_boy_beaten", true}};
+    float at = 0.0f;
+    for (const Step& s : steps) {
+        h.Steps(s.frames, 0.25f);
+        at += 0.25f * static_cast<float>(s.frames);
+        SCOPED_TRACE(at);
+        EXPECT_EQ(SpriteOf("Boy"), s.sprite);
+        EXPECT_EQ(l.over, s.over);
+    }
 }
 
 // Whatever he runs into fails: the table and the fridge in his way, or the burger dropped
@@ -230,6 +266,10 @@ TEST_F(VirusLevelTest, Virus9WhateverTheBoyRunsIntoRestartsTheKitchen) {
         Play(c.moves);
         EXPECT_TRUE(Lost(7.0f));
         EXPECT_FALSE(LevelOf<game::Virus9>().burger->enabled());
+        EXPECT_FALSE(Sounding("virus9_running"));
+        const Vector2 caught = At("Boy");
+        h.Steps(5);
+        EXPECT_EQ(At("Boy"), caught) << "the chase is over";
         EXPECT_TRUE(Restarted());
     }
     Solve();
