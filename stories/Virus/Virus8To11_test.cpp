@@ -330,7 +330,62 @@ TEST_F(Virus10Test, EveryPlaceCoveredWhileTheArmsAreOffKillsTheVirus) {
     EXPECT_EQ(SpriteOf("VirusBody"), "virus10_body_scared");
     EXPECT_EQ(Played("virus10_die"), 1);
     EXPECT_EQ(Played("virus10_rip"), 6);
+    EXPECT_TRUE(StillUndecided(2.5f)) << "the tick waits for the death, 3 s";
+    // Dying, it grows nothing back, even where a place clears.
+    Play("drag antidote1 540,300\n");
+    EXPECT_FALSE(Attached(1));
+    EXPECT_EQ(Level().count, 6);
     EXPECT_TRUE(PassedOnce(8.0f));
+}
+
+// Every place covered before anything is torn: the first tear is no sixth, so the virus dies at
+// that arm's check a second later, not at the tear.
+TEST_F(Virus10Test, EveryPlaceCoveredFirstDiesAtTheFirstArmsCheck) {
+    Open(10);
+    std::string moves;
+    for (int n = 1; n <= 6; ++n) moves += Cover(n, n);
+    Play(moves);
+    EXPECT_TRUE(StillUndecided(1.5f)) << "covering alone decides nothing";
+    Play(Tear(1));
+    EXPECT_FALSE(Level().over);
+    h.Advance(0.8f);
+    EXPECT_FALSE(Level().over);
+    EXPECT_TRUE(h.RunUntil([&] { return Level().over; }, 0.4f));
+    EXPECT_TRUE(PassedOnce(8.0f));
+}
+
+// Two arms torn over covered places: it dies at the first one's check, and the second one's
+// check, half a second later, finds it dying already.
+TEST_F(Virus10Test, ALaterCheckFindsTheVirusDyingAlready) {
+    Open(10);
+    std::string moves;
+    for (int n = 1; n <= 6; ++n) moves += Cover(n, n);
+    Play(moves);
+    Play(Tear(1));
+    h.Advance(0.5f);
+    Play(Tear(2));
+    ASSERT_TRUE(h.RunUntil([&] { return Level().over; }, 1.0f));
+    h.Advance(1.5f);
+    EXPECT_EQ(Played("virus10_die"), 1);
+    EXPECT_TRUE(PassedOnce(8.0f));
+}
+
+// Only antidotes count in a place: dust blown across a waiting arm's place neither covers it
+// nor, leaving, lets the arm grow back under the antidote still there.
+TEST_F(Virus10Test, OnlyAntidotesCoverAPlace) {
+    Open(10);
+    Play(Tear(1) + Cover(1, 1));
+    h.Advance(1.0f);
+    ASSERT_TRUE(Level().isWaitingToSpawn[0]);
+    engine::GameObject* dust = content::scene::Zone(h.Get("Place1").transform()->parent(), "dust", At("Place1"), {60, 60});
+    h.Steps(2);
+    EXPECT_EQ(Level().touches[0], 1);
+    dust->rectTransform()->SetAnchoredPosition({0, 2000});
+    h.Steps(2);
+    EXPECT_EQ(Level().touches[0], 1);
+    EXPECT_TRUE(Level().isWaitingToSpawn[0]);
+    h.Advance(0.5f);
+    EXPECT_FALSE(Attached(1));
 }
 
 // Torn off without antidotes, the arms grow back; a swipe inwards tears nothing.
