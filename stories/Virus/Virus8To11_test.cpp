@@ -473,6 +473,7 @@ TEST_F(VirusLevelTest, Virus11TheArmRaisedBeforeTheSneezeWins) {
     EXPECT_TRUE(l.snapped);
     EXPECT_FLOAT_EQ(Rect("Arm").localEulerAngles().z, 72.0f);
     EXPECT_FALSE(l.arm->enabled());
+    EXPECT_EQ(Played("snap"), 1);
     // A locked arm turns no more.
     Play("drag ArmHand 300,700\n");
     EXPECT_FLOAT_EQ(Rect("Arm").localEulerAngles().z, 72.0f);
@@ -482,6 +483,7 @@ TEST_F(VirusLevelTest, Virus11TheArmRaisedBeforeTheSneezeWins) {
     EXPECT_FALSE(Shown("Man"));
     EXPECT_FALSE(Shown("Passengers"));
     EXPECT_EQ(Played("virus11_sneeze"), 1);
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick a second after the sneeze";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -498,8 +500,14 @@ TEST_F(VirusLevelTest, Virus11AHalfRaisedArmSpreadsTheDroplets) {
     EXPECT_TRUE(Shown("Drops"));
     EXPECT_FALSE(l.arm->enabled());
     EXPECT_EQ(Effect(), nullptr);
-    h.Advance(0.9f);
+    auto* drops = h.Get("Drops").GetComponent<engine::Image>();
+    h.Advance(0.5f);
+    EXPECT_NEAR(drops->color().a, 0.75f, 0.05f) << "fading slowly first";
+    h.Advance(0.4f);
     EXPECT_EQ(Effect(), nullptr) << "the droplets spread for a second first";
+    ASSERT_TRUE(EffectCame(0.3f));
+    EXPECT_LT(drops->color().a, 0.02f);
+    EXPECT_NEAR(Rect("Drops").localScale().x, 1.3f, 0.01f);
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(PassedOnce());
@@ -521,6 +529,20 @@ TEST_F(VirusLevelTest, Virus11TheArmLocksOnlyAboveSeventyDegrees) {
         ASSERT_TRUE(h.RunUntil([&] { return l.over; }, 3.0f));
         EXPECT_EQ(Lost(1.5f), !c.locks);
     }
+}
+
+// Raised in the very frame of the sneeze, the arm is locked first and stops the droplets.
+TEST_F(VirusLevelTest, Virus11AnArmRaisedInTheFrameOfTheSneezeWins) {
+    Open(11);
+    auto& l = LevelOf<game::Virus11>();
+    l.timer = 0.0f;
+    h.Steps(11, 0.25f);
+    l.arm->SetAngle(80.0f);
+    h.Steps(1, 0.25f);
+    EXPECT_TRUE(l.over);
+    EXPECT_TRUE(l.snapped);
+    EXPECT_TRUE(Shown("SneezeIntoElbow"));
+    EXPECT_TRUE(PassedOnce());
 }
 
 // The sneeze comes in the first frame in which the frame times add up to three seconds (quarter
