@@ -39,7 +39,9 @@ TEST_F(Virus8Test, HoldingTheRightShopperUntilSomeoneIsInsideLetsAllThreeIn) {
     Solve();
     EXPECT_EQ(LevelOf<game::Virus8>().coun, 1) << "the barrier was cleared once the first was in";
     EXPECT_TRUE(StillUndecided(4.0f)) << "the other two are still on the way";
-    EXPECT_TRUE(PassedOnce(15.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::Virus8>().coun == 3; }, 15.0f));
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick a second after the third is in";
+    EXPECT_TRUE(PassedOnce());
     EXPECT_EQ(Played("virus8_door_bell"), 3);
 }
 
@@ -134,6 +136,12 @@ TEST_F(Virus8Test, OnlyShownShoppersCloserThanMinDistFail) {
         l.humans[1]->SetAnchoredPosition({-300 + l.minDist * c.gap, -400});
         if (c.hidden) l.humans[1]->gameObject()->SetActive(false);
         EXPECT_EQ(Lost(0.5f), c.fails);
+        if (!c.fails) continue;
+        // Failed, the street is no longer drawn by height.
+        const int behind = l.items[0]->GetSiblingIndex();
+        l.items[0]->SetAnchoredPosition({0, -900});
+        h.Steps(2);
+        EXPECT_EQ(l.items[0]->GetSiblingIndex(), behind);
     }
 }
 
@@ -215,10 +223,12 @@ TEST_F(VirusLevelTest, Virus9TheBoyChasesTheBurgerForSevenSecondsThenGivesUp) {
     h.Advance(0.5f);
     EXPECT_EQ(At("Boy"), stopped) << "he has given up";
     EXPECT_FALSE(Sounding("virus9_running"));
+    EXPECT_EQ(Effect(), nullptr) << "the tick a second after he gives up";
     // Beaten, he takes no notice of the burger put down on him.
     l.burgerRT->SetAnchoredPosition(stopped);
     h.Steps(3);
     EXPECT_TRUE(l.burger->enabled());
+    EXPECT_TRUE(StillUndecided(0.3f));
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -331,6 +341,8 @@ TEST_F(Virus10Test, EveryPlaceCoveredWhileTheArmsAreOffKillsTheVirus) {
     EXPECT_EQ(Played("virus10_die"), 1);
     EXPECT_EQ(Played("virus10_rip"), 6);
     EXPECT_TRUE(StillUndecided(2.5f)) << "the tick waits for the death, 3 s";
+    EXPECT_NEAR(Rect("VirusBody").localScale().x, 0.0f, 0.01f) << "shrunk away in 2 s";
+    EXPECT_LT(h.Get("VirusBody").GetComponent<engine::Image>()->color().a, 0.01f);
     // Dying, it grows nothing back, even where a place clears.
     Play("drag antidote1 540,300\n");
     EXPECT_FALSE(Attached(1));
@@ -415,6 +427,21 @@ TEST_F(Virus10Test, ATornArmFliesOffOutwardsAndFades) {
     EXPECT_LE(flown.magnitude(), Level().dist + 0.01f);
     EXPECT_NEAR(Vector2::SignedAngle({1, 0}, flown), 60.0f, 1.0f);
     EXPECT_LT(h.Get("Arm2Picture").GetComponent<engine::Image>()->color().a, 0.2f);
+}
+
+// A torn arm cannot be torn again; grown back, it is whole again and can be torn again only once
+// it has grown to full size.
+TEST_F(Virus10Test, AnArmIsTornOnceAndGrowsBackWholeBeforeItCanBeTornAgain) {
+    Open(10);
+    Play(Tear(1));
+    Play(Tear(1));
+    EXPECT_EQ(Level().count, 1);
+    EXPECT_EQ(Played("virus10_rip"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Level().count == 0; }, 1.2f));
+    EXPECT_FALSE(Level().arms[0]->enabled()) << "still growing";
+    EXPECT_EQ(h.Get("Arm1Picture").GetComponent<engine::Image>()->color(), engine::Color(1, 1, 1, 1));
+    h.Advance(0.3f);
+    EXPECT_TRUE(Attached(1));
 }
 
 // Six torn off with one place bare: the sixth grows back at its check. Covering that place with
