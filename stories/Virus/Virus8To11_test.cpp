@@ -138,10 +138,11 @@ TEST_F(Virus8Test, OnlyShownShoppersCloserThanMinDistFail) {
         EXPECT_EQ(Lost(0.5f), c.fails);
         if (!c.fails) continue;
         // Failed, the street is no longer drawn by height.
-        const int behind = l.items[0]->GetSiblingIndex();
-        l.items[0]->SetAnchoredPosition({0, -900});
+        auto& barrier = Rect("item1");
+        const int behind = barrier.GetSiblingIndex();
+        barrier.SetAnchoredPosition({0, -900});
         h.Steps(2);
-        EXPECT_EQ(l.items[0]->GetSiblingIndex(), behind);
+        EXPECT_EQ(barrier.GetSiblingIndex(), behind);
     }
 }
 
