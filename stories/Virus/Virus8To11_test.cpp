@@ -383,22 +383,26 @@ TEST_F(Virus10Test, ALaterCheckFindsTheVirusDyingAlready) {
     EXPECT_TRUE(PassedOnce(8.0f));
 }
 
-// Only antidotes count in a place: dust blown across a waiting arm's place neither covers it
-// nor, leaving, lets the arm grow back under the antidote still there.
+// Only antidotes count in a place (by the lower-case word in their names): something else blown
+// across a waiting arm's place neither covers it nor, leaving, lets the arm grow back under the
+// antidote still there.
 TEST_F(Virus10Test, OnlyAntidotesCoverAPlace) {
-    Open(10);
-    Play(Tear(1) + Cover(1, 1));
-    h.Advance(1.0f);
-    ASSERT_TRUE(Level().isWaitingToSpawn[0]);
-    engine::GameObject* dust = content::scene::Zone(h.Get("Place1").transform()->parent(), "dust", At("Place1"), {60, 60});
-    h.Steps(2);
-    EXPECT_EQ(Level().touches[0], 1);
-    dust->rectTransform()->SetAnchoredPosition({0, 2000});
-    h.Steps(2);
-    EXPECT_EQ(Level().touches[0], 1);
-    EXPECT_TRUE(Level().isWaitingToSpawn[0]);
-    h.Advance(0.5f);
-    EXPECT_FALSE(Attached(1));
+    for (const char* name : {"dust", "Antidote box"}) {
+        SCOPED_TRACE(name);
+        Open(10);
+        Play(Tear(1) + Cover(1, 1));
+        h.Advance(1.0f);
+        ASSERT_TRUE(Level().isWaitingToSpawn[0]);
+        engine::GameObject* other = content::scene::Zone(h.Get("Place1").transform()->parent(), name, At("Place1"), {60, 60});
+        h.Steps(2);
+        EXPECT_EQ(Level().touches[0], 1);
+        other->rectTransform()->SetAnchoredPosition({0, 2000});
+        h.Steps(2);
+        EXPECT_EQ(Level().touches[0], 1);
+        EXPECT_TRUE(Level().isWaitingToSpawn[0]);
+        h.Advance(0.5f);
+        EXPECT_FALSE(Attached(1));
+    }
 }
 
 // Torn off without antidotes, the arms grow back; a swipe inwards tears nothing.
