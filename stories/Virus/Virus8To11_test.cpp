@@ -496,6 +496,17 @@ TEST_F(Virus10Test, AWaitingArmGrowsBackWhenItsPlaceClears) {
     EXPECT_EQ(Rect("Arm1").localScale(), engine::Vector3(1, 1, 1));
 }
 
+// Two antidotes on a place at its arm's check: the arm waits as it does under one.
+TEST_F(Virus10Test, AnArmWaitsUnderTwoAntidotesToo) {
+    Open(10);
+    Play(Cover(1, 1) + Cover(2, 1));
+    Play(Tear(1));
+    h.Advance(1.2f);
+    EXPECT_EQ(Level().touches[0], 2);
+    EXPECT_TRUE(Level().isWaitingToSpawn[0]);
+    EXPECT_FALSE(Attached(1));
+}
+
 // ---- Virus11: the sneeze
 
 TEST_F(VirusLevelTest, Virus11TheArmRaisedBeforeTheSneezeWins) {
