@@ -37,6 +37,8 @@ const StoryRow kStories[] = {
     {game::Story::Eddie, "stories/Eddie/eddie.txt", {"c_start_story_eddie", "c_complete_story_eddie"}},
     // Levels 11 to 21 are still to come.
     {game::Story::Emily, "stories/Emily/emily.txt", {"c_start_story_emily"}, 10},
+    // Levels 11 to 20 are still to come.
+    {game::Story::Fitness, "stories/Fitness/fitness.txt", {"c_start_story_fitness"}, 1},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
     {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 0,
      "ZovuzaRivozEnd"},
