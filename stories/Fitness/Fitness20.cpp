@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ExtensionMethods.h"
-#include "game/core/Level.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/Fitness/FitnessKit.h"
 
 namespace game {
 
@@ -52,7 +52,7 @@ void Fitness20::OnBlender(Collider2D& other) {
         ExtensionMethods::Play(juiceAudio, false);
         ExtensionMethods::ReplaceWith(girl1.get(), girl2.get());
         Win(nullptr, 1.5f);
-        level::LogEvent("c_complete_story_fitness");
+        pack::StoryCompleted(Story::Fitness);
         return;
     } else {
         if (count <= 3) {
