@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/core/ExtensionMethods.h"
+#include "stories/Fitness/Fitness16.h"
 #include "stories/Fitness/FitnessLevelTest.h"
 
 namespace {
@@ -82,8 +83,27 @@ TEST_F(FitnessLevelTest, Fitness16APushBringsHerBackFast) {
     EXPECT_NEAR(AngleOf(Rect("Girl")), b - 10.0f, 0.5f);
     Play("swipe PadL right\n");
     EXPECT_EQ(Played("fitness16_push"), 1);
+    h.Advance(2.0f);
+    const float c = AngleOf(Rect("Girl"));
     Play("swipe PadR left\n");
     EXPECT_EQ(Played("fitness16_push"), 2);
+    const float d = AngleOf(Rect("Girl"));
+    ASSERT_LT(d, -3.0f);
+    EXPECT_GT(d, c + 2.0f) << "back to the left fast";
+    h.Advance(0.03f);
+    EXPECT_NEAR(AngleOf(Rect("Girl")), d + 3.0f, 0.5f);
+}
+
+// She falls at exactly 45 and -60 degrees (with the drift held still), not a tenth short.
+TEST_F(FitnessLevelTest, Fitness16TheLimitsCountAsFalls) {
+    for (float angle : {45.0f, 44.9f, -60.0f, -59.9f}) {
+        SCOPED_TRACE(angle);
+        Open(16);
+        auto& level = LevelOf<game::Fitness16>();
+        level.speed = 0.0f;
+        level.angle = angle;
+        EXPECT_EQ(Lost(0.2f), angle == 45.0f || angle == -60.0f);
+    }
 }
 
 // ---- Fitness17: the bag down the slope
