@@ -308,6 +308,7 @@ TEST_F(FitnessLevelTest, Fitness20TheBlenderMixesWhenAllFourAreIn) {
     Play("drag milk Blender\ndrag blackBerry Blender\n");
     EXPECT_TRUE(Shown("MilkInJug"));
     EXPECT_FALSE(Shown("milk"));
+    EXPECT_FALSE(Shown("blackBerry")) << "what went in cannot go in again";
     EXPECT_EQ(Played("fitness20_mixer"), 0) << "three are not all";
     const engine::Vector2 home = At("Blender");
     Play("drag Blender girlTrig\n");
@@ -315,9 +316,10 @@ TEST_F(FitnessLevelTest, Fitness20TheBlenderMixesWhenAllFourAreIn) {
     Play("drag berry Blender\n");
     EXPECT_EQ(Played("fitness20_mixer"), 1);
     EXPECT_EQ(Played("fitness20_plop"), 4);
+    h.Advance(1.0f);
     Play("drag Blender girlTrig\n");
     EXPECT_TRUE(Shown("GirlThirsty")) << "still mixing";
-    h.Advance(1.8f);
+    h.Advance(0.8f);
     EXPECT_NEAR(h.Get("Smoothie").GetComponent<engine::Image>()->color().a, 1.0f, 0.001f);
     EXPECT_NEAR(h.Get("BananaInJug").GetComponent<engine::Image>()->color().a, 0.0f, 0.001f);
     EXPECT_NEAR(At("Blender").x, home.x, 0.5f) << "the shaking ends where it began";
@@ -342,6 +344,12 @@ TEST_F(FitnessLevelTest, Fitness20OnlyHealthyThingsGoIn) {
         Open(20);
         Play(std::string("tap Fridge\n") + c.moves);
         EXPECT_EQ(Lost(0.5f), c.lost);
+        if (c.lost && Shown("berry")) {
+            const int plops = Played("fitness20_plop");
+            Play("drag berry Blender\n");
+            EXPECT_TRUE(Shown("berry")) << "a lost level takes nothing more";
+            EXPECT_EQ(Played("fitness20_plop"), plops);
+        }
         if (c.lost) {
             EXPECT_TRUE(Restarted());
             Solve();
