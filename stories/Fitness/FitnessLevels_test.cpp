@@ -1,8 +1,10 @@
 // What every level of the story relies on, one row per level.
+#include <algorithm>
 #include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/audio/AudioSource.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
@@ -13,6 +15,12 @@
 #include "stories/Fitness/Fitness3.h"
 #include "stories/Fitness/Fitness4.h"
 #include "stories/Fitness/Fitness4_old.h"
+#include "stories/Fitness/Fitness5.h"
+#include "stories/Fitness/Fitness6.h"
+#include "stories/Fitness/Fitness7.h"
+#include "stories/Fitness/Fitness8.h"
+#include "stories/Fitness/Fitness9.h"
+#include "stories/Fitness/Fitness10.h"
 #include "stories/Fitness/FitnessLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -72,11 +80,66 @@ ReferenceSet Fields<game::Fitness4>() {
     return set;
 }
 
+template <>
+ReferenceSet Fields<game::Fitness5>() {
+    auto& l = testkit::LevelOf<game::Fitness5>();
+    return {REF(waterAudio), REF(openFridgeAudio), REF(fridge1), REF(fridge2), REF(legen),
+            REF(girl1),      REF(girl2),           REF(water),   REF(water2),  LIST(waterInLegen, 2),
+            REF(face1),      REF(face2)};
+}
+
+template <>
+ReferenceSet Fields<game::Fitness6>() {
+    auto& l = testkit::LevelOf<game::Fitness6>();
+    return {REF(openDrawerAudio), REF(openTVAudio), REF(drawer1), REF(drawer2), REF(face1), REF(face2), REF(tv),
+            {"the spot's relay", l.gameObject()->GetComponent<game::TriggerEmitter>() != nullptr},
+            {"the win's child", l.transform()->childCount() > 0},
+            {"the television's picture", l.tv && l.tv->gameObject()->GetComponent<engine::Image>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Fitness7>() {
+    auto& l = testkit::LevelOf<game::Fitness7>();
+    return {REF(phone), REF(card), REF(cardInHand), REF(phoneInHand), REF(face1), REF(face2)};
+}
+
+template <>
+ReferenceSet Fields<game::Fitness8>() {
+    auto& l = testkit::LevelOf<game::Fitness8>();
+    return {REF(flyAudio),   REF(treadmill1AS), REF(treadmill2AS), REF(breatheAudio), REF(bant),
+            REF(bantTarget), REF(girl),         REF(btn),          REF(face1),        REF(face2),
+            REF(ter1),       REF(ter2),         REF(btn1),         REF(btn2),         REF(sholace1_1),
+            REF(sholace2_1), REF(sholace1_2),   REF(sholace2_2),   REF(exp),          REF(girl2)};
+}
+
+template <>
+ReferenceSet Fields<game::Fitness9>() {
+    auto& l = testkit::LevelOf<game::Fitness9>();
+    bool helpers = !l.itemsBtn.empty();
+    for (const auto& handle : l.itemsBtn)
+        helpers = helpers && handle && handle->gameObject()->GetComponent<game::DraggableItem>() &&
+                  handle->gameObject()->GetComponent<game::TriggerEmitter>();
+    return {REF(stretchAudio), LIST(items, 1), LIST(itemsBtn, 1),
+            {"a handle a band", l.items.size() == l.itemsBtn.size()},
+            {"handles' drags and relays", helpers}};
+}
+
+template <>
+ReferenceSet Fields<game::Fitness10>() {
+    auto& l = testkit::LevelOf<game::Fitness10>();
+    return {REF(throwAudio), REF(fridgeOpenAudio), LIST(allitems, 6), REF(fridge1), REF(fridge2), REF(trash),
+            REF(arm),        REF(cake),            REF(face1),        REF(face2),
+            {"the cake among the foods",
+             std::find(l.allitems.begin(), l.allitems.end(), l.cake) != l.allitems.end()}};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(FitnessLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
     const Check checks[] = {Fields<game::Fitness1>, Fields<game::Fitness2>, Fields<game::Fitness3>,
-                            Fields<game::Fitness4>};
+                            Fields<game::Fitness4>, Fields<game::Fitness5>, Fields<game::Fitness6>,
+                            Fields<game::Fitness7>, Fields<game::Fitness8>, Fields<game::Fitness9>,
+                            Fields<game::Fitness10>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
