@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
 #include "stories/Fitness/Fitness1.h"
@@ -10,6 +11,7 @@
 #include "stories/Fitness/Fitness3.h"
 #include "stories/Fitness/Fitness4.h"
 #include "stories/Fitness/Fitness4_old.h"
+#include "stories/Fitness/Fitness5.h"
 #include "stories/Fitness/FitnessKit.h"
 #include "stories/Fitness/FitnessLevelTest.h"
 
@@ -410,6 +412,44 @@ TEST_F(FitnessLevelTest, Fitness4OldAnUnpairedHandleMovesOnlyItsPlatform) {
         EXPECT_EQ(At(("Handle" + std::to_string(i)).c_str()).y, handles[static_cast<size_t>(i - 1)]);
     }
     EXPECT_EQ(testkit::LevelOf<game::Fitness4_old>().opposites.size(), 6u) << "the map gained no entry";
+}
+
+// ---- Fitness5: the basin and the cold water
+
+// The win waits for the second water picture's 1.5 s fill, then 1.5 s for the tick.
+TEST_F(FitnessLevelTest, Fitness5TheBasinThenTheWaterSoothesHerFeet) {
+    Open(5);
+    Solve();
+    EXPECT_TRUE(Shown("GirlInBasin"));
+    EXPECT_FALSE(Shown("GirlSore"));
+    EXPECT_FALSE(Shown("Basin"));
+    EXPECT_TRUE(Shown("JugPouring"));
+    EXPECT_EQ(Played("fitness5_water"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("GirlFaceHappy"); }, 1.6f));
+    EXPECT_FALSE(Shown("JugPouring"));
+    for (const char* fill : {"BasinWater1", "BasinWater2"})
+        EXPECT_FLOAT_EQ(h.Get(fill).GetComponent<engine::Image>()->color().a, 1.0f) << fill;
+    h.Advance(1.4f);
+    EXPECT_EQ(Effect(), nullptr);
+    EXPECT_TRUE(EffectCame(0.2f));
+    EXPECT_TRUE(Passed());
+}
+
+// Water poured with no basin under her, or the basin put down anywhere but at her feet, does
+// nothing; the basin at her feet still wins afterwards.
+TEST_F(FitnessLevelTest, Fitness5WaterWithoutTheBasinAtHerFeetDoesNothing) {
+    Open(5);
+    const int poured = Played("fitness5_water");
+    Play("tap FridgeShut\ndrag Jug trig1\ndrag Basin 540,1500\n");
+    EXPECT_TRUE(Shown("Jug"));
+    EXPECT_TRUE(Shown("Basin"));
+    EXPECT_TRUE(Shown("GirlSore"));
+    EXPECT_EQ(Played("fitness5_water"), poured);
+    EXPECT_TRUE(StillUndecided(3.0f));
+    // The jug left at her feet pours as soon as the basin is under them.
+    Play("drag Basin trig1\n");
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("JugPouring"); }, 0.2f));
+    EXPECT_TRUE(Passed(6.0f));
 }
 
 }  // namespace
