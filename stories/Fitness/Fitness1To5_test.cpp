@@ -335,6 +335,7 @@ TEST_F(FitnessLevelTest, Fitness4SheStepsOnlyWhenLevelWithTheNext) {
 // it on) moves her platform and nothing else.
 TEST_F(FitnessLevelTest, Fitness4TheTopPlatformHasNoNextStep) {
     Open(4);
+    const int errors = Errors();
     auto& l = testkit::LevelOf<game::Fitness4>();
     l.currentStep = 5;
     l.handles()[5]->Enable();
@@ -342,6 +343,7 @@ TEST_F(FitnessLevelTest, Fitness4TheTopPlatformHasNoNextStep) {
     EXPECT_NEAR(HeightOf("Platform6"), 790.0f, 0.5f);
     EXPECT_EQ(l.currentStep, 5);
     EXPECT_TRUE(StillUndecided(2.0f));
+    EXPECT_EQ(Errors(), errors) << "nothing read past the last platform";
 }
 
 // ---- Fitness4_old: the see-saw stairs
@@ -395,6 +397,24 @@ TEST_F(FitnessLevelTest, Fitness4OldHerOwnHandleDoesNotStep) {
     EXPECT_TRUE(StillUndecided(1.5f));
 }
 
+// Six platforms, the girl on the top one: the partner of her platform worked there (a scene that
+// left it on) moves the pair and reads no platform past the last.
+TEST_F(FitnessLevelTest, Fitness4OldTheTopPlatformHasNoNextStep) {
+    OpenAs(4, "Fitness4_old");
+    const int errors = Errors();
+    auto& l = testkit::LevelOf<game::Fitness4_old>();
+    l.btns.pop_back();
+    l.platforms.pop_back();
+    l.currentStep = 5;
+    l.handles()[2]->Enable();
+    Play("drag Handle3 390,870\n");
+    EXPECT_NEAR(HeightOf("Platform3"), 380.0f, 0.5f);
+    EXPECT_NEAR(HeightOf("Platform6"), 640.0f, 0.5f);
+    EXPECT_EQ(l.currentStep, 5);
+    EXPECT_TRUE(StillUndecided(1.5f));
+    EXPECT_EQ(Errors(), errors) << "nothing read past the last platform";
+}
+
 // The seventh handle pairs with none: it moves its own platform, and no other handle or
 // platform.
 TEST_F(FitnessLevelTest, Fitness4OldAnUnpairedHandleMovesOnlyItsPlatform) {
@@ -404,7 +424,9 @@ TEST_F(FitnessLevelTest, Fitness4OldAnUnpairedHandleMovesOnlyItsPlatform) {
         heights.push_back(HeightOf(("Platform" + std::to_string(i)).c_str()));
         handles.push_back(At(("Handle" + std::to_string(i)).c_str()).y);
     }
+    const int errors = Errors();
     Play("drag Handle7 990,1010\n");
+    EXPECT_EQ(Errors(), errors);
     EXPECT_NEAR(HeightOf("Platform7"), 700.0f, 0.5f);
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE(i);
