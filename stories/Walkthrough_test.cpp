@@ -38,7 +38,7 @@ const StoryRow kStories[] = {
     // Levels 11 to 21 are still to come.
     {game::Story::Emily, "stories/Emily/emily.txt", {"c_start_story_emily"}, 10},
     // Levels 11 to 20 are still to come.
-    {game::Story::Fitness, "stories/Fitness/fitness.txt", {"c_start_story_fitness"}, 1},
+    {game::Story::Fitness, "stories/Fitness/fitness.txt", {"c_start_story_fitness"}, 10},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
     {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 0,
      "ZovuzaRivozEnd"},

@@ -2,6 +2,7 @@
 // The level fixture of the story Fitness.
 #include <string>
 
+#include "base/Log.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -31,6 +32,14 @@ protected:
     bool Playing(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying(clip); }
     // The name of the picture an element shows.
     std::string SpriteOf(const char* name) { return h.Get(name).GetComponent<engine::Image>()->sprite().name(); }
+    // Errors and exceptions logged since the harness started (a level's hook that threw is
+    // logged and the frame goes on).
+    int Errors() {
+        int errors = 0;
+        for (const base::LogEntry& e : h.log().Entries())
+            if (e.level == base::LogLevel::Error || e.level == base::LogLevel::Exception) ++errors;
+        return errors;
+    }
     // The y of an element's size (a platform's height).
     float HeightOf(const char* name) { return Rect(name).sizeDelta().y; }
 };
