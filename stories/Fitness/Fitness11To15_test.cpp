@@ -221,8 +221,11 @@ TEST_F(FitnessLevelTest, Fitness13ThePlatesAlternateEnds) {
 TEST_F(FitnessLevelTest, Fitness13TheWinNeedsBothFalls) {
     Open(13);
     Play("drag Chock 900,1700\n");
+    const float pulled = engine::Time::time();
     ASSERT_TRUE(h.RunUntil([] { return Shown("ArmGirlFallen"); }, 4.0f));
     EXPECT_EQ(Played("fitness13_ball_rolling"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return !Playing("fitness13_ball_rolling"); }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - pulled, 3.0f, 0.35f) << "the rolling sound stops after 3 s";
     EXPECT_TRUE(StillUndecided(4.0f));
     EXPECT_TRUE(Shown("HeroineSmirk"));
 
@@ -288,6 +291,13 @@ TEST_F(FitnessLevelTest, Fitness14AWrongBeatLoses) {
         Play(c.moves);
         EXPECT_FALSE(Lost(c.lostAt - 0.1f - (engine::Time::time() - start)));
         EXPECT_TRUE(Lost(0.2f));
+        // The coach stops at the failed check: her hand keeps the cue, no more snaps.
+        const std::string cue = SpriteOf("CoachHand");
+        const int snaps = Played("fitness14_snap");
+        EXPECT_NE(cue, "fitness14_hand_idle");
+        h.Advance(1.5f);
+        EXPECT_EQ(SpriteOf("CoachHand"), cue);
+        EXPECT_EQ(Played("fitness14_snap"), snaps);
         EXPECT_TRUE(Restarted());
         Solve();
         EXPECT_TRUE(Passed());
