@@ -62,6 +62,7 @@ void BuildFitness13() {
     auto* level = s.level->AddComponent<game::Fitness13>();
     auto* rolling = s.level->AddComponent<AudioSource>();
     rolling->clip = Sound("fitness13_ball_rolling", 3.5f);
+    rolling->loop = true;
     rolling->playOnAwake = false;
     level->dumbellSnapAudio = Sound("fitness13_plate", 0.4f);
     level->yuvarAS = rolling;
