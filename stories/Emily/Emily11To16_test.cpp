@@ -107,6 +107,21 @@ TEST_F(EmilyLevelTest, Emily11MilkingARestlessCowKnocksEmilyOver) {
     EXPECT_TRUE(Passed());
 }
 
+// A milking begun on a restless cow that is calmed before the milking's end counts as calm
+// (here a cow tuned to calm after 0.3 s of rubbing).
+TEST_F(EmilyLevelTest, Emily11AMilkingIsJudgedWhenItEnds) {
+    Open(11);
+    auto& level = LevelOf<game::Emily11>();
+    level.timerMax = 0.3f;
+    Play("swipe Udder down 200\ndrag CowBack 1040,1700 0.6\n");
+    EXPECT_TRUE(level.cowIsCalm);
+    EXPECT_FALSE(Shown("BucketFull"));
+    h.Advance(0.5f);
+    EXPECT_TRUE(Shown("BucketFull"));
+    EXPECT_FALSE(Shown("EmilyFallen"));
+    EXPECT_TRUE(Passed());
+}
+
 // Milked twice while calm: one full bucket and one win.
 TEST_F(EmilyLevelTest, Emily11TwoMilkingsWinOnce) {
     Open(11);
