@@ -14,12 +14,6 @@ namespace {
 
 using fitnesstest::FitnessLevelTest;
 
-// The z angle of an element, -180..180.
-float AngleOf(engine::RectTransform& rt) {
-    float z = rt.localEulerAngles().z;
-    return z > 180.0f ? z - 360.0f : z;
-}
-
 // ---- Fitness11: the dumbbells under the moon
 
 TEST_F(FitnessLevelTest, Fitness11UnderAFullMoonSheLiftsEachAsItArrives) {
@@ -34,10 +28,10 @@ TEST_F(FitnessLevelTest, Fitness11UnderAFullMoonSheLiftsEachAsItArrives) {
     float lowR = 180.0f, highR = -180.0f, lowL = 180.0f, highL = -180.0f;
     for (int frame = 0; frame < 150; ++frame) {
         h.Step();
-        lowR = std::min(lowR, AngleOf(Rect("ArmR")));
-        highR = std::max(highR, AngleOf(Rect("ArmR")));
-        lowL = std::min(lowL, AngleOf(Rect("ArmL")));
-        highL = std::max(highL, AngleOf(Rect("ArmL")));
+        lowR = std::min(lowR, AngleOf("ArmR"));
+        highR = std::max(highR, AngleOf("ArmR"));
+        lowL = std::min(lowL, AngleOf("ArmL"));
+        highL = std::max(highL, AngleOf("ArmL"));
     }
     EXPECT_NEAR(lowR, -65.0f, 1.0f) << "295 degrees";
     EXPECT_NEAR(highR, -25.0f, 1.0f);
@@ -178,8 +172,8 @@ TEST_F(FitnessLevelTest, Fitness13BothShowOffsFall) {
     ASSERT_TRUE(h.RunUntil([] { return Shown("HeroineLaughing"); }, 8.0f));
     EXPECT_TRUE(Shown("ArmGirlFallen"));
     EXPECT_TRUE(Shown("PresserFalling"));
-    EXPECT_NEAR(AngleOf(Rect("Presser")), 45.0f, 0.5f);
-    EXPECT_NEAR(AngleOf(Rect("armGirl")), 88.0f, 0.5f) << "-272 degrees";
+    EXPECT_NEAR(AngleOf("Presser"), 45.0f, 0.5f);
+    EXPECT_NEAR(AngleOf("armGirl"), 88.0f, 0.5f) << "-272 degrees";
     EXPECT_EQ(Rect("armGirl").pivot(), engine::Vector2(0.4f, 0.8f));
     EXPECT_FALSE(Shown("HeroineSmirk"));
     EXPECT_TRUE(Passed());
@@ -310,11 +304,11 @@ TEST_F(FitnessLevelTest, Fitness14AMoveTakesASecond) {
     Open(14);
     Play("wait 1.1\ntap UpButton\n");
     h.Advance(0.4f);
-    EXPECT_NEAR(AngleOf(Rect("ArmL")), -45.0f, 8.0f);
-    EXPECT_NEAR(AngleOf(Rect("ArmR")), 45.0f, 8.0f);
+    EXPECT_NEAR(AngleOf("ArmL"), -45.0f, 8.0f);
+    EXPECT_NEAR(AngleOf("ArmR"), 45.0f, 8.0f);
     Play("tap UpButton\n");
     h.Advance(0.5f);
-    EXPECT_NEAR(AngleOf(Rect("ArmL")), 0.0f, 0.5f) << "back down";
+    EXPECT_NEAR(AngleOf("ArmL"), 0.0f, 0.5f) << "back down";
     EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "one move in the first beat";
     const float y = At("Body").y;
     Play("wait 0.4\ntap DownButton\n");

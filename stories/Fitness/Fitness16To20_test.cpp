@@ -15,19 +15,13 @@ namespace {
 
 using fitnesstest::FitnessLevelTest;
 
-// The z angle of an element, -180..180.
-float AngleOf(engine::RectTransform& rt) {
-    float z = rt.localEulerAngles().z;
-    return z > 180.0f ? z - 360.0f : z;
-}
-
 // ---- Fitness16: the balance
 
 TEST_F(FitnessLevelTest, Fitness16TenSecondsOnOneLegWin) {
     Open(16);
     const float start = engine::Time::time();
     Solve();
-    EXPECT_EQ(AngleOf(Rect("Girl")), AngleOf(Rect("Board"))) << "girl and board tilt together";
+    EXPECT_EQ(AngleOf("Girl"), AngleOf("Board")) << "girl and board tilt together";
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 3.0f));
     EXPECT_NEAR(engine::Time::time() - start, 10.0f, 0.05f);
     EXPECT_TRUE(Passed());
@@ -55,7 +49,7 @@ TEST_F(FitnessLevelTest, Fitness16SheFallsAtEitherLimit) {
         Play(c.moves);
         EXPECT_FALSE(Lost(c.fallsAt - 0.15f - (engine::Time::time() - start)));
         EXPECT_TRUE(Lost(0.3f));
-        EXPECT_NEAR(AngleOf(Rect("Girl")), c.angle, 2.0f);
+        EXPECT_NEAR(AngleOf("Girl"), c.angle, 2.0f);
         EXPECT_FALSE(EffectCame(0.9f)) << "the cross 1 s after the fall";
         EXPECT_TRUE(Restarted());
         Solve();
@@ -71,27 +65,27 @@ TEST_F(FitnessLevelTest, Fitness16APushBringsHerBackFast) {
     EXPECT_EQ(Played("fitness16_push"), 0) << "she drifts left already";
     Play("wait 2.5\nswipe PadL right\n");
     EXPECT_EQ(Played("fitness16_push"), 1);
-    const float a = AngleOf(Rect("Girl"));
+    const float a = AngleOf("Girl");
     ASSERT_GT(a, 6.0f);
     h.Advance(0.05f);
-    EXPECT_NEAR(AngleOf(Rect("Girl")), a - 5.0f, 0.5f);
+    EXPECT_NEAR(AngleOf("Girl"), a - 5.0f, 0.5f);
     h.Advance(a / 100.0f - 0.05f);
-    const float b = AngleOf(Rect("Girl"));
+    const float b = AngleOf("Girl");
     EXPECT_LT(b, 0.0f);
     EXPECT_GT(b, -1.5f);
     h.Advance(1.0f);
-    EXPECT_NEAR(AngleOf(Rect("Girl")), b - 10.0f, 0.5f);
+    EXPECT_NEAR(AngleOf("Girl"), b - 10.0f, 0.5f);
     Play("swipe PadL right\n");
     EXPECT_EQ(Played("fitness16_push"), 1);
     h.Advance(2.0f);
-    const float c = AngleOf(Rect("Girl"));
+    const float c = AngleOf("Girl");
     Play("swipe PadR left\n");
     EXPECT_EQ(Played("fitness16_push"), 2);
-    const float d = AngleOf(Rect("Girl"));
+    const float d = AngleOf("Girl");
     ASSERT_LT(d, -3.0f);
     EXPECT_GT(d, c + 2.0f) << "back to the left fast";
     h.Advance(0.03f);
-    EXPECT_NEAR(AngleOf(Rect("Girl")), d + 3.0f, 0.5f);
+    EXPECT_NEAR(AngleOf("Girl"), d + 3.0f, 0.5f);
 }
 
 // She falls at exactly 45 and -60 degrees (with the drift held still), not a tenth short.
@@ -116,7 +110,7 @@ TEST_F(FitnessLevelTest, Fitness17SheTradesTheIceCreamForTheCabbage) {
     EXPECT_FALSE(Shown("GirlBored"));
     h.Advance(0.6f);
     EXPECT_EQ(At("Cream"), At("CreamOnGround"));
-    EXPECT_NEAR(AngleOf(Rect("Cream")), 150.0f, 0.5f);
+    EXPECT_NEAR(AngleOf("Cream"), 150.0f, 0.5f);
     EXPECT_NEAR(Rect("lahana").localScale().x, 0.0f, 0.001f);
     EXPECT_TRUE(Passed());
 }
@@ -245,7 +239,7 @@ TEST_F(FitnessLevelTest, Fitness19ThreeSecondsAtAStretchDropHer) {
     EXPECT_NEAR(engine::Time::time() - up, 3.0f, 0.1f);
     EXPECT_FALSE(Lost(0.9f));
     EXPECT_TRUE(Lost(0.2f));
-    EXPECT_NEAR(AngleOf(Rect("girl1")), -45.0f, 0.5f);
+    EXPECT_NEAR(AngleOf("girl1"), -45.0f, 0.5f);
     EXPECT_NEAR(At("girl1").y, 0.0f, 0.5f) << "200 down";
     EXPECT_TRUE(Restarted());
     Solve();
