@@ -18,7 +18,7 @@ using namespace engine;
 using namespace content::scene;
 
 // An arm turning about its shoulder, with the hand zone at its end and the dumbbell it will hold.
-GameObject* Arm(Transform* body, const char* name, Vector2 shoulder, const char* hand, GameObject*& held) {
+GameObject* Fitness11Arm(Transform* body, const char* name, Vector2 shoulder, const char* hand, GameObject*& held) {
     GameObject* arm = Picture(body, name, shoulder, {240, 60}, false);
     arm->rectTransform()->SetPivot({1.0f, 0.5f});  // the shoulder; the arm reaches out to the left
     Zone(arm->transform(), hand, {-100, 0}, {110, 110});
@@ -41,9 +41,9 @@ void BuildFitness11() {
     red->SetActive(false);
     GameObject* heldR = nullptr;
     GameObject* heldL = nullptr;
-    GameObject* armR = Arm(girl->transform(), "ArmR", {-100, 150}, "trig1", heldR);
+    GameObject* armR = Fitness11Arm(girl->transform(), "ArmR", {-100, 150}, "trig1", heldR);
     // The left arm is the right one mirrored: it reaches out to the right.
-    GameObject* armL = Arm(girl->transform(), "ArmL", {100, 150}, "trig2", heldL);
+    GameObject* armL = Fitness11Arm(girl->transform(), "ArmL", {100, 150}, "trig2", heldL);
     armL->transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
 
     auto* level = s.level->AddComponent<game::Fitness11>();

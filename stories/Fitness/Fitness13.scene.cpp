@@ -23,7 +23,7 @@ using namespace engine;
 using namespace content::scene;
 
 // One end of the barbell: its trigger and the two plates it shows, inner first.
-game::TriggerEmitter* BarEnd(Transform* bar, float side, std::vector<Ref<GameObject>>& snapped) {
+game::TriggerEmitter* Fitness13BarEnd(Transform* bar, float side, std::vector<Ref<GameObject>>& snapped) {
     GameObject* end = Picture(bar, side < 0 ? "BarEndL" : "BarEndR", {side * 330, 0}, {120, 160}, false);
     for (int i = 0; i < 2; ++i) {
         GameObject* plate = Picture(bar, side < 0 ? "PlateL" + std::to_string(i + 1) : "PlateR" + std::to_string(i + 1),
@@ -50,8 +50,8 @@ void BuildFitness13() {
     auto lying = Looks(presser->transform(), {"PresserLying", "PresserFalling"}, {0, 0}, {520, 160});
     GameObject* bar = Picture(presser->transform(), "Barbell", {0, 150}, {700, 30}, false);
     std::vector<Ref<GameObject>> snappedL, snappedR;
-    game::TriggerEmitter* endL = BarEnd(bar->transform(), -1.0f, snappedL);
-    game::TriggerEmitter* endR = BarEnd(bar->transform(), 1.0f, snappedR);
+    game::TriggerEmitter* endL = Fitness13BarEnd(bar->transform(), -1.0f, snappedL);
+    game::TriggerEmitter* endR = Fitness13BarEnd(bar->transform(), 1.0f, snappedR);
     Picture(s.root, "Rack", {-120, -820}, {620, 200}, false);
     for (int i = 0; i < 4; ++i) {
         GameObject* plate = Hitbox(Picture(s.root, "weight" + std::to_string(i + 1), {-330.0f + 140.0f * i, -800}, {60, 190}));

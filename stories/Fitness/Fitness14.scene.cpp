@@ -18,7 +18,7 @@ using namespace engine;
 using namespace content::scene;
 
 // A limb turning about the joint at its top.
-Transform* Limb(Transform* body, const char* name, Vector2 joint, Vector2 size) {
+Transform* Fitness14Limb(Transform* body, const char* name, Vector2 joint, Vector2 size) {
     GameObject* limb = Picture(body, name, joint, size, false);
     limb->rectTransform()->SetPivot({0.5f, 1.0f});
     return limb->transform();
@@ -30,10 +30,10 @@ void BuildFitness14() {
     GameObject* hand = Picture(s.root, "CoachHand", {-40, 640}, {160, 160}, false);
     GameObject* body = Picture(s.root, "Body", {0, -150}, {220, 420}, false);
     auto* level = s.level->AddComponent<game::Fitness14>();
-    level->armL = Limb(body->transform(), "ArmL", {-120, 170}, {60, 260});
-    level->armR = Limb(body->transform(), "ArmR", {120, 170}, {60, 260});
-    level->legL = Limb(body->transform(), "LegL", {-50, -190}, {70, 320});
-    level->legR = Limb(body->transform(), "LegR", {50, -190}, {70, 320});
+    level->armL = Fitness14Limb(body->transform(), "ArmL", {-120, 170}, {60, 260});
+    level->armR = Fitness14Limb(body->transform(), "ArmR", {120, 170}, {60, 260});
+    level->legL = Fitness14Limb(body->transform(), "LegL", {-50, -190}, {70, 320});
+    level->legR = Fitness14Limb(body->transform(), "LegR", {50, -190}, {70, 320});
     for (const char* name : {"GirlFit", "Sparkles"}) {
         GameObject* e = Picture(s.root, name, {0, -150}, {520, 720}, false);
         e->SetActive(false);

@@ -19,7 +19,7 @@ namespace {
 using namespace engine;
 using namespace content::scene;
 
-game::ButtonExtended* PhoneButton(Transform* parent, const std::string& name, Vector2 at, Vector2 size, bool shown) {
+game::ButtonExtended* Fitness15Button(Transform* parent, const std::string& name, Vector2 at, Vector2 size, bool shown) {
     GameObject* go = Picture(parent, name, at, size);
     go->SetActive(shown);
     return go->AddComponent<game::ButtonExtended>();
@@ -39,11 +39,11 @@ void BuildFitness15() {
     Transform* t = glass->transform();
     const char* apps[] = {"MailApp", "MapsApp", "MusicApp", "WeatherApp"};
     for (int i = 0; i < 4; ++i)
-        level->uselessBtn.emplace_back(PhoneButton(t, apps[i], {-270.0f + 180.0f * i, 560}, {150, 150}, true));
-    level->instaBtn = PhoneButton(t, "PhotoApp", {-270, 360}, {150, 150}, true);
-    level->plusButton = PhoneButton(t, "PlusButton", {0, -600}, {160, 160}, false);
-    level->likeButton = PhoneButton(t, "LikeButton", {-300, -420}, {140, 140}, false);
-    level->homeBtn = PhoneButton(s.root, "HomeButton", {0, -820}, {160, 160}, true);
+        level->uselessBtn.emplace_back(Fitness15Button(t, apps[i], {-270.0f + 180.0f * i, 560}, {150, 150}, true));
+    level->instaBtn = Fitness15Button(t, "PhotoApp", {-270, 360}, {150, 150}, true);
+    level->plusButton = Fitness15Button(t, "PlusButton", {0, -600}, {160, 160}, false);
+    level->likeButton = Fitness15Button(t, "LikeButton", {-300, -420}, {140, 140}, false);
+    level->homeBtn = Fitness15Button(s.root, "HomeButton", {0, -820}, {160, 160}, true);
     GameObject* counter = Label(t, "LikeCount", {-120, -420}, {240, 100}, "0");
     counter->SetActive(false);
     GameObject* hearts = Group(t, "Hearts", {0, 0}, {600, 600});

@@ -19,7 +19,7 @@ using namespace engine;
 using namespace content::scene;
 
 // An arm turning about the shoulder at its bottom.
-GameObject* Arm(Transform* body, const char* name, Vector2 shoulder) {
+GameObject* Fitness18Arm(Transform* body, const char* name, Vector2 shoulder) {
     GameObject* arm = Picture(body, name, shoulder, {50, 220}, false);
     arm->rectTransform()->SetPivot({0.5f, 0.0f});
     return arm;
@@ -37,10 +37,10 @@ void BuildFitness18() {
     GameObject* lightSwitch = Picture(s.root, "Switch", {440, 120}, {110, 160});
 
     GameObject* walking = Picture(s.root, "GirlWalking", {-200, -160}, {200, 520}, false);
-    GameObject* walkingArm = Arm(walking->transform(), "GirlWalkingArm", {40, 120});
+    GameObject* walkingArm = Fitness18Arm(walking->transform(), "GirlWalkingArm", {40, 120});
     walking->SetActive(false);
     GameObject* reaching = Picture(s.root, "GirlReaching", {-200, -220}, {460, 240}, false);
-    GameObject* reachingArm = Arm(reaching->transform(), "GirlReachingArm", {40, 60});
+    GameObject* reachingArm = Fitness18Arm(reaching->transform(), "GirlReachingArm", {40, 60});
     GameObject* bulbInHand = Picture(reachingArm->transform(), "BulbInHand", {0, 120}, {60, 80}, false);
     bulbInHand->SetActive(false);
     reaching->SetActive(false);

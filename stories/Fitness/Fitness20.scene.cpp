@@ -22,7 +22,7 @@ using namespace engine;
 using namespace content::scene;
 
 // A fruit picture in the blender's jug, grown when it goes in.
-Transform* InJug(Transform* jug, const std::string& name, Vector2 at) {
+Transform* Fitness20InJug(Transform* jug, const std::string& name, Vector2 at) {
     GameObject* go = Picture(jug, name, at, {110, 110}, false);
     go->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
     return go->transform();
@@ -42,10 +42,10 @@ void BuildFitness20() {
     smoothie->GetComponent<Image>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
     GameObject* milkIn = Picture(jug->transform(), "MilkInJug", {0, -60}, {180, 100}, false);
     milkIn->SetActive(false);
-    level->berry = InJug(jug->transform(), "BerriesInJug", {-50, 40});
-    level->blackBerry = InJug(jug->transform(), "BlackBerriesInJug", {50, 40});
-    level->banana = InJug(jug->transform(), "BananaInJug", {0, 0});
-    level->apple = InJug(jug->transform(), "AppleInJug", {0, 90});
+    level->berry = Fitness20InJug(jug->transform(), "BerriesInJug", {-50, 40});
+    level->blackBerry = Fitness20InJug(jug->transform(), "BlackBerriesInJug", {50, 40});
+    level->banana = Fitness20InJug(jug->transform(), "BananaInJug", {0, 0});
+    level->apple = Fitness20InJug(jug->transform(), "AppleInJug", {0, 90});
 
     GameObject* shut = Picture(s.root, "Fridge", {-270, 100}, {480, 1100});
     GameObject* open = Picture(s.root, "FridgeOpen", {-270, 100}, {480, 1100}, false);
