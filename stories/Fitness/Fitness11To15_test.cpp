@@ -276,7 +276,8 @@ TEST_F(FitnessLevelTest, Fitness14AWrongBeatLoses) {
         {"up, then up", "wait 1.2\ntap UpButton\nwait 1.5\ntap UpButton\n", 3.5f},
         {"all but the last", "wait 1.3\ntap UpButton\nwait 1.4\ntap DownButton\nwait 1.4\ntap DownButton\n", 6.5f},
         {"the last one wrong",
-         "wait 1.3\ntap UpButton\nwait 1.4\ntap DownButton\nwait 1.4\ntap DownButton\nwait 1.4\ntap DownButton\n", 6.5f},
+         "wait 1.3\ntap UpButton\nwait 1.4\ntap DownButton\nwait 1.4\ntap DownButton\nwait 1.4\ntap DownButton\n",
+         6.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -54,7 +54,8 @@ void BuildFitness13() {
     game::TriggerEmitter* endR = Fitness13BarEnd(bar->transform(), 1.0f, snappedR);
     Picture(s.root, "Rack", {-120, -820}, {620, 200}, false);
     for (int i = 0; i < 4; ++i) {
-        GameObject* plate = Hitbox(Picture(s.root, "weight" + std::to_string(i + 1), {-330.0f + 140.0f * i, -800}, {60, 190}));
+        const Vector2 at(-330.0f + 140.0f * i, -800.0f);
+        GameObject* plate = Hitbox(Picture(s.root, "weight" + std::to_string(i + 1), at, {60, 190}));
         Draggable(plate)->autoResetPosOnRelease = true;
     }
     auto faces = Looks(s.root, {"HeroineSmirk", "HeroineLaughing"}, {390, -700}, {220, 260});

@@ -19,7 +19,8 @@ namespace {
 using namespace engine;
 using namespace content::scene;
 
-game::ButtonExtended* Fitness15Button(Transform* parent, const std::string& name, Vector2 at, Vector2 size, bool shown) {
+game::ButtonExtended* Fitness15Button(Transform* parent, const std::string& name, Vector2 at, Vector2 size,
+                                      bool shown) {
     GameObject* go = Picture(parent, name, at, size);
     go->SetActive(shown);
     return go->AddComponent<game::ButtonExtended>();

@@ -69,9 +69,10 @@ void Fitness20::CheckSmoothie() {
     ExtensionMethods::Play(mixerAudio, false);
     Tweens::ColorTo(smoothie.get(), Color(1.0f, 1.0f, 1.0f, 1.0f), 2.0f);
     Tweens::ColorTo(banana->GetComponent<Image>(), Color(1.0f, 1.0f, 1.0f, 0.0f), 2.0f);
-    Tweens::AnchorPos(blenderRT.get(), {3.0f, 0.0f}, 0.1f).SetRelative().SetLoops(20, LoopType::Yoyo).OnComplete([this] {
-        blender->GetComponent<DraggableItem>()->SetEnabled(true);
-    });
+    Tweens::AnchorPos(blenderRT.get(), {3.0f, 0.0f}, 0.1f)
+        .SetRelative()
+        .SetLoops(20, LoopType::Yoyo)
+        .OnComplete([this] { blender->GetComponent<DraggableItem>()->SetEnabled(true); });
 }
 
 }  // namespace game
