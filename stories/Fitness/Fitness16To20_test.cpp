@@ -98,6 +98,13 @@ TEST_F(FitnessLevelTest, Fitness16TheLimitsCountAsFalls) {
         level.angle = angle;
         EXPECT_EQ(Lost(0.2f), angle == 45.0f || angle == -60.0f);
     }
+    // A fall in the frame that would have made ten seconds is a fall.
+    Open(16);
+    auto& level = LevelOf<game::Fitness16>();
+    level.speed = 0.0f;
+    level.angle = 45.0f;
+    level.timer = 10.0f;
+    EXPECT_TRUE(Lost(0.2f));
 }
 
 // ---- Fitness17: the bag down the slope
