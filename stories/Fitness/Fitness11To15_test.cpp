@@ -216,7 +216,9 @@ TEST_F(FitnessLevelTest, Fitness13TheWinNeedsBothFalls) {
     Open(13);
     Play("drag Chock 900,1700\n");
     const float pulled = engine::Time::time();
+    EXPECT_TRUE(engine::Tweens::IsTweening("armGirl")) << "her warm-up";
     ASSERT_TRUE(h.RunUntil([] { return Shown("ArmGirlFallen"); }, 4.0f));
+    EXPECT_FALSE(engine::Tweens::IsTweening("armGirl")) << "the ball stops it";
     EXPECT_EQ(Played("fitness13_ball_rolling"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return !Playing("fitness13_ball_rolling"); }, 3.0f));
     EXPECT_NEAR(engine::Time::time() - pulled, 3.0f, 0.35f) << "the rolling sound stops after 3 s";

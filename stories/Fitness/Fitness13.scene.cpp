@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Fitness/Fitness13.h"
@@ -40,6 +41,12 @@ void BuildFitness13() {
     GameObject* swinger = Group(s.root, "armGirl", {-330, 460}, {200, 420});
     Hitbox(swinger);
     auto swinging = Looks(swinger->transform(), {"ArmGirlSwinging", "ArmGirlFallen"}, {0, 0}, {200, 420});
+    // Her warm-up: she rocks from side to side until something stops her.
+    Tweens::LocalRotate(swinging[0]->transform(), {0, 0, 8}, 0.6f, RotateMode::FastBeyond360)
+        .From(Vector3(0, 0, -8))
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetId("armGirl");
     GameObject* ball = Picture(s.root, "Ball", {360, 470}, {130, 130}, false);
     Zone(s.root, "takozTrig", {250, 420}, {70, 60});
     GameObject* chock = Picture(s.root, "Chock", {250, 420}, {70, 60});
