@@ -194,6 +194,37 @@ TEST_F(EmilyLevelTest, Emily18TheSeedComesBackAndTheSheepCountsWhenThePlantShows
     EXPECT_TRUE(Passed());
 }
 
+// What counts is where the sheep is when the plant shows, a second after the pour has ended: one
+// that comes in that second wins, one that leaves in it does not.
+TEST_F(EmilyLevelTest, Emily18TheSheepIsJudgedWhenThePlantShows) {
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* after;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"comes in time", "", "drag Sheep plantTrig 0.3\n", true},
+        {"walks off", "drag Sheep plantTrig\n", "drag Sheep 200,1500 0.3\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(18);
+        Play(std::string(c.before) + "drag Seed plantTrig\ndrag WateringCan plantTrig\n");
+        const int grown = Played("emily18_grow");
+        ASSERT_TRUE(h.RunUntil([&] { return Played("emily18_grow") > grown; }, 3.0f)) << "the pour ended";
+        Play(c.after);
+        ASSERT_FALSE(Shown("Plant"));
+        h.Advance(0.8f);
+        EXPECT_TRUE(Shown("Plant"));
+        if (c.wins) {
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(2.5f));
+        }
+    }
+}
+
 // ---- Emily19: the winter yard
 
 TEST_F(EmilyLevelTest, Emily19SnowStoneAndTreeClearTheYard) {
