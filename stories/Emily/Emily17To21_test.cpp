@@ -5,7 +5,6 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/core/AutoDestroySelf.h"
-#include "game/core/PopUpState.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Emily/Emily17.h"
@@ -111,15 +110,7 @@ TEST_F(EmilyLevelTest, Emily17APulledCarrotGoesBehindTheBasketFront) {
 // During a skip the rabbit's cross shows and reloads nothing.
 TEST_F(EmilyLevelTest, Emily17DuringASkipTheFailReloadsNothing) {
     Open(17);
-    engine::Ref<game::Emily17> alive = &LevelOf<game::Emily17>();
-    game::PopUpState::skipInProgress = true;
-    Play("drag Carrot1 basketFront\n");
-    ASSERT_TRUE(EffectCame(2.0f));
-    engine::Ref<game::AutoDestroySelf> cross = Effect();
-    ASSERT_TRUE(h.RunUntil([&] { return !cross; }, 5.0f));
-    h.Advance(1.0f);
-    game::PopUpState::skipInProgress = false;
-    EXPECT_TRUE(alive) << "the level was loaded again";
+    EXPECT_TRUE(CrossWithoutReloadDuringASkip<game::Emily17>([&] { Play("drag Carrot1 basketFront\n"); }));
 }
 
 // ---- Emily18: the plant for the sheep
