@@ -3,7 +3,6 @@
 // bottom, the shovel stuck in it. Emily waits at the top right.
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -37,10 +36,7 @@ void BuildEmily19() {
     GameObject* shovel = Picture(s.root, "Shovel", {330, -400}, {120, 320});
     auto* shovelDrag = Draggable(shovel);
     Emitter(shovel);
-    auto* shovelling = s.level->AddComponent<AudioSource>();
-    shovelling->clip = Sound("emily19_shovel", 0.5f);
-    shovelling->loop = true;
-    shovelling->playOnAwake = false;
+    game::emily::LoopingSound(s.level, "emily19_shovel", 0.5f);
 
     level->emilyAudio = Sound("emily19_emily", 1.0f);
     level->chickenAudio = Sound("emily19_hen", 0.8f);

@@ -3,7 +3,6 @@
 // comb crackles: touched to the lamp, it lights the room.
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -36,10 +35,7 @@ void BuildEmily20() {
     GameObject* comb = Picture(s.root, "Comb", {60, 310}, {160, 60});
     auto* drag = Draggable(comb);
     Emitter(comb);
-    auto* combing = s.level->AddComponent<AudioSource>();
-    combing->clip = Sound("emily20_comb", 0.5f);
-    combing->loop = true;
-    combing->playOnAwake = false;
+    game::emily::LoopingSound(s.level, "emily20_comb", 0.5f);
 
     level->darkness1 = dark;
     level->darkness2 = lit;

@@ -32,6 +32,14 @@ game::EmilyImage* Face(Transform* parent, Vector2 at, Vector2 size, const std::s
     return face;
 }
 
+AudioSource* LoopingSound(GameObject* on, const std::string& clip, float seconds) {
+    auto* source = on->AddComponent<AudioSource>();
+    source->clip = content::scene::Sound(clip, seconds);
+    source->loop = true;
+    source->playOnAwake = false;
+    return source;
+}
+
 void SmoothStroke(const Ref<RectTransform>& canvas, float share, float& change, Vector2& last) {
     const Vector3 mouse = Input::mousePosition();
     const Vector2 point = ExtensionMethods::ScreenToCanvasPoint(canvas.get(), {mouse.x, mouse.y}, false);

@@ -42,6 +42,10 @@ protected:
 // Emily's face picture with its switcher, its happy and sad looks of the picture's size.
 game::EmilyImage* Face(Transform* parent, Vector2 at, Vector2 size, const std::string& name = "EmilyFace");
 
+// The level's own sound source for a clip it loops while something goes on (shovelling, running
+// water), silent until the level plays it.
+engine::AudioSource* LoopingSound(GameObject* on, const std::string& clip, float seconds);
+
 // The brisk stroke of a tool (a shovel, a comb): the pointer's movement over the canvas this
 // frame, smoothed by `share` into `change`, so that one jerk of the finger is no stroke; the
 // pointer is kept in `last` for the next frame.
