@@ -226,6 +226,32 @@ TEST_F(EmilyLevelTest, Emily19SnowStoneAndTreeClearTheYard) {
     EXPECT_TRUE(Passed());
 }
 
+// Two of the three jobs done is not the yard done; the last one, in any order, wins.
+TEST_F(EmilyLevelTest, Emily19TheYardNeedsAllThreeJobs) {
+    const std::string stone = "drag Stone 800,1400\n";
+    const std::string tree = "tap TreeCrown\nwait 0.6\ntap TreeCrown\nwait 0.6\ntap TreeCrown\nwait 1.2\n";
+    std::string snow;
+    for (int i = 0; i < 4; ++i) snow += "drag Shovel 240,500 0.4\ndrag Shovel 840,500 0.4\n";
+    struct Case {
+        const char* name;
+        std::string first;
+        std::string last;
+    };
+    const Case cases[] = {
+        {"stone last", tree + snow, stone},
+        {"tree last", stone + snow, tree},
+        {"snow last", stone + tree, snow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(19);
+        Play(c.first);
+        EXPECT_TRUE(StillUndecided(1.0f));
+        Play(c.last);
+        EXPECT_TRUE(Passed());
+    }
+}
+
 // The stone counts as moved only once its contact with its place has ended, and not once it is
 // back on it.
 TEST_F(EmilyLevelTest, Emily19TheStoneCountsWhenItLeavesItsPlace) {
