@@ -175,7 +175,9 @@ TEST_F(EmilyLevelTest, Emily18WateringWithoutSeedOrSheepOnlyGivesTheCanBack) {
 TEST_F(EmilyLevelTest, Emily18TheSeedComesBackAndTheSheepCountsWhenThePlantShows) {
     Open(18);
     const engine::Vector2 seedStart = At("Seed");
-    Play("drag Seed plantTrig\n");
+    const int digs = Played("emily18_dig");
+    Play("drag Seed 300,500\ndrag Seed plantTrig\n");
+    EXPECT_EQ(Played("emily18_dig"), digs + 2) << "every drag of the seed digs";
     h.Advance(0.6f);
     EXPECT_EQ(At("Seed"), seedStart);
     EXPECT_NEAR(Rect("Seed").localScale().x, 1.0f, 1e-4f);
@@ -443,6 +445,16 @@ TEST_F(EmilyLevelTest, Emily21MilkPoursOnceAndTheHenGoesHome) {
     EXPECT_EQ(At("Hen"), hen);
     EXPECT_EQ(At("Egg"), egg);
     EXPECT_TRUE(Shown("Egg"));
+    // Over the bowl the egg breaks into it, and is in three quarters of a second later.
+    Play("drag Hen bowlTrig 0.1\n");
+    EXPECT_EQ(At("Hen"), hen);
+    ASSERT_TRUE(Shown("EggBroken"));
+    EXPECT_FALSE(Shown("Egg"));
+    h.Advance(0.5f);
+    EXPECT_FALSE(Shown("EggIn"));
+    h.Advance(0.35f);
+    EXPECT_TRUE(Shown("EggIn"));
+    EXPECT_FALSE(Shown("EggBroken"));
 }
 
 }  // namespace
