@@ -12,14 +12,13 @@
 
 namespace game {
 
-namespace {
-DraggableItem* DragOf(const Ref<TriggerEmitter>& relay) {
+DraggableItem* Emily18::DragOf(const Ref<TriggerEmitter>& relay) {
     return relay ? relay->gameObject()->GetComponent<DraggableItem>() : nullptr;
 }
-RectTransform* RectOf(const Ref<TriggerEmitter>& relay) {
+
+RectTransform* Emily18::RectOf(const Ref<TriggerEmitter>& relay) {
     return relay ? relay->gameObject()->rectTransform() : nullptr;
 }
-}  // namespace
 
 void Emily18::Start() {
     if (RectTransform* rt = RectOf(seed)) pos[0] = rt->anchoredPosition();

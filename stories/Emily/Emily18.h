@@ -8,6 +8,7 @@
 
 namespace game {
 
+class DraggableItem;
 class EmilyImage;
 class TriggerEmitter;
 
@@ -40,6 +41,9 @@ private:
     void OnCan(Collider2D& other);
     void Watered();
     void CanBack();
+    // The drag helper and the element of the object a relay sits on.
+    static DraggableItem* DragOf(const Ref<TriggerEmitter>& relay);
+    static RectTransform* RectOf(const Ref<TriggerEmitter>& relay);
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "stories/Emily/Emily21.h"
 
-#include <functional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -17,14 +16,11 @@
 
 namespace game {
 
-namespace {
-// Into the bowl: to the bowl's trigger while shrinking away, then `done`.
-void IntoBowl(TriggerEmitter& item, Collider2D& bowlTrig, std::function<void()> done) {
+void Emily21::IntoBowl(TriggerEmitter& item, Collider2D& bowlTrig, std::function<void()> done) {
     Transform* t = item.transform();
     Tweens::Move(t, bowlTrig.transform()->position(), 0.5f);
     Tweens::Scale(t, 0.0f, 0.5f).OnComplete(std::move(done));
 }
-}  // namespace
 
 void Emily21::Start() {
     if (bucket) {

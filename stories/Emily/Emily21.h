@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -60,6 +61,8 @@ private:
     void OnEgg(Collider2D& other);
     void OnFlour(Collider2D& other);
     bool BucketFull() const;
+    // Into the bowl: to the bowl's trigger while shrinking away, then `done`.
+    void IntoBowl(TriggerEmitter& item, Collider2D& bowlTrig, std::function<void()> done);
     Ref<Image> bucketImage_;
 };
 
