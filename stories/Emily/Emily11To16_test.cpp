@@ -107,6 +107,21 @@ TEST_F(EmilyLevelTest, Emily11MilkingARestlessCowKnocksEmilyOver) {
     EXPECT_TRUE(Passed());
 }
 
+// A milking begun on a restless cow that is calmed before the milking's end counts as calm
+// (here a cow tuned to calm after 0.3 s of rubbing).
+TEST_F(EmilyLevelTest, Emily11AMilkingIsJudgedWhenItEnds) {
+    Open(11);
+    auto& level = LevelOf<game::Emily11>();
+    level.timerMax = 0.3f;
+    Play("swipe Udder down 200\ndrag CowBack 1040,1700 0.6\n");
+    EXPECT_TRUE(level.cowIsCalm);
+    EXPECT_FALSE(Shown("BucketFull"));
+    h.Advance(0.5f);
+    EXPECT_TRUE(Shown("BucketFull"));
+    EXPECT_FALSE(Shown("EmilyFallen"));
+    EXPECT_TRUE(Passed());
+}
+
 // Milked twice while calm: one full bucket and one win.
 TEST_F(EmilyLevelTest, Emily11TwoMilkingsWinOnce) {
     Open(11);
@@ -297,6 +312,32 @@ TEST_F(EmilyLevelTest, Emily14TheWindowOpensAbove100AndShutsBelow20) {
     h.Step();
     EXPECT_TRUE(level.over);
     EXPECT_TRUE(Passed());
+}
+
+// The crow's note flies to the first mark at 150 a second, then on to the second while it fades
+// out; once Emily is awake a note that reaches the first mark is put away.
+TEST_F(EmilyLevelTest, Emily14TheNoteFliesAtItsSpeedAndFades) {
+    Open(14);
+    Rect("Sun").SetAnchoredPosition(Rect("sunTrig").anchoredPosition());
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Nota"); }, 0.5f));
+    const float leg1 = (At("NotaTarget1") - At("Nota")).magnitude() / 150.0f;
+    const float leg2 = (At("NotaTarget2") - At("NotaTarget1")).magnitude() / 150.0f;
+    h.Advance(leg1 - 0.1f);
+    EXPECT_NEAR((At("NotaTarget1") - At("Nota")).magnitude(), 15.0f, 3.0f);
+    h.Advance(0.1f + leg2 / 2.0f);
+    auto* note = h.Get("Nota").GetComponent<engine::Image>();
+    EXPECT_NEAR(note->color().a, 0.5f, 0.05f);
+    EXPECT_NEAR((At("NotaTarget2") - At("Nota")).magnitude(), 75.0f * leg2, 5.0f);
+    h.Advance(leg2 / 2.0f + 0.05f);
+    EXPECT_NEAR(note->color().a, 0.0f, 0.01f);
+    EXPECT_NEAR((At("NotaTarget2") - At("Nota")).magnitude(), 0.0f, 0.5f);
+
+    Open(14);
+    Rect("Sun").SetAnchoredPosition(Rect("sunTrig").anchoredPosition());
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Nota"); }, 0.5f));
+    LevelOf<game::Emily14>().over = true;
+    h.Advance(leg1 + 0.05f);
+    EXPECT_FALSE(Shown("Nota"));
 }
 
 // An open window without the sun wakes nobody.
