@@ -2,25 +2,30 @@
 #include <iterator>
 #include <string>
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "game/kit/DraggableItem.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
+#include "game/kit/AnimationEventEmitter.h"
 #include "game/kit/ButtonExtended.h"
+#include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
+#include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Virus/Virus1.h"
+#include "stories/Virus/Virus10.h"
+#include "stories/Virus/Virus11.h"
 #include "stories/Virus/Virus2.h"
 #include "stories/Virus/Virus3.h"
 #include "stories/Virus/Virus4.h"
 #include "stories/Virus/Virus5.h"
 #include "stories/Virus/Virus6.h"
 #include "stories/Virus/Virus7.h"
-#include "engine/animation/Animator.h"
-#include "engine/ui/Image.h"
-#include "game/kit/AnimationEventEmitter.h"
+#include "stories/Virus/Virus8.h"
+#include "stories/Virus/Virus9.h"
 #include "stories/Virus/VirusLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -110,11 +115,49 @@ ReferenceSet Fields<game::Virus7>() {
             {"the man's drag", l.guy && l.guy->gameObject()->GetComponent<game::DraggableItem>()}};
 }
 
+template <>
+ReferenceSet Fields<game::Virus8>() {
+    auto& l = testkit::LevelOf<game::Virus8>();
+    bool emitters = !l.humans.empty();
+    for (const auto& human : l.humans) emitters = emitters && human && human->gameObject()->GetComponent<game::TriggerEmitter>();
+    return {LIST(humans, 3), LIST(targets, 2), LIST(items, 1), {"each walker's emitter", emitters}};
+}
+
+template <>
+ReferenceSet Fields<game::Virus9>() {
+    auto& l = testkit::LevelOf<game::Virus9>();
+    return {REF(burger),
+            REF(burgerRT),
+            REF(boy),
+            {"boySprites", l.boySprites.size() == 3},
+            {"the boy's emitter", l.boy && l.boy->gameObject()->GetComponent<game::TriggerEmitter>()},
+            {"the chase sound", l.GetComponent<engine::AudioSource>() != nullptr}};
+}
+
+template <>
+ReferenceSet Fields<game::Virus10>() {
+    auto& l = testkit::LevelOf<game::Virus10>();
+    bool pictures = !l.arms.empty();
+    for (const auto& arm : l.arms) {
+        auto* rt = arm ? arm->gameObject()->rectTransform() : nullptr;
+        pictures = pictures && rt && rt->childCount() > 0 && rt->GetChild(0)->gameObject()->GetComponent<engine::Image>();
+    }
+    return {LIST(arms, 6), LIST(armTriggers, 6), REF(body), {"each arm's picture", pictures},
+            {"six arms, one place each", l.arms.size() == 6 && l.armTriggers.size() == 6}};
+}
+
+template <>
+ReferenceSet Fields<game::Virus11>() {
+    auto& l = testkit::LevelOf<game::Virus11>();
+    return {LIST(all, 1), REF(winImg), REF(arm), REF(head1), REF(head2), REF(drops)};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(VirusLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Virus1>, Fields<game::Virus2>, Fields<game::Virus3>, Fields<game::Virus4>,
-                            Fields<game::Virus5>, Fields<game::Virus6>, Fields<game::Virus7>};
+    const Check checks[] = {Fields<game::Virus1>, Fields<game::Virus2>,  Fields<game::Virus3>,  Fields<game::Virus4>,
+                            Fields<game::Virus5>, Fields<game::Virus6>,  Fields<game::Virus7>,  Fields<game::Virus8>,
+                            Fields<game::Virus9>, Fields<game::Virus10>, Fields<game::Virus11>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);

@@ -25,6 +25,10 @@ const char* const kScenes[] = {
     "Virus5",
     "Virus6",
     "Virus7",
+    "Virus8",
+    "Virus9",
+    "Virus10",
+    "Virus11",
 };
 
 // The pack's eleven scene names are Virus1 to Virus11.
