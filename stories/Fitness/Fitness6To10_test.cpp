@@ -26,12 +26,12 @@ TEST_F(FitnessLevelTest, Fitness6TheLighterFromTheDrawerLightsTheCandle) {
     EXPECT_TRUE(Passed());
 }
 
-// The empty matchbox brought to the candle lights nothing; the television comes on at the first
+// The empty matchbox held to the wick lights nothing; the television comes on at the first
 // press only.
 TEST_F(FitnessLevelTest, Fitness6OnlyTheLighterLightsAndTheTelevisionIsADistraction) {
     Open(6);
     const int tv = Played("fitness6_tv");
-    Play("drag matches Candle\ntap TV\ntap TV\n");
+    Play("drag matches 820,630\ntap TV\ntap TV\n");
     EXPECT_FALSE(Shown("Flame"));
     EXPECT_EQ(Played("fitness6_tv"), tv + 1);
     EXPECT_EQ(h.Get("TV").GetComponent<engine::Image>()->color(), engine::Color(1, 1, 1, 1));
