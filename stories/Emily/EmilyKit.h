@@ -1,7 +1,14 @@
 #pragma once
 // What several levels of the story Emily share.
+#include <string>
+
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
 #include "game/Prelude.h"
+
+namespace game {
+class EmilyImage;
+}  // namespace game
 
 namespace game::emily {
 
@@ -27,5 +34,8 @@ public:
 protected:
     void LateUpdate() override;
 };
+
+// Emily's face picture with its switcher, its happy and sad looks of the picture's size.
+game::EmilyImage* Face(Transform* parent, Vector2 at, Vector2 size, const std::string& name = "EmilyFace");
 
 }  // namespace game::emily
