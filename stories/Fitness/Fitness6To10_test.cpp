@@ -1,8 +1,11 @@
 #include <string>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/core/AutoDestroySelf.h"
+#include "game/core/LevelBase.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
 #include "stories/Fitness/Fitness10.h"
@@ -199,6 +202,20 @@ TEST_F(FitnessLevelTest, Fitness10AHealthyFoodInTheBinLoses) {
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// Two healthy foods: the fail counts once, one cross and one reload.
+TEST_F(FitnessLevelTest, Fitness10TwoHealthyFoodsFailOnce) {
+    Open(10);
+    int failures = 0;
+    const auto counting = game::LevelBase::OnLevelFailed().AddListener([&failures](int) { ++failures; });
+    Play("tap FridgeShut\ndrag healthApple Bin 0.1\ndrag healthCarrot Bin 0.1\n");
+    ASSERT_TRUE(EffectCame(1.5f));
+    h.Advance(0.5f);
+    EXPECT_EQ(engine::FindObjectsOfType<game::AutoDestroySelf>().size(), 1u);
+    EXPECT_EQ(failures, 1);
+    game::LevelBase::OnLevelFailed().RemoveListener(counting);
+    EXPECT_TRUE(Restarted());
 }
 
 // A healthy food and the sixth treat in quick succession: the first to shrink away decides.
