@@ -1,6 +1,5 @@
 #include "content/Solutions.h"
 
-#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -42,15 +41,8 @@ std::string Walkthrough(std::string_view storyName, int lastLevel) {
     // What the start screen may open over the list first (a registered "StartScreen" solution: a
     // pop-up's close) is done on every pass.
     const std::string* opening = SolutionOf("StartScreen");
-    // That pop-up shrinks away over the list for a moment after its close: a card it covers (the
-    // second to the seventh of the default order, on a fresh start screen) is tapped once it has
-    // gone, before a pull takes the card out of sight.
-    const auto place = std::find(game::kDefaultStoryOrder.begin(), game::kDefaultStoryOrder.end(), *story) -
-                       game::kDefaultStoryOrder.begin();
-    const bool covered = opening && place >= 1 && place <= 6;
     std::string script = "waitscene StartScreen\nwhile StartScreen\n" + (opening ? *opening : std::string()) +
-                         (covered ? "wait 0.5\n" : "") + "tap StoryButton" + std::string(storyName) +
-                         "\ndrag 540,400 540,1400 0.5\nend\n";
+                         "tap StoryButton" + std::string(storyName) + "\ndrag 540,400 540,1400 0.5\nend\n";
     for (size_t i = 1; i <= last; ++i) {
         std::string scene = std::string(storyName) + std::to_string(ids[i]);
         const std::string* solution = SolutionOf(scene);

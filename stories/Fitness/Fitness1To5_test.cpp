@@ -105,6 +105,13 @@ TEST_F(FitnessLevelTest, Fitness1HintHandsComeWhenThePlayerHesitates) {
     EXPECT_FALSE(Shown("Hand2"));
     EXPECT_TRUE(Passed());
 
+    // A hint pending when the scene loads again dies with it: the new level waits its own 5 s.
+    Open(1);
+    h.Advance(4.0f);
+    Open(1);
+    h.Advance(1.5f);
+    EXPECT_FALSE(Shown("Hand1"));
+
     // A quick second push: no second hand ever.
     Open(1);
     Play("drag Girl 700,610\ndrag Girl 300,610\ndrag Girl 700,610\n");
@@ -217,6 +224,10 @@ TEST_F(FitnessLevelTest, Fitness3TheWedgedStickKeepsCindyIn) {
     EXPECT_TRUE(Shown("StickInDoor"));
     EXPECT_FALSE(Shown("Stick"));
     EXPECT_TRUE(Shown("CindyFaceAngry"));
+    // Back in the room she stays, her walk out stopped, until the tick.
+    ASSERT_TRUE(EffectCame(10.0f));
+    EXPECT_TRUE(Shown("Cindy"));
+    EXPECT_NEAR((At("Cindy") - At("CindyBack")).magnitude(), 0.0f, 0.5f);
     EXPECT_TRUE(Passed(15.0f));
     EXPECT_EQ(Played("fitness3_bell"), 1);
 }

@@ -21,11 +21,7 @@ void BuildFitness4() {
     auto* level = s.level->AddComponent<game::Fitness4>();
     level->stairMoveAudio = Sound("fitness4_stair", 0.4f);
     level->girlMoveAudio = Sound("fitness4_step", 0.6f);
-    level->face1 = stairs.faces[0];
-    level->face2 = stairs.faces[1];
-    level->girl = stairs.girl->rectTransform();
-    level->btns = stairs.handles;
-    level->platforms = stairs.platforms;
+    fitness::SetStairs(*level, stairs);
 }
 
 }  // namespace

@@ -22,11 +22,7 @@ void BuildFitness4_old() {
     fitness::Stairs stairs = fitness::BuildStairs(s.root, {200, 440, 320, 600, 380, 700, 500}, 150.0f);
     stairs.handles.back()->gameObject()->GetComponent<game::DraggableItem>()->SetEnabled(true);
     auto* level = s.level->AddComponent<game::Fitness4_old>();
-    level->face1 = stairs.faces[0];
-    level->face2 = stairs.faces[1];
-    level->girl = stairs.girl->rectTransform();
-    level->btns = stairs.handles;
-    level->platforms = stairs.platforms;
+    fitness::SetStairs(*level, stairs);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void RegisterFitness6(SceneRegistry& registry) {
     registry.Register("Fitness6", BuildFitness6);
     content::RegisterSolution("Fitness6",
                               "tap DrawerShut\n"
-                              "drag lighter Candle\n");
+                              "drag lighter 820,630\n");
 }
 
 }  // namespace stories

@@ -1,8 +1,11 @@
 #include <string>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/core/AutoDestroySelf.h"
+#include "game/core/LevelBase.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
 #include "stories/Fitness/Fitness10.h"
@@ -26,12 +29,12 @@ TEST_F(FitnessLevelTest, Fitness6TheLighterFromTheDrawerLightsTheCandle) {
     EXPECT_TRUE(Passed());
 }
 
-// The empty matchbox brought to the candle lights nothing; the television comes on at the first
+// The empty matchbox held to the wick lights nothing; the television comes on at the first
 // press only.
 TEST_F(FitnessLevelTest, Fitness6OnlyTheLighterLightsAndTheTelevisionIsADistraction) {
     Open(6);
     const int tv = Played("fitness6_tv");
-    Play("drag matches Candle\ntap TV\ntap TV\n");
+    Play("drag matches 820,630\ntap TV\ntap TV\n");
     EXPECT_FALSE(Shown("Flame"));
     EXPECT_EQ(Played("fitness6_tv"), tv + 1);
     EXPECT_EQ(h.Get("TV").GetComponent<engine::Image>()->color(), engine::Color(1, 1, 1, 1));
@@ -199,6 +202,20 @@ TEST_F(FitnessLevelTest, Fitness10AHealthyFoodInTheBinLoses) {
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// Two healthy foods: the fail counts once, one cross and one reload.
+TEST_F(FitnessLevelTest, Fitness10TwoHealthyFoodsFailOnce) {
+    Open(10);
+    int failures = 0;
+    const auto counting = game::LevelBase::OnLevelFailed().AddListener([&failures](int) { ++failures; });
+    Play("tap FridgeShut\ndrag healthApple Bin 0.1\ndrag healthCarrot Bin 0.1\n");
+    ASSERT_TRUE(EffectCame(1.5f));
+    h.Advance(0.5f);
+    EXPECT_EQ(engine::FindObjectsOfType<game::AutoDestroySelf>().size(), 1u);
+    EXPECT_EQ(failures, 1);
+    game::LevelBase::OnLevelFailed().RemoveListener(counting);
+    EXPECT_TRUE(Restarted());
 }
 
 // A healthy food and the sixth treat in quick succession: the first to shrink away decides.

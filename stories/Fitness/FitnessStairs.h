@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
-class GameObject;
 class RectTransform;
 class Transform;
 }  // namespace engine
@@ -25,5 +25,15 @@ struct Stairs {
 // Platforms of the given heights, `spacing` apart and centred on the screen; the handles drag up
 // and down and wait disabled until the level enables one.
 Stairs BuildStairs(engine::Transform* parent, const std::vector<float>& heights, float spacing);
+
+// Hands the stairs to a level-4 script (both have the same fields for them).
+template <class Level>
+void SetStairs(Level& level, const Stairs& stairs) {
+    level.face1 = stairs.faces[0];
+    level.face2 = stairs.faces[1];
+    level.girl = stairs.girl->rectTransform();
+    level.btns = stairs.handles;
+    level.platforms = stairs.platforms;
+}
 
 }  // namespace stories::fitness
