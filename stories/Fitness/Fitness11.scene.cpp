@@ -47,7 +47,7 @@ void BuildFitness11() {
     armL->transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
 
     auto* level = s.level->AddComponent<game::Fitness11>();
-    for (Vector2 at : {Vector2(-300, -800), Vector2(300, -800)}) {
+    for (Vector2 at : {Vector2(-300, -740), Vector2(300, -740)}) {
         GameObject* dumbbell = Picture(s.root, at.x < 0 ? "Dumbbell1" : "Dumbbell2", at, {180, 90});
         Draggable(dumbbell);
         level->dumbles.push_back(Emitter(dumbbell));

@@ -35,7 +35,7 @@ void BuildFitness12() {
     animator->SetEnabled(false);
     GameObject* girl = Picture(s.root, "Girl", {-420, -360}, {220, 520}, false);
     Picture(s.root, "Bench", {-250, -760}, {480, 140}, false);
-    Draggable(Hitbox(Picture(s.root, "key", {-330, -860}, {120, 60})));
+    Draggable(Hitbox(Picture(s.root, "key", {-330, -780}, {120, 60})));
     Picture(s.root, "Pot", {380, -780}, {240, 180}, false);
     Draggable(Hitbox(Picture(s.root, "rock1", {320, -640}, {90, 80})));
     Draggable(Hitbox(Picture(s.root, "rock2", {440, -650}, {90, 80})));

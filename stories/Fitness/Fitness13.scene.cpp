@@ -59,9 +59,9 @@ void BuildFitness13() {
     std::vector<Ref<GameObject>> snappedL, snappedR;
     game::TriggerEmitter* endL = Fitness13BarEnd(bar->transform(), -1.0f, snappedL);
     game::TriggerEmitter* endR = Fitness13BarEnd(bar->transform(), 1.0f, snappedR);
-    Picture(s.root, "Rack", {-120, -820}, {620, 200}, false);
+    Picture(s.root, "Rack", {-120, -720}, {620, 200}, false);
     for (int i = 0; i < 4; ++i) {
-        const Vector2 at(-330.0f + 140.0f * i, -800.0f);
+        const Vector2 at(-330.0f + 140.0f * i, -700.0f);
         GameObject* plate = Hitbox(Picture(s.root, "weight" + std::to_string(i + 1), at, {60, 190}));
         Draggable(plate)->autoResetPosOnRelease = true;
     }

@@ -41,8 +41,8 @@ void BuildFitness14() {
     }
     level->fingerAudio = Sound("fitness14_snap", 0.2f);
     level->swishAudio = Sound("fitness14_swish", 0.4f);
-    level->btnUp = Picture(s.root, "UpButton", {-250, -800}, {240, 200})->AddComponent<game::ButtonExtended>();
-    level->btnDown = Picture(s.root, "DownButton", {250, -800}, {240, 200})->AddComponent<game::ButtonExtended>();
+    level->btnUp = Picture(s.root, "UpButton", {-250, -660}, {240, 200})->AddComponent<game::ButtonExtended>();
+    level->btnDown = Picture(s.root, "DownButton", {250, -660}, {240, 200})->AddComponent<game::ButtonExtended>();
     level->body = body->rectTransform();
     level->hand = hand->GetComponent<Image>();
     level->handIdle = Sprite::Named("fitness14_hand_idle", 160, 160);

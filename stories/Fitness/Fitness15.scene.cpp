@@ -44,7 +44,7 @@ void BuildFitness15() {
     level->instaBtn = Fitness15Button(t, "PhotoApp", {-270, 360}, {150, 150}, true);
     level->plusButton = Fitness15Button(t, "PlusButton", {0, -600}, {160, 160}, false);
     level->likeButton = Fitness15Button(t, "LikeButton", {-300, -420}, {140, 140}, false);
-    level->homeBtn = Fitness15Button(s.root, "HomeButton", {0, -820}, {160, 160}, true);
+    level->homeBtn = Fitness15Button(s.root, "HomeButton", {0, -790}, {140, 140}, true);
     GameObject* counter = Label(t, "LikeCount", {-120, -420}, {240, 100}, "0");
     counter->SetActive(false);
     GameObject* hearts = Group(t, "Hearts", {0, 0}, {600, 600});

@@ -24,8 +24,8 @@ void BuildFitness16() {
     girl->rectTransform()->SetPivot({0.5f, 0.0f});
     GameObject* board = Picture(s.root, "Board", {0, -480}, {320, 50}, false);
     board->rectTransform()->SetPivot({0.5f, 1.0f});
-    GameObject* left = Picture(s.root, "PadL", {-300, -800}, {420, 220});
-    GameObject* right = Picture(s.root, "PadR", {300, -800}, {420, 220});
+    GameObject* left = Picture(s.root, "PadL", {-300, -680}, {420, 200});
+    GameObject* right = Picture(s.root, "PadR", {300, -680}, {420, 200});
 
     auto* level = s.level->AddComponent<game::Fitness16>();
     level->touchAudio = Sound("fitness16_push", 0.3f);
