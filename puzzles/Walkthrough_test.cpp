@@ -24,6 +24,7 @@
 #include "game/kit/ButtonTrigger.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/DraggableTrigger.h"
+#include "game/kit/PinchableItem.h"
 #include "game/kit/ShakeDetector.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
@@ -181,6 +182,11 @@
 #include "puzzles/Level251.h"
 #include "puzzles/Level254.h"
 #include "puzzles/Level255.h"
+#include "puzzles/Level286.h"
+#include "puzzles/Level287.h"
+#include "puzzles/Level288.h"
+#include "puzzles/Level289.h"
+#include "puzzles/Level290.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -945,6 +951,35 @@ const std::vector<Row>& Rows() {
          auto& l = LevelOf<game::Level255>();
          return l.manHappySprite && l.man && l.man->GetComponent<engine::Image>() && l.zombie && l.item &&
                 l.item->swipeOptions.size() >= 5;
+     }},
+    {"Level286", [] {
+         auto& l = LevelOf<game::Level286>();
+         return l.line && l.faceR && l.faceL && l.line->GetComponent<game::TriggerEmitter>() &&
+                l.line->GetComponent<game::DraggableItem>() && l.faceL->GetComponent<engine::Collider2D>();
+     }},
+    {"Level287", [] {
+         auto& l = LevelOf<game::Level287>();
+         return Set(l.lines, 3) && l.oCorner && l.oCorner->GetComponent<game::DraggableItem>() && l.oTrig && Set(l.btns, 3) &&
+                l.hiddenO && l.hiddenX && l.specialBtn;
+     }},
+    {"Level288", [] {
+         auto& l = LevelOf<game::Level288>();
+         auto* face = engine::GameObject::Find("FaceSad");
+         return l.closetSound && l.fillSound && l.drinkSound && l.mouth && l.closetClosed && l.closetOpen && l.coffee &&
+                l.cattleOff && l.cattleOn && l.cup && l.cup->CompareTag("Player") && l.cupFull && l.faceSad && l.faceHappy &&
+                face && face->CompareTag("Enemy") && l.coffee->GetComponent<game::DraggableItem>() &&
+                l.cattleOn->GetComponent<game::DraggableItem>() && l.cupFull->GetComponent<game::DraggableItem>() &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level289", [] {
+         auto& l = LevelOf<game::Level289>();
+         return l.heart && l.swipeSound && l.boy && l.girl && l.boyHappy && l.girlHappy && l.boyEndPos && l.girlEndPos && l.log &&
+                l.log->GetComponent<game::DraggableItem>() && l.log->GetComponent<game::PinchableItem>() && l.logT && l.logC;
+     }},
+    {"Level290", [] {
+         auto& l = LevelOf<game::Level290>();
+         return l.babyLaughSound && l.ses1 && l.ses2 && l.babyCry && l.babyHappy && l.tv && l.sportChannelSPrite &&
+                l.childChannelSPrite && l.remote && l.GetComponent<engine::AudioSource>();
      }},
     };
     return rows;
