@@ -187,6 +187,10 @@
 #include "puzzles/Level288.h"
 #include "puzzles/Level289.h"
 #include "puzzles/Level290.h"
+#include "puzzles/Level291.h"
+#include "puzzles/Level292.h"
+#include "puzzles/Level293.h"
+#include "puzzles/Level294.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -980,6 +984,27 @@ const std::vector<Row>& Rows() {
          auto& l = LevelOf<game::Level290>();
          return l.babyLaughSound && l.ses1 && l.ses2 && l.babyCry && l.babyHappy && l.tv && l.sportChannelSPrite &&
                 l.childChannelSPrite && l.remote && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level291", [] {
+         auto& l = LevelOf<game::Level291>();
+         auto* zone = engine::GameObject::Find("DangerZone");
+         return l.dragonOpenMuhtSound && l.fireSound && l.smokeSound && l.dragon && l.dragonImg && l.dragonSprites.size() == 2 &&
+                l.hero && l.hero->GetComponent<game::DraggableItem>() && l.hero->GetComponent<engine::AudioSource>() && l.lake &&
+                l.lake->GetComponent<game::DraggableItem>() && l.fire && Set(l.smokes) && l.dragonMouth &&
+                l.dragon->gameObject()->CompareTag("Enemy") && zone && zone->CompareTag("Player");
+     }},
+    {"Level292", [] {
+         auto& l = LevelOf<game::Level292>();
+         return l.questionMark && l.questionMark->GetComponent<game::DraggableItem>() && l.result && l.rocket &&
+                l.rocketTargetPos && l.rocket->GetComponent<engine::Collider2D>();
+     }},
+    {"Level293", [] {
+         auto& l = LevelOf<game::Level293>();
+         return l.dudukSound && l.jumpSound && l.horn && l.horn->swipeOptions.size() >= 2 && l.guySleeping && l.guyAwake;
+     }},
+    {"Level294", [] {
+         auto& l = LevelOf<game::Level294>();
+         return l.fallSound && l.guyAngerSound && l.guyAngry && l.guyHappy && Set(l.items);
      }},
     };
     return rows;
