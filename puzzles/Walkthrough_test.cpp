@@ -191,6 +191,9 @@
 #include "puzzles/Level292.h"
 #include "puzzles/Level293.h"
 #include "puzzles/Level294.h"
+#include "puzzles/Level295.h"
+#include "puzzles/Level296.h"
+#include "puzzles/Level297.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -1005,6 +1008,25 @@ const std::vector<Row>& Rows() {
     {"Level294", [] {
          auto& l = LevelOf<game::Level294>();
          return l.fallSound && l.guyAngerSound && l.guyAngry && l.guyHappy && Set(l.items);
+     }},
+    {"Level295", [] {
+         auto& l = LevelOf<game::Level295>();
+         bool pictured = true;
+         for (const auto& b : l.btns) pictured = pictured && b && b->GetComponent<engine::Image>();
+         return l.onSound && l.offSound && l.vaultSound && Set(l.btns, 9) && pictured && l.btnSprites.size() == 2 &&
+                l.vaultClosed && l.vaultOpen;
+     }},
+    {"Level296", [] {
+         auto& l = LevelOf<game::Level296>();
+         auto* reach = engine::GameObject::Find("TrollReach");
+         return l.hit1Sound && l.hit2Sound && l.bridge && l.trollImg && l.trollSprites.size() == 3 && l.hero &&
+                l.hero->GetComponent<game::DraggableItem>() && l.hero->GetComponent<engine::AudioSource>() && l.crack &&
+                l.fallingTroll && reach && reach->CompareTag("Player");
+     }},
+    {"Level297", [] {
+         auto& l = LevelOf<game::Level297>();
+         return l.hornSound && l.wakeUpSound && l.sleepFX && l.carYellow && l.carRed && l.car2 && l.car3 && l.btn && l.sceneDrag &&
+                l.GetComponent<engine::AudioSource>();
      }},
     };
     return rows;
