@@ -123,6 +123,7 @@
 #include "puzzles/Level197.h"
 #include "puzzles/Level198.h"
 #include "puzzles/Level199.h"
+#include "puzzles/Level2.h"
 #include "puzzles/Level20.h"
 #include "puzzles/Level201.h"
 #include "puzzles/Level202.h"
@@ -194,6 +195,11 @@
 #include "puzzles/Level295.h"
 #include "puzzles/Level296.h"
 #include "puzzles/Level297.h"
+#include "puzzles/Level29_Sheep.h"
+#include "puzzles/Level2_Burner.h"
+#include "puzzles/Level2_Mesale.h"
+#include "puzzles/Level3.h"
+#include "puzzles/Level30_truck.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -667,6 +673,16 @@ const std::vector<Row>& Rows() {
          return l.catchSound && l.bg && l.dayi && Set(l.ghosts, 4) && tagged && Set(l.kaps, 4) && jars && l.kapClosed &&
                 l.GetComponent<engine::AudioSource>();
      }},
+    {"Level2", [] {
+         auto* torch = engine::FindObjectOfType<game::Level2_Mesale>();
+         bool everything = false, flames = true;
+         for (auto* b : engine::FindObjectsOfType<game::Level2_Burner>()) {
+             everything = everything || b->isEverything;
+             flames = flames && Set(b->burnPoints) && b->CompareTag("Enemy");
+         }
+         return engine::FindObjectOfType<game::Level2>() && torch && torch->mesaleTutan && torch->CompareTag("Player") &&
+                torch->GetComponent<game::DraggableItem>() && everything && flames;
+     }},
     {"Level20", [] {
          auto& l = LevelOf<game::Level20>();
          return l.corr && l.question && Set(l.blueButtons, 6) && l.redButton;
@@ -1027,6 +1043,21 @@ const std::vector<Row>& Rows() {
          auto& l = LevelOf<game::Level297>();
          return l.hornSound && l.wakeUpSound && l.sleepFX && l.carYellow && l.carRed && l.car2 && l.car3 && l.btn && l.sceneDrag &&
                 l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level29_Sheep", [] {
+         auto sheep = engine::FindObjectsOfType<game::Level29_Sheep>();
+         bool set = sheep.size() > 1;
+         for (auto* one : sheep)
+             set = set && one->sound && one->black && one->goatSprite && one->goatBlackSprite && one->GetComponent<engine::Image>();
+         return set;
+     }},
+    {"Level3", [] {
+         auto& l = LevelOf<game::Level3>();
+         return l.explainStuff && l.inputField && l.plusButton && l.minusButton && l.submitButton;
+     }},
+    {"Level30_truck", [] {
+         auto& l = LevelOf<game::Level30_truck>();
+         return l.DraggableItem && l.GetComponent<engine::Collider2D>();
      }},
     };
     return rows;
