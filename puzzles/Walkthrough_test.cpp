@@ -200,6 +200,12 @@
 #include "puzzles/Level2_Mesale.h"
 #include "puzzles/Level3.h"
 #include "puzzles/Level30_truck.h"
+#include "puzzles/Level32.h"
+#include "puzzles/Level32_new_cloud.h"
+#include "puzzles/Level33.h"
+#include "puzzles/Level35.h"
+#include "puzzles/Level36.h"
+#include "puzzles/Level37_1.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -1058,6 +1064,36 @@ const std::vector<Row>& Rows() {
     {"Level30_truck", [] {
          auto& l = LevelOf<game::Level30_truck>();
          return l.DraggableItem && l.GetComponent<engine::Collider2D>();
+     }},
+    {"Level32", [] {
+         auto& l = LevelOf<game::Level32>();
+         return l.a && l.b && l.a->GetComponent<engine::Image>() && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level32_new_cloud", [] {
+         auto& l = LevelOf<game::Level32_new_cloud>();
+         auto* girl = engine::GameObject::FindWithTag("Player");
+         return l.anim && l.anim->controller() && l.anim->controller()->FindState("anim") >= 0 && l.ciglikSource && l.gulmeClip &&
+                l.GetComponent<engine::AudioSource>() && l.GetComponent<engine::BoxCollider2D>() &&
+                l.GetComponent<game::DraggableItem>() && girl && girl->GetComponent<engine::BoxCollider2D>();
+     }},
+    {"Level33", [] {
+         auto& l = LevelOf<game::Level33>();
+         return l.door && l.door->GetComponent<engine::BoxCollider2D>() && l.doorOpen && l.kedi && l.kediSmile && l.miyav &&
+                l.miyavSource && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level35", [] {
+         auto& l = LevelOf<game::Level35>();
+         return l.btn1 && l.btn2;
+     }},
+    {"Level36", [] {
+         auto& l = LevelOf<game::Level36>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return l.inputField && l.plusButton && l.minusButton && l.submitButton && anim && anim->controller() &&
+                anim->controller()->FindState("level37") >= 0;
+     }},
+    {"Level37_1", [] {
+         auto& l = LevelOf<game::Level37_1>();
+         return l.AS && l.t && l.transform()->parent();
      }},
     };
     return rows;
