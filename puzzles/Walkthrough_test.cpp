@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/Strings.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/ButtonTrigger.h"
@@ -206,7 +207,14 @@
 #include "puzzles/Level35.h"
 #include "puzzles/Level36.h"
 #include "puzzles/Level37_1.h"
+#include "puzzles/Level38.h"
+#include "puzzles/Level40.h"
+#include "puzzles/Level41.h"
+#include "puzzles/Level41_L.h"
+#include "puzzles/Level42.h"
+#include "puzzles/Level42_LevelNum.h"
 #include "puzzles/PuzzleTest.h"
+#include "puzzles/level40_balon.h"
 
 namespace {
 
@@ -1094,6 +1102,33 @@ const std::vector<Row>& Rows() {
     {"Level37_1", [] {
          auto& l = LevelOf<game::Level37_1>();
          return l.AS && l.t && l.transform()->parent();
+     }},
+    {"Level38", [] {
+         auto& l = LevelOf<game::Level38>();
+         return l.btn1 && l.btn2 && l.btn3;
+     }},
+    {"Level40", [] {
+         auto& l = LevelOf<game::Level40>();
+         auto* balloon = engine::FindObjectOfType<game::level40_balon>();
+         return Set(l.items, 2) && l.itemsStartPoses.size() == l.items.size() && l.boy &&
+                l.boy->GetComponent<engine::AudioSource>() && l.boy->transform()->childCount() > 0 && l.smile && l.heart &&
+                l.balon && l.bomImage && l.GetComponent<engine::AudioSource>() && balloon && balloon->Level40.get() == &l &&
+                balloon->GetComponent<engine::Collider2D>();
+     }},
+    {"Level41", [] {
+         auto& l = LevelOf<game::Level41>();
+         auto* answer = engine::FindObjectOfType<game::Level41_L>();
+         return Set(l.levelNumber) && answer && answer->q && answer->GetComponent<engine::Text>() &&
+                answer->GetComponent<engine::Collider2D>() && answer->transform()->parent() &&
+                game::Strings::TryGet("custom1_" + game::GameManager::instance()->currentLevelLocal());
+     }},
+    {"Level42", [] {
+         auto& l = LevelOf<game::Level42>();
+         auto* number = engine::FindObjectOfType<game::Level42_LevelNum>();
+         const std::string local = game::GameManager::instance()->currentLevelLocal();
+         return l.question && Set(l.numbers, 7) && Set(l.buttons, 7) && l.buttons.size() == 7 && l.submit && number &&
+                number->GetComponent<engine::Text>() && game::Strings::TryGet("custom1_" + local) &&
+                game::Strings::TryGet("question_" + local);
      }},
     };
     return rows;
