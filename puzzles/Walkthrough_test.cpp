@@ -208,11 +208,20 @@
 #include "puzzles/Level36.h"
 #include "puzzles/Level37_1.h"
 #include "puzzles/Level38.h"
+#include "puzzles/Level4.h"
 #include "puzzles/Level40.h"
 #include "puzzles/Level41.h"
 #include "puzzles/Level41_L.h"
 #include "puzzles/Level42.h"
 #include "puzzles/Level42_LevelNum.h"
+#include "puzzles/Level43.h"
+#include "puzzles/Level43_new.h"
+#include "puzzles/Level44.h"
+#include "puzzles/Level45_red.h"
+#include "puzzles/Level48.h"
+#include "puzzles/Level49_50.h"
+#include "puzzles/Level49_Equation.h"
+#include "puzzles/Level4_Sun.h"
 #include "puzzles/PuzzleTest.h"
 #include "puzzles/level40_balon.h"
 
@@ -1107,6 +1116,11 @@ const std::vector<Row>& Rows() {
          auto& l = LevelOf<game::Level38>();
          return l.btn1 && l.btn2 && l.btn3;
      }},
+    {"Level4", [] {
+         auto* sun = engine::FindObjectOfType<game::Level4_Sun>();
+         return engine::FindObjectOfType<game::Level4>() && sun && sun->flowerClose && sun->flowerOpen &&
+                sun->GetComponent<engine::Collider2D>();
+     }},
     {"Level40", [] {
          auto& l = LevelOf<game::Level40>();
          auto* balloon = engine::FindObjectOfType<game::level40_balon>();
@@ -1129,6 +1143,33 @@ const std::vector<Row>& Rows() {
          return l.question && Set(l.numbers, 7) && Set(l.buttons, 7) && l.buttons.size() == 7 && l.submit && number &&
                 number->GetComponent<engine::Text>() && game::Strings::TryGet("custom1_" + local) &&
                 game::Strings::TryGet("question_" + local);
+     }},
+    {"Level43", [] {
+         auto& l = LevelOf<game::Level43>();
+         return l.b && l.broke && l.btn && !l.btn->gameObject()->activeSelf() && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level43_new", [] {
+         auto& l = LevelOf<game::Level43_new>();
+         return l.canvasUI && l.cat && Set(l.dog, 2);
+     }},
+    {"Level44", [] {
+         auto& l = LevelOf<game::Level44>();
+         return l.swipeSound && l.cats && l.cat1 && l.cat2 && l.cat3 && l.cat4 && l.cam && l.rt && l.slideAmount > 0.0f;
+     }},
+    {"Level45_red", [] {
+         auto& l = LevelOf<game::Level45_red>();
+         return l.bull && l.GetComponent<engine::AudioSource>() && l.GetComponent<engine::Collider2D>() &&
+                l.transform()->parent();
+     }},
+    {"Level48", [] {
+         auto& l = LevelOf<game::Level48>();
+         return l.btn1 && l.btn2 && l.btn3 && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level49_50", [] {
+         auto& l = LevelOf<game::Level49_50>();
+         auto* equation = engine::FindObjectOfType<game::Level49_Equation>();
+         return l.sound && l.q && l.GetComponent<engine::Text>() && l.GetComponent<engine::Collider2D>() && l.transform()->parent() &&
+                equation && equation->GetComponent<engine::Text>() == l.q.get();
      }},
     };
     return rows;

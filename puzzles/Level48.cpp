@@ -1,0 +1,36 @@
+#include "puzzles/Level48.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/kit/ButtonExtended.h"
+#include "puzzles/PuzzleKit.h"
+
+namespace game {
+
+void Level48::Start() {
+    for (const Ref<ButtonExtended>* b : {&btn1, &btn2, &btn3}) {
+        if (!*b) continue;
+        ButtonExtended* button = b->get();
+        button->onPress.AddListener([this, button] { press(button); });
+        button->onRelease.AddListener([this] { release(); });
+    }
+}
+
+void Level48::press(ButtonExtended* sender) {
+    if (gameOver) return;
+    if (++presses == 3) {
+        gameOver = true;
+        if (auto* hum = GetComponent<AudioSource>()) hum->Stop();
+        puzzles::WinByEffect(*this, puzzles::At(*this, transform()), 1.0f);
+        return;
+    }
+    Ref<ButtonExtended> lone = sender;
+    ExtensionMethods::WaitAndDo(this, kLoneAfter, [this, lone] {
+        if (!gameOver && lone) puzzles::WrongMark(puzzles::At(*this, lone->transform()));
+    });
+}
+
+void Level48::release() { --presses; }
+
+}  // namespace game
