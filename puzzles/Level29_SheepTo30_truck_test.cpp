@@ -178,4 +178,20 @@ TEST_F(PuzzleTest, Level30_truckOnlyTwoFingersOnTheHeldTruckResizeIt) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// Two fingers that come down on one spot give no ratio: moving one apart must not blow the truck
+// up to its largest (a ratio over a zero distance).
+TEST_F(PuzzleTest, Level30_truckFingersDownOnOneSpotDoNotScale) {
+    OpenScene("Level30_truck");
+    const engine::Vector3 start = h.Get("Truck").transform()->localScale();
+    const engine::Vector2 at = h.input().ScreenPositionOf("Truck");
+    const int one = h.input().Press(at);
+    const int two = h.input().Press(at);
+    ASSERT_TRUE(LevelOf<game::Level30_truck>().DraggableItem->dragging);
+    h.input().MoveTo(two, at + engine::Vector2{150, 0}, 0.2f);
+    EXPECT_EQ(h.Get("Truck").transform()->localScale().x, start.x);
+    EXPECT_EQ(h.Get("Truck").transform()->localScale().y, start.y);
+    h.input().Release(two);
+    h.input().Release(one);
+}
+
 }  // namespace
