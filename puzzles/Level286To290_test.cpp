@@ -175,15 +175,19 @@ TEST_F(PuzzleTest, Level289OnlyALongLogBridgesTheGap) {
 
 TEST_F(PuzzleTest, Level290TheFirstZapGoesToSportTheSecondWins) {
     OpenScene("Level290");
+    Play("tap Remote\n");  // from the news
+    EXPECT_EQ(SpriteOf("Tv"), "SportChannel");
+    EXPECT_TRUE(LevelOf<game::Level290>().remote->interactable);
+    OpenScene("Level290");
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     h.Get("Tv").GetComponent<engine::Image>()->SetSprite(LevelOf<game::Level290>().childChannelSPrite);
     Play("tap Remote\n");  // from the children's channel too, the first press goes to sport
     EXPECT_EQ(SpriteOf("Tv"), "SportChannel");
-    EXPECT_EQ(audio.PlayCount("level290_zap"), 1);
+    EXPECT_EQ(audio.PlayCount("level290_zap"), 2);
     EXPECT_TRUE(StillUndecided(1.0f));
     Play("tap Remote\n");
     EXPECT_EQ(SpriteOf("Tv"), "ChildChannel");
-    EXPECT_EQ(audio.PlayCount("level290_zap2"), 1);
+    EXPECT_EQ(audio.PlayCount("level290_zap2"), 1) << "neither first press won";
     EXPECT_FALSE(LevelOf<game::Level290>().remote->interactable);
     EXPECT_TRUE(Shown("BabyCrying"));
     h.Advance(0.6f);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
@@ -92,6 +93,18 @@ TEST_F(PuzzleTest, Level291TheLakeMustLieOnTheDragonWhenItBreathes) {
     EXPECT_TRUE(Shown("Smoke2"));
     EXPECT_EQ(audio.PlayCount("level291_fire"), fires) << "the win comes without any fire";
     EXPECT_TRUE(PassedOnce());
+}
+
+// The breath comes 2 s after the hero enters the zone.
+TEST_F(PuzzleTest, Level291TheBreathComesTwoSecondsAfterTheWarning) {
+    OpenScene("Level291");
+    auto& level = LevelOf<game::Level291>();
+    level.hero->OnTriggerEnter2d.Invoke(*h.Get("DangerZone").GetComponent<engine::Collider2D>());
+    level.hero->OnTriggerExit2d.Invoke(*h.Get("DangerZone").GetComponent<engine::Collider2D>());
+    h.Advance(1.95f);
+    EXPECT_EQ(h.Get("Fire").transform()->localScale().x, 0.0f);
+    h.Advance(0.1f);
+    EXPECT_GT(h.Get("Fire").transform()->localScale().x, 0.0f);
 }
 
 TEST_F(PuzzleTest, Level292TheQuestionMarkShowsTheResultAndTheRocketDriftsOn) {

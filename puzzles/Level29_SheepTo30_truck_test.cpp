@@ -160,7 +160,7 @@ TEST_F(PuzzleTest, Level30_truckOnlyTwoFingersOnTheHeldTruckResizeIt) {
     const int one = h.input().Press(at);
     const int two = h.input().Press(at + engine::Vector2{-100, 0});
     const int three = h.input().Press(at + engine::Vector2{100, 0});
-    h.input().MoveTo(three, at + engine::Vector2{300, 0}, 0.2f);
+    h.input().MoveTo(two, at + engine::Vector2{-300, 0}, 0.2f);
     EXPECT_EQ(scale(), start);
     h.input().Release(three);
     h.input().Release(two);

@@ -60,6 +60,15 @@ TEST_F(PuzzleTest, Level38ALonePressIsWrongAQuarterSecondLater) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// The second key within a quarter second of the first: the win comes with no wrong mark.
+TEST_F(PuzzleTest, Level38BothKeysTogetherShowNoWrongMark) {
+    OpenScene("Level38");
+    Solve();
+    h.Advance(0.5f);
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 0);
+    EXPECT_TRUE(PassedOnce());
+}
+
 TEST_F(PuzzleTest, Level40ItemsFlyHomeAndTheBalloonPopsOnce) {
     OpenScene("Level40");
     const engine::Vector3 home = h.Get("Fork").transform()->position();
