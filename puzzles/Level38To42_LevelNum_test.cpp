@@ -116,8 +116,13 @@ TEST_F(PuzzleTest, Level41_LTheNumberInTheSlotChangesTheQuestionAndWins) {
     EXPECT_EQ(TextOf("Question"), Key("custom1_", h));
     EXPECT_FALSE(h.Get("TitleNumber").GetComponent<engine::Text>()->enabled());
     EXPECT_EQ(EffectCount(), 0) << "the tick comes 1.5 s after the contact";
-    Play("drag TitleNumber Card1\n");
-    EXPECT_EQ(audio.PlayCount("snap"), snaps + 1);
+    // Out of the slot and in again (a hidden number no finger takes: moved by hand).
+    const engine::Vector3 in = h.Get("TitleNumber").transform()->position();
+    h.Get("TitleNumber").transform()->SetPosition(in + engine::Vector3{0, -900, 0});
+    h.Steps(2);
+    h.Get("TitleNumber").transform()->SetPosition(in);
+    h.Steps(2);
+    EXPECT_EQ(audio.PlayCount("snap"), snaps + 1) << "only the first contact counts";
     EXPECT_TRUE(PassedOnce());
 }
 
