@@ -1,6 +1,5 @@
 #include "puzzles/Level291.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
@@ -23,26 +22,13 @@ void Level291::Start() {
     if (hero) {
         heroStartPos = hero->gameObject()->rectTransform()->anchoredPosition();
         heroDrag_ = hero->GetComponent<DraggableItem>();
-        hero->OnTriggerEnter2d.AddListener([this](Collider2D& other) {
-            if (!other.CompareTag("Player")) return;
-            isHeroSafe = false;
+        puzzles::WireHeroInReach(*this, *hero, isHeroSafe, [this] {
             if (isDragonFiring) return;
             isDragonFiring = true;
             puzzles::PlayClip(dragonOpenMuhtSound);
             ShowDragon(1);
             ExtensionMethods::WaitAndDo(this, 2.0f, [this] { Breath(); });
         });
-        hero->OnTriggerExit2d.AddListener([this](Collider2D& other) {
-            if (other.CompareTag("Player")) isHeroSafe = true;
-        });
-        if (heroDrag_) {
-            heroDrag_->DragStartedEvent.AddListener([this] {
-                if (auto* steps = hero->GetComponent<AudioSource>()) steps->Play();
-            });
-            heroDrag_->DragEndedEvent.AddListener([this] {
-                if (auto* steps = hero->GetComponent<AudioSource>()) steps->Stop();
-            });
-        }
     }
     if (lake) {
         lake->OnTriggerEnter2d.AddListener([this](Collider2D& other) {
@@ -85,10 +71,7 @@ void Level291::Breath() {
             });
             return;
         }
-        if (heroDrag_) {
-            heroDrag_->dragging = false;
-            heroDrag_->OnPointerUp(nullptr);
-        }
+        if (heroDrag_) puzzles::EndDrag(*heroDrag_);
         puzzles::FailByEffect(*this, puzzles::Under(*this), [this] {
             if (hero) hero->gameObject()->rectTransform()->SetAnchoredPosition(heroStartPos);
             if (heroDrag_) heroDrag_->SetEnabled(true);

@@ -1,9 +1,7 @@
 #include "puzzles/Level296.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/kit/DraggableItem.h"
@@ -16,25 +14,12 @@ void Level296::Start() {
     if (!hero) return;
     heroStartPos = hero->gameObject()->rectTransform()->anchoredPosition();
     heroDrag_ = hero->GetComponent<DraggableItem>();
-    hero->OnTriggerEnter2d.AddListener([this](Collider2D& other) {
-        if (!other.CompareTag("Player")) return;
-        isHeroSafe = false;
+    puzzles::WireHeroInReach(*this, *hero, isHeroSafe, [this] {
         if (isTrollHitting) return;
         isTrollHitting = true;
         ShowTroll(1);
         ExtensionMethods::WaitAndDo(this, 2.0f, [this] { Strike(); });
     });
-    hero->OnTriggerExit2d.AddListener([this](Collider2D& other) {
-        if (other.CompareTag("Player")) isHeroSafe = true;
-    });
-    if (heroDrag_) {
-        heroDrag_->DragStartedEvent.AddListener([this] {
-            if (auto* steps = hero->GetComponent<AudioSource>()) steps->Play();
-        });
-        heroDrag_->DragEndedEvent.AddListener([this] {
-            if (auto* steps = hero->GetComponent<AudioSource>()) steps->Stop();
-        });
-    }
 }
 
 void Level296::ShowTroll(std::size_t sprite) {
@@ -63,10 +48,7 @@ void Level296::Strike() {
         });
         return;
     }
-    if (heroDrag_) {
-        heroDrag_->dragging = false;
-        heroDrag_->OnPointerUp(nullptr);
-    }
+    if (heroDrag_) puzzles::EndDrag(*heroDrag_);
     puzzles::FailByEffect(*this, puzzles::Under(*this), [this] {
         hero->gameObject()->rectTransform()->SetAnchoredPosition(heroStartPos);
         if (heroDrag_) heroDrag_->SetEnabled(true);

@@ -35,15 +35,7 @@ int Level3::CorrectAnswer() const {
 
 void Level3::Start() {
     counter_.inputField = inputField;
-    SetCurrentCount(0);
-    if (plusButton) plusButton->onClick.AddListener([this] {
-        puzzles::Click();
-        SetCurrentCount(currentCount() + 1);
-    });
-    if (minusButton) minusButton->onClick.AddListener([this] {
-        puzzles::Click();
-        SetCurrentCount(currentCount() - 1);
-    });
+    counter_.Wire(*this, plusButton, minusButton);
     if (submitButton) submitButton->onClick.AddListener([this] { Submit(); });
 }
 

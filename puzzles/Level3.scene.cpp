@@ -3,8 +3,6 @@
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "puzzles/Level3.h"
 #include "puzzles/PuzzleScenes.h"
 
@@ -20,14 +18,7 @@ void BuildLevel3() {
     auto* level = s.level->AddComponent<game::Level3>();
     level->multiAnswer = true;
     Picture(s.root, "FruitBowl", {0, 450}, {800, 600}, false);
-    Text* field = Label(s.root, "Count", {0, -250}, {300, 160}, "")->GetComponent<Text>();
-    field->SetFontSize(110);
-    field->SetAlignment(TextAnchor::MiddleCenter);
-    level->inputField = field;
-    using puzzles::scene::TapButton;
-    level->minusButton = TapButton(s.root, "Minus", {-300, -250}, {180, 160});
-    level->plusButton = TapButton(s.root, "Plus", {300, -250}, {180, 160});
-    level->submitButton = TapButton(s.root, "Submit", {0, -500}, {360, 160});
+    puzzles::scene::WireCounter(*level, puzzles::scene::BuildCounter(s.root, {0, -250}));
     // Where the fruit hide, shown once the count is right.
     GameObject* explain = Group(s.root, "Explanation", {0, 450}, {800, 600});
     Picture(explain->transform(), "ExplainRings", {0, 0}, {800, 600}, false);
@@ -36,14 +27,8 @@ void BuildLevel3() {
     level->explainStuff = explain;
 }
 
-std::string Solution3() {
-    // Four in most languages; where the count is six, two more.
-    std::string script;
-    for (int i = 0; i < 4; ++i) script += "tap Plus\n";
-    script += "tap Submit\n";
-    for (int i = 0; i < 2; ++i) script += "tap Plus\n";
-    return script + "tap Submit\n";
-}
+// Four in most languages; where the count is six, two more.
+std::string Solution3() { return puzzles::scene::CountAndSubmit(4) + puzzles::scene::CountAndSubmit(2); }
 
 }  // namespace
 

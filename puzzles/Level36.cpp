@@ -9,15 +9,7 @@ namespace game {
 
 void Level36::Start() {
     counter_.inputField = inputField;
-    SetCurrentCount(0);
-    if (plusButton) plusButton->onClick.AddListener([this] {
-        puzzles::Click();
-        SetCurrentCount(currentCount() + 1);
-    });
-    if (minusButton) minusButton->onClick.AddListener([this] {
-        puzzles::Click();
-        SetCurrentCount(currentCount() - 1);
-    });
+    counter_.Wire(*this, plusButton, minusButton);
     if (submitButton) submitButton->onClick.AddListener([this] {
         puzzles::Click();
         const puzzles::Place at = puzzles::At(*this, inputField ? inputField->transform() : nullptr);

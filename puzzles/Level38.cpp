@@ -1,7 +1,6 @@
 #include "puzzles/Level38.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/ExtensionMethods.h"
 #include "game/kit/ButtonExtended.h"
 #include "puzzles/PuzzleKit.h"
 
@@ -25,10 +24,7 @@ void Level38::press(ButtonExtended* sender) {
         if (btn2) puzzles::CorrectEffect(puzzles::At(*this, btn2->transform()));
         return;
     }
-    Ref<ButtonExtended> lone = sender;
-    ExtensionMethods::WaitAndDo(this, kLoneAfter, [this, lone] {
-        if (!gameOver && lone) puzzles::WrongMark(puzzles::At(*this, lone->transform()));
-    });
+    if (sender) puzzles::MarkLonePress(*this, gameOver, *sender, kLoneAfter);
 }
 
 void Level38::release() { --presses; }

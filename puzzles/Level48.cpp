@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/core/ExtensionMethods.h"
 #include "game/kit/ButtonExtended.h"
 #include "puzzles/PuzzleKit.h"
 
@@ -25,10 +24,7 @@ void Level48::press(ButtonExtended* sender) {
         puzzles::WinByEffect(*this, puzzles::At(*this, transform()), 1.0f);
         return;
     }
-    Ref<ButtonExtended> lone = sender;
-    ExtensionMethods::WaitAndDo(this, kLoneAfter, [this, lone] {
-        if (!gameOver && lone) puzzles::WrongMark(puzzles::At(*this, lone->transform()));
-    });
+    if (sender) puzzles::MarkLonePress(*this, gameOver, *sender, kLoneAfter);
 }
 
 void Level48::release() { --presses; }
