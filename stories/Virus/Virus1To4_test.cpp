@@ -203,6 +203,23 @@ TEST_F(VirusLevelTest, Virus4DroppedAtTheGrandmaHeFailsToo) {
     EXPECT_TRUE(Shown("Wrong(Clone)"));
 }
 
+// He fails once he is closer than 20 to his goal, standing or carried.
+TEST_F(VirusLevelTest, Virus4HeFailsCloserThan20ToHisGoal) {
+    struct Case {
+        float away;
+        bool fails;
+    };
+    const Case cases[] = {{20.0f, false}, {19.9f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        Open(4);
+        auto& l = LevelOf<game::Virus4>();
+        l.sickSpeed = 0.0f;
+        l.sickRT->SetAnchoredPosition(l.sickTarget->anchoredPosition() - engine::Vector2(c.away, 0.0f));
+        EXPECT_EQ(EffectCame(0.5f), c.fails);
+    }
+}
+
 // His first contact (here the porch steps) is ignored; the next one shuts him in. With the door left
 // where it is he comes out again after 2 s; with the door carried off, the level is won.
 TEST_F(VirusLevelTest, Virus4ShutInHeComesOutAgainUnlessTheDoorIsCarriedOff) {
