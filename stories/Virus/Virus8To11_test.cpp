@@ -326,6 +326,12 @@ protected:
     static std::string Cover(int antidote, int place) {
         return "drag antidote" + std::to_string(antidote) + " Place" + std::to_string(place) + "\n";
     }
+    // An antidote on each arm's place.
+    void CoverEveryPlace() {
+        std::string moves;
+        for (int n = 1; n <= 6; ++n) moves += Cover(n, n);
+        Play(moves);
+    }
     game::Virus10& Level() { return LevelOf<game::Virus10>(); }
     bool Attached(int n) {
         auto* arm = Level().arms[n - 1].get();
@@ -355,9 +361,7 @@ TEST_F(Virus10Test, EveryPlaceCoveredWhileTheArmsAreOffKillsTheVirus) {
 // that arm's check a second later, not at the tear.
 TEST_F(Virus10Test, EveryPlaceCoveredFirstDiesAtTheFirstArmsCheck) {
     Open(10);
-    std::string moves;
-    for (int n = 1; n <= 6; ++n) moves += Cover(n, n);
-    Play(moves);
+    CoverEveryPlace();
     EXPECT_TRUE(StillUndecided(1.5f)) << "covering alone decides nothing";
     Play(Tear(1));
     EXPECT_FALSE(Level().over);
@@ -371,9 +375,7 @@ TEST_F(Virus10Test, EveryPlaceCoveredFirstDiesAtTheFirstArmsCheck) {
 // check, half a second later, finds it dying already.
 TEST_F(Virus10Test, ALaterCheckFindsTheVirusDyingAlready) {
     Open(10);
-    std::string moves;
-    for (int n = 1; n <= 6; ++n) moves += Cover(n, n);
-    Play(moves);
+    CoverEveryPlace();
     Play(Tear(1));
     h.Advance(0.5f);
     Play(Tear(2));
