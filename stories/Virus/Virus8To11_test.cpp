@@ -119,19 +119,21 @@ TEST_F(Virus8Test, OnlyAnItemHoldsAShopperAndOnlyAnItemLetsHimGo) {
 }
 
 // Two shown shoppers closer than minDist fail; exactly minDist is safe, and one who has gone in
-// no longer counts.
+// no longer counts. The gap is in the street's own units, however far the screen scales it.
 TEST_F(Virus8Test, OnlyShownShoppersCloserThanMinDistFail) {
     struct Case {
         float gap;  // between the left and the middle shopper, in units of minDist
         bool hidden;
         bool fails;
+        float scale = 1.0f;  // of the street on the screen
     };
-    const Case cases[] = {{0.999f, false, true}, {1.0f, false, false}, {0.0f, true, false}};
+    const Case cases[] = {{0.999f, false, true}, {1.0f, false, false}, {0.0f, true, false}, {1.0f, false, false, 0.5f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.gap << (c.hidden ? " hidden" : ""));
+        SCOPED_TRACE(testing::Message() << c.gap << (c.hidden ? " hidden" : "") << " x" << c.scale);
         Open(8);
         StopWalkers();
         auto& l = LevelOf<game::Virus8>();
+        Rect("Street").SetLocalScale(engine::Vector3(c.scale, c.scale, 1));
         l.humans[0]->SetAnchoredPosition({-300, -400});
         l.humans[1]->SetAnchoredPosition({-300 + l.minDist * c.gap, -400});
         if (c.hidden) l.humans[1]->gameObject()->SetActive(false);
