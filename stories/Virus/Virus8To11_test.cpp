@@ -359,18 +359,28 @@ TEST_F(Virus10Test, EveryPlaceCoveredWhileTheArmsAreOffKillsTheVirus) {
     EXPECT_TRUE(PassedOnce(8.0f));
 }
 
-// Every place covered before anything is torn: the first tear is no sixth, so the virus dies at
-// that arm's check a second later, not at the tear.
-TEST_F(Virus10Test, EveryPlaceCoveredFirstDiesAtTheFirstArmsCheck) {
-    Open(10);
-    CoverEveryPlace();
-    EXPECT_TRUE(StillUndecided(1.5f)) << "covering alone decides nothing";
-    Play(Tear(1));
-    EXPECT_FALSE(Level().over);
-    h.Advance(0.8f);
-    EXPECT_FALSE(Level().over);
-    EXPECT_TRUE(h.RunUntil([&] { return Level().over; }, 0.4f));
-    EXPECT_TRUE(PassedOnce(8.0f));
+// Every place covered while fewer than five arms are off: the next tear is no sixth, so the virus
+// dies at that arm's check a second later, not at the tear.
+TEST_F(Virus10Test, ATearShortOfTheSixthDiesOnlyAtItsCheck) {
+    for (int off : {0, 4}) {
+        SCOPED_TRACE(off);
+        Open(10);
+        std::string moves;
+        for (int n = 1; n <= off; ++n) moves += Cover(n, n) + Tear(n);
+        Play(moves);
+        h.Advance(1.2f);
+        ASSERT_EQ(Level().count, off) << "they wait under their antidotes";
+        moves.clear();
+        for (int n = off + 1; n <= 6; ++n) moves += Cover(n, n);
+        Play(moves);
+        EXPECT_TRUE(StillUndecided(1.5f)) << "covering alone decides nothing";
+        Play(Tear(off + 1));
+        EXPECT_FALSE(Level().over);
+        h.Advance(0.8f);
+        EXPECT_FALSE(Level().over);
+        EXPECT_TRUE(h.RunUntil([&] { return Level().over; }, 0.4f));
+        EXPECT_TRUE(PassedOnce(8.0f));
+    }
 }
 
 // Two arms torn over covered places: it dies at the first one's check, and the second one's
