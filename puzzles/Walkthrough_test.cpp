@@ -181,6 +181,11 @@
 #include "puzzles/Level251.h"
 #include "puzzles/Level254.h"
 #include "puzzles/Level255.h"
+#include "puzzles/Level256.h"
+#include "puzzles/Level257.h"
+#include "puzzles/Level258.h"
+#include "puzzles/Level259.h"
+#include "puzzles/Level260.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -945,6 +950,35 @@ const std::vector<Row>& Rows() {
          auto& l = LevelOf<game::Level255>();
          return l.manHappySprite && l.man && l.man->GetComponent<engine::Image>() && l.zombie && l.item &&
                 l.item->swipeOptions.size() >= 5;
+     }},
+    {"Level256", [] {
+         auto& l = LevelOf<game::Level256>();
+         return l.ses && l.hero && l.heroHappy && Set(l.bullies, 3) && l.bullies[0]->GetComponent<engine::Image>() &&
+                l.bullySad;
+     }},
+    {"Level257", [] {
+         auto& l = LevelOf<game::Level257>();
+         return l.mendilSound && l.cleanSound && l.smileSound && l.tissue &&
+                l.tissue->GetComponent<game::DraggableItem>() && l.woman && l.womanHappy;
+     }},
+    {"Level258", [] {
+         auto& l = LevelOf<game::Level258>();
+         return l.openSound && l.openSound2 && l.smileSound && Set(l.cleanPlates, 3) && Set(l.placedCleanPlates, 3) &&
+                Set(l.dirtyPlates, 3) && Set(l.placedDirtyPlates, 3) && l.woman && l.womanHappySprite && l.closet &&
+                l.closetClosed && l.closetOpen && l.counter && l.counterClosed && l.counterOpen;
+     }},
+    {"Level259", [] {
+         auto& l = LevelOf<game::Level259>();
+         return l.throwSound && l.placeSound && l.targetCollider &&
+                l.targetCollider->GetComponent<game::DraggableItem>() && l.aim && l.arrowPos && l.currentArrow &&
+                l.shootButton;
+     }},
+    {"Level260", [] {
+         auto& l = LevelOf<game::Level260>();
+         auto* animator = l.GetComponent<engine::Animator>();
+         return l.blinkSound && l.hitSound1 && l.hitSound2 && l.btnGo && l.guyLeft && l.guyRight && l.guyRightImage &&
+                l.guyRightLookingLeftSprite && l.guyRightLookingRightSprite && animator && animator->controller() &&
+                animator->controller()->FindState("anim1") >= 0 && animator->controller()->FindState("anim2") >= 0;
      }},
     };
     return rows;
