@@ -186,6 +186,10 @@
 #include "puzzles/Level258.h"
 #include "puzzles/Level259.h"
 #include "puzzles/Level260.h"
+#include "puzzles/Level261.h"
+#include "puzzles/Level262.h"
+#include "puzzles/Level263.h"
+#include "puzzles/Level264.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -979,6 +983,28 @@ const std::vector<Row>& Rows() {
          return l.blinkSound && l.hitSound1 && l.hitSound2 && l.btnGo && l.guyLeft && l.guyRight && l.guyRightImage &&
                 l.guyRightLookingLeftSprite && l.guyRightLookingRightSprite && animator && animator->controller() &&
                 animator->controller()->FindState("anim1") >= 0 && animator->controller()->FindState("anim2") >= 0;
+     }},
+    {"Level261", [] {
+         auto& l = LevelOf<game::Level261>();
+         return l.angerSound && l.happySound && l.monsterBad && l.monsterGood && l.barRed &&
+                l.barRed->GetComponent<engine::Collider2D>() && l.paint && l.paint->GetComponent<game::DraggableItem>();
+     }},
+    {"Level262", [] {
+         auto& l = LevelOf<game::Level262>();
+         return l.ses1 && l.ses && l.princess && l.hammer && l.hammer->GetComponent<game::DraggableItem>() && l.wiz &&
+                l.wizDizzySprite && l.dizzyFx && l.dizzyFxEmptySprite && l.star && l.star->GetComponent<engine::Image>() &&
+                l.startMinPos && l.starSwiped && l.horseSadEye && l.horseHappyEye && l.dal;
+     }},
+    {"Level263", [] {
+         auto& l = LevelOf<game::Level263>();
+         return l.ses && Set(l.stages, 3) && Set(l.apples, 18) && Set(l.otherFruits, 3);
+     }},
+    {"Level264", [] {
+         auto& l = LevelOf<game::Level264>();
+         auto* animator = l.GetComponent<engine::Animator>();
+         return l.laughSound && l.hatSound && l.lightSound && l.fire && l.mouth && l.sun && l.hatTrig && Set(l.hat, 2) &&
+                l.hatFinalPos && l.smoke && animator && animator->controller() &&
+                animator->controller()->FindState("anim") >= 0;
      }},
     };
     return rows;
