@@ -190,6 +190,10 @@
 #include "puzzles/Level262.h"
 #include "puzzles/Level263.h"
 #include "puzzles/Level264.h"
+#include "puzzles/Level265.h"
+#include "puzzles/Level265_2.h"
+#include "puzzles/Level266.h"
+#include "puzzles/Level267.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -1005,6 +1009,26 @@ const std::vector<Row>& Rows() {
          return l.laughSound && l.hatSound && l.lightSound && l.fire && l.mouth && l.sun && l.hatTrig && Set(l.hat, 2) &&
                 l.hatFinalPos && l.smoke && animator && animator->controller() &&
                 animator->controller()->FindState("anim") >= 0;
+     }},
+    {"Level265", [] {
+         auto& l = LevelOf<game::Level265>();
+         return l.canvas && l.cam && Set(l.items, 4) && l.items[0]->GetComponent<engine::Image>() && Set(l.lines, 5) &&
+                l.dots.size() == l.lines.size() && Set(l.dots, 5) && l.lines[0]->pivot() == engine::Vector2(0, 0.5f);
+     }},
+    {"Level265_2", [] {
+         auto& l = LevelOf<game::Level265_2>();
+         return l.canvas && l.midDot && l.midDot->GetComponent<game::DraggableItem>() && Set(l.dots, 3) &&
+                static_cast<bool>(l.linePrefab);
+     }},
+    {"Level266", [] {
+         auto& l = LevelOf<game::Level266>();
+         return Set(l.buttons, 1) && l.buttons[0]->transform()->childCount() > 0 && Set(l.animals, 1);
+     }},
+    {"Level267", [] {
+         auto& l = LevelOf<game::Level267>();
+         return l.doorSound && l.crySound && l.happySound && l.victorySound && l.bully && l.kid && l.door &&
+                l.bullySprite2 && l.kidSprite2 && l.doorSprite2 && l.hero && l.helpText && l.heroTargetPos &&
+                l.GetComponent<game::TriggerEmitter>() && l.GetComponent<engine::Text>();
      }},
     };
     return rows;
