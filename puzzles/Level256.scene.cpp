@@ -34,7 +34,7 @@ void BuildLevel256() {
 void RegisterLevel256(SceneRegistry& registry) {
     registry.Register("Level256", BuildLevel256);
     // Upside down, the bullies fall away (up the screen) and the hero is left standing.
-    content::RegisterSolution("Level256", "orientation PortraitUpsideDown\n");
+    content::RegisterSolution("Level256", "orientation PortraitUpsideDown\nwaitfor Correct(Clone)\norientation Portrait\n");
 }
 
 }  // namespace stories

@@ -194,6 +194,14 @@
 #include "puzzles/Level265_2.h"
 #include "puzzles/Level266.h"
 #include "puzzles/Level267.h"
+#include "puzzles/Level269.h"
+#include "puzzles/Level27.h"
+#include "puzzles/Level270.h"
+#include "puzzles/Level271.h"
+#include "puzzles/Level272.h"
+#include "puzzles/Level273.h"
+#include "puzzles/Level276.h"
+#include "puzzles/Level27_lamba3.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -1029,6 +1037,39 @@ const std::vector<Row>& Rows() {
          return l.doorSound && l.crySound && l.happySound && l.victorySound && l.bully && l.kid && l.door &&
                 l.bullySprite2 && l.kidSprite2 && l.doorSprite2 && l.hero && l.helpText && l.heroTargetPos &&
                 l.GetComponent<game::TriggerEmitter>() && l.GetComponent<engine::Text>();
+     }},
+    {"Level269", [] { return LevelOf<game::Level269>().maxTime > 0.0f; }},
+    {"Level27", [] {
+         auto& l = LevelOf<game::Level27>();
+         auto& lamp = LevelOf<game::Level27_lamba3>();
+         return l.btn1 && l.btn2 && l.btn3 && l.btn4 && l.btn4->GetComponent<engine::Image>() && l.lamba1 && l.lamba2 &&
+                l.lamba3 && l.lambaOn && l.lambaOff && l.btnOn && l.btnOff && lamp.level27.get() == &l && lamp.parent &&
+                lamp.rt && lamp.GetComponent<game::DraggableItem>();
+     }},
+    {"Level270", [] {
+         auto& l = LevelOf<game::Level270>();
+         return l.di && l.btn && l.diRT && l.btn->transform()->IsChildOf(l.di->transform());
+     }},
+    {"Level271", [] {
+         auto& l = LevelOf<game::Level271>();
+         return l.happySound && l.kid && l.kidHappySprite && Set(l.items, 5) &&
+                l.items[0]->GetComponent<game::DraggableItem>() && Set(l.endPoses, 4) && l.startPoses.size() == l.items.size();
+     }},
+    {"Level272", [] {
+         auto& l = LevelOf<game::Level272>();
+         return l.ses && l.faceSad && l.faceHappy && l.fan1 && l.fan2 && l.fan1Turning && l.fan2Turning &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level273", [] {
+         auto& l = LevelOf<game::Level273>();
+         return l.ses2 && Set(l.pages, 2) && l.pageRipped && l.guySad && l.guyHappy && l.ses && l.yelkovan &&
+                l.yelkovan->GetComponent<game::ButtonExtended>() && l.cam;
+     }},
+    {"Level276", [] {
+         auto& l = LevelOf<game::Level276>();
+         return l.fallSound && l.kid && l.kid->GetComponent<engine::Collider2D>() && l.kid->rectTransform() &&
+                Set(l.kidPoses, 4) && l.red2 && l.red2->GetComponent<game::DraggableItem>() && l.red1 &&
+                Set(l.triggers, 2) && l.GetComponent<engine::AudioSource>();
      }},
     };
     return rows;
