@@ -201,7 +201,11 @@
 #include "puzzles/Level272.h"
 #include "puzzles/Level273.h"
 #include "puzzles/Level276.h"
+#include "puzzles/Level277.h"
+#include "puzzles/Level278.h"
+#include "puzzles/Level279.h"
 #include "puzzles/Level27_lamba3.h"
+#include "puzzles/Level280.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -1070,6 +1074,22 @@ const std::vector<Row>& Rows() {
          return l.fallSound && l.kid && l.kid->GetComponent<engine::Collider2D>() && l.kid->rectTransform() &&
                 Set(l.kidPoses, 4) && l.red2 && l.red2->GetComponent<game::DraggableItem>() && l.red1 &&
                 Set(l.triggers, 2) && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level277", [] {
+         auto& l = LevelOf<game::Level277>();
+         return l.dog && l.bg && l.di && l.di->transform() == l.dog->transform();
+     }},
+    {"Level278", [] {
+         auto& l = LevelOf<game::Level278>();
+         return l.ses && Set(l.cars, 2) && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level279", [] {
+         auto& l = LevelOf<game::Level279>();
+         return l.ses && l.ninja && l.ninjaSprites.size() == 2 && l.item && l.item->swipeOptions.size() >= 7;
+     }},
+    {"Level280", [] {
+         auto& l = LevelOf<game::Level280>();
+         return Set(l.buttons, 4) && l.ghost && l.ghostImage;
      }},
     };
     return rows;
