@@ -206,6 +206,10 @@
 #include "puzzles/Level279.h"
 #include "puzzles/Level27_lamba3.h"
 #include "puzzles/Level280.h"
+#include "puzzles/Level281.h"
+#include "puzzles/Level282_fix.h"
+#include "puzzles/Level284.h"
+#include "puzzles/Level285.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
@@ -1090,6 +1094,29 @@ const std::vector<Row>& Rows() {
     {"Level280", [] {
          auto& l = LevelOf<game::Level280>();
          return Set(l.buttons, 4) && l.ghost && l.ghostImage;
+     }},
+    {"Level281", [] {
+         auto& l = LevelOf<game::Level281>();
+         return l.suSes && l.kovaSes && l.inekSes && l.gubreSes && l.winSes && l.hay && l.bucket && l.bucketI &&
+                l.bucketFullSprite && l.bucketEmptySprite && l.poop && l.cowEating && l.flowerSad && l.flowerHappy &&
+                l.womanSad && l.womanHappy && engine::GameObject::Find("cow") && engine::GameObject::Find("lake") &&
+                engine::GameObject::Find("flower");
+     }},
+    {"Level282_fix", [] {
+         auto& l = LevelOf<game::Level282_fix>();
+         return l.car && l.smoke && l.carSad && l.carHappy && l.GetComponent<engine::AudioSource>() &&
+                l.GetComponent<engine::Text>();
+     }},
+    {"Level284", [] {
+         auto& l = LevelOf<game::Level284>();
+         return l.ses && l.mountainsLow && l.mountainsHigh && Set(l.meteors, 4) && static_cast<bool>(l.explosionFxPrefab) &&
+                l.dir && l.meteorPoses.size() == l.meteors.size() && engine::GameObject::Find("village");
+     }},
+    {"Level285", [] {
+         auto& l = LevelOf<game::Level285>();
+         auto* animator = l.GetComponent<engine::Animator>();
+         return l.snakeSound && l.headTouchSound && l.flySound && l.turtleBig && l.turtleBigSwipeable &&
+                Set(l.babies, 1) && animator && animator->controller() && animator->controller()->FindState("anim") >= 0;
      }},
     };
     return rows;
