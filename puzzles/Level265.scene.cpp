@@ -1,4 +1,4 @@
-// A matching sheet: six dots down the left, four pictures down the right; a line is pulled from
+// A matching sheet: six dots down the left, five pictures down the right; a line is pulled from
 // a dot to a picture.
 #include <string>
 
@@ -22,9 +22,10 @@ void BuildLevel265() {
     LevelScreen s = BeginLevel("level265_sheet");
     auto* level = s.level->AddComponent<game::Level265>();
     level->canvas = s.root;
-    const char* pictures[] = {"Cat", "Ball", "Tree", "Fish"};
-    for (int j = 0; j < 4; ++j)
-        level->items.push_back(puzzles::scene::PressButton(s.root, pictures[j], {300, 560 - j * 340.0f}, {260, 260}));
+    // Four pictures to match, and a sun that is only there to mislead.
+    const char* pictures[] = {"Cat", "Ball", "Tree", "Fish", "Sun"};
+    for (int j = 0; j < 5; ++j)
+        level->items.push_back(puzzles::scene::PressButton(s.root, pictures[j], {300, 650 - j * 300.0f}, {240, 240}));
     for (int i = 0; i < 6; ++i) {
         const Vector2 at{-380, 650 - i * 250.0f};
         // The line first, so the dot covers its start.

@@ -63,6 +63,18 @@ TEST_F(PuzzleTest, Level265AFifthDotFailsAfterASecondAndClearsEveryLine) {
     for (const auto& dot : level.dots) EXPECT_FALSE(dot->GetComponent<engine::Image>()->raycastTarget);
 }
 
+// A fifth dot's line spoils even a full set of the four pictures.
+TEST_F(PuzzleTest, Level265AnyLineFromTheFifthDotOnFails) {
+    OpenScene("Level265");
+    auto& level = LevelOf<game::Level265>();
+    Play("drag Dot4 Sun\ndrag Dot0 Cat\ndrag Dot1 Ball\ndrag Dot2 Tree\n");
+    EXPECT_EQ(Effect(), nullptr);
+    Play("drag Dot3 Fish\n");
+    EXPECT_EQ(level.lineMatches, (std::vector<int>{0, 1, 2, 3, 4, -1}));
+    ASSERT_TRUE(EffectCame(1.5f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+}
+
 // A held line runs from its dot to the finger, in canvas units, at the finger's angle.
 TEST_F(PuzzleTest, Level265AHeldLineFollowsTheFinger) {
     OpenScene("Level265");

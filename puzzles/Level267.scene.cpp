@@ -45,7 +45,7 @@ void BuildLevel267() {
     level->helpText = help->GetComponent<Text>();
     Draggable(Hitbox(Picture(s.root, "Whistle", {-350, -820}, {160, 100})));
     level->doorSound = Sound("level267_door", 0.5f);
-    level->crySound = Sound("level267_cry", 2.0f);
+    level->crySound = Sound("level267_cry", 4.5f);  // a long sob
     level->happySound = Sound("level267_happy", 1.0f);
     level->victorySound = Sound("level267_fanfare", 1.5f);
 }
