@@ -249,12 +249,15 @@ TEST_F(PuzzleTest, Level273TheClockNeverWinsAndOnlyTheSecondPageDoes) {
     h.input().Release(finger);
     h.Steps(1);
     EXPECT_FALSE(level.ses->isPlaying());
+    h.input().Tap(hand + engine::Vector2{300, 0});  // let go, the hand no longer follows
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(h.Get("MinuteHand").transform()->eulerAngles().z, 90.0f), 0.0f, 15.0f);
     EXPECT_TRUE(StillUndecided(0.5f));
     Play("swipe PageThursday up 250\n");
     EXPECT_EQ(level.count, 1);
     EXPECT_FALSE(Shown("PageThursday"));
     EXPECT_GT(level.pageRipped->color().a, 0.0f) << "the torn page flies off";
-    EXPECT_TRUE(StillUndecided(0.5f));
+    EXPECT_TRUE(Shown("GuySad"));
+    EXPECT_TRUE(StillUndecided(1.2f));
     Play("swipe PageFriday up 250\n");
     EXPECT_TRUE(Shown("GuyHappy"));
     EXPECT_EQ(Plays(h, "level273_rip"), 2);
