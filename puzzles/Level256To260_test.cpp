@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -27,9 +26,8 @@
 namespace {
 
 using puzzletest::PuzzleTest;
+using puzzletest::Plays;
 using puzzletest::SpriteOf;
-
-int Plays(testkit::GameHarness& h, const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
 
 TEST_F(PuzzleTest, Level256OnlyUpsideDownDropsTheBulliesAndOnlyOnce) {
     OpenScene("Level256");

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
@@ -23,9 +22,8 @@
 namespace {
 
 using puzzletest::PuzzleTest;
+using puzzletest::Plays;
 using puzzletest::SpriteOf;
-
-int Plays(testkit::GameHarness& h, const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
 
 TEST_F(PuzzleTest, Level261TheFirstDabFadesTheBarAndLaterOnesDoNothing) {
     OpenScene("Level261");

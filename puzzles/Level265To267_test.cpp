@@ -1,6 +1,5 @@
 // The levels from Level265 to Level267: lines from dots to pictures, the dots joined into a
 // triangle, the marks on the bobbing animals and the call for the hero.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,9 +28,8 @@
 namespace {
 
 using puzzletest::PuzzleTest;
+using puzzletest::Plays;
 using puzzletest::SpriteOf;
-
-int Plays(testkit::GameHarness& h, const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
 
 TEST_F(PuzzleTest, Level265AFifthDotFailsAfterASecondAndClearsEveryLine) {
     OpenScene("Level265");
@@ -162,12 +160,7 @@ TEST_F(PuzzleTest, Level266EachMarkCountsOnceAndTheAnimalsBob) {
     auto& level = LevelOf<game::Level266>();
     const float y = Rect("Duck1").anchoredPosition().y;
     EXPECT_TRUE(engine::Tweens::IsTweening(h.Get("Duck1").transform()));
-    float low = y, high = y;
-    for (int i = 0; i < 180; ++i) {
-        h.Steps(1);
-        low = std::min(low, Rect("Duck1").anchoredPosition().y);
-        high = std::max(high, Rect("Duck1").anchoredPosition().y);
-    }
+    const auto [low, high] = puzzletest::RangeOver(h, 180, [&] { return Rect("Duck1").anchoredPosition().y; });
     EXPECT_EQ(low, y);
     EXPECT_NEAR(high, y + 25.0f, 0.5f);
     Play("tap Spot1\ntap Spot1\ntap Spot2\ntap Spot3\n");

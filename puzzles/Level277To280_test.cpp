@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
@@ -24,9 +23,8 @@
 namespace {
 
 using puzzletest::PuzzleTest;
+using puzzletest::Plays;
 using puzzletest::SpriteOf;
-
-int Plays(testkit::GameHarness& h, const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
 
 TEST_F(PuzzleTest, Level277AnInterruptedVisitCountsNothingAndTheWinComesAfterSeventyFiveFrames) {
     OpenScene("Level277");

@@ -1,12 +1,10 @@
 // The levels from Level281 to Level285: the farm chain, the mended car, the meteors and the
 // mountains, and the flying turtle.
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -27,9 +25,8 @@
 namespace {
 
 using puzzletest::PuzzleTest;
+using puzzletest::Plays;
 using puzzletest::SpriteOf;
-
-int Plays(testkit::GameHarness& h, const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
 
 // Water then dung, and dung then water: both bloom; an empty bucket waters nothing.
 TEST_F(PuzzleTest, Level281TheFlowerNeedsBothGiftsInEitherOrder) {
@@ -169,12 +166,7 @@ TEST_F(PuzzleTest, Level285TheHeadFirstThenTheFlightAndTheSnakeFallsSilent) {
 TEST_F(PuzzleTest, Level285TheBabiesWobbleByTheirWidth) {
     OpenScene("Level285");
     const float x = -80.0f;  // where the scene puts it
-    float low = x, high = x;
-    for (int i = 0; i < 90; ++i) {
-        h.Steps(1);
-        low = std::min(low, Rect("Baby2").anchoredPosition().x);
-        high = std::max(high, Rect("Baby2").anchoredPosition().x);
-    }
+    const auto [low, high] = puzzletest::RangeOver(h, 90, [&] { return Rect("Baby2").anchoredPosition().x; });
     EXPECT_NEAR(low, x, 0.01f);
     EXPECT_NEAR(high, x + 5.0f, 0.1f);
     OpenScene("Level285");
