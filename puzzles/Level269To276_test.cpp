@@ -298,6 +298,26 @@ TEST_F(PuzzleTest, Level276TheKidFallsAtAGapAndWalksAgain) {
     }
 }
 
+// The first gap wants the platform at 60 or higher, the second at 5 or lower.
+TEST_F(PuzzleTest, Level276ThePlatformBoundsAreInclusive) {
+    struct Case {
+        float atFirst, atSecond;
+        bool falls;
+    };
+    for (const Case& c : std::vector<Case>{{60.0f, 5.0f, false}, {59.9f, 5.0f, true}, {60.0f, 5.1f, true}}) {
+        SCOPED_TRACE(testing::Message() << c.atFirst << " " << c.atSecond);
+        OpenScene("Level276");
+        auto& level = LevelOf<game::Level276>();
+        const int falls = Plays(h, "level276_fall");
+        level.red2->SetAnchoredPosition({0, c.atFirst});
+        h.Advance(1.4f);
+        level.red2->SetAnchoredPosition({0, c.atSecond});
+        h.Advance(1.8f);
+        EXPECT_EQ(Plays(h, "level276_fall") > falls, c.falls);
+        EXPECT_EQ(level.red1->anchoredPosition(), level.red2->anchoredPosition()) << "the plank follows the platform";
+    }
+}
+
 TEST_F(PuzzleTest, Level276TheWalkTakesThreeSeconds) {
     OpenScene("Level276");
     auto& level = LevelOf<game::Level276>();
