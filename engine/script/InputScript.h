@@ -17,6 +17,9 @@
 //   pinch <Name|x,y> <from> <to> [secs]   two fingers on a level line through the point, from
 //                             one distance apart (pixels) to another: apart grows, together shrinks
 //                             (a second finger held by press is lifted first)
+//   twist <Name|x,y> <degrees> [secs]     two fingers on a level line through the point, 100
+//                             pixels either side of it, turn about it by the degrees
+//                             (counter-clockwise positive; a held second finger is lifted first)
 //   tilt <ax> <ay> <az>       accelerometer reading (g)
 //   shake                     a burst of strong accelerometer readings
 //   orientation <Portrait|PortraitUpsideDown|LandscapeLeft|LandscapeRight|FaceUp|FaceDown>
@@ -48,7 +51,7 @@ namespace engine {
 class Engine;
 
 struct ScriptCommand {
-    enum class Kind { Wait, At, WaitFor, WaitScene, While, End, Tap, Hold, Drag, Swipe, Pinch, Tilt, Shake, Orientation, Back, Show, Quit, Shot, Press, Lift };
+    enum class Kind { Wait, At, WaitFor, WaitScene, While, End, Tap, Hold, Drag, Swipe, Pinch, Tilt, Shake, Orientation, Back, Show, Quit, Shot, Press, Lift, Twist };
     Kind kind = Kind::Wait;
     int line = 0;
     // A point: an object's name, or a screen position.
@@ -59,7 +62,7 @@ struct ScriptCommand {
     Point from, to;
     float seconds = 0.0f;
     float length = 300.0f;
-    Vector3 vector;  // Tilt: the reading; Pinch: x and y the fingers' distances apart
+    Vector3 vector;  // Tilt: the reading; Pinch: x and y the fingers' distances apart; Twist: x the degrees
     std::string word;
     std::size_t match = 0;  // While: the index of its End; End: the index of its While
     bool inLoop = false;    // between a while and its end
@@ -104,6 +107,10 @@ private:
     };
     struct Gesture;
     void Expand(const ScriptCommand& c, double start);
+    // Fingers 0 and 1 down together at place(0), a step a frame to place(1), then both lifted;
+    // a second finger held by press is lifted first.
+    using TwoFingerPlace = std::function<std::pair<Vector2, Vector2>(Vector2 centre, float k)>;
+    void TwoFingers(const ScriptCommand& c, double start, TwoFingerPlace place);
     void RunGesture(double elapsed);
     // An object a move aims at is not there: fails the script outside loops.
     void Missing(const ScriptCommand& c, const std::string& name);
