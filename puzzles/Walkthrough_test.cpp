@@ -19,11 +19,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/Strings.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/ButtonTrigger.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/DraggableTrigger.h"
+#include "game/kit/PinchableItem.h"
 #include "game/kit/ShakeDetector.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
@@ -122,6 +124,7 @@
 #include "puzzles/Level197.h"
 #include "puzzles/Level198.h"
 #include "puzzles/Level199.h"
+#include "puzzles/Level2.h"
 #include "puzzles/Level20.h"
 #include "puzzles/Level201.h"
 #include "puzzles/Level202.h"
@@ -210,7 +213,46 @@
 #include "puzzles/Level282_fix.h"
 #include "puzzles/Level284.h"
 #include "puzzles/Level285.h"
+#include "puzzles/Level286.h"
+#include "puzzles/Level287.h"
+#include "puzzles/Level288.h"
+#include "puzzles/Level289.h"
+#include "puzzles/Level290.h"
+#include "puzzles/Level291.h"
+#include "puzzles/Level292.h"
+#include "puzzles/Level293.h"
+#include "puzzles/Level294.h"
+#include "puzzles/Level295.h"
+#include "puzzles/Level296.h"
+#include "puzzles/Level297.h"
+#include "puzzles/Level29_Sheep.h"
+#include "puzzles/Level2_Burner.h"
+#include "puzzles/Level2_Mesale.h"
+#include "puzzles/Level3.h"
+#include "puzzles/Level30_truck.h"
+#include "puzzles/Level32.h"
+#include "puzzles/Level32_new_cloud.h"
+#include "puzzles/Level33.h"
+#include "puzzles/Level35.h"
+#include "puzzles/Level36.h"
+#include "puzzles/Level37_1.h"
+#include "puzzles/Level38.h"
+#include "puzzles/Level4.h"
+#include "puzzles/Level40.h"
+#include "puzzles/Level41.h"
+#include "puzzles/Level41_L.h"
+#include "puzzles/Level42.h"
+#include "puzzles/Level42_LevelNum.h"
+#include "puzzles/Level43.h"
+#include "puzzles/Level43_new.h"
+#include "puzzles/Level44.h"
+#include "puzzles/Level45_red.h"
+#include "puzzles/Level48.h"
+#include "puzzles/Level49_50.h"
+#include "puzzles/Level49_Equation.h"
+#include "puzzles/Level4_Sun.h"
 #include "puzzles/PuzzleTest.h"
+#include "puzzles/level40_balon.h"
 
 namespace {
 
@@ -683,6 +725,16 @@ const std::vector<Row>& Rows() {
          return l.catchSound && l.bg && l.dayi && Set(l.ghosts, 4) && tagged && Set(l.kaps, 4) && jars && l.kapClosed &&
                 l.GetComponent<engine::AudioSource>();
      }},
+    {"Level2", [] {
+         auto* torch = engine::FindObjectOfType<game::Level2_Mesale>();
+         bool everything = false, flames = true;
+         for (auto* b : engine::FindObjectsOfType<game::Level2_Burner>()) {
+             everything = everything || b->isEverything;
+             flames = flames && Set(b->burnPoints) && b->CompareTag("Enemy");
+         }
+         return engine::FindObjectOfType<game::Level2>() && torch && torch->mesaleTutan && torch->CompareTag("Player") &&
+                torch->GetComponent<game::DraggableItem>() && everything && flames;
+     }},
     {"Level20", [] {
          auto& l = LevelOf<game::Level20>();
          return l.corr && l.question && Set(l.blueButtons, 6) && l.redButton;
@@ -1117,6 +1169,179 @@ const std::vector<Row>& Rows() {
          auto* animator = l.GetComponent<engine::Animator>();
          return l.snakeSound && l.headTouchSound && l.flySound && l.turtleBig && l.turtleBigSwipeable &&
                 Set(l.babies, 1) && animator && animator->controller() && animator->controller()->FindState("anim") >= 0;
+     }},
+    {"Level286", [] {
+         auto& l = LevelOf<game::Level286>();
+         return l.line && l.faceR && l.faceL && l.line->GetComponent<game::TriggerEmitter>() &&
+                l.line->GetComponent<game::DraggableItem>() && l.faceL->GetComponent<engine::Collider2D>();
+     }},
+    {"Level287", [] {
+         auto& l = LevelOf<game::Level287>();
+         return Set(l.lines, 3) && l.oCorner && l.oCorner->GetComponent<game::DraggableItem>() && l.oTrig && Set(l.btns, 3) &&
+                l.hiddenO && l.hiddenX && l.specialBtn;
+     }},
+    {"Level288", [] {
+         auto& l = LevelOf<game::Level288>();
+         auto* face = engine::GameObject::Find("FaceSad");
+         return l.closetSound && l.fillSound && l.drinkSound && l.mouth && l.closetClosed && l.closetOpen && l.coffee &&
+                l.cattleOff && l.cattleOn && l.cup && l.cup->CompareTag("Player") && l.cupFull && l.faceSad && l.faceHappy &&
+                face && face->CompareTag("Enemy") && l.coffee->GetComponent<game::DraggableItem>() &&
+                l.cattleOn->GetComponent<game::DraggableItem>() && l.cupFull->GetComponent<game::DraggableItem>() &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level289", [] {
+         auto& l = LevelOf<game::Level289>();
+         return l.heart && l.swipeSound && l.boy && l.girl && l.boyHappy && l.girlHappy && l.boyEndPos && l.girlEndPos && l.log &&
+                l.log->GetComponent<game::DraggableItem>() && l.log->GetComponent<game::PinchableItem>() && l.logT && l.logC;
+     }},
+    {"Level290", [] {
+         auto& l = LevelOf<game::Level290>();
+         return l.babyLaughSound && l.ses1 && l.ses2 && l.babyCry && l.babyHappy && l.tv && l.sportChannelSPrite &&
+                l.childChannelSPrite && l.remote && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level291", [] {
+         auto& l = LevelOf<game::Level291>();
+         auto* zone = engine::GameObject::Find("DangerZone");
+         return l.dragonOpenMuhtSound && l.fireSound && l.smokeSound && l.dragon && l.dragonImg && l.dragonSprites.size() == 2 &&
+                l.hero && l.hero->GetComponent<game::DraggableItem>() && l.hero->GetComponent<engine::AudioSource>() && l.lake &&
+                l.lake->GetComponent<game::DraggableItem>() && l.fire && Set(l.smokes) && l.dragonMouth &&
+                l.dragon->gameObject()->CompareTag("Enemy") && zone && zone->CompareTag("Player");
+     }},
+    {"Level292", [] {
+         auto& l = LevelOf<game::Level292>();
+         return l.questionMark && l.questionMark->GetComponent<game::DraggableItem>() && l.result && l.rocket &&
+                l.rocketTargetPos && l.rocket->GetComponent<engine::Collider2D>();
+     }},
+    {"Level293", [] {
+         auto& l = LevelOf<game::Level293>();
+         return l.dudukSound && l.jumpSound && l.horn && l.horn->swipeOptions.size() >= 2 && l.guySleeping && l.guyAwake;
+     }},
+    {"Level294", [] {
+         auto& l = LevelOf<game::Level294>();
+         return l.fallSound && l.guyAngerSound && l.guyAngry && l.guyHappy && Set(l.items);
+     }},
+    {"Level295", [] {
+         auto& l = LevelOf<game::Level295>();
+         bool pictured = true;
+         for (const auto& b : l.btns) pictured = pictured && b && b->GetComponent<engine::Image>();
+         return l.onSound && l.offSound && l.vaultSound && Set(l.btns, 9) && pictured && l.btnSprites.size() == 2 &&
+                l.vaultClosed && l.vaultOpen;
+     }},
+    {"Level296", [] {
+         auto& l = LevelOf<game::Level296>();
+         auto* reach = engine::GameObject::Find("TrollReach");
+         return l.hit1Sound && l.hit2Sound && l.bridge && l.trollImg && l.trollSprites.size() == 3 && l.hero &&
+                l.hero->GetComponent<game::DraggableItem>() && l.hero->GetComponent<engine::AudioSource>() && l.crack &&
+                l.fallingTroll && reach && reach->CompareTag("Player");
+     }},
+    {"Level297", [] {
+         auto& l = LevelOf<game::Level297>();
+         return l.hornSound && l.wakeUpSound && l.sleepFX && l.carYellow && l.carRed && l.car2 && l.car3 && l.btn && l.sceneDrag &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level29_Sheep", [] {
+         auto sheep = engine::FindObjectsOfType<game::Level29_Sheep>();
+         bool set = sheep.size() > 1;
+         for (auto* one : sheep)
+             set = set && one->sound && one->black && one->goatSprite && one->goatBlackSprite && one->GetComponent<engine::Image>();
+         return set;
+     }},
+    {"Level3", [] {
+         auto& l = LevelOf<game::Level3>();
+         return l.explainStuff && l.inputField && l.plusButton && l.minusButton && l.submitButton;
+     }},
+    {"Level30_truck", [] {
+         auto& l = LevelOf<game::Level30_truck>();
+         return l.DraggableItem && l.GetComponent<engine::Collider2D>();
+     }},
+    {"Level32", [] {
+         auto& l = LevelOf<game::Level32>();
+         return l.a && l.b && l.a->GetComponent<engine::Image>() && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level32_new_cloud", [] {
+         auto& l = LevelOf<game::Level32_new_cloud>();
+         auto* girl = engine::GameObject::FindWithTag("Player");
+         return l.anim && l.anim->controller() && l.anim->controller()->FindState("anim") >= 0 && l.ciglikSource && l.gulmeClip &&
+                l.GetComponent<engine::AudioSource>() && l.GetComponent<engine::BoxCollider2D>() &&
+                l.GetComponent<game::DraggableItem>() && girl && girl->GetComponent<engine::BoxCollider2D>();
+     }},
+    {"Level33", [] {
+         auto& l = LevelOf<game::Level33>();
+         return l.door && l.door->GetComponent<engine::BoxCollider2D>() && l.doorOpen && l.kedi && l.kediSmile && l.miyav &&
+                l.miyavSource && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level35", [] {
+         auto& l = LevelOf<game::Level35>();
+         return l.btn1 && l.btn2;
+     }},
+    {"Level36", [] {
+         auto& l = LevelOf<game::Level36>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return l.inputField && l.plusButton && l.minusButton && l.submitButton && anim && anim->controller() &&
+                anim->controller()->FindState("level37") >= 0;
+     }},
+    {"Level37_1", [] {
+         auto& l = LevelOf<game::Level37_1>();
+         return l.AS && l.t && l.transform()->parent();
+     }},
+    {"Level38", [] {
+         auto& l = LevelOf<game::Level38>();
+         return l.btn1 && l.btn2 && l.btn3;
+     }},
+    {"Level4", [] {
+         auto* sun = engine::FindObjectOfType<game::Level4_Sun>();
+         return engine::FindObjectOfType<game::Level4>() && sun && sun->flowerClose && sun->flowerOpen &&
+                sun->GetComponent<engine::Collider2D>();
+     }},
+    {"Level40", [] {
+         auto& l = LevelOf<game::Level40>();
+         auto* balloon = engine::FindObjectOfType<game::level40_balon>();
+         return Set(l.items, 2) && l.itemsStartPoses.size() == l.items.size() && l.boy &&
+                l.boy->GetComponent<engine::AudioSource>() && l.boy->transform()->childCount() > 0 && l.smile && l.heart &&
+                l.balon && l.bomImage && l.GetComponent<engine::AudioSource>() && balloon && balloon->Level40.get() == &l &&
+                balloon->GetComponent<engine::Collider2D>();
+     }},
+    {"Level41", [] {
+         auto& l = LevelOf<game::Level41>();
+         auto* answer = engine::FindObjectOfType<game::Level41_L>();
+         return Set(l.levelNumber) && answer && answer->q && answer->GetComponent<engine::Text>() &&
+                answer->GetComponent<engine::Collider2D>() && answer->transform()->parent() &&
+                game::Strings::TryGet("custom1_" + game::GameManager::instance()->currentLevelLocal());
+     }},
+    {"Level42", [] {
+         auto& l = LevelOf<game::Level42>();
+         auto* number = engine::FindObjectOfType<game::Level42_LevelNum>();
+         const std::string local = game::GameManager::instance()->currentLevelLocal();
+         return l.question && Set(l.numbers, 7) && Set(l.buttons, 7) && l.buttons.size() == 7 && l.submit && number &&
+                number->GetComponent<engine::Text>() && game::Strings::TryGet("custom1_" + local) &&
+                game::Strings::TryGet("question_" + local);
+     }},
+    {"Level43", [] {
+         auto& l = LevelOf<game::Level43>();
+         return l.b && l.broke && l.btn && !l.btn->gameObject()->activeSelf() && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level43_new", [] {
+         auto& l = LevelOf<game::Level43_new>();
+         return l.canvasUI && l.cat && Set(l.dog, 2);
+     }},
+    {"Level44", [] {
+         auto& l = LevelOf<game::Level44>();
+         return l.swipeSound && l.cats && l.cat1 && l.cat2 && l.cat3 && l.cat4 && l.cam && l.rt && l.slideAmount > 0.0f;
+     }},
+    {"Level45_red", [] {
+         auto& l = LevelOf<game::Level45_red>();
+         return l.bull && l.GetComponent<engine::AudioSource>() && l.GetComponent<engine::Collider2D>() &&
+                l.transform()->parent();
+     }},
+    {"Level48", [] {
+         auto& l = LevelOf<game::Level48>();
+         return l.btn1 && l.btn2 && l.btn3 && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level49_50", [] {
+         auto& l = LevelOf<game::Level49_50>();
+         auto* equation = engine::FindObjectOfType<game::Level49_Equation>();
+         return l.sound && l.q && l.GetComponent<engine::Text>() && l.GetComponent<engine::Collider2D>() && l.transform()->parent() &&
+                equation && equation->GetComponent<engine::Text>() == l.q.get();
      }},
     };
     return rows;
