@@ -1,10 +1,17 @@
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/core/AutoDestroySelf.h"
+#include "game/core/GameManager.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Emily/Emily17.h"
@@ -12,11 +19,47 @@
 #include "stories/Emily/Emily19.h"
 #include "stories/Emily/Emily20.h"
 #include "stories/Emily/Emily21.h"
+#include "stories/Emily/EmilyImage.h"
 #include "stories/Emily/EmilyLevelTest.h"
+#include "testkit/GameHarness.h"
+#include "testkit/core/InputDriver.h"
 
 namespace {
 
 using emilytest::EmilyLevelTest;
+
+// The game time at which each watched condition first held, noted frame by frame by a watcher on
+// the level, so that moments inside scripted moves can be compared.
+struct Moment {
+    std::function<bool()> holds;
+    float at = -1.0f;
+};
+std::vector<Moment> g_moments;
+
+class MomentWatch : public engine::Behaviour {
+public:
+    void Update() override {
+        for (Moment& m : g_moments)
+            if (m.at < 0.0f && m.holds()) m.at = engine::Time::time();
+    }
+};
+
+// Watches the conditions from now on, in the open level.
+void Watch(testkit::GameHarness& h, std::vector<std::function<bool()>> conditions) {
+    g_moments.clear();
+    for (auto& c : conditions) g_moments.push_back({std::move(c)});
+    h.Get("Level").AddComponent<MomentWatch>();
+}
+
+bool FaceIs(const char* sprite) {
+    auto* face = engine::FindObjectOfType<game::EmilyImage>();
+    return face && face->face && face->face->sprite().name() == sprite;
+}
+
+bool AttemptWon() {
+    game::GameManager* gm = game::GameManager::instance();
+    return gm && gm->attemptOutcome() == game::GameManager::AttemptOutcome::Won;
+}
 
 // ---- Emily17: the carrots and the rabbit
 
@@ -64,9 +107,16 @@ TEST_F(EmilyLevelTest, Emily17AnOpenHoleLetsTheRabbitEatACarrot) {
         SCOPED_TRACE(c.name);
         Open(17);
         auto& level = LevelOf<game::Emily17>();
+        Watch(h, {[] { return Shown("CarrotPlaced1"); }, [] { return FaceIs("emily_sad"); },
+                  [] { return engine::FindObjectOfType<game::AutoDestroySelf>() != nullptr; }});
         Play(c.moves);
         ASSERT_TRUE(Shown("Rabbit"));
         ASSERT_TRUE(EffectCame(1.5f));
+        // A second's run from the first carrot in; Emily cries when it eats, not when it sets off.
+        h.Step();
+        EXPECT_NEAR(g_moments[1].at - g_moments[0].at, 1.0f, 0.05f);
+        EXPECT_NEAR(g_moments[2].at, g_moments[1].at, 0.05f);
+        EXPECT_NEAR((level.rabbit->transform()->position() - level.rabbitTargetPos->position()).magnitude(), 0.0f, 0.5f);
         EXPECT_FALSE(Shown(c.eaten));
         EXPECT_EQ(SpriteOf("Rabbit"), "emily17_rabbit_eating");
         EXPECT_EQ(SpriteOf("EmilyFace"), "emily_sad");
@@ -83,6 +133,7 @@ TEST_F(EmilyLevelTest, Emily17AnOpenHoleLetsTheRabbitEatACarrot) {
 TEST_F(EmilyLevelTest, Emily17TheRabbitComesOutOnce) {
     Open(17);
     auto& level = LevelOf<game::Emily17>();
+    const int munches = Played("emily17_munch");
     Play("drag Carrot1 basketFront 0.2\n");
     const engine::Vector3 from = level.rabbit->transform()->position();
     Play("drag Carrot2 basketFront 0.2\ndrag Carrot3 basketFront 0.2\n");
@@ -92,6 +143,7 @@ TEST_F(EmilyLevelTest, Emily17TheRabbitComesOutOnce) {
     EXPECT_FALSE(Shown("CarrotPlaced3"));
     EXPECT_TRUE(Shown("CarrotPlaced2"));
     EXPECT_TRUE(Restarted());
+    EXPECT_EQ(Played("emily17_munch"), munches + 1) << "one rabbit, one meal";
 }
 
 // A carrot pulled out goes to the second-last place of its parent (behind the basket's front),
@@ -218,6 +270,40 @@ TEST_F(EmilyLevelTest, Emily18TheSheepIsJudgedWhenThePlantShows) {
     }
 }
 
+// The watering's times, from the moment the can pours: the pour takes two seconds, the plant
+// comes up a second after it and, with nobody to eat it, withers two seconds later, when the can
+// comes back; without a seed the can comes back as the pour ends.
+TEST_F(EmilyLevelTest, Emily18TheWateringKeepsItsTimes) {
+    struct Case {
+        const char* name;
+        const char* moves;
+        float plant;  // -1: no plant
+        float back;
+    };
+    const Case cases[] = {
+        {"no seed", "drag WateringCan plantTrig\n", -1.0f, 2.0f},
+        {"sheep away", "drag Seed plantTrig\ndrag WateringCan plantTrig\n", 3.0f, 5.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(18);
+        Watch(h, {[] { return Shown("CanPouring"); }, [] { return Shown("Plant"); },
+                  [] { return g_moments[0].at >= 0.0f && Shown("WateringCan"); },
+                  [] { return g_moments[1].at >= 0.0f && !Shown("Plant"); }});
+        Play(c.moves);
+        h.Advance(6.0f);
+        const float poured = g_moments[0].at;
+        ASSERT_GE(poured, 0.0f);
+        EXPECT_NEAR(g_moments[2].at - poured, c.back, 0.05f) << "the can back";
+        if (c.plant < 0.0f) {
+            EXPECT_LT(g_moments[1].at, 0.0f);
+            continue;
+        }
+        EXPECT_NEAR(g_moments[1].at - poured, c.plant, 0.05f) << "the plant up";
+        EXPECT_NEAR(g_moments[3].at - poured, c.back, 0.05f) << "the plant withered";
+    }
+}
+
 // ---- Emily19: the winter yard
 
 TEST_F(EmilyLevelTest, Emily19SnowStoneAndTreeClearTheYard) {
@@ -332,6 +418,7 @@ TEST_F(EmilyLevelTest, Emily20CombedHairLightsTheLamp) {
     EXPECT_TRUE(EffectCame(2.0f));
     EXPECT_TRUE(Shown("LitRoom"));
     EXPECT_FALSE(Shown("DarkRoom"));
+    EXPECT_FALSE(h.Get("Comb").GetComponent<game::TriggerEmitter>()->enabled()) << "the comb's contacts end";
     EXPECT_EQ(SpriteOf("EmilyFace"), "emily_happy");
     EXPECT_TRUE(Passed());
 }
@@ -358,6 +445,43 @@ TEST_F(EmilyLevelTest, Emily20TheLampWaitsForTheHairAndCombingAddsUp) {
     EXPECT_TRUE(Shown("HairStanding"));
     Play("drag Comb lightTrig\n");
     EXPECT_TRUE(Passed());
+}
+
+// The tool works only in hand: a finger stroking beside the shovel lying on the snow (or the
+// comb lying on the hair) does nothing. In hand, the level's sound runs while the strokes are
+// brisk and stops once the finger rests.
+TEST_F(EmilyLevelTest, Emily19And20TheToolWorksInHandWithItsSound) {
+    struct Case {
+        int level;
+        const char* tool;
+        float left, right, y;  // a stroke over the work, in screen pixels
+        const char* work;
+        bool doneShown;
+    };
+    const Case cases[] = {
+        {19, "Shovel", 240.0f, 840.0f, 500.0f, "snow", false},
+        {20, "Comb", 440.0f, 640.0f, 1260.0f, "HairStanding", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Open(c.level);
+        std::string beside;
+        for (int i = 0; i < 5; ++i) beside += "drag 100,1850 900,1850 0.4\ndrag 900,1850 100,1850 0.4\n";
+        Play(beside);
+        EXPECT_EQ(Shown(c.work), !c.doneShown) << "strokes beside the tool";
+        auto* sound = h.Get("Level").GetComponent<engine::AudioSource>();
+        ASSERT_NE(sound, nullptr);
+        EXPECT_FALSE(sound->isPlaying());
+        testkit::InputDriver drive(h);
+        const int finger = drive.Press(c.tool);
+        drive.MoveTo(finger, {c.left, c.y}, 0.3f);
+        drive.MoveTo(finger, {c.right, c.y}, 0.3f);
+        EXPECT_TRUE(sound->isPlaying()) << "brisk strokes";
+        h.Advance(0.5f);
+        EXPECT_FALSE(sound->isPlaying()) << "the finger rests";
+        drive.Release(finger);
+        EXPECT_EQ(Shown(c.work), !c.doneShown) << "not long enough";
+    }
 }
 
 // ---- Emily21: the cake
@@ -455,6 +579,36 @@ TEST_F(EmilyLevelTest, Emily21MilkPoursOnceAndTheHenGoesHome) {
     h.Advance(0.35f);
     EXPECT_TRUE(Shown("EggIn"));
     EXPECT_FALSE(Shown("EggBroken"));
+}
+
+// ---- the wins
+
+// Emily smiles the moment the right answer is complete, and the tick follows as long after as
+// the level means to.
+TEST_F(EmilyLevelTest, EachLastWinSmilesAtOnceAndItsTickComesOnTime) {
+    struct Case {
+        int level;
+        bool (*complete)();
+        float wait;
+    };
+    const Case cases[] = {
+        {17, [] { auto* l = engine::FindObjectOfType<game::Emily17>(); return l && l->carrotCount == 3; }, 1.0f},
+        {18, AttemptWon, 1.5f},
+        {19, AttemptWon, 1.0f},
+        {20, AttemptWon, 1.0f},
+        {21, AttemptWon, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Open(c.level);
+        Watch(h, {c.complete, [] { return FaceIs("emily_happy"); },
+                  [] { return engine::FindObjectOfType<game::AutoDestroySelf>() != nullptr; }});
+        Solve();
+        ASSERT_TRUE(h.RunUntil([] { return g_moments[2].at >= 0.0f; }, 5.0f));
+        EXPECT_NEAR(g_moments[1].at, g_moments[0].at, 0.05f) << "the smile";
+        EXPECT_NEAR(g_moments[2].at - g_moments[0].at, c.wait, 0.05f) << "the tick";
+        EXPECT_TRUE(Passed());
+    }
 }
 
 }  // namespace
