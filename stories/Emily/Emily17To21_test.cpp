@@ -308,10 +308,12 @@ TEST_F(EmilyLevelTest, Emily18TheWateringKeepsItsTimes) {
 
 TEST_F(EmilyLevelTest, Emily19SnowStoneAndTreeClearTheYard) {
     Open(19);
+    const int cheers = Played("emily19_emily");
     // Its moves repeat until the level has passed.
     Solve();
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Passed());
+    EXPECT_EQ(Played("emily19_emily"), cheers + 1) << "the yard is done once";
 }
 
 // Two of the three jobs done is not the yard done; the last one, in any order, wins.
@@ -554,6 +556,9 @@ TEST_F(EmilyLevelTest, Emily21MilkPoursOnceAndTheHenGoesHome) {
     EXPECT_FALSE(Shown("BucketPouring")) << "empty, nothing to pour";
     Play("drag Bucket cowTrig\n");
     EXPECT_EQ(SpriteOf("Bucket"), "emily21_bucket_full");
+    const int fills = Played("emily21_milking");
+    Play("drag Bucket 160,700\ndrag Bucket cowTrig\n");
+    EXPECT_EQ(Played("emily21_milking"), fills) << "a full bucket is not milked again";
     Play("drag Bucket bowlTrig\n");
     EXPECT_TRUE(Shown("BucketPouring"));
     EXPECT_EQ(At("Bucket"), level.bucketPos);
@@ -585,7 +590,7 @@ TEST_F(EmilyLevelTest, Emily21MilkPoursOnceAndTheHenGoesHome) {
 
 // Emily smiles the moment the right answer is complete, and the tick follows as long after as
 // the level means to.
-TEST_F(EmilyLevelTest, EachLastWinSmilesAtOnceAndItsTickComesOnTime) {
+TEST_F(EmilyLevelTest, Emily17To21EachWinSmilesAtOnceAndItsTickComesOnTime) {
     struct Case {
         int level;
         bool (*complete)();
