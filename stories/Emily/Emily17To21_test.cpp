@@ -486,6 +486,37 @@ TEST_F(EmilyLevelTest, Emily19And20TheToolWorksInHandWithItsSound) {
     }
 }
 
+// The movement that counts is smoothed: a single jerk of the tool, then a still finger, goes on
+// counting as brisk work for the frames the smoothed movement takes to fall below the threshold
+// (a fifth of the jump at first, four fifths of it kept each frame).
+TEST_F(EmilyLevelTest, Emily19And20AJerkOfTheToolCountsWhileItsSmoothedMovementLasts) {
+    struct Case {
+        int level;
+        const char* tool;
+        float fromX, toX, y;  // one frame's jump, in screen pixels
+        int frames;
+    };
+    const Case cases[] = {
+        {19, "Shovel", 870.0f, 270.0f, 560.0f, 17},
+        {20, "Comb", 640.0f, 440.0f, 1270.0f, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Open(c.level);
+        testkit::InputDriver drive(h);
+        auto timer = [&] { return c.level == 19 ? LevelOf<game::Emily19>().buttonTimer : LevelOf<game::Emily20>().buttonTimer; };
+        // The finger comes down far from where the pointer last was: let that settle first.
+        const int finger = drive.Press(engine::Vector2{c.fromX, c.y});
+        h.Advance(1.0f);
+        const float before = timer();
+        drive.MoveTo(finger, {c.toX, c.y}, 0.0f);
+        h.Advance(0.5f);
+        const float counted = timer() - before;
+        drive.Release(finger);
+        EXPECT_NEAR(counted, static_cast<float>(c.frames) / 60.0f, 2.5f / 60.0f);
+    }
+}
+
 // ---- Emily21: the cake
 
 TEST_F(EmilyLevelTest, Emily21EverythingInTheBowlBakesTheCakeAndEndsTheStory) {
