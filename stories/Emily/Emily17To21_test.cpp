@@ -13,6 +13,7 @@
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/GameManager.h"
 #include "game/kit/ButtonExtended.h"
+#include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Emily/Emily17.h"
 #include "stories/Emily/Emily18.h"
@@ -577,6 +578,42 @@ TEST_F(EmilyLevelTest, Emily21OnlyTheFirstShakeDropsTheApples) {
     Play("drag Apple1 bowlTrig\n");
     h.Advance(0.6f);
     EXPECT_EQ(level.appleCount, 1);
+}
+
+// What each ingredient takes: the apples fall for a second before they can be picked, the milk
+// pours for one and a half, an apple or the flour shrinks into the bowl for half a second before
+// it counts.
+TEST_F(EmilyLevelTest, Emily21EachIngredientTakesItsTime) {
+    auto relayOff = [this](const char* name) {
+        return [this, name] { return !h.Get(name).GetComponent<game::TriggerEmitter>()->enabled(); };
+    };
+    struct Case {
+        const char* name;
+        const char* moves;
+        std::function<bool()> from, to;
+        float seconds;
+    };
+    float appleUp = 0.0f;  // where the apple hangs, read in each run
+    const Case cases[] = {
+        {"the apples fall", "shake\n", [this, &appleUp] { return At("Apple1").y < appleUp - 0.5f; },
+         [this] { return h.Get("Apple1").GetComponent<game::DraggableItem>()->enabled(); }, 1.0f},
+        {"the milk pours", "drag Bucket cowTrig\ndrag Bucket bowlTrig\n", [] { return Shown("BucketPouring"); },
+         [] { return Shown("MilkIn"); }, 1.5f},
+        {"an apple goes in", "shake\nwait 1.2\ndrag Apple1 bowlTrig\n", relayOff("Apple1"),
+         [] { auto* l = engine::FindObjectOfType<game::Emily21>(); return l && l->appleCount == 1; }, 0.5f},
+        {"the flour goes in", "drag FlourSpoon bowlTrig\n", relayOff("FlourSpoon"), [] { return Shown("FlourIn"); }, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(21);
+        appleUp = At("Apple1").y;
+        Watch(h, {c.from, c.to});
+        Play(c.moves);
+        h.Advance(2.0f);
+        ASSERT_GE(g_moments[0].at, 0.0f);
+        ASSERT_GE(g_moments[1].at, 0.0f);
+        EXPECT_NEAR(g_moments[1].at - g_moments[0].at, c.seconds, 0.05f);
+    }
 }
 
 // A full bucket pours once; the hen let go goes home with her egg.
