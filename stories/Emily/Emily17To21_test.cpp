@@ -75,6 +75,7 @@ TEST_F(EmilyLevelTest, Emily17TheHoleBlockedThenThreeCarrotsWin) {
     Play("drag Carrot1 basketFront\ndrag Carrot2 basketFront\n");
     EXPECT_TRUE(Shown("CarrotPlaced1") && Shown("CarrotPlaced2"));
     EXPECT_FALSE(Shown("CarrotPlaced3"));
+    EXPECT_FALSE(Shown("Carrot1") || Shown("Carrot2")) << "the carrots in the basket have left the bed";
     EXPECT_TRUE(StillUndecided(1.5f)) << "two carrots in, nothing more";
     EXPECT_FALSE(Shown("Rabbit"));
     Play("drag Carrot3 basketFront\n");
@@ -103,13 +104,22 @@ TEST_F(EmilyLevelTest, Emily17AnOpenHoleLetsTheRabbitEatACarrot) {
         {"carrots first", "drag Carrot1 basketFront\n", "CarrotPlaced1"},
         {"two carrots quickly", "drag Carrot1 basketFront 0.2\ndrag Carrot2 basketFront 0.2\n", "CarrotPlaced2"},
         {"blocked too late", "drag Carrot1 basketFront\ndrag RabbitHole rocks 0.3\n", "CarrotPlaced1"},
+        {"the hole moved aside", "drag RabbitHole 700,1300\ndrag Carrot1 basketFront\n", "CarrotPlaced1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(17);
         auto& level = LevelOf<game::Emily17>();
+        // Where the rabbit comes out, and where its hole is at that moment.
+        engine::Vector3 rabbitFrom, holeThen;
         Watch(h, {[] { return Shown("CarrotPlaced1"); }, [] { return FaceIs("emily_sad"); },
-                  [] { return engine::FindObjectOfType<game::AutoDestroySelf>() != nullptr; }});
+                  [] { return engine::FindObjectOfType<game::AutoDestroySelf>() != nullptr; },
+                  [&] {
+                      if (!Shown("Rabbit")) return false;
+                      rabbitFrom = level.rabbit->transform()->position();
+                      holeThen = level.hole->transform()->position();
+                      return true;
+                  }});
         Play(c.moves);
         ASSERT_TRUE(Shown("Rabbit"));
         ASSERT_TRUE(EffectCame(1.5f));
@@ -117,7 +127,9 @@ TEST_F(EmilyLevelTest, Emily17AnOpenHoleLetsTheRabbitEatACarrot) {
         h.Step();
         EXPECT_NEAR(g_moments[1].at - g_moments[0].at, 1.0f, 0.05f);
         EXPECT_NEAR(g_moments[2].at, g_moments[1].at, 0.05f);
+        EXPECT_NEAR((rabbitFrom - holeThen).magnitude(), 0.0f, 40.0f) << "out of its hole";
         EXPECT_NEAR((level.rabbit->transform()->position() - level.rabbitTargetPos->position()).magnitude(), 0.0f, 0.5f);
+        EXPECT_EQ(Rect("Rabbit").sizeDelta(), engine::Vector2(200.0f, 180.0f)) << "eating, at its picture's size";
         EXPECT_FALSE(Shown(c.eaten));
         EXPECT_EQ(SpriteOf("Rabbit"), "emily17_rabbit_eating");
         EXPECT_EQ(SpriteOf("EmilyFace"), "emily_sad");
