@@ -666,6 +666,42 @@ TEST_F(EmilyLevelTest, Emily21MilkPoursOnceAndTheHenGoesHome) {
     EXPECT_FALSE(Shown("EggBroken"));
 }
 
+// ---- the sounds
+
+// Each step that sounds plays its clip as often as it happens, and a step not yet reached plays
+// nothing.
+TEST_F(EmilyLevelTest, Emily17To21EachStepPlaysItsSound) {
+    const std::string twoShakes = "tap TreeCrown\nwait 0.6\ntap TreeCrown\nwait 0.6\n";
+    struct Case {
+        int level;
+        std::string moves;
+        const char* clip;
+        int times;
+    };
+    const Case cases[] = {
+        {17, "drag RabbitHole rocks\ndrag Carrot1 basketFront\ndrag Carrot2 basketFront\n", "snap", 2},
+        {18, "drag Seed plantTrig\nwait 0.6\n", "emily18_plant", 1},
+        {18, "drag WateringCan plantTrig\n", "emily18_watering", 1},
+        {19, twoShakes, "emily19_hen", 0},
+        {19, twoShakes + "tap TreeCrown\nwait 0.6\n", "emily19_hen", 1},
+        {21, "shake\nwait 1.2\n", "emily21_apple_fall", 3},
+        {21, "drag Hen bowlTrig\n", "emily21_egg", 1},
+        {21, "drag Bucket cowTrig\n", "emily21_milking", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.clip);
+        Open(c.level);
+        const int before = Played(c.clip);
+        Play(c.moves);
+        EXPECT_EQ(Played(c.clip) - before, c.times);
+    }
+    Open(21);
+    const int cakes = Played("emily21_cake");
+    Solve();
+    h.Advance(1.0f);
+    EXPECT_EQ(Played("emily21_cake") - cakes, 1) << "the cake comes out";
+}
+
 // ---- the wins
 
 // Emily smiles the moment the right answer is complete, and the tick follows as long after as
