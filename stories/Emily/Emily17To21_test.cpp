@@ -1,22 +1,66 @@
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/core/AutoDestroySelf.h"
+#include "game/core/GameManager.h"
 #include "game/kit/ButtonExtended.h"
+#include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Emily/Emily17.h"
 #include "stories/Emily/Emily18.h"
 #include "stories/Emily/Emily19.h"
 #include "stories/Emily/Emily20.h"
 #include "stories/Emily/Emily21.h"
+#include "stories/Emily/EmilyImage.h"
 #include "stories/Emily/EmilyLevelTest.h"
+#include "testkit/GameHarness.h"
+#include "testkit/core/InputDriver.h"
 
 namespace {
 
 using emilytest::EmilyLevelTest;
+
+// The game time at which each watched condition first held, noted frame by frame by a watcher on
+// the level, so that moments inside scripted moves can be compared.
+struct Moment {
+    std::function<bool()> holds;
+    float at = -1.0f;
+};
+std::vector<Moment> g_moments;
+
+class MomentWatch : public engine::Behaviour {
+public:
+    void Update() override {
+        for (Moment& m : g_moments)
+            if (m.at < 0.0f && m.holds()) m.at = engine::Time::time();
+    }
+};
+
+// Watches the conditions from now on, in the open level.
+void Watch(testkit::GameHarness& h, std::vector<std::function<bool()>> conditions) {
+    g_moments.clear();
+    for (auto& c : conditions) g_moments.push_back({std::move(c)});
+    h.Get("Level").AddComponent<MomentWatch>();
+}
+
+bool FaceIs(const char* sprite) {
+    auto* face = engine::FindObjectOfType<game::EmilyImage>();
+    return face && face->face && face->face->sprite().name() == sprite;
+}
+
+bool AttemptWon() {
+    game::GameManager* gm = game::GameManager::instance();
+    return gm && gm->attemptOutcome() == game::GameManager::AttemptOutcome::Won;
+}
 
 // ---- Emily17: the carrots and the rabbit
 
@@ -31,6 +75,7 @@ TEST_F(EmilyLevelTest, Emily17TheHoleBlockedThenThreeCarrotsWin) {
     Play("drag Carrot1 basketFront\ndrag Carrot2 basketFront\n");
     EXPECT_TRUE(Shown("CarrotPlaced1") && Shown("CarrotPlaced2"));
     EXPECT_FALSE(Shown("CarrotPlaced3"));
+    EXPECT_FALSE(Shown("Carrot1") || Shown("Carrot2")) << "the carrots in the basket have left the bed";
     EXPECT_TRUE(StillUndecided(1.5f)) << "two carrots in, nothing more";
     EXPECT_FALSE(Shown("Rabbit"));
     Play("drag Carrot3 basketFront\n");
@@ -59,14 +104,32 @@ TEST_F(EmilyLevelTest, Emily17AnOpenHoleLetsTheRabbitEatACarrot) {
         {"carrots first", "drag Carrot1 basketFront\n", "CarrotPlaced1"},
         {"two carrots quickly", "drag Carrot1 basketFront 0.2\ndrag Carrot2 basketFront 0.2\n", "CarrotPlaced2"},
         {"blocked too late", "drag Carrot1 basketFront\ndrag RabbitHole rocks 0.3\n", "CarrotPlaced1"},
+        {"the hole moved aside", "drag RabbitHole 700,1300\ndrag Carrot1 basketFront\n", "CarrotPlaced1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(17);
         auto& level = LevelOf<game::Emily17>();
+        // Where the rabbit comes out, and where its hole is at that moment.
+        engine::Vector3 rabbitFrom, holeThen;
+        Watch(h, {[] { return Shown("CarrotPlaced1"); }, [] { return FaceIs("emily_sad"); },
+                  [] { return engine::FindObjectOfType<game::AutoDestroySelf>() != nullptr; },
+                  [&] {
+                      if (!Shown("Rabbit")) return false;
+                      rabbitFrom = level.rabbit->transform()->position();
+                      holeThen = level.hole->transform()->position();
+                      return true;
+                  }});
         Play(c.moves);
         ASSERT_TRUE(Shown("Rabbit"));
         ASSERT_TRUE(EffectCame(1.5f));
+        // A second's run from the first carrot in; Emily cries when it eats, not when it sets off.
+        h.Step();
+        EXPECT_NEAR(g_moments[1].at - g_moments[0].at, 1.0f, 0.05f);
+        EXPECT_NEAR(g_moments[2].at, g_moments[1].at, 0.05f);
+        EXPECT_NEAR((rabbitFrom - holeThen).magnitude(), 0.0f, 40.0f) << "out of its hole";
+        EXPECT_NEAR((level.rabbit->transform()->position() - level.rabbitTargetPos->position()).magnitude(), 0.0f, 0.5f);
+        EXPECT_EQ(Rect("Rabbit").sizeDelta(), engine::Vector2(200.0f, 180.0f)) << "eating, at its picture's size";
         EXPECT_FALSE(Shown(c.eaten));
         EXPECT_EQ(SpriteOf("Rabbit"), "emily17_rabbit_eating");
         EXPECT_EQ(SpriteOf("EmilyFace"), "emily_sad");
@@ -83,6 +146,7 @@ TEST_F(EmilyLevelTest, Emily17AnOpenHoleLetsTheRabbitEatACarrot) {
 TEST_F(EmilyLevelTest, Emily17TheRabbitComesOutOnce) {
     Open(17);
     auto& level = LevelOf<game::Emily17>();
+    const int munches = Played("emily17_munch");
     Play("drag Carrot1 basketFront 0.2\n");
     const engine::Vector3 from = level.rabbit->transform()->position();
     Play("drag Carrot2 basketFront 0.2\ndrag Carrot3 basketFront 0.2\n");
@@ -92,6 +156,7 @@ TEST_F(EmilyLevelTest, Emily17TheRabbitComesOutOnce) {
     EXPECT_FALSE(Shown("CarrotPlaced3"));
     EXPECT_TRUE(Shown("CarrotPlaced2"));
     EXPECT_TRUE(Restarted());
+    EXPECT_EQ(Played("emily17_munch"), munches + 1) << "one rabbit, one meal";
 }
 
 // A carrot pulled out goes to the second-last place of its parent (behind the basket's front),
@@ -218,14 +283,50 @@ TEST_F(EmilyLevelTest, Emily18TheSheepIsJudgedWhenThePlantShows) {
     }
 }
 
+// The watering's times, from the moment the can pours: the pour takes two seconds, the plant
+// comes up a second after it and, with nobody to eat it, withers two seconds later, when the can
+// comes back; without a seed the can comes back as the pour ends.
+TEST_F(EmilyLevelTest, Emily18TheWateringKeepsItsTimes) {
+    struct Case {
+        const char* name;
+        const char* moves;
+        float plant;  // -1: no plant
+        float back;
+    };
+    const Case cases[] = {
+        {"no seed", "drag WateringCan plantTrig\n", -1.0f, 2.0f},
+        {"sheep away", "drag Seed plantTrig\ndrag WateringCan plantTrig\n", 3.0f, 5.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(18);
+        Watch(h, {[] { return Shown("CanPouring"); }, [] { return Shown("Plant"); },
+                  [] { return g_moments[0].at >= 0.0f && Shown("WateringCan"); },
+                  [] { return g_moments[1].at >= 0.0f && !Shown("Plant"); }});
+        Play(c.moves);
+        h.Advance(6.0f);
+        const float poured = g_moments[0].at;
+        ASSERT_GE(poured, 0.0f);
+        EXPECT_NEAR(g_moments[2].at - poured, c.back, 0.05f) << "the can back";
+        if (c.plant < 0.0f) {
+            EXPECT_LT(g_moments[1].at, 0.0f);
+            continue;
+        }
+        EXPECT_NEAR(g_moments[1].at - poured, c.plant, 0.05f) << "the plant up";
+        EXPECT_NEAR(g_moments[3].at - poured, c.back, 0.05f) << "the plant withered";
+    }
+}
+
 // ---- Emily19: the winter yard
 
 TEST_F(EmilyLevelTest, Emily19SnowStoneAndTreeClearTheYard) {
     Open(19);
+    const int cheers = Played("emily19_emily");
     // Its moves repeat until the level has passed.
     Solve();
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Passed());
+    EXPECT_EQ(Played("emily19_emily"), cheers + 1) << "the yard is done once";
 }
 
 // Two of the three jobs done is not the yard done; the last one, in any order, wins.
@@ -332,6 +433,7 @@ TEST_F(EmilyLevelTest, Emily20CombedHairLightsTheLamp) {
     EXPECT_TRUE(EffectCame(2.0f));
     EXPECT_TRUE(Shown("LitRoom"));
     EXPECT_FALSE(Shown("DarkRoom"));
+    EXPECT_FALSE(h.Get("Comb").GetComponent<game::TriggerEmitter>()->enabled()) << "the comb's contacts end";
     EXPECT_EQ(SpriteOf("EmilyFace"), "emily_happy");
     EXPECT_TRUE(Passed());
 }
@@ -358,6 +460,74 @@ TEST_F(EmilyLevelTest, Emily20TheLampWaitsForTheHairAndCombingAddsUp) {
     EXPECT_TRUE(Shown("HairStanding"));
     Play("drag Comb lightTrig\n");
     EXPECT_TRUE(Passed());
+}
+
+// The tool works only in hand: a finger stroking beside the shovel lying on the snow (or the
+// comb lying on the hair) does nothing. In hand, the level's sound runs while the strokes are
+// brisk and stops once the finger rests.
+TEST_F(EmilyLevelTest, Emily19And20TheToolWorksInHandWithItsSound) {
+    struct Case {
+        int level;
+        const char* tool;
+        float left, right, y;  // a stroke over the work, in screen pixels
+        const char* work;
+        bool doneShown;
+    };
+    const Case cases[] = {
+        {19, "Shovel", 240.0f, 840.0f, 500.0f, "snow", false},
+        {20, "Comb", 440.0f, 640.0f, 1260.0f, "HairStanding", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Open(c.level);
+        std::string beside;
+        for (int i = 0; i < 5; ++i) beside += "drag 100,1850 900,1850 0.4\ndrag 900,1850 100,1850 0.4\n";
+        Play(beside);
+        EXPECT_EQ(Shown(c.work), !c.doneShown) << "strokes beside the tool";
+        auto* sound = h.Get("Level").GetComponent<engine::AudioSource>();
+        ASSERT_NE(sound, nullptr);
+        EXPECT_FALSE(sound->isPlaying());
+        testkit::InputDriver drive(h);
+        const int finger = drive.Press(c.tool);
+        drive.MoveTo(finger, {c.left, c.y}, 0.3f);
+        drive.MoveTo(finger, {c.right, c.y}, 0.3f);
+        EXPECT_TRUE(sound->isPlaying()) << "brisk strokes";
+        h.Advance(0.5f);
+        EXPECT_FALSE(sound->isPlaying()) << "the finger rests";
+        drive.Release(finger);
+        EXPECT_EQ(Shown(c.work), !c.doneShown) << "not long enough";
+    }
+}
+
+// The movement that counts is smoothed: a single jerk of the tool, then a still finger, goes on
+// counting as brisk work for the frames the smoothed movement takes to fall below the threshold
+// (a fifth of the jump at first, four fifths of it kept each frame).
+TEST_F(EmilyLevelTest, Emily19And20AJerkOfTheToolCountsWhileItsSmoothedMovementLasts) {
+    struct Case {
+        int level;
+        const char* tool;
+        float fromX, toX, y;  // one frame's jump, in screen pixels
+        int frames;
+    };
+    const Case cases[] = {
+        {19, "Shovel", 870.0f, 270.0f, 560.0f, 17},
+        {20, "Comb", 640.0f, 440.0f, 1270.0f, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Open(c.level);
+        testkit::InputDriver drive(h);
+        auto timer = [&] { return c.level == 19 ? LevelOf<game::Emily19>().buttonTimer : LevelOf<game::Emily20>().buttonTimer; };
+        // The finger comes down far from where the pointer last was: let that settle first.
+        const int finger = drive.Press(engine::Vector2{c.fromX, c.y});
+        h.Advance(1.0f);
+        const float before = timer();
+        drive.MoveTo(finger, {c.toX, c.y}, 0.0f);
+        h.Advance(0.5f);
+        const float counted = timer() - before;
+        drive.Release(finger);
+        EXPECT_NEAR(counted, static_cast<float>(c.frames) / 60.0f, 2.5f / 60.0f);
+    }
 }
 
 // ---- Emily21: the cake
@@ -422,6 +592,42 @@ TEST_F(EmilyLevelTest, Emily21OnlyTheFirstShakeDropsTheApples) {
     EXPECT_EQ(level.appleCount, 1);
 }
 
+// What each ingredient takes: the apples fall for a second before they can be picked, the milk
+// pours for one and a half, an apple or the flour shrinks into the bowl for half a second before
+// it counts.
+TEST_F(EmilyLevelTest, Emily21EachIngredientTakesItsTime) {
+    auto relayOff = [this](const char* name) {
+        return [this, name] { return !h.Get(name).GetComponent<game::TriggerEmitter>()->enabled(); };
+    };
+    struct Case {
+        const char* name;
+        const char* moves;
+        std::function<bool()> from, to;
+        float seconds;
+    };
+    float appleUp = 0.0f;  // where the apple hangs, read in each run
+    const Case cases[] = {
+        {"the apples fall", "shake\n", [this, &appleUp] { return At("Apple1").y < appleUp - 0.5f; },
+         [this] { return h.Get("Apple1").GetComponent<game::DraggableItem>()->enabled(); }, 1.0f},
+        {"the milk pours", "drag Bucket cowTrig\ndrag Bucket bowlTrig\n", [] { return Shown("BucketPouring"); },
+         [] { return Shown("MilkIn"); }, 1.5f},
+        {"an apple goes in", "shake\nwait 1.2\ndrag Apple1 bowlTrig\n", relayOff("Apple1"),
+         [] { auto* l = engine::FindObjectOfType<game::Emily21>(); return l && l->appleCount == 1; }, 0.5f},
+        {"the flour goes in", "drag FlourSpoon bowlTrig\n", relayOff("FlourSpoon"), [] { return Shown("FlourIn"); }, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(21);
+        appleUp = At("Apple1").y;
+        Watch(h, {c.from, c.to});
+        Play(c.moves);
+        h.Advance(2.0f);
+        ASSERT_GE(g_moments[0].at, 0.0f);
+        ASSERT_GE(g_moments[1].at, 0.0f);
+        EXPECT_NEAR(g_moments[1].at - g_moments[0].at, c.seconds, 0.05f);
+    }
+}
+
 // A full bucket pours once; the hen let go goes home with her egg.
 TEST_F(EmilyLevelTest, Emily21MilkPoursOnceAndTheHenGoesHome) {
     Open(21);
@@ -430,6 +636,9 @@ TEST_F(EmilyLevelTest, Emily21MilkPoursOnceAndTheHenGoesHome) {
     EXPECT_FALSE(Shown("BucketPouring")) << "empty, nothing to pour";
     Play("drag Bucket cowTrig\n");
     EXPECT_EQ(SpriteOf("Bucket"), "emily21_bucket_full");
+    const int fills = Played("emily21_milking");
+    Play("drag Bucket 160,700\ndrag Bucket cowTrig\n");
+    EXPECT_EQ(Played("emily21_milking"), fills) << "a full bucket is not milked again";
     Play("drag Bucket bowlTrig\n");
     EXPECT_TRUE(Shown("BucketPouring"));
     EXPECT_EQ(At("Bucket"), level.bucketPos);
@@ -455,6 +664,72 @@ TEST_F(EmilyLevelTest, Emily21MilkPoursOnceAndTheHenGoesHome) {
     h.Advance(0.35f);
     EXPECT_TRUE(Shown("EggIn"));
     EXPECT_FALSE(Shown("EggBroken"));
+}
+
+// ---- the sounds
+
+// Each step that sounds plays its clip as often as it happens, and a step not yet reached plays
+// nothing.
+TEST_F(EmilyLevelTest, Emily17To21EachStepPlaysItsSound) {
+    const std::string twoShakes = "tap TreeCrown\nwait 0.6\ntap TreeCrown\nwait 0.6\n";
+    struct Case {
+        int level;
+        std::string moves;
+        const char* clip;
+        int times;
+    };
+    const Case cases[] = {
+        {17, "drag RabbitHole rocks\ndrag Carrot1 basketFront\ndrag Carrot2 basketFront\n", "snap", 2},
+        {18, "drag Seed plantTrig\nwait 0.6\n", "emily18_plant", 1},
+        {18, "drag WateringCan plantTrig\n", "emily18_watering", 1},
+        {19, twoShakes, "emily19_hen", 0},
+        {19, twoShakes + "tap TreeCrown\nwait 0.6\n", "emily19_hen", 1},
+        {21, "shake\nwait 1.2\n", "emily21_apple_fall", 3},
+        {21, "drag Hen bowlTrig\n", "emily21_egg", 1},
+        {21, "drag Bucket cowTrig\n", "emily21_milking", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.clip);
+        Open(c.level);
+        const int before = Played(c.clip);
+        Play(c.moves);
+        EXPECT_EQ(Played(c.clip) - before, c.times);
+    }
+    Open(21);
+    const int cakes = Played("emily21_cake");
+    Solve();
+    h.Advance(1.0f);
+    EXPECT_EQ(Played("emily21_cake") - cakes, 1) << "the cake comes out";
+}
+
+// ---- the wins
+
+// Emily smiles the moment the right answer is complete, and the tick follows as long after as
+// the level means to.
+TEST_F(EmilyLevelTest, Emily17To21EachWinSmilesAtOnceAndItsTickComesOnTime) {
+    struct Case {
+        int level;
+        bool (*complete)();
+        float wait;
+    };
+    const Case cases[] = {
+        {17, [] { auto* l = engine::FindObjectOfType<game::Emily17>(); return l && l->carrotCount == 3; }, 1.0f},
+        {18, AttemptWon, 1.5f},
+        {19, AttemptWon, 1.0f},
+        {20, AttemptWon, 1.0f},
+        {21, AttemptWon, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Open(c.level);
+        Watch(h, {c.complete, [] { return FaceIs("emily_happy"); },
+                  [] { return engine::FindObjectOfType<game::AutoDestroySelf>() != nullptr; }});
+        Solve();
+        ASSERT_TRUE(h.RunUntil([] { return g_moments[2].at >= 0.0f; }, 5.0f));
+        EXPECT_NEAR(g_moments[1].at, g_moments[0].at, 0.05f) << "the smile";
+        EXPECT_NEAR(g_moments[2].at - g_moments[0].at, c.wait, 0.05f) << "the tick";
+        EXPECT_TRUE(Passed());
+    }
 }
 
 }  // namespace
