@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
 #include "content/LevelSceneKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -34,27 +35,38 @@ TEST_F(VirusLevelTest, Virus1SomeCustomersApartIsNotEnoughAllApartWins) {
 // The distance is judged between the rectangles' positions, and exactly minDist is apart.
 TEST_F(VirusLevelTest, Virus1ExactlyMinDistCountsAsApart) {
     struct Case {
-        float gap;  // between the two last customers, in units of minDist
+        float gap;  // between the last customer and another, in units of minDist
+        int other;  // the one he stands by: every pair counts, not only neighbours in the queue
         bool wins;
     };
-    const Case cases[] = {{0.999f, false}, {1.0f, true}, {3.0f, true}};
+    const Case cases[] = {{0.999f, 2, false}, {1.0f, 2, true}, {3.0f, 2, true}, {0.999f, 0, false}, {1.0f, 0, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.gap);
+        SCOPED_TRACE(testing::Message() << c.gap << " by customer " << c.other);
         Open(1);
         auto& l = LevelOf<game::Virus1>();
         const float d = l.minDist;
         const engine::Vector2 at[] = {{-400, 600}, {400, 600}, {-400, -500}};
         for (int i = 0; i < 3; ++i) l.customers[i]->SetAnchoredPosition(at[i]);
-        l.customers[3]->SetAnchoredPosition({-400 + d * c.gap, -500});
+        l.customers[3]->SetAnchoredPosition(at[c.other] + engine::Vector2(d * c.gap, 0.0f));
         EXPECT_EQ(EffectCame(1.0f), c.wins);
     }
 }
 
 // Customers apart from the start win at the first look, 0.2 s in, with the tick at once.
 TEST_F(VirusLevelTest, Virus1ApartFromTheStartWinsAtTheFirstLook) {
+    // Spread out as the scene comes in, before the level has started.
+    auto spread = engine::SceneManager::sceneLoaded().AddListener(
+        [](engine::Scene scene, engine::LoadSceneMode) {
+            if (scene.name() != "Virus1") return;
+            for (int i = 0; i < 4; ++i)
+                engine::GameObject::Find("Customer" + std::to_string(i + 1))
+                    ->rectTransform()
+                    ->SetAnchoredPosition({-450.0f + 300.0f * i, 0});
+        },
+        {.unowned = true});
     OpenScene("Virus1");
+    engine::SceneManager::sceneLoaded().RemoveListener(spread);
     auto& l = LevelOf<game::Virus1>();
-    for (int i = 0; i < 4; ++i) l.customers[i]->SetAnchoredPosition({-450.0f + 300.0f * i, 0});
     h.Advance(0.15f);
     EXPECT_EQ(Effect(), nullptr);
     EXPECT_TRUE(EffectCame(0.1f));
