@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "content/LevelSceneKit.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
@@ -125,6 +126,27 @@ TEST_F(VirusLevelTest, Virus2TheMaskLocksFrom170To190Degrees) {
     }
 }
 
+// Exactly two fingers turn the mask; any other number moves it.
+TEST_F(VirusLevelTest, Virus2OnlyTwoFingersTurnTheMask) {
+    struct Case {
+        int fingers;
+        bool turns;
+    };
+    const Case cases[] = {{0, false}, {1, false}, {2, true}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fingers);
+        Open(2);
+        auto& l = LevelOf<game::Virus2>();
+        auto& input = engine::InputSystem::Current();
+        for (int f = 0; f < c.fingers; ++f) input.PressTouch(f, {100.0f + 150.0f * f, 1700.0f});
+        h.Steps(2);
+        EXPECT_EQ(l.mask->enabled(), c.turns);
+        EXPECT_EQ(l.maskDI->enabled(), !c.turns);
+        for (int f = 0; f < c.fingers; ++f) input.ReleaseTouch(f);
+        h.Steps(2);
+    }
+}
+
 // Turned over, the mask wins on its first contact, whatever it touches.
 TEST_F(VirusLevelTest, Virus2TheTurnedMaskWinsOnAnyContact) {
     Open(2);
@@ -132,8 +154,10 @@ TEST_F(VirusLevelTest, Virus2TheTurnedMaskWinsOnAnyContact) {
     h.Steps(2);
     EXPECT_TRUE(StillUndecided(0.3f)) << "inside out the mask touches nothing";
     Play("twist Mask 180\n");
-    EXPECT_TRUE(EffectCame(2.5f));
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Mask"); }, 1.0f));
     EXPECT_EQ(SpriteOf("Guy"), "GuyMasked");
+    EXPECT_TRUE(StillUndecided(1.4f)) << "the tick 1.5 s after the mask is on";
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(PassedOnce());
 }
 
