@@ -188,8 +188,12 @@ TEST_F(VirusLevelTest, Virus3BothHandsTheTapThenTheSoap) {
     Play("tap Tap\n");
     EXPECT_EQ(Played("virus3_tap_open"), 1);
     EXPECT_TRUE(Shown("Water"));
-    h.Advance(0.35f);
+    h.Advance(0.2f);
+    EXPECT_FALSE(running->isPlaying()) << "the water runs 0.3 s after the tap opens";
+    h.Advance(0.15f);
     EXPECT_TRUE(running->isPlaying());
+    Play("tap Tap\n");
+    EXPECT_EQ(Played("virus3_tap_open"), 2) << "every turn of the tap";
     EXPECT_TRUE(StillUndecided(0.5f)) << "water alone does not wash";
     // The soap: foaming pictures in turn, the soap back on the shelf, then the washed hands.
     Play("drag Soap centerTrig\n");
@@ -198,6 +202,8 @@ TEST_F(VirusLevelTest, Virus3BothHandsTheTapThenTheSoap) {
     EXPECT_EQ(Played("virus3_soap"), 1);
     h.Advance(0.6f);
     EXPECT_EQ(Played("virus3_soap"), 2);
+    EXPECT_TRUE(Shown("HandsSoapy"));
+    EXPECT_FALSE(Shown("HandsFoaming")) << "the foam a second after the soap";
     h.Advance(0.5f);
     EXPECT_TRUE(Shown("HandsFoaming"));
     EXPECT_TRUE(Shown("Soap"));
@@ -208,6 +214,26 @@ TEST_F(VirusLevelTest, Virus3BothHandsTheTapThenTheSoap) {
     EXPECT_FALSE(Shown("HandsFoaming"));
     EXPECT_EQ(Effect(), nullptr) << "the tick a second after the washed hands";
     EXPECT_TRUE(EffectCame(1.1f));
+    EXPECT_TRUE(PassedOnce());
+}
+
+// Only the middle of the sink counts, for the hands and for the soap: not the towel on the way.
+TEST_F(VirusLevelTest, Virus3OnlyTheMiddleOfTheSinkCounts) {
+    Open(3);
+    auto& l = LevelOf<game::Virus3>();
+    content::scene::Zone(h.Get("Canvas").transform(), "Towel", {0, 550}, {300, 200});
+    h.Steps(2);
+    Play("drag Hand1 Towel\ndrag Hand2 Towel\n");
+    EXPECT_FALSE(l.isHand1Tocuhing);
+    EXPECT_FALSE(l.isHand2Tocuhing);
+    EXPECT_FALSE(Shown("HandsTogether"));
+    Play("drag Hand2 centerTrig\ndrag Hand1 centerTrig\nwaitfor HandsTogether\ntap Tap\nwaitfor Water\ndrag Soap Towel\n");
+    ASSERT_TRUE(Shown("Water"));
+    EXPECT_TRUE(Shown("Soap"));
+    EXPECT_FALSE(Shown("HandsSoapy"));
+    EXPECT_EQ(Played("virus3_soap"), 0);
+    Play("drag Soap centerTrig\n");
+    EXPECT_TRUE(Shown("HandsSoapy"));
     EXPECT_TRUE(PassedOnce());
 }
 
