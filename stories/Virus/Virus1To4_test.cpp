@@ -258,11 +258,32 @@ TEST_F(VirusLevelTest, Virus4LeftAloneHeReachesTheGrandmaThenTheLevelStartsOverI
     EXPECT_TRUE(PassedOnce());
 }
 
+// Dropped at the grandma, or only carried past her, he fails as well.
 TEST_F(VirusLevelTest, Virus4DroppedAtTheGrandmaHeFailsToo) {
+    const char* const scripts[] = {"drag Sick SickTarget\n", "drag Sick 1040,460 2\n"};
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        Open(4);
+        Play(script);
+        EXPECT_TRUE(EffectCame(0.1f));
+        EXPECT_TRUE(Shown("Wrong(Clone)"));
+    }
+}
+
+// Shut in and out again, the door stays where the player left it; his failure puts it back.
+TEST_F(VirusLevelTest, Virus4TheFailurePutsTheDoorBack) {
     Open(4);
-    Play("drag Sick SickTarget\n");
-    EXPECT_TRUE(EffectCame(0.5f));
-    EXPECT_TRUE(Shown("Wrong(Clone)"));
+    auto& l = LevelOf<game::Virus4>();
+    Play("drag Sick 540,760\ndrag Sick Door\n");
+    ASSERT_FALSE(Shown("Sick"));
+    const engine::Vector2 nudged = l.doorStartPos + engine::Vector2(30.0f, 0.0f);
+    Rect("Door").SetAnchoredPosition(nudged);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Sick"); }, 2.5f));
+    EXPECT_EQ(Rect("Door").anchoredPosition(), nudged) << "left where it was";
+    ASSERT_TRUE(EffectCame(10.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 5.0f));
+    h.Step();
+    EXPECT_EQ(Rect("Door").anchoredPosition(), l.doorStartPos);
 }
 
 // He fails once he is closer than 20 to his goal, standing or carried.
@@ -295,7 +316,9 @@ TEST_F(VirusLevelTest, Virus4ShutInHeComesOutAgainUnlessTheDoorIsCarriedOff) {
     EXPECT_EQ(SpriteOf("Door"), "DoorClosed");
     EXPECT_FALSE(h.Get("Door").GetComponent<engine::BoxCollider2D>()->enabled());
     // The careless try: the door left standing.
-    h.Advance(2.1f);
+    h.Advance(1.4f);
+    EXPECT_FALSE(Shown("Sick")) << "shut in for 2 s";
+    h.Advance(0.7f);
     EXPECT_TRUE(Shown("Sick"));
     EXPECT_EQ(SpriteOf("Door"), "DoorOpen");
     EXPECT_EQ(Played("virus4_door_opens"), 1);
@@ -323,6 +346,10 @@ TEST_F(VirusLevelTest, Virus4TheDoorMustGoMoreThanDoorMinDist) {
         h.Advance(2.1f);
         EXPECT_EQ(Shown("Sick"), !c.wins);
         EXPECT_EQ(AttemptOutcome() == Outcome::Won, c.wins);
+        EXPECT_EQ(Effect(), nullptr) << "the tick a second after the win";
+        if (c.wins) {
+            EXPECT_TRUE(EffectCame(1.0f));
+        }
     }
 }
 
