@@ -55,6 +55,13 @@ TEST_F(VirusLevelTest, Virus5OutOfOrderTheVirusSwallowsTheAntidoteAndAllStartsOv
     EXPECT_GE(low, virus2Y - 25.01f);
     EXPECT_GT(high - low, 20.0f);
     EXPECT_LE(high - low, 25.01f);
+    // The count starts over too: virus 1 swallowed before the reset does not let virus 2 go first.
+    Play("drag Antidote virus2\n");
+    ASSERT_TRUE(EffectCame(1.5f));
+    EXPECT_TRUE(Shown("Wrong(Clone)"));
+    EXPECT_EQ(Played("virus5_eat"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 5.0f));
+    h.Step();
     Solve();
     EXPECT_TRUE(PassedOnce());
 }
