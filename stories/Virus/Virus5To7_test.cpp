@@ -123,6 +123,7 @@ TEST_F(VirusLevelTest, Virus6SprayedTheParcelIsSafeToHandOverAndTheSprayIsSpent)
     Play("drag Parcel guy\n");
     EXPECT_TRUE(EffectCame(0.2f)) << "the tick at once";
     EXPECT_TRUE(Shown("Correct(Clone)"));
+    EXPECT_FALSE(h.Get("Parcel").GetComponent<game::DraggableItem>()->enabled()) << "handed over, it stays with him";
     EXPECT_TRUE(PassedOnce());
 }
 
