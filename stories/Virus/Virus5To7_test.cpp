@@ -196,16 +196,43 @@ TEST_F(VirusLevelTest, Virus7CatchingAVirusOrChocolateFailsAndStopsTheFall) {
     }
 }
 
-// The careless catch: a healthy thing of round 1, but not its last; the last falls uncaught.
+// The careless catch: a healthy thing of round 1 or 2, but not its last; the last falls uncaught.
 TEST_F(VirusLevelTest, Virus7TheLastOfARoundLetFallFails) {
-    Open(7);
-    Play("drag Guy Banana\n");
-    ASSERT_TRUE(h.RunUntil([&] { return !ImageOn(h, "Banana"); }, 6.0f));
-    EXPECT_EQ(Played("virus7_healthy"), 1);
-    EXPECT_EQ(Effect(), nullptr);
-    EXPECT_TRUE(Restarted(8.0f));
-    Solve();
-    EXPECT_TRUE(PassedOnce(12.0f));
+    struct Case {
+        const char* script;
+        const char* caught;
+        int healthy;
+    };
+    const Case cases[] = {{"drag Guy Banana\n", "Banana", 1},
+                          {"drag Guy Apple\nwaitfor Round2\ndrag Guy Carrot\n", "Carrot", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caught);
+        Open(7);
+        const int before = Played("virus7_healthy");
+        Play(c.script);
+        ASSERT_TRUE(h.RunUntil([&] { return !ImageOn(h, c.caught); }, 6.0f));
+        EXPECT_EQ(Played("virus7_healthy") - before, c.healthy);
+        EXPECT_EQ(Effect(), nullptr);
+        EXPECT_TRUE(Restarted(8.0f));
+        Solve();
+        EXPECT_TRUE(PassedOnce(12.0f));
+    }
+}
+
+// The chutes and round 3's order are drawn afresh each time the level is played.
+TEST_F(VirusLevelTest, Virus7ChutesAndTurnsAreDrawnEachTime) {
+    std::set<float> appleChutes;
+    std::set<std::string> firstOfRound3;
+    for (int play = 0; play < 6; ++play) {
+        Open(7);
+        appleChutes.insert(At("Apple").x);
+        Play("drag Guy Apple\nwaitfor Round2\ndrag Guy Milk\nwaitfor Round3\n");
+        h.Advance(0.5f);
+        for (const char* name : kRound[2])
+            if (At(name).y < 800.0f) firstOfRound3.insert(name);
+    }
+    EXPECT_GT(appleChutes.size(), 1u);
+    EXPECT_GT(firstOfRound3.size(), 1u);
 }
 
 }  // namespace
