@@ -53,6 +53,14 @@ TEST_F(VirusLevelTest, Virus1ExactlyMinDistCountsAsApart) {
     }
 }
 
+// With no one to keep apart, the first look wins.
+TEST_F(VirusLevelTest, Virus1NoCustomersWinAtTheFirstLook) {
+    Open(1);
+    LevelOf<game::Virus1>().customers.clear();
+    EXPECT_TRUE(EffectCame(0.3f));
+    EXPECT_TRUE(Shown("Correct(Clone)"));
+}
+
 // Customers apart from the start win at the first look, 0.2 s in, with the tick at once.
 TEST_F(VirusLevelTest, Virus1ApartFromTheStartWinsAtTheFirstLook) {
     // Spread out as the scene comes in, before the level has started.

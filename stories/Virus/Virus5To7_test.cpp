@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "content/LevelSceneKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
@@ -98,6 +99,12 @@ TEST_F(VirusLevelTest, Virus6AnUnsprayedParcelHandedOverFailsAndReloads) {
     EXPECT_FALSE(Shown("DoorClosed"));
     Play("tap DoorButton\n");
     EXPECT_EQ(Played("virus6_door"), 1) << "the door opens once";
+    // Only the man takes the parcel: put down elsewhere, nothing happens.
+    content::scene::Zone(h.Get("Canvas").transform(), "Stool", {0, 250}, {120, 120});
+    h.Steps(2);
+    Play("drag Parcel Stool\n");
+    EXPECT_TRUE(StillUndecided(0.5f));
+    EXPECT_TRUE(h.Get("Parcel").GetComponent<game::DraggableItem>()->enabled());
     Play("drag Parcel guy\n");
     EXPECT_TRUE(Restarted());
     EXPECT_FALSE(Shown("Parcel"));
