@@ -278,8 +278,9 @@ TEST_F(VirusLevelTest, Virus4DroppedAtTheGrandmaHeFailsToo) {
     }
 }
 
-// Shut in and out again, the door stays where the player left it; his failure puts it back.
-TEST_F(VirusLevelTest, Virus4TheFailurePutsTheDoorBack) {
+// Shut in and out again, the door stays where the player left it; his failure puts it back, but
+// his first contact stays spent.
+TEST_F(VirusLevelTest, Virus4TheFailurePutsTheDoorBackAndKeepsHisFirstContact) {
     Open(4);
     auto& l = LevelOf<game::Virus4>();
     Play("drag Sick 540,760\ndrag Sick Door\n");
@@ -292,6 +293,8 @@ TEST_F(VirusLevelTest, Virus4TheFailurePutsTheDoorBack) {
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 5.0f));
     h.Step();
     EXPECT_EQ(Rect("Door").anchoredPosition(), l.doorStartPos);
+    Play("drag Sick 540,760\n");
+    EXPECT_FALSE(Shown("Sick")) << "the porch shuts him in at once";
 }
 
 // He fails once he is closer than 20 to his goal, standing or carried.
