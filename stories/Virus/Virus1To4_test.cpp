@@ -360,6 +360,8 @@ TEST_F(VirusLevelTest, Virus4TheDoorMustGoMoreThanDoorMinDist) {
         EXPECT_EQ(Effect(), nullptr) << "the tick a second after the win";
         if (c.wins) {
             EXPECT_TRUE(EffectCame(1.0f));
+            // Shut in for good: he walks no more towards her.
+            EXPECT_FALSE(h.RunUntil([&] { return Shown("Wrong(Clone)"); }, 12.0f));
         }
     }
 }
