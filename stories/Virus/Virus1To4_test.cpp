@@ -4,8 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
 #include "content/LevelSceneKit.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
@@ -34,27 +36,46 @@ TEST_F(VirusLevelTest, Virus1SomeCustomersApartIsNotEnoughAllApartWins) {
 // The distance is judged between the rectangles' positions, and exactly minDist is apart.
 TEST_F(VirusLevelTest, Virus1ExactlyMinDistCountsAsApart) {
     struct Case {
-        float gap;  // between the two last customers, in units of minDist
+        float gap;  // between the last customer and another, in units of minDist
+        int other;  // the one he stands by: every pair counts, not only neighbours in the queue
         bool wins;
     };
-    const Case cases[] = {{0.999f, false}, {1.0f, true}, {3.0f, true}};
+    const Case cases[] = {{0.999f, 2, false}, {1.0f, 2, true}, {3.0f, 2, true}, {0.999f, 0, false}, {1.0f, 0, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.gap);
+        SCOPED_TRACE(testing::Message() << c.gap << " by customer " << c.other);
         Open(1);
         auto& l = LevelOf<game::Virus1>();
         const float d = l.minDist;
         const engine::Vector2 at[] = {{-400, 600}, {400, 600}, {-400, -500}};
         for (int i = 0; i < 3; ++i) l.customers[i]->SetAnchoredPosition(at[i]);
-        l.customers[3]->SetAnchoredPosition({-400 + d * c.gap, -500});
+        l.customers[3]->SetAnchoredPosition(at[c.other] + engine::Vector2(d * c.gap, 0.0f));
         EXPECT_EQ(EffectCame(1.0f), c.wins);
     }
 }
 
+// With no one to keep apart, the first look wins.
+TEST_F(VirusLevelTest, Virus1NoCustomersWinAtTheFirstLook) {
+    Open(1);
+    LevelOf<game::Virus1>().customers.clear();
+    EXPECT_TRUE(EffectCame(0.3f));
+    EXPECT_TRUE(Shown("Correct(Clone)"));
+}
+
 // Customers apart from the start win at the first look, 0.2 s in, with the tick at once.
 TEST_F(VirusLevelTest, Virus1ApartFromTheStartWinsAtTheFirstLook) {
+    // Spread out as the scene comes in, before the level has started.
+    auto spread = engine::SceneManager::sceneLoaded().AddListener(
+        [](engine::Scene scene, engine::LoadSceneMode) {
+            if (scene.name() != "Virus1") return;
+            for (int i = 0; i < 4; ++i)
+                engine::GameObject::Find("Customer" + std::to_string(i + 1))
+                    ->rectTransform()
+                    ->SetAnchoredPosition({-450.0f + 300.0f * i, 0});
+        },
+        {.unowned = true});
     OpenScene("Virus1");
+    engine::SceneManager::sceneLoaded().RemoveListener(spread);
     auto& l = LevelOf<game::Virus1>();
-    for (int i = 0; i < 4; ++i) l.customers[i]->SetAnchoredPosition({-450.0f + 300.0f * i, 0});
     h.Advance(0.15f);
     EXPECT_EQ(Effect(), nullptr);
     EXPECT_TRUE(EffectCame(0.1f));
@@ -113,6 +134,27 @@ TEST_F(VirusLevelTest, Virus2TheMaskLocksFrom170To190Degrees) {
     }
 }
 
+// Exactly two fingers turn the mask; any other number moves it.
+TEST_F(VirusLevelTest, Virus2OnlyTwoFingersTurnTheMask) {
+    struct Case {
+        int fingers;
+        bool turns;
+    };
+    const Case cases[] = {{0, false}, {1, false}, {2, true}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fingers);
+        Open(2);
+        auto& l = LevelOf<game::Virus2>();
+        auto& input = engine::InputSystem::Current();
+        for (int f = 0; f < c.fingers; ++f) input.PressTouch(f, {100.0f + 150.0f * f, 1700.0f});
+        h.Steps(2);
+        EXPECT_EQ(l.mask->enabled(), c.turns);
+        EXPECT_EQ(l.maskDI->enabled(), !c.turns);
+        for (int f = 0; f < c.fingers; ++f) input.ReleaseTouch(f);
+        h.Steps(2);
+    }
+}
+
 // Turned over, the mask wins on its first contact, whatever it touches.
 TEST_F(VirusLevelTest, Virus2TheTurnedMaskWinsOnAnyContact) {
     Open(2);
@@ -120,8 +162,10 @@ TEST_F(VirusLevelTest, Virus2TheTurnedMaskWinsOnAnyContact) {
     h.Steps(2);
     EXPECT_TRUE(StillUndecided(0.3f)) << "inside out the mask touches nothing";
     Play("twist Mask 180\n");
-    EXPECT_TRUE(EffectCame(2.5f));
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Mask"); }, 1.0f));
     EXPECT_EQ(SpriteOf("Guy"), "GuyMasked");
+    EXPECT_TRUE(StillUndecided(1.4f)) << "the tick 1.5 s after the mask is on";
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -152,8 +196,12 @@ TEST_F(VirusLevelTest, Virus3BothHandsTheTapThenTheSoap) {
     Play("tap Tap\n");
     EXPECT_EQ(Played("virus3_tap_open"), 1);
     EXPECT_TRUE(Shown("Water"));
-    h.Advance(0.35f);
+    h.Advance(0.2f);
+    EXPECT_FALSE(running->isPlaying()) << "the water runs 0.3 s after the tap opens";
+    h.Advance(0.15f);
     EXPECT_TRUE(running->isPlaying());
+    Play("tap Tap\n");
+    EXPECT_EQ(Played("virus3_tap_open"), 2) << "every turn of the tap";
     EXPECT_TRUE(StillUndecided(0.5f)) << "water alone does not wash";
     // The soap: foaming pictures in turn, the soap back on the shelf, then the washed hands.
     Play("drag Soap centerTrig\n");
@@ -162,6 +210,8 @@ TEST_F(VirusLevelTest, Virus3BothHandsTheTapThenTheSoap) {
     EXPECT_EQ(Played("virus3_soap"), 1);
     h.Advance(0.6f);
     EXPECT_EQ(Played("virus3_soap"), 2);
+    EXPECT_TRUE(Shown("HandsSoapy"));
+    EXPECT_FALSE(Shown("HandsFoaming")) << "the foam a second after the soap";
     h.Advance(0.5f);
     EXPECT_TRUE(Shown("HandsFoaming"));
     EXPECT_TRUE(Shown("Soap"));
@@ -172,6 +222,26 @@ TEST_F(VirusLevelTest, Virus3BothHandsTheTapThenTheSoap) {
     EXPECT_FALSE(Shown("HandsFoaming"));
     EXPECT_EQ(Effect(), nullptr) << "the tick a second after the washed hands";
     EXPECT_TRUE(EffectCame(1.1f));
+    EXPECT_TRUE(PassedOnce());
+}
+
+// Only the middle of the sink counts, for the hands and for the soap: not the towel on the way.
+TEST_F(VirusLevelTest, Virus3OnlyTheMiddleOfTheSinkCounts) {
+    Open(3);
+    auto& l = LevelOf<game::Virus3>();
+    content::scene::Zone(h.Get("Canvas").transform(), "Towel", {0, 550}, {300, 200});
+    h.Steps(2);
+    Play("drag Hand1 Towel\ndrag Hand2 Towel\n");
+    EXPECT_FALSE(l.isHand1Tocuhing);
+    EXPECT_FALSE(l.isHand2Tocuhing);
+    EXPECT_FALSE(Shown("HandsTogether"));
+    Play("drag Hand2 centerTrig\ndrag Hand1 centerTrig\nwaitfor HandsTogether\ntap Tap\nwaitfor Water\ndrag Soap Towel\n");
+    ASSERT_TRUE(Shown("Water"));
+    EXPECT_TRUE(Shown("Soap"));
+    EXPECT_FALSE(Shown("HandsSoapy"));
+    EXPECT_EQ(Played("virus3_soap"), 0);
+    Play("drag Soap centerTrig\n");
+    EXPECT_TRUE(Shown("HandsSoapy"));
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -196,11 +266,35 @@ TEST_F(VirusLevelTest, Virus4LeftAloneHeReachesTheGrandmaThenTheLevelStartsOverI
     EXPECT_TRUE(PassedOnce());
 }
 
+// Dropped at the grandma, or only carried past her, he fails as well.
 TEST_F(VirusLevelTest, Virus4DroppedAtTheGrandmaHeFailsToo) {
+    const char* const scripts[] = {"drag Sick SickTarget\n", "drag Sick 1040,460 2\n"};
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        Open(4);
+        Play(script);
+        EXPECT_TRUE(EffectCame(0.1f));
+        EXPECT_TRUE(Shown("Wrong(Clone)"));
+    }
+}
+
+// Shut in and out again, the door stays where the player left it; his failure puts it back, but
+// his first contact stays spent.
+TEST_F(VirusLevelTest, Virus4TheFailurePutsTheDoorBackAndKeepsHisFirstContact) {
     Open(4);
-    Play("drag Sick SickTarget\n");
-    EXPECT_TRUE(EffectCame(0.5f));
-    EXPECT_TRUE(Shown("Wrong(Clone)"));
+    auto& l = LevelOf<game::Virus4>();
+    Play("drag Sick 540,760\ndrag Sick Door\n");
+    ASSERT_FALSE(Shown("Sick"));
+    const engine::Vector2 nudged = l.doorStartPos + engine::Vector2(30.0f, 0.0f);
+    Rect("Door").SetAnchoredPosition(nudged);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Sick"); }, 2.5f));
+    EXPECT_EQ(Rect("Door").anchoredPosition(), nudged) << "left where it was";
+    ASSERT_TRUE(EffectCame(10.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 5.0f));
+    h.Step();
+    EXPECT_EQ(Rect("Door").anchoredPosition(), l.doorStartPos);
+    Play("drag Sick 540,760\n");
+    EXPECT_FALSE(Shown("Sick")) << "the porch shuts him in at once";
 }
 
 // He fails once he is closer than 20 to his goal, standing or carried.
@@ -233,7 +327,9 @@ TEST_F(VirusLevelTest, Virus4ShutInHeComesOutAgainUnlessTheDoorIsCarriedOff) {
     EXPECT_EQ(SpriteOf("Door"), "DoorClosed");
     EXPECT_FALSE(h.Get("Door").GetComponent<engine::BoxCollider2D>()->enabled());
     // The careless try: the door left standing.
-    h.Advance(2.1f);
+    h.Advance(1.4f);
+    EXPECT_FALSE(Shown("Sick")) << "shut in for 2 s";
+    h.Advance(0.7f);
     EXPECT_TRUE(Shown("Sick"));
     EXPECT_EQ(SpriteOf("Door"), "DoorOpen");
     EXPECT_EQ(Played("virus4_door_opens"), 1);
@@ -261,6 +357,12 @@ TEST_F(VirusLevelTest, Virus4TheDoorMustGoMoreThanDoorMinDist) {
         h.Advance(2.1f);
         EXPECT_EQ(Shown("Sick"), !c.wins);
         EXPECT_EQ(AttemptOutcome() == Outcome::Won, c.wins);
+        EXPECT_EQ(Effect(), nullptr) << "the tick a second after the win";
+        if (c.wins) {
+            EXPECT_TRUE(EffectCame(1.0f));
+            // Shut in for good: he walks no more towards her.
+            EXPECT_FALSE(h.RunUntil([&] { return Shown("Wrong(Clone)"); }, 12.0f));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "content/LevelSceneKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
@@ -55,6 +56,13 @@ TEST_F(VirusLevelTest, Virus5OutOfOrderTheVirusSwallowsTheAntidoteAndAllStartsOv
     EXPECT_GE(low, virus2Y - 25.01f);
     EXPECT_GT(high - low, 20.0f);
     EXPECT_LE(high - low, 25.01f);
+    // The count starts over too: virus 1 swallowed before the reset does not let virus 2 go first.
+    Play("drag Antidote virus2\n");
+    ASSERT_TRUE(EffectCame(1.5f));
+    EXPECT_TRUE(Shown("Wrong(Clone)"));
+    EXPECT_EQ(Played("virus5_eat"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 5.0f));
+    h.Step();
     Solve();
     EXPECT_TRUE(PassedOnce());
 }
@@ -91,6 +99,12 @@ TEST_F(VirusLevelTest, Virus6AnUnsprayedParcelHandedOverFailsAndReloads) {
     EXPECT_FALSE(Shown("DoorClosed"));
     Play("tap DoorButton\n");
     EXPECT_EQ(Played("virus6_door"), 1) << "the door opens once";
+    // Only the man takes the parcel: put down elsewhere, nothing happens.
+    content::scene::Zone(h.Get("Canvas").transform(), "Stool", {0, 250}, {120, 120});
+    h.Steps(2);
+    Play("drag Parcel Stool\n");
+    EXPECT_TRUE(StillUndecided(0.5f));
+    EXPECT_TRUE(h.Get("Parcel").GetComponent<game::DraggableItem>()->enabled());
     Play("drag Parcel guy\n");
     EXPECT_TRUE(Restarted());
     EXPECT_FALSE(Shown("Parcel"));
@@ -116,6 +130,7 @@ TEST_F(VirusLevelTest, Virus6SprayedTheParcelIsSafeToHandOverAndTheSprayIsSpent)
     Play("drag Parcel guy\n");
     EXPECT_TRUE(EffectCame(0.2f)) << "the tick at once";
     EXPECT_TRUE(Shown("Correct(Clone)"));
+    EXPECT_FALSE(h.Get("Parcel").GetComponent<game::DraggableItem>()->enabled()) << "handed over, it stays with him";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -188,16 +203,43 @@ TEST_F(VirusLevelTest, Virus7CatchingAVirusOrChocolateFailsAndStopsTheFall) {
     }
 }
 
-// The careless catch: a healthy thing of round 1, but not its last; the last falls uncaught.
+// The careless catch: a healthy thing of round 1 or 2, but not its last; the last falls uncaught.
 TEST_F(VirusLevelTest, Virus7TheLastOfARoundLetFallFails) {
-    Open(7);
-    Play("drag Guy Banana\n");
-    ASSERT_TRUE(h.RunUntil([&] { return !ImageOn(h, "Banana"); }, 6.0f));
-    EXPECT_EQ(Played("virus7_healthy"), 1);
-    EXPECT_EQ(Effect(), nullptr);
-    EXPECT_TRUE(Restarted(8.0f));
-    Solve();
-    EXPECT_TRUE(PassedOnce(12.0f));
+    struct Case {
+        const char* script;
+        const char* caught;
+        int healthy;
+    };
+    const Case cases[] = {{"drag Guy Banana\n", "Banana", 1},
+                          {"drag Guy Apple\nwaitfor Round2\ndrag Guy Carrot\n", "Carrot", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caught);
+        Open(7);
+        const int before = Played("virus7_healthy");
+        Play(c.script);
+        ASSERT_TRUE(h.RunUntil([&] { return !ImageOn(h, c.caught); }, 6.0f));
+        EXPECT_EQ(Played("virus7_healthy") - before, c.healthy);
+        EXPECT_EQ(Effect(), nullptr);
+        EXPECT_TRUE(Restarted(8.0f));
+        Solve();
+        EXPECT_TRUE(PassedOnce(12.0f));
+    }
+}
+
+// The chutes and round 3's order are drawn afresh each time the level is played.
+TEST_F(VirusLevelTest, Virus7ChutesAndTurnsAreDrawnEachTime) {
+    std::set<float> appleChutes;
+    std::set<std::string> firstOfRound3;
+    for (int play = 0; play < 6; ++play) {
+        Open(7);
+        appleChutes.insert(At("Apple").x);
+        Play("drag Guy Apple\nwaitfor Round2\ndrag Guy Milk\nwaitfor Round3\n");
+        h.Advance(0.5f);
+        for (const char* name : kRound[2])
+            if (At(name).y < 800.0f) firstOfRound3.insert(name);
+    }
+    EXPECT_GT(appleChutes.size(), 1u);
+    EXPECT_GT(firstOfRound3.size(), 1u);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ TEST(InputScriptTest, ReportsTheFirstBadLine) {
         {"twist Box NaN", "line 1: twist's turn is a number of degrees (-3600 to 3600)"},
         {"twist Box 1e9", "line 1: twist's turn is a number of degrees (-3600 to 3600)"},
         {"twist Box 180 -1", "line 1: twist's time is a number of seconds (0 to 86400)"},
+        {"twist Box -3600.5", "line 1: twist's turn is a number of degrees (-3600 to 3600)"},
         // The script's own bytes are escaped when they are echoed.
         {"\x1B[2J\x07jump", "line 1: unknown command '\\x1B[2J\\x07jump'"},
         {"wait 1\n\xC2\x9B" "31m", "line 2: unknown command '\\xC2\\x9B31m'"},
@@ -72,11 +73,16 @@ TEST(InputScriptTest, ReportsTheFirstBadLine) {
         EXPECT_TRUE(parsed.commands.empty()) << c.script;
     }
     auto ok = ParseInputScript(
-        "waitfor Play  # comment\ntap Play\ndrag 10,20 Target 0.5\nhold 540 960 86400\nhold Play 0\nwait 0\nback\nquit\n");
+        "waitfor Play  # comment\ntap Play\ndrag 10,20 Target 0.5\nhold 540 960 86400\nhold Play 0\nwait 0\nback\nquit\n"
+        "twist Box 3600\ntwist 10,20 -90\n");
     EXPECT_EQ(ok.error, "");
-    ASSERT_EQ(ok.commands.size(), 8u);
+    ASSERT_EQ(ok.commands.size(), 10u);
     EXPECT_EQ(ok.commands[3].seconds, 86400.0f);
     EXPECT_EQ(ok.commands[3].from.position, Vector2(540, 960));
+    // Ten full turns at most; half a second unless told.
+    EXPECT_EQ(ok.commands[8].vector.x, 3600.0f);
+    EXPECT_EQ(ok.commands[9].vector.x, -90.0f);
+    EXPECT_EQ(ok.commands[9].seconds, 0.5f);
     auto loops = ParseInputScript("tap A\nwhile L\ntap B\nwhile M\ntap C\nend\ntap D\nend\ntap E\n");
     ASSERT_EQ(loops.error, "");
     std::vector<bool> inLoop;
