@@ -94,6 +94,7 @@ TEST_F(PuzzleTest, Level287TheHiddenCellWorksOnlyWhileTheOIsOffIt) {
     Play("drag CornerO 540,250\ntap HiddenCell\n");
     EXPECT_TRUE(Shown("LineTopRow"));
     EXPECT_EQ(h.Get("PlacedX").transform()->position(), h.Get("HiddenCell").transform()->position());
+    EXPECT_FALSE(level.specialBtn->interactable) << "the winning cell is taken too";
     Play("tap CellCentre\n");  // after the winning move no cell reacts
     EXPECT_FALSE(Shown("LineMiddleRow"));
     EXPECT_FALSE(Shown("LineLeftColumn"));
