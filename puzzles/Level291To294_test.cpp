@@ -91,6 +91,8 @@ TEST_F(PuzzleTest, Level291TheLakeMustLieOnTheDragonWhenItBreathes) {
     h.Advance(1.1f);
     EXPECT_TRUE(Shown("Smoke1"));
     EXPECT_TRUE(Shown("Smoke2"));
+    EXPECT_EQ(SpriteOf("Dragon"), "Dragon") << "the mouth closes on the lake";
+    EXPECT_EQ(h.Get("Lake").transform()->position(), level.dragonMouth->position());
     EXPECT_EQ(audio.PlayCount("level291_fire"), fires) << "the win comes without any fire";
     EXPECT_TRUE(PassedOnce());
 }
