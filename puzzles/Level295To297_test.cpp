@@ -90,6 +90,7 @@ TEST_F(PuzzleTest, Level296AHitAfterAMissStartsTheCountAgain) {
     Play(std::string(kIn) + kOut);
     ASSERT_TRUE(h.RunUntil([] { return Shown("TrollFalling"); }, 3.0f));
     EXPECT_FALSE(Shown("Bridge"));
+    EXPECT_FALSE(level.crack->activeSelf()) << "the bridge breaks along it";
     EXPECT_FALSE(level.hero->GetComponent<game::DraggableItem>()->enabled()) << "the hero stays put";
     EXPECT_EQ(audio.PlayCount("level296_break"), 1);
     EXPECT_TRUE(StillUndecided(2.3f));
@@ -102,6 +103,7 @@ TEST_F(PuzzleTest, Level297TheHornSoundsUntilTheDriverWakes) {
     EXPECT_EQ(audio.PlayCount("level297_horn"), 1);
     h.Advance(10.1f);
     EXPECT_EQ(audio.PlayCount("level297_horn"), 2);
+    const engine::Vector2 red = Rect("CarRed").anchoredPosition();
     Play("tap SleepingDriver\ntap SleepingDriver\n");
     EXPECT_EQ(audio.PlayCount("level297_wake"), 1) << "the second press does nothing";
     EXPECT_FALSE(Shown("Zzz"));
@@ -111,6 +113,8 @@ TEST_F(PuzzleTest, Level297TheHornSoundsUntilTheDriverWakes) {
     EXPECT_TRUE(LevelOf<game::Level297>().GetComponent<engine::AudioSource>()->isPlaying());
     EXPECT_EQ(SpriteOf("CarRed"), "CarRedDriving");
     EXPECT_GT(Rect("CarYellow").anchoredPosition().x, 250.0f);
+    h.Advance(0.8f);
+    EXPECT_GT(Rect("CarRed").anchoredPosition().x, red.x + 200.0f) << "the red car drives off too";
     EXPECT_TRUE(PassedOnce(15.0f));
     EXPECT_EQ(audio.PlayCount("level297_horn"), 2);
 }
