@@ -97,8 +97,10 @@ TEST_F(PuzzleTest, Level3TheAnswerIsTheLanguagesCount) {
         L language;
         int answer;
     };
-    for (const Case& c : {Case{L::EN, 4}, Case{L::TR, 4}, Case{L::RU, 4}, Case{L::KR, 4}, Case{L::CNS, 4}, Case{L::JP, 4},
-                          Case{L::RO, 4}, Case{L::PL, 6}, Case{L::HI, 6}, Case{L::IN, 6}, Case{L::MS, 6}, Case{L::AR, 6}}) {
+    for (const Case& c : {Case{L::EN, 4}, Case{L::TR, 4}, Case{L::ES, 4}, Case{L::PT, 4}, Case{L::IT, 4}, Case{L::DE, 4},
+                          Case{L::FR, 4}, Case{L::RU, 4}, Case{L::VN, 4}, Case{L::KR, 4}, Case{L::CNS, 4}, Case{L::CNT, 4},
+                          Case{L::JP, 4}, Case{L::TH, 4}, Case{L::CZ, 4}, Case{L::HU, 4}, Case{L::RO, 4}, Case{L::PL, 6},
+                          Case{L::HI, 6}, Case{L::IN, 6}, Case{L::MS, 6}, Case{L::AR, 6}}) {
         SCOPED_TRACE(std::string(Strings::Name(c.language)));
         h.Boot();
         Strings::SetCurLang(c.language);
