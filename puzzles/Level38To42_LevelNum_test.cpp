@@ -85,6 +85,8 @@ TEST_F(PuzzleTest, Level40ItemsFlyHomeAndTheBalloonPopsOnce) {
     EXPECT_EQ(audio.PlayCount("level40_pop"), 1) << "it pops once";
     ASSERT_TRUE(h.RunUntil([] { return SpriteOf("Boy") == "BoySmiling"; }, 1.5f));
     EXPECT_FALSE(Shown("Tears"));
+    h.Advance(0.5f);
+    EXPECT_FALSE(Shown("Heart")) << "the heart comes a second after the smile";
     EXPECT_EQ(audio.PlayCount("level40_giggle"), 1);
     ASSERT_TRUE(h.RunUntil([] { return Shown("Heart"); }, 1.5f));
     EXPECT_EQ(EffectCount("Correct(Clone)"), 0);
@@ -152,6 +154,7 @@ TEST_F(PuzzleTest, Level42TheOrderIsCheckedOnlyOnSubmit) {
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 2);
     Solve();
     EXPECT_FALSE(h.Get("Submit").GetComponent<engine::Button>()->interactable());
+    for (const char* marker : {"Order1", "Order7"}) EXPECT_FALSE(Shown(marker)) << "the numbers go with the check";
     EXPECT_TRUE(PassedOnce());
 }
 
