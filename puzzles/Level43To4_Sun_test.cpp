@@ -119,6 +119,8 @@ TEST_F(PuzzleTest, Level48EachLonePressIsWrongUnlessAllThreeAreHeld) {
     h.input().Release(two);
     h.Advance(1.0f);
     const int again = h.input().Press("Button2");
+    h.Steps(1);
+    EXPECT_FALSE(level.gameOver) << "one was let go: two held again";
     const int three = h.input().Press("Button3");
     h.Steps(1);
     EXPECT_TRUE(level.gameOver);
