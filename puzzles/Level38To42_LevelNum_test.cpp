@@ -125,6 +125,7 @@ TEST_F(PuzzleTest, Level41_LTheNumberInTheSlotChangesTheQuestionAndWins) {
     h.Get("TitleNumber").transform()->SetPosition(in);
     h.Steps(2);
     EXPECT_EQ(audio.PlayCount("snap"), snaps + 1) << "only the first contact counts";
+    EXPECT_TRUE(StillUndecided(1.2f));
     EXPECT_TRUE(PassedOnce());
 }
 

@@ -52,11 +52,13 @@ TEST_F(PuzzleTest, Level43AShakeBreaksItOnceAndThePressWins) {
 
 TEST_F(PuzzleTest, Level43_newTheDogsAreWrongTheCatWins) {
     OpenScene("Level43_new");
-    Play("tap Dog1\ntap Dog5\n");
-    EXPECT_EQ(EffectCount("Wrong(Clone)"), 2);
+    Play("tap Dog5\n");
     auto* wrong = Effect();
     ASSERT_NE(wrong, nullptr);
     EXPECT_EQ(wrong->transform()->parent(), h.Get("Dog1").transform()->parent()) << "under the canvas";
+    EXPECT_EQ(wrong->transform()->position(), h.Get("Dog5").transform()->position()) << "at the dog pressed";
+    Play("tap Dog1\n");
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 2);
     Play("tap Cat\n");
     EXPECT_FALSE(h.Get("Cat").GetComponent<engine::Button>()->interactable());
     EXPECT_TRUE(PassedOnce());
@@ -150,7 +152,7 @@ TEST_F(PuzzleTest, Level49_50TheNumberDroppedInMakesTheSumHold) {
     EXPECT_EQ(TextOf("Equation"), "1000  +  150  =  1150");
     EXPECT_FALSE(h.Get("TitleNumber").GetComponent<engine::Text>()->enabled());
     EXPECT_EQ(audio.PlayCount("level49_chalk"), 1);
-    EXPECT_EQ(EffectCount(), 0);
+    EXPECT_TRUE(StillUndecided(1.3f)) << "the tick comes 1.5 s after the contact";
     EXPECT_TRUE(PassedOnce());
 }
 
