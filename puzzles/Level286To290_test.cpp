@@ -37,7 +37,7 @@ TEST_F(PuzzleTest, Level286TheRightFaceMovesTwiceAsFarAsTheLine) {
     EXPECT_NEAR((Rect("FaceRight").anchoredPosition() - (start + line * 2.0f)).magnitude(), 0.0f, 0.5f);
     EXPECT_TRUE(StillUndecided(1.0f));
     Solve();
-    h.Steps(2);
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second after the snap";
     const engine::Vector2 faceL = Rect("FaceLeft").anchoredPosition();
     EXPECT_EQ(Rect("Line").anchoredPosition(), faceL);
     EXPECT_NEAR((Rect("FaceRight").anchoredPosition() - (start + faceL * 2.0f)).magnitude(), 0.0f, 0.5f)
@@ -129,6 +129,7 @@ TEST_F(PuzzleTest, Level288WaterFirstOrCoffeeFirstBothFillTheCup) {
         EXPECT_TRUE(level.cupFull->enabled());
         Play("drag CupFull FaceSad\n");
         EXPECT_FALSE(level.cupFull->enabled());
+        EXPECT_TRUE(Shown("FaceSad")) << "the face smiles once the cup is drunk";
         EXPECT_FALSE(level.GetComponent<engine::AudioSource>()->isPlaying());
         h.Advance(1.1f);
         EXPECT_TRUE(Shown("FaceHappy"));
@@ -167,6 +168,7 @@ TEST_F(PuzzleTest, Level289OnlyALongLogBridgesTheGap) {
         EXPECT_EQ(h.Get("Log").transform()->position(), h.Get("Gap").transform()->position());
         h.Advance(1.1f);
         EXPECT_EQ(h.Get("Girl").transform()->position(), level.girlEndPos->position());
+        EXPECT_EQ(h.Get("Boy").transform()->position(), level.boyEndPos->position());
         EXPECT_EQ(SpriteOf("Girl"), "GirlHappy");
         EXPECT_EQ(SpriteOf("Boy"), "BoyHappy");
         EXPECT_TRUE(Shown("Heart"));
