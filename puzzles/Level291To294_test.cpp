@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
@@ -107,6 +108,44 @@ TEST_F(PuzzleTest, Level291TheBreathComesTwoSecondsAfterTheWarning) {
     EXPECT_EQ(h.Get("Fire").transform()->localScale().x, 0.0f);
     h.Advance(0.1f);
     EXPECT_GT(h.Get("Fire").transform()->localScale().x, 0.0f);
+}
+
+// A piece taken up comes to the front; a hero's steps sound only while he is dragged.
+TEST_F(PuzzleTest, DraggedPiecesComeToTheFrontAndHeroesStepWhileDragged) {
+    struct Case {
+        const char* scene;
+        const char* before;
+        const char* piece;
+        bool steps;  // a hero: his own audio source plays while dragged
+    };
+    for (const Case& c : std::vector<Case>{{"Level288", "tap ClosetClosed\n", "Coffee", false},
+                                           {"Level291", "", "Lake", false},
+                                           {"Level294", "", "Pot", false},
+                                           {"Level294", "", "Cushion", false},
+                                           {"Level291", "", "Hero", true},
+                                           {"Level296", "", "Hero", true}}) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.piece);
+        OpenScene(c.scene);
+        Play(c.before);
+        engine::Transform* piece = h.Get(c.piece).transform();
+        auto* steps = h.Get(c.piece).GetComponent<engine::AudioSource>();
+        if (!c.steps) {
+            ASSERT_LT(piece->GetSiblingIndex(), piece->parent()->childCount() - 1) << "not on top yet";
+        }
+        const engine::Vector2 at = h.input().ScreenPositionOf(c.piece);
+        const int finger = h.input().Press(at);
+        h.input().MoveTo(finger, at + engine::Vector2{40, 40}, 0.2f);
+        if (c.steps) {
+            EXPECT_TRUE(steps->isPlaying());
+        } else {
+            EXPECT_EQ(piece->GetSiblingIndex(), piece->parent()->childCount() - 1);
+        }
+        h.input().Release(finger);
+        h.Steps(1);
+        if (c.steps) {
+            EXPECT_FALSE(steps->isPlaying());
+        }
+    }
 }
 
 TEST_F(PuzzleTest, Level292TheQuestionMarkShowsTheResultAndTheRocketDriftsOn) {
