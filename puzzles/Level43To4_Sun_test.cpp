@@ -102,6 +102,7 @@ TEST_F(PuzzleTest, Level45_redTheBullChargesTheCapeThenTheLevelWins) {
     Rect("RedCape").SetAnchoredPosition(Rect("Pole").anchoredPosition());  // hung on the pole
     h.Steps(2);
     EXPECT_TRUE(LevelOf<game::Level45_red>().over);
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level45_red_snort"), 1);
     EXPECT_EQ(EffectCount(), 0);
     h.Advance(0.6f);
     EXPECT_EQ(EffectCount(), 0) << "the charge takes 0.75 s";
