@@ -77,6 +77,17 @@ TEST_F(PuzzleTest, Level40ItemsFlyHomeAndTheBalloonPopsOnce) {
     ASSERT_GT(away, 100.0f);
     h.Advance(away / game::Level40::kFlyBackSpeed + 0.2f);
     EXPECT_EQ(h.Get("Fork").transform()->position(), home) << "back at 100 units a second";
+    // Caught again on its way home: it stays in the hand.
+    Play("drag Fork 100,900\n");
+    h.Advance(0.5f);
+    const int finger = h.input().Press(h.input().ScreenPositionOf("Fork"));
+    h.input().MoveTo(finger, h.input().ScreenPositionOf("Fork") + engine::Vector2{5, 0}, 0.1f);
+    const engine::Vector3 held = h.Get("Fork").transform()->position();
+    h.Advance(0.5f);
+    EXPECT_EQ(h.Get("Fork").transform()->position(), held);
+    h.input().Release(finger);
+    h.Advance(away / game::Level40::kFlyBackSpeed + 0.2f);
+    EXPECT_EQ(h.Get("Fork").transform()->position(), home);
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     Solve();
     EXPECT_EQ(SpriteOf("Balloon"), "BalloonPopped");
