@@ -117,7 +117,9 @@ TEST_F(PuzzleTest, Level48EachLonePressIsWrongUnlessAllThreeAreHeld) {
     auto& level = LevelOf<game::Level48>();
     const int one = h.input().Press("Button1");
     const int two = h.input().Press("Button2");
-    h.Advance(0.3f);
+    h.Advance(0.2f);
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 0) << "a quarter second to press the rest";
+    h.Advance(0.1f);
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 2) << "two held are not three";
     h.input().Release(two);
     h.Advance(1.0f);
