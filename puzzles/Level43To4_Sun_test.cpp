@@ -91,8 +91,9 @@ TEST_F(PuzzleTest, Level44OnlyAFullSwipeLeftMovesTheRowOnce) {
 // Cat4 is the answer even without the swipe, when it can be reached.
 TEST_F(PuzzleTest, Level44TheRightCatWinsWithoutASwipe) {
     OpenScene("Level44");
-    Play("tap Cat3\n");
-    EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
+    Play("tap Cat1\ntap Cat2\ntap Cat3\n");
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 3);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 0);
     LevelOf<game::Level44>().cat4->onClick.Invoke();
     EXPECT_TRUE(PassedOnce());
 }
