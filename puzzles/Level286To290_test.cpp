@@ -195,6 +195,7 @@ TEST_F(PuzzleTest, Level290TheFirstZapGoesToSportTheSecondWins) {
     EXPECT_TRUE(Shown("BabyCrying"));
     h.Advance(0.6f);
     EXPECT_TRUE(Shown("BabyHappy"));
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second after the laugh";
     EXPECT_FALSE(LevelOf<game::Level290>().GetComponent<engine::AudioSource>()->isPlaying());
     EXPECT_TRUE(PassedOnce());
 }

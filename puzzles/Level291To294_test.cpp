@@ -153,6 +153,7 @@ TEST_F(PuzzleTest, Level292TheQuestionMarkShowsTheResultAndTheRocketDriftsOn) {
     Solve();
     EXPECT_FALSE(Shown("QuestionMark"));
     EXPECT_TRUE(Shown("Result"));
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second later";
     const engine::Vector3 at = h.Get("Rocket").transform()->position();
     h.Advance(0.5f);
     EXPECT_NE(h.Get("Rocket").transform()->position(), at);
@@ -203,6 +204,7 @@ TEST_F(PuzzleTest, Level294OnlyFaceDownWinsOnce) {
     h.input().SetOrientation(engine::DeviceOrientation::FaceDown);
     h.Steps(1);
     EXPECT_EQ(audio.PlayCount("level294_fall"), 1);
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second after the fall";
     h.input().SetOrientation(engine::DeviceOrientation::Portrait);
     EXPECT_TRUE(PassedOnce());
 }

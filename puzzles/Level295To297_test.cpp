@@ -44,6 +44,7 @@ TEST_F(PuzzleTest, Level295TheVaultOpensOnThePressThatCompletesTheT) {
         EXPECT_TRUE(StillUndecided(1.0f));
         Play(Taps({c.last}));
         EXPECT_TRUE(Shown("VaultOpen"));
+        EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second after the vault opens";
         for (const auto& b : level.btns) EXPECT_FALSE(b->interactable);
         EXPECT_TRUE(PassedOnce());
     }
