@@ -95,6 +95,7 @@ TEST_F(PuzzleTest, Level287TheHiddenCellWorksOnlyWhileTheOIsOffIt) {
     EXPECT_TRUE(Shown("LineTopRow"));
     EXPECT_EQ(h.Get("PlacedX").transform()->position(), h.Get("HiddenCell").transform()->position());
     EXPECT_FALSE(level.specialBtn->interactable) << "the winning cell is taken too";
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second after the move";
     Play("tap CellCentre\n");  // after the winning move no cell reacts
     EXPECT_FALSE(Shown("LineMiddleRow"));
     EXPECT_FALSE(Shown("LineLeftColumn"));
@@ -172,6 +173,7 @@ TEST_F(PuzzleTest, Level289OnlyALongLogBridgesTheGap) {
         EXPECT_EQ(SpriteOf("Girl"), "GirlHappy");
         EXPECT_EQ(SpriteOf("Boy"), "BoyHappy");
         EXPECT_TRUE(Shown("Heart"));
+        EXPECT_TRUE(StillUndecided(0.7f)) << "the tick comes a second after they meet";
         EXPECT_TRUE(PassedOnce());
     }
 }

@@ -93,6 +93,7 @@ TEST_F(PuzzleTest, Level291TheLakeMustLieOnTheDragonWhenItBreathes) {
     EXPECT_TRUE(Shown("Smoke1"));
     EXPECT_TRUE(Shown("Smoke2"));
     EXPECT_EQ(SpriteOf("Dragon"), "Dragon") << "the mouth closes on the lake";
+    EXPECT_TRUE(StillUndecided(0.7f)) << "the tick comes a second after the smoke";
     EXPECT_EQ(h.Get("Lake").transform()->position(), level.dragonMouth->position());
     EXPECT_EQ(audio.PlayCount("level291_fire"), fires) << "the win comes without any fire";
     EXPECT_TRUE(PassedOnce());

@@ -116,6 +116,7 @@ TEST_F(PuzzleTest, Level297TheHornSoundsUntilTheDriverWakes) {
     EXPECT_GT(Rect("CarYellow").anchoredPosition().x, 250.0f);
     h.Advance(0.8f);
     EXPECT_GT(Rect("CarRed").anchoredPosition().x, red.x + 200.0f) << "the red car drives off too";
+    EXPECT_TRUE(StillUndecided(0.6f)) << "the tick comes two seconds after the start";
     EXPECT_TRUE(PassedOnce(15.0f));
     EXPECT_EQ(audio.PlayCount("level297_horn"), 2);
 }

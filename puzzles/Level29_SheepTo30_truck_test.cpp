@@ -45,6 +45,7 @@ TEST_F(PuzzleTest, Level29_SheepTheFirstSheepPaintedWinsForTheFlock) {
         Play("drag Paint Sheep4\n");
         EXPECT_EQ(SpriteOf("Sheep4"), c.black);
         EXPECT_TRUE(game::Level29_Sheep::over);
+        EXPECT_TRUE(StillUndecided(1.2f)) << "the tick comes 1.5 s after the first sheep";
         Play("drag Paint Sheep5\n");
         EXPECT_EQ(SpriteOf("Sheep5"), c.black) << "a later sheep still turns black";
         EXPECT_EQ(audio.PlayCount("level29_baa"), baas + 2);

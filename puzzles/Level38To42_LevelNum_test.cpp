@@ -100,7 +100,7 @@ TEST_F(PuzzleTest, Level40ItemsFlyHomeAndTheBalloonPopsOnce) {
     EXPECT_FALSE(Shown("Heart")) << "the heart comes a second after the smile";
     EXPECT_EQ(audio.PlayCount("level40_giggle"), 1);
     ASSERT_TRUE(h.RunUntil([] { return Shown("Heart"); }, 1.5f));
-    EXPECT_EQ(EffectCount("Correct(Clone)"), 0);
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second after the heart";
     EXPECT_TRUE(EffectCame(1.2f));
     EXPECT_TRUE(PassedOnce());
 }
