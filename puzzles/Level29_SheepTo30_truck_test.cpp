@@ -175,8 +175,9 @@ TEST_F(PuzzleTest, Level30_truckOnlyTwoFingersOnTheHeldTruckResizeIt) {
     Play("pinch Truck 400 50\n");
     EXPECT_FLOAT_EQ(scale().x, 0.4f);
     EXPECT_FLOAT_EQ(scale().y, 0.4f);
-    Play("pinch Truck 100 150\n");  // each pinch scales from the size it found
-    EXPECT_NEAR(scale().x, 0.6f, 0.01f);
+    h.Get("Truck").transform()->SetLocalScale({0.5f, 0.4f, 0.0f});
+    Play("pinch Truck 100 150\n");  // each pinch scales from the size it found, each side its own
+    EXPECT_NEAR(scale().x, 0.75f, 0.01f);
     EXPECT_NEAR(scale().y, 0.6f, 0.01f);
     EXPECT_TRUE(StillUndecided(0.5f));
     Play("drag Truck GarageDoor\n");
