@@ -34,6 +34,8 @@ std::string Key(const std::string& prefix, testkit::GameHarness& h) {
 TEST_F(PuzzleTest, Level38ALonePressIsWrongAQuarterSecondLater) {
     OpenScene("Level38");
     auto& level = LevelOf<game::Level38>();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int clicks = audio.PlayCount("button_click");
     Play("tap RedButton\n");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1) << "the decoy, at once";
     int first = h.input().Press("Key1");
@@ -57,6 +59,7 @@ TEST_F(PuzzleTest, Level38ALonePressIsWrongAQuarterSecondLater) {
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 3) << "no wrong mark after the win";
     h.input().Release(second);
     h.input().Release(first);
+    EXPECT_EQ(audio.PlayCount("button_click"), clicks) << "no key clicks";
     EXPECT_TRUE(PassedOnce());
 }
 

@@ -116,6 +116,8 @@ TEST_F(PuzzleTest, Level45_redTheBullChargesTheCapeThenTheLevelWins) {
 TEST_F(PuzzleTest, Level48EachLonePressIsWrongUnlessAllThreeAreHeld) {
     OpenScene("Level48");
     auto& level = LevelOf<game::Level48>();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int clicks = audio.PlayCount("button_click");
     const int one = h.input().Press("Button1");
     const int two = h.input().Press("Button2");
     h.Advance(0.2f);
@@ -137,6 +139,7 @@ TEST_F(PuzzleTest, Level48EachLonePressIsWrongUnlessAllThreeAreHeld) {
     h.input().Release(three);
     h.input().Release(again);
     h.input().Release(one);
+    EXPECT_EQ(audio.PlayCount("button_click"), clicks) << "no button clicks";
     EXPECT_TRUE(PassedOnce());
 }
 
