@@ -76,8 +76,12 @@ TEST_F(PuzzleTest, Level296AHitAfterAMissStartsTheCountAgain) {
     EXPECT_EQ(SpriteOf("Troll"), "TrollWaiting");
     Play(kIn);
     Play(kOut);
-    Play(kIn);  // back in during the warning: no second strike, and caught
+    // Back in during the warning, and held there: no second strike; caught, the drag ends.
+    const int finger = h.input().Press(h.input().ScreenPositionOf("Hero"));
+    h.input().MoveTo(finger, h.input().ScreenPositionOf("TrollReach"), 0.2f);
     ASSERT_TRUE(EffectCame(3.0f));
+    EXPECT_FALSE(level.hero->GetComponent<game::DraggableItem>()->dragging);
+    h.input().Release(finger);
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
     EXPECT_EQ(audio.PlayCount("level296_hit"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
