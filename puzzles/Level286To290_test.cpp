@@ -174,6 +174,7 @@ TEST_F(PuzzleTest, Level289OnlyALongLogBridgesTheGap) {
         EXPECT_EQ(SpriteOf("Boy"), "BoyHappy");
         EXPECT_TRUE(Shown("Heart"));
         EXPECT_TRUE(StillUndecided(0.7f)) << "the tick comes a second after they meet";
+        EXPECT_FLOAT_EQ(h.Get("Heart").transform()->localScale().x, 1.5f) << "the heart grows";
         EXPECT_TRUE(PassedOnce());
     }
 }
