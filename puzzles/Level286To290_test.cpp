@@ -37,7 +37,7 @@ TEST_F(PuzzleTest, Level286TheRightFaceMovesTwiceAsFarAsTheLine) {
     EXPECT_NEAR((Rect("FaceRight").anchoredPosition() - (start + line * 2.0f)).magnitude(), 0.0f, 0.5f);
     EXPECT_TRUE(StillUndecided(1.0f));
     Solve();
-    h.Steps(2);
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second after the snap";
     const engine::Vector2 faceL = Rect("FaceLeft").anchoredPosition();
     EXPECT_EQ(Rect("Line").anchoredPosition(), faceL);
     EXPECT_NEAR((Rect("FaceRight").anchoredPosition() - (start + faceL * 2.0f)).magnitude(), 0.0f, 0.5f)
@@ -94,6 +94,8 @@ TEST_F(PuzzleTest, Level287TheHiddenCellWorksOnlyWhileTheOIsOffIt) {
     Play("drag CornerO 540,250\ntap HiddenCell\n");
     EXPECT_TRUE(Shown("LineTopRow"));
     EXPECT_EQ(h.Get("PlacedX").transform()->position(), h.Get("HiddenCell").transform()->position());
+    EXPECT_FALSE(level.specialBtn->interactable) << "the winning cell is taken too";
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second after the move";
     Play("tap CellCentre\n");  // after the winning move no cell reacts
     EXPECT_FALSE(Shown("LineMiddleRow"));
     EXPECT_FALSE(Shown("LineLeftColumn"));
@@ -128,6 +130,7 @@ TEST_F(PuzzleTest, Level288WaterFirstOrCoffeeFirstBothFillTheCup) {
         EXPECT_TRUE(level.cupFull->enabled());
         Play("drag CupFull FaceSad\n");
         EXPECT_FALSE(level.cupFull->enabled());
+        EXPECT_TRUE(Shown("FaceSad")) << "the face smiles once the cup is drunk";
         EXPECT_FALSE(level.GetComponent<engine::AudioSource>()->isPlaying());
         h.Advance(1.1f);
         EXPECT_TRUE(Shown("FaceHappy"));
@@ -166,9 +169,12 @@ TEST_F(PuzzleTest, Level289OnlyALongLogBridgesTheGap) {
         EXPECT_EQ(h.Get("Log").transform()->position(), h.Get("Gap").transform()->position());
         h.Advance(1.1f);
         EXPECT_EQ(h.Get("Girl").transform()->position(), level.girlEndPos->position());
+        EXPECT_EQ(h.Get("Boy").transform()->position(), level.boyEndPos->position());
         EXPECT_EQ(SpriteOf("Girl"), "GirlHappy");
         EXPECT_EQ(SpriteOf("Boy"), "BoyHappy");
         EXPECT_TRUE(Shown("Heart"));
+        EXPECT_TRUE(StillUndecided(0.7f)) << "the tick comes a second after they meet";
+        EXPECT_FLOAT_EQ(h.Get("Heart").transform()->localScale().x, 1.5f) << "the heart grows";
         EXPECT_TRUE(PassedOnce());
     }
 }
@@ -192,6 +198,7 @@ TEST_F(PuzzleTest, Level290TheFirstZapGoesToSportTheSecondWins) {
     EXPECT_TRUE(Shown("BabyCrying"));
     h.Advance(0.6f);
     EXPECT_TRUE(Shown("BabyHappy"));
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second after the laugh";
     EXPECT_FALSE(LevelOf<game::Level290>().GetComponent<engine::AudioSource>()->isPlaying());
     EXPECT_TRUE(PassedOnce());
 }

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
@@ -91,6 +92,9 @@ TEST_F(PuzzleTest, Level291TheLakeMustLieOnTheDragonWhenItBreathes) {
     h.Advance(1.1f);
     EXPECT_TRUE(Shown("Smoke1"));
     EXPECT_TRUE(Shown("Smoke2"));
+    EXPECT_EQ(SpriteOf("Dragon"), "Dragon") << "the mouth closes on the lake";
+    EXPECT_TRUE(StillUndecided(0.7f)) << "the tick comes a second after the smoke";
+    EXPECT_EQ(h.Get("Lake").transform()->position(), level.dragonMouth->position());
     EXPECT_EQ(audio.PlayCount("level291_fire"), fires) << "the win comes without any fire";
     EXPECT_TRUE(PassedOnce());
 }
@@ -107,11 +111,50 @@ TEST_F(PuzzleTest, Level291TheBreathComesTwoSecondsAfterTheWarning) {
     EXPECT_GT(h.Get("Fire").transform()->localScale().x, 0.0f);
 }
 
+// A piece taken up comes to the front; a hero's steps sound only while he is dragged.
+TEST_F(PuzzleTest, DraggedPiecesComeToTheFrontAndHeroesStepWhileDragged) {
+    struct Case {
+        const char* scene;
+        const char* before;
+        const char* piece;
+        bool steps;  // a hero: his own audio source plays while dragged
+    };
+    for (const Case& c : std::vector<Case>{{"Level288", "tap ClosetClosed\n", "Coffee", false},
+                                           {"Level291", "", "Lake", false},
+                                           {"Level294", "", "Pot", false},
+                                           {"Level294", "", "Cushion", false},
+                                           {"Level291", "", "Hero", true},
+                                           {"Level296", "", "Hero", true}}) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.piece);
+        OpenScene(c.scene);
+        Play(c.before);
+        engine::Transform* piece = h.Get(c.piece).transform();
+        auto* steps = h.Get(c.piece).GetComponent<engine::AudioSource>();
+        if (!c.steps) {
+            ASSERT_LT(piece->GetSiblingIndex(), piece->parent()->childCount() - 1) << "not on top yet";
+        }
+        const engine::Vector2 at = h.input().ScreenPositionOf(c.piece);
+        const int finger = h.input().Press(at);
+        h.input().MoveTo(finger, at + engine::Vector2{40, 40}, 0.2f);
+        if (c.steps) {
+            EXPECT_TRUE(steps->isPlaying());
+        } else {
+            EXPECT_EQ(piece->GetSiblingIndex(), piece->parent()->childCount() - 1);
+        }
+        h.input().Release(finger);
+        h.Steps(1);
+        if (c.steps) {
+            EXPECT_FALSE(steps->isPlaying());
+        }
+    }
+}
+
 TEST_F(PuzzleTest, Level292TheQuestionMarkShowsTheResultAndTheRocketDriftsOn) {
     OpenScene("Level292");
     Solve();
     EXPECT_FALSE(Shown("QuestionMark"));
     EXPECT_TRUE(Shown("Result"));
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second later";
     const engine::Vector3 at = h.Get("Rocket").transform()->position();
     h.Advance(0.5f);
     EXPECT_NE(h.Get("Rocket").transform()->position(), at);
@@ -162,6 +205,7 @@ TEST_F(PuzzleTest, Level294OnlyFaceDownWinsOnce) {
     h.input().SetOrientation(engine::DeviceOrientation::FaceDown);
     h.Steps(1);
     EXPECT_EQ(audio.PlayCount("level294_fall"), 1);
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second after the fall";
     h.input().SetOrientation(engine::DeviceOrientation::Portrait);
     EXPECT_TRUE(PassedOnce());
 }

@@ -44,6 +44,7 @@ TEST_F(PuzzleTest, Level295TheVaultOpensOnThePressThatCompletesTheT) {
         EXPECT_TRUE(StillUndecided(1.0f));
         Play(Taps({c.last}));
         EXPECT_TRUE(Shown("VaultOpen"));
+        EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second after the vault opens";
         for (const auto& b : level.btns) EXPECT_FALSE(b->interactable);
         EXPECT_TRUE(PassedOnce());
     }
@@ -75,8 +76,12 @@ TEST_F(PuzzleTest, Level296AHitAfterAMissStartsTheCountAgain) {
     EXPECT_EQ(SpriteOf("Troll"), "TrollWaiting");
     Play(kIn);
     Play(kOut);
-    Play(kIn);  // back in during the warning: no second strike, and caught
+    // Back in during the warning, and held there: no second strike; caught, the drag ends.
+    const int finger = h.input().Press(h.input().ScreenPositionOf("Hero"));
+    h.input().MoveTo(finger, h.input().ScreenPositionOf("TrollReach"), 0.2f);
     ASSERT_TRUE(EffectCame(3.0f));
+    EXPECT_FALSE(level.hero->GetComponent<game::DraggableItem>()->dragging);
+    h.input().Release(finger);
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
     EXPECT_EQ(audio.PlayCount("level296_hit"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));
@@ -90,6 +95,7 @@ TEST_F(PuzzleTest, Level296AHitAfterAMissStartsTheCountAgain) {
     Play(std::string(kIn) + kOut);
     ASSERT_TRUE(h.RunUntil([] { return Shown("TrollFalling"); }, 3.0f));
     EXPECT_FALSE(Shown("Bridge"));
+    EXPECT_FALSE(level.crack->activeSelf()) << "the bridge breaks along it";
     EXPECT_FALSE(level.hero->GetComponent<game::DraggableItem>()->enabled()) << "the hero stays put";
     EXPECT_EQ(audio.PlayCount("level296_break"), 1);
     EXPECT_TRUE(StillUndecided(2.3f));
@@ -102,6 +108,7 @@ TEST_F(PuzzleTest, Level297TheHornSoundsUntilTheDriverWakes) {
     EXPECT_EQ(audio.PlayCount("level297_horn"), 1);
     h.Advance(10.1f);
     EXPECT_EQ(audio.PlayCount("level297_horn"), 2);
+    const engine::Vector2 red = Rect("CarRed").anchoredPosition();
     Play("tap SleepingDriver\ntap SleepingDriver\n");
     EXPECT_EQ(audio.PlayCount("level297_wake"), 1) << "the second press does nothing";
     EXPECT_FALSE(Shown("Zzz"));
@@ -111,6 +118,9 @@ TEST_F(PuzzleTest, Level297TheHornSoundsUntilTheDriverWakes) {
     EXPECT_TRUE(LevelOf<game::Level297>().GetComponent<engine::AudioSource>()->isPlaying());
     EXPECT_EQ(SpriteOf("CarRed"), "CarRedDriving");
     EXPECT_GT(Rect("CarYellow").anchoredPosition().x, 250.0f);
+    h.Advance(0.8f);
+    EXPECT_GT(Rect("CarRed").anchoredPosition().x, red.x + 200.0f) << "the red car drives off too";
+    EXPECT_TRUE(StillUndecided(0.6f)) << "the tick comes two seconds after the start";
     EXPECT_TRUE(PassedOnce(15.0f));
     EXPECT_EQ(audio.PlayCount("level297_horn"), 2);
 }

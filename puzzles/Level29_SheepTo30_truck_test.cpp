@@ -45,6 +45,7 @@ TEST_F(PuzzleTest, Level29_SheepTheFirstSheepPaintedWinsForTheFlock) {
         Play("drag Paint Sheep4\n");
         EXPECT_EQ(SpriteOf("Sheep4"), c.black);
         EXPECT_TRUE(game::Level29_Sheep::over);
+        EXPECT_TRUE(StillUndecided(1.2f)) << "the tick comes 1.5 s after the first sheep";
         Play("drag Paint Sheep5\n");
         EXPECT_EQ(SpriteOf("Sheep5"), c.black) << "a later sheep still turns black";
         EXPECT_EQ(audio.PlayCount("level29_baa"), baas + 2);
@@ -97,8 +98,10 @@ TEST_F(PuzzleTest, Level3TheAnswerIsTheLanguagesCount) {
         L language;
         int answer;
     };
-    for (const Case& c : {Case{L::EN, 4}, Case{L::TR, 4}, Case{L::RU, 4}, Case{L::KR, 4}, Case{L::CNS, 4}, Case{L::JP, 4},
-                          Case{L::RO, 4}, Case{L::PL, 6}, Case{L::HI, 6}, Case{L::IN, 6}, Case{L::MS, 6}, Case{L::AR, 6}}) {
+    for (const Case& c : {Case{L::EN, 4}, Case{L::TR, 4}, Case{L::ES, 4}, Case{L::PT, 4}, Case{L::IT, 4}, Case{L::DE, 4},
+                          Case{L::FR, 4}, Case{L::RU, 4}, Case{L::VN, 4}, Case{L::KR, 4}, Case{L::CNS, 4}, Case{L::CNT, 4},
+                          Case{L::JP, 4}, Case{L::TH, 4}, Case{L::CZ, 4}, Case{L::HU, 4}, Case{L::RO, 4}, Case{L::PL, 6},
+                          Case{L::HI, 6}, Case{L::IN, 6}, Case{L::MS, 6}, Case{L::AR, 6}}) {
         SCOPED_TRACE(std::string(Strings::Name(c.language)));
         h.Boot();
         Strings::SetCurLang(c.language);
@@ -172,6 +175,10 @@ TEST_F(PuzzleTest, Level30_truckOnlyTwoFingersOnTheHeldTruckResizeIt) {
     Play("pinch Truck 400 50\n");
     EXPECT_FLOAT_EQ(scale().x, 0.4f);
     EXPECT_FLOAT_EQ(scale().y, 0.4f);
+    h.Get("Truck").transform()->SetLocalScale({0.5f, 0.4f, 0.0f});
+    Play("pinch Truck 100 150\n");  // each pinch scales from the size it found, each side its own
+    EXPECT_NEAR(scale().x, 0.75f, 0.01f);
+    EXPECT_NEAR(scale().y, 0.6f, 0.01f);
     EXPECT_TRUE(StillUndecided(0.5f));
     Play("drag Truck GarageDoor\n");
     EXPECT_TRUE(LevelOf<game::Level30_truck>().over);

@@ -44,6 +44,7 @@ TEST_F(PuzzleTest, Level32TheButtonIsWrongUntilThePhoneLiesFaceDown) {
     h.Steps(1);
     EXPECT_TRUE(LevelOf<game::Level32>().over);
     EXPECT_EQ(SpriteOf("RedButton"), "RedButtonPressed");
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level32_click"), 1);
     h.input().SetOrientation(DeviceOrientation::Portrait);
     Play("tap RedButton\n");  // after the turn the button does nothing
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 2);
@@ -57,6 +58,7 @@ TEST_F(PuzzleTest, Level32_new_cloudTheCloudOnTheGirlTurnsTheScreamIntoALaugh) {
     auto& cloud = LevelOf<game::Level32_new_cloud>();
     EXPECT_TRUE(cloud.ciglikSource->isPlaying());
     Solve();
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level32_new_puff"), 1);
     EXPECT_FALSE(cloud.GetComponent<engine::BoxCollider2D>()->enabled());
     EXPECT_FALSE(cloud.GetComponent<game::DraggableItem>()->enabled());
     EXPECT_FALSE(cloud.ciglikSource->isPlaying()) << "the scream stops";
@@ -88,6 +90,7 @@ TEST_F(PuzzleTest, Level33TheCatMeowsUntilTheDoorOpensAtLandscapeLeft) {
     h.input().SetOrientation(DeviceOrientation::Portrait);
     EXPECT_TRUE(level.opened);
     EXPECT_EQ(SpriteOf("Door"), "DoorOpen");
+    EXPECT_EQ(audio.PlayCount("level33_door"), 1);
     EXPECT_EQ(SpriteOf("Cat"), "CatSmiling");
     EXPECT_TRUE(level.door->GetComponent<engine::BoxCollider2D>()->enabled());
     EXPECT_FALSE(level.miyavSource->isPlaying());

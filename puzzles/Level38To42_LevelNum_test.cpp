@@ -34,6 +34,8 @@ std::string Key(const std::string& prefix, testkit::GameHarness& h) {
 TEST_F(PuzzleTest, Level38ALonePressIsWrongAQuarterSecondLater) {
     OpenScene("Level38");
     auto& level = LevelOf<game::Level38>();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int clicks = audio.PlayCount("button_click");
     Play("tap RedButton\n");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1) << "the decoy, at once";
     int first = h.input().Press("Key1");
@@ -57,6 +59,7 @@ TEST_F(PuzzleTest, Level38ALonePressIsWrongAQuarterSecondLater) {
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 3) << "no wrong mark after the win";
     h.input().Release(second);
     h.input().Release(first);
+    EXPECT_EQ(audio.PlayCount("button_click"), clicks) << "no key clicks";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -77,6 +80,17 @@ TEST_F(PuzzleTest, Level40ItemsFlyHomeAndTheBalloonPopsOnce) {
     ASSERT_GT(away, 100.0f);
     h.Advance(away / game::Level40::kFlyBackSpeed + 0.2f);
     EXPECT_EQ(h.Get("Fork").transform()->position(), home) << "back at 100 units a second";
+    // Caught again on its way home: it stays in the hand.
+    Play("drag Fork 100,900\n");
+    h.Advance(0.5f);
+    const int finger = h.input().Press(h.input().ScreenPositionOf("Fork"));
+    h.input().MoveTo(finger, h.input().ScreenPositionOf("Fork") + engine::Vector2{5, 0}, 0.1f);
+    const engine::Vector3 held = h.Get("Fork").transform()->position();
+    h.Advance(0.5f);
+    EXPECT_EQ(h.Get("Fork").transform()->position(), held);
+    h.input().Release(finger);
+    h.Advance(away / game::Level40::kFlyBackSpeed + 0.2f);
+    EXPECT_EQ(h.Get("Fork").transform()->position(), home);
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     Solve();
     EXPECT_EQ(SpriteOf("Balloon"), "BalloonPopped");
@@ -85,9 +99,11 @@ TEST_F(PuzzleTest, Level40ItemsFlyHomeAndTheBalloonPopsOnce) {
     EXPECT_EQ(audio.PlayCount("level40_pop"), 1) << "it pops once";
     ASSERT_TRUE(h.RunUntil([] { return SpriteOf("Boy") == "BoySmiling"; }, 1.5f));
     EXPECT_FALSE(Shown("Tears"));
+    h.Advance(0.5f);
+    EXPECT_FALSE(Shown("Heart")) << "the heart comes a second after the smile";
     EXPECT_EQ(audio.PlayCount("level40_giggle"), 1);
     ASSERT_TRUE(h.RunUntil([] { return Shown("Heart"); }, 1.5f));
-    EXPECT_EQ(EffectCount("Correct(Clone)"), 0);
+    EXPECT_TRUE(StillUndecided(0.8f)) << "the tick comes a second after the heart";
     EXPECT_TRUE(EffectCame(1.2f));
     EXPECT_TRUE(PassedOnce());
 }
@@ -123,6 +139,7 @@ TEST_F(PuzzleTest, Level41_LTheNumberInTheSlotChangesTheQuestionAndWins) {
     h.Get("TitleNumber").transform()->SetPosition(in);
     h.Steps(2);
     EXPECT_EQ(audio.PlayCount("snap"), snaps + 1) << "only the first contact counts";
+    EXPECT_TRUE(StillUndecided(1.2f));
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -152,6 +169,7 @@ TEST_F(PuzzleTest, Level42TheOrderIsCheckedOnlyOnSubmit) {
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 2);
     Solve();
     EXPECT_FALSE(h.Get("Submit").GetComponent<engine::Button>()->interactable());
+    for (const char* marker : {"Order1", "Order7"}) EXPECT_FALSE(Shown(marker)) << "the numbers go with the check";
     EXPECT_TRUE(PassedOnce());
 }
 

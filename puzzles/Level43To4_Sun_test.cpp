@@ -52,11 +52,13 @@ TEST_F(PuzzleTest, Level43AShakeBreaksItOnceAndThePressWins) {
 
 TEST_F(PuzzleTest, Level43_newTheDogsAreWrongTheCatWins) {
     OpenScene("Level43_new");
-    Play("tap Dog1\ntap Dog5\n");
-    EXPECT_EQ(EffectCount("Wrong(Clone)"), 2);
+    Play("tap Dog5\n");
     auto* wrong = Effect();
     ASSERT_NE(wrong, nullptr);
     EXPECT_EQ(wrong->transform()->parent(), h.Get("Dog1").transform()->parent()) << "under the canvas";
+    EXPECT_EQ(wrong->transform()->position(), h.Get("Dog5").transform()->position()) << "at the dog pressed";
+    Play("tap Dog1\n");
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 2);
     Play("tap Cat\n");
     EXPECT_FALSE(h.Get("Cat").GetComponent<engine::Button>()->interactable());
     EXPECT_TRUE(PassedOnce());
@@ -89,8 +91,9 @@ TEST_F(PuzzleTest, Level44OnlyAFullSwipeLeftMovesTheRowOnce) {
 // Cat4 is the answer even without the swipe, when it can be reached.
 TEST_F(PuzzleTest, Level44TheRightCatWinsWithoutASwipe) {
     OpenScene("Level44");
-    Play("tap Cat3\n");
-    EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
+    Play("tap Cat1\ntap Cat2\ntap Cat3\n");
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 3);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 0);
     LevelOf<game::Level44>().cat4->onClick.Invoke();
     EXPECT_TRUE(PassedOnce());
 }
@@ -100,6 +103,7 @@ TEST_F(PuzzleTest, Level45_redTheBullChargesTheCapeThenTheLevelWins) {
     Rect("RedCape").SetAnchoredPosition(Rect("Pole").anchoredPosition());  // hung on the pole
     h.Steps(2);
     EXPECT_TRUE(LevelOf<game::Level45_red>().over);
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().PlayCount("level45_red_snort"), 1);
     EXPECT_EQ(EffectCount(), 0);
     h.Advance(0.6f);
     EXPECT_EQ(EffectCount(), 0) << "the charge takes 0.75 s";
@@ -112,13 +116,19 @@ TEST_F(PuzzleTest, Level45_redTheBullChargesTheCapeThenTheLevelWins) {
 TEST_F(PuzzleTest, Level48EachLonePressIsWrongUnlessAllThreeAreHeld) {
     OpenScene("Level48");
     auto& level = LevelOf<game::Level48>();
+    auto& audio = h.engine().GetSystem<engine::AudioSystem>();
+    const int clicks = audio.PlayCount("button_click");
     const int one = h.input().Press("Button1");
     const int two = h.input().Press("Button2");
-    h.Advance(0.3f);
+    h.Advance(0.2f);
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 0) << "a quarter second to press the rest";
+    h.Advance(0.1f);
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 2) << "two held are not three";
     h.input().Release(two);
     h.Advance(1.0f);
     const int again = h.input().Press("Button2");
+    h.Steps(1);
+    EXPECT_FALSE(level.gameOver) << "one was let go: two held again";
     const int three = h.input().Press("Button3");
     h.Steps(1);
     EXPECT_TRUE(level.gameOver);
@@ -129,6 +139,7 @@ TEST_F(PuzzleTest, Level48EachLonePressIsWrongUnlessAllThreeAreHeld) {
     h.input().Release(three);
     h.input().Release(again);
     h.input().Release(one);
+    EXPECT_EQ(audio.PlayCount("button_click"), clicks) << "no button clicks";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -148,7 +159,7 @@ TEST_F(PuzzleTest, Level49_50TheNumberDroppedInMakesTheSumHold) {
     EXPECT_EQ(TextOf("Equation"), "1000  +  150  =  1150");
     EXPECT_FALSE(h.Get("TitleNumber").GetComponent<engine::Text>()->enabled());
     EXPECT_EQ(audio.PlayCount("level49_chalk"), 1);
-    EXPECT_EQ(EffectCount(), 0);
+    EXPECT_TRUE(StillUndecided(1.3f)) << "the tick comes 1.5 s after the contact";
     EXPECT_TRUE(PassedOnce());
 }
 

@@ -444,16 +444,23 @@ TEST(InputScriptTest, PressesHoldUpToThreeFingers) {
     ASSERT_EQ(parsed.error, "");
     ScriptPlayer player(std::move(parsed.commands), [](const std::string&) {});
     const double start = h.engine().time().realtimeSinceStartup;
-    int mostFingers = 0;
+    const Vector2 play = ScreenContents::ScreenPositionOf(*GameObject::Find("Play"));
+    int mostFingers = 0, mostOnPlay = 0;
     for (int frame = 0; !player.finished(); ++frame) {
         ASSERT_LT(frame, 200);
         player.BeforeFrame(h.engine(), h.engine().time().realtimeSinceStartup - start);
         h.Step();
-        int down = 0;
-        for (const Touch& t : Input::touches()) down += t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+        int down = 0, onPlay = 0;
+        for (const Touch& t : Input::touches())
+            if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) {
+                ++down;
+                onPlay += t.position == play;
+            }
         mostFingers = std::max(mostFingers, down);
+        mostOnPlay = std::max(mostOnPlay, onPlay);
     }
-    EXPECT_EQ(mostFingers, 3) << "a fourth press moves the last held finger";
+    EXPECT_EQ(mostFingers, 3);
+    EXPECT_EQ(mostOnPlay, 2) << "a fourth press moves the last held finger";
     EXPECT_EQ(Input::touchCount(), 0) << "lifted";
 }
 
