@@ -8,7 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/kit/DraggableItem.h"
+#include "game/view/ViewHelpers.h"
 #include "stories/Fitness/Fitness16.h"
+#include "stories/Fitness/Fitness19.h"
 #include "stories/Fitness/FitnessLevelTest.h"
 
 namespace {
@@ -24,6 +27,7 @@ TEST_F(FitnessLevelTest, Fitness16TenSecondsOnOneLegWin) {
     EXPECT_EQ(AngleOf("Girl"), AngleOf("Board")) << "girl and board tilt together";
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 3.0f));
     EXPECT_NEAR(engine::Time::time() - start, 10.0f, 0.05f);
+    EXPECT_FALSE(EffectCame(1.4f)) << "the tick 1.5 s after the win";
     EXPECT_TRUE(Passed());
 }
 
@@ -119,6 +123,7 @@ TEST_F(FitnessLevelTest, Fitness17SheTradesTheIceCreamForTheCabbage) {
     EXPECT_EQ(At("Cream"), At("CreamOnGround"));
     EXPECT_NEAR(AngleOf("Cream"), 150.0f, 0.5f);
     EXPECT_NEAR(Rect("lahana").localScale().x, 0.0f, 0.001f);
+    EXPECT_FALSE(h.Get("lahana").GetComponent<game::DraggableItem>()->enabled()) << "eaten, not dragged";
     EXPECT_TRUE(Passed());
 }
 
@@ -136,9 +141,11 @@ TEST_F(FitnessLevelTest, Fitness17TheBagTipsAtX140) {
     EXPECT_NEAR(At("Bag").y, line(141.0f), 0.01f);
     EXPECT_TRUE(StillUndecided(1.5f));
     EXPECT_TRUE(Shown("Bag"));
+    const engine::Vector2 bread = At("Bread");
     Rect("Bag").SetAnchoredPosition({140.0f, 0.0f});
     ASSERT_TRUE(h.RunUntil([] { return Shown("BagFallen"); }, 1.2f));
     EXPECT_FALSE(Shown("Bag"));
+    EXPECT_EQ(At("Bread"), bread) << "it spills once the bag lies on its side";
     EXPECT_EQ(Played("fitness17_tip"), 1);
     h.Advance(1.05f);
     for (const char* item : {"lahana", "Bread", "Apples"})
@@ -195,6 +202,8 @@ TEST_F(FitnessLevelTest, Fitness18TheThirdTimeSheTakesTheBulb) {
     Play("tap Switch\nwait 6.1\ntap Switch\nwait 6.1\ntap Switch\n");
     ASSERT_TRUE(h.RunUntil([] { return Shown("GirlReaching"); }, 1.1f));
     EXPECT_FALSE(Shown("GirlWalking"));
+    Play("tap Drawer\n");
+    EXPECT_FALSE(Shown("DrawerOpen")) << "not before she has the bulb";
     ASSERT_TRUE(h.RunUntil([&] { return SpriteOf("Lamp") == "fitness18_lamp_empty"; }, 1.1f));
     EXPECT_EQ(Played("fitness18_bulb_out"), 1);
     EXPECT_TRUE(h.RunUntil([] { return Shown("BulbInHand"); }, 0.6f));
@@ -208,8 +217,11 @@ TEST_F(FitnessLevelTest, Fitness18TheThirdTimeSheTakesTheBulb) {
     EXPECT_FALSE(Shown("NewBulb"));
     EXPECT_EQ(SpriteOf("Lamp"), "fitness18_lamp_on");
     ASSERT_TRUE(h.RunUntil([] { return Shown("GirlWalking"); }, 1.1f));
-    h.Advance(1.05f);
+    h.Advance(0.9f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "won when she gets there";
+    h.Advance(0.15f);
     EXPECT_EQ(At("GirlWalking"), At("ByTheBag"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Passed());
 }
 
@@ -244,6 +256,7 @@ TEST_F(FitnessLevelTest, Fitness19ThreeSecondsAtAStretchDropHer) {
     EXPECT_NEAR(engine::Time::time() - up, 2.0f, 0.1f);
     ASSERT_TRUE(h.RunUntil([] { return !Shown("HandL"); }, 1.1f));
     EXPECT_NEAR(engine::Time::time() - up, 3.0f, 0.1f);
+    EXPECT_FALSE(h.Get("HandleBar").GetComponent<game::FollowRectTransform>()->enabled()) << "the bar stays up";
     EXPECT_FALSE(Lost(0.9f));
     EXPECT_TRUE(Lost(0.2f));
     EXPECT_NEAR(AngleOf("girl1"), -45.0f, 0.5f);
@@ -264,9 +277,11 @@ TEST_F(FitnessLevelTest, Fitness19AFrameDownStartsANewStretch) {
     Rect("girl1").SetAnchoredPosition({0.0f, 15.5f});
     h.Advance(2.5f);
     EXPECT_TRUE(Shown("FaceStrained"));
+    EXPECT_EQ(Played("fitness19_swish"), 1) << "up";
     Rect("girl1").SetAnchoredPosition({0.0f, 0.0f});
     h.Step();
     EXPECT_TRUE(Shown("FaceCalm"));
+    EXPECT_EQ(Played("fitness19_swish"), 2) << "and down";
     Rect("girl1").SetAnchoredPosition({0.0f, 100.0f});
     h.Advance(2.5f);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
@@ -277,6 +292,19 @@ TEST_F(FitnessLevelTest, Fitness19AFrameDownStartsANewStretch) {
     Rect("girl1").SetAnchoredPosition({0.0f, 100.0f});
     EXPECT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 3.05f));
     EXPECT_NEAR(fill(), 1.0f, 0.01f);
+}
+
+// The pull that makes 8 s in all wins, even when it is also her third second at a stretch.
+TEST_F(FitnessLevelTest, Fitness19TheEighthSecondBeatsTheThirdInAStretch) {
+    Open(19);
+    Rect("girl1").SetAnchoredPosition({0.0f, 100.0f});
+    h.Step();
+    auto& level = LevelOf<game::Fitness19>();
+    level.totalTimer = 7.99f;
+    level.timer = 2.99f;
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() != Outcome::Open; }, 0.2f));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_TRUE(Shown("GirlStrong"));
 }
 
 // ---- Fitness20: the smoothie
@@ -307,6 +335,9 @@ TEST_F(FitnessLevelTest, Fitness20TheBlenderMixesWhenAllFourAreIn) {
     EXPECT_NEAR(Rect("BananaInJug").localScale().x, 1.0f, 0.001f);
     EXPECT_GT(Rect("AppleInJug").localScale().x, 0.5f);
     Play("drag milk Blender\ndrag blackBerry Blender\n");
+    h.Advance(0.8f);
+    EXPECT_NEAR(Rect("BlackBerriesInJug").localScale().x, 1.0f, 0.001f);
+    EXPECT_EQ(Rect("BerriesInJug").localScale().x, 0.0f) << "each fruit its own picture";
     EXPECT_TRUE(Shown("MilkInJug"));
     EXPECT_FALSE(Shown("milk"));
     EXPECT_FALSE(Shown("blackBerry")) << "what went in cannot go in again";
@@ -318,6 +349,7 @@ TEST_F(FitnessLevelTest, Fitness20TheBlenderMixesWhenAllFourAreIn) {
     EXPECT_EQ(Played("fitness20_mixer"), 1);
     EXPECT_EQ(Played("fitness20_plop"), 4);
     h.Advance(1.0f);
+    EXPECT_LT(h.Get("Smoothie").GetComponent<engine::Image>()->color().a, 0.9f) << "it mixes for 2 s";
     Play("drag Blender girlTrig\n");
     EXPECT_TRUE(Shown("GirlThirsty")) << "still mixing";
     h.Advance(0.8f);
