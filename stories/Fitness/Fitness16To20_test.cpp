@@ -55,6 +55,7 @@ TEST_F(FitnessLevelTest, Fitness16SheFallsAtEitherLimit) {
         EXPECT_TRUE(Lost(0.3f));
         EXPECT_NEAR(AngleOf("Girl"), c.angle, 2.0f);
         EXPECT_FALSE(EffectCame(0.9f)) << "the cross 1 s after the fall";
+        EXPECT_NEAR(AngleOf("Girl"), c.angle, 2.0f) << "fallen, she tips no further";
         EXPECT_TRUE(Restarted());
         Solve();
         EXPECT_TRUE(Passed());
@@ -184,6 +185,8 @@ TEST_F(FitnessLevelTest, Fitness18SheSwitchesTheLightOffTwice) {
     EXPECT_NEAR(engine::Time::time() - out, 2.5f, 0.05f);
     EXPECT_EQ(SpriteOf("Switch"), "fitness18_switch_off");
     EXPECT_EQ(At("GirlWalking"), At("BySwitch"));
+    Play("tap Switch\n");
+    EXPECT_EQ(SpriteOf("Lamp"), "fitness18_lamp_off") << "nor on her way back";
     ASSERT_TRUE(h.RunUntil([] { return !Shown("GirlWalking"); }, 3.0f));
     EXPECT_NEAR(engine::Time::time() - out, 5.0f, 0.05f);
     EXPECT_EQ(SpriteOf("Bed"), "fitness18_bed_asleep");
