@@ -144,7 +144,9 @@ TEST_F(FitnessLevelTest, Fitness17TheBagTipsAtX140) {
     EXPECT_TRUE(Shown("Bag"));
     const engine::Vector2 bread = At("Bread");
     Rect("Bag").SetAnchoredPosition({140.0f, 0.0f});
+    const float tipped = engine::Time::time();
     ASSERT_TRUE(h.RunUntil([] { return Shown("BagFallen"); }, 1.2f));
+    EXPECT_NEAR(engine::Time::time() - tipped, 1.0f, 0.05f) << "a 1 s fall";
     EXPECT_FALSE(Shown("Bag"));
     EXPECT_EQ(At("Bread"), bread) << "it spills once the bag lies on its side";
     EXPECT_EQ(Played("fitness17_tip"), 1);
@@ -330,6 +332,8 @@ TEST_F(FitnessLevelTest, Fitness20TheSmoothieCompletesTheStory) {
 TEST_F(FitnessLevelTest, Fitness20TheBlenderMixesWhenAllFourAreIn) {
     Open(20);
     Play("tap Fridge\n");
+    EXPECT_FALSE(Shown("Fridge")) << "the door open";
+    EXPECT_TRUE(Shown("FridgeOpen"));
     Rect("banana").SetAnchoredPosition(At("Blender"));
     ASSERT_TRUE(h.RunUntil([] { return !Shown("banana"); }, 0.2f));
     h.Advance(0.45f);
@@ -352,6 +356,7 @@ TEST_F(FitnessLevelTest, Fitness20TheBlenderMixesWhenAllFourAreIn) {
     EXPECT_EQ(Played("fitness20_mixer"), 1);
     EXPECT_EQ(Played("fitness20_plop"), 4);
     h.Advance(1.0f);
+    EXPECT_FALSE(h.Get("Blender").GetComponent<game::DraggableItem>()->enabled()) << "not while it shakes";
     EXPECT_LT(h.Get("Smoothie").GetComponent<engine::Image>()->color().a, 0.9f) << "it mixes for 2 s";
     Play("drag Blender girlTrig\n");
     EXPECT_TRUE(Shown("GirlThirsty")) << "still mixing";
