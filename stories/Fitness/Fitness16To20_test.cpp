@@ -354,6 +354,7 @@ TEST_F(FitnessLevelTest, Fitness20TheBlenderMixesWhenAllFourAreIn) {
     EXPECT_EQ(At("Blender"), home) << "not yet carried";
     Play("drag berry Blender\n");
     EXPECT_EQ(Played("fitness20_mixer"), 1);
+    EXPECT_FALSE(Sent("c_complete_story_fitness")) << "the story ends with the drink, not the mix";
     EXPECT_EQ(Played("fitness20_plop"), 4);
     h.Advance(1.0f);
     EXPECT_FALSE(h.Get("Blender").GetComponent<game::DraggableItem>()->enabled()) << "not while it shakes";
