@@ -187,6 +187,8 @@ TEST_F(FitnessLevelTest, Fitness18SheSwitchesTheLightOffTwice) {
     EXPECT_NEAR(engine::Time::time() - out, 2.5f, 0.05f);
     EXPECT_EQ(SpriteOf("Switch"), "fitness18_switch_off");
     EXPECT_EQ(At("GirlWalking"), At("BySwitch"));
+    EXPECT_EQ(Rect("GirlWalkingArm").localScale().x, -1.0f) << "the arm turned to the switch";
+    EXPECT_NEAR(AngleOf("GirlWalkingArm"), 145.0f, 0.5f);
     Play("tap Switch\n");
     EXPECT_EQ(SpriteOf("Lamp"), "fitness18_lamp_off") << "nor on her way back";
     ASSERT_TRUE(h.RunUntil([] { return !Shown("GirlWalking"); }, 3.0f));
@@ -211,6 +213,7 @@ TEST_F(FitnessLevelTest, Fitness18TheThirdTimeSheTakesTheBulb) {
     EXPECT_FALSE(Shown("DrawerOpen")) << "not before she has the bulb";
     ASSERT_TRUE(h.RunUntil([&] { return SpriteOf("Lamp") == "fitness18_lamp_empty"; }, 1.1f));
     EXPECT_EQ(Played("fitness18_bulb_out"), 1);
+    EXPECT_NEAR(AngleOf("GirlReachingArm"), 155.0f, 0.5f) << "up at the lamp";
     EXPECT_TRUE(h.RunUntil([] { return Shown("BulbInHand"); }, 0.6f));
     ASSERT_TRUE(h.RunUntil([] { return !Shown("GirlReaching"); }, 2.1f));
     EXPECT_EQ(SpriteOf("Bed"), "fitness18_bed_asleep");
