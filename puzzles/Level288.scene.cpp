@@ -1,6 +1,7 @@
 // A sleepy man at a kitchen table: a closed closet on the wall, a cold kettle and an empty cup.
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/kit/ButtonExtended.h"

@@ -3,6 +3,7 @@
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/kit/ButtonExtended.h"
 #include "puzzles/Level38.h"
 #include "puzzles/PuzzleScenes.h"
 

@@ -5,6 +5,7 @@
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "puzzles/Level44.h"
 #include "puzzles/PuzzleScenes.h"
 

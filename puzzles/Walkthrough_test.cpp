@@ -184,6 +184,35 @@
 #include "puzzles/Level251.h"
 #include "puzzles/Level254.h"
 #include "puzzles/Level255.h"
+#include "puzzles/Level256.h"
+#include "puzzles/Level257.h"
+#include "puzzles/Level258.h"
+#include "puzzles/Level259.h"
+#include "puzzles/Level260.h"
+#include "puzzles/Level261.h"
+#include "puzzles/Level262.h"
+#include "puzzles/Level263.h"
+#include "puzzles/Level264.h"
+#include "puzzles/Level265.h"
+#include "puzzles/Level265_2.h"
+#include "puzzles/Level266.h"
+#include "puzzles/Level267.h"
+#include "puzzles/Level269.h"
+#include "puzzles/Level27.h"
+#include "puzzles/Level270.h"
+#include "puzzles/Level271.h"
+#include "puzzles/Level272.h"
+#include "puzzles/Level273.h"
+#include "puzzles/Level276.h"
+#include "puzzles/Level277.h"
+#include "puzzles/Level278.h"
+#include "puzzles/Level279.h"
+#include "puzzles/Level27_lamba3.h"
+#include "puzzles/Level280.h"
+#include "puzzles/Level281.h"
+#include "puzzles/Level282_fix.h"
+#include "puzzles/Level284.h"
+#include "puzzles/Level285.h"
 #include "puzzles/Level286.h"
 #include "puzzles/Level287.h"
 #include "puzzles/Level288.h"
@@ -997,6 +1026,149 @@ const std::vector<Row>& Rows() {
          auto& l = LevelOf<game::Level255>();
          return l.manHappySprite && l.man && l.man->GetComponent<engine::Image>() && l.zombie && l.item &&
                 l.item->swipeOptions.size() >= 5;
+     }},
+    {"Level256", [] {
+         auto& l = LevelOf<game::Level256>();
+         return l.ses && l.hero && l.heroHappy && Set(l.bullies, 3) && l.bullies[0]->GetComponent<engine::Image>() &&
+                l.bullySad;
+     }},
+    {"Level257", [] {
+         auto& l = LevelOf<game::Level257>();
+         return l.mendilSound && l.cleanSound && l.smileSound && l.tissue &&
+                l.tissue->GetComponent<game::DraggableItem>() && l.woman && l.womanHappy;
+     }},
+    {"Level258", [] {
+         auto& l = LevelOf<game::Level258>();
+         return l.openSound && l.openSound2 && l.smileSound && Set(l.cleanPlates, 3) && Set(l.placedCleanPlates, 3) &&
+                Set(l.dirtyPlates, 3) && Set(l.placedDirtyPlates, 3) && l.woman && l.womanHappySprite && l.closet &&
+                l.closetClosed && l.closetOpen && l.counter && l.counterClosed && l.counterOpen;
+     }},
+    {"Level259", [] {
+         auto& l = LevelOf<game::Level259>();
+         return l.throwSound && l.placeSound && l.targetCollider &&
+                l.targetCollider->GetComponent<game::DraggableItem>() && l.aim && l.arrowPos && l.currentArrow &&
+                l.shootButton;
+     }},
+    {"Level260", [] {
+         auto& l = LevelOf<game::Level260>();
+         auto* animator = l.GetComponent<engine::Animator>();
+         return l.blinkSound && l.hitSound1 && l.hitSound2 && l.btnGo && l.guyLeft && l.guyRight && l.guyRightImage &&
+                l.guyRightLookingLeftSprite && l.guyRightLookingRightSprite && animator && animator->controller() &&
+                animator->controller()->FindState("anim1") >= 0 && animator->controller()->FindState("anim2") >= 0;
+     }},
+    {"Level261", [] {
+         auto& l = LevelOf<game::Level261>();
+         return l.angerSound && l.happySound && l.monsterBad && l.monsterGood && l.barRed &&
+                l.barRed->GetComponent<engine::Collider2D>() && l.paint && l.paint->GetComponent<game::DraggableItem>();
+     }},
+    {"Level262", [] {
+         auto& l = LevelOf<game::Level262>();
+         return l.ses1 && l.ses && l.princess && l.hammer && l.hammer->GetComponent<game::DraggableItem>() && l.wiz &&
+                l.wizDizzySprite && l.dizzyFx && l.dizzyFxEmptySprite && l.star && l.star->GetComponent<engine::Image>() &&
+                l.startMinPos && l.starSwiped && l.horseSadEye && l.horseHappyEye && l.dal;
+     }},
+    {"Level263", [] {
+         auto& l = LevelOf<game::Level263>();
+         return l.ses && Set(l.stages, 3) && Set(l.apples, 18) && Set(l.otherFruits, 3);
+     }},
+    {"Level264", [] {
+         auto& l = LevelOf<game::Level264>();
+         auto* animator = l.GetComponent<engine::Animator>();
+         return l.laughSound && l.hatSound && l.lightSound && l.fire && l.mouth && l.sun && l.hatTrig && Set(l.hat, 2) &&
+                l.hatFinalPos && l.smoke && animator && animator->controller() &&
+                animator->controller()->FindState("anim") >= 0;
+     }},
+    {"Level265", [] {
+         auto& l = LevelOf<game::Level265>();
+         return l.canvas && l.cam && Set(l.items, 4) && l.items[0]->GetComponent<engine::Image>() && Set(l.lines, 5) &&
+                l.dots.size() == l.lines.size() && Set(l.dots, 5) && l.lines[0]->pivot() == engine::Vector2(0, 0.5f);
+     }},
+    {"Level265_2", [] {
+         auto& l = LevelOf<game::Level265_2>();
+         return l.canvas && l.midDot && l.midDot->GetComponent<game::DraggableItem>() && Set(l.dots, 3) &&
+                static_cast<bool>(l.linePrefab);
+     }},
+    {"Level266", [] {
+         auto& l = LevelOf<game::Level266>();
+         return Set(l.buttons, 1) && l.buttons[0]->transform()->childCount() > 0 && Set(l.animals, 1);
+     }},
+    {"Level267", [] {
+         auto& l = LevelOf<game::Level267>();
+         return l.doorSound && l.crySound && l.happySound && l.victorySound && l.bully && l.kid && l.door &&
+                l.bullySprite2 && l.kidSprite2 && l.doorSprite2 && l.hero && l.helpText && l.heroTargetPos &&
+                l.GetComponent<game::TriggerEmitter>() && l.GetComponent<engine::Text>();
+     }},
+    {"Level269", [] { return LevelOf<game::Level269>().maxTime > 0.0f; }},
+    {"Level27", [] {
+         auto& l = LevelOf<game::Level27>();
+         auto& lamp = LevelOf<game::Level27_lamba3>();
+         return l.btn1 && l.btn2 && l.btn3 && l.btn4 && l.btn4->GetComponent<engine::Image>() && l.lamba1 && l.lamba2 &&
+                l.lamba3 && l.lambaOn && l.lambaOff && l.btnOn && l.btnOff && lamp.level27.get() == &l && lamp.parent &&
+                lamp.rt && lamp.GetComponent<game::DraggableItem>();
+     }},
+    {"Level270", [] {
+         auto& l = LevelOf<game::Level270>();
+         return l.di && l.btn && l.diRT && l.btn->transform()->IsChildOf(l.di->transform());
+     }},
+    {"Level271", [] {
+         auto& l = LevelOf<game::Level271>();
+         return l.happySound && l.kid && l.kidHappySprite && Set(l.items, 5) &&
+                l.items[0]->GetComponent<game::DraggableItem>() && Set(l.endPoses, 4) && l.startPoses.size() == l.items.size();
+     }},
+    {"Level272", [] {
+         auto& l = LevelOf<game::Level272>();
+         return l.ses && l.faceSad && l.faceHappy && l.fan1 && l.fan2 && l.fan1Turning && l.fan2Turning &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level273", [] {
+         auto& l = LevelOf<game::Level273>();
+         return l.ses2 && Set(l.pages, 2) && l.pageRipped && l.guySad && l.guyHappy && l.ses && l.yelkovan &&
+                l.yelkovan->GetComponent<game::ButtonExtended>() && l.cam;
+     }},
+    {"Level276", [] {
+         auto& l = LevelOf<game::Level276>();
+         return l.fallSound && l.kid && l.kid->GetComponent<engine::Collider2D>() && l.kid->rectTransform() &&
+                Set(l.kidPoses, 4) && l.red2 && l.red2->GetComponent<game::DraggableItem>() && l.red1 &&
+                Set(l.triggers, 2) && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level277", [] {
+         auto& l = LevelOf<game::Level277>();
+         return l.dog && l.bg && l.di && l.di->transform() == l.dog->transform();
+     }},
+    {"Level278", [] {
+         auto& l = LevelOf<game::Level278>();
+         return l.ses && Set(l.cars, 2) && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level279", [] {
+         auto& l = LevelOf<game::Level279>();
+         return l.ses && l.ninja && l.ninjaSprites.size() == 2 && l.item && l.item->swipeOptions.size() >= 7;
+     }},
+    {"Level280", [] {
+         auto& l = LevelOf<game::Level280>();
+         return Set(l.buttons, 4) && l.ghost && l.ghostImage;
+     }},
+    {"Level281", [] {
+         auto& l = LevelOf<game::Level281>();
+         return l.suSes && l.kovaSes && l.inekSes && l.gubreSes && l.winSes && l.hay && l.bucket && l.bucketI &&
+                l.bucketFullSprite && l.bucketEmptySprite && l.poop && l.cowEating && l.flowerSad && l.flowerHappy &&
+                l.womanSad && l.womanHappy && engine::GameObject::Find("cow") && engine::GameObject::Find("lake") &&
+                engine::GameObject::Find("flower");
+     }},
+    {"Level282_fix", [] {
+         auto& l = LevelOf<game::Level282_fix>();
+         return l.car && l.smoke && l.carSad && l.carHappy && l.GetComponent<engine::AudioSource>() &&
+                l.GetComponent<engine::Text>();
+     }},
+    {"Level284", [] {
+         auto& l = LevelOf<game::Level284>();
+         return l.ses && l.mountainsLow && l.mountainsHigh && Set(l.meteors, 4) && static_cast<bool>(l.explosionFxPrefab) &&
+                l.dir && l.meteorPoses.size() == l.meteors.size() && engine::GameObject::Find("village");
+     }},
+    {"Level285", [] {
+         auto& l = LevelOf<game::Level285>();
+         auto* animator = l.GetComponent<engine::Animator>();
+         return l.snakeSound && l.headTouchSound && l.flySound && l.turtleBig && l.turtleBigSwipeable &&
+                Set(l.babies, 1) && animator && animator->controller() && animator->controller()->FindState("anim") >= 0;
      }},
     {"Level286", [] {
          auto& l = LevelOf<game::Level286>();
