@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "game/kit/ButtonExtended.h"
+#include "stories/Fitness/Fitness14.h"
 #include "stories/Fitness/FitnessLevelTest.h"
 
 namespace {
@@ -59,17 +61,23 @@ TEST_F(FitnessLevelTest, Fitness11UnderASmallMoonSheStrainsUntilItGrows) {
     EXPECT_TRUE(Passed());
 }
 
-// A moon of exactly 2.4 is big enough; a hair less is not.
+// A moon of exactly 2.4 is big enough; a hair less is not. Only the moon's width counts; the
+// tick comes 1.5 s after the second arm lifts.
 TEST_F(FitnessLevelTest, Fitness11TheMoonCountsFromAScaleOf2Point4) {
-    for (float scale : {2.39f, 2.4f}) {
-        SCOPED_TRACE(scale);
+    struct Case {
+        float x, y;
+    };
+    for (const Case c : {Case{2.39f, 2.39f}, Case{2.4f, 2.4f}, Case{2.4f, 1.0f}, Case{1.0f, 3.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.x << " x " << c.y);
         Open(11);
         Play("drag Dumbbell1 trig1\ndrag Dumbbell2 trig2\n");
-        Rect("moon").SetLocalScale({scale, scale, 1.0f});
-        if (scale < 2.4f) {
+        Rect("moon").SetLocalScale({c.x, c.y, 1.0f});
+        if (c.x < 2.4f) {
             EXPECT_TRUE(StillUndecided(3.0f));
             EXPECT_TRUE(Shown("FaceRed"));
         } else {
+            ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 0.2f));
+            EXPECT_FALSE(EffectCame(1.4f));
             EXPECT_TRUE(Passed());
         }
     }
@@ -116,6 +124,7 @@ TEST_F(FitnessLevelTest, Fitness12TheBellScaresHerIntoARun) {
     EXPECT_EQ(Rect("Girl").sizeDelta().x, 240.0f) << "the scared picture at its own size";
     EXPECT_EQ(Played("fitness12_rock"), 1);
     const float x = At("Girl").x;
+    EXPECT_LT(x, 550.0f) << "she runs from where the bell caught her";
     h.Advance(1.0f);
     EXPECT_NEAR(At("Girl").x - x, 300.0f, 10.0f) << "three times her walking speed";
     EXPECT_EQ(Played("fitness12_scream"), 1);
@@ -152,6 +161,25 @@ TEST_F(FitnessLevelTest, Fitness12SheWalksOutUnlessTheBellRings) {
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// The lock opens once; once she has walked out, a rock at the bell does nothing.
+TEST_F(FitnessLevelTest, Fitness12AfterTheWalkOutTheBellIsTooLate) {
+    Open(12);
+    Rect("key").SetAnchoredPosition(At("Lock"));
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Bell"); }, 1.0f));
+    Rect("key").SetAnchoredPosition({0.0f, 0.0f});
+    h.Steps(2);
+    Rect("key").SetAnchoredPosition(At("Lock"));
+    h.Steps(2);
+    EXPECT_EQ(Played("fitness12_lock"), 1) << "the open lock takes the key no more";
+    ASSERT_TRUE(Lost(10.0f));
+    Rect("rock1").SetAnchoredPosition(At("Bell"));
+    h.Steps(3);
+    EXPECT_EQ(Played("fitness12_rock"), 0);
+    EXPECT_NE(SpriteOf("Girl"), "fitness12_girl_scared");
+    EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+    EXPECT_TRUE(Restarted());
 }
 
 TEST_F(FitnessLevelTest, Fitness12TheDoorwayStartsAtX550) {
@@ -206,6 +234,11 @@ TEST_F(FitnessLevelTest, Fitness13ThePlatesAlternateEnds) {
             EXPECT_EQ(Shown(std::string("Plate") + plate), expected) << plate;
         }
         EXPECT_EQ(Shown("PresserFalling"), c.falls);
+        // A plate the bar took leaves the rack; one it refused stays there.
+        int onBar = 0, gone = 0;
+        for (const char* plate : {"L1", "L2", "R1", "R2"}) onBar += Shown(std::string("Plate") + plate);
+        for (int i = 0; c.ends[i]; ++i) gone += !Shown("weight" + std::to_string(i + 1));
+        EXPECT_EQ(gone, onBar);
         EXPECT_TRUE(StillUndecided(2.0f)) << "the ball girl still stands";
     }
 }
@@ -236,6 +269,20 @@ TEST_F(FitnessLevelTest, Fitness13TheWinNeedsBothFalls) {
     h.Advance(0.2f);
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Shown("HeroineLaughing"));
+    EXPECT_TRUE(Passed());
+
+    // The ball girl first: the win waits for the barbell girl's 1.5 s fall.
+    Open(13);
+    Play("drag Chock 900,1700\n");
+    ASSERT_TRUE(h.RunUntil([] { return Shown("ArmGirlFallen"); }, 4.0f));
+    EXPECT_TRUE(StillUndecided(2.5f));
+    Play("drag weight1 BarEndL\ndrag weight2 BarEndR\ndrag weight3 BarEndL\n");
+    Rect("weight4").SetPosition(Rect("BarEndR").position());
+    ASSERT_TRUE(h.RunUntil([] { return Shown("PresserFalling"); }, 0.2f));
+    h.Advance(1.4f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    h.Advance(0.2f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Passed());
 }
 
@@ -321,6 +368,43 @@ TEST_F(FitnessLevelTest, Fitness14AMoveTakesASecond) {
     EXPECT_NEAR(At("Body").y, y, 0.5f);
 }
 
+// The coach's hand shows each move of her sequence (up, down, down, up) in its beat and rests
+// between beats; after the last check the buttons stay dead, and 1 s later she is fit.
+TEST_F(FitnessLevelTest, Fitness14TheCoachShowsEachMove) {
+    Open(14);
+    const float start = engine::Time::time();
+    auto until = [&](float t) { h.Advance(t - (engine::Time::time() - start)); };
+    struct Beat {
+        float at;
+        const char* cue;
+        const char* tap;
+    };
+    const Beat beats[] = {
+        {1.1f, "fitness14_hand_up", "UpButton"},
+        {2.6f, "fitness14_hand_down", "DownButton"},
+        {4.1f, "fitness14_hand_down", "DownButton"},
+        {5.6f, "fitness14_hand_up", "UpButton"},
+    };
+    for (const Beat& b : beats) {
+        SCOPED_TRACE(b.at);
+        until(b.at);
+        EXPECT_EQ(SpriteOf("CoachHand"), b.cue);
+        Play(std::string("tap ") + b.tap + "\n");
+        until(b.at + 0.95f);
+        EXPECT_EQ(SpriteOf("CoachHand"), "fitness14_hand_idle");
+    }
+    auto& level = LevelOf<game::Fitness14>();
+    until(6.8f);
+    EXPECT_FALSE(level.btnUp->interactable) << "her last move ended after the win";
+    EXPECT_FALSE(level.btnDown->interactable);
+    until(7.4f);
+    EXPECT_TRUE(Shown("Body"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    until(7.6f);
+    EXPECT_FALSE(Shown("Body"));
+    EXPECT_TRUE(Passed());
+}
+
 // ---- Fitness15: the likes on her photo
 
 TEST_F(FitnessLevelTest, Fitness15ElevenLikesStartTheRush) {
@@ -380,6 +464,10 @@ TEST_F(FitnessLevelTest, Fitness15OtherAppsShowNothing) {
     Play("tap PlusButton\n");
     EXPECT_EQ(SpriteOf("PhoneScreen"), "fitness15_posted");
     EXPECT_TRUE(Shown("LikeCount"));
+    Play("tap HomeButton\ntap PhotoApp\n");
+    EXPECT_TRUE(Shown("PlusButton"));
+    Play("tap HomeButton\n");
+    EXPECT_FALSE(Shown("PlusButton")) << "home closes the photo app";
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/kit/DraggableItem.h"
+#include "game/view/ViewHelpers.h"
 #include "stories/Fitness/Fitness16.h"
+#include "stories/Fitness/Fitness19.h"
 #include "stories/Fitness/FitnessLevelTest.h"
 
 namespace {
@@ -24,6 +27,7 @@ TEST_F(FitnessLevelTest, Fitness16TenSecondsOnOneLegWin) {
     EXPECT_EQ(AngleOf("Girl"), AngleOf("Board")) << "girl and board tilt together";
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 3.0f));
     EXPECT_NEAR(engine::Time::time() - start, 10.0f, 0.05f);
+    EXPECT_FALSE(EffectCame(1.4f)) << "the tick 1.5 s after the win";
     EXPECT_TRUE(Passed());
 }
 
@@ -51,6 +55,7 @@ TEST_F(FitnessLevelTest, Fitness16SheFallsAtEitherLimit) {
         EXPECT_TRUE(Lost(0.3f));
         EXPECT_NEAR(AngleOf("Girl"), c.angle, 2.0f);
         EXPECT_FALSE(EffectCame(0.9f)) << "the cross 1 s after the fall";
+        EXPECT_NEAR(AngleOf("Girl"), c.angle, 2.0f) << "fallen, she tips no further";
         EXPECT_TRUE(Restarted());
         Solve();
         EXPECT_TRUE(Passed());
@@ -119,6 +124,7 @@ TEST_F(FitnessLevelTest, Fitness17SheTradesTheIceCreamForTheCabbage) {
     EXPECT_EQ(At("Cream"), At("CreamOnGround"));
     EXPECT_NEAR(AngleOf("Cream"), 150.0f, 0.5f);
     EXPECT_NEAR(Rect("lahana").localScale().x, 0.0f, 0.001f);
+    EXPECT_FALSE(h.Get("lahana").GetComponent<game::DraggableItem>()->enabled()) << "eaten, not dragged";
     EXPECT_TRUE(Passed());
 }
 
@@ -136,9 +142,13 @@ TEST_F(FitnessLevelTest, Fitness17TheBagTipsAtX140) {
     EXPECT_NEAR(At("Bag").y, line(141.0f), 0.01f);
     EXPECT_TRUE(StillUndecided(1.5f));
     EXPECT_TRUE(Shown("Bag"));
+    const engine::Vector2 bread = At("Bread");
     Rect("Bag").SetAnchoredPosition({140.0f, 0.0f});
+    const float tipped = engine::Time::time();
     ASSERT_TRUE(h.RunUntil([] { return Shown("BagFallen"); }, 1.2f));
+    EXPECT_NEAR(engine::Time::time() - tipped, 1.0f, 0.05f) << "a 1 s fall";
     EXPECT_FALSE(Shown("Bag"));
+    EXPECT_EQ(At("Bread"), bread) << "it spills once the bag lies on its side";
     EXPECT_EQ(Played("fitness17_tip"), 1);
     h.Advance(1.05f);
     for (const char* item : {"lahana", "Bread", "Apples"})
@@ -177,6 +187,10 @@ TEST_F(FitnessLevelTest, Fitness18SheSwitchesTheLightOffTwice) {
     EXPECT_NEAR(engine::Time::time() - out, 2.5f, 0.05f);
     EXPECT_EQ(SpriteOf("Switch"), "fitness18_switch_off");
     EXPECT_EQ(At("GirlWalking"), At("BySwitch"));
+    EXPECT_EQ(Rect("GirlWalkingArm").localScale().x, -1.0f) << "the arm turned to the switch";
+    EXPECT_NEAR(AngleOf("GirlWalkingArm"), 145.0f, 0.5f);
+    Play("tap Switch\n");
+    EXPECT_EQ(SpriteOf("Lamp"), "fitness18_lamp_off") << "nor on her way back";
     ASSERT_TRUE(h.RunUntil([] { return !Shown("GirlWalking"); }, 3.0f));
     EXPECT_NEAR(engine::Time::time() - out, 5.0f, 0.05f);
     EXPECT_EQ(SpriteOf("Bed"), "fitness18_bed_asleep");
@@ -195,8 +209,11 @@ TEST_F(FitnessLevelTest, Fitness18TheThirdTimeSheTakesTheBulb) {
     Play("tap Switch\nwait 6.1\ntap Switch\nwait 6.1\ntap Switch\n");
     ASSERT_TRUE(h.RunUntil([] { return Shown("GirlReaching"); }, 1.1f));
     EXPECT_FALSE(Shown("GirlWalking"));
+    Play("tap Drawer\n");
+    EXPECT_FALSE(Shown("DrawerOpen")) << "not before she has the bulb";
     ASSERT_TRUE(h.RunUntil([&] { return SpriteOf("Lamp") == "fitness18_lamp_empty"; }, 1.1f));
     EXPECT_EQ(Played("fitness18_bulb_out"), 1);
+    EXPECT_NEAR(AngleOf("GirlReachingArm"), 155.0f, 0.5f) << "up at the lamp";
     EXPECT_TRUE(h.RunUntil([] { return Shown("BulbInHand"); }, 0.6f));
     ASSERT_TRUE(h.RunUntil([] { return !Shown("GirlReaching"); }, 2.1f));
     EXPECT_EQ(SpriteOf("Bed"), "fitness18_bed_asleep");
@@ -208,8 +225,11 @@ TEST_F(FitnessLevelTest, Fitness18TheThirdTimeSheTakesTheBulb) {
     EXPECT_FALSE(Shown("NewBulb"));
     EXPECT_EQ(SpriteOf("Lamp"), "fitness18_lamp_on");
     ASSERT_TRUE(h.RunUntil([] { return Shown("GirlWalking"); }, 1.1f));
-    h.Advance(1.05f);
+    h.Advance(0.9f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "won when she gets there";
+    h.Advance(0.15f);
     EXPECT_EQ(At("GirlWalking"), At("ByTheBag"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Passed());
 }
 
@@ -244,6 +264,7 @@ TEST_F(FitnessLevelTest, Fitness19ThreeSecondsAtAStretchDropHer) {
     EXPECT_NEAR(engine::Time::time() - up, 2.0f, 0.1f);
     ASSERT_TRUE(h.RunUntil([] { return !Shown("HandL"); }, 1.1f));
     EXPECT_NEAR(engine::Time::time() - up, 3.0f, 0.1f);
+    EXPECT_FALSE(h.Get("HandleBar").GetComponent<game::FollowRectTransform>()->enabled()) << "the bar stays up";
     EXPECT_FALSE(Lost(0.9f));
     EXPECT_TRUE(Lost(0.2f));
     EXPECT_NEAR(AngleOf("girl1"), -45.0f, 0.5f);
@@ -264,9 +285,11 @@ TEST_F(FitnessLevelTest, Fitness19AFrameDownStartsANewStretch) {
     Rect("girl1").SetAnchoredPosition({0.0f, 15.5f});
     h.Advance(2.5f);
     EXPECT_TRUE(Shown("FaceStrained"));
+    EXPECT_EQ(Played("fitness19_swish"), 1) << "up";
     Rect("girl1").SetAnchoredPosition({0.0f, 0.0f});
     h.Step();
     EXPECT_TRUE(Shown("FaceCalm"));
+    EXPECT_EQ(Played("fitness19_swish"), 2) << "and down";
     Rect("girl1").SetAnchoredPosition({0.0f, 100.0f});
     h.Advance(2.5f);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
@@ -277,6 +300,19 @@ TEST_F(FitnessLevelTest, Fitness19AFrameDownStartsANewStretch) {
     Rect("girl1").SetAnchoredPosition({0.0f, 100.0f});
     EXPECT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 3.05f));
     EXPECT_NEAR(fill(), 1.0f, 0.01f);
+}
+
+// The pull that makes 8 s in all wins, even when it is also her third second at a stretch.
+TEST_F(FitnessLevelTest, Fitness19TheEighthSecondBeatsTheThirdInAStretch) {
+    Open(19);
+    Rect("girl1").SetAnchoredPosition({0.0f, 100.0f});
+    h.Step();
+    auto& level = LevelOf<game::Fitness19>();
+    level.totalTimer = 7.99f;
+    level.timer = 2.99f;
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() != Outcome::Open; }, 0.2f));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_TRUE(Shown("GirlStrong"));
 }
 
 // ---- Fitness20: the smoothie
@@ -299,6 +335,8 @@ TEST_F(FitnessLevelTest, Fitness20TheSmoothieCompletesTheStory) {
 TEST_F(FitnessLevelTest, Fitness20TheBlenderMixesWhenAllFourAreIn) {
     Open(20);
     Play("tap Fridge\n");
+    EXPECT_FALSE(Shown("Fridge")) << "the door open";
+    EXPECT_TRUE(Shown("FridgeOpen"));
     Rect("banana").SetAnchoredPosition(At("Blender"));
     ASSERT_TRUE(h.RunUntil([] { return !Shown("banana"); }, 0.2f));
     h.Advance(0.45f);
@@ -307,6 +345,9 @@ TEST_F(FitnessLevelTest, Fitness20TheBlenderMixesWhenAllFourAreIn) {
     EXPECT_NEAR(Rect("BananaInJug").localScale().x, 1.0f, 0.001f);
     EXPECT_GT(Rect("AppleInJug").localScale().x, 0.5f);
     Play("drag milk Blender\ndrag blackBerry Blender\n");
+    h.Advance(0.8f);
+    EXPECT_NEAR(Rect("BlackBerriesInJug").localScale().x, 1.0f, 0.001f);
+    EXPECT_EQ(Rect("BerriesInJug").localScale().x, 0.0f) << "each fruit its own picture";
     EXPECT_TRUE(Shown("MilkInJug"));
     EXPECT_FALSE(Shown("milk"));
     EXPECT_FALSE(Shown("blackBerry")) << "what went in cannot go in again";
@@ -316,8 +357,11 @@ TEST_F(FitnessLevelTest, Fitness20TheBlenderMixesWhenAllFourAreIn) {
     EXPECT_EQ(At("Blender"), home) << "not yet carried";
     Play("drag berry Blender\n");
     EXPECT_EQ(Played("fitness20_mixer"), 1);
+    EXPECT_FALSE(Sent("c_complete_story_fitness")) << "the story ends with the drink, not the mix";
     EXPECT_EQ(Played("fitness20_plop"), 4);
     h.Advance(1.0f);
+    EXPECT_FALSE(h.Get("Blender").GetComponent<game::DraggableItem>()->enabled()) << "not while it shakes";
+    EXPECT_LT(h.Get("Smoothie").GetComponent<engine::Image>()->color().a, 0.9f) << "it mixes for 2 s";
     Play("drag Blender girlTrig\n");
     EXPECT_TRUE(Shown("GirlThirsty")) << "still mixing";
     h.Advance(0.8f);
