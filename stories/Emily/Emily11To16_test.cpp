@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
@@ -17,6 +18,7 @@
 #include "stories/Emily/EmilyImage.h"
 #include "stories/Emily/EmilyKit.h"
 #include "stories/Emily/EmilyLevelTest.h"
+#include "testkit/core/InputDriver.h"
 
 namespace {
 
@@ -90,6 +92,32 @@ TEST_F(EmilyLevelTest, Emily11OnlyTwoSecondsOfRubbingInOnePressCalmTheCow) {
     }
 }
 
+// The finger must move more than 3 pixels in a frame: exactly 3 is holding still.
+TEST_F(EmilyLevelTest, Emily11MoreThanThreePixelsAFrameRub) {
+    struct Case {
+        float gap;
+        bool rubs;
+    };
+    const Case cases[] = {{3.0f, false}, {4.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        Open(11);
+        auto& level = LevelOf<game::Emily11>();
+        auto& finger = h.input();
+        const int p = finger.Press("CowBack");
+        ASSERT_TRUE(level.buttonPressing);
+        const engine::Vector3 at = engine::Input::mousePosition();
+        // The press itself is a jump from wherever the finger was before.
+        const float pressed = level.buttonTimer;
+        for (int i = 0; i < 5; ++i) {
+            level.lastMousePos = {at.x - c.gap, at.y};
+            h.Step();
+        }
+        EXPECT_EQ(level.buttonTimer > pressed, c.rubs);
+        finger.Release(p);
+    }
+}
+
 // The hasty player milks at once: she kicks Emily over, the cross, the reload; then it is won.
 TEST_F(EmilyLevelTest, Emily11MilkingARestlessCowKnocksEmilyOver) {
     Open(11);
@@ -144,6 +172,9 @@ TEST_F(EmilyLevelTest, Emily12TheNutIntoTheRedHoleWins) {
     EXPECT_TRUE(LevelOf<game::Emily12>().over);
     h.Advance(0.6f);
     EXPECT_NEAR(Rect("SquirrelHome").localScale().x, -1.0f, 0.01f);
+    // The tick a second after the nut went in.
+    EXPECT_FALSE(EffectCame(0.25f));
+    EXPECT_TRUE(EffectCame(0.3f));
     EXPECT_TRUE(Passed());
 }
 
@@ -160,7 +191,9 @@ TEST_F(EmilyLevelTest, Emily12AnOrdinaryHolePeeksAndHides) {
     h.Advance(0.3f);
     EXPECT_NEAR(Rect("Owl").localScale().x, -1.0f, 0.01f);
     EXPECT_NEAR(Rect("Owl").localScale().y, 1.0f, 0.01f);
-    h.Advance(1.2f);
+    h.Advance(0.6f);
+    EXPECT_EQ(Played("emily12_disappear"), 0) << "out for a second";
+    h.Advance(0.6f);
     EXPECT_EQ(Played("emily12_disappear"), 1);
     EXPECT_TRUE(StillUndecided(0.5f));
     EXPECT_NEAR(Rect("Owl").localScale().y, 0.0f, 0.01f);
@@ -256,6 +289,21 @@ TEST_F(EmilyLevelTest, Emily13NothingHappensOutOfOrder) {
     EXPECT_TRUE(Passed());
 }
 
+// Water goes only into the empty pot: a second bucket stays full.
+TEST_F(EmilyLevelTest, Emily13APotWithWaterTakesNoMore) {
+    Open(13);
+    Play("drag Bucket bucketTrig\ntap Tap\nwait 1.2\ndrag Bucket pot\n"
+         "drag Bucket 540,300\ndrag Bucket bucketTrig\ntap Tap\nwait 1.2\ndrag Bucket pot\n");
+    EXPECT_EQ(SpriteOf("pot"), "emily13_pot_water");
+    EXPECT_EQ(SpriteOf("Bucket"), "emily13_bucket_full");
+    EXPECT_EQ(Played("emily13_pour"), 1);
+    // The lemons can be taken only once they have landed, a second after the shake.
+    Play("shake\nwait 0.4\ndrag lemon1 pot 0.2\n");
+    EXPECT_EQ(LevelOf<game::Emily13>().count, 0);
+    Play("wait 0.6\ndrag lemon1 pot 0.2\n");
+    EXPECT_EQ(LevelOf<game::Emily13>().count, 1);
+}
+
 // ---- Emily14: the rooster
 
 TEST_F(EmilyLevelTest, Emily14TheSunTheCrowAndAnOpenWindowWakeEmily) {
@@ -338,6 +386,23 @@ TEST_F(EmilyLevelTest, Emily14TheNoteFliesAtItsSpeedAndFades) {
     LevelOf<game::Emily14>().over = true;
     h.Advance(leg1 + 0.05f);
     EXPECT_FALSE(Shown("Nota"));
+}
+
+// The crow lasts two seconds from the sun's rise: a window open all along wins as it ends, and
+// the tick comes a second and a half later.
+TEST_F(EmilyLevelTest, Emily14TheCrowLastsTwoSeconds) {
+    Open(14);
+    auto& level = LevelOf<game::Emily14>();
+    level.window->SetAnchoredPosition({0.0f, 150.0f});
+    Rect("Sun").SetAnchoredPosition(Rect("sunTrig").anchoredPosition());
+    ASSERT_TRUE(h.RunUntil([&] { return level.isHorozPlaying; }, 0.5f));
+    h.Advance(1.9f);
+    EXPECT_FALSE(level.over);
+    ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 0.15f));
+    EXPECT_TRUE(Shown("Emily"));
+    EXPECT_FALSE(EffectCame(1.4f));
+    EXPECT_TRUE(EffectCame(0.2f));
+    EXPECT_TRUE(Passed());
 }
 
 // An open window without the sun wakes nobody.
