@@ -297,10 +297,11 @@ TEST_F(EmilyLevelTest, Emily13APotWithWaterTakesNoMore) {
     EXPECT_EQ(SpriteOf("pot"), "emily13_pot_water");
     EXPECT_EQ(SpriteOf("Bucket"), "emily13_bucket_full");
     EXPECT_EQ(Played("emily13_pour"), 1);
-    // The lemons can be taken only once they have landed, a second after the shake.
-    Play("shake\nwait 0.4\ndrag lemon1 pot 0.2\n");
+    // The lemons can be taken only once they have landed, a second after the shake: a finger put
+    // on one still falling holds nothing.
+    Play("shake\nwait 0.4\ndrag lemon1 pot 1\n");
     EXPECT_EQ(LevelOf<game::Emily13>().count, 0);
-    Play("wait 0.6\ndrag lemon1 pot 0.2\n");
+    Play("drag lemon1 pot 0.2\n");
     EXPECT_EQ(LevelOf<game::Emily13>().count, 1);
 }
 
@@ -491,6 +492,10 @@ TEST_F(EmilyLevelTest, Emily16TheOrderOfBalesAndArmDoesNotMatter) {
     EXPECT_EQ(SpriteOf("HorseEye"), "emily16_eye_happy");
     Play("tap StartButton\n");
     EXPECT_TRUE(Passed());
+    // Only the horse eats: a bale dropped on another is no meal.
+    Open(16);
+    Play("drag Bale1 Bale2\n");
+    EXPECT_EQ(LevelOf<game::Emily16>().balyaCount, 0);
 }
 
 // The arm snaps from 70 degrees on, to 73, and turns no more.
