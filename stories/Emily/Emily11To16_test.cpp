@@ -85,9 +85,10 @@ TEST_F(EmilyLevelTest, Emily11OnlyTwoSecondsOfRubbingInOnePressCalmTheCow) {
         auto& level = LevelOf<game::Emily11>();
         EXPECT_EQ(level.cowIsCalm, c.calm);
         EXPECT_EQ(SpriteOf("CowMood"), c.calm ? "emily11_cow_calm" : "emily11_cow_restless");
+        // Calm or let go, the rubbing sound stops.
+        EXPECT_FALSE(level.gameObject()->GetComponent<engine::AudioSource>()->isPlaying());
         if (!c.calm) {
             EXPECT_EQ(level.buttonTimer, 0.0f) << "the release starts the count again";
-            EXPECT_FALSE(level.gameObject()->GetComponent<engine::AudioSource>()->isPlaying());
         }
     }
 }
@@ -106,6 +107,7 @@ TEST_F(EmilyLevelTest, Emily11MoreThanThreePixelsAFrameRub) {
         auto& finger = h.input();
         const int p = finger.Press("CowBack");
         ASSERT_TRUE(level.buttonPressing);
+        EXPECT_TRUE(level.gameObject()->GetComponent<engine::AudioSource>()->isPlaying());
         const engine::Vector3 at = engine::Input::mousePosition();
         // The press itself is a jump from wherever the finger was before.
         const float pressed = level.buttonTimer;
@@ -292,8 +294,11 @@ TEST_F(EmilyLevelTest, Emily13NothingHappensOutOfOrder) {
 // Water goes only into the empty pot: a second bucket stays full.
 TEST_F(EmilyLevelTest, Emily13APotWithWaterTakesNoMore) {
     Open(13);
-    Play("drag Bucket bucketTrig\ntap Tap\nwait 1.2\ndrag Bucket pot\n"
-         "drag Bucket 540,300\ndrag Bucket bucketTrig\ntap Tap\nwait 1.2\ndrag Bucket pot\n");
+    // A second press while the water runs does not start it again.
+    Play("drag Bucket bucketTrig\ntap Tap\ntap Tap\nwait 1.2\ndrag Bucket pot\n");
+    EXPECT_EQ(Played("emily13_fill"), 1);
+    EXPECT_EQ(SpriteOf("Bucket"), "emily13_bucket_empty") << "poured";
+    Play("drag Bucket 540,300\ndrag Bucket bucketTrig\ntap Tap\nwait 1.2\ndrag Bucket pot\n");
     EXPECT_EQ(SpriteOf("pot"), "emily13_pot_water");
     EXPECT_EQ(SpriteOf("Bucket"), "emily13_bucket_full");
     EXPECT_EQ(Played("emily13_pour"), 1);
@@ -476,6 +481,7 @@ TEST_F(EmilyLevelTest, Emily16AFedHorseAndTheArmUpRunOff) {
     EXPECT_EQ(SpriteOf("HorseEye"), "HorseEye") << "when the last bale has gone in";
     h.Advance(0.6f);
     EXPECT_EQ(SpriteOf("HorseEye"), "emily16_eye_happy");
+    EXPECT_LT((h.Get("Bale5").transform()->position() - h.Get("HorseMouth").transform()->position()).magnitude(), 0.5f) << "eaten";
     Play("tap StartButton\n");
     EXPECT_TRUE(Shown("HorseRuns"));
     EXPECT_FALSE(Shown("Normal"));

@@ -28,6 +28,7 @@ TEST_F(EmilyLevelTest, Emily1TheBoneAndTwoCornsFeedTheAnimals) {
     Solve();
     EXPECT_TRUE(EffectCame(3.0f));
     EXPECT_EQ(SpriteOf("EmilyFace"), "emily_happy");
+    EXPECT_LT((h.Get("bone").transform()->position() - h.Get("dogTrig").transform()->position()).magnitude(), 0.5f) << "eaten";
     EXPECT_TRUE(Passed());
 }
 
@@ -182,9 +183,19 @@ TEST_F(EmilyLevelTest, Emily3ShearingTimeAddsUpWithinOneDrag) {
     const int p = finger.Press("Shears");
     finger.MoveTo(p, {340, 1060}, 0.1f);
     finger.MoveTo(p, {440, 1060}, 0.6f);
+    // Cutting: the sheep wobbles and the shears sound; off the sheep both stop.
+    EXPECT_TRUE(level.AS->isPlaying());
+    const float wobble = Rect("Sheep").localScale().x;
+    h.Step();
+    EXPECT_NE(Rect("Sheep").localScale().x, wobble);
     finger.MoveTo(p, {940, 400}, 0.2f);
+    h.Step();
+    EXPECT_FALSE(level.AS->isPlaying());
     h.Advance(0.5f);
     EXPECT_FALSE(level.isShearsTouching);
+    const float still = Rect("Sheep").localScale().x;
+    h.Step();
+    EXPECT_EQ(Rect("Sheep").localScale().x, still);
     finger.MoveTo(p, {340, 1060}, 0.2f);
     finger.MoveTo(p, {440, 1060}, 0.6f);
     finger.Release(p);
@@ -333,9 +344,11 @@ TEST_F(EmilyLevelTest, Emily5WaterSecondBloomsASecondLater) {
     auto& level = LevelOf<game::Emily5>();
     Play("drag Cloud 300,1500\ntap CowSleeping\nwaitfor CowAwake\ndrag ValveHandle valveTrig\n");
     ASSERT_TRUE(level.isValveOpen);
+    EXPECT_TRUE(level.waterAS->isPlaying());
     h.Advance(0.8f);
     EXPECT_FALSE(level.over);
     ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 0.3f));
+    EXPECT_LT(Rect("Flower1").localScale().x, 0.3f) << "the flowers grow from nothing";
     EXPECT_NE(SpriteOf("EmilyFace"), "emily_happy");
     h.Advance(0.9f);
     EXPECT_NE(SpriteOf("EmilyFace"), "emily_happy");

@@ -23,6 +23,9 @@ TEST_F(EmilyLevelTest, Emily6FourFillingsAndTheTopSliceMakeTheSandwich) {
     Solve();
     EXPECT_TRUE(EffectCame(8.0f));
     EXPECT_EQ(LevelOf<game::Emily6>().count, 4);
+    // The top slice goes on top of the four.
+    EXPECT_EQ(Rect("breadTop").parent(), &Rect("breadBottom"));
+    EXPECT_NEAR(At("breadTop").y, 150.0f, 0.1f);
     EXPECT_TRUE(Passed());
 }
 
@@ -289,7 +292,8 @@ TEST_F(EmilyLevelTest, Emily9TheAnimalsTurnAtTheWall) {
         level.sheep2Dir = c.dir;
         h.Step();
         EXPECT_EQ(level.sheep2Dir, c.then);
-        EXPECT_EQ(At("Sheep2").x < c.x, c.then < 0.0f);
+        // 150 a second, one frame.
+        EXPECT_NEAR(At("Sheep2").x - c.x, c.then * 150.0f / 60.0f, 0.01f);
     }
 }
 
@@ -307,6 +311,7 @@ TEST_F(EmilyLevelTest, Emily9AFallIsJudgedWhenItsTurnEnds) {
     ASSERT_TRUE(!level.cow && !level.sheep1 && !level.sheep2);
     EXPECT_EQ(level.count, 3);
     EXPECT_FALSE(EffectCame(1.9f));
+    EXPECT_NEAR(At("Cow").y, -220.0f, 0.1f);
     EXPECT_TRUE(EffectCame(0.3f));
     EXPECT_TRUE(Passed());
 
@@ -359,6 +364,7 @@ TEST_F(EmilyLevelTest, Emily10TheBullRunsIntoTheBales) {
 // after Emily's smile, two after the hit.
 TEST_F(EmilyLevelTest, Emily10TheBullStopsWhereItHitsAndTheApplesFall) {
     Open(10);
+    const int behind = h.Get("BullTargetPos").transform()->GetSiblingIndex();
     Play("drag Cow 940,410\ntap FenceDoor\n");
     h.Advance(0.1f);
     const float y = At("Bull").y;
@@ -366,6 +372,7 @@ TEST_F(EmilyLevelTest, Emily10TheBullStopsWhereItHitsAndTheApplesFall) {
     EXPECT_NEAR((y - At("Bull").y) / 0.4f, 500.0f, 10.0f);
     ASSERT_TRUE(h.RunUntil([&] { return SpriteOf("Bull") == "emily10_bull_hit"; }, 5.0f));
     const engine::Vector2 hit = At("Bull");
+    EXPECT_EQ(h.Get("Bull").transform()->GetSiblingIndex(), behind) << "drawn where the target was";
     EXPECT_FALSE(EffectCame(1.9f));
     EXPECT_EQ(At("Bull"), hit);
     EXPECT_NEAR(At("Apple1").y, 150.0f, 0.5f);
