@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "stories/Emily/Emily6.h"
@@ -192,6 +193,10 @@ TEST_F(EmilyLevelTest, Emily8OnlyAlternatingStrokesCount) {
         Play(moves);
         auto& level = LevelOf<game::Emily8>();
         EXPECT_EQ(level.count, c.count);
+        // A counted stroke last: the saw is heard.
+        if (c.count > 0) {
+            EXPECT_TRUE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("emily8_saw"));
+        }
         EXPECT_EQ(level.over, c.broken);
         if (c.broken) {
             EXPECT_TRUE(Passed());
