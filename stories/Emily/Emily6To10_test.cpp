@@ -53,6 +53,7 @@ TEST_F(EmilyLevelTest, Emily6TheWrongNumberOfFillingsStartsAgainInPlace) {
         ASSERT_TRUE(EffectCame(8.0f));
         EXPECT_TRUE(level.over);
         EXPECT_EQ(level.count, 0);
+        EXPECT_FALSE(level.bot->enabled()) << "the bread stays put while the cross shows";
         engine::Ref<game::AutoDestroySelf> cross = Effect();
         ASSERT_TRUE(h.RunUntil([&] { return !cross; }, 5.0f));
         h.Step();
