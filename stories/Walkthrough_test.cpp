@@ -35,8 +35,8 @@ const StoryRow kStories[] = {
     {game::Story::Tom, "stories/Tom/tom.txt", {"c_start_story_tom", "c_complete_story_tom"}},
     {game::Story::Betty, "stories/Betty/betty.txt", {"c_start_story_betty", "c_complete_story_betty"}},
     {game::Story::Eddie, "stories/Eddie/eddie.txt", {"c_start_story_eddie", "c_complete_story_eddie"}},
-    // Levels 11 to 21 are still to come.
-    {game::Story::Emily, "stories/Emily/emily.txt", {"c_start_story_emily"}, 10},
+    {game::Story::Emily, "stories/Emily/emily.txt", {"c_start_story_emily", "c_complete_story_emily"}},
+    {game::Story::Fitness, "stories/Fitness/fitness.txt", {"c_start_story_fitness", "c_complete_story_fitness"}},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
     {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 0,
      "ZovuzaRivozEnd"},

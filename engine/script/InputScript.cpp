@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/ScreenContents.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kEpsilon = 1e-9;
 // Far past any screen; beyond it a number is a typo, and huge values break the maths after it.
 constexpr float kMaxPixels = 1e6f;
+// How far either finger of a twist is from its point.
+constexpr float kTwistRadius = 100.0f;
 
 std::optional<float> Number(const std::string& word) {
     auto v = base::Invariant::ParseFloat(word);
@@ -188,6 +191,21 @@ ParsedScript ParseInputScript(const std::string& text) {
                 if (!s) return fail("pinch's time is a number of seconds" + kSecondsRange);
                 c.seconds = *s;
             }
+        } else if (verb == "twist") {
+            c.kind = Kind::Twist;
+            if (words.size() < 3 || words.size() > 4) return fail("twist needs a point, the degrees and at most a time");
+            auto at = PointOf(words[1]);
+            if (!at) return fail("twist needs a point on the screen");
+            c.from = *at;
+            auto degrees = Number(words[2]);
+            if (!degrees || std::fabs(*degrees) > 3600.0f) return fail("twist's turn is a number of degrees (-3600 to 3600)");
+            c.vector = {*degrees, 0.0f, 0.0f};
+            c.seconds = 0.5f;
+            if (words.size() == 4) {
+                auto s = Seconds(words[3]);
+                if (!s) return fail("twist's time is a number of seconds" + kSecondsRange);
+                c.seconds = *s;
+            }
         } else if (verb == "tilt") {
             c.kind = Kind::Tilt;
             if (words.size() < 4 || !Number(words[1]) || !Number(words[2]) || !Number(words[3]))
@@ -315,6 +333,40 @@ void ScriptPlayer::RunGesture(double elapsed) {
     }
 }
 
+void ScriptPlayer::LiftHeldFingers() {
+    for (; heldFingers_ > 0; --heldFingers_) engine::InputSystem::Current().ReleaseTouch(heldFingers_);
+}
+
+void ScriptPlayer::TwoFingers(const ScriptCommand& c, double t, TwoFingerPlace place) {
+    const int frames = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
+    auto centre = std::make_shared<std::optional<Vector2>>();
+    const ScriptCommand* command = &c;
+    steps_.push_back({t, [this, command, centre, place](engine::Engine&) {
+                          *centre = Resolve(command->from);
+                          if (!*centre) return Missing(*command, command->from.name);
+                          auto [a, b] = place(**centre, 0.0f);
+                          auto& input = engine::InputSystem::Current();
+                          LiftHeldFingers();
+                          input.PressTouch(0, a);
+                          input.PressTouch(1, b);
+                      }});
+    for (int i = 1; i <= frames; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(frames);
+        steps_.push_back({t + i * kFrame, [centre, place, k](engine::Engine&) {
+                              if (!*centre) return;
+                              auto [a, b] = place(**centre, k);
+                              engine::InputSystem::Current().MoveTouch(0, a);
+                              engine::InputSystem::Current().MoveTouch(1, b);
+                          }});
+    }
+    steps_.push_back({t + (frames + 3) * kFrame, [centre](engine::Engine&) {
+                          if (!*centre) return;
+                          engine::InputSystem::Current().ReleaseTouch(0);
+                          engine::InputSystem::Current().ReleaseTouch(1);
+                      }});
+    busyUntil_ = t + (frames + 5) * kFrame;
+}
+
 void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
     auto gesture = [&](std::function<std::optional<Vector2>(Vector2, float)> path, float seconds,
                        std::string target = {}) {
@@ -373,41 +425,20 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
             break;
         }
         case Kind::Pinch: {
-            // Fingers 0 and 1 go down together, move a step a frame, and lift together; a second
-            // finger held by press is lifted first.
-            const int frames = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
-            auto centre = std::make_shared<std::optional<Vector2>>();
-            const ScriptCommand* command = &c;
             const float from = c.vector.x, to = c.vector.y;
-            auto place = [centre, from, to](float k) {
+            TwoFingers(c, t, [from, to](Vector2 centre, float k) {
                 const float half = (from + (to - from) * k) / 2.0f;
-                return std::pair{**centre - Vector2(half, 0.0f), **centre + Vector2(half, 0.0f)};
-            };
-            steps_.push_back({t, [this, command, centre, place](engine::Engine&) {
-                                  *centre = Resolve(command->from);
-                                  if (!*centre) return Missing(*command, command->from.name);
-                                  auto [a, b] = place(0.0f);
-                                  auto& input = engine::InputSystem::Current();
-                                  if (secondFingerDown_) input.ReleaseTouch(1);
-                                  secondFingerDown_ = false;
-                                  input.PressTouch(0, a);
-                                  input.PressTouch(1, b);
-                              }});
-            for (int i = 1; i <= frames; ++i) {
-                const float k = static_cast<float>(i) / static_cast<float>(frames);
-                steps_.push_back({t + i * kFrame, [centre, place, k](engine::Engine&) {
-                                      if (!*centre) return;
-                                      auto [a, b] = place(k);
-                                      engine::InputSystem::Current().MoveTouch(0, a);
-                                      engine::InputSystem::Current().MoveTouch(1, b);
-                                  }});
-            }
-            steps_.push_back({t + (frames + 3) * kFrame, [centre](engine::Engine&) {
-                                  if (!*centre) return;
-                                  engine::InputSystem::Current().ReleaseTouch(0);
-                                  engine::InputSystem::Current().ReleaseTouch(1);
-                              }});
-            busyUntil_ = t + (frames + 5) * kFrame;
+                return std::pair{centre - Vector2(half, 0.0f), centre + Vector2(half, 0.0f)};
+            });
+            break;
+        }
+        case Kind::Twist: {
+            const float degrees = c.vector.x;
+            TwoFingers(c, t, [degrees](Vector2 centre, float k) {
+                const float a = degrees * k * Mathf::Deg2Rad;
+                const Vector2 arm = Vector2(std::cos(a), std::sin(a)) * kTwistRadius;
+                return std::pair{centre + arm, centre - arm};
+            });
             break;
         }
         case Kind::Tilt: {
@@ -425,7 +456,8 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
             busyUntil_ = t + 10 * kFrame;
             break;
         case Kind::Press: {
-            // Touch 1, so the gestures of the first finger go on meanwhile.
+            // Touches 1 and up, so the gestures of the first finger go on meanwhile; a press with
+            // every held finger down moves the last one.
             const ScriptCommand* command = &c;
             steps_.push_back({t, [this, command](engine::Engine&) {
                                   auto p = Resolve(command->from);
@@ -434,18 +466,14 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
                                       return;
                                   }
                                   auto& input = engine::InputSystem::Current();
-                                  if (secondFingerDown_) input.ReleaseTouch(1);
-                                  input.PressTouch(1, *p);
-                                  secondFingerDown_ = true;
+                                  if (heldFingers_ == kMaxHeldFingers) input.ReleaseTouch(heldFingers_--);
+                                  input.PressTouch(++heldFingers_, *p);
                               }});
             busyUntil_ = t + 2 * kFrame;
             break;
         }
         case Kind::Lift:
-            steps_.push_back({t, [this](engine::Engine&) {
-                                  if (secondFingerDown_) engine::InputSystem::Current().ReleaseTouch(1);
-                                  secondFingerDown_ = false;
-                              }});
+            steps_.push_back({t, [this](engine::Engine&) { LiftHeldFingers(); }});
             busyUntil_ = t + 2 * kFrame;
             break;
         case Kind::Orientation: {

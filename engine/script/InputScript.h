@@ -10,13 +10,17 @@
 //                             level's moves until it is decided); loops may nest
 //   tap <x> <y> | tap <Name>  press and lift a finger (an object's name aims at its centre)
 //   hold <Name|x y> <secs>    press, keep the finger down, lift
-//   press <Name|x y>          a second finger goes down and stays while the next moves play
-//   lift                      the second finger comes up
+//   press <Name|x y>          a further finger goes down and stays while the next moves play
+//                             (each press adds one, up to three held)
+//   lift                      the held fingers come up
 //   drag <from> <to> [secs]   from/to: an object's name or "x,y" in screen pixels
 //   swipe <Name|x,y> <left|right|up|down> [length]
 //   pinch <Name|x,y> <from> <to> [secs]   two fingers on a level line through the point, from
 //                             one distance apart (pixels) to another: apart grows, together shrinks
-//                             (a second finger held by press is lifted first)
+//                             (fingers held by press are lifted first)
+//   twist <Name|x,y> <degrees> [secs]     two fingers on a level line through the point, 100
+//                             pixels either side of it, turn about it by the degrees
+//                             (counter-clockwise positive; fingers held by press are lifted first)
 //   tilt <ax> <ay> <az>       accelerometer reading (g)
 //   shake                     a burst of strong accelerometer readings
 //   orientation <Portrait|PortraitUpsideDown|LandscapeLeft|LandscapeRight|FaceUp|FaceDown>
@@ -48,7 +52,7 @@ namespace engine {
 class Engine;
 
 struct ScriptCommand {
-    enum class Kind { Wait, At, WaitFor, WaitScene, While, End, Tap, Hold, Drag, Swipe, Pinch, Tilt, Shake, Orientation, Back, Show, Quit, Shot, Press, Lift };
+    enum class Kind { Wait, At, WaitFor, WaitScene, While, End, Tap, Hold, Drag, Swipe, Pinch, Tilt, Shake, Orientation, Back, Show, Quit, Shot, Press, Lift, Twist };
     Kind kind = Kind::Wait;
     int line = 0;
     // A point: an object's name, or a screen position.
@@ -59,7 +63,7 @@ struct ScriptCommand {
     Point from, to;
     float seconds = 0.0f;
     float length = 300.0f;
-    Vector3 vector;  // Tilt: the reading; Pinch: x and y the fingers' distances apart
+    Vector3 vector;  // Tilt: the reading; Pinch: x and y the fingers' distances apart; Twist: x the degrees
     std::string word;
     std::size_t match = 0;  // While: the index of its End; End: the index of its While
     bool inLoop = false;    // between a while and its end
@@ -104,6 +108,10 @@ private:
     };
     struct Gesture;
     void Expand(const ScriptCommand& c, double start);
+    // Fingers 0 and 1 down together at place(0), a step a frame to place(1), then both lifted;
+    // a second finger held by press is lifted first.
+    using TwoFingerPlace = std::function<std::pair<Vector2, Vector2>(Vector2 centre, float k)>;
+    void TwoFingers(const ScriptCommand& c, double start, TwoFingerPlace place);
     void RunGesture(double elapsed);
     // An object a move aims at is not there: fails the script outside loops.
     void Missing(const ScriptCommand& c, const std::string& name);
@@ -122,7 +130,10 @@ private:
     bool quit_ = false;
     std::string error_;
     std::set<int> reportedMissing_;
-    bool secondFingerDown_ = false;
+    // Fingers held by press: touches 1 to heldFingers_.
+    static constexpr int kMaxHeldFingers = 3;
+    int heldFingers_ = 0;
+    void LiftHeldFingers();
     Shooter shooter_;
 };
 

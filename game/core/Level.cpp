@@ -24,6 +24,13 @@ void WinNow(Transform* parent) {
     if (AutoDestroySelf* tick = Instantiate(GameManager::instance()->correctPrefab, parent)) tick->WinOnDestroyed();
 }
 
+void WinNow(Transform* parent, const Vector3& tickWorldPosition) {
+    if (!parent || !DecideWon()) return;
+    const Vector3 at(tickWorldPosition.x, tickWorldPosition.y, 0.0f);
+    if (AutoDestroySelf* tick = Instantiate(GameManager::instance()->correctPrefab, at, Quaternion::identity(), parent))
+        tick->WinOnDestroyed();
+}
+
 bool DecideWon() { return Decide(GameManager::AttemptOutcome::Won); }
 bool DecideFailed() { return Decide(GameManager::AttemptOutcome::Failed); }
 

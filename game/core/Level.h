@@ -23,6 +23,8 @@ namespace game::level {
 void Win(Transform* parent, float wait);
 // The same without the wait: the tick at once.
 void WinNow(Transform* parent);
+// The tick at once under `parent`, at a world position, unrotated.
+void WinNow(Transform* parent, const Vector3& tickWorldPosition);
 
 // The attempt's one decision (the first holds: a won level cannot then be lost). True when this
 // outcome is now the attempt's, false when it was decided otherwise or no game runs.

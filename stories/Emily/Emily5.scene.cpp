@@ -12,6 +12,7 @@
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Emily/Emily5.h"
+#include "stories/Emily/EmilyKit.h"
 
 namespace stories {
 
@@ -51,11 +52,7 @@ void BuildEmily5() {
     level->winAudio = Sound("emily5_win", 1.5f);
     level->flowerAudio = Sound("emily5_bloom", 1.0f);
     level->muslukAudio = Sound("emily5_tap", 0.6f);
-    auto* running = s.level->AddComponent<AudioSource>();
-    running->clip = Sound("emily5_water", 2.0f);
-    running->loop = true;
-    running->playOnAwake = false;
-    level->waterAS = running;
+    level->waterAS = game::emily::LoopingSound(s.level, "emily5_water", 2.0f);
     level->cloud = Emitter(cloud);
     level->cowSleeping = sleeping->AddComponent<game::ButtonExtended>();
     level->cowAwake = awake;

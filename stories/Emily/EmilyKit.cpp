@@ -5,6 +5,11 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "stories/Emily/EmilyImage.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "game/core/ExtensionMethods.h"
 
 namespace game::emily {
 
@@ -25,6 +30,35 @@ game::EmilyImage* Face(Transform* parent, Vector2 at, Vector2 size, const std::s
     face->faceHappySprite = Sprite::Named("emily_happy", w, h);
     face->faceSadSprite = Sprite::Named("emily_sad", w, h);
     return face;
+}
+
+AudioSource* LoopingSound(GameObject* on, const std::string& clip, float seconds) {
+    auto* source = on->AddComponent<AudioSource>();
+    source->clip = content::scene::Sound(clip, seconds);
+    source->loop = true;
+    source->playOnAwake = false;
+    return source;
+}
+
+void SmoothStroke(const Ref<RectTransform>& canvas, float share, float& change, Vector2& last) {
+    const Vector3 mouse = Input::mousePosition();
+    const Vector2 point = ExtensionMethods::ScreenToCanvasPoint(canvas.get(), {mouse.x, mouse.y}, false);
+    change += ((point - last).magnitude() - change) * Mathf::Clamp01(share);
+    last = point;
+}
+
+bool WorkFrame(bool working, float& timer, float timerMax, const Ref<AudioSource>& sound) {
+    if (!working) {
+        if (sound && sound->isPlaying()) sound->Stop();
+        return false;
+    }
+    timer += Time::deltaTime();
+    if (timer > timerMax) {
+        if (sound) sound->Stop();
+        return true;
+    }
+    if (sound && !sound->isPlaying()) sound->Play();
+    return false;
 }
 
 }  // namespace game::emily

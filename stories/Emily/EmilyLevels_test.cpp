@@ -29,6 +29,11 @@
 #include "stories/Emily/Emily14.h"
 #include "stories/Emily/Emily15.h"
 #include "stories/Emily/Emily16.h"
+#include "stories/Emily/Emily17.h"
+#include "stories/Emily/Emily18.h"
+#include "stories/Emily/Emily19.h"
+#include "stories/Emily/Emily20.h"
+#include "stories/Emily/Emily21.h"
 #include "stories/Emily/EmilyImage.h"
 #include "stories/Emily/EmilyLevelTest.h"
 #include "testkit/SceneReferences.h"
@@ -181,13 +186,77 @@ ReferenceSet Fields<game::Emily16>() {
             REF(horseEyeHappySprite), REF(startButton), {"bales' drags", balesDrag}};
 }
 
+template <class C, class T>
+bool Has(const engine::Ref<T>& item) {
+    return item && item->gameObject()->template GetComponent<C>();
+}
+
+template <>
+ReferenceSet Fields<game::Emily17>() {
+    auto& l = testkit::LevelOf<game::Emily17>();
+    return {REF(havusSokmeAudio), REF(havucEatAudio), REF(XPos),  REF(emily),        LIST(carrots, 3),
+            LIST(carrotsPlaced, 3), REF(hole),        REF(holeTargetPos), REF(rabbit), REF(rabbitEating),
+            REF(rabbitTargetPos),
+            {"carrots' drags", l.carrots.size() == 3 && Has<game::DraggableItem>(l.carrots[0]) && Has<game::DraggableItem>(l.carrots[2])},
+            {"hole's drag", Has<game::DraggableItem>(l.hole)},
+            {"a face on Emily", l.emily && l.emily->face},
+            {"carrots behind something", l.carrots.size() == 3 && l.carrots[0] && l.carrots[0]->transform()->parent()->childCount() >= 2}};
+}
+
+template <>
+ReferenceSet Fields<game::Emily18>() {
+    auto& l = testkit::LevelOf<game::Emily18>();
+    return {REF(sulamaAudio), REF(digAudio), REF(kurekAudio), REF(flowerAudio), REF(emily),
+            REF(sheep),       REF(seed),     REF(water),      REF(waterActive), REF(waterFX),
+            REF(plant),       REF(sheepOnPlant),
+            {"seed's drag", Has<game::DraggableItem>(l.seed)},
+            {"can's drag", Has<game::DraggableItem>(l.water)},
+            {"seed and can side by side", l.seed && l.water && l.seed->transform()->parent() == l.water->transform()->parent()}};
+}
+
+template <>
+ReferenceSet Fields<game::Emily19>() {
+    auto& l = testkit::LevelOf<game::Emily19>();
+    return {REF(emilyAudio), REF(chickenAudio), {"testCurve", l.testCurve.length() > 1},
+            REF(tree),       REF(treeFront),    REF(canvas), REF(emily), REF(treeButton),
+            REF(stone),      REF(shovel),       REF(snow),   REF(AS),
+            {"shovel's relay", Has<game::TriggerEmitter>(l.shovel)},
+            {"stone's drag", Has<game::DraggableItem>(l.stone)}};
+}
+
+template <>
+ReferenceSet Fields<game::Emily20>() {
+    auto& l = testkit::LevelOf<game::Emily20>();
+    return {REF(darkness1), REF(darkness2), REF(hair), REF(canvas), REF(emily), REF(comb), REF(AS),
+            {"comb's relay", Has<game::TriggerEmitter>(l.comb)}};
+}
+
+template <>
+ReferenceSet Fields<game::Emily21>() {
+    auto& l = testkit::LevelOf<game::Emily21>();
+    bool applesRelayed = l.apples.size() == 3;
+    for (const auto& apple : l.apples) applesRelayed = applesRelayed && Has<game::TriggerEmitter>(apple);
+    return {REF(bucketFillAudio), REF(appleFallAudio), REF(putAudio),  REF(eggAudio),   REF(pastaAudio),
+            REF(emily),           LIST(apples, 3),     REF(bucket),    REF(bucketEmptySprite),
+            REF(bucketFullSprite), REF(bucketActive),  REF(milkIn),    REF(eggIn),      REF(flourIn),
+            REF(chicken),         REF(egg),            REF(eggBroken), REF(flourSpoon), LIST(bowl, 1),
+            REF(cake),
+            {"apples' relays", applesRelayed},
+            {"bucket's drag", Has<game::DraggableItem>(l.bucket)},
+            {"spoon's drag", Has<game::DraggableItem>(l.flourSpoon)},
+            {"pouring milk", l.bucketActive && l.bucketActive->transform()->childCount() > 0},
+            {"shake detector", l.gameObject()->GetComponent<game::ShakeDetector>()}};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(EmilyLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
     const Check checks[] = {Fields<game::Emily1>, Fields<game::Emily2>, Fields<game::Emily3>, Fields<game::Emily4>,
                             Fields<game::Emily5>, Fields<game::Emily6>, Fields<game::Emily7>, Fields<game::Emily8>,
                             Fields<game::Emily9>, Fields<game::Emily10>, Fields<game::Emily11>, Fields<game::Emily12>,
-                            Fields<game::Emily13>, Fields<game::Emily14>, Fields<game::Emily15>, Fields<game::Emily16>};
+                            Fields<game::Emily13>, Fields<game::Emily14>, Fields<game::Emily15>, Fields<game::Emily16>,
+                            Fields<game::Emily17>, Fields<game::Emily18>, Fields<game::Emily19>, Fields<game::Emily20>,
+                            Fields<game::Emily21>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);

@@ -87,7 +87,7 @@ void BuildStartScreenWithPartner() {
 void RegisterStartScreenWithPartner(SceneRegistry& registry) {
     registry.Register("StartScreen", BuildStartScreenWithPartner);
     // A tap beside the welcome pop-up's panel closes it; without the pop-up the title takes no taps.
-    content::RegisterSolution("StartScreen", "tap GameTitle\n");
+    content::RegisterSolution("StartScreen", "tap GameTitle\nwait 0.4\n");
 }
 
 }  // namespace stories

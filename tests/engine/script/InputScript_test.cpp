@@ -57,6 +57,11 @@ TEST(InputScriptTest, ReportsTheFirstBadLine) {
         {"pinch Box 100 0", "line 1: pinch distances are numbers of pixels above 0"},
         {"pinch Box 100 200 0.3 1", "line 1: pinch needs a point, two distances and at most a time"},
         {"pinch Box 100 200 -1", "line 1: pinch's time is a number of seconds (0 to 86400)"},
+        {"twist Box", "line 1: twist needs a point, the degrees and at most a time"},
+        {"twist Box 90 0.5 1", "line 1: twist needs a point, the degrees and at most a time"},
+        {"twist Box NaN", "line 1: twist's turn is a number of degrees (-3600 to 3600)"},
+        {"twist Box 1e9", "line 1: twist's turn is a number of degrees (-3600 to 3600)"},
+        {"twist Box 180 -1", "line 1: twist's time is a number of seconds (0 to 86400)"},
         // The script's own bytes are escaped when they are echoed.
         {"\x1B[2J\x07jump", "line 1: unknown command '\\x1B[2J\\x07jump'"},
         {"wait 1\n\xC2\x9B" "31m", "line 2: unknown command '\\xC2\\x9B31m'"},
@@ -110,6 +115,7 @@ TEST(InputScriptTest, AMoveAtAnObjectThatIsNotThereFailsTheScriptOutsideLoops) {
         {"drag Play Nowhere\n", "line 1: no object 'Nowhere' on screen"},
         {"swipe Nowhere left\n", "line 1: no object 'Nowhere' on screen"},
         {"pinch Nowhere 100 300\n", "line 1: no object 'Nowhere' on screen"},
+        {"twist Nowhere 180\n", "line 1: no object 'Nowhere' on screen"},
     };
     for (const auto& [script, error] : failing) {
         SCOPED_TRACE(script);
@@ -172,6 +178,47 @@ TEST(InputScriptTest, APinchMovesTwoFingersApartAboutItsPoint) {
     const auto both = std::count(fingers->counts.begin(), fingers->counts.end(), 2);
     EXPECT_GE(both, 30);
     EXPECT_LE(both, 35);
+}
+
+// Two fingers either side of the point turn about it, the first from its right, then both lift.
+TEST(InputScriptTest, ATwistTurnsTwoFingersAboutItsPoint) {
+    struct Fingers : Behaviour {
+        std::vector<Vector2> first, second;
+        std::vector<int> counts;
+        void Update() override {
+            counts.push_back(Input::touchCount());
+            const auto& touches = Input::touches();
+            if (touches.size() != 2 || touches[0].fingerId != 0 || touches[1].fingerId != 1) return;
+            first.push_back(touches[0].position);
+            second.push_back(touches[1].position);
+        }
+    };
+    struct Case {
+        float degrees;
+        Vector2 firstEnd;  // from the point
+    };
+    const Case cases[] = {{180.0f, {-100.0f, 0.0f}}, {90.0f, {0.0f, 100.0f}}, {-90.0f, {0.0f, -100.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        testkit::EngineHarness h;
+        RegisterScreen(h);
+        h.LoadScene("Screen");
+        auto* fingers = GameObject::Create("Fingers")->AddComponent<Fingers>();
+        std::string why;
+        // A finger held by press is lifted first: the twist's two are the only ones down.
+        ASSERT_TRUE(testkit::PlayScript(h, "press Play\ntwist Target " + std::to_string(c.degrees) + " 0.5\n", 5.0f, &why))
+            << why;
+        h.Steps(2);
+        const Vector2 target = ScreenContents::ScreenPositionOf(*GameObject::Find("Target"));
+        ASSERT_GE(fingers->first.size(), 30u);
+        EXPECT_NEAR(Vector2::Distance(fingers->first.front(), target + Vector2(100.0f, 0.0f)), 0.0f, 20.0f)
+            << "the first finger starts right of the point";
+        EXPECT_NEAR(fingers->first.back().x, target.x + c.firstEnd.x, 0.01f);
+        EXPECT_NEAR(fingers->first.back().y, target.y + c.firstEnd.y, 0.01f);
+        EXPECT_NEAR(Vector2::Distance(fingers->second.back(), target - c.firstEnd), 0.0f, 0.01f) << "opposite";
+        for (const Vector2& p : fingers->first) EXPECT_NEAR(Vector2::Distance(p, target), 100.0f, 0.01f);
+        EXPECT_EQ(fingers->counts.back(), 0) << "both lifted";
+    }
 }
 
 // A second finger held by press is lifted where it is before the pinch puts its two down.
@@ -380,6 +427,28 @@ TEST(InputScriptTest, ASecondFingerStaysDownUntilLifted) {
     EXPECT_EQ(Input::touchCount(), 0) << "lifted";
     EXPECT_NE(ParseInputScript("press\n").error, "");
     EXPECT_NE(ParseInputScript("press Target 3\n").error, "");
+}
+
+// Each press adds a held finger, up to three; lift brings them all up.
+TEST(InputScriptTest, PressesHoldUpToThreeFingers) {
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    auto parsed = ParseInputScript("press Target\npress Play\npress Target\npress Play\nwait 0.2\nlift\nwait 0.1\n");
+    ASSERT_EQ(parsed.error, "");
+    ScriptPlayer player(std::move(parsed.commands), [](const std::string&) {});
+    const double start = h.engine().time().realtimeSinceStartup;
+    int mostFingers = 0;
+    for (int frame = 0; !player.finished(); ++frame) {
+        ASSERT_LT(frame, 200);
+        player.BeforeFrame(h.engine(), h.engine().time().realtimeSinceStartup - start);
+        h.Step();
+        int down = 0;
+        for (const Touch& t : Input::touches()) down += t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+        mostFingers = std::max(mostFingers, down);
+    }
+    EXPECT_EQ(mostFingers, 3) << "a fourth press moves the last held finger";
+    EXPECT_EQ(Input::touchCount(), 0) << "lifted";
 }
 
 }  // namespace

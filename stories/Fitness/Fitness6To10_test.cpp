@@ -1,0 +1,232 @@
+#include <string>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "game/core/AutoDestroySelf.h"
+#include "game/core/LevelBase.h"
+#include "game/kit/DraggableItem.h"
+#include "game/kit/RotateableItem.h"
+#include "stories/Fitness/Fitness10.h"
+#include "stories/Fitness/Fitness8.h"
+#include "stories/Fitness/Fitness9.h"
+#include "stories/Fitness/FitnessLevelTest.h"
+
+namespace {
+
+using fitnesstest::FitnessLevelTest;
+
+// ---- Fitness6: the candle
+
+TEST_F(FitnessLevelTest, Fitness6TheLighterFromTheDrawerLightsTheCandle) {
+    Open(6);
+    Solve();
+    EXPECT_TRUE(Shown("DrawerOpen"));
+    EXPECT_TRUE(Shown("Flame"));
+    EXPECT_TRUE(Shown("GirlFaceHappy"));
+    EXPECT_EQ(Played("fitness6_drawer"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// The empty matchbox held to the wick lights nothing; the television comes on at the first
+// press only.
+TEST_F(FitnessLevelTest, Fitness6OnlyTheLighterLightsAndTheTelevisionIsADistraction) {
+    Open(6);
+    const int tv = Played("fitness6_tv");
+    Play("drag matches 820,630\ntap TV\ntap TV\n");
+    EXPECT_FALSE(Shown("Flame"));
+    EXPECT_EQ(Played("fitness6_tv"), tv + 1);
+    EXPECT_EQ(h.Get("TV").GetComponent<engine::Image>()->color(), engine::Color(1, 1, 1, 1));
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// ---- Fitness7: phone and card
+
+// Either order wins on the second item; one alone does not.
+TEST_F(FitnessLevelTest, Fitness7BothItemsInEitherOrder) {
+    for (const auto& [first, second] : {std::pair{"Phone", "Card"}, std::pair{"Card", "Phone"}}) {
+        SCOPED_TRACE(first);
+        Open(7);
+        Play(std::string("drag ") + first + " Girl\n");
+        EXPECT_TRUE(Shown((std::string(first) + "InHand").c_str()));
+        EXPECT_FALSE(Shown(first));
+        EXPECT_TRUE(StillUndecided(2.5f));
+        EXPECT_TRUE(Shown("GirlFace"));
+        Play(std::string("drag ") + second + " Girl\n");
+        EXPECT_TRUE(Shown("GirlFaceHappy"));
+        EXPECT_TRUE(Passed());
+    }
+}
+
+// ---- Fitness8: the treadmill
+
+TEST_F(FitnessLevelTest, Fitness8TwoSettledSpeedUpsWithTiedLacesWin) {
+    Open(8);
+    Solve();
+    EXPECT_EQ(testkit::LevelOf<game::Fitness8>().count, 3);
+    EXPECT_TRUE(Playing("fitness8_treadmill_fast"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("RunnerFit"); }, 2.6f));
+    EXPECT_TRUE(Shown("Sparkle"));
+    EXPECT_FALSE(Shown("Runner"));
+    EXPECT_FALSE(Playing("fitness8_treadmill_fast"));
+    h.Advance(2.4f);
+    EXPECT_EQ(Effect(), nullptr) << "the tick waits 2.5 s";
+    EXPECT_TRUE(Passed());
+}
+
+// The careless presses: too soon after a speed-up, or the last one with a lace still loose. She
+// flies off, the cross comes 2 s later, and the level can then be won.
+TEST_F(FitnessLevelTest, Fitness8TooSoonOrUntiedThrowsHerOff) {
+    struct Case {
+        const char* name;
+        const char* moves;
+    };
+    const Case cases[] = {
+        {"second press after 0.9 s", "tap Lace1\ntap Lace2\ntap SpeedButton\nwait 0.9\ntap SpeedButton\n"},
+        {"third press too soon",
+         "tap Lace1\ntap Lace2\ntap SpeedButton\nwaitfor RunnerFace\ntap SpeedButton\nwait 0.5\ntap SpeedButton\n"},
+        {"one lace loose", "tap Lace1\ntap SpeedButton\nwaitfor RunnerFace\ntap SpeedButton\nwait 2\ntap SpeedButton\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(8);
+        const int flew = Played("fitness8_fly");
+        Play(c.moves);
+        EXPECT_EQ(Played("fitness8_fly"), flew + 1);
+        EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+        EXPECT_FALSE(Playing("fitness8_treadmill_slow"));
+        EXPECT_FALSE(Playing("fitness8_treadmill_fast"));
+        h.Advance(1.0f);
+        EXPECT_LT(At("Runner").x, -300.0f) << "flying off to the left";
+        EXPECT_EQ(Effect(), nullptr) << "the cross waits 2 s";
+        EXPECT_TRUE(Restarted());
+        Solve();
+        EXPECT_TRUE(Passed(10.0f));
+    }
+}
+
+// A settled runner: the strained face at each speed-up, the calm one a second later; the panting
+// first 5 s after the first press.
+TEST_F(FitnessLevelTest, Fitness8TheFacesAndThePanting) {
+    Open(8);
+    const int panting = Played("fitness8_breathe");
+    Play("tap SpeedButton\n");
+    EXPECT_TRUE(Shown("RunnerFaceStrained"));
+    EXPECT_TRUE(Shown("Sweat1"));
+    EXPECT_TRUE(Playing("fitness8_treadmill_slow"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("RunnerFace"); }, 1.1f));
+    h.Advance(3.7f);
+    EXPECT_EQ(Played("fitness8_breathe"), panting);
+    h.Advance(0.4f);
+    EXPECT_EQ(Played("fitness8_breathe"), panting + 1);
+    EXPECT_TRUE(StillUndecided(1.0f)) << "a steady pace never ends the level";
+}
+
+// ---- Fitness9: the bands
+
+TEST_F(FitnessLevelTest, Fitness9EveryBandHookedAtItsPlace) {
+    Open(9);
+    Solve();
+    for (const char* band : {"RedBand", "BlueBand", "GreenBand"}) {
+        SCOPED_TRACE(band);
+        const std::string handle = std::string(band) + "Handle";
+        const std::string hook = std::string(band) + "Trig";
+        EXPECT_NEAR(At(handle.c_str()).x, At(hook.c_str()).x, 0.5f);
+        EXPECT_FALSE(h.Get(handle).GetComponent<game::DraggableItem>()->enabled());
+        // The band reaches from the bar to its handle.
+        EXPECT_NEAR(Rect(band).sizeDelta().x, (At(handle.c_str()) - At(band)).magnitude(), 0.5f);
+    }
+    EXPECT_TRUE(Passed());
+}
+
+// A handle at another band's hook stays free; the third right hook wins, not before.
+TEST_F(FitnessLevelTest, Fitness9AHandleAtAnotherBandsHookStaysFree) {
+    Open(9);
+    const int stretched = Played("fitness9_stretch");
+    Play("drag RedBandHandle BlueBandTrig\ndrag GreenBandHandle RedBandTrig\n");
+    EXPECT_EQ(Played("fitness9_stretch"), stretched + 2);
+    EXPECT_EQ(testkit::LevelOf<game::Fitness9>().count, 0);
+    EXPECT_TRUE(h.Get("RedBandHandle").GetComponent<game::DraggableItem>()->enabled());
+    Play("drag RedBandHandle RedBandTrig\ndrag BlueBandHandle BlueBandTrig\n");
+    EXPECT_TRUE(StillUndecided(2.0f));
+    Play("drag GreenBandHandle GreenBandTrig\n");
+    EXPECT_TRUE(Passed());
+}
+
+// ---- Fitness10: the diet
+
+TEST_F(FitnessLevelTest, Fitness10TheSixTreatsInTheBin) {
+    Open(10);
+    Solve();
+    EXPECT_TRUE(Shown("GirlFaceSad"));
+    // Each counts once it has shrunk away in the bin.
+    EXPECT_TRUE(h.RunUntil([&] { return testkit::LevelOf<game::Fitness10>().count == 6; }, 0.8f));
+    EXPECT_FALSE(h.Get("healthApple").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_TRUE(Passed());
+}
+
+// The arm snaps down as soon as its angle, brought into 0 to 360, is 300 or more.
+TEST_F(FitnessLevelTest, Fitness10TheArmSnapsFromThreeHundredDegrees) {
+    struct Case {
+        float angle;
+        bool snaps;
+    };
+    const Case cases[] = {{-1.0f, true}, {-60.0f, true}, {-61.0f, false}, {299.0f, false}, {300.0f, true},
+                          {0.0f, false}, {660.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        Open(10);
+        auto& l = testkit::LevelOf<game::Fitness10>();
+        EXPECT_FALSE(l.cake->enabled());
+        l.arm->SetAngle(c.angle);
+        h.Step();
+        EXPECT_EQ(l.asd, c.snaps);
+        EXPECT_EQ(l.cake->enabled(), c.snaps);
+        EXPECT_EQ(Shown("GirlFaceSad"), c.snaps);
+        if (c.snaps) {
+            EXPECT_NEAR(Rect("Arm").localEulerAngles().z, 315.0f, 0.01f);
+        }
+    }
+}
+
+// A healthy food in the bin loses, even after five treats; the level can then be won.
+TEST_F(FitnessLevelTest, Fitness10AHealthyFoodInTheBinLoses) {
+    Open(10);
+    Play("tap FridgeShut\ndrag Burger Bin\ndrag Donut Bin\ndrag Soda Bin\ndrag Fries Bin\ndrag Candy Bin\n"
+         "drag healthCarrot Bin\n");
+    EXPECT_NE(AttemptOutcome(), Outcome::Failed) << "decided when it has shrunk away";
+    EXPECT_TRUE(Lost(0.8f));
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Two healthy foods: the fail counts once, one cross and one reload.
+TEST_F(FitnessLevelTest, Fitness10TwoHealthyFoodsFailOnce) {
+    Open(10);
+    int failures = 0;
+    const auto counting = game::LevelBase::OnLevelFailed().AddListener([&failures](int) { ++failures; });
+    Play("tap FridgeShut\ndrag healthApple Bin 0.1\ndrag healthCarrot Bin 0.1\n");
+    ASSERT_TRUE(EffectCame(1.5f));
+    h.Advance(0.5f);
+    EXPECT_EQ(engine::FindObjectsOfType<game::AutoDestroySelf>().size(), 1u);
+    EXPECT_EQ(failures, 1);
+    game::LevelBase::OnLevelFailed().RemoveListener(counting);
+    EXPECT_TRUE(Restarted());
+}
+
+// A healthy food and the sixth treat in quick succession: the first to shrink away decides.
+TEST_F(FitnessLevelTest, Fitness10TheFirstEndStands) {
+    Open(10);
+    Play("tap FridgeShut\ndrag 750,1250 800,1170\ndrag Burger Bin\ndrag Donut Bin\ndrag Soda Bin\n"
+         "drag Fries Bin\ndrag Candy Bin\ndrag healthApple Bin 0.1\ndrag Cake Bin 0.1\n");
+    EXPECT_TRUE(Lost(1.0f));
+    h.Advance(1.0f);
+    EXPECT_EQ(testkit::LevelOf<game::Fitness10>().count, 6);
+    EXPECT_TRUE(Restarted());
+}
+
+}  // namespace
