@@ -10,7 +10,6 @@
 #include "stories/Emily/Emily4.h"
 #include "stories/Emily/Emily5.h"
 #include "stories/Emily/EmilyLevelTest.h"
-#include "testkit/core/InputDriver.h"
 
 namespace {
 
@@ -176,13 +175,9 @@ TEST_F(EmilyLevelTest, Emily3OnlyASecondOfShearingInOneDragCutsAPiece) {
 // Within one drag the shearing time adds up across leaving the sheep and coming back; shears
 // let go on the sheep cut nothing.
 TEST_F(EmilyLevelTest, Emily3ShearingTimeAddsUpWithinOneDrag) {
-    Open(3);
-    Play("tap BoxClosed\nwaitfor Shears\n");
+    const int p = ShearsOnTheSheep(0.6f);
     auto& level = LevelOf<game::Emily3>();
     auto& finger = h.input();
-    const int p = finger.Press("Shears");
-    finger.MoveTo(p, {340, 1060}, 0.1f);
-    finger.MoveTo(p, {440, 1060}, 0.6f);
     // Cutting: the sheep wobbles and the shears sound; off the sheep both stop.
     EXPECT_TRUE(level.AS->isPlaying());
     const float wobble = Rect("Sheep").localScale().x;
@@ -211,13 +206,9 @@ TEST_F(EmilyLevelTest, Emily3ShearingTimeAddsUpWithinOneDrag) {
 
 // A cut piece flies out of the sheep to its place in half a second.
 TEST_F(EmilyLevelTest, Emily3ACutPieceFliesFromTheSheep) {
-    Open(3);
-    Play("tap BoxClosed\nwaitfor Shears\n");
+    const int p = ShearsOnTheSheep(0.9f);
     auto& level = LevelOf<game::Emily3>();
     auto& finger = h.input();
-    const int p = finger.Press("Shears");
-    finger.MoveTo(p, {340, 1060}, 0.1f);
-    finger.MoveTo(p, {440, 1060}, 0.9f);
     for (int i = 0; i < 30 && level.count == 0; ++i) finger.MoveTo(p, {440.0f - static_cast<float>(i % 2) * 10.0f, 1060}, 0.02f);
     ASSERT_EQ(level.count, 1);
     const engine::Vector3 sheep = h.Get("SheepPos").transform()->position();
