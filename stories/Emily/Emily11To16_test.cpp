@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
@@ -17,6 +18,7 @@
 #include "stories/Emily/EmilyImage.h"
 #include "stories/Emily/EmilyKit.h"
 #include "stories/Emily/EmilyLevelTest.h"
+#include "testkit/core/InputDriver.h"
 
 namespace {
 
@@ -83,10 +85,38 @@ TEST_F(EmilyLevelTest, Emily11OnlyTwoSecondsOfRubbingInOnePressCalmTheCow) {
         auto& level = LevelOf<game::Emily11>();
         EXPECT_EQ(level.cowIsCalm, c.calm);
         EXPECT_EQ(SpriteOf("CowMood"), c.calm ? "emily11_cow_calm" : "emily11_cow_restless");
+        // Calm or let go, the rubbing sound stops.
+        EXPECT_FALSE(level.gameObject()->GetComponent<engine::AudioSource>()->isPlaying());
         if (!c.calm) {
             EXPECT_EQ(level.buttonTimer, 0.0f) << "the release starts the count again";
-            EXPECT_FALSE(level.gameObject()->GetComponent<engine::AudioSource>()->isPlaying());
         }
+    }
+}
+
+// The finger must move more than 3 pixels in a frame: exactly 3 is holding still.
+TEST_F(EmilyLevelTest, Emily11MoreThanThreePixelsAFrameRub) {
+    struct Case {
+        float gap;
+        bool rubs;
+    };
+    const Case cases[] = {{3.0f, false}, {4.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        Open(11);
+        auto& level = LevelOf<game::Emily11>();
+        auto& finger = h.input();
+        const int p = finger.Press("CowBack");
+        ASSERT_TRUE(level.buttonPressing);
+        EXPECT_TRUE(level.gameObject()->GetComponent<engine::AudioSource>()->isPlaying());
+        const engine::Vector3 at = engine::Input::mousePosition();
+        // The press itself is a jump from wherever the finger was before.
+        const float pressed = level.buttonTimer;
+        for (int i = 0; i < 5; ++i) {
+            level.lastMousePos = {at.x - c.gap, at.y};
+            h.Step();
+        }
+        EXPECT_EQ(level.buttonTimer > pressed, c.rubs);
+        finger.Release(p);
     }
 }
 
@@ -144,6 +174,9 @@ TEST_F(EmilyLevelTest, Emily12TheNutIntoTheRedHoleWins) {
     EXPECT_TRUE(LevelOf<game::Emily12>().over);
     h.Advance(0.6f);
     EXPECT_NEAR(Rect("SquirrelHome").localScale().x, -1.0f, 0.01f);
+    // The tick a second after the nut went in.
+    EXPECT_FALSE(EffectCame(0.25f));
+    EXPECT_TRUE(EffectCame(0.3f));
     EXPECT_TRUE(Passed());
 }
 
@@ -160,7 +193,9 @@ TEST_F(EmilyLevelTest, Emily12AnOrdinaryHolePeeksAndHides) {
     h.Advance(0.3f);
     EXPECT_NEAR(Rect("Owl").localScale().x, -1.0f, 0.01f);
     EXPECT_NEAR(Rect("Owl").localScale().y, 1.0f, 0.01f);
-    h.Advance(1.2f);
+    h.Advance(0.6f);
+    EXPECT_EQ(Played("emily12_disappear"), 0) << "out for a second";
+    h.Advance(0.6f);
     EXPECT_EQ(Played("emily12_disappear"), 1);
     EXPECT_TRUE(StillUndecided(0.5f));
     EXPECT_NEAR(Rect("Owl").localScale().y, 0.0f, 0.01f);
@@ -256,6 +291,25 @@ TEST_F(EmilyLevelTest, Emily13NothingHappensOutOfOrder) {
     EXPECT_TRUE(Passed());
 }
 
+// Water goes only into the empty pot: a second bucket stays full.
+TEST_F(EmilyLevelTest, Emily13APotWithWaterTakesNoMore) {
+    Open(13);
+    // A second press while the water runs does not start it again.
+    Play("drag Bucket bucketTrig\ntap Tap\ntap Tap\nwait 1.2\ndrag Bucket pot\n");
+    EXPECT_EQ(Played("emily13_fill"), 1);
+    EXPECT_EQ(SpriteOf("Bucket"), "emily13_bucket_empty") << "poured";
+    Play("drag Bucket 540,300\ndrag Bucket bucketTrig\ntap Tap\nwait 1.2\ndrag Bucket pot\n");
+    EXPECT_EQ(SpriteOf("pot"), "emily13_pot_water");
+    EXPECT_EQ(SpriteOf("Bucket"), "emily13_bucket_full");
+    EXPECT_EQ(Played("emily13_pour"), 1);
+    // The lemons can be taken only once they have landed, a second after the shake: a finger put
+    // on one still falling holds nothing.
+    Play("shake\nwait 0.4\ndrag lemon1 pot 1\n");
+    EXPECT_EQ(LevelOf<game::Emily13>().count, 0);
+    Play("drag lemon1 pot 0.2\n");
+    EXPECT_EQ(LevelOf<game::Emily13>().count, 1);
+}
+
 // ---- Emily14: the rooster
 
 TEST_F(EmilyLevelTest, Emily14TheSunTheCrowAndAnOpenWindowWakeEmily) {
@@ -340,6 +394,23 @@ TEST_F(EmilyLevelTest, Emily14TheNoteFliesAtItsSpeedAndFades) {
     EXPECT_FALSE(Shown("Nota"));
 }
 
+// The crow lasts two seconds from the sun's rise: a window open all along wins as it ends, and
+// the tick comes a second and a half later.
+TEST_F(EmilyLevelTest, Emily14TheCrowLastsTwoSeconds) {
+    Open(14);
+    auto& level = LevelOf<game::Emily14>();
+    level.window->SetAnchoredPosition({0.0f, 150.0f});
+    Rect("Sun").SetAnchoredPosition(Rect("sunTrig").anchoredPosition());
+    ASSERT_TRUE(h.RunUntil([&] { return level.isHorozPlaying; }, 0.5f));
+    h.Advance(1.9f);
+    EXPECT_FALSE(level.over);
+    ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 0.15f));
+    EXPECT_TRUE(Shown("Emily"));
+    EXPECT_FALSE(EffectCame(1.4f));
+    EXPECT_TRUE(EffectCame(0.2f));
+    EXPECT_TRUE(Passed());
+}
+
 // An open window without the sun wakes nobody.
 TEST_F(EmilyLevelTest, Emily14AnOpenWindowWithoutTheCrowDoesNothing) {
     Open(14);
@@ -410,6 +481,7 @@ TEST_F(EmilyLevelTest, Emily16AFedHorseAndTheArmUpRunOff) {
     EXPECT_EQ(SpriteOf("HorseEye"), "HorseEye") << "when the last bale has gone in";
     h.Advance(0.6f);
     EXPECT_EQ(SpriteOf("HorseEye"), "emily16_eye_happy");
+    EXPECT_LT((h.Get("Bale5").transform()->position() - h.Get("HorseMouth").transform()->position()).magnitude(), 0.5f) << "eaten";
     Play("tap StartButton\n");
     EXPECT_TRUE(Shown("HorseRuns"));
     EXPECT_FALSE(Shown("Normal"));
@@ -426,6 +498,10 @@ TEST_F(EmilyLevelTest, Emily16TheOrderOfBalesAndArmDoesNotMatter) {
     EXPECT_EQ(SpriteOf("HorseEye"), "emily16_eye_happy");
     Play("tap StartButton\n");
     EXPECT_TRUE(Passed());
+    // Only the horse eats: a bale dropped on another is no meal.
+    Open(16);
+    Play("drag Bale1 Bale2\n");
+    EXPECT_EQ(LevelOf<game::Emily16>().balyaCount, 0);
 }
 
 // The arm snaps from 70 degrees on, to 73, and turns no more.

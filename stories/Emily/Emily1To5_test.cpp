@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "stories/Emily/Emily1.h"
@@ -26,6 +27,7 @@ TEST_F(EmilyLevelTest, Emily1TheBoneAndTwoCornsFeedTheAnimals) {
     Solve();
     EXPECT_TRUE(EffectCame(3.0f));
     EXPECT_EQ(SpriteOf("EmilyFace"), "emily_happy");
+    EXPECT_LT((h.Get("bone").transform()->position() - h.Get("dogTrig").transform()->position()).magnitude(), 0.5f) << "eaten";
     EXPECT_TRUE(Passed());
 }
 
@@ -63,6 +65,9 @@ TEST_F(EmilyLevelTest, Emily1ThreeCornsWinAndTheStartIsSentEachTime) {
     Play("drag corn1 540,960\ndrag corn2 740,960\n");
     EXPECT_TRUE(StillUndecided(1.5f));
     Play("drag corn3 940,960\n");
+    // Half a second to Emily's smile, then the tick a second later.
+    EXPECT_FALSE(EffectCame(1.3f));
+    EXPECT_TRUE(EffectCame(0.4f));
     EXPECT_TRUE(Passed());
 }
 
@@ -106,6 +111,27 @@ TEST_F(EmilyLevelTest, Emily2ApartMeansTheSumOfTheScaledRadii) {
     }
 }
 
+// Every pair is compared, not only neighbours in the list.
+TEST_F(EmilyLevelTest, Emily2EveryPairOfCustomersIsCompared) {
+    struct Case {
+        int a, b;
+    };
+    const Case cases[] = {{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}};
+    Open(2);
+    auto& level = LevelOf<game::Emily2>();
+    ASSERT_EQ(level.customers.size(), 4u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " and " << c.b);
+        for (std::size_t i = 0; i < 4; ++i) {
+            level.customers[i]->SetLocalScale({1.0f, 1.0f, 1.0f});
+            level.customers[i]->SetAnchoredPosition({-450.0f + 300.0f * static_cast<float>(i), 0.0f});
+        }
+        EXPECT_TRUE(level.IsWin());
+        level.customers[c.b]->SetAnchoredPosition(level.customers[c.a]->anchoredPosition() + engine::Vector2{0.0f, 60.0f});
+        EXPECT_FALSE(level.IsWin());
+    }
+}
+
 // A layout already apart wins at the first check, 0.2 s in.
 TEST_F(EmilyLevelTest, Emily2AlreadyApartWinsAtTheFirstCheck) {
     Open(2);
@@ -146,6 +172,53 @@ TEST_F(EmilyLevelTest, Emily3OnlyASecondOfShearingInOneDragCutsAPiece) {
     EXPECT_TRUE(StillUndecided(1.0f));
 }
 
+// Within one drag the shearing time adds up across leaving the sheep and coming back; shears
+// let go on the sheep cut nothing.
+TEST_F(EmilyLevelTest, Emily3ShearingTimeAddsUpWithinOneDrag) {
+    const int p = ShearsOnTheSheep(0.6f);
+    auto& level = LevelOf<game::Emily3>();
+    auto& finger = h.input();
+    // Cutting: the sheep wobbles and the shears sound; off the sheep both stop.
+    EXPECT_TRUE(level.AS->isPlaying());
+    const float wobble = Rect("Sheep").localScale().x;
+    h.Step();
+    EXPECT_NE(Rect("Sheep").localScale().x, wobble);
+    finger.MoveTo(p, {940, 400}, 0.2f);
+    h.Step();
+    EXPECT_FALSE(level.AS->isPlaying());
+    h.Advance(0.5f);
+    EXPECT_FALSE(level.isShearsTouching);
+    const float still = Rect("Sheep").localScale().x;
+    h.Step();
+    EXPECT_EQ(Rect("Sheep").localScale().x, still);
+    finger.MoveTo(p, {340, 1060}, 0.2f);
+    finger.MoveTo(p, {440, 1060}, 0.6f);
+    finger.Release(p);
+    EXPECT_EQ(level.count, 1);
+
+    Open(3);
+    Play("tap BoxClosed\nwaitfor Shears\ndrag Shears 340,1060\nwait 2\n");
+    auto& again = LevelOf<game::Emily3>();
+    EXPECT_TRUE(again.isShearsTouching);
+    EXPECT_EQ(again.count, 0);
+    EXPECT_FALSE(again.AS->isPlaying());
+}
+
+// A cut piece flies out of the sheep to its place in half a second.
+TEST_F(EmilyLevelTest, Emily3ACutPieceFliesFromTheSheep) {
+    const int p = ShearsOnTheSheep(0.9f);
+    auto& level = LevelOf<game::Emily3>();
+    auto& finger = h.input();
+    for (int i = 0; i < 30 && level.count == 0; ++i) finger.MoveTo(p, {440.0f - static_cast<float>(i % 2) * 10.0f, 1060}, 0.02f);
+    ASSERT_EQ(level.count, 1);
+    const engine::Vector3 sheep = h.Get("SheepPos").transform()->position();
+    EXPECT_LT((h.Get("wool1").transform()->position() - sheep).magnitude(), 120.0f) << "just out of the sheep";
+    finger.Release(p);
+    h.Advance(0.6f);
+    EXPECT_NEAR(At("wool1").x, -380.0f, 0.5f);
+    EXPECT_NEAR(At("wool1").y, -300.0f, 0.5f);
+}
+
 // After four pieces the shears only wobble the sheep; the win waits for the fourth piece to sit.
 TEST_F(EmilyLevelTest, Emily3TheWinWaitsForTheFourthPieceToSit) {
     Open(3);
@@ -160,6 +233,14 @@ TEST_F(EmilyLevelTest, Emily3TheWinWaitsForTheFourthPieceToSit) {
     EXPECT_NE(SpriteOf("EmilyFace"), "emily_happy") << "still on its way";
     h.Advance(0.3f);
     EXPECT_EQ(SpriteOf("EmilyFace"), "emily_happy");
+    // Each piece sits on its own place on Emily (give or take her shiver), and she shivers no more.
+    for (int i = 1; i <= 4; ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_LT((h.Get("wool" + n).transform()->position() - h.Get("WoolPos" + n).transform()->position()).magnitude(), 5.0f) << n;
+    }
+    const float x = At("Emily").x;
+    h.Advance(0.05f);
+    EXPECT_EQ(At("Emily").x, x);
     EXPECT_TRUE(Passed());
 }
 
@@ -197,6 +278,11 @@ TEST_F(EmilyLevelTest, Emily4OnlyTheWidthReachingOneCounts) {
         Rect("Hay").SetLocalScale({c.x, c.y, 1.0f});
         h.Step();
         EXPECT_EQ(LevelOf<game::Emily4>().over, c.fed);
+        if (c.fed) {
+            // The tick a second and a half later.
+            EXPECT_FALSE(EffectCame(1.4f));
+            EXPECT_TRUE(EffectCame(0.2f));
+        }
     }
 }
 
@@ -240,6 +326,25 @@ TEST_F(EmilyLevelTest, Emily5BloomsASecondAfterTheSecondOfBoth) {
     EXPECT_FALSE(level.over);
     h.Advance(0.3f);
     EXPECT_TRUE(level.over);
+    EXPECT_TRUE(Passed());
+}
+
+// Water second: the bloom a second after the handle is on; Emily smiles a second after that.
+TEST_F(EmilyLevelTest, Emily5WaterSecondBloomsASecondLater) {
+    Open(5);
+    auto& level = LevelOf<game::Emily5>();
+    Play("drag Cloud 300,1500\ntap CowSleeping\nwaitfor CowAwake\ndrag ValveHandle valveTrig\n");
+    ASSERT_TRUE(level.isValveOpen);
+    EXPECT_TRUE(level.waterAS->isPlaying());
+    h.Advance(0.8f);
+    EXPECT_FALSE(level.over);
+    ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 0.3f));
+    EXPECT_LT(Rect("Flower1").localScale().x, 0.3f) << "the flowers grow from nothing";
+    EXPECT_NE(SpriteOf("EmilyFace"), "emily_happy");
+    h.Advance(0.9f);
+    EXPECT_NE(SpriteOf("EmilyFace"), "emily_happy");
+    h.Advance(0.15f);
+    EXPECT_EQ(SpriteOf("EmilyFace"), "emily_happy");
     EXPECT_TRUE(Passed());
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "stories/Emily/Emily6.h"
@@ -23,6 +24,9 @@ TEST_F(EmilyLevelTest, Emily6FourFillingsAndTheTopSliceMakeTheSandwich) {
     Solve();
     EXPECT_TRUE(EffectCame(8.0f));
     EXPECT_EQ(LevelOf<game::Emily6>().count, 4);
+    // The top slice goes on top of the four.
+    EXPECT_EQ(Rect("breadTop").parent(), &Rect("breadBottom"));
+    EXPECT_NEAR(At("breadTop").y, 150.0f, 0.1f);
     EXPECT_TRUE(Passed());
 }
 
@@ -49,6 +53,7 @@ TEST_F(EmilyLevelTest, Emily6TheWrongNumberOfFillingsStartsAgainInPlace) {
         ASSERT_TRUE(EffectCame(8.0f));
         EXPECT_TRUE(level.over);
         EXPECT_EQ(level.count, 0);
+        EXPECT_FALSE(level.bot->enabled()) << "the bread stays put while the cross shows";
         engine::Ref<game::AutoDestroySelf> cross = Effect();
         ASSERT_TRUE(h.RunUntil([&] { return !cross; }, 5.0f));
         h.Step();
@@ -79,6 +84,18 @@ TEST_F(EmilyLevelTest, Emily6ItemsWrapAroundAndCaughtOnesStay) {
     h.Advance(2.0f);
     EXPECT_EQ(Rect("Lettuce").parent(), &Rect("breadBottom"));
     EXPECT_NEAR(At("Lettuce").y, 30.0f, 0.1f);
+    // The wrap line: half the screen and half the item below the centre (-960 - 30).
+    struct Case {
+        float y;
+        bool wrapped;
+    };
+    const Case cases[] = {{-975.0f, false}, {-989.9f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        Rect("Egg").SetAnchoredPosition({400.0f, c.y});
+        h.Step();
+        EXPECT_EQ(At("Egg").y > 0.0f, c.wrapped);
+    }
 }
 
 // ---- Emily7: the bee and the honey
@@ -117,8 +134,13 @@ TEST_F(EmilyLevelTest, Emily7TheBeeComesOutAndStopsNearTheHoney) {
     honey.SetAnchoredPosition(start + engine::Vector2{300.0f, 0.0f});
     h.Step();
     ASSERT_TRUE(Shown("Bee"));
-    h.Advance(5.0f);
     auto& level = LevelOf<game::Emily7>();
+    // It speeds up by a fifth of what it lacks each frame.
+    h.Step();
+    EXPECT_NEAR(level.beeCurSpeed, 30.0f, 0.01f);
+    h.Step();
+    EXPECT_NEAR(level.beeCurSpeed, 54.0f, 0.01f);
+    h.Advance(5.0f);
     const float d = (At("Bee") - honey.anchoredPosition()).magnitude();
     EXPECT_LE(d, 60.0f);
     EXPECT_LT(level.beeCurSpeed, 1.0f);
@@ -127,6 +149,10 @@ TEST_F(EmilyLevelTest, Emily7TheBeeComesOutAndStopsNearTheHoney) {
     h.Advance(0.5f);
     EXPECT_GT(level.beeCurSpeed, 100.0f);
     EXPECT_GT(Rect("Bee").localScale().x, 0.0f) << "now to the left";
+    // Straight up is no step to the left: it faces right.
+    honey.SetAnchoredPosition(At("Bee") + engine::Vector2{0.0f, 300.0f});
+    h.Step();
+    EXPECT_LT(Rect("Bee").localScale().x, 0.0f);
 }
 
 // ---- Emily8: the saw
@@ -137,6 +163,12 @@ TEST_F(EmilyLevelTest, Emily8FiveStrokesBreakTheTable) {
     EXPECT_TRUE(Shown("TableBroken"));
     EXPECT_FALSE(Shown("Table"));
     EXPECT_EQ(SpriteOf("EmilyFace"), "emily_sad");
+    // The bee flies off to the right at 200 a second; the tick a second and a half after the break.
+    const float x = At("Bee").x;
+    EXPECT_FALSE(EffectCame(1.3f));
+    EXPECT_NEAR(At("Bee").x - x, 260.0f, 20.0f);
+    EXPECT_LT(Rect("Bee").localScale().x, 0.0f);
+    EXPECT_TRUE(EffectCame(0.4f));
     EXPECT_TRUE(Passed());
 }
 
@@ -148,7 +180,8 @@ TEST_F(EmilyLevelTest, Emily8OnlyAlternatingStrokesCount) {
         bool broken;
     };
     const Case cases[] = {{"LRLR", 4, false}, {"LL", 0, false}, {"LLR", 1, false},
-                          {"LRLLRLR", 3, false}, {"RLRLR", 5, true}, {"LRRLRLR", 4, false}, {"LLRLRLR", 5, true}};
+                          {"LRLLRLR", 3, false}, {"RLRLR", 5, true}, {"LRRLRLR", 4, false}, {"LLRLRLR", 5, true},
+                          {"LLL", 0, false},   {"LLLR", 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sides);
         Open(8);
@@ -161,6 +194,10 @@ TEST_F(EmilyLevelTest, Emily8OnlyAlternatingStrokesCount) {
         Play(moves);
         auto& level = LevelOf<game::Emily8>();
         EXPECT_EQ(level.count, c.count);
+        // A counted stroke last: the saw is heard.
+        if (c.count > 0) {
+            EXPECT_TRUE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("emily8_saw"));
+        }
         EXPECT_EQ(level.over, c.broken);
         if (c.broken) {
             EXPECT_TRUE(Passed());
@@ -224,14 +261,18 @@ TEST_F(EmilyLevelTest, Emily9EachDoorDropsWhatStandsOverIt) {
         int door;
         float x;
         bool falls;
+        float dir = 0.0f;  // a walking cow: judged where this frame's step takes her
     };
-    const Case cases[] = {{1, 99.0f, true},    {1, 101.0f, false}, {1, -99.0f, true}, {1, -101.0f, false},
-                          {0, -201.0f, true},  {0, -199.0f, false}, {2, 201.0f, true}, {2, 199.0f, false}};
+    const Case cases[] = {{1, 99.0f, true},    {1, 101.0f, false},  {1, -99.0f, true},  {1, -101.0f, false},
+                          {0, -201.0f, true},  {0, -199.0f, false}, {2, 201.0f, true},  {2, 199.0f, false},
+                          {0, -200.0f, false}, {1, 100.0f, false},  {1, -100.0f, false}, {2, 200.0f, false},
+                          {1, -99.5f, false, -1.0f}, {1, -101.0f, true, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "door " << c.door << " at " << c.x);
         Open(9);
         auto& level = LevelOf<game::Emily9>();
-        level.moveSpeed = 0.0f;
+        level.moveSpeed = c.dir == 0.0f ? 0.0f : 150.0f;
+        level.cowDir = c.dir;
         const float away = c.door == 2 ? -150.0f : 150.0f;
         level.sheep1->SetAnchoredPosition({away, 80.0f});
         level.sheep2->SetAnchoredPosition({away, 80.0f});
@@ -241,6 +282,53 @@ TEST_F(EmilyLevelTest, Emily9EachDoorDropsWhatStandsOverIt) {
         EXPECT_EQ(!level.cow, c.falls);
         EXPECT_TRUE(level.sheep1 && level.sheep2);
     }
+}
+
+// An animal turns on reaching the wall at 340 either side, not only beyond it.
+TEST_F(EmilyLevelTest, Emily9TheAnimalsTurnAtTheWall) {
+    struct Case {
+        float x, dir, then;
+    };
+    const Case cases[] = {{340.0f, 1.0f, -1.0f}, {339.0f, 1.0f, 1.0f}, {-340.0f, -1.0f, 1.0f}, {-339.0f, -1.0f, -1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Open(9);
+        auto& level = LevelOf<game::Emily9>();
+        level.sheep2->SetAnchoredPosition({c.x, 80.0f});
+        level.sheep2Dir = c.dir;
+        h.Step();
+        EXPECT_EQ(level.sheep2Dir, c.then);
+        // 150 a second, one frame.
+        EXPECT_NEAR(At("Sheep2").x - c.x, c.then * 150.0f / 60.0f, 0.01f);
+    }
+}
+
+// A fall is judged when its turn ends, a second after it began: all three right at once win once,
+// the tick a second later; a wrong one fails as its turn ends.
+TEST_F(EmilyLevelTest, Emily9AFallIsJudgedWhenItsTurnEnds) {
+    Open(9);
+    auto& level = LevelOf<game::Emily9>();
+    level.moveSpeed = 0.0f;
+    level.cow->SetAnchoredPosition({0.0f, 90.0f});
+    level.sheep1->SetAnchoredPosition({-300.0f, 80.0f});
+    level.sheep2->SetAnchoredPosition({-250.0f, 80.0f});
+    level.buttonsStates[0] = level.buttonsStates[1] = true;
+    h.Step();
+    ASSERT_TRUE(!level.cow && !level.sheep1 && !level.sheep2);
+    EXPECT_EQ(level.count, 3);
+    EXPECT_FALSE(EffectCame(1.9f));
+    EXPECT_NEAR(At("Cow").y, -220.0f, 0.1f);
+    EXPECT_TRUE(EffectCame(0.3f));
+    EXPECT_TRUE(Passed());
+
+    Open(9);
+    auto& again = LevelOf<game::Emily9>();
+    again.moveSpeed = 0.0f;
+    again.buttonsStates[2] = true;
+    h.Step();
+    ASSERT_FALSE(again.sheep2);
+    EXPECT_FALSE(Lost(0.9f));
+    EXPECT_TRUE(Lost(0.2f));
 }
 
 // Two right falls and then a sheep through the middle still fail.
@@ -275,6 +363,27 @@ TEST_F(EmilyLevelTest, Emily10TheBullRunsIntoTheBales) {
     EXPECT_EQ(SpriteOf("Bull"), "emily10_bull_hit");
     EXPECT_LT(At("Apple1").y, 200.0f);
     EXPECT_EQ(SpriteOf("EmilyFace"), "emily_happy");
+    EXPECT_TRUE(Passed());
+}
+
+// The bull runs at its speed and stops where it hits; the apples fall, and the tick comes a second
+// after Emily's smile, two after the hit.
+TEST_F(EmilyLevelTest, Emily10TheBullStopsWhereItHitsAndTheApplesFall) {
+    Open(10);
+    const int behind = h.Get("BullTargetPos").transform()->GetSiblingIndex();
+    Play("drag Cow 940,410\ntap FenceDoor\n");
+    h.Advance(0.1f);
+    const float y = At("Bull").y;
+    h.Advance(0.4f);
+    EXPECT_NEAR((y - At("Bull").y) / 0.4f, 500.0f, 10.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return SpriteOf("Bull") == "emily10_bull_hit"; }, 5.0f));
+    const engine::Vector2 hit = At("Bull");
+    EXPECT_EQ(h.Get("Bull").transform()->GetSiblingIndex(), behind) << "drawn where the target was";
+    EXPECT_FALSE(EffectCame(1.9f));
+    EXPECT_EQ(At("Bull"), hit);
+    EXPECT_NEAR(At("Apple1").y, 150.0f, 0.5f);
+    EXPECT_EQ(SpriteOf("EmilyFace"), "emily_happy");
+    EXPECT_TRUE(EffectCame(0.3f));
     EXPECT_TRUE(Passed());
 }
 

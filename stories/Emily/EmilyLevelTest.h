@@ -9,6 +9,7 @@
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/PopUpState.h"
 #include "testkit/LevelTest.h"
+#include "testkit/core/InputDriver.h"
 
 namespace emilytest {
 
@@ -19,6 +20,16 @@ protected:
     void Open(int index) {
         LevelTestOf::Open(index);
         h.Step();
+    }
+    // Level 3 with the box open and a finger that has put the shears on the sheep's back and
+    // rubbed it for `seconds`; the finger stays down.
+    int ShearsOnTheSheep(float seconds) {
+        Open(3);
+        Play("tap BoxClosed\nwaitfor Shears\n");
+        const int finger = h.input().Press("Shears");
+        h.input().MoveTo(finger, {340, 1060}, 0.1f);
+        h.input().MoveTo(finger, {440, 1060}, seconds);
+        return finger;
     }
     // How often a clip has started since the harness started.
     int Played(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
