@@ -145,6 +145,7 @@ TEST_F(FitnessLevelTest, Fitness1HintHandsComeWhenThePlayerHesitates) {
     Open(1);
     Play("drag Girl 700,610\ndrag Girl 300,610\ndrag Girl 700,610\n");
     h.Advance(5.2f);
+    EXPECT_FALSE(Shown("Hand1")) << "not once she has pushed";
     EXPECT_FALSE(Shown("Hand2")) << "not while the chips fall";
     h.Advance(0.8f);
     EXPECT_FALSE(Shown("Hand1"));
@@ -191,7 +192,9 @@ TEST_F(FitnessLevelTest, Fitness2TheChaseRunsOnTheClock) {
     const int panting = Played("fitness2_breathe");
     Play("drag Burger 140,1700 0.1\n");
     const float started = 0.1f;
+    const engine::Vector2 from = At("Boy");
     h.Advance(1.9f - started);
+    EXPECT_NEAR((At("Boy") - from).magnitude(), 180.0f, 4.0f) << "100 a second, straight at the burger";
     EXPECT_FALSE(Shown("Sweat1"));
     EXPECT_EQ(Played("fitness2_breathe"), panting);
     h.Advance(0.2f);
@@ -261,6 +264,7 @@ TEST_F(FitnessLevelTest, Fitness2ABurgerWithinHisReachIsLost) {
         Open(2);
         Play(c.moves);
         EXPECT_TRUE(Lost(5.0f));
+        EXPECT_TRUE(EffectCame(0.1f)) << "the cross at once";
         EXPECT_FALSE(Playing("fitness2_run"));
         EXPECT_TRUE(Restarted());
         Solve();

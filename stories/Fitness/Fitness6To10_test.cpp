@@ -271,6 +271,18 @@ TEST_F(FitnessLevelTest, Fitness10TheArmSnapsFromThreeHundredDegrees) {
     }
 }
 
+// A food snaps out of the fridge at its first pick-up only.
+TEST_F(FitnessLevelTest, Fitness10AFoodSnapsOutOnce) {
+    Open(10);
+    Play("tap FridgeShut\n");
+    const int snaps = Played("snap");
+    const engine::Vector2 at = h.input().ScreenPositionOf("Burger");
+    for (float y : {at.y - 60.0f, at.y - 120.0f})
+        Play("drag Burger " + std::to_string(at.x) + "," + std::to_string(y) + "\n");
+    EXPECT_EQ(Played("snap"), snaps + 1);
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
 // A healthy food in the bin loses, even after five treats; the level can then be won.
 TEST_F(FitnessLevelTest, Fitness10AHealthyFoodInTheBinLoses) {
     Open(10);
