@@ -117,6 +117,23 @@ TEST_F(FitnessLevelTest, Fitness1ThePushAndTheStepBackCountFromTheirLines) {
     }
 }
 
+// Every push shakes the shelf, twice out and back; the falling push also rocks the ketchup.
+TEST_F(FitnessLevelTest, Fitness1APushShakesTheShelf) {
+    Open(1);
+    auto& l = testkit::LevelOf<game::Fitness1>();
+    const float shelf = At("Shelf").x;
+    for (float x : {150.0f, -150.0f, 150.0f}) {
+        l.girl->SetAnchoredPosition({x, -350});
+        h.Step();
+        if (x < 0) continue;
+        h.Advance(0.05f);
+        EXPECT_GT(At("Shelf").x, shelf + 0.5f);
+        h.Advance(0.2f);
+        EXPECT_NEAR(At("Shelf").x, shelf, 0.01f);
+    }
+    EXPECT_GT(Rect("Ketchup").localEulerAngles().z, 1.0f) << "rocking a quarter second after the fall";
+}
+
 // The hint hands: the first after 5 s without a push, the second 5 s after a lone push.
 TEST_F(FitnessLevelTest, Fitness1HintHandsComeWhenThePlayerHesitates) {
     Open(1);

@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -167,13 +168,28 @@ TEST_F(FitnessLevelTest, Fitness8AThrownOffRunnerStaysOff) {
     EXPECT_TRUE(Restarted());
 }
 
+// Each lace ties at a tap on it, the other stays loose.
+TEST_F(FitnessLevelTest, Fitness8EachLaceTiesOnItsOwn) {
+    for (const auto& [tap, tied, loose] : {std::tuple{"Lace1", "Lace1Tied", "Lace2Loose"},
+                                           std::tuple{"Lace2", "Lace2Tied", "Lace1Loose"}}) {
+        SCOPED_TRACE(tap);
+        Open(8);
+        Play(std::string("tap ") + tap + "\n");
+        EXPECT_TRUE(Shown(tied));
+        EXPECT_TRUE(Shown(loose));
+    }
+}
+
 // A settled runner: the strained face at each speed-up, the calm one a second later; the panting
 // first 5 s after the first press.
 TEST_F(FitnessLevelTest, Fitness8TheFacesAndThePanting) {
     Open(8);
     const int panting = Played("fitness8_breathe");
+    const float standing = At("Runner").y;
     Play("tap SpeedButton\n");
     EXPECT_TRUE(Shown("RunnerFaceStrained"));
+    h.Advance(0.2f);
+    EXPECT_GT(At("Runner").y, standing + 5.0f) << "she bobs as she runs";
     EXPECT_TRUE(Shown("Sweat1"));
     EXPECT_TRUE(Playing("fitness8_treadmill_slow"));
     ASSERT_TRUE(h.RunUntil([&] { return Shown("RunnerFace"); }, 1.1f));
