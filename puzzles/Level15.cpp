@@ -7,15 +7,7 @@ namespace game {
 
 void Level15::Start() {
     _currentCount.inputField = inputField;
-    SetCurrentCount(0);
-    if (plusButton) plusButton->onClick.AddListener([this] {
-        puzzles::Click();
-        SetCurrentCount(currentCount() + 1);
-    });
-    if (minusButton) minusButton->onClick.AddListener([this] {
-        puzzles::Click();
-        SetCurrentCount(currentCount() - 1);
-    });
+    _currentCount.Wire(*this, plusButton, minusButton);
     if (submitButton) submitButton->onClick.AddListener([this] {
         puzzles::Click();
         const puzzles::Place at = puzzles::At(*this, inputField ? inputField->transform() : nullptr);

@@ -1,7 +1,9 @@
 #include "puzzles/PuzzleKit.h"
 
 #include <cmath>
+#include <utility>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,6 +24,7 @@
 #include "game/core/Strings.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/TriggerEmitter.h"
 
 namespace game::puzzles {
 
@@ -193,6 +197,18 @@ void Counter::SetCurrentCount(int value) {
     if (inputField) inputField->SetText(std::to_string(value));
 }
 
+void Counter::Wire(Behaviour& owner, const Ref<Button>& plus, const Ref<Button>& minus) {
+    SetCurrentCount(0);
+    for (auto [button, step] : {std::pair{plus.get(), 1}, std::pair{minus.get(), -1}})
+        if (button)
+            button->onClick.AddListener(
+                [this, step] {
+                    Click();
+                    SetCurrentCount(count_ + step);
+                },
+                {.owner = owner.lifeToken()});
+}
+
 // ---- shake
 
 void LevelShake::Start(Vector3 reading) {
@@ -330,6 +346,49 @@ Vector2 PointerFraction() {
 }
 
 float PullDirection(Vector2 pull) { return std::atan2(pull.x, pull.y) * Mathf::Rad2Deg; }
+
+// ---- a hero in reach
+
+void WireHeroInReach(Behaviour& owner, TriggerEmitter& hero, bool& safe, std::function<void()> onEnter) {
+    const auto life = owner.lifeToken();
+    hero.OnTriggerEnter2d.AddListener(
+        [&safe, onEnter](Collider2D& other) {
+            if (!other.CompareTag("Player")) return;
+            safe = false;
+            if (onEnter) onEnter();
+        },
+        {.owner = life});
+    hero.OnTriggerExit2d.AddListener(
+        [&safe](Collider2D& other) {
+            if (other.CompareTag("Player")) safe = true;
+        },
+        {.owner = life});
+    auto* drag = hero.GetComponent<DraggableItem>();
+    if (!drag) return;
+    Ref<TriggerEmitter> h = &hero;
+    drag->DragStartedEvent.AddListener(
+        [h] {
+            if (auto* steps = h ? h->GetComponent<AudioSource>() : nullptr) steps->Play();
+        },
+        {.owner = life});
+    drag->DragEndedEvent.AddListener(
+        [h] {
+            if (auto* steps = h ? h->GetComponent<AudioSource>() : nullptr) steps->Stop();
+        },
+        {.owner = life});
+}
+
+void EndDrag(DraggableItem& item) {
+    item.dragging = false;
+    item.OnPointerUp(nullptr);
+}
+
+void MarkLonePress(Behaviour& level, const bool& gameOver, const Component& button, float after) {
+    Ref<Transform> at = button.transform();
+    ExtensionMethods::WaitAndDo(&level, after, [&level, &gameOver, at] {
+        if (!gameOver && at) WrongMark(At(level, at.get()));
+    });
+}
 
 // ---- simultaneous press
 

@@ -26,6 +26,7 @@ namespace game {
 class AutoDestroySelf;
 class ButtonExtended;
 class DraggableItem;
+class TriggerEmitter;
 }  // namespace game
 
 namespace game::puzzles {
@@ -112,6 +113,8 @@ struct Counter {
     Ref<Text> inputField;
     int currentCount() const { return count_; }
     void SetCurrentCount(int value);
+    // Plus and minus buttons that click and count one up or down; the count starts at 0.
+    void Wire(Behaviour& owner, const Ref<Button>& plus, const Ref<Button>& minus);
 
 private:
     int count_ = 0;
@@ -188,6 +191,16 @@ Vector3 PointerWorld(const Component& element);
 // -90 left, +-180 down).
 Vector2 PointerFraction();
 float PullDirection(Vector2 pull);
+
+// ---- a hero in reach of a zone tagged "Player": `safe` follows it in and out of the zone,
+// `onEnter` runs at each entry (once `safe` is cleared), and its own sound plays while dragged.
+void WireHeroInReach(Behaviour& owner, TriggerEmitter& hero, bool& safe, std::function<void()> onEnter);
+// Takes a piece out of the finger, as a release would.
+void EndDrag(DraggableItem& item);
+
+// A lone press of a level that wants several buttons held: a wrong mark at the button `after`
+// seconds later, unless the level's `gameOver` is set by then.
+void MarkLonePress(Behaviour& level, const bool& gameOver, const Component& button, float after);
 
 // ---- simultaneous press: each press adds one, each release takes one; `onAll` when a press
 // finds the others held.

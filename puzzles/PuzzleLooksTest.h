@@ -1,9 +1,13 @@
 #pragma once
 // Small readers the puzzle tests share: what a picture shows, and a pass counted from a baseline
 // (passes add up over the scenes one test opens).
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "testkit/GameHarness.h"
@@ -20,6 +24,22 @@ inline bool PassedOnceMore(testkit::GameHarness& h, const std::function<long()>&
     if (!h.RunUntil([&] { return passes() > before; }, 10.0f)) return false;
     h.Advance(1.0f);
     return passes() == before + 1;
+}
+
+// How often a clip was started so far.
+inline int Plays(testkit::GameHarness& h, std::string_view clip) {
+    return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip);
+}
+
+// The least and the most a value takes over the next frames (a bob, a wobble).
+inline std::pair<float, float> RangeOver(testkit::GameHarness& h, int frames, const std::function<float()>& value) {
+    float low = value(), high = low;
+    for (int i = 0; i < frames; ++i) {
+        h.Steps(1);
+        low = std::min(low, value());
+        high = std::max(high, value());
+    }
+    return {low, high};
 }
 
 }  // namespace puzzletest

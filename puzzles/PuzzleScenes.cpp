@@ -50,6 +50,24 @@ Keypad BuildKeypad(Transform* parent, Vector2 at) {
     return pad;
 }
 
+CounterPanel BuildCounter(Transform* parent, Vector2 at) {
+    CounterPanel counter;
+    Text* field = Label(parent, "Count", at, {300, 160}, "")->GetComponent<Text>();
+    field->SetFontSize(110);
+    field->SetAlignment(TextAnchor::MiddleCenter);
+    counter.inputField = field;
+    counter.minus = TapButton(parent, "Minus", at + Vector2{-300, 0}, {180, 160});
+    counter.plus = TapButton(parent, "Plus", at + Vector2{300, 0}, {180, 160});
+    counter.submit = TapButton(parent, "Submit", at + Vector2{0, -250}, {360, 160});
+    return counter;
+}
+
+std::string CountAndSubmit(int n) {
+    std::string script;
+    for (int i = 0; i < n; ++i) script += "tap Plus\n";
+    return script + "tap Submit\n";
+}
+
 AudioSource* QuietSource(GameObject* go, const std::string& clip, float seconds, bool loop) {
     auto* source = go->AddComponent<AudioSource>();
     source->clip = Sound(clip, seconds);

@@ -48,6 +48,23 @@ void WireKeypad(Level& level, const Keypad& pad) {
     level.okButton = pad.ok;
 }
 
+// A counter: its number ("Count") between "Minus" and "Plus", and "Submit" under them.
+struct CounterPanel {
+    engine::Ref<engine::Text> inputField;
+    engine::Ref<engine::Button> minus, plus, submit;
+};
+CounterPanel BuildCounter(engine::Transform* parent, engine::Vector2 at);
+// Hands the counter to a counter level's fields.
+template <class Level>
+void WireCounter(Level& level, const CounterPanel& counter) {
+    level.inputField = counter.inputField;
+    level.minusButton = counter.minus;
+    level.plusButton = counter.plus;
+    level.submitButton = counter.submit;
+}
+// The taps that count `n` up on the counter and submit.
+std::string CountAndSubmit(int n);
+
 // A sound source on the object that plays only when the level starts it (looping when `loop`).
 engine::AudioSource* QuietSource(engine::GameObject* go, const std::string& clip, float seconds, bool loop = false);
 

@@ -19,11 +19,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/Strings.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/ButtonTrigger.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/DraggableTrigger.h"
+#include "game/kit/PinchableItem.h"
 #include "game/kit/ShakeDetector.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
@@ -122,6 +124,7 @@
 #include "puzzles/Level197.h"
 #include "puzzles/Level198.h"
 #include "puzzles/Level199.h"
+#include "puzzles/Level2.h"
 #include "puzzles/Level20.h"
 #include "puzzles/Level201.h"
 #include "puzzles/Level202.h"
@@ -181,7 +184,75 @@
 #include "puzzles/Level251.h"
 #include "puzzles/Level254.h"
 #include "puzzles/Level255.h"
+#include "puzzles/Level256.h"
+#include "puzzles/Level257.h"
+#include "puzzles/Level258.h"
+#include "puzzles/Level259.h"
+#include "puzzles/Level260.h"
+#include "puzzles/Level261.h"
+#include "puzzles/Level262.h"
+#include "puzzles/Level263.h"
+#include "puzzles/Level264.h"
+#include "puzzles/Level265.h"
+#include "puzzles/Level265_2.h"
+#include "puzzles/Level266.h"
+#include "puzzles/Level267.h"
+#include "puzzles/Level269.h"
+#include "puzzles/Level27.h"
+#include "puzzles/Level270.h"
+#include "puzzles/Level271.h"
+#include "puzzles/Level272.h"
+#include "puzzles/Level273.h"
+#include "puzzles/Level276.h"
+#include "puzzles/Level277.h"
+#include "puzzles/Level278.h"
+#include "puzzles/Level279.h"
+#include "puzzles/Level27_lamba3.h"
+#include "puzzles/Level280.h"
+#include "puzzles/Level281.h"
+#include "puzzles/Level282_fix.h"
+#include "puzzles/Level284.h"
+#include "puzzles/Level285.h"
+#include "puzzles/Level286.h"
+#include "puzzles/Level287.h"
+#include "puzzles/Level288.h"
+#include "puzzles/Level289.h"
+#include "puzzles/Level290.h"
+#include "puzzles/Level291.h"
+#include "puzzles/Level292.h"
+#include "puzzles/Level293.h"
+#include "puzzles/Level294.h"
+#include "puzzles/Level295.h"
+#include "puzzles/Level296.h"
+#include "puzzles/Level297.h"
+#include "puzzles/Level29_Sheep.h"
+#include "puzzles/Level2_Burner.h"
+#include "puzzles/Level2_Mesale.h"
+#include "puzzles/Level3.h"
+#include "puzzles/Level30_truck.h"
+#include "puzzles/Level32.h"
+#include "puzzles/Level32_new_cloud.h"
+#include "puzzles/Level33.h"
+#include "puzzles/Level35.h"
+#include "puzzles/Level36.h"
+#include "puzzles/Level37_1.h"
+#include "puzzles/Level38.h"
+#include "puzzles/Level4.h"
+#include "puzzles/Level40.h"
+#include "puzzles/Level41.h"
+#include "puzzles/Level41_L.h"
+#include "puzzles/Level42.h"
+#include "puzzles/Level42_LevelNum.h"
+#include "puzzles/Level43.h"
+#include "puzzles/Level43_new.h"
+#include "puzzles/Level44.h"
+#include "puzzles/Level45_red.h"
+#include "puzzles/Level48.h"
+#include "puzzles/Level49_50.h"
+#include "puzzles/Level49_Equation.h"
+#include "puzzles/Level4_Sun.h"
 #include "puzzles/PuzzleTest.h"
+#include "puzzles/level40_balon.h"
 
 namespace {
 
@@ -654,6 +725,16 @@ const std::vector<Row>& Rows() {
          return l.catchSound && l.bg && l.dayi && Set(l.ghosts, 4) && tagged && Set(l.kaps, 4) && jars && l.kapClosed &&
                 l.GetComponent<engine::AudioSource>();
      }},
+    {"Level2", [] {
+         auto* torch = engine::FindObjectOfType<game::Level2_Mesale>();
+         bool everything = false, flames = true;
+         for (auto* b : engine::FindObjectsOfType<game::Level2_Burner>()) {
+             everything = everything || b->isEverything;
+             flames = flames && Set(b->burnPoints) && b->CompareTag("Enemy");
+         }
+         return engine::FindObjectOfType<game::Level2>() && torch && torch->mesaleTutan && torch->CompareTag("Player") &&
+                torch->GetComponent<game::DraggableItem>() && everything && flames;
+     }},
     {"Level20", [] {
          auto& l = LevelOf<game::Level20>();
          return l.corr && l.question && Set(l.blueButtons, 6) && l.redButton;
@@ -945,6 +1026,322 @@ const std::vector<Row>& Rows() {
          auto& l = LevelOf<game::Level255>();
          return l.manHappySprite && l.man && l.man->GetComponent<engine::Image>() && l.zombie && l.item &&
                 l.item->swipeOptions.size() >= 5;
+     }},
+    {"Level256", [] {
+         auto& l = LevelOf<game::Level256>();
+         return l.ses && l.hero && l.heroHappy && Set(l.bullies, 3) && l.bullies[0]->GetComponent<engine::Image>() &&
+                l.bullySad;
+     }},
+    {"Level257", [] {
+         auto& l = LevelOf<game::Level257>();
+         return l.mendilSound && l.cleanSound && l.smileSound && l.tissue &&
+                l.tissue->GetComponent<game::DraggableItem>() && l.woman && l.womanHappy;
+     }},
+    {"Level258", [] {
+         auto& l = LevelOf<game::Level258>();
+         return l.openSound && l.openSound2 && l.smileSound && Set(l.cleanPlates, 3) && Set(l.placedCleanPlates, 3) &&
+                Set(l.dirtyPlates, 3) && Set(l.placedDirtyPlates, 3) && l.woman && l.womanHappySprite && l.closet &&
+                l.closetClosed && l.closetOpen && l.counter && l.counterClosed && l.counterOpen;
+     }},
+    {"Level259", [] {
+         auto& l = LevelOf<game::Level259>();
+         return l.throwSound && l.placeSound && l.targetCollider &&
+                l.targetCollider->GetComponent<game::DraggableItem>() && l.aim && l.arrowPos && l.currentArrow &&
+                l.shootButton;
+     }},
+    {"Level260", [] {
+         auto& l = LevelOf<game::Level260>();
+         auto* animator = l.GetComponent<engine::Animator>();
+         return l.blinkSound && l.hitSound1 && l.hitSound2 && l.btnGo && l.guyLeft && l.guyRight && l.guyRightImage &&
+                l.guyRightLookingLeftSprite && l.guyRightLookingRightSprite && animator && animator->controller() &&
+                animator->controller()->FindState("anim1") >= 0 && animator->controller()->FindState("anim2") >= 0;
+     }},
+    {"Level261", [] {
+         auto& l = LevelOf<game::Level261>();
+         return l.angerSound && l.happySound && l.monsterBad && l.monsterGood && l.barRed &&
+                l.barRed->GetComponent<engine::Collider2D>() && l.paint && l.paint->GetComponent<game::DraggableItem>();
+     }},
+    {"Level262", [] {
+         auto& l = LevelOf<game::Level262>();
+         return l.ses1 && l.ses && l.princess && l.hammer && l.hammer->GetComponent<game::DraggableItem>() && l.wiz &&
+                l.wizDizzySprite && l.dizzyFx && l.dizzyFxEmptySprite && l.star && l.star->GetComponent<engine::Image>() &&
+                l.startMinPos && l.starSwiped && l.horseSadEye && l.horseHappyEye && l.dal;
+     }},
+    {"Level263", [] {
+         auto& l = LevelOf<game::Level263>();
+         return l.ses && Set(l.stages, 3) && Set(l.apples, 18) && Set(l.otherFruits, 3);
+     }},
+    {"Level264", [] {
+         auto& l = LevelOf<game::Level264>();
+         auto* animator = l.GetComponent<engine::Animator>();
+         return l.laughSound && l.hatSound && l.lightSound && l.fire && l.mouth && l.sun && l.hatTrig && Set(l.hat, 2) &&
+                l.hatFinalPos && l.smoke && animator && animator->controller() &&
+                animator->controller()->FindState("anim") >= 0;
+     }},
+    {"Level265", [] {
+         auto& l = LevelOf<game::Level265>();
+         return l.canvas && l.cam && Set(l.items, 4) && l.items[0]->GetComponent<engine::Image>() && Set(l.lines, 5) &&
+                l.dots.size() == l.lines.size() && Set(l.dots, 5) && l.lines[0]->pivot() == engine::Vector2(0, 0.5f);
+     }},
+    {"Level265_2", [] {
+         auto& l = LevelOf<game::Level265_2>();
+         return l.canvas && l.midDot && l.midDot->GetComponent<game::DraggableItem>() && Set(l.dots, 3) &&
+                static_cast<bool>(l.linePrefab);
+     }},
+    {"Level266", [] {
+         auto& l = LevelOf<game::Level266>();
+         return Set(l.buttons, 1) && l.buttons[0]->transform()->childCount() > 0 && Set(l.animals, 1);
+     }},
+    {"Level267", [] {
+         auto& l = LevelOf<game::Level267>();
+         return l.doorSound && l.crySound && l.happySound && l.victorySound && l.bully && l.kid && l.door &&
+                l.bullySprite2 && l.kidSprite2 && l.doorSprite2 && l.hero && l.helpText && l.heroTargetPos &&
+                l.GetComponent<game::TriggerEmitter>() && l.GetComponent<engine::Text>();
+     }},
+    {"Level269", [] { return LevelOf<game::Level269>().maxTime > 0.0f; }},
+    {"Level27", [] {
+         auto& l = LevelOf<game::Level27>();
+         auto& lamp = LevelOf<game::Level27_lamba3>();
+         return l.btn1 && l.btn2 && l.btn3 && l.btn4 && l.btn4->GetComponent<engine::Image>() && l.lamba1 && l.lamba2 &&
+                l.lamba3 && l.lambaOn && l.lambaOff && l.btnOn && l.btnOff && lamp.level27.get() == &l && lamp.parent &&
+                lamp.rt && lamp.GetComponent<game::DraggableItem>();
+     }},
+    {"Level270", [] {
+         auto& l = LevelOf<game::Level270>();
+         return l.di && l.btn && l.diRT && l.btn->transform()->IsChildOf(l.di->transform());
+     }},
+    {"Level271", [] {
+         auto& l = LevelOf<game::Level271>();
+         return l.happySound && l.kid && l.kidHappySprite && Set(l.items, 5) &&
+                l.items[0]->GetComponent<game::DraggableItem>() && Set(l.endPoses, 4) && l.startPoses.size() == l.items.size();
+     }},
+    {"Level272", [] {
+         auto& l = LevelOf<game::Level272>();
+         return l.ses && l.faceSad && l.faceHappy && l.fan1 && l.fan2 && l.fan1Turning && l.fan2Turning &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level273", [] {
+         auto& l = LevelOf<game::Level273>();
+         return l.ses2 && Set(l.pages, 2) && l.pageRipped && l.guySad && l.guyHappy && l.ses && l.yelkovan &&
+                l.yelkovan->GetComponent<game::ButtonExtended>() && l.cam;
+     }},
+    {"Level276", [] {
+         auto& l = LevelOf<game::Level276>();
+         return l.fallSound && l.kid && l.kid->GetComponent<engine::Collider2D>() && l.kid->rectTransform() &&
+                Set(l.kidPoses, 4) && l.red2 && l.red2->GetComponent<game::DraggableItem>() && l.red1 &&
+                Set(l.triggers, 2) && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level277", [] {
+         auto& l = LevelOf<game::Level277>();
+         return l.dog && l.bg && l.di && l.di->transform() == l.dog->transform();
+     }},
+    {"Level278", [] {
+         auto& l = LevelOf<game::Level278>();
+         return l.ses && Set(l.cars, 2) && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level279", [] {
+         auto& l = LevelOf<game::Level279>();
+         return l.ses && l.ninja && l.ninjaSprites.size() == 2 && l.item && l.item->swipeOptions.size() >= 7;
+     }},
+    {"Level280", [] {
+         auto& l = LevelOf<game::Level280>();
+         return Set(l.buttons, 4) && l.ghost && l.ghostImage;
+     }},
+    {"Level281", [] {
+         auto& l = LevelOf<game::Level281>();
+         return l.suSes && l.kovaSes && l.inekSes && l.gubreSes && l.winSes && l.hay && l.bucket && l.bucketI &&
+                l.bucketFullSprite && l.bucketEmptySprite && l.poop && l.cowEating && l.flowerSad && l.flowerHappy &&
+                l.womanSad && l.womanHappy && engine::GameObject::Find("cow") && engine::GameObject::Find("lake") &&
+                engine::GameObject::Find("flower");
+     }},
+    {"Level282_fix", [] {
+         auto& l = LevelOf<game::Level282_fix>();
+         return l.car && l.smoke && l.carSad && l.carHappy && l.GetComponent<engine::AudioSource>() &&
+                l.GetComponent<engine::Text>();
+     }},
+    {"Level284", [] {
+         auto& l = LevelOf<game::Level284>();
+         return l.ses && l.mountainsLow && l.mountainsHigh && Set(l.meteors, 4) && static_cast<bool>(l.explosionFxPrefab) &&
+                l.dir && l.meteorPoses.size() == l.meteors.size() && engine::GameObject::Find("village");
+     }},
+    {"Level285", [] {
+         auto& l = LevelOf<game::Level285>();
+         auto* animator = l.GetComponent<engine::Animator>();
+         return l.snakeSound && l.headTouchSound && l.flySound && l.turtleBig && l.turtleBigSwipeable &&
+                Set(l.babies, 1) && animator && animator->controller() && animator->controller()->FindState("anim") >= 0;
+     }},
+    {"Level286", [] {
+         auto& l = LevelOf<game::Level286>();
+         return l.line && l.faceR && l.faceL && l.line->GetComponent<game::TriggerEmitter>() &&
+                l.line->GetComponent<game::DraggableItem>() && l.faceL->GetComponent<engine::Collider2D>();
+     }},
+    {"Level287", [] {
+         auto& l = LevelOf<game::Level287>();
+         return Set(l.lines, 3) && l.oCorner && l.oCorner->GetComponent<game::DraggableItem>() && l.oTrig && Set(l.btns, 3) &&
+                l.hiddenO && l.hiddenX && l.specialBtn;
+     }},
+    {"Level288", [] {
+         auto& l = LevelOf<game::Level288>();
+         auto* face = engine::GameObject::Find("FaceSad");
+         return l.closetSound && l.fillSound && l.drinkSound && l.mouth && l.closetClosed && l.closetOpen && l.coffee &&
+                l.cattleOff && l.cattleOn && l.cup && l.cup->CompareTag("Player") && l.cupFull && l.faceSad && l.faceHappy &&
+                face && face->CompareTag("Enemy") && l.coffee->GetComponent<game::DraggableItem>() &&
+                l.cattleOn->GetComponent<game::DraggableItem>() && l.cupFull->GetComponent<game::DraggableItem>() &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level289", [] {
+         auto& l = LevelOf<game::Level289>();
+         return l.heart && l.swipeSound && l.boy && l.girl && l.boyHappy && l.girlHappy && l.boyEndPos && l.girlEndPos && l.log &&
+                l.log->GetComponent<game::DraggableItem>() && l.log->GetComponent<game::PinchableItem>() && l.logT && l.logC;
+     }},
+    {"Level290", [] {
+         auto& l = LevelOf<game::Level290>();
+         return l.babyLaughSound && l.ses1 && l.ses2 && l.babyCry && l.babyHappy && l.tv && l.sportChannelSPrite &&
+                l.childChannelSPrite && l.remote && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level291", [] {
+         auto& l = LevelOf<game::Level291>();
+         auto* zone = engine::GameObject::Find("DangerZone");
+         return l.dragonOpenMuhtSound && l.fireSound && l.smokeSound && l.dragon && l.dragonImg && l.dragonSprites.size() == 2 &&
+                l.hero && l.hero->GetComponent<game::DraggableItem>() && l.hero->GetComponent<engine::AudioSource>() && l.lake &&
+                l.lake->GetComponent<game::DraggableItem>() && l.fire && Set(l.smokes) && l.dragonMouth &&
+                l.dragon->gameObject()->CompareTag("Enemy") && zone && zone->CompareTag("Player");
+     }},
+    {"Level292", [] {
+         auto& l = LevelOf<game::Level292>();
+         return l.questionMark && l.questionMark->GetComponent<game::DraggableItem>() && l.result && l.rocket &&
+                l.rocketTargetPos && l.rocket->GetComponent<engine::Collider2D>();
+     }},
+    {"Level293", [] {
+         auto& l = LevelOf<game::Level293>();
+         return l.dudukSound && l.jumpSound && l.horn && l.horn->swipeOptions.size() >= 2 && l.guySleeping && l.guyAwake;
+     }},
+    {"Level294", [] {
+         auto& l = LevelOf<game::Level294>();
+         return l.fallSound && l.guyAngerSound && l.guyAngry && l.guyHappy && Set(l.items);
+     }},
+    {"Level295", [] {
+         auto& l = LevelOf<game::Level295>();
+         bool pictured = true;
+         for (const auto& b : l.btns) pictured = pictured && b && b->GetComponent<engine::Image>();
+         return l.onSound && l.offSound && l.vaultSound && Set(l.btns, 9) && pictured && l.btnSprites.size() == 2 &&
+                l.vaultClosed && l.vaultOpen;
+     }},
+    {"Level296", [] {
+         auto& l = LevelOf<game::Level296>();
+         auto* reach = engine::GameObject::Find("TrollReach");
+         return l.hit1Sound && l.hit2Sound && l.bridge && l.trollImg && l.trollSprites.size() == 3 && l.hero &&
+                l.hero->GetComponent<game::DraggableItem>() && l.hero->GetComponent<engine::AudioSource>() && l.crack &&
+                l.fallingTroll && reach && reach->CompareTag("Player");
+     }},
+    {"Level297", [] {
+         auto& l = LevelOf<game::Level297>();
+         return l.hornSound && l.wakeUpSound && l.sleepFX && l.carYellow && l.carRed && l.car2 && l.car3 && l.btn && l.sceneDrag &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level29_Sheep", [] {
+         auto sheep = engine::FindObjectsOfType<game::Level29_Sheep>();
+         bool set = sheep.size() > 1;
+         for (auto* one : sheep)
+             set = set && one->sound && one->black && one->goatSprite && one->goatBlackSprite && one->GetComponent<engine::Image>();
+         return set;
+     }},
+    {"Level3", [] {
+         auto& l = LevelOf<game::Level3>();
+         return l.explainStuff && l.inputField && l.plusButton && l.minusButton && l.submitButton;
+     }},
+    {"Level30_truck", [] {
+         auto& l = LevelOf<game::Level30_truck>();
+         return l.DraggableItem && l.GetComponent<engine::Collider2D>();
+     }},
+    {"Level32", [] {
+         auto& l = LevelOf<game::Level32>();
+         return l.a && l.b && l.a->GetComponent<engine::Image>() && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level32_new_cloud", [] {
+         auto& l = LevelOf<game::Level32_new_cloud>();
+         auto* girl = engine::GameObject::FindWithTag("Player");
+         return l.anim && l.anim->controller() && l.anim->controller()->FindState("anim") >= 0 && l.ciglikSource && l.gulmeClip &&
+                l.GetComponent<engine::AudioSource>() && l.GetComponent<engine::BoxCollider2D>() &&
+                l.GetComponent<game::DraggableItem>() && girl && girl->GetComponent<engine::BoxCollider2D>();
+     }},
+    {"Level33", [] {
+         auto& l = LevelOf<game::Level33>();
+         return l.door && l.door->GetComponent<engine::BoxCollider2D>() && l.doorOpen && l.kedi && l.kediSmile && l.miyav &&
+                l.miyavSource && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level35", [] {
+         auto& l = LevelOf<game::Level35>();
+         return l.btn1 && l.btn2;
+     }},
+    {"Level36", [] {
+         auto& l = LevelOf<game::Level36>();
+         auto* anim = l.GetComponent<engine::Animator>();
+         return l.inputField && l.plusButton && l.minusButton && l.submitButton && anim && anim->controller() &&
+                anim->controller()->FindState("level37") >= 0;
+     }},
+    {"Level37_1", [] {
+         auto& l = LevelOf<game::Level37_1>();
+         return l.AS && l.t && l.transform()->parent();
+     }},
+    {"Level38", [] {
+         auto& l = LevelOf<game::Level38>();
+         return l.btn1 && l.btn2 && l.btn3;
+     }},
+    {"Level4", [] {
+         auto* sun = engine::FindObjectOfType<game::Level4_Sun>();
+         return engine::FindObjectOfType<game::Level4>() && sun && sun->flowerClose && sun->flowerOpen &&
+                sun->GetComponent<engine::Collider2D>();
+     }},
+    {"Level40", [] {
+         auto& l = LevelOf<game::Level40>();
+         auto* balloon = engine::FindObjectOfType<game::level40_balon>();
+         return Set(l.items, 2) && l.itemsStartPoses.size() == l.items.size() && l.boy &&
+                l.boy->GetComponent<engine::AudioSource>() && l.boy->transform()->childCount() > 0 && l.smile && l.heart &&
+                l.balon && l.bomImage && l.GetComponent<engine::AudioSource>() && balloon && balloon->Level40.get() == &l &&
+                balloon->GetComponent<engine::Collider2D>();
+     }},
+    {"Level41", [] {
+         auto& l = LevelOf<game::Level41>();
+         auto* answer = engine::FindObjectOfType<game::Level41_L>();
+         return Set(l.levelNumber) && answer && answer->q && answer->GetComponent<engine::Text>() &&
+                answer->GetComponent<engine::Collider2D>() && answer->transform()->parent() &&
+                game::Strings::TryGet("custom1_" + game::GameManager::instance()->currentLevelLocal());
+     }},
+    {"Level42", [] {
+         auto& l = LevelOf<game::Level42>();
+         auto* number = engine::FindObjectOfType<game::Level42_LevelNum>();
+         const std::string local = game::GameManager::instance()->currentLevelLocal();
+         return l.question && Set(l.numbers, 7) && Set(l.buttons, 7) && l.buttons.size() == 7 && l.submit && number &&
+                number->GetComponent<engine::Text>() && game::Strings::TryGet("custom1_" + local) &&
+                game::Strings::TryGet("question_" + local);
+     }},
+    {"Level43", [] {
+         auto& l = LevelOf<game::Level43>();
+         return l.b && l.broke && l.btn && !l.btn->gameObject()->activeSelf() && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level43_new", [] {
+         auto& l = LevelOf<game::Level43_new>();
+         return l.canvasUI && l.cat && Set(l.dog, 2);
+     }},
+    {"Level44", [] {
+         auto& l = LevelOf<game::Level44>();
+         return l.swipeSound && l.cats && l.cat1 && l.cat2 && l.cat3 && l.cat4 && l.cam && l.rt && l.slideAmount > 0.0f;
+     }},
+    {"Level45_red", [] {
+         auto& l = LevelOf<game::Level45_red>();
+         return l.bull && l.GetComponent<engine::AudioSource>() && l.GetComponent<engine::Collider2D>() &&
+                l.transform()->parent();
+     }},
+    {"Level48", [] {
+         auto& l = LevelOf<game::Level48>();
+         return l.btn1 && l.btn2 && l.btn3 && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level49_50", [] {
+         auto& l = LevelOf<game::Level49_50>();
+         auto* equation = engine::FindObjectOfType<game::Level49_Equation>();
+         return l.sound && l.q && l.GetComponent<engine::Text>() && l.GetComponent<engine::Collider2D>() && l.transform()->parent() &&
+                equation && equation->GetComponent<engine::Text>() == l.q.get();
      }},
     };
     return rows;

@@ -333,6 +333,10 @@ void ScriptPlayer::RunGesture(double elapsed) {
     }
 }
 
+void ScriptPlayer::LiftHeldFingers() {
+    for (; heldFingers_ > 0; --heldFingers_) engine::InputSystem::Current().ReleaseTouch(heldFingers_);
+}
+
 void ScriptPlayer::TwoFingers(const ScriptCommand& c, double t, TwoFingerPlace place) {
     const int frames = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
     auto centre = std::make_shared<std::optional<Vector2>>();
@@ -342,8 +346,7 @@ void ScriptPlayer::TwoFingers(const ScriptCommand& c, double t, TwoFingerPlace p
                           if (!*centre) return Missing(*command, command->from.name);
                           auto [a, b] = place(**centre, 0.0f);
                           auto& input = engine::InputSystem::Current();
-                          if (secondFingerDown_) input.ReleaseTouch(1);
-                          secondFingerDown_ = false;
+                          LiftHeldFingers();
                           input.PressTouch(0, a);
                           input.PressTouch(1, b);
                       }});
@@ -453,7 +456,8 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
             busyUntil_ = t + 10 * kFrame;
             break;
         case Kind::Press: {
-            // Touch 1, so the gestures of the first finger go on meanwhile.
+            // Touches 1 and up, so the gestures of the first finger go on meanwhile; a press with
+            // every held finger down moves the last one.
             const ScriptCommand* command = &c;
             steps_.push_back({t, [this, command](engine::Engine&) {
                                   auto p = Resolve(command->from);
@@ -462,18 +466,14 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
                                       return;
                                   }
                                   auto& input = engine::InputSystem::Current();
-                                  if (secondFingerDown_) input.ReleaseTouch(1);
-                                  input.PressTouch(1, *p);
-                                  secondFingerDown_ = true;
+                                  if (heldFingers_ == kMaxHeldFingers) input.ReleaseTouch(heldFingers_--);
+                                  input.PressTouch(++heldFingers_, *p);
                               }});
             busyUntil_ = t + 2 * kFrame;
             break;
         }
         case Kind::Lift:
-            steps_.push_back({t, [this](engine::Engine&) {
-                                  if (secondFingerDown_) engine::InputSystem::Current().ReleaseTouch(1);
-                                  secondFingerDown_ = false;
-                              }});
+            steps_.push_back({t, [this](engine::Engine&) { LiftHeldFingers(); }});
             busyUntil_ = t + 2 * kFrame;
             break;
         case Kind::Orientation: {

@@ -10,16 +10,17 @@
 //                             level's moves until it is decided); loops may nest
 //   tap <x> <y> | tap <Name>  press and lift a finger (an object's name aims at its centre)
 //   hold <Name|x y> <secs>    press, keep the finger down, lift
-//   press <Name|x y>          a second finger goes down and stays while the next moves play
-//   lift                      the second finger comes up
+//   press <Name|x y>          a further finger goes down and stays while the next moves play
+//                             (each press adds one, up to three held)
+//   lift                      the held fingers come up
 //   drag <from> <to> [secs]   from/to: an object's name or "x,y" in screen pixels
 //   swipe <Name|x,y> <left|right|up|down> [length]
 //   pinch <Name|x,y> <from> <to> [secs]   two fingers on a level line through the point, from
 //                             one distance apart (pixels) to another: apart grows, together shrinks
-//                             (a second finger held by press is lifted first)
+//                             (fingers held by press are lifted first)
 //   twist <Name|x,y> <degrees> [secs]     two fingers on a level line through the point, 100
 //                             pixels either side of it, turn about it by the degrees
-//                             (counter-clockwise positive; a held second finger is lifted first)
+//                             (counter-clockwise positive; fingers held by press are lifted first)
 //   tilt <ax> <ay> <az>       accelerometer reading (g)
 //   shake                     a burst of strong accelerometer readings
 //   orientation <Portrait|PortraitUpsideDown|LandscapeLeft|LandscapeRight|FaceUp|FaceDown>
@@ -129,7 +130,10 @@ private:
     bool quit_ = false;
     std::string error_;
     std::set<int> reportedMissing_;
-    bool secondFingerDown_ = false;
+    // Fingers held by press: touches 1 to heldFingers_.
+    static constexpr int kMaxHeldFingers = 3;
+    int heldFingers_ = 0;
+    void LiftHeldFingers();
     Shooter shooter_;
 };
 

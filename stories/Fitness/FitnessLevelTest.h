@@ -42,6 +42,11 @@ protected:
     }
     // The y of an element's size (a platform's height).
     float HeightOf(const char* name) { return Rect(name).sizeDelta().y; }
+    // An element's own z angle, -180..180.
+    float AngleOf(const char* name) {
+        const float z = Rect(name).localEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    }
 };
 
 }  // namespace fitnesstest

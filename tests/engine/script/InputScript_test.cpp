@@ -429,4 +429,26 @@ TEST(InputScriptTest, ASecondFingerStaysDownUntilLifted) {
     EXPECT_NE(ParseInputScript("press Target 3\n").error, "");
 }
 
+// Each press adds a held finger, up to three; lift brings them all up.
+TEST(InputScriptTest, PressesHoldUpToThreeFingers) {
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    auto parsed = ParseInputScript("press Target\npress Play\npress Target\npress Play\nwait 0.2\nlift\nwait 0.1\n");
+    ASSERT_EQ(parsed.error, "");
+    ScriptPlayer player(std::move(parsed.commands), [](const std::string&) {});
+    const double start = h.engine().time().realtimeSinceStartup;
+    int mostFingers = 0;
+    for (int frame = 0; !player.finished(); ++frame) {
+        ASSERT_LT(frame, 200);
+        player.BeforeFrame(h.engine(), h.engine().time().realtimeSinceStartup - start);
+        h.Step();
+        int down = 0;
+        for (const Touch& t : Input::touches()) down += t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+        mostFingers = std::max(mostFingers, down);
+    }
+    EXPECT_EQ(mostFingers, 3) << "a fourth press moves the last held finger";
+    EXPECT_EQ(Input::touchCount(), 0) << "lifted";
+}
+
 }  // namespace
