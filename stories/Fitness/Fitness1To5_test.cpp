@@ -54,6 +54,8 @@ TEST_F(FitnessLevelTest, Fitness1TwoPushesDropTheChips) {
     ASSERT_TRUE(h.RunUntil([&] { return Shown("GirlFaceHappy"); }, 1.1f));
     EXPECT_FALSE(Shown("GirlFace"));
     EXPECT_NEAR(At("Chips").y, At("ChipsTarget").y, 0.5f);
+    EXPECT_NEAR(Rect("Chips").localEulerAngles().z, 124.36f, 0.05f);
+    EXPECT_FALSE(h.Get("Girl").GetComponent<game::DraggableItem>()->enabled()) << "she is let go";
     h.Advance(1.4f);
     EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s after the turn";
     EXPECT_TRUE(EffectCame(0.2f));
@@ -88,6 +90,50 @@ TEST_F(FitnessLevelTest, Fitness1ASecondPushCountsOnlyAfterAStepBack) {
     }
 }
 
+// The push and the step back count from their very lines (canvas x 100 and -100); the y of her
+// position plays no part.
+TEST_F(FitnessLevelTest, Fitness1ThePushAndTheStepBackCountFromTheirLines) {
+    struct Case {
+        const char* name;
+        std::vector<engine::Vector2> at;  // where she stands, a frame each
+        int count;
+    };
+    const Case cases[] = {
+        {"at the push line", {{100, -350}}, 1},
+        {"just short of it", {{99.9f, -350}}, 0},
+        {"back at the step line", {{100, -350}, {-100, -350}, {100, -350}}, 2},
+        {"just short of the step back", {{100, -350}, {-99.9f, -350}, {100, -350}}, 1},
+        {"high up and low down", {{150, 400}, {-150, -900}, {150, 900}}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(1);
+        auto& l = testkit::LevelOf<game::Fitness1>();
+        for (const engine::Vector2& at : c.at) {
+            l.girl->SetAnchoredPosition(at);
+            h.Step();
+        }
+        EXPECT_EQ(l.count, c.count);
+    }
+}
+
+// Every push shakes the shelf, twice out and back; the falling push also rocks the ketchup.
+TEST_F(FitnessLevelTest, Fitness1APushShakesTheShelf) {
+    Open(1);
+    auto& l = testkit::LevelOf<game::Fitness1>();
+    const float shelf = At("Shelf").x;
+    for (float x : {150.0f, -150.0f, 150.0f}) {
+        l.girl->SetAnchoredPosition({x, -350});
+        h.Step();
+        if (x < 0) continue;
+        h.Advance(0.05f);
+        EXPECT_GT(At("Shelf").x, shelf + 0.5f);
+        h.Advance(0.2f);
+        EXPECT_NEAR(At("Shelf").x, shelf, 0.01f);
+    }
+    EXPECT_GT(Rect("Ketchup").localEulerAngles().z, 1.0f) << "rocking a quarter second after the fall";
+}
+
 // The hint hands: the first after 5 s without a push, the second 5 s after a lone push.
 TEST_F(FitnessLevelTest, Fitness1HintHandsComeWhenThePlayerHesitates) {
     Open(1);
@@ -115,7 +161,10 @@ TEST_F(FitnessLevelTest, Fitness1HintHandsComeWhenThePlayerHesitates) {
     // A quick second push: no second hand ever.
     Open(1);
     Play("drag Girl 700,610\ndrag Girl 300,610\ndrag Girl 700,610\n");
-    h.Advance(6.0f);
+    h.Advance(5.2f);
+    EXPECT_FALSE(Shown("Hand1")) << "not once she has pushed";
+    EXPECT_FALSE(Shown("Hand2")) << "not while the chips fall";
+    h.Advance(0.8f);
     EXPECT_FALSE(Shown("Hand1"));
     EXPECT_FALSE(Shown("Hand2"));
 }
@@ -160,7 +209,9 @@ TEST_F(FitnessLevelTest, Fitness2TheChaseRunsOnTheClock) {
     const int panting = Played("fitness2_breathe");
     Play("drag Burger 140,1700 0.1\n");
     const float started = 0.1f;
+    const engine::Vector2 from = At("Boy");
     h.Advance(1.9f - started);
+    EXPECT_NEAR((At("Boy") - from).magnitude(), 180.0f, 4.0f) << "100 a second, straight at the burger";
     EXPECT_FALSE(Shown("Sweat1"));
     EXPECT_EQ(Played("fitness2_breathe"), panting);
     h.Advance(0.2f);
@@ -171,13 +222,47 @@ TEST_F(FitnessLevelTest, Fitness2TheChaseRunsOnTheClock) {
     h.Advance(0.2f);
     EXPECT_TRUE(Shown("Sweat2"));
     EXPECT_FALSE(Shown("Puff"));
-    h.Advance(1.0f);
+    h.Advance(0.8f);
+    EXPECT_FALSE(Shown("Puff"));
+    h.Advance(0.2f);
     EXPECT_TRUE(Shown("Puff"));
     // He ran up and to the left: he faces left (scale 1); the face leans toward the burger.
     EXPECT_EQ(Rect("Boy").localScale().x, 1.0f);
     EXPECT_GT(At("BoyFace").y, 90.0f);
     h.Advance(2.5f);
     EXPECT_EQ(Played("fitness2_breathe"), panting + 2) << "no panting after the end";
+    EXPECT_FALSE(Shown("Hand1")) << "no hint once the chase has begun";
+}
+
+// A second drag of the burger goes on with the chase: one chase sound, one panting.
+TEST_F(FitnessLevelTest, Fitness2TheChaseStartsOnce) {
+    Open(2);
+    const int runs = Played("fitness2_run");
+    const int panting = Played("fitness2_breathe");
+    Play("drag Burger 140,1700 0.1\ndrag Burger 1000,1700 0.1\n");
+    h.Advance(4.3f);
+    EXPECT_EQ(Played("fitness2_run"), runs + 1);
+    EXPECT_EQ(Played("fitness2_breathe"), panting + 2);
+}
+
+// He faces left (scale x 1) only on a step to the left; running straight up he faces right.
+TEST_F(FitnessLevelTest, Fitness2HeFacesTheWayHeSteps) {
+    struct Case {
+        const char* name;
+        float dx;  // the burger's offset from him, 600 above
+        float scale;
+    };
+    const Case cases[] = {{"to the left", -300, 1}, {"straight up", 0, -1}, {"to the right", 300, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(2);
+        Play("drag Burger 140,1700\n");
+        auto& l = testkit::LevelOf<game::Fitness2>();
+        const engine::Vector2 boy = Rect("Boy").anchoredPosition();
+        l.burgerRT->SetAnchoredPosition({boy.x + c.dx, boy.y + 600});
+        h.Step();
+        EXPECT_EQ(Rect("Boy").localScale().x, c.scale);
+    }
 }
 
 // The careless answers: the burger handed to the boy, or hardly moved. He catches it, the level
@@ -196,6 +281,7 @@ TEST_F(FitnessLevelTest, Fitness2ABurgerWithinHisReachIsLost) {
         Open(2);
         Play(c.moves);
         EXPECT_TRUE(Lost(5.0f));
+        EXPECT_TRUE(EffectCame(0.1f)) << "the cross at once";
         EXPECT_FALSE(Playing("fitness2_run"));
         EXPECT_TRUE(Restarted());
         Solve();
@@ -214,6 +300,7 @@ TEST_F(FitnessLevelTest, Fitness2TheFaceFollowsTheBurgerAndTheHandHints) {
     EXPECT_FALSE(Shown("Hand1"));
     h.Steps(2);
     EXPECT_EQ(Rect("Boy").localScale().x, -1.0f) << "running right";
+    EXPECT_GT(Rect("BoyFace").position().x, Rect("Boy").position().x) << "mirrored with him, it leans to the burger";
 }
 
 // ---- Fitness3: the stick in the door
@@ -224,8 +311,11 @@ TEST_F(FitnessLevelTest, Fitness3TheWedgedStickKeepsCindyIn) {
     EXPECT_TRUE(Shown("StickInDoor"));
     EXPECT_FALSE(Shown("Stick"));
     EXPECT_TRUE(Shown("CindyFaceAngry"));
-    // Back in the room she stays, her walk out stopped, until the tick.
-    ASSERT_TRUE(EffectCame(10.0f));
+    // Back in the room she stays, her walk out stopped, until the tick 0.5 s later.
+    ASSERT_TRUE(h.RunUntil([&] { return (At("Cindy") - At("CindyBack")).magnitude() < 0.01f; }, 10.0f));
+    h.Advance(0.4f);
+    EXPECT_EQ(Effect(), nullptr);
+    ASSERT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(Shown("Cindy"));
     EXPECT_NEAR((At("Cindy") - At("CindyBack")).magnitude(), 0.0f, 0.5f);
     EXPECT_TRUE(Passed(15.0f));
@@ -260,10 +350,19 @@ TEST_F(FitnessLevelTest, Fitness3TheStickCountsFromMinusEightyDegrees) {
 TEST_F(FitnessLevelTest, Fitness3CindyOutOfTheDoorIsLost) {
     Open(3);
     Play("drag 490,560 790,260\ntap Bell\n");
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("DoorShut")) << "the door opens 0.5 s after the bell";
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("door2"));
+    ASSERT_TRUE(h.RunUntil([&] { return testkit::LevelOf<game::Fitness3>().over; }, 10.0f));
+    h.Advance(0.4f);
+    EXPECT_TRUE(Shown("Cindy")) << "she lingers 0.5 s in the doorway";
     ASSERT_TRUE(h.RunUntil([&] { return !Shown("Cindy"); }, 10.0f));
     EXPECT_TRUE(Shown("DoorShut"));
     EXPECT_EQ(Effect(), nullptr);
-    EXPECT_TRUE(EffectCame(0.6f));
+    h.Advance(0.4f);
+    EXPECT_EQ(Effect(), nullptr) << "the cross waits 0.5 s";
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed(15.0f));
@@ -303,6 +402,17 @@ TEST_F(FitnessLevelTest, Fitness3HintHands) {
     h.Advance(16.0f);
     EXPECT_FALSE(Shown("Hand1"));
     EXPECT_FALSE(Shown("Hand2"));
+
+    // No bell hint while the bell cannot ring: before the stick is turned, or once it has rung.
+    Open(3);
+    h.Advance(15.2f);
+    EXPECT_TRUE(Shown("Hand1"));
+    EXPECT_FALSE(Shown("Hand2"));
+    Open(3);
+    h.Advance(10.1f);
+    Play("drag 490,560 790,260\ntap Bell\n");
+    h.Advance(5.0f);
+    EXPECT_FALSE(Shown("Hand2"));
 }
 
 // ---- Fitness4: the stairs
@@ -312,6 +422,9 @@ TEST_F(FitnessLevelTest, Fitness4TheGirlClimbsStepByStep) {
     Solve();
     EXPECT_EQ(testkit::LevelOf<game::Fitness4>().currentStep, 5);
     EXPECT_EQ(Played("fitness4_step"), 5);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("GirlFaceHappy"); }, 1.1f)) << "once across";
+    h.Advance(1.4f);
+    EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s";
     EXPECT_TRUE(EffectCame(3.0f));
     EXPECT_TRUE(Shown("GirlFaceHappy"));
     EXPECT_NEAR(At("Girl").x, At("Platform6").x, 0.5f);
@@ -339,7 +452,36 @@ TEST_F(FitnessLevelTest, Fitness4SheStepsOnlyWhenLevelWithTheNext) {
     input.MoveTo(finger, {115, 1400}, 0.2f);
     input.Release(finger);
     EXPECT_NEAR(HeightOf("Platform1"), 412.0f, 3.0f) << "dropped where she stepped";
+    // The next handle is hers when she is across, 1 s after the step.
+    const auto& handles = testkit::LevelOf<game::Fitness4>().handles();
+    EXPECT_FALSE(handles[1]->enabled());
+    h.Advance(0.5f);
+    EXPECT_FALSE(handles[1]->enabled());
+    h.Advance(0.3f);
+    EXPECT_TRUE(handles[1]->enabled());
     EXPECT_TRUE(StillUndecided(2.0f));
+}
+
+// Exactly 30 apart is level enough; another handle, even switched on, never makes her step.
+TEST_F(FitnessLevelTest, Fitness4StepsFromThirtyApartAndOnlyFromHerHandle) {
+    struct Case {
+        const char* handle;
+        float up;  // platform 1 stands 200 high, platform 2 440
+        int step;
+    };
+    const Case cases[] = {{"Handle1", 209, 0}, {"Handle1", 210, 1}, {"Handle2", -240, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.handle) + " " + std::to_string(c.up));
+        Open(4);
+        auto& l = testkit::LevelOf<game::Fitness4>();
+        for (const auto& handle : l.handles()) handle->Enable();
+        auto& input = h.input();
+        const engine::Vector2 at = input.ScreenPositionOf(c.handle);
+        const int finger = input.Press(c.handle);
+        input.MoveTo(finger, {at.x, at.y + c.up}, 0.1f);
+        EXPECT_EQ(l.currentStep, c.step);
+        input.Release(finger);
+    }
 }
 
 // The top platform has no next one: a handle worked under the girl up there (a scene that left
@@ -350,6 +492,10 @@ TEST_F(FitnessLevelTest, Fitness4TheTopPlatformHasNoNextStep) {
     auto& l = testkit::LevelOf<game::Fitness4>();
     l.currentStep = 5;
     l.handles()[5]->Enable();
+    // Room past the end of the list that holds her own platform: a read past the last one
+    // would find a next step level with hers.
+    l.platforms.push_back(l.platforms.back());
+    l.platforms.pop_back();
     Play("drag Handle6 965,900\n");
     EXPECT_NEAR(HeightOf("Platform6"), 790.0f, 0.5f);
     EXPECT_EQ(l.currentStep, 5);
@@ -363,9 +509,15 @@ TEST_F(FitnessLevelTest, Fitness4OldTheSeeSawClimb) {
     OpenAs(4, "Fitness4_old");
     Solve();
     EXPECT_EQ(testkit::LevelOf<game::Fitness4_old>().currentStep, 5);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("GirlFaceHappy"); }, 1.1f)) << "once across";
+    h.Advance(1.4f);
+    EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s";
     EXPECT_TRUE(EffectCame(3.0f));
     EXPECT_TRUE(Shown("GirlFaceHappy"));
     EXPECT_TRUE(Shown("Handle3Lit")) << "the partner of the top step comes on before the win";
+    // Each partner went off when she stepped from its platform.
+    for (const char* lit : {"Handle1Lit", "Handle2Lit", "Handle4Lit", "Handle5Lit", "Handle6Lit"})
+        EXPECT_FALSE(Shown(lit)) << lit;
     EXPECT_TRUE(Passed());
 }
 
@@ -416,6 +568,9 @@ TEST_F(FitnessLevelTest, Fitness4OldTheTopPlatformHasNoNextStep) {
     auto& l = testkit::LevelOf<game::Fitness4_old>();
     l.btns.pop_back();
     l.platforms.pop_back();
+    // As in Fitness4: past the end lies a platform level with hers.
+    l.platforms.push_back(l.platforms.back());
+    l.platforms.pop_back();
     l.currentStep = 5;
     l.handles()[2]->Enable();
     Play("drag Handle3 390,870\n");
@@ -452,7 +607,9 @@ TEST_F(FitnessLevelTest, Fitness4OldAnUnpairedHandleMovesOnlyItsPlatform) {
 // The win waits for the second water picture's 1.5 s fill, then 1.5 s for the tick.
 TEST_F(FitnessLevelTest, Fitness5TheBasinThenTheWaterSoothesHerFeet) {
     Open(5);
+    const int snaps = Played("snap");
     Solve();
+    EXPECT_EQ(Played("snap"), snaps + 1) << "the basin set down";
     EXPECT_TRUE(Shown("GirlInBasin"));
     EXPECT_FALSE(Shown("GirlSore"));
     EXPECT_FALSE(Shown("Basin"));

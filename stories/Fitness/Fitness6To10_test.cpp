@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +27,26 @@ TEST_F(FitnessLevelTest, Fitness6TheLighterFromTheDrawerLightsTheCandle) {
     EXPECT_TRUE(Shown("Flame"));
     EXPECT_TRUE(Shown("GirlFaceHappy"));
     EXPECT_EQ(Played("fitness6_drawer"), 1);
+    h.Advance(1.4f);
+    EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s";
+    EXPECT_TRUE(EffectCame(0.2f));
+    // The lighter held to the lit candle again lights nothing more: one tick.
+    Play("drag lighter 600,630\ndrag lighter 820,630\n");
+    h.Advance(1.6f);
+    EXPECT_EQ(engine::FindObjectsOfType<game::AutoDestroySelf>().size(), 1u);
     EXPECT_TRUE(Passed());
+}
+
+// Only a thing named exactly "lighter" lights the candle.
+TEST_F(FitnessLevelTest, Fitness6OnlyTheLighterByItsNameLights) {
+    for (const char* name : {"lighterCase", "Lighter", "lighte"}) {
+        SCOPED_TRACE(name);
+        Open(6);
+        h.Get("matches").SetName(name);
+        Play(std::string("drag ") + name + " 820,630\n");
+        EXPECT_FALSE(Shown("Flame"));
+        EXPECT_TRUE(StillUndecided(2.0f));
+    }
 }
 
 // The empty matchbox held to the wick lights nothing; the television comes on at the first
@@ -55,25 +75,50 @@ TEST_F(FitnessLevelTest, Fitness7BothItemsInEitherOrder) {
         EXPECT_FALSE(Shown(first));
         EXPECT_TRUE(StillUndecided(2.5f));
         EXPECT_TRUE(Shown("GirlFace"));
-        Play(std::string("drag ") + second + " Girl\n");
+        Play(std::string("drag ") + second + " Girl 0.05\n");
         EXPECT_TRUE(Shown("GirlFaceHappy"));
+        h.Advance(1.4f);
+        EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s";
+        EXPECT_TRUE(EffectCame(0.2f));
         EXPECT_TRUE(Passed());
     }
+}
+
+// Each item in her hands snaps; the phone and the card touching each other give her nothing.
+TEST_F(FitnessLevelTest, Fitness7OnlyTheGirlTakesThem) {
+    Open(7);
+    const int snaps = Played("snap");
+    Play("drag Phone 260,1420\n");  // onto the card on the shelf
+    EXPECT_TRUE(Shown("Phone"));
+    EXPECT_TRUE(Shown("Card"));
+    EXPECT_TRUE(StillUndecided(2.0f));
+    EXPECT_EQ(Played("snap"), snaps);
+    Play("drag Card Girl\n");
+    EXPECT_EQ(Played("snap"), snaps + 1);
+    Play("drag Phone Girl\n");
+    EXPECT_EQ(Played("snap"), snaps + 2);
+    EXPECT_TRUE(Passed());
 }
 
 // ---- Fitness8: the treadmill
 
 TEST_F(FitnessLevelTest, Fitness8TwoSettledSpeedUpsWithTiedLacesWin) {
     Open(8);
+    const int panting = Played("fitness8_breathe");
     Solve();
     EXPECT_EQ(testkit::LevelOf<game::Fitness8>().count, 3);
+    EXPECT_TRUE(Shown("Sweat1"));
+    EXPECT_TRUE(Shown("Sweat2"));
     EXPECT_TRUE(Playing("fitness8_treadmill_fast"));
+    h.Advance(2.3f);
+    EXPECT_FALSE(Shown("RunnerFit")) << "2.5 s at the top speed first";
     ASSERT_TRUE(h.RunUntil([&] { return Shown("RunnerFit"); }, 2.6f));
     EXPECT_TRUE(Shown("Sparkle"));
     EXPECT_FALSE(Shown("Runner"));
     EXPECT_FALSE(Playing("fitness8_treadmill_fast"));
     h.Advance(2.4f);
     EXPECT_EQ(Effect(), nullptr) << "the tick waits 2.5 s";
+    EXPECT_EQ(Played("fitness8_breathe"), panting) << "no panting once she has made it";
     EXPECT_TRUE(Passed());
 }
 
@@ -89,6 +134,7 @@ TEST_F(FitnessLevelTest, Fitness8TooSoonOrUntiedThrowsHerOff) {
         {"third press too soon",
          "tap Lace1\ntap Lace2\ntap SpeedButton\nwaitfor RunnerFace\ntap SpeedButton\nwait 0.5\ntap SpeedButton\n"},
         {"one lace loose", "tap Lace1\ntap SpeedButton\nwaitfor RunnerFace\ntap SpeedButton\nwait 2\ntap SpeedButton\n"},
+        {"the other lace loose", "tap Lace2\ntap SpeedButton\nwaitfor RunnerFace\ntap SpeedButton\nwait 2\ntap SpeedButton\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,9 +148,35 @@ TEST_F(FitnessLevelTest, Fitness8TooSoonOrUntiedThrowsHerOff) {
         h.Advance(1.0f);
         EXPECT_LT(At("Runner").x, -300.0f) << "flying off to the left";
         EXPECT_EQ(Effect(), nullptr) << "the cross waits 2 s";
+        h.Advance(0.8f);
+        EXPECT_EQ(Effect(), nullptr) << "the cross waits 2 s";
+        EXPECT_TRUE(EffectCame(0.3f));
         EXPECT_TRUE(Restarted());
         Solve();
         EXPECT_TRUE(Passed(10.0f));
+    }
+}
+
+// Thrown off, she stays off: the speed button pressed again does nothing.
+TEST_F(FitnessLevelTest, Fitness8AThrownOffRunnerStaysOff) {
+    Open(8);
+    Play("tap SpeedButton\nwait 0.5\ntap SpeedButton\nwait 1\ntap SpeedButton\n");
+    EXPECT_FALSE(Playing("fitness8_treadmill_slow"));
+    EXPECT_FALSE(Playing("fitness8_treadmill_fast"));
+    EXPECT_FALSE(Shown("Sweat2"));
+    EXPECT_EQ(testkit::LevelOf<game::Fitness8>().count, 1);
+    EXPECT_TRUE(Restarted());
+}
+
+// Each lace ties at a tap on it, the other stays loose.
+TEST_F(FitnessLevelTest, Fitness8EachLaceTiesOnItsOwn) {
+    for (const auto& [tap, tied, loose] : {std::tuple{"Lace1", "Lace1Tied", "Lace2Loose"},
+                                           std::tuple{"Lace2", "Lace2Tied", "Lace1Loose"}}) {
+        SCOPED_TRACE(tap);
+        Open(8);
+        Play(std::string("tap ") + tap + "\n");
+        EXPECT_TRUE(Shown(tied));
+        EXPECT_TRUE(Shown(loose));
     }
 }
 
@@ -113,8 +185,11 @@ TEST_F(FitnessLevelTest, Fitness8TooSoonOrUntiedThrowsHerOff) {
 TEST_F(FitnessLevelTest, Fitness8TheFacesAndThePanting) {
     Open(8);
     const int panting = Played("fitness8_breathe");
+    const float standing = At("Runner").y;
     Play("tap SpeedButton\n");
     EXPECT_TRUE(Shown("RunnerFaceStrained"));
+    h.Advance(0.2f);
+    EXPECT_GT(At("Runner").y, standing + 5.0f) << "she bobs as she runs";
     EXPECT_TRUE(Shown("Sweat1"));
     EXPECT_TRUE(Playing("fitness8_treadmill_slow"));
     ASSERT_TRUE(h.RunUntil([&] { return Shown("RunnerFace"); }, 1.1f));
@@ -129,7 +204,9 @@ TEST_F(FitnessLevelTest, Fitness8TheFacesAndThePanting) {
 
 TEST_F(FitnessLevelTest, Fitness9EveryBandHookedAtItsPlace) {
     Open(9);
+    const int snaps = Played("snap");
     Solve();
+    EXPECT_EQ(Played("snap"), snaps + 3);
     for (const char* band : {"RedBand", "BlueBand", "GreenBand"}) {
         SCOPED_TRACE(band);
         const std::string handle = std::string(band) + "Handle";
@@ -138,7 +215,15 @@ TEST_F(FitnessLevelTest, Fitness9EveryBandHookedAtItsPlace) {
         EXPECT_FALSE(h.Get(handle).GetComponent<game::DraggableItem>()->enabled());
         // The band reaches from the bar to its handle.
         EXPECT_NEAR(Rect(band).sizeDelta().x, (At(handle.c_str()) - At(band)).magnitude(), 0.5f);
+        // ... and points at it.
+        const engine::Vector2 v = (At(handle.c_str()) - At(band)).normalized();
+        const engine::Vector3 right = Rect(band).right();
+        EXPECT_NEAR(right.x, v.x, 0.01f);
+        EXPECT_NEAR(right.y, v.y, 0.01f);
     }
+    h.Advance(1.4f);
+    EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s";
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(Passed());
 }
 
@@ -165,6 +250,15 @@ TEST_F(FitnessLevelTest, Fitness10TheSixTreatsInTheBin) {
     // Each counts once it has shrunk away in the bin.
     EXPECT_TRUE(h.RunUntil([&] { return testkit::LevelOf<game::Fitness10>().count == 6; }, 0.8f));
     EXPECT_FALSE(h.Get("healthApple").GetComponent<game::DraggableItem>()->enabled());
+    // Taken out onto the level and carried into the bin.
+    for (const char* food : {"Burger", "Candy"}) {
+        SCOPED_TRACE(food);
+        EXPECT_EQ(h.Get(food).transform()->parent(), testkit::LevelOf<game::Fitness10>().transform());
+        EXPECT_NEAR((At(food) - At("Bin")).magnitude(), 0.0f, 0.5f);
+    }
+    h.Advance(1.4f);
+    EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s";
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(Passed());
 }
 
@@ -185,6 +279,7 @@ TEST_F(FitnessLevelTest, Fitness10TheArmSnapsFromThreeHundredDegrees) {
         h.Step();
         EXPECT_EQ(l.asd, c.snaps);
         EXPECT_EQ(l.cake->enabled(), c.snaps);
+        EXPECT_EQ(l.arm->enabled(), !c.snaps) << "a snapped arm turns no more";
         EXPECT_EQ(Shown("GirlFaceSad"), c.snaps);
         if (c.snaps) {
             EXPECT_NEAR(Rect("Arm").localEulerAngles().z, 315.0f, 0.01f);
@@ -192,12 +287,27 @@ TEST_F(FitnessLevelTest, Fitness10TheArmSnapsFromThreeHundredDegrees) {
     }
 }
 
+// A food snaps out of the fridge at its first pick-up only.
+TEST_F(FitnessLevelTest, Fitness10AFoodSnapsOutOnce) {
+    Open(10);
+    Play("tap FridgeShut\n");
+    const int snaps = Played("snap");
+    const engine::Vector2 at = h.input().ScreenPositionOf("Burger");
+    for (float y : {at.y - 60.0f, at.y - 120.0f})
+        Play("drag Burger " + std::to_string(at.x) + "," + std::to_string(y) + "\n");
+    EXPECT_EQ(Played("snap"), snaps + 1);
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
 // A healthy food in the bin loses, even after five treats; the level can then be won.
 TEST_F(FitnessLevelTest, Fitness10AHealthyFoodInTheBinLoses) {
     Open(10);
     Play("tap FridgeShut\ndrag Burger Bin\ndrag Donut Bin\ndrag Soda Bin\ndrag Fries Bin\ndrag Candy Bin\n"
-         "drag healthCarrot Bin\n");
+         "drag healthCarrot Bin 0.05\n");
+    EXPECT_FALSE(h.Get("healthCarrot").GetComponent<game::DraggableItem>()->enabled()) << "let go into the bin";
     EXPECT_NE(AttemptOutcome(), Outcome::Failed) << "decided when it has shrunk away";
+    h.Advance(0.6f);
+    EXPECT_NE(AttemptOutcome(), Outcome::Failed) << "it shrinks for 0.75 s";
     EXPECT_TRUE(Lost(0.8f));
     EXPECT_TRUE(Restarted());
     Solve();
