@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -155,6 +157,42 @@ TEST_F(FitnessLevelTest, Fitness8TooSoonOrUntiedThrowsHerOff) {
         Solve();
         EXPECT_TRUE(Passed(10.0f));
     }
+}
+
+// Every speed-up runs the belt faster from where it loops, and her bob stays a bob: a pace change
+// that completed the old endless loop left the belt standing at its end and lifted her higher.
+TEST_F(FitnessLevelTest, Fitness8EachPaceRunsTheBeltFasterAndKeepsHerBob) {
+    Open(8);
+    auto& level = testkit::LevelOf<game::Fitness8>();
+    const float restY = level.girl->anchoredPosition().y;
+    // The belt's speed over a few short steps (a step across the loop's restart is left out), and
+    // her highest point meanwhile.
+    auto measure = [&](float& speed, float& highest) {
+        std::vector<float> speeds;
+        highest = level.girl->anchoredPosition().y;
+        engine::Vector2 last = level.bant->anchoredPosition();
+        for (int i = 0; i < 12; ++i) {
+            h.Advance(0.05f);
+            const engine::Vector2 now = level.bant->anchoredPosition();
+            const float step = (now - last).magnitude() / 0.05f;
+            if (step < 2000.0f) speeds.push_back(step);
+            last = now;
+            highest = std::max(highest, level.girl->anchoredPosition().y);
+        }
+        std::sort(speeds.begin(), speeds.end());
+        speed = speeds.empty() ? 0.0f : speeds[speeds.size() / 2];
+    };
+    float first = 0, second = 0, third = 0, high1 = 0, high2 = 0, high3 = 0;
+    Play("tap Lace1\ntap Lace2\ntap SpeedButton\n");
+    measure(first, high1);
+    Play("waitfor RunnerFace\ntap SpeedButton\n");
+    measure(second, high2);
+    Play("waitfor RunnerFace\ntap SpeedButton\n");
+    measure(third, high3);
+    EXPECT_NEAR(first, level.bantSpeed, 0.1f * level.bantSpeed);
+    EXPECT_NEAR(second, 2.0f * level.bantSpeed, 0.1f * level.bantSpeed);
+    EXPECT_NEAR(third, 2.5f * level.bantSpeed, 0.1f * level.bantSpeed);
+    for (float high : {high1, high2, high3}) EXPECT_LE(high, restY + 30.5f);
 }
 
 // Thrown off, she stays off: the speed button pressed again does nothing.

@@ -76,12 +76,21 @@ void Fitness8::SpeedUp() {
 }
 
 void Fitness8::Pace(float bob, float beltSpeed) {
+    // Each pace loops from where the first one started: completing the old endless loop would leave
+    // the belt at its target (a loop from there to there stands still) and lift her a bob higher.
+    if (!paced) {
+        paced = true;
+        if (girl) girlRest = girl->anchoredPosition();
+        if (bant) beltStart = bant->anchoredPosition();
+    }
     if (girl) {
-        Tweens::Kill(girl, true);
+        Tweens::Kill(girl);
+        girl->SetAnchoredPosition(girlRest);
         Tweens::AnchorPosY(girl.get(), 30.0f, bob).SetRelative().SetLoops(-1, LoopType::Yoyo).SetId(girl);
     }
     if (bant && bantTarget) {
-        Tweens::Kill(bant, true);
+        Tweens::Kill(bant);
+        bant->SetAnchoredPosition(beltStart);
         Tweens::AnchorPos(bant.get(), bantTarget->anchoredPosition(), beltSpeed)
             .SetSpeedBased()
             .SetEase(Ease::Linear)

@@ -52,6 +52,10 @@ private:
     void ThrownOff();
     void StopTreadmill();
     Routine Panting();
+
+    bool paced = false;
+    Vector2 girlRest;
+    Vector2 beltStart;
 };
 
 }  // namespace game
