@@ -21,6 +21,8 @@ protected:
     }
     // How often a clip has started since the harness started.
     int Played(std::string_view clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
+    // Some source sounds the clip now.
+    bool Sounding(std::string_view clip) { return h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying(clip); }
     // The name of the picture an element shows.
     std::string SpriteOf(const char* name) { return h.Get(name).GetComponent<engine::Image>()->sprite().name(); }
 };
