@@ -84,6 +84,18 @@ TEST_F(PuzzleTest, Level262TheBranchAlwaysGoesBack) {
     h.Advance(1.1f);
     EXPECT_EQ(h.Get("Branch").transform()->position(), engine::Vector3(home.x, home.y, 0));
     PlayMissing("drag Star 790,1740\n", "Star");
+    // Caught on its way back, it stays in the hand until let go.
+    Play("drag Branch 540,900\n");
+    h.Advance(0.4f);
+    const engine::Vector2 at = h.input().ScreenPositionOf("Branch");
+    const int finger = h.input().Press(at);
+    h.input().MoveTo(finger, at + engine::Vector2{0, 100}, 0.1f);
+    const engine::Vector3 held = h.Get("Branch").transform()->position();
+    h.Advance(0.8f);
+    EXPECT_EQ(h.Get("Branch").transform()->position(), held) << "the hand wins over the way back";
+    h.input().Release(finger);
+    h.Advance(1.1f);
+    EXPECT_EQ(h.Get("Branch").transform()->position(), engine::Vector3(home.x, home.y, 0));
 }
 
 TEST_F(PuzzleTest, Level263ThreeThenFiveThenTenApplesAndAWrongFruitStartsOver) {

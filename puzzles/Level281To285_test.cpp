@@ -77,6 +77,19 @@ TEST_F(PuzzleTest, Level281TheLakeFillsTheBucketOnceAndItPulses) {
     EXPECT_EQ(h.Get("Bucket").transform()->localScale(), engine::Vector3(1, 1, 1)) << "up and back down";
 }
 
+TEST_F(PuzzleTest, Level281OnlyTheCowEatsTheHay) {
+    OpenScene("Level281");
+    auto& level = LevelOf<game::Level281>();
+    for (const char* other : {"flower", "lake"}) {
+        SCOPED_TRACE(other);
+        Play(std::string("drag Hay ") + other + "\n");
+        EXPECT_TRUE(level.hay->enabled());
+        EXPECT_TRUE(Shown(other));
+    }
+    EXPECT_FALSE(Shown("CowEating"));
+    EXPECT_EQ(Plays(h, "level281_moo"), 0);
+}
+
 TEST_F(PuzzleTest, Level282ASecondTouchDoesNothing) {
     OpenScene("Level282_fix");
     auto& level = LevelOf<game::Level282_fix>();
@@ -146,7 +159,9 @@ TEST_F(PuzzleTest, Level285TheHeadFirstThenTheFlightAndTheSnakeFallsSilent) {
     OpenScene("Level285");
     auto& level = LevelOf<game::Level285>();
     EXPECT_EQ(Plays(h, "level285_hiss"), 0);
-    h.Advance(5.1f);
+    h.Advance(4.9f);
+    EXPECT_EQ(Plays(h, "level285_hiss"), 0) << "not before five seconds";
+    h.Advance(0.2f);
     EXPECT_EQ(Plays(h, "level285_hiss"), 1) << "every five seconds, the first after five";
     EXPECT_TRUE(engine::Tweens::IsTweening("baby"));
     PlayMissing("swipe TurtleAwake up 300\n", "TurtleAwake");
