@@ -57,8 +57,10 @@ TEST_F(PuzzleTest, Level265AFifthDotFailsAfterASecondAndClearsEveryLine) {
     }
     for (const auto& item : level.items) EXPECT_TRUE(item->GetComponent<engine::Image>()->raycastTarget);
     Solve();
-    EXPECT_TRUE(PassedOnce());
+    // The dots lock with the tick, checked before the pass unloads the level.
+    ASSERT_TRUE(EffectCame(1.5f));
     for (const auto& dot : level.dots) EXPECT_FALSE(dot->GetComponent<engine::Image>()->raycastTarget);
+    EXPECT_TRUE(PassedOnce());
 }
 
 // A fifth dot's line spoils even a full set of the four pictures.
