@@ -5,13 +5,13 @@
 
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/SwipeableItem.h"
 #include "stories/Emily/Emily11.h"
+#include "stories/Emily/EmilyKit.h"
 
 namespace stories {
 
@@ -55,10 +55,7 @@ void BuildEmily11() {
     level->bucket = bucket;
     level->bucketFull = full;
     level->breasts = udder->GetComponent<game::SwipeableItem>();
-    auto* rubbing = s.level->AddComponent<AudioSource>();
-    rubbing->clip = Sound("emily11_rubbing", 1.0f);
-    rubbing->loop = true;
-    rubbing->playOnAwake = false;
+    game::emily::LoopingSound(s.level, "emily11_rubbing", 1.0f);
 }
 
 }  // namespace

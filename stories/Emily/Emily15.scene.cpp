@@ -4,13 +4,13 @@
 
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Emily/Emily15.h"
+#include "stories/Emily/EmilyKit.h"
 
 namespace stories {
 
@@ -44,10 +44,7 @@ void BuildEmily15() {
     level->farmCleanSprite = Sprite::Named("emily15_patch_clean", 200, 200);
     level->farm = Draggable(field);
     level->farm->SetEnabled(false);
-    auto* working = s.level->AddComponent<AudioSource>();
-    working->clip = Sound("emily15_tractor", 2.0f);
-    working->loop = true;
-    working->playOnAwake = false;
+    game::emily::LoopingSound(s.level, "emily15_tractor", 2.0f);
 }
 
 }  // namespace
