@@ -6,7 +6,13 @@
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "game/kit/RotateableItem.h"
+#include "game/kit/SwipeableItem.h"
+#include "game/view/ViewHelpers.h"
 #include "stories/CaptainMary/CaptainMary1.h"
+#include "stories/CaptainMary/CaptainMary2.h"
+#include "stories/CaptainMary/CaptainMary3.h"
+#include "stories/CaptainMary/CaptainMary4.h"
 #include "stories/CaptainMary/CaptainMaryLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -28,10 +34,40 @@ ReferenceSet Fields<game::CaptainMary1>() {
             {"candle named for the holder", l.candle && l.candle->gameObject()->name() == "candle"}};
 }
 
+template <>
+ReferenceSet Fields<game::CaptainMary2>() {
+    auto& l = testkit::LevelOf<game::CaptainMary2>();
+    return {REF(capaAudio), REF(sail2Audio), REF(vana), REF(capa1), REF(halat), REF(sail1), REF(sail2),
+            {"valve's swipe", l.vana && !l.vana->swipeOptions.empty()},
+            {"rope's swipe", l.halat && !l.halat->swipeOptions.empty()},
+            {"sail furled at first", l.sail1 && l.sail1->activeSelf() && l.sail2 && !l.sail2->activeSelf()}};
+}
+
+template <>
+ReferenceSet Fields<game::CaptainMary3>() {
+    auto& l = testkit::LevelOf<game::CaptainMary3>();
+    return {REF(appearAudio), REF(disappearAudio), REF(ship), REF(whirl1), REF(whirl2), REF(frontWater),
+            {"ship's drag", l.ship && l.ship->GetComponent<game::DraggableItem>()},
+            {"whirlpools on their own objects", l.whirl1 && l.whirl2 && l.whirl1->gameObject() != l.whirl2->gameObject()}};
+}
+
+template <>
+ReferenceSet Fields<game::CaptainMary4>() {
+    auto& l = testkit::LevelOf<game::CaptainMary4>();
+    return {REF(expAudio), REF(flyAudio), REF(torch), REF(fire), REF(cannon), REF(ball), REF(ballTarget),
+            REF(exp), REF(pirate), REF(face1), REF(face2), REF(ballMoving),
+            {"torch's drag", l.torch && l.torch->GetComponent<game::DraggableItem>()},
+            {"loose ball's drag", l.ballMoving && l.ballMoving->GetComponent<game::DraggableItem>()},
+            {"ball not yet loaded", l.ball && !l.ball->enabled()},
+            {"the pirate's tween", l.pirate && l.pirate->gameObject()->GetComponent<game::DoTweenRandomShake>() &&
+                                       l.pirate->gameObject()->GetComponent<game::DoTweenRandomShake>()->id == "pirate"}};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(CaptainMaryLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::CaptainMary1>};
+    const Check checks[] = {Fields<game::CaptainMary1>, Fields<game::CaptainMary2>, Fields<game::CaptainMary3>,
+                            Fields<game::CaptainMary4>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
