@@ -1,7 +1,11 @@
 // What every level of the story relies on, one row per level.
 #include <iterator>
+#include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "game/kit/ButtonExtended.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
@@ -13,6 +17,10 @@
 #include "stories/CaptainMary/CaptainMary2.h"
 #include "stories/CaptainMary/CaptainMary3.h"
 #include "stories/CaptainMary/CaptainMary4.h"
+#include "stories/CaptainMary/CaptainMary5.h"
+#include "stories/CaptainMary/CaptainMary6.h"
+#include "stories/CaptainMary/CaptainMary7.h"
+#include "stories/CaptainMary/CaptainMary8.h"
 #include "stories/CaptainMary/CaptainMaryLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -63,11 +71,49 @@ ReferenceSet Fields<game::CaptainMary4>() {
                                        l.pirate->gameObject()->GetComponent<game::DoTweenRandomShake>()->id == "pirate"}};
 }
 
+template <>
+ReferenceSet Fields<game::CaptainMary5>() {
+    auto& l = testkit::LevelOf<game::CaptainMary5>();
+    bool slotsNamed = l.mushrooms.size() == 4;
+    for (const auto& m : l.mushrooms)
+        slotsNamed = slotsNamed && m && m->gameObject()->name().find("mushroom") != std::string::npos &&
+                     m->gameObject()->GetComponent<engine::Collider2D>() && !m->enabled();
+    return {REF(removeAudio), LIST(shrooms, 1), REF(guysTarget), REF(guy1), REF(guy2), REF(guy1Face1),
+            REF(guy1Face2), REF(guy2Face1), REF(guy2Face2), LIST(mushrooms, 4),
+            {"slots named, with colliders, empty", slotsNamed},
+            {"the men's drags", l.guy1 && l.guy1->gameObject()->GetComponent<game::DraggableItem>() && l.guy2 &&
+                                    l.guy2->gameObject()->GetComponent<game::DraggableItem>()},
+            {"the steps' sound", l.gameObject()->GetComponent<engine::AudioSource>() != nullptr}};
+}
+
+template <>
+ReferenceSet Fields<game::CaptainMary6>() {
+    auto& l = testkit::LevelOf<game::CaptainMary6>();
+    return {REF(finalAudio), REF(expAudio), LIST(balls, 3), REF(cannon), REF(ship), REF(cannonColl), REF(ballPos),
+            {"expPrefab", static_cast<bool>(l.expPrefab)},
+            {"a start place per ball", l.ballPoses.size() == l.balls.size()},
+            {"cannon named for the balls", l.cannon && l.cannon->gameObject()->name() == "cannon"}};
+}
+
+template <>
+ReferenceSet Fields<game::CaptainMary7>() {
+    auto& l = testkit::LevelOf<game::CaptainMary7>();
+    return {REF(guys), REF(ship), {"crew's drag", l.guys && l.guys->gameObject()->GetComponent<game::DraggableItem>()}};
+}
+
+template <>
+ReferenceSet Fields<game::CaptainMary8>() {
+    auto& l = testkit::LevelOf<game::CaptainMary8>();
+    return {REF(disappearAudio), REF(appearAudio), REF(wheel), REF(needle), REF(island1), REF(island1Target),
+            REF(island2), REF(island2Target)};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(CaptainMaryLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
     const Check checks[] = {Fields<game::CaptainMary1>, Fields<game::CaptainMary2>, Fields<game::CaptainMary3>,
-                            Fields<game::CaptainMary4>};
+                            Fields<game::CaptainMary4>, Fields<game::CaptainMary5>, Fields<game::CaptainMary6>,
+                            Fields<game::CaptainMary7>, Fields<game::CaptainMary8>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
