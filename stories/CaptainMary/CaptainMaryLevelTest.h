@@ -44,6 +44,8 @@ protected:
     }
     // The picture of an element is drawn (its image switched on).
     bool Drawn(const char* name) { return h.Get(name).GetComponent<engine::Image>()->enabled(); }
+    // The name of the picture an element shows.
+    std::string SpriteOf(const char* name) { return h.Get(name).GetComponent<engine::Image>()->sprite().name(); }
     // An element's own z angle, -180..180.
     float AngleOf(const char* name) {
         const float z = Rect(name).localEulerAngles().z;

@@ -2,9 +2,12 @@
 #include <iterator>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/kit/AnimationEventEmitter.h"
 #include "game/kit/ButtonExtended.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -21,6 +24,10 @@
 #include "stories/CaptainMary/CaptainMary6.h"
 #include "stories/CaptainMary/CaptainMary7.h"
 #include "stories/CaptainMary/CaptainMary8.h"
+#include "stories/CaptainMary/CaptainMary9.h"
+#include "stories/CaptainMary/CaptainMary10.h"
+#include "stories/CaptainMary/CaptainMary11.h"
+#include "stories/CaptainMary/CaptainMary12.h"
 #include "stories/CaptainMary/CaptainMaryLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -108,12 +115,58 @@ ReferenceSet Fields<game::CaptainMary8>() {
             REF(island2), REF(island2Target)};
 }
 
+template <>
+ReferenceSet Fields<game::CaptainMary9>() {
+    auto& l = testkit::LevelOf<game::CaptainMary9>();
+    return {REF(breakAudio), REF(cocoAudio), REF(tailAudio), REF(moveAudio), REF(tail), REF(face1), REF(face2),
+            REF(face3), REF(neck), REF(coco), REF(banana), REF(monkey),
+            {"coconut's emitter", l.coco && l.coco->GetComponent<game::AnimationEventEmitter>()},
+            {"monkey's relay and collider", l.monkey && l.monkey->gameObject()->GetComponent<game::TriggerEmitter>() &&
+                                                l.monkey->gameObject()->GetComponent<engine::Collider2D>()},
+            {"coconut still", l.coco && !l.coco->enabled()}};
+}
+
+template <>
+ReferenceSet Fields<game::CaptainMary10>() {
+    auto& l = testkit::LevelOf<game::CaptainMary10>();
+    return {REF(guy), REF(arm), REF(holePos), REF(holeGood), REF(holeBad),
+            {"holePrefab", static_cast<bool>(l.holePrefab)},
+            {"digger's relay", l.guy && l.guy->GetComponent<game::TriggerEmitter>()},
+            {"the digging sound", l.gameObject()->GetComponent<engine::AudioSource>() != nullptr}};
+}
+
+template <>
+ReferenceSet Fields<game::CaptainMary11>() {
+    auto& l = testkit::LevelOf<game::CaptainMary11>();
+    bool named = true;
+    for (const auto* p : {l.maryguy.get(), l.guy1.get(), l.guy2.get()})
+        named = named && p && p->gameObject()->name().find("guy") != std::string::npos;
+    for (const auto* b : {l.bat1.get(), l.bat2.get()})
+        named = named && b && b->gameObject()->name().find("bat") != std::string::npos &&
+                b->gameObject()->name().find("guy") == std::string::npos;
+    return {REF(expAudio), REF(warning1), REF(warning2), REF(bat1), REF(bat2), REF(maryguy), REF(guy1), REF(guy2),
+            REF(exp), {"people and bats named apart", named}};
+}
+
+template <>
+ReferenceSet Fields<game::CaptainMary12>() {
+    auto& l = testkit::LevelOf<game::CaptainMary12>();
+    bool reflectors = !l.guys.empty();
+    for (const auto& g : l.guys)
+        reflectors = reflectors && g && g->GetComponent<engine::Rigidbody2D>() && g->transform()->childCount() > 0;
+    return {REF(hatAudio), REF(lightAudio), REF(refl1), REF(refl2), REF(refl3), LIST(hats, 1), LIST(guys, 1),
+            REF(glass2), {"buffers of four", l.res.size() == 4 && l.res2.size() == 4 && l.res3.size() == 4},
+            {"reflectors with bodies and a start point", reflectors},
+            {"the glass", engine::GameObject::Find("glass1") != nullptr}};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(CaptainMaryLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
     const Check checks[] = {Fields<game::CaptainMary1>, Fields<game::CaptainMary2>, Fields<game::CaptainMary3>,
                             Fields<game::CaptainMary4>, Fields<game::CaptainMary5>, Fields<game::CaptainMary6>,
-                            Fields<game::CaptainMary7>, Fields<game::CaptainMary8>};
+                            Fields<game::CaptainMary7>, Fields<game::CaptainMary8>, Fields<game::CaptainMary9>,
+                            Fields<game::CaptainMary10>, Fields<game::CaptainMary11>, Fields<game::CaptainMary12>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
