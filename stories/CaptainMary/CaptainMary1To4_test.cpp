@@ -168,6 +168,19 @@ TEST_F(CaptainMaryLevelTest, Mary3NoSecondTripBeforeLeavingTheArrivalWhirlpool) 
     EXPECT_EQ(Played("mary3_swirl"), 1);
 }
 
+// A whirlpool put on the open sea: the ship wins as it comes up there, and the end of the trip
+// then frees no drag.
+TEST_F(CaptainMaryLevelTest, Mary3ATripEndingAfterTheWinLeavesTheDragsOff) {
+    Open(3);
+    Play("drag Whirlpool2 goodPlace\ndrag Ship Whirlpool1\n");
+    ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::CaptainMary3>().over; }, 4.5f));
+    EXPECT_FALSE(Shown("FrontWater")) << "won while the ship still comes up";
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("FrontWater"); }, 2.0f));
+    EXPECT_FALSE(h.Get("Ship").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_FALSE(h.Get("Whirlpool1").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_TRUE(Passed());
+}
+
 // ---- CaptainMary4: the cannon
 
 TEST_F(CaptainMaryLevelTest, Mary4LoadedRaisedAndLitHitsThePirate) {

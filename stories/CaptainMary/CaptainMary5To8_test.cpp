@@ -73,6 +73,24 @@ TEST_F(CaptainMaryLevelTest, Mary5ASailorOverTheEdgeFails) {
     EXPECT_TRUE(Passed());
 }
 
+// Both over the edge in one frame: both fall, and the level fails once.
+TEST_F(CaptainMaryLevelTest, Mary5BothOverTheEdgeAtOnceFailOnce) {
+    Open(5);
+    int failures = 0;
+    auto sub = game::LevelBase::OnLevelFailed().AddListener([&](int) { ++failures; });
+    const float edge = At("CliffEdge").x;
+    Rect("Sailor1").SetAnchoredPosition({edge - 0.5f, 0.0f});
+    Rect("Sailor2").SetAnchoredPosition({edge - 0.5f, 0.0f});
+    h.Step();
+    EXPECT_TRUE(LevelOf<game::CaptainMary5>().over);
+    EXPECT_EQ(failures, 1);
+    h.Advance(1.0f);
+    EXPECT_LT(At("Sailor1").y, -200.0f);
+    EXPECT_LT(At("Sailor2").y, -200.0f) << "the second falls too";
+    EXPECT_EQ(failures, 1);
+    game::LevelBase::OnLevelFailed().RemoveListener(sub);
+}
+
 // ---- CaptainMary6: the recoil
 
 TEST_F(CaptainMaryLevelTest, Mary6ThreeShotsToTheLeftSailTheShipAway) {
