@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ExtensionMethods.h"
-#include "game/core/Level.h"
+#include "stories/CaptainMary/CaptainMaryKit.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
@@ -78,7 +78,7 @@ void CaptainMary20::OnChest(Collider2D& other) {
     Tweens::AnchorPos(ghost.get(), {-5000.0f, 5000.0f}, 200.0f).SetSpeedBased();
     ExtensionMethods::ReplaceWith(face1.get(), face3.get());
     Win(nullptr, 2.5f);
-    level::LogEvent("c_complete_story_mary");
+    mary::StoryCompleted();
 }
 
 }  // namespace game
