@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/kit/ButtonExtended.h"
 #include "game/kit/ButtonTrigger.h"
 #include "game/kit/RotateableItem.h"
 #include "game/kit/TriggerEmitter.h"
@@ -17,9 +18,13 @@ namespace game {
 
 void CaptainMary14::Start() {
     hole->OnTriggerEnter2d.AddListener(this, &CaptainMary14::OnHole);
-    for (const Ref<Transform>& ring : {ring1, ring2, ring3})
-        if (auto* press = ring->GetComponent<ButtonTrigger>())
-            press->onPress.AddListener([this] { ExtensionMethods::Play(rotateAudio, false); });
+    for (const Ref<Transform>& ring : {ring1, ring2, ring3}) {
+        // A ring on a collider takes its press through a ButtonTrigger, one on the canvas
+        // through a ButtonExtended; either drives its RotateableItem.
+        IButton* press = ring->GetComponent<ButtonTrigger>();
+        if (!press) press = ring->GetComponent<ButtonExtended>();
+        if (press) press->onPress.AddListener([this] { ExtensionMethods::Play(rotateAudio, false); });
+    }
 }
 
 void CaptainMary14::OnHole(Collider2D& other) {

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
-#include "game/kit/ButtonTrigger.h"
+#include "game/kit/ButtonExtended.h"
 #include "game/kit/RotateableItem.h"
 #include "stories/CaptainMary/CaptainMary14.h"
 
@@ -19,13 +19,13 @@ namespace {
 using namespace engine;
 using namespace content::scene;
 
-// A dial: a disc that turns about its centre, pressed through its collider, with its gold mark
+// A dial: a disc on the canvas that turns about its centre under the finger, with its gold mark
 // at its right-hand edge.
 Transform* CaptainMary14Dial(Transform* root, int index, float y, float angle) {
     const std::string n = std::to_string(index);
-    GameObject* dial = Target(root, "Dial" + n, {0, y}, {300, 300});
+    GameObject* dial = Picture(root, "Dial" + n, {0, y}, {300, 300});
     dial->rectTransform()->SetLocalEulerAngles({0, 0, angle});
-    dial->AddComponent<game::ButtonTrigger>();
+    dial->AddComponent<game::ButtonExtended>();
     auto* turn = dial->AddComponent<game::RotateableItem>();
     turn->Init();
     Picture(dial->transform(), "DialMark" + n, {120, 0}, {50, 50}, false);
