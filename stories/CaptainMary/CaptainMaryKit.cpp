@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "engine/core/GameObject.h"
 #include "game/core/CoreServices.h"
 #include "game/core/Level.h"
 
@@ -19,6 +20,10 @@ void AttributionEvent(std::string_view token) {
     } catch (const std::exception& e) {
         base::Log::Warning(std::string("[CaptainMary] attribution event failed: ") + e.what());
     }
+}
+
+void Cue::LateUpdate() {
+    if (cue && when) cue->SetActive(when());
 }
 
 }  // namespace game::mary

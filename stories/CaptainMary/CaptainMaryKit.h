@@ -1,6 +1,10 @@
 #pragma once
 // What several CaptainMary levels share.
+#include <functional>
 #include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "game/Prelude.h"
 
 namespace game::mary {
 
@@ -13,5 +17,15 @@ void StoryCompleted();
 
 // One attribution event; its delivery is the service's business, its failure is dropped.
 void AttributionEvent(std::string_view token);
+
+// Scene dressing: shows `cue` while `when` holds (the lookout's sign of what the sea is doing).
+class Cue : public Behaviour {
+public:
+    std::function<bool()> when;
+    Ref<GameObject> cue;
+
+protected:
+    void LateUpdate() override;
+};
 
 }  // namespace game::mary

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Solutions.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -19,6 +20,12 @@ protected:
     void Open(int index) {
         LevelTestOf::Open(index);
         h.Step();
+    }
+    // The registered solution, for a level that takes longer than a plain play allows.
+    void SolveWithin(float limit) {
+        const std::string* solution = content::SolutionOf(scene_);
+        ASSERT_NE(solution, nullptr) << scene_;
+        Play(*solution, limit);
     }
     // How often a clip has started since the harness started; whether it plays now.
     int Played(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
@@ -37,6 +44,8 @@ protected:
     }
     // The picture of an element is drawn (its image switched on).
     bool Drawn(const char* name) { return h.Get(name).GetComponent<engine::Image>()->enabled(); }
+    // The name of the picture an element shows.
+    std::string SpriteOf(const char* name) { return h.Get(name).GetComponent<engine::Image>()->sprite().name(); }
     // An element's own z angle, -180..180.
     float AngleOf(const char* name) {
         const float z = Rect(name).localEulerAngles().z;
