@@ -46,7 +46,8 @@ const StoryRow kStories[] = {
     {game::Story::SmithJoe2, "stories/SmithJoe2/smithjoe2.txt", {"c_start_story_smithjoe2", "c_complete_story_smithjoe2"}},
     {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt",
      {"c_start_story_bigzorbel", "c_complete_story_bigzorbel"}},
-    {game::Story::CaptainMary, "stories/CaptainMary/captainmary.txt", {"c_start_story_mary"}, 12, nullptr, {"sifa08"}},
+    {game::Story::CaptainMary, "stories/CaptainMary/captainmary.txt", {"c_start_story_mary", "c_complete_story_mary"}, 0,
+     nullptr, {"sifa08"}},
 };
 
 std::string NameOf(const StoryRow& row) { return std::string(game::StoryName(row.story)); }

@@ -89,6 +89,27 @@ TEST(SwipeSectors, ATravelOfExactlyTheDragSizeIsLongEnough) {
     EXPECT_EQ(fired, 1);
 }
 
+// A listener that switches the helper off (a piece that moves for a while) ends the press and
+// re-arms it: once on again, the next press may swipe the same way.
+TEST_F(GestureTest, ASwipeThatSwitchesTheHelperOffLeavesItArmed) {
+    auto* item = Box("Tile", {0, 0}, {600, 600})->AddComponent<game::SwipeableItem>();
+    item->swipeOptions.resize(1);
+    item->swipeOptions[0].angleMin = -45.0f;
+    item->swipeOptions[0].angleMax = 45.0f;
+    item->swipeOptions[0].dragSize = 60.0f;
+    int moves = 0;
+    item->swipeOptions[0].onSwiped.AddListener([&] {
+        ++moves;
+        item->SetEnabled(false);
+    });
+    for (int swipe = 1; swipe <= 2; ++swipe) {
+        input().Swipe(kCentre, SwipeDirection::Right, 250.0f);
+        EXPECT_EQ(moves, swipe);
+        item->SetEnabled(true);
+        h.Step();
+    }
+}
+
 TEST_F(GestureTest, ASwipeFiresTheOptionsOfItsSectorOnceAndTheHelperAfterTheFirst) { CheckSectors<game::SwipeableItem>(); }
 
 TEST_F(GestureTest, TheSecondSwipeHelperJudgesSectorsAlike) { CheckSectors<game::SwipeableItemV2>(); }
