@@ -7,6 +7,10 @@
 #include "engine/core/RectTransform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "base/Event.h"
+#include "engine/core/Find.h"
+#include "game/core/AutoDestroySelf.h"
+#include "game/core/LevelBase.h"
 #include "testkit/LevelTest.h"
 
 namespace highschooltest {
@@ -31,15 +35,23 @@ protected:
         const engine::Vector2 p = World(target) + offset;
         h.Get(name).transform()->SetPosition({p.x, p.y, 0.0f});
     }
-    // The cross shows, then goes, and the level's scene is still the one that was open (an
-    // in-place reset: no reload).
+    // The cross came within `limit`, and when it had gone (3 s) the same level object still
+    // runs in the same scene: no reload, no level-failed event, the attempt still open.
     testing::AssertionResult ResetInPlace(float limit = 6.0f) {
-        const std::string scene = h.ActiveSceneName();
+        engine::Ref<game::LevelBase> level = engine::FindObjectOfType<game::LevelBase>();
+        int failed = 0;
+        const auto id = game::LevelBase::OnLevelFailed().AddListener([&failed](int) { ++failed; });
+        struct Unhook {
+            base::ListenerId id;
+            ~Unhook() { game::LevelBase::OnLevelFailed().RemoveListener(id); }
+        } unhook{id};
         if (!EffectCame(limit)) return testing::AssertionFailure() << "no cross came";
-        if (Outcome::Open != AttemptOutcome()) return testing::AssertionFailure() << "the attempt was decided";
-        h.Advance(3.1f);
-        if (Effect()) return testing::AssertionFailure() << "the cross is still there";
-        if (h.ActiveSceneName() != scene) return testing::AssertionFailure() << "the scene changed";
+        engine::Ref<game::AutoDestroySelf> cross = Effect();
+        if (!h.RunUntil([&] { return !cross; }, 3.5f)) return testing::AssertionFailure() << "the cross stays";
+        h.Step();
+        if (!level) return testing::AssertionFailure() << "the level was reloaded";
+        if (failed) return testing::AssertionFailure() << "a level-failed event was raised";
+        if (AttemptOutcome() != Outcome::Open) return testing::AssertionFailure() << "the attempt was decided";
         return testing::AssertionSuccess();
     }
 };
