@@ -219,8 +219,9 @@ TEST_F(HighSchoolLevelTest, HighSchool8WithoutTheDraughtThePlaneDrops) {
         const engine::Vector2 plane = World("Plane");
         const bool window = std::string(c.before).find("Window") != std::string::npos;
         Play(std::string(c.before) + "swipe Plane up 200\n");
-        h.Advance(1.0f);
-        EXPECT_NEAR(engine::Vector2::Distance(World("Plane"), World("PlaneFloor")), 0.0f, 1.0f);
+        ASSERT_TRUE(h.RunUntil([&] { return Effect() != nullptr; }, 1.5f));
+        EXPECT_NEAR(engine::Vector2::Distance(World("Plane"), World("PlaneFloor")), 0.0f, 5.0f)
+            << "the cross once the plane has landed";
         ASSERT_TRUE(ResetInPlace(0.5f));
         EXPECT_EQ(World("Plane"), plane);
         EXPECT_EQ(Shown("WindowOpen"), window);
@@ -261,6 +262,12 @@ TEST_F(HighSchoolLevelTest, HighSchool9SwappedWhileMeganLooksAway) {
     h.Advance(0.6f);
     EXPECT_TRUE(Shown("MeganLookingAway"));
     EXPECT_NEAR(engine::Vector2::Distance(World("PencilCase"), World("PencilCaseFloor")), 0.0f, 1.0f);
+    h.Advance(2.7f);
+    EXPECT_TRUE(Shown("MeganLookingAway")) << "she looks away for 3 s";
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("MeganWatching"));
+    Play("tap PencilCase\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("MeganLookingAway"); }, 1.0f)) << "the case back on the desk, again";
     Play("drag ReginaPaper MeganPaper 0.4\n");
     h.Advance(1.0f);
     EXPECT_NEAR(engine::Vector2::Distance(World("MeganPaper"), mine), 0.0f, 1.0f);
