@@ -89,7 +89,7 @@ TEST_F(HighSchoolLevelTest, HighSchool6TheRightBookShortOfHersGoesBack) {
     const engine::Vector2 book1 = World("Book1");
     Play("drag Glasses 140,1750 0.3\n");
     PlaceAt("Book1", "ReginasBook", {0.0f, -100.0f});
-    h.Get("Book1").GetComponent<game::DraggableItem>()->OnPointerUp(nullptr);
+    Release("Book1");
     h.Advance(1.2f);
     EXPECT_NEAR(engine::Vector2::Distance(World("Book1"), book1), 0.0f, 1.0f);
     EXPECT_TRUE(Enabled(h, "Book1"));
@@ -154,7 +154,7 @@ TEST_F(HighSchoolLevelTest, HighSchool7TheSpoonMustBeReadyWhenHeTurns) {
         if (c.spoonAfter >= 0.0f) {
             h.Advance(c.spoonAfter);
             PlaceAt("Spoon", "BrownHand");
-            h.Get("Spoon").GetComponent<game::DraggableItem>()->OnPointerUp(nullptr);
+            Release("Spoon");
         }
         if (c.fight) {
             EXPECT_TRUE(h.RunUntil([&] { return Shown("FoodFight"); }, 3.5f));
@@ -178,9 +178,9 @@ TEST_F(HighSchoolLevelTest, HighSchool7MissedDropsGoBack) {
     Open(7);
     const engine::Vector2 spoon = World("Spoon"), pot = World("JacksPot");
     PlaceAt("Spoon", "BrownHand", {100.0f, 0.0f});
-    h.Get("Spoon").GetComponent<game::DraggableItem>()->OnPointerUp(nullptr);
+    Release("Spoon");
     PlaceAt("JacksPot", "GrayHeadBack", {0.0f, -100.0f});
-    h.Get("JacksPot").GetComponent<game::DraggableItem>()->OnPointerUp(nullptr);
+    Release("JacksPot");
     h.Advance(1.2f);
     EXPECT_NEAR(engine::Vector2::Distance(World("Spoon"), spoon), 0.0f, 1.0f);
     EXPECT_NEAR(engine::Vector2::Distance(World("JacksPot"), pot), 0.0f, 1.0f);
@@ -309,7 +309,7 @@ TEST_F(HighSchoolLevelTest, HighSchool9NoSwapWhileTheCrossShows) {
     ASSERT_TRUE(EffectCame(0.1f));
     h.Advance(0.5f);
     Play("drag ReginaPaper MeganPaper 0.4\n");
-    h.Get("ReginaPaper").GetComponent<game::DraggableItem>()->OnPointerUp(nullptr);
+    Release("ReginaPaper");
     h.Advance(1.2f);
     EXPECT_FALSE(Shown("ReginaFacePleased"));
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
