@@ -293,7 +293,9 @@ TEST_F(HighSchoolLevelTest, HighSchool4WhereAFriendIsLetGo) {
         auto* drag = h.Get(c.item).GetComponent<game::DraggableItem>();
         EXPECT_EQ(!drag->enabled(), c.placed);
         EXPECT_EQ(Shown("MeganFaceAnnoyed"), c.meganAnnoyed);
-        h.Advance(1.1f);
+        h.Advance(0.9f);
+        EXPECT_EQ(Shown("MeganFaceAnnoyed"), c.meganAnnoyed) << "her face for 1 s";
+        h.Advance(0.2f);
         EXPECT_FALSE(Shown("MeganFaceAnnoyed"));
         EXPECT_TRUE(Shown("MeganFace"));
         if (!c.placed) {

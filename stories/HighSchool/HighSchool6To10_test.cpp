@@ -40,6 +40,7 @@ TEST_F(HighSchoolLevelTest, HighSchool6GlassesOffThenTheRightBook) {
     EXPECT_EQ(Played("highschool6_laugh"), 1);
     h.Advance(2.1f);
     EXPECT_NEAR(World("Regina").x, regina.x + 500.0f, 1.0f);
+    EXPECT_EQ(Effect(), nullptr) << "the win call 2 s after the drop, the tick 1.5 s later";
     EXPECT_TRUE(EffectCame(0.5f));
     EXPECT_TRUE(Passed());
 }
@@ -327,6 +328,10 @@ TEST_F(HighSchoolLevelTest, HighSchool10BothOpponentsDownInTime) {
     EXPECT_NEAR(World("Opponent1").y, World("OpponentGround").y, 1.0f);
     ASSERT_TRUE(h.RunUntil([&] { return World("Jack").x < jack.x - 1.0f; }, 12.0f)) << "Jack runs off";
     EXPECT_EQ(Played("highschool10_jack_yes"), 1);
+    h.Advance(1.55f);
+    EXPECT_NEAR(World("Jack").x, jack.x - 500.0f, 1.0f);
+    EXPECT_EQ(Effect(), nullptr);
+    EXPECT_TRUE(EffectCame(1.0f)) << "the win call 0.8 s after he sets off, the tick 1.5 s later";
     EXPECT_EQ(Played("highschool10_tackle"), 0);
     EXPECT_TRUE(Passed());
 }
