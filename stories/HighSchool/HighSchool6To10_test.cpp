@@ -256,7 +256,7 @@ TEST_F(HighSchoolLevelTest, HighSchool8TheWindowOpensUpwardsAndTheFanSpinsPerFra
 
 TEST_F(HighSchoolLevelTest, HighSchool9SwappedWhileMeganLooksAway) {
     Open(9);
-    const engine::Vector2 mine = World("ReginaPaper");
+    const engine::Vector2 mine = World("ReginaPaper"), pencilCase = World("PencilCase");
     Play("tap PencilCase\n");
     EXPECT_EQ(Played("highschool9_slide"), 1);
     EXPECT_FALSE(Enabled(h, "PencilCase"));
@@ -267,6 +267,9 @@ TEST_F(HighSchoolLevelTest, HighSchool9SwappedWhileMeganLooksAway) {
     EXPECT_TRUE(Shown("MeganLookingAway")) << "she looks away for 3 s";
     h.Advance(0.3f);
     EXPECT_TRUE(Shown("MeganWatching"));
+    h.Advance(0.3f);
+    EXPECT_NEAR(engine::Vector2::Distance(World("PencilCase"), pencilCase), 0.0f, 1.0f) << "back on the desk in 0.3 s";
+    EXPECT_TRUE(Enabled(h, "PencilCase"));
     Play("tap PencilCase\n");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("MeganLookingAway"); }, 1.0f)) << "the case back on the desk, again";
     Play("drag ReginaPaper MeganPaper 0.4\n");
