@@ -19,12 +19,6 @@ void Swap(const Ref<GameObject>& hide, const Ref<GameObject>& show) {
     level::Show(show, true);
 }
 
-void Swap(const std::vector<Ref<GameObject>>& list, int hide, int show) {
-    const int n = static_cast<int>(list.size());
-    if (hide >= 0 && hide < n) level::Show(list[static_cast<size_t>(hide)], false);
-    if (show >= 0 && show < n) level::Show(list[static_cast<size_t>(show)], true);
-}
-
 bool ShownAt(const std::vector<Ref<GameObject>>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) && level::Shown(list[static_cast<size_t>(index)]);
 }

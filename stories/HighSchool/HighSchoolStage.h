@@ -13,8 +13,6 @@ namespace game::highschool {
 void ShowAll(const std::vector<Ref<GameObject>>& list, bool on);
 // Hides `hide` and shows `show`.
 void Swap(const Ref<GameObject>& hide, const Ref<GameObject>& show);
-// Hides list[hide] and shows list[show] (one of a character's looks).
-void Swap(const std::vector<Ref<GameObject>>& list, int hide, int show);
 // list[index] is there and shown.
 bool ShownAt(const std::vector<Ref<GameObject>>& list, int index);
 
