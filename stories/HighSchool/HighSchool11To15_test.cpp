@@ -115,6 +115,12 @@ TEST_F(HighSchoolLevelTest, HighSchool11OneCrossAndOneDanceHoweverOftenSheMisses
     EXPECT_FALSE(level.dance().Running()) << "the failed dance stops at once";
     ASSERT_TRUE(ResetInPlace());
     EXPECT_TRUE(level.dance().Running());
+    // Left alone, the one dance shows its first two moves once each (her last move, a right
+    // arm, still matches the first) and then fails its check.
+    const int arms = Played("highschool11_move_arm");
+    ASSERT_TRUE(EffectCame(5.0f));
+    EXPECT_EQ(Played("highschool11_move_arm"), arms + 2) << "one dance, not one a reset";
+    ASSERT_TRUE(ResetInPlace());
     Solve();
     EXPECT_TRUE(Passed(20.0f));
 }
