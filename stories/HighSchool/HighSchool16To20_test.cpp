@@ -38,7 +38,8 @@ TEST_F(HighSchoolLevelTest, HighSchool16TheRightOrderThenTheSquaresWin) {
     EXPECT_FALSE(Shown("Outline1"));
     EXPECT_EQ(World("Square3"), World("Outline2") + engine::Vector2(-300.0f, 0.0f)) << "any square fits any outline";
     EXPECT_FALSE(DragOn(h.Get("Square3")));
-    EXPECT_TRUE(StillUndecided(0.5f)) << "one outline is still empty";
+    EXPECT_TRUE(StillUndecided(1.1f)) << "one outline is still empty";
+    EXPECT_EQ(World("Square3"), World("Outline2") + engine::Vector2(-300.0f, 0.0f)) << "a placed square stays";
     Play("drag Square2 Outline3\n");
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_EQ(Played("highschool16_yerlesme"), 3);
