@@ -17,7 +17,8 @@ void FireOptions(std::vector<Option>& options, float angle, float travel, const 
         float a = o.angleMin < 0.0f ? ExtensionMethods::ClampAngle_180(angle) : ExtensionMethods::ClampAngle0360(angle);
         if (o.isEventSent || !(o.angleMin < a && a < o.angleMax) || travel < o.dragSize) continue;
         o.onSwiped.Invoke();
-        if (i < options.size()) options[i].isEventSent = true;
+        // A listener that ended the press (hid the item) left the options re-armed for the next.
+        if (i < options.size() && pressing) options[i].isEventSent = true;
         if (!ownSent && pressing) {
             ownSent = true;
             ownEvent.Invoke();

@@ -187,6 +187,25 @@ TEST_F(HighSchoolLevelTest, HighSchool3BothSkatesFirstEachOnItsOwnFoot) {
     EXPECT_TRUE(Passed());
 }
 
+// A skate goes on a foot only closer than 50 units; Jack rides off 0.8 s after the swipe and the
+// win call comes 1.2 s after he is aboard.
+TEST_F(HighSchoolLevelTest, HighSchool3ASkateFitsCloserThanFiftyAndTheRideTakesItsTime) {
+    for (const auto& [off, fits] : {std::pair{50.0f, false}, std::pair{49.5f, true}}) {
+        SCOPED_TRACE(off);
+        Open(3);
+        PlaceAt("Roller1", "Foot2", {0.0f, off});
+        Release(h, "Roller1");
+        EXPECT_EQ(Shown("FootRoller2"), fits);
+        EXPECT_EQ(Shown("Roller1"), !fits);
+    }
+    Open(3);
+    Play("drag Roller1 Foot1\ndrag Roller2 Foot2\nwait 0.9\nswipe Jack right 250\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("JackOnBus"); }, 1.0f));
+    h.Advance(2.6f);
+    EXPECT_EQ(Effect(), nullptr) << "1.2 s, then the tick's 1.5 s";
+    EXPECT_TRUE(EffectCame(0.3f));
+}
+
 // The bus leaves after 30 s: the cross, then the level as at its start in the same scene, and
 // the next 30 s begin; it can still be won, and it can be lost again.
 TEST_F(HighSchoolLevelTest, HighSchool3TheBusLeavingStartsTheLevelOverInPlace) {

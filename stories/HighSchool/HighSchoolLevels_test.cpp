@@ -14,6 +14,11 @@
 #include "stories/HighSchool/HighSchool3.h"
 #include "stories/HighSchool/HighSchool4.h"
 #include "stories/HighSchool/HighSchool5.h"
+#include "stories/HighSchool/HighSchool6.h"
+#include "stories/HighSchool/HighSchool7.h"
+#include "stories/HighSchool/HighSchool8.h"
+#include "stories/HighSchool/HighSchool9.h"
+#include "stories/HighSchool/HighSchool10.h"
 #include "stories/HighSchool/HighSchoolLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -84,11 +89,59 @@ ReferenceSet Fields<game::HighSchool5>() {
             {"the banana's collider", l.banana && l.banana->gameObject()->GetComponent<engine::Collider2D>()}};
 }
 
+template <>
+ReferenceSet Fields<game::HighSchool6>() {
+    auto& l = testkit::LevelOf<game::HighSchool6>();
+    return {REF(glassesRemove), REF(basDonme), REF(yerlesme),   REF(laugh),         REF(glasses),
+            REF(book1),         REF(book2),    REF(reginasBook), REF(dizzySign),     REF(regina),
+            LIST(meganFaces, 2), LIST(reginaFaces, 2),
+            {"Regina holds her book", l.reginasBook && l.regina && l.reginasBook->parent() == l.regina.get()}};
+}
+
+template <>
+ReferenceSet Fields<game::HighSchool7>() {
+    auto& l = testkit::LevelOf<game::HighSchool7>();
+    return {REF(yerlesme),     REF(yemekBulasma),     REF(kafaCevirme),      REF(manAngry),    REF(kayma),
+            REF(tabaklarUcusma), REF(jackMeshPot),    REF(head),             REF(headMeshPot), LIST(grayHeads, 2),
+            REF(spoon),        REF(brownHand),        LIST(beforeFight, 1),  LIST(afterFight, 1),
+            LIST(flyingObjects, 1), LIST(targetPos, 1),
+            {"a target a flying thing", l.flyingObjects.size() == l.targetPos.size()}};
+}
+
+template <>
+ReferenceSet Fields<game::HighSchool8>() {
+    auto& l = testkit::LevelOf<game::HighSchool8>();
+    return {REF(pencere), REF(pushButton), REF(kayma),     REF(appear),          REF(sasirma),
+            REF(laugh),   REF(fanWind),    REF(fan),       REF(window),          REF(windowOpen),
+            REF(plane),   LIST(planeTargets, 3), LIST(jackFaces, 2), LIST(reginaFaces, 2),
+            {"the window's four swipes", l.window && l.window->swipeOptions.size() >= 4},
+            {"the plane's throw", l.plane && !l.plane->swipeOptions.empty()}};
+}
+
+template <>
+ReferenceSet Fields<game::HighSchool9>() {
+    auto& l = testkit::LevelOf<game::HighSchool9>();
+    return {REF(kayma),       REF(kafaCevirme), REF(yerlesme),          REF(pencilCase), REF(pencilCaseDropPos),
+            LIST(meganHeads, 3), LIST(reginaFaces, 2), REF(reginaPaper), REF(meganPaper)};
+}
+
+template <>
+ReferenceSet Fields<game::HighSchool10>() {
+    auto& l = testkit::LevelOf<game::HighSchool10>();
+    return {REF(kutukSokme),  REF(appear),       REF(jackDown),  REF(jackYes), REF(jack),      REF(opponent1),
+            REF(opponent2),   REF(opponentYPos), REF(targetPos), REF(shoe),    REF(shoeOut),   LIST(op1heads, 2),
+            REF(op2head),     REF(op2head2),
+            {"the head's three swipes", l.op2head && l.op2head->swipeOptions.size() >= 3},
+            {"the shoe's press", l.shoe && l.shoe->GetComponent<game::ButtonExtended>()}};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(HighSchoolLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
     const Check checks[] = {Fields<game::HighSchool1>, Fields<game::HighSchool2>, Fields<game::HighSchool3>,
-                            Fields<game::HighSchool4>, Fields<game::HighSchool5>};
+                            Fields<game::HighSchool4>, Fields<game::HighSchool5>, Fields<game::HighSchool6>,
+                            Fields<game::HighSchool7>, Fields<game::HighSchool8>, Fields<game::HighSchool9>,
+                            Fields<game::HighSchool10>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);

@@ -111,6 +111,28 @@ TEST_F(GestureTest, TheSwipeHelperPublishesItsTravelAndForgetsItAtRelease) {
     input().Release(finger);
 }
 
+// An item hidden by its own swipe listener (a knocked head) answers the same swipe again once
+// it is shown again: the press it ended re-armed every option.
+TEST_F(GestureTest, AnItemHiddenByItsOwnSwipeAnswersAgainWhenShown) {
+    auto* item = Box("Head", {0, 0}, {600, 600})->AddComponent<game::SwipeableItem>();
+    item->swipeOptions.emplace_back();
+    item->swipeOptions[0].angleMin = 45.0f;
+    item->swipeOptions[0].angleMax = 135.0f;
+    item->swipeOptions[0].dragSize = 50.0f;
+    int fired = 0;
+    item->swipeOptions[0].onSwiped.AddListener([&] {
+        ++fired;
+        item->gameObject()->SetActive(false);
+    });
+    h.Step();
+    input().Swipe(kCentre, SwipeDirection::Up, 250.0f);
+    ASSERT_EQ(fired, 1);
+    item->gameObject()->SetActive(true);
+    h.Step();
+    input().Swipe(kCentre, SwipeDirection::Up, 250.0f);
+    EXPECT_EQ(fired, 2);
+}
+
 TEST_F(GestureTest, ARotatedDialAccumulatesItsAngleAndClampsAtItsLimits) {
     auto* dial = Box("Dial", {0, 0}, {400, 400});
     dial->AddComponent<game::ButtonExtended>();
