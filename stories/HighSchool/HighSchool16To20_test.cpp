@@ -34,6 +34,12 @@ TEST_F(HighSchoolLevelTest, HighSchool16TheRightOrderThenTheSquaresWin) {
     EXPECT_FALSE(DragOn(h.Get("Square1"))) << "the squares come 1 s later";
     ASSERT_TRUE(h.RunUntil([] { return Shown("SpeechBalloon1") && Shown("SpeechBalloon2"); }, 1.05f));
     EXPECT_TRUE(DragOn(h.Get("Square3")));
+    // 50 units off an outline a square does not fit: it goes back.
+    const engine::Vector2 squareAt = World("Square2");
+    Play("drag Square2 " + ScreenAt(World("Outline3") + engine::Vector2(0.0f, 50.0f)) + "\n");
+    h.Advance(1.1f);
+    EXPECT_EQ(World("Square2"), squareAt);
+    EXPECT_TRUE(Shown("Outline3"));
     Play("drag Square3 Outline1\ndrag Square1 Outline2\n");
     EXPECT_FALSE(Shown("Outline1"));
     EXPECT_EQ(World("Square3"), World("Outline2") + engine::Vector2(-300.0f, 0.0f)) << "any square fits any outline";
