@@ -15,11 +15,6 @@ namespace {
 
 using highschooltest::HighSchoolLevelTest;
 
-// Lets go of a drag helper as a lifted finger would.
-void Release(testkit::GameHarness& h, const char* name) {
-    h.Get(name).GetComponent<game::DraggableItem>()->OnPointerUp(nullptr);
-}
-
 // ---- HighSchool1: the bag and the hairband
 
 TEST_F(HighSchoolLevelTest, HighSchool1PackedAndDressedWinsAndStartsTheStory) {
@@ -64,7 +59,7 @@ TEST_F(HighSchoolLevelTest, HighSchool1ABookGoesInOnlyCloserThanAHundred) {
         SCOPED_TRACE(c.off);
         Open(1);
         PlaceAt("Book1", "BagOpen", {c.off, 0.0f});
-        Release(h, "Book1");
+        Release("Book1");
         EXPECT_EQ(Shown("Book1"), !c.taken);
     }
     Open(1);
@@ -78,11 +73,11 @@ TEST_F(HighSchoolLevelTest, HighSchool1ABookGoesInOnlyCloserThanAHundred) {
 TEST_F(HighSchoolLevelTest, HighSchool1TheHairbandOnlyOnHerHead) {
     Open(1);
     PlaceAt("Hairband", "MeganHead", {0.0f, -100.0f});
-    Release(h, "Hairband");
+    Release("Hairband");
     EXPECT_TRUE(Shown("Hairband"));
     EXPECT_TRUE(Shown("MeganHead"));
     PlaceAt("Hairband", "MeganHead", {60.0f, -60.0f});
-    Release(h, "Hairband");
+    Release("Hairband");
     EXPECT_FALSE(Shown("Hairband"));
     EXPECT_TRUE(Shown("MeganHeadAfter"));
 }
@@ -111,6 +106,12 @@ TEST_F(HighSchoolLevelTest, HighSchool2HotWaterSteamsTheMirrorAndReginaLeaves) {
     EXPECT_NEAR(World("ReginaWalking").x, exit.x, 1.0f);
     EXPECT_TRUE(StillUndecided(1.3f)) << "the win call 4 s after she sets off, the tick 1.5 s later";
     EXPECT_TRUE(EffectCame(0.4f));
+    // Once the steam has begun the arrow and the faucet do nothing.
+    const engine::Vector2 arrow = World("Arrow");
+    Play("swipe Arrow left 150\ntap Faucet\n");
+    EXPECT_EQ(World("Arrow"), arrow);
+    EXPECT_EQ(Played("highschool2_shift"), 1);
+    EXPECT_TRUE(Shown("FaucetWater"));
     EXPECT_TRUE(Passed());
 }
 
@@ -177,7 +178,7 @@ TEST_F(HighSchoolLevelTest, HighSchool3BothSkatesFirstEachOnItsOwnFoot) {
     EXPECT_TRUE(Shown("FootRoller1"));
     EXPECT_FALSE(Shown("Foot1"));
     PlaceAt("Roller2", "FootRoller1");
-    Release(h, "Roller2");
+    Release("Roller2");
     EXPECT_TRUE(Shown("Roller2")) << "the covered foot is skipped";
     EXPECT_FALSE(Shown("FootRoller2"));
     Play("swipe Jack right 250\n");
@@ -194,7 +195,7 @@ TEST_F(HighSchoolLevelTest, HighSchool3ASkateFitsCloserThanFiftyAndTheRideTakesI
         SCOPED_TRACE(off);
         Open(3);
         PlaceAt("Roller1", "Foot2", {0.0f, off});
-        Release(h, "Roller1");
+        Release("Roller1");
         EXPECT_EQ(Shown("FootRoller2"), fits);
         EXPECT_EQ(Shown("Roller1"), !fits);
     }
@@ -288,11 +289,13 @@ TEST_F(HighSchoolLevelTest, HighSchool4WhereAFriendIsLetGo) {
         Open(4);
         const engine::Vector2 start = World(c.item);
         PlaceAt(c.item, c.at, c.off);
-        Release(h, c.item);
+        Release(c.item);
         auto* drag = h.Get(c.item).GetComponent<game::DraggableItem>();
         EXPECT_EQ(!drag->enabled(), c.placed);
         EXPECT_EQ(Shown("MeganFaceAnnoyed"), c.meganAnnoyed);
-        h.Advance(1.1f);
+        h.Advance(0.9f);
+        EXPECT_EQ(Shown("MeganFaceAnnoyed"), c.meganAnnoyed) << "her face for 1 s";
+        h.Advance(0.2f);
         EXPECT_FALSE(Shown("MeganFaceAnnoyed"));
         EXPECT_TRUE(Shown("MeganFace"));
         if (!c.placed) {
@@ -303,7 +306,7 @@ TEST_F(HighSchoolLevelTest, HighSchool4WhereAFriendIsLetGo) {
     Open(4);
     h.Get("Megan").transform()->SetPosition(h.Get("Jack").transform()->position() + engine::Vector3{60, 0, 0});
     PlaceAt("JackFriend1", "Jack", {30.0f, 0.0f});
-    Release(h, "JackFriend1");
+    Release("JackFriend1");
     EXPECT_FALSE(h.Get("JackFriend1").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_FALSE(Shown("MeganFaceAnnoyed"));
 }

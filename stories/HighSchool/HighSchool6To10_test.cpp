@@ -40,6 +40,7 @@ TEST_F(HighSchoolLevelTest, HighSchool6GlassesOffThenTheRightBook) {
     EXPECT_EQ(Played("highschool6_laugh"), 1);
     h.Advance(2.1f);
     EXPECT_NEAR(World("Regina").x, regina.x + 500.0f, 1.0f);
+    EXPECT_EQ(Effect(), nullptr) << "the win call 2 s after the drop, the tick 1.5 s later";
     EXPECT_TRUE(EffectCame(0.5f));
     EXPECT_TRUE(Passed());
 }
@@ -89,7 +90,7 @@ TEST_F(HighSchoolLevelTest, HighSchool6TheRightBookShortOfHersGoesBack) {
     const engine::Vector2 book1 = World("Book1");
     Play("drag Glasses 140,1750 0.3\n");
     PlaceAt("Book1", "ReginasBook", {0.0f, -100.0f});
-    h.Get("Book1").GetComponent<game::DraggableItem>()->OnPointerUp(nullptr);
+    Release("Book1");
     h.Advance(1.2f);
     EXPECT_NEAR(engine::Vector2::Distance(World("Book1"), book1), 0.0f, 1.0f);
     EXPECT_TRUE(Enabled(h, "Book1"));
@@ -154,7 +155,7 @@ TEST_F(HighSchoolLevelTest, HighSchool7TheSpoonMustBeReadyWhenHeTurns) {
         if (c.spoonAfter >= 0.0f) {
             h.Advance(c.spoonAfter);
             PlaceAt("Spoon", "BrownHand");
-            h.Get("Spoon").GetComponent<game::DraggableItem>()->OnPointerUp(nullptr);
+            Release("Spoon");
         }
         if (c.fight) {
             EXPECT_TRUE(h.RunUntil([&] { return Shown("FoodFight"); }, 3.5f));
@@ -178,9 +179,9 @@ TEST_F(HighSchoolLevelTest, HighSchool7MissedDropsGoBack) {
     Open(7);
     const engine::Vector2 spoon = World("Spoon"), pot = World("JacksPot");
     PlaceAt("Spoon", "BrownHand", {100.0f, 0.0f});
-    h.Get("Spoon").GetComponent<game::DraggableItem>()->OnPointerUp(nullptr);
+    Release("Spoon");
     PlaceAt("JacksPot", "GrayHeadBack", {0.0f, -100.0f});
-    h.Get("JacksPot").GetComponent<game::DraggableItem>()->OnPointerUp(nullptr);
+    Release("JacksPot");
     h.Advance(1.2f);
     EXPECT_NEAR(engine::Vector2::Distance(World("Spoon"), spoon), 0.0f, 1.0f);
     EXPECT_NEAR(engine::Vector2::Distance(World("JacksPot"), pot), 0.0f, 1.0f);
@@ -255,7 +256,7 @@ TEST_F(HighSchoolLevelTest, HighSchool8TheWindowOpensUpwardsAndTheFanSpinsPerFra
 
 TEST_F(HighSchoolLevelTest, HighSchool9SwappedWhileMeganLooksAway) {
     Open(9);
-    const engine::Vector2 mine = World("ReginaPaper");
+    const engine::Vector2 mine = World("ReginaPaper"), pencilCase = World("PencilCase");
     Play("tap PencilCase\n");
     EXPECT_EQ(Played("highschool9_slide"), 1);
     EXPECT_FALSE(Enabled(h, "PencilCase"));
@@ -266,6 +267,9 @@ TEST_F(HighSchoolLevelTest, HighSchool9SwappedWhileMeganLooksAway) {
     EXPECT_TRUE(Shown("MeganLookingAway")) << "she looks away for 3 s";
     h.Advance(0.3f);
     EXPECT_TRUE(Shown("MeganWatching"));
+    h.Advance(0.3f);
+    EXPECT_NEAR(engine::Vector2::Distance(World("PencilCase"), pencilCase), 0.0f, 1.0f) << "back on the desk in 0.3 s";
+    EXPECT_TRUE(Enabled(h, "PencilCase"));
     Play("tap PencilCase\n");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("MeganLookingAway"); }, 1.0f)) << "the case back on the desk, again";
     Play("drag ReginaPaper MeganPaper 0.4\n");
@@ -309,7 +313,7 @@ TEST_F(HighSchoolLevelTest, HighSchool9NoSwapWhileTheCrossShows) {
     ASSERT_TRUE(EffectCame(0.1f));
     h.Advance(0.5f);
     Play("drag ReginaPaper MeganPaper 0.4\n");
-    h.Get("ReginaPaper").GetComponent<game::DraggableItem>()->OnPointerUp(nullptr);
+    Release("ReginaPaper");
     h.Advance(1.2f);
     EXPECT_FALSE(Shown("ReginaFacePleased"));
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
@@ -327,6 +331,10 @@ TEST_F(HighSchoolLevelTest, HighSchool10BothOpponentsDownInTime) {
     EXPECT_NEAR(World("Opponent1").y, World("OpponentGround").y, 1.0f);
     ASSERT_TRUE(h.RunUntil([&] { return World("Jack").x < jack.x - 1.0f; }, 12.0f)) << "Jack runs off";
     EXPECT_EQ(Played("highschool10_jack_yes"), 1);
+    h.Advance(1.55f);
+    EXPECT_NEAR(World("Jack").x, jack.x - 500.0f, 1.0f);
+    EXPECT_EQ(Effect(), nullptr);
+    EXPECT_TRUE(EffectCame(1.0f)) << "the win call 0.8 s after he sets off, the tick 1.5 s later";
     EXPECT_EQ(Played("highschool10_tackle"), 0);
     EXPECT_TRUE(Passed());
 }

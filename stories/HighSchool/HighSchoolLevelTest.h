@@ -11,6 +11,7 @@
 #include "engine/core/Find.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/LevelBase.h"
+#include "game/kit/DraggableItem.h"
 #include "testkit/LevelTest.h"
 
 namespace highschooltest {
@@ -35,6 +36,8 @@ protected:
         const engine::Vector2 p = World(target) + offset;
         h.Get(name).transform()->SetPosition({p.x, p.y, 0.0f});
     }
+    // Lets go of a drag helper as a lifted finger would.
+    void Release(const char* name) { h.Get(name).GetComponent<game::DraggableItem>()->OnPointerUp(nullptr); }
     // The cross came within `limit`, and when it had gone (3 s) the same level object still
     // runs in the same scene: no reload, no level-failed event, the attempt still open.
     testing::AssertionResult ResetInPlace(float limit = 6.0f) {

@@ -135,6 +135,15 @@ ReferenceSet Fields<game::HighSchool10>() {
             {"the shoe's press", l.shoe && l.shoe->GetComponent<game::ButtonExtended>()}};
 }
 
+// The in-place reset sits beside the base's fail call; it does not hide it.
+template <class L>
+constexpr bool kBothResets = requires(L& l) {
+    l.Res();
+    l.Res(0.5f);
+};
+static_assert(kBothResets<game::HighSchool3> && kBothResets<game::HighSchool5> && kBothResets<game::HighSchool6> &&
+              kBothResets<game::HighSchool7> && kBothResets<game::HighSchool8> && kBothResets<game::HighSchool10>);
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(HighSchoolLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
