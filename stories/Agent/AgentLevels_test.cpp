@@ -1,12 +1,19 @@
 // What every level of the story relies on, one row per level.
+#include <algorithm>
 #include <iterator>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "engine/audio/AudioSource.h"
+#include "game/kit/ExplosionFX.h"
 #include "stories/Agent/Agent1.h"
+#include "stories/Agent/Agent2.h"
+#include "stories/Agent/Agent4.h"
+#include "stories/Agent/Agent5.h"
 #include "stories/Agent/AgentLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -29,13 +36,45 @@ ReferenceSet Fields<game::Agent1>() {
             {"cupboard shut", l.dolap && l.dolap->sprite() == l.dolap1}};
 }
 
+template <>
+ReferenceSet Fields<game::Agent2>() {
+    auto& l = testkit::LevelOf<game::Agent2>();
+    return {REF(exlodeInsideAudio), REF(explodeOutsideAudio), REF(tickAudio), REF(unwrapAudio), REF(kasaCloseAudio),
+            REF(kasaOpenAudio),     REF(package),             REF(bomb),      REF(fire),        REF(fireTarget),
+            REF(exp),               REF(faceNormal),          REF(faceScared), REF(safe),       REF(safe1),
+            REF(safe2),             REF(hand1),               REF(hand2),     REF(hand3),
+            {"bomb draggable", l.bomb && l.bomb->gameObject()->GetComponent<game::DraggableItem>()},
+            {"bomb hidden", l.bomb && !l.bomb->gameObject()->activeSelf()},
+            {"explosion waiting", l.exp && !l.exp->gameObject()->activeSelf()},
+            {"safe's button", l.safe && l.safe->gameObject()->GetComponent<game::ButtonExtended>()},
+            {"safe's collider named safe", l.safe && l.safe->gameObject()->name() == "safe"},
+            {"tick loops", l.tickAudio && l.tickAudio->loop}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent4>() {
+    auto& l = testkit::LevelOf<game::Agent4>();
+    const bool slotOnStrip = std::find(l.items.begin(), l.items.end(), l.nineSnapped) != l.items.end();
+    return {REF(carAudio), LIST(items, 2), REF(nine), REF(nineSnapped), REF(car),
+            {"nine's drag", l.nine && l.nine->gameObject()->GetComponent<game::DraggableItem>()},
+            {"slot moves with the strip", slotOnStrip},
+            {"slot empty", l.nineSnapped && !l.nineSnapped->gameObject()->activeSelf()}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent5>() {
+    auto& l = testkit::LevelOf<game::Agent5>();
+    return {REF(findAudio), LIST(btns, 2), LIST(circles, 2), {"a ring an item", l.btns.size() == l.circles.size()}};
+}
+
 struct Row {
     int number;
     ReferenceSet (*check)();
 };
 
 TEST_F(AgentLevelTest, EverySceneSetsItsReferences) {
-    const Row rows[] = {{1, Fields<game::Agent1>}};
+    const Row rows[] = {{1, Fields<game::Agent1>}, {2, Fields<game::Agent2>}, {4, Fields<game::Agent4>},
+                        {5, Fields<game::Agent5>}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         Open(row.number);
