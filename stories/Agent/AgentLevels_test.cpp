@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
@@ -14,6 +15,8 @@
 #include "stories/Agent/Agent2.h"
 #include "stories/Agent/Agent4.h"
 #include "stories/Agent/Agent5.h"
+#include "stories/Agent/Agent6.h"
+#include "stories/Agent/Agent9.h"
 #include "stories/Agent/AgentLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -67,6 +70,26 @@ ReferenceSet Fields<game::Agent5>() {
     return {REF(findAudio), LIST(btns, 2), LIST(circles, 2), {"a ring an item", l.btns.size() == l.circles.size()}};
 }
 
+template <>
+ReferenceSet Fields<game::Agent6>() {
+    auto& l = testkit::LevelOf<game::Agent6>();
+    return {REF(explodeAudio), REF(cutAudio), REF(timerAudio), LIST(items, 2), REF(sayac), REF(makas), REF(exp),
+            {"scissors draggable", l.makas && l.makas->gameObject()->GetComponent<game::DraggableItem>()},
+            {"explosion waiting", l.exp && !l.exp->activeSelf()}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent9>() {
+    auto& l = testkit::LevelOf<game::Agent9>();
+    return {REF(hitAudio),    REF(carAudio),     REF(pushAudio), REF(kapakOpenAudio), REF(runAudio),
+            REF(agent),       REF(badguy),       REF(car),       REF(agentTarget),    REF(badguyTarget),
+            REF(carTarget),   REF(red),          REF(green),     REF(closed),         REF(open),
+            {"villain's relay", l.badguy && l.badguy->gameObject()->GetComponent<game::TriggerEmitter>()},
+            {"car's collider named car", l.car && l.car->gameObject()->name() == "car"},
+            {"button under the lid", l.open && !l.open->gameObject()->activeSelf()},
+            {"running from the start", l.runAudio && l.runAudio->isPlaying()}};
+}
+
 struct Row {
     int number;
     ReferenceSet (*check)();
@@ -74,7 +97,7 @@ struct Row {
 
 TEST_F(AgentLevelTest, EverySceneSetsItsReferences) {
     const Row rows[] = {{1, Fields<game::Agent1>}, {2, Fields<game::Agent2>}, {4, Fields<game::Agent4>},
-                        {5, Fields<game::Agent5>}};
+                        {5, Fields<game::Agent5>}, {6, Fields<game::Agent6>}, {9, Fields<game::Agent9>}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         Open(row.number);

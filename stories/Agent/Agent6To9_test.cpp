@@ -1,0 +1,153 @@
+#include <string>
+
+#include "content/Solutions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/kit/ButtonExtended.h"
+#include "game/kit/DraggableItem.h"
+#include "stories/Agent/Agent6.h"
+#include "stories/Agent/Agent9.h"
+#include "stories/Agent/AgentLevelTest.h"
+
+namespace {
+
+using agenttest::AgentLevelTest;
+
+// ---- Agent6: blue inside 19..31 s, then red at 21 s or less
+
+class Agent6Test : public AgentLevelTest {
+protected:
+    std::string Clock() { return h.Get("Sayac").GetComponent<engine::Text>()->text(); }
+    // Cuts a cable with `left` seconds on the clock: the scissors go back to their place and then
+    // just below the cable, clear of both, so that the cut itself takes a few frames.
+    void CutAt(const char* cable, float left) {
+        const std::string near = std::string(cable) == "cableBlue" ? "260,810" : "820,810";
+        Play("drag Makas 540,360\ndrag Makas " + near + "\n");
+        LevelOf<game::Agent6>().timer = left;
+        Play(std::string("drag Makas ") + cable + " 0.02\n");
+    }
+};
+
+TEST_F(Agent6Test, BlueThenRedInTheirWindowsWin) {
+    Open(6);
+    EXPECT_EQ(Clock(), "00:40");
+    // The solution waits for the lamps at 30 s and 20 s.
+    Play(*content::SolutionOf("Agent6"), 30.0f);
+    EXPECT_FALSE(Shown("cableBlue"));
+    EXPECT_FALSE(Shown("cableRed"));
+    const float left = LevelOf<game::Agent6>().timer;
+    EXPECT_LE(left, game::Agent6::kRedMax);
+    EXPECT_GT(left, 19.0f);
+    EXPECT_TRUE(Passed());
+    // Once a shown second changes: 40 down to the cut of the red cable.
+    EXPECT_EQ(Played("agent6_tick"), 40 - static_cast<int>(left + 0.5f));
+}
+
+TEST(Agent6ClockTest, ShowsWholeSecondsWithTwoDigits) {
+    struct Case {
+        float left;
+        const char* shown;
+    };
+    const Case cases[] = {{40.0f, "00:40"}, {39.6f, "00:40"}, {39.4f, "00:39"}, {9.5f, "00:10"}, {9.4f, "00:09"}, {0.2f, "00:00"}};
+    for (const Case& c : cases) EXPECT_EQ(game::Agent6::Shown(c.left), c.shown) << c.left;
+}
+
+// The cuts at the edges of their windows, and in the wrong order.
+TEST_F(Agent6Test, EachCutCountsOnlyInsideItsWindow) {
+    struct Case {
+        const char* name;
+        float blueAt;     // 0: no blue cut
+        float redAt;      // 0: no red cut
+        bool redFirst;
+        bool lost;        // goes off at a cut
+        bool won;
+    };
+    const Case cases[] = {
+        {"blue at 31", 31.03f, 0, false, false, false},
+        {"blue at 31.1", 31.2f, 0, false, true, false},
+        {"blue at 19", 19.12f, 0, false, false, false},
+        {"blue at 18.9", 18.85f, 0, false, true, false},
+        {"blue, then red at 21", 25.0f, 21.02f, false, false, true},
+        {"blue, then red at 21.1", 25.0f, 21.2f, false, true, false},
+        {"red first at 21", 20.5f, 21.02f, true, false, false},
+        {"red before blue's window", 0, 35.0f, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(6);
+        if (c.redFirst) {
+            CutAt("cableRed", c.redAt);
+            CutAt("cableBlue", c.blueAt);
+        } else {
+            if (c.blueAt > 0) CutAt("cableBlue", c.blueAt);
+            if (c.redAt > 0 && !LevelOf<game::Agent6>().over) CutAt("cableRed", c.redAt);
+        }
+        if (c.won) {
+            EXPECT_TRUE(Passed());
+            continue;
+        }
+        if (c.lost) {
+            EXPECT_TRUE(Shown("Explosion"));
+            EXPECT_FALSE(Shown("Bomb"));
+            EXPECT_TRUE(Restarted(8.0f));
+            continue;
+        }
+        EXPECT_FALSE(Shown("Explosion"));
+        // Not won: the count runs out and the bomb goes off.
+        LevelOf<game::Agent6>().timer = 0.5f;
+        EXPECT_TRUE(Lost(1.0f));
+        EXPECT_EQ(Clock(), "00:00");
+        EXPECT_TRUE(Restarted(8.0f));
+    }
+    Play(*content::SolutionOf("Agent6"), 30.0f);
+    EXPECT_TRUE(Passed());
+}
+
+// ---- Agent9: the car runs the villain over before the agent arrives
+
+TEST_F(AgentLevelTest, Agent9TheCarHitsTheVillainFirst) {
+    Open(9);
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Played("agent9_hit") > 0; }, 3.0f));
+    EXPECT_TRUE(Shown("Green"));
+    EXPECT_FALSE(Shown("Red"));
+    EXPECT_FALSE(Sounding("agent9_run"));
+    EXPECT_FALSE(Sounding("agent9_engine"));
+    const engine::Vector2 agentAt = At("Agent");
+    // The hit stops the agent: his arrival can no longer lose the level.
+    h.Advance(1.0f);
+    EXPECT_EQ(At("Agent"), agentAt);
+    EXPECT_NEAR(Rect("Badguy").localEulerAngles().z, 270.0f, 0.5f);
+    EXPECT_TRUE(Passed());
+    EXPECT_NE(AttemptOutcome(), Outcome::Failed);
+}
+
+// Waiting, or the lid without the button: the agent arrives after 10 s and the level is lost;
+// the button cannot be pressed before the lid is open.
+TEST_F(AgentLevelTest, Agent9TheAgentsArrivalLoses) {
+    Open(9);
+    PlayMissing("tap Button\n", "Button");
+    Play("tap Lid\n");
+    EXPECT_FALSE(Lost(9.0f));
+    EXPECT_TRUE(Lost(1.5f));
+    EXPECT_EQ(Played("agent9_hit"), 0);
+    EXPECT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Once the agent has arrived the attempt is lost: a car that reaches the villain afterwards is
+// ignored (no hit, no hop, no tick), and the scene reloads.
+TEST_F(AgentLevelTest, Agent9ACarHitAfterTheLossIsIgnored) {
+    Open(9);
+    ASSERT_TRUE(Lost(11.0f));
+    Rect("car").SetAnchoredPosition(At("Badguy"));
+    h.Steps(3);
+    EXPECT_EQ(Played("agent9_hit"), 0);
+    EXPECT_NEAR(Rect("Badguy").localEulerAngles().z, 0.0f, 0.01f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+    EXPECT_TRUE(Restarted());
+}
+
+}  // namespace
