@@ -1,0 +1,139 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "testkit/core/ScriptRunner.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/kit/TriggerEmitter.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/kit/DraggableItem.h"
+#include "game/core/LevelBase.h"
+#include "stories/Agent/Agent10.h"
+#include "stories/Agent/Agent12.h"
+#include "stories/Agent/AgentLevelTest.h"
+
+namespace {
+
+using agenttest::AgentLevelTest;
+
+// ---- Agent10: the row spells EDDIE
+
+TEST_F(AgentLevelTest, Agent10TheRowSpellsTheAnswer) {
+    Open(10);
+    Solve();
+    EXPECT_TRUE(LevelOf<game::Agent10>().isWin());
+    EXPECT_FALSE(h.Get("Check").GetComponent<engine::Button>()->interactable());
+    EXPECT_FALSE(h.Get("LetterE1").GetComponent<game::TriggerEmitter>()->enabled()) << "the tiles report nothing more";
+    EXPECT_TRUE(Passed());
+}
+
+// Wrong words a careless player checks: each shows a cross, nothing is reset and no reload
+// comes; the row can then be put right and checked again.
+TEST_F(AgentLevelTest, Agent10AWrongWordShowsOnlyTheCross) {
+    struct Case {
+        const char* name;
+        const char* moves;
+    };
+    const Case cases[] = {
+        {"an empty row", ""},
+        {"a slot left empty", "drag LetterE1 place1\ndrag LetterD1 place2\ndrag LetterD2 place3\ndrag LetterI place4\n"},
+        {"the wrong order", "drag LetterD1 place1\ndrag LetterE1 place2\ndrag LetterD2 place3\ndrag LetterI place4\n"
+                            "drag LetterE2 place5\n"},
+        {"another letter", "drag LetterE1 place1\ndrag LetterD1 place2\ndrag LetterD2 place3\ndrag LetterY place4\n"
+                           "drag LetterE2 place5\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(10);
+        Play(c.moves);
+        EXPECT_FALSE(LevelOf<game::Agent10>().isWin());
+        Play("tap Check\n");
+        ASSERT_TRUE(EffectCame(0.5f));
+        EXPECT_NE(AttemptOutcome(), Outcome::Failed);
+        ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 5.0f));
+        EXPECT_TRUE(StillUndecided(1.0f)) << "no reload, no pass";
+        Play("tap Check\n");
+        EXPECT_TRUE(EffectCame(0.5f)) << "another cross";
+    }
+    // The last row, put right: E D D in place, the Y swapped for the I.
+    Play("drag LetterY 540,300\ndrag LetterI place4\ntap Check\n");
+    EXPECT_TRUE(Passed());
+}
+
+// Two tiles over one slot keep the first; a tile leaving a slot it did not fill changes nothing,
+// and the first tile's leaving frees it.
+TEST_F(AgentLevelTest, Agent10ASlotHoldsTheFirstTile) {
+    Open(10);
+    // The second tile lies over the first (it is drawn above it), so the finger takes it.
+    auto& level = LevelOf<game::Agent10>();
+    Play("drag LetterE1 place1\ndrag LetterI place1\n");
+    ASSERT_TRUE(level.placeds[0]);
+    EXPECT_EQ(level.placeds[0]->text(), "E");
+    Play("drag LetterI 540,300\n");
+    ASSERT_TRUE(level.placeds[0]);
+    EXPECT_EQ(level.placeds[0]->text(), "E");
+    EXPECT_EQ(h.Get("LetterE1Text").transform()->position(), h.Get("place1").transform()->position());
+    Play("drag LetterE1 300,300\n");
+    EXPECT_FALSE(level.placeds[0]);
+    EXPECT_EQ(h.Get("LetterE1Text").transform()->localPosition(), engine::Vector3(0, 0, 0));
+    Play("drag LetterI place1\n");
+    ASSERT_TRUE(level.placeds[0]);
+    EXPECT_EQ(level.placeds[0]->text(), "I");
+}
+
+// ---- Agent12: past the searchlights, hidden in a barrel
+
+TEST_F(AgentLevelTest, Agent12HiddenInTheBarrelHePassesTheLights) {
+    Open(12);
+    Solve();
+    EXPECT_GE(Played("agent12_barrel"), 1);
+    EXPECT_EQ(Played("agent12_door"), 1);
+    EXPECT_FALSE(Shown("Agent"));
+    EXPECT_TRUE(Passed());
+    EXPECT_NE(AttemptOutcome(), Outcome::Failed);
+}
+
+// Round the barrels, slowly: a light finds him, the patrol and his drag stop, the cross comes
+// and the yard starts again; then he can still get through.
+TEST_F(AgentLevelTest, Agent12SeenInTheOpenHeIsCaught) {
+    Open(12);
+    Play("drag Agent 340,300 0.3\n");
+    EXPECT_EQ(h.Get("Agent").GetComponent<engine::Image>()->color().a, 1.0f);
+    // Caught on the way: the cross and the reload may come while the finger still moves.
+    int failed = 0;
+    bool dragEnded = false;
+    bool patrolStopped = false;
+    game::LevelBase::OnLevelFailed().AddListener([&](int) {
+        ++failed;
+        dragEnded = !h.Get("Agent").GetComponent<game::DraggableItem>()->enabled();
+        patrolStopped = !engine::Tweens::IsTweening(&LevelOf<game::Agent12>());
+    });
+    std::string error;
+    testkit::PlayScript(h, "drag Agent 340,1700 6\n", 8.0f, &error);
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(dragEnded);
+    EXPECT_TRUE(patrolStopped);
+    ASSERT_TRUE(h.RunUntil([&] { return h.ActiveSceneName() == "Agent12" && Effect() == nullptr; }, 4.0f));
+    h.Steps(2);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Inside a barrel he is invisible; the next drag shows him again, and the next light that
+// touches him then catches him.
+TEST_F(AgentLevelTest, Agent12TheNextDragShowsHimAgain) {
+    Open(12);
+    Play("drag Agent 540,440 0.3\n");
+    EXPECT_EQ(h.Get("Agent").GetComponent<engine::Image>()->color().a, 0.0f);
+    // Left standing where the first light sweeps: hidden, nothing happens.
+    Play("wait 0.5\n");
+    EXPECT_TRUE(StillUndecided(3.0f));
+    EXPECT_FALSE(Lost(0.0f));
+    Play("drag Agent 340,740 0.3\n");
+    EXPECT_EQ(h.Get("Agent").GetComponent<engine::Image>()->color().a, 1.0f);
+    EXPECT_TRUE(Lost(3.0f));
+}
+
+}  // namespace
