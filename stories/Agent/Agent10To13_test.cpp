@@ -12,6 +12,8 @@
 #include "game/core/LevelBase.h"
 #include "stories/Agent/Agent10.h"
 #include "stories/Agent/Agent12.h"
+#include "stories/Agent/Agent13.h"
+#include "game/kit/RotateableItem.h"
 #include "stories/Agent/AgentLevelTest.h"
 
 namespace {
@@ -134,6 +136,60 @@ TEST_F(AgentLevelTest, Agent12TheNextDragShowsHimAgain) {
     Play("drag Agent 340,740 0.3\n");
     EXPECT_EQ(h.Get("Agent").GetComponent<engine::Image>()->color().a, 1.0f);
     EXPECT_TRUE(Lost(3.0f));
+}
+
+// ---- Agent13: the candlestick, the safe, the card to the scanner
+
+TEST_F(AgentLevelTest, Agent13TheCardAtTheScannerWins) {
+    Open(13);
+    Play("drag 210,820 0,500 0.6\n");
+    EXPECT_NEAR(Rect("Samdan").localEulerAngles().z, 90.0f, 0.01f) << "snapped over";
+    EXPECT_FALSE(h.Get("Samdan").GetComponent<game::RotateableItem>()->enabled());
+    EXPECT_EQ(Played("agent13_slide"), 1);
+    h.Advance(1.1f);
+    EXPECT_NEAR(At("Books").x, At("BooksTarget").x, 0.5f);
+    Play("tap SafeClosed\n");
+    EXPECT_TRUE(Shown("IdCard"));
+    Play("drag IdCard Screen\n");
+    EXPECT_FALSE(Shown("IdCard"));
+    EXPECT_TRUE(h.Get("Screen").GetComponent<engine::Image>()->enabled());
+    EXPECT_EQ(Played("agent13_scan"), 1);
+    EXPECT_TRUE(Passed());
+    // The registered answer waits for the bookcase on its own.
+    Open(13);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The candlestick snaps over from 85 degrees on, never below; short of that the bookcase stays
+// and the safe behind it cannot be reached.
+TEST_F(AgentLevelTest, Agent13TheCandlestickSnapsFrom85Degrees) {
+    struct Case {
+        float angle;
+        bool snaps;
+    };
+    const Case cases[] = {{40.0f, false}, {84.5f, false}, {85.0f, true}, {120.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        Open(13);
+        const int slides = Played("agent13_slide");
+        auto* turn = h.Get("Samdan").GetComponent<game::RotateableItem>();
+        turn->SetAngle(c.angle);
+        h.Steps(2);
+        EXPECT_EQ(!turn->enabled(), c.snaps);
+        EXPECT_EQ(Played("agent13_slide") - slides, c.snaps ? 1 : 0);
+        if (!c.snaps) {
+            Play("tap SafeClosed\n");
+            EXPECT_FALSE(Shown("SafeOpen")) << "the bookcase is in the way";
+            EXPECT_TRUE(StillUndecided(1.0f));
+        }
+    }
+    // A small turn by the finger does not open it either.
+    Open(13);
+    const int slides = Played("agent13_slide");
+    Play("drag 210,820 130,810 0.3\n");
+    EXPECT_TRUE(h.Get("Samdan").GetComponent<game::RotateableItem>()->enabled());
+    EXPECT_EQ(Played("agent13_slide"), slides);
 }
 
 }  // namespace
