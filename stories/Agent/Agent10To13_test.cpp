@@ -11,6 +11,7 @@
 #include "game/kit/DraggableItem.h"
 #include "game/core/LevelBase.h"
 #include "stories/Agent/Agent10.h"
+#include "stories/Agent/Agent11.h"
 #include "stories/Agent/Agent12.h"
 #include "stories/Agent/Agent13.h"
 #include "game/kit/RotateableItem.h"
@@ -190,6 +191,79 @@ TEST_F(AgentLevelTest, Agent13TheCandlestickSnapsFrom85Degrees) {
     Play("drag 210,820 130,810 0.3\n");
     EXPECT_TRUE(h.Get("Samdan").GetComponent<game::RotateableItem>()->enabled());
     EXPECT_EQ(Played("agent13_slide"), slides);
+}
+
+// ---- Agent11: the shoe off, the sole tickled for more than two seconds
+
+class Agent11Test : public AgentLevelTest {
+protected:
+    // Strokes of the brush across the sole, each `secs` long, the finger lifted between them.
+    void Scrub(int strokes, float secs) {
+        std::string moves;
+        for (int i = 0; i < strokes; ++i, ++stroke_)
+            moves += std::string("drag Brush ") + (stroke_ % 2 ? "910,1040 " : "770,1040 ") + std::to_string(secs) + "\n";
+        Play(moves);
+    }
+    int stroke_ = 0;
+    // Strokes until the face shows `sprite`; how many it took (0: it never did in 20).
+    int ScrubUntil(const char* sprite) {
+        for (int strokes = 1; strokes <= 20; ++strokes) {
+            Scrub(1, 0.3f);
+            if (!Shown("GuyFace") || SpriteOf("GuyFace") == sprite) return strokes;
+        }
+        return 0;
+    }
+    bool Tickled() { return LevelOf<game::Agent11>().isTouching; }
+};
+
+TEST_F(Agent11Test, TicklingTheBareSoleMakesHimLaugh) {
+    Open(11);
+    EXPECT_FALSE(Shown("tickleTrig"));
+    Play("drag Shoe 840,300\ndrag Brush tickleTrig\n");
+    EXPECT_TRUE(Shown("tickleTrig"));
+    EXPECT_TRUE(Tickled());
+    Scrub(1, 0.3f);
+    EXPECT_EQ(SpriteOf("GuyFace"), "GuyFace") << "not yet a second of tickling";
+    EXPECT_TRUE(Played("agent11_giggle") > 0);
+    const int red = ScrubUntil("GuyFaceRed");
+    ASSERT_GT(red, 0);
+    const int laugh = ScrubUntil("GuyFaceLaugh");
+    ASSERT_GT(laugh, 0);
+    // The red face halfway: about as many strokes again to the laugh.
+    EXPECT_GE(laugh + 1, red);
+    EXPECT_TRUE(Shown("AgentHappy"));
+    EXPECT_EQ(Played("agent11_laugh"), 1);
+    EXPECT_FALSE(Sounding("agent11_giggle"));
+    EXPECT_TRUE(Passed());
+}
+
+// What does not count: the shoe left on (the sole cannot be reached), slow strokes, and strokes
+// that leave the sole, which start the count again.
+TEST_F(Agent11Test, OnlyQuickStrokesOnTheBareSoleCount) {
+    Open(11);
+    Play("drag Brush 840,1040\n");
+    Scrub(10, 0.3f);
+    EXPECT_FALSE(Tickled()) << "the shoe covers the sole";
+    EXPECT_TRUE(StillUndecided(1.0f));
+
+    Open(11);
+    Play("drag Shoe 840,300\ndrag Brush tickleTrig\n");
+    // 140 canvas units in 3 s: under the 3 a frame that counts.
+    Scrub(3, 3.0f);
+    EXPECT_EQ(SpriteOf("GuyFace"), "GuyFace");
+    EXPECT_FALSE(Sounding("agent11_giggle"));
+    EXPECT_TRUE(StillUndecided(1.0f));
+
+    Open(11);
+    Play("drag Shoe 840,300\ndrag Brush tickleTrig\n");
+    ASSERT_GT(ScrubUntil("GuyFaceRed"), 0);
+    Play("drag Brush 540,300 0.2\ndrag Brush tickleTrig 0.2\n");
+    EXPECT_EQ(SpriteOf("GuyFace"), "GuyFace") << "off the sole: from the start";
+    Scrub(1, 0.3f);
+    EXPECT_EQ(SpriteOf("GuyFace"), "GuyFace");
+    EXPECT_FALSE(Shown("AgentHappy"));
+    Solve();
+    EXPECT_TRUE(Passed());
 }
 
 }  // namespace
