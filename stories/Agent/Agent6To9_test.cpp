@@ -7,6 +7,7 @@
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "stories/Agent/Agent6.h"
+#include "stories/Agent/Agent8.h"
 #include "stories/Agent/Agent9.h"
 #include "stories/Agent/AgentLevelTest.h"
 
@@ -102,6 +103,59 @@ TEST_F(Agent6Test, EachCutCountsOnlyInsideItsWindow) {
     }
     Play(*content::SolutionOf("Agent6"), 30.0f);
     EXPECT_TRUE(Passed());
+}
+
+// ---- Agent8: the fan blows the hair away, the glasses come loose
+
+TEST_F(AgentLevelTest, Agent8TheHairBlownAwayFreesTheGlasses) {
+    Open(8);
+    const engine::Vector2 hairStart = At("hair");
+    Play("drag Glasses 540,900\n");
+    EXPECT_EQ(At("Glasses"), engine::Vector2(0, 380)) << "held by the hair";
+    Play("drag Fan 420,1520\n");
+    EXPECT_EQ(Played("agent8_blow"), 2) << "the wig and the hair, once each";
+    ASSERT_TRUE(h.RunUntil([&] { return h.Get("Glasses").GetComponent<game::DraggableItem>()->enabled(); }, 3.0f));
+    EXPECT_GT((At("hair") - hairStart).magnitude(), 50.0f);
+    EXPECT_GT(At("hair").x, hairStart.x) << "blown away from the fan";
+    EXPECT_EQ(At("HairBack"), At("hair"));
+    Play("drag Glasses 540,1200 0.3\n");
+    EXPECT_TRUE(Passed());
+}
+
+// Only the hair frees the glasses: the wig alone, or a fan set down on the hair's centre (which
+// blows nowhere), leaves them held; and the blown things come to rest once the fan has gone.
+TEST_F(AgentLevelTest, Agent8TheWigAloneFreesNothing) {
+    Open(8);
+    // Round the head and down onto the wig from above.
+    Play("drag Fan 1000,900\ndrag Fan 1000,1850\ndrag Fan 540,1720\n");
+    EXPECT_EQ(Played("agent8_blow"), 1);
+    h.Advance(4.0f);
+    const engine::Vector2 wig = At("peruk");
+    h.Advance(1.0f);
+    EXPECT_EQ(At("peruk"), wig) << "at rest";
+    EXPECT_FALSE(h.Get("Glasses").GetComponent<game::DraggableItem>()->enabled());
+    Play("drag Glasses 540,900\n");
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The glasses win once more than 50 units from their start, whatever the direction.
+TEST_F(AgentLevelTest, Agent8TheGlassesWinPastFiftyUnits) {
+    struct Case {
+        engine::Vector2 by;
+        bool wins;
+    };
+    const Case cases[] = {{{50, 0}, false}, {{0, -50}, false}, {{51, 0}, true}, {{-36, -36}, true}, {{0, 60}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.by.x << "," << c.by.y);
+        Open(8);
+        Play("drag Fan 420,1520\n");
+        ASSERT_TRUE(h.RunUntil([&] { return h.Get("Glasses").GetComponent<game::DraggableItem>()->enabled(); }, 3.0f));
+        Rect("Glasses").SetAnchoredPosition(engine::Vector2(0, 380) + c.by);
+        if (c.wins) EXPECT_TRUE(Passed());
+        else EXPECT_TRUE(StillUndecided(1.0f));
+    }
 }
 
 // ---- Agent9: the car runs the villain over before the agent arrives
