@@ -1,12 +1,15 @@
+#include <functional>
 #include <string>
 
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIParticle.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "stories/Agent/Agent6.h"
+#include "stories/Agent/Agent7.h"
 #include "stories/Agent/Agent8.h"
 #include "stories/Agent/Agent9.h"
 #include "stories/Agent/AgentLevelTest.h"
@@ -102,6 +105,61 @@ TEST_F(Agent6Test, EachCutCountsOnlyInsideItsWindow) {
         EXPECT_TRUE(Restarted(8.0f));
     }
     Play(*content::SolutionOf("Agent6"), 30.0f);
+    EXPECT_TRUE(Passed());
+}
+
+// ---- Agent7: powder, then quick strokes over the phone
+
+class Agent7Test : public AgentLevelTest {
+protected:
+    // Quick strokes to and fro over an object centred at screen `x`,`y` (canvas units 80 either
+    // side), until `done` holds; false when 20 strokes did not do it.
+    bool Brush(int x, int y, const std::function<bool()>& done) {
+        for (int stroke = 0; stroke < 20; ++stroke) {
+            const int to = stroke % 2 ? x + 80 : x - 80;
+            Play("drag Comb " + std::to_string(to) + "," + std::to_string(y) + " 0.3\n");
+            if (done()) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(Agent7Test, ThePrintsOnThePhoneWin) {
+    Open(7);
+    Play("drag Comb powder\n");
+    EXPECT_EQ(SpriteOf("Comb"), "CombPowdered");
+    EXPECT_EQ(Played("agent7_dip"), 1);
+    Play("drag Comb phone\n");
+    ASSERT_TRUE(Brush(540, 810, [&] { return Shown("PhonePrints"); }));
+    EXPECT_FALSE(Shown("phone"));
+    EXPECT_EQ(SpriteOf("Comb"), "Comb") << "the powder is used up";
+    EXPECT_FALSE(Sounding("agent7_brushing"));
+    EXPECT_FALSE(h.Get("Dust").GetComponent<engine::UIParticle>()->enabled());
+    EXPECT_TRUE(Passed());
+}
+
+// Brushing without powder, or slowly, shows nothing; the glass's prints do not win and use the
+// powder up, so the phone needs a fresh dip.
+TEST_F(Agent7Test, OnlyAPowderedQuickBrushShowsPrints) {
+    Open(7);
+    Play("drag Comb phone\n");
+    EXPECT_FALSE(Brush(540, 810, [&] { return Shown("PhonePrints"); })) << "no powder";
+
+    Open(7);
+    Play("drag Comb powder\ndrag Comb phone\n");
+    Play("drag Comb 460,810 4\ndrag Comb 620,810 4\n");
+    EXPECT_FALSE(Shown("PhonePrints")) << "too slow";
+    EXPECT_FALSE(Sounding("agent7_brushing"));
+
+    Open(7);
+    Play("drag Comb powder\ndrag Comb glass\n");
+    ASSERT_TRUE(Brush(240, 1310, [&] { return Shown("GlassPrints"); }));
+    EXPECT_EQ(SpriteOf("Comb"), "Comb");
+    Play("drag Comb phone\n");
+    EXPECT_FALSE(Brush(540, 810, [&] { return Shown("PhonePrints"); })) << "the powder went on the glass";
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Play("drag Comb powder\ndrag Comb phone\n");
+    ASSERT_TRUE(Brush(540, 810, [&] { return Shown("PhonePrints"); }));
     EXPECT_TRUE(Passed());
 }
 

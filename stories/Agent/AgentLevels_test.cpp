@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIParticle.h"
+#include "game/kit/RotateableItem.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
@@ -16,7 +19,13 @@
 #include "stories/Agent/Agent4.h"
 #include "stories/Agent/Agent5.h"
 #include "stories/Agent/Agent6.h"
+#include "stories/Agent/Agent7.h"
+#include "stories/Agent/Agent8.h"
 #include "stories/Agent/Agent9.h"
+#include "stories/Agent/Agent10.h"
+#include "stories/Agent/Agent11.h"
+#include "stories/Agent/Agent12.h"
+#include "stories/Agent/Agent13.h"
 #include "stories/Agent/AgentLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -90,6 +99,67 @@ ReferenceSet Fields<game::Agent9>() {
             {"running from the start", l.runAudio && l.runAudio->isPlaying()}};
 }
 
+template <>
+ReferenceSet Fields<game::Agent7>() {
+    auto& l = testkit::LevelOf<game::Agent7>();
+    bool named = false;
+    for (const auto& kid : l.kids) named = named || (kid && kid->name() == "phone");
+    return {REF(fircaAudio), REF(part), REF(canvas), LIST(kids, 2), LIST(kids2, 2), REF(comb), REF(comb1), REF(comb2),
+            {"prints for every object", l.kids.size() == l.kids2.size()},
+            {"one of them the phone", named},
+            {"brush's relay", l.comb && l.comb->gameObject()->GetComponent<game::TriggerEmitter>()},
+            {"brushing sound", l.gameObject()->GetComponent<engine::AudioSource>() != nullptr}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent8>() {
+    auto& l = testkit::LevelOf<game::Agent8>();
+    return {REF(perukAudio), REF(fanInner), REF(fan), REF(peruk), REF(hair), REF(hairBack), REF(glasses), REF(glassesRT),
+            {"fan draggable", l.fan && l.fan->gameObject()->GetComponent<game::DraggableItem>()},
+            {"glasses held", l.glasses && !l.glasses->enabled()}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent10>() {
+    auto& l = testkit::LevelOf<game::Agent10>();
+    bool lettered = true;
+    for (const auto& tile : l.texts)
+        lettered = lettered && tile && tile->transform()->childCount() > 0 &&
+                   tile->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
+    return {REF(btn), LIST(texts, 5), LIST(places, 5), {"a tile's letter on its first child", lettered},
+            {"as many tiles as slots at least", l.texts.size() >= l.places.size()},
+            {"a slot for each letter", l.places.size() == l.answer.size()}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent11>() {
+    auto& l = testkit::LevelOf<game::Agent11>();
+    return {REF(laughAudio), REF(shoe),       REF(tickleTrig), REF(canvas), REF(guyFace),
+            REF(guyNormal),  REF(guyRed),     REF(guyLaough),  REF(agentSad), REF(agentHappy), REF(brush),
+            {"sole hidden", l.tickleTrig && !l.tickleTrig->activeSelf()},
+            {"brush's relay", l.brush && l.brush->gameObject()->GetComponent<game::TriggerEmitter>()},
+            {"giggle", l.gameObject()->GetComponent<engine::AudioSource>() != nullptr}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent12>() {
+    auto& l = testkit::LevelOf<game::Agent12>();
+    return {REF(windowAudio), REF(inVarilAudio), REF(guard1), REF(guard2), REF(guard1Target), REF(guard2Target),
+            REF(agent),       REF(radar1),       REF(radar2),
+            {"agent draggable", l.agent && l.agent->gameObject()->GetComponent<game::DraggableItem>()},
+            {"agent's picture", l.agent && l.agent->gameObject()->GetComponent<engine::Image>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent13>() {
+    auto& l = testkit::LevelOf<game::Agent13>();
+    return {REF(idVermeAudio), REF(kasaOpenAudio), REF(slideAudio), REF(samdan), REF(safeClosed), REF(safeOpen),
+            REF(id),           REF(books),         REF(booksTarget), REF(screen),
+            {"card draggable", l.id && l.id->gameObject()->GetComponent<game::DraggableItem>()},
+            {"screen dark", l.screen && !l.screen->GetComponent<engine::Image>()->enabled()},
+            {"card in the safe", l.id && l.safeOpen && l.id->transform()->parent() == l.safeOpen->transform()}};
+}
+
 struct Row {
     int number;
     ReferenceSet (*check)();
@@ -97,7 +167,10 @@ struct Row {
 
 TEST_F(AgentLevelTest, EverySceneSetsItsReferences) {
     const Row rows[] = {{1, Fields<game::Agent1>}, {2, Fields<game::Agent2>}, {4, Fields<game::Agent4>},
-                        {5, Fields<game::Agent5>}, {6, Fields<game::Agent6>}, {9, Fields<game::Agent9>}};
+                        {5, Fields<game::Agent5>}, {6, Fields<game::Agent6>},
+                        {7, Fields<game::Agent7>},  {8, Fields<game::Agent8>},  {9, Fields<game::Agent9>},
+                        {10, Fields<game::Agent10>}, {11, Fields<game::Agent11>}, {12, Fields<game::Agent12>},
+                        {13, Fields<game::Agent13>}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         Open(row.number);
