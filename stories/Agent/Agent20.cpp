@@ -17,6 +17,7 @@
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/Fitness/FitnessKit.h"
 
 namespace game {
 
@@ -121,7 +122,7 @@ void Agent20::EddieHit() {
     over = true;
     Win(nullptr, 2.5f);
     // Sent with the winning hit, before the tick shows.
-    level::LogEvent("c_complete_story_agent");
+    pack::StoryCompleted(Story::Agent);
 }
 
 void Agent20::Bounce() {

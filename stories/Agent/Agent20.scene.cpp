@@ -109,14 +109,16 @@ void BuildAgent20() {
 
 void RegisterAgent20(SceneRegistry& registry) {
     registry.Register("Agent20", BuildAgent20);
-    // Two crates on the shelf, each once the pile is still; then, as Eddie fires, the agent leans
-    // back out of the line until the bullet has come back past him.
+    // Eddie fires again each time a shot has gone off the dock, and one passing an upright agent
+    // kills him: he leans back for each shot and puts one crate on the shelf between shots. On
+    // the last shot he stays bent until the bullet has come back past him.
     content::RegisterSolution("Agent20",
-                              "waitfor CratesStill\n"
+                              "waitfor Gunfire\n"
+                              "drag Belt LeanBack 3\n"
                               "drag box1 StackSpot\n"
-                              "waitfor CratesStill\n"
+                              "waitfor Gunfire\n"
+                              "drag Belt LeanBack 3\n"
                               "drag box2 StackSpot\n"
-                              "waitfor CratesStill\n"
                               "waitfor Gunfire\n"
                               "drag Belt LeanBack 7\n");
 }
