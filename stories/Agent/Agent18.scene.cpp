@@ -43,9 +43,10 @@ void BuildAgent18() {
 
     GameObject* agent = Picture(s.root, "Agent", {300, -80}, {200, 420}, false);
     level->agent = agent;
-    level->legLeft = Picture(agent->transform(), "LegLeft", {-50, -150}, {90, 160})->AddComponent<game::ButtonExtended>();
-    level->legRight = Picture(agent->transform(), "LegRight", {50, -150}, {90, 160})->AddComponent<game::ButtonExtended>();
     GameObject* dead = Picture(s.root, "AgentDead", {300, -240}, {420, 140}, false);
+    // The legs are the agent's trousers, drawn over him standing and beaten alike.
+    level->legLeft = Picture(s.root, "LegLeft", {250, -230}, {90, 160})->AddComponent<game::ButtonExtended>();
+    level->legRight = Picture(s.root, "LegRight", {350, -230}, {90, 160})->AddComponent<game::ButtonExtended>();
     dead->SetActive(false);
     level->agentDead = dead;
     level->hitAudio = Sound("agent18_kick", 0.6f);

@@ -84,7 +84,10 @@ void BuildAgent20() {
         box->AddComponent<game::TriggerEmitter>();
         level->boxes.emplace_back(rb);
     }
+    // Where a crate dropped falls: the middle of the shelf, or either end of it.
     Group(root, "StackSpot", {380, -150}, {20, 20});
+    Group(root, "ShelfLeft", {300, -300}, {20, 20});
+    Group(root, "ShelfRight", {460, -300}, {20, 20});
 
     level->dieAudio = Sound("agent20_eddie_hit", 1.0f);
     level->agentDownAudio = Sound("agent20_bend", 0.3f);
