@@ -144,7 +144,8 @@ TEST_F(AgentLevelTest, Agent19WithoutTheUmbrellaHeFalls) {
 
 namespace {
 
-// One crate onto the shelf between two shots, each shot let past by leaning back.
+// Crates onto the shelf between two shots (one drop, or more joined by new lines), each shot
+// let past by leaning back.
 std::string Between(const std::vector<std::string>& drops) {
     std::string moves;
     for (const std::string& drop : drops) moves += "waitfor Gunfire\ndrag Belt LeanBack 3\ndrag " + drop + "\n";
@@ -199,7 +200,8 @@ TEST_F(AgentLevelTest, Agent20OnlyThreeContactsBounceTheBullet) {
         int count;
     } cases[] = {{"one crate", {"box1 StackSpot"}, 1},
                  {"two side by side", {"box1 ShelfLeft", "box2 ShelfRight"}, 2},
-                 {"three stacked", {"box1 StackSpot", "box2 StackSpot", "box3 StackSpot"}, 5}};
+                 // The last two go on together, so no shot meets the pile while it holds three.
+                 {"three stacked", {"box1 StackSpot", "box2 StackSpot\ndrag box3 StackSpot"}, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(20);
