@@ -41,12 +41,8 @@ void BuildAgent15() {
     level->bulletSpeed = 400.0f;
     level->bulletAudio = Sound("agent15_shots", 0.5f);
     level->dieAudio = Sound("agent15_hit", 0.8f);
-    GameObject* flash = Picture(s.root, "Gunfire", {-340, 60}, {80, 80}, false);
-    flash->SetActive(false);
-    auto* cue = s.level->AddComponent<game::agent::MuzzleFlash>();
-    cue->shot = level->bullet1->gameObject()->rectTransform();
-    cue->muzzle = level->bullet1Pos;
-    cue->flash = flash;
+    game::agent::MuzzleFlash::Watch(s.level, level->bullet1->gameObject()->rectTransform(), level->bullet1Pos.get(),
+                                    Picture(s.root, "Gunfire", {-340, 60}, {80, 80}, false), 150.0f);
 }
 
 }  // namespace

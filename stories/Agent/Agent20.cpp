@@ -1,19 +1,16 @@
 #include "stories/Agent/Agent20.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Collision2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/core/AudioManager.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Level.h"
 #include "game/kit/ButtonExtended.h"
+#include "game/kit/CratePile.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
 #include "game/kit/TriggerEmitter.h"
@@ -21,30 +18,9 @@
 
 namespace game {
 
-bool Agent20::IsBox(const Collision2D& collision) {
-    const Collider2D* other = collision.collider();
-    return other && other->name().find("box") != std::string::npos;
-}
-
 void Agent20::Start() {
-    boxesDI.clear();
-    for (const Ref<Rigidbody2D>& box : boxes) {
-        if (!box) continue;
-        boxesDI.emplace_back(box->GetComponent<DraggableItem>());
-        // A crate stays on its hook until it is first taken; from then on it falls.
-        Ref<Rigidbody2D> body = box;
-        if (DraggableItem* drag = boxesDI.back().get())
-            ExtensionMethods::AddListenerOnce(drag->DragStartedEvent, [body] {
-                if (!body) return;
-                body->SetVelocity(Vector2::zero());
-                body->SetIsKinematic(false);
-            });
-        if (auto* emitter = box->GetComponent<TriggerEmitter>()) {
-            RectTransform* self = box->transform()->asRect();
-            emitter->OnCollisionEnter2d.AddListener([this, self](Collision2D& c) { OnBoxEnter(self, c); });
-            emitter->OnCollisionExit2d.AddListener(this, &Agent20::OnBoxExit);
-        }
-    }
+    // Each crate stays on its hook until it is first taken; from then on it falls.
+    crates::Wire(boxes, boxesDI, count);
     bulletRT = bullet ? bullet->gameObject()->rectTransform() : nullptr;
     if (bullet) bullet->OnTriggerEnter2d.AddListener(this, &Agent20::OnBullet);
     if (agentBody)
@@ -54,19 +30,6 @@ void Agent20::Start() {
                 agentBody->transform()->SetLocalRotation(Quaternion::identity());
             });
     ExtensionMethods::WaitAndDo(this, 2.0f, [this] { Shoot(); });
-}
-
-void Agent20::OnBoxEnter(RectTransform* self, Collision2D& collision) {
-    if (!IsBox(collision)) return;
-    if (const Transform* other = collision.transform(); other && self) {
-        const Vector3 d = self->position() - other->position();
-        if (d.y > 75.0f && std::abs(d.x) < 100.0f) AudioManager::PlaySnap();
-    }
-    ++count;
-}
-
-void Agent20::OnBoxExit(Collision2D& collision) {
-    if (IsBox(collision)) --count;
 }
 
 void Agent20::Shoot() {

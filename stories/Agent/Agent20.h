@@ -6,7 +6,6 @@
 #include "game/core/LevelBase.h"
 
 namespace engine {
-class Collision2D;
 class Image;
 class RectTransform;
 class Rigidbody2D;
@@ -46,10 +45,6 @@ protected:
 
 private:
     void Shoot();
-    // The other side of the contact is a crate or the shelf (its name says so).
-    static bool IsBox(const Collision2D& collision);
-    void OnBoxEnter(RectTransform* self, Collision2D& collision);
-    void OnBoxExit(Collision2D& collision);
     void OnBullet(Collider2D& other);
     void EddieHit();
     void Bounce();

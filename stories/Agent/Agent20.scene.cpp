@@ -19,6 +19,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
+#include "game/kit/CratePile.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
 #include "game/kit/TriggerEmitter.h"
@@ -95,17 +96,13 @@ void BuildAgent20() {
     level->bulletHitMetalAudio = Sound("agent20_ricochet", 0.4f);
     level->bulletAudio = Sound("agent20_shot", 0.5f);
 
-    GameObject* flash = Picture(root, "Gunfire", {-290, -330}, {80, 80}, false);
-    flash->SetActive(false);
-    auto* cue = s.level->AddComponent<game::agent::MuzzleFlash>();
-    cue->shot = bullet->rectTransform();
-    cue->muzzle = level->bulletPos;
-    cue->flash = flash;
-    cue->reach = 40.0f;
+    // Seen only as the shot leaves, so the agent leans back in good time for it.
+    game::agent::MuzzleFlash::Watch(s.level, bullet->rectTransform(), level->bulletPos.get(),
+                                    Picture(root, "Gunfire", {-290, -330}, {80, 80}, false), 40.0f);
     GameObject* lamp = Picture(root, "CratesStill", {500, 880}, {50, 50}, false);
-    auto* still = s.level->AddComponent<game::agent::PileLamp>();
-    still->bodies = level->boxes;
-    still->lamp = lamp;
+    auto* still = s.level->AddComponent<game::crates::PileStill>();
+    still->boxes = level->boxes;
+    still->mark = lamp;
 }
 
 }  // namespace

@@ -2,18 +2,15 @@
 // Scene dressing of the later Agent levels: small signs that show the player (and the shipped
 // walkthrough) the moment to act. They only look at the level; they decide nothing.
 #include <string>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "game/Prelude.h"
 
 namespace engine {
 class RectTransform;
-class Rigidbody2D;
 }  // namespace engine
 
 namespace game {
-class DraggableItem;
 class TriggerEmitter;
 }  // namespace game
 
@@ -27,6 +24,10 @@ public:
     Ref<RectTransform> muzzle;
     Ref<GameObject> flash;
     float reach = 150.0f;
+
+    // Puts a flash on `level`'s object watching that shot; the flash starts hidden.
+    static MuzzleFlash* Watch(GameObject* level, RectTransform* shot, RectTransform* muzzle, GameObject* flash,
+                              float reach);
 
 protected:
     void LateUpdate() override;
@@ -42,22 +43,6 @@ public:
 
 protected:
     void LateUpdate() override;
-};
-
-// The lamp of a crate pile: lit once no crate has been held or moving for `settle` seconds.
-class PileLamp : public Behaviour {
-public:
-    std::vector<Ref<Rigidbody2D>> bodies;
-    Ref<GameObject> lamp;
-    float settle = 0.3f;
-
-    bool Moving() const;
-
-protected:
-    void LateUpdate() override;
-
-private:
-    float stillFor_ = 0.0f;
 };
 
 }  // namespace game::agent
