@@ -3,6 +3,10 @@
 #include "game/Prelude.h"
 #include "game/core/LevelBase.h"
 
+namespace engine {
+class Image;
+}  // namespace engine
+
 namespace game {
 
 class ButtonExtended;

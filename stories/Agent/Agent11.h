@@ -6,6 +6,7 @@
 
 namespace engine {
 class AudioSource;
+class Image;
 }  // namespace engine
 
 namespace game {

@@ -5,6 +5,7 @@
 
 namespace engine {
 class AudioSource;
+class Image;
 }  // namespace engine
 
 namespace game {
