@@ -1,11 +1,7 @@
 // The agent at his desk: a parcel lies on the desk, a wall safe hangs at the right. The parcel
 // holds a bomb whose fuse burns down along its top.
-#include <memory>
-
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -43,14 +39,7 @@ void BuildAgent2() {
     bomb->SetActive(false);
 
     GameObject* boom = Picture(s.root, "Explosion", {-120, -450}, {600, 600}, false);
-    auto* fx = boom->AddComponent<game::ExplosionFX>();
-    auto states = std::make_shared<AnimatorController>("Agent2Boom");
-    AnimationClip blast("agent2_blast", 0.6f);
-    blast.AddEvent(0.6f, "_InternalExploded");
-    states->AddState("blast", blast);
-    auto* animator = boom->AddComponent<Animator>();
-    animator->SetController(states);
-    animator->events().Bind("_InternalExploded", fx, &game::ExplosionFX::_InternalExploded);
+    game::ExplosionFX* fx = Explosion(boom, "agent2_blast", 0.6f);
     boom->SetActive(false);
 
     GameObject* hand1 = Picture(s.root, "Hand1", {-60, -560}, {120, 120}, false);
