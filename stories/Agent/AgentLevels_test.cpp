@@ -2,13 +2,16 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticle.h"
 #include "game/kit/RotateableItem.h"
+#include "game/kit/AnimationEventEmitter.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
@@ -26,6 +29,13 @@
 #include "stories/Agent/Agent11.h"
 #include "stories/Agent/Agent12.h"
 #include "stories/Agent/Agent13.h"
+#include "stories/Agent/Agent14.h"
+#include "stories/Agent/Agent15.h"
+#include "stories/Agent/Agent16.h"
+#include "stories/Agent/Agent17.h"
+#include "stories/Agent/Agent18.h"
+#include "stories/Agent/Agent19.h"
+#include "stories/Agent/Agent20.h"
 #include "stories/Agent/AgentLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -160,6 +170,76 @@ ReferenceSet Fields<game::Agent13>() {
             {"card in the safe", l.id && l.safeOpen && l.id->transform()->parent() == l.safeOpen->transform()}};
 }
 
+template <>
+ReferenceSet Fields<game::Agent14>() {
+    auto& l = testkit::LevelOf<game::Agent14>();
+    return {REF(greenAudio), REF(btn1),        REF(line1),   REF(btn2),     REF(line2),   REF(line3),
+            REF(line3Placed), REF(btn4),       REF(line4),   REF(btn),      REF(btnRed),  REF(btnGreen),
+            {"loose piece draggable", l.line3 && l.line3->gameObject()->GetComponent<game::DraggableItem>()},
+            {"big button's picture", l.btn && l.btn->gameObject()->GetComponent<engine::Image>()},
+            {"placed piece hidden", l.line3Placed && !l.line3Placed->activeSelf()}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent15>() {
+    auto& l = testkit::LevelOf<game::Agent15>();
+    return {REF(bulletAudio), REF(dieAudio), REF(bullet1Pos), REF(bullet2Pos), REF(bullet1),   REF(bullet2),
+            REF(guy1),        REF(guy2),     REF(agent),      REF(agentFace),  REF(agentHappy),
+            {"agent draggable", l.agent && l.agent->gameObject()->GetComponent<game::DraggableItem>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent16>() {
+    auto& l = testkit::LevelOf<game::Agent16>();
+    return {REF(tekerAudio), REF(doorOpenAudio), REF(crashAudio), REF(carAudio),   REF(runAudio),
+            REF(agent),      REF(agentTarget),   REF(badguy1),    REF(badguy2),    REF(badguytarget),
+            REF(nail),       REF(carWhite),      REF(carWhite2),  REF(button),     REF(doorClosed),
+            REF(doorOpen1),  REF(doorOpen2),     REF(exp),        REF(carAgent),   REF(carBad),
+            {"nail draggable", l.nail && l.nail->gameObject()->GetComponent<game::DraggableItem>()},
+            {"gate's collider", l.doorClosed && l.doorClosed->name() == "gateClosed"}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent17>() {
+    auto& l = testkit::LevelOf<game::Agent17>();
+    return {REF(hit2Audio), REF(hit1Audio), REF(bombXray), REF(bombXrayPos), REF(xRay), REF(hammer),
+            REF(crack1),    REF(crack2),    REF(hammerHitting),
+            {"scanner draggable", l.xRay && l.xRay->gameObject()->GetComponent<game::DraggableItem>()},
+            {"hammer draggable", l.hammer && l.hammer->gameObject()->GetComponent<game::DraggableItem>()},
+            {"blow's animator", l.hammerHitting && l.hammerHitting->gameObject()->GetComponent<engine::Animator>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent18>() {
+    auto& l = testkit::LevelOf<game::Agent18>();
+    return {REF(hitAudio), REF(tank),  REF(tankLeft),  REF(tankRight), REF(legLeft), REF(legRight),
+            REF(agent),    REF(agentDead), REF(copter), REF(exp),
+            {"helicopter left of the line", l.copter && l.copter->gameObject()->rectTransform()->anchoredPosition().x < 200.0f}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent19>() {
+    auto& l = testkit::LevelOf<game::Agent19>();
+    return {REF(umbOpenAudio), REF(flyAudio),  REF(fallAudio), REF(agent), REF(agentWithUmbrella),
+            REF(agentTarget),  REF(umbClosed), REF(umbOpen),
+            {"agent draggable", l.agent && l.agent->gameObject()->GetComponent<game::DraggableItem>()},
+            {"open umbrella hidden", l.umbOpen && !l.umbOpen->activeSelf()}};
+}
+
+template <>
+ReferenceSet Fields<game::Agent20>() {
+    auto& l = testkit::LevelOf<game::Agent20>();
+    bool cratesReady = l.boxes.size() == l.boxesDI.size();
+    for (const auto& box : l.boxes)
+        cratesReady = cratesReady && box && box->GetComponent<game::DraggableItem>() &&
+                      box->GetComponent<game::TriggerEmitter>() && box->isKinematic();
+    return {REF(dieAudio),  REF(agentDownAudio), REF(agentUpAudio), REF(bulletHitMetalAudio), REF(bulletAudio),
+            LIST(boxes, 3), LIST(boxesDI, 3),    REF(bullet),       REF(bulletPos),           REF(agentBody),
+            LIST(agentsad, 1), REF(agentHappy),  REF(eddie),        REF(eddieDead),
+            {"crates kinematic, draggable, reporting", cratesReady},
+            {"body's button", l.agentBody && l.agentBody->gameObject()->GetComponent<game::ButtonExtended>()}};
+}
+
 struct Row {
     int number;
     ReferenceSet (*check)();
@@ -170,7 +250,9 @@ TEST_F(AgentLevelTest, EverySceneSetsItsReferences) {
                         {5, Fields<game::Agent5>}, {6, Fields<game::Agent6>},
                         {7, Fields<game::Agent7>},  {8, Fields<game::Agent8>},  {9, Fields<game::Agent9>},
                         {10, Fields<game::Agent10>}, {11, Fields<game::Agent11>}, {12, Fields<game::Agent12>},
-                        {13, Fields<game::Agent13>}};
+                        {13, Fields<game::Agent13>}, {14, Fields<game::Agent14>}, {15, Fields<game::Agent15>},
+                        {16, Fields<game::Agent16>}, {17, Fields<game::Agent17>}, {18, Fields<game::Agent18>},
+                        {19, Fields<game::Agent19>}, {20, Fields<game::Agent20>}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         Open(row.number);
