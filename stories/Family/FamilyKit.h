@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "game/Prelude.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace game {
 class DraggableItem;
