@@ -40,16 +40,16 @@ void BuildFamily11() {
         coin->SetActive(false);
         level->coinsInPiggy.push_back(coin->GetComponent<Image>());
     }
-    Picture(s.root, "Sandbox", {0, -560}, {1000, 640}, false);
-    // The magnet is drawn under the coins it picks up, so they can be tapped off it.
+    Picture(s.root, "Sandbox", {0, -470}, {1000, 560}, false);
+    // The magnet is drawn under the coins it picks up, so they can be tapped off its top.
     GameObject* magnet = Picture(s.root, "Magnet", {360, -60}, {220, 200});
     Draggable(magnet);
     level->magnet = Emitter(magnet);
     for (int i = 0; i < 5; ++i)
         level->magnetPoses.push_back(
-            Group(magnet->transform(), "MagnetPos" + std::to_string(i + 1), {-170.0f + 85.0f * static_cast<float>(i), -150}, {10, 10})
+            Group(magnet->transform(), "MagnetPos" + std::to_string(i + 1), {-170.0f + 85.0f * static_cast<float>(i), 150}, {10, 10})
                 ->transform());
-    const Vector2 sand[] = {{-380, -420}, {-150, -700}, {60, -480}, {260, -720}, {400, -450}};
+    const Vector2 sand[] = {{-380, -330}, {-150, -600}, {60, -380}, {260, -620}, {400, -360}};
     for (int i = 0; i < 5; ++i) {
         GameObject* coin = Hitbox(Picture(s.root, "coin" + std::to_string(i + 1), sand[i], {80, 80}));
         coin->AddComponent<game::ButtonExtended>();
@@ -94,9 +94,10 @@ void RegisterFamily11(SceneRegistry& registry) {
                               "waitfor PiggyBroken\n"
                               "wait 1.2\n"
                               "tap PiggyCoin1\ntap PiggyCoin2\ntap PiggyCoin3\ntap PiggyCoin4\n"
-                              "drag Magnet coin1 0.6\ndrag Magnet coin2 0.6\ndrag Magnet coin3 0.6\n"
-                              "drag Magnet coin4 0.6\n"
-                              "wait 2\n"
+                              // Each found coin slides off the magnet's middle before it moves on.
+                              "drag Magnet coin1 0.6\nwait 0.6\ndrag Magnet coin2 0.6\nwait 0.6\n"
+                              "drag Magnet coin3 0.6\nwait 0.6\ndrag Magnet coin4 0.6\n"
+                              "wait 1.5\n"
                               "tap coin1\ntap coin2\ntap coin3\ntap coin4\n");
 }
 

@@ -31,8 +31,8 @@ void BuildFamily13() {
     GameObject* sofa = Picture(s.root, "Sofa", {60, 330}, {520, 240});
     Draggable(sofa)->dragType = game::DraggableItem::DragType::Horizontal;
     Target(s.root, "toy", {-380, -120}, {130, 90});
-    const Vector2 dirt[] = {{-300, -560}, {-100, -560}, {100, -560}, {300, -560},
-                            {-300, -850}, {0, -850},    {300, -850}};
+    const Vector2 dirt[] = {{-300, -500}, {-100, -500}, {100, -500}, {300, -500},
+                            {-300, -760}, {0, -760},    {300, -760}};
     for (int i = 0; i < 7; ++i) Target(s.root, "dirt" + std::to_string(i + 1), dirt[i], {80, 60});
     GameObject* vacuum = Picture(s.root, "Vacuum", {0, -120}, {180, 240});
     Draggable(vacuum);
@@ -64,7 +64,7 @@ void RegisterFamily13(SceneRegistry& registry) {
     registry.Register("Family13", BuildFamily13);
     // Four pieces, the full container into the basket, the sofa pushed aside, four more.
     content::RegisterSolution("Family13",
-                              "drag Vacuum dirt1\ndrag Vacuum dirt2\ndrag Vacuum dirt3\ndrag Vacuum dirt4\n"
+                              "drag Vacuum dirt2\ndrag Vacuum dirt1\ndrag Vacuum dirt3\ndrag Vacuum dirt4\n"
                               "wait 1\n"
                               "drag Container basketTrig 0.6\n"
                               "wait 1.5\n"

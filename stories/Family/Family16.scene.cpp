@@ -27,7 +27,7 @@ void BuildFamily16() {
     auto* level = s.level->AddComponent<game::Family16>();
     Picture(s.root, "Boy", {300, 550}, {300, 560}, false);
     Zone(s.root, "kidTrig", {260, 480}, {200, 200});
-    const Vector2 at[] = {{-350, -650}, {250, -700}, {-300, 80}, {100, -250}};
+    const Vector2 at[] = {{-350, -650}, {250, -700}, {-300, 80}, {380, -150}};
     for (int i = 0; i < 4; ++i) {
         GameObject* sock = Picture(s.root, "sock" + std::to_string(i + 1), at[i], {150, 110});
         Draggable(sock);

@@ -57,12 +57,11 @@ void RegisterFamily20(SceneRegistry& registry) {
     content::RegisterSolution("Family20",
                               "while Family20\n"
                               "tap Box\n"
-                              "wait 0.7\n"
+                              "wait 0.6\n"
                               "drag briefcase doorBed\n"
                               "drag headphones doorBed\n"
                               "drag baby doorGirl\n"
                               "drag toy doorCar\n"
-                              "wait 1.3\n"
                               "end\n");
 }
 
