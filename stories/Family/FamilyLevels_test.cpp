@@ -2,10 +2,29 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
+#include "game/kit/AnimationEventEmitter.h"
+#include "game/kit/ButtonExtended.h"
+#include "game/kit/RotateableItem.h"
+#include "game/kit/ShakeDetector.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Family/Family1.h"
+#include "stories/Family/Family11.h"
+#include "stories/Family/Family12.h"
+#include "stories/Family/Family13.h"
+#include "stories/Family/Family14.h"
+#include "stories/Family/Family15.h"
+#include "stories/Family/Family16.h"
+#include "stories/Family/Family17.h"
+#include "stories/Family/Family18.h"
+#include "stories/Family/Family19.h"
+#include "stories/Family/Family20.h"
 #include "stories/Family/FamilyLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -42,6 +61,127 @@ TEST_F(FamilyLevelTest, EverySceneSetsItsReferences) {
         SCOPED_TRACE(level);
         Open(level);
         for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
+    }
+}
+
+// ---- levels 11 to 20
+
+// Every relay of the list carries a drag helper.
+template <class List>
+bool AllDraggable(const List& list) {
+    bool all = !list.empty();
+    for (const auto& e : list) all = all && e && e->template GetComponent<game::DraggableItem>();
+    return all;
+}
+
+template <>
+ReferenceSet Fields<game::Family11>() {
+    auto& l = testkit::LevelOf<game::Family11>();
+    return {REF(collectAudio), REF(breakAudio), REF(coinFindAudio), REF(hammer), REF(hammerAnim), REF(piggy),
+            REF(piggyBroken),  LIST(coinsInPiggy, 1), REF(magnet), LIST(magnetPoses, 1), LIST(coinsInSand, 1),
+            REF(sad), REF(happy),
+            {"eight coins at least", l.coinsInPiggy.size() + l.coinsInSand.size() >= 8},
+            {"a magnet spot for each sand coin", l.magnetPoses.size() >= l.coinsInSand.size()},
+            {"hammer's drag", l.hammer && l.hammer->GetComponent<game::DraggableItem>()},
+            {"magnet's drag", l.magnet && l.magnet->GetComponent<game::DraggableItem>()},
+            {"the strike hidden", l.hammerAnim && !l.hammerAnim->gameObject()->activeSelf()}};
+}
+
+template <>
+ReferenceSet Fields<game::Family12>() {
+    auto& l = testkit::LevelOf<game::Family12>();
+    return {REF(babySmileAudio), REF(waterAudio), REF(muslukAudio), REF(cryAudio), REF(showerHead), REF(showerWall),
+            REF(showerLong), REF(water), REF(buttonWrong), REF(buttonRight), LIST(extraClouds, 1), REF(heatSign),
+            LIST(sad, 1), LIST(happy, 1),
+            {"shower head's drag", l.showerHead && l.showerHead->GetComponent<game::DraggableItem>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Family13>() {
+    auto& l = testkit::LevelOf<game::Family13>();
+    return {REF(emptyAudio), REF(wacoomAudio), REF(tozYutAudio), REF(vacum), REF(point), REF(hazne),
+            REF(hazneEmptySprite), REF(hazneFullSprite), REF(sofa), REF(hiddenDirt), REF(sad), REF(happy),
+            {"vacuum's drag", l.vacum && l.vacum->GetComponent<game::DraggableItem>()},
+            {"container's drag", l.hazne && l.hazne->GetComponent<game::DraggableItem>()},
+            {"container's image", l.hazne && l.hazne->GetComponent<engine::Image>()},
+            {"sofa's drag", l.sofa && l.sofa->GetComponent<game::DraggableItem>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Family14>() {
+    auto& l = testkit::LevelOf<game::Family14>();
+    return {REF(slideAudio), REF(moveAudio), REF(armL), REF(armR), REF(armL2), REF(armLBtn), REF(armRBtn),
+            REF(armRBtnResetPos), REF(armLBtnResetPos), REF(armR2),
+            {"arms' buttons", l.armL && l.armL->GetComponent<game::ButtonExtended>() && l.armR &&
+                                  l.armR->GetComponent<game::ButtonExtended>()},
+            {"handles' drags", l.armLBtn && l.armLBtn->GetComponent<game::DraggableItem>() && l.armRBtn &&
+                                   l.armRBtn->GetComponent<game::DraggableItem>()},
+            {"the level's clip", l.GetComponent<engine::Animator>() && l.GetComponent<game::AnimationEventEmitter>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Family15>() {
+    auto& l = testkit::LevelOf<game::Family15>();
+    return {REF(tvAudio), REF(headPhone), REF(headOnMom), REF(beb), REF(bebTarget), REF(bab), REF(babHappy),
+            {"baby's relay", l.beb && l.beb->GetComponent<game::TriggerEmitter>()},
+            {"headphones' drag", l.headPhone && l.headPhone->GetComponent<game::DraggableItem>()},
+            {"headphones on the mother hidden", l.headOnMom && !l.headOnMom->enabled()}};
+}
+
+template <>
+ReferenceSet Fields<game::Family16>() {
+    auto& l = testkit::LevelOf<game::Family16>();
+    return {REF(siseAudio), REF(boyHoldAudio), REF(snapAudio), LIST(socks, 4), REF(ballSprite),
+            {"socks' drags", AllDraggable(l.socks)},
+            {"the kid's clip", l.GetComponent<engine::Animator>() && l.GetComponent<game::AnimationEventEmitter>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Family17>() {
+    auto& l = testkit::LevelOf<game::Family17>();
+    return {REF(boyAudio), REF(fallAudio), REF(roofAudio), REF(content), REF(panel1), REF(panel2), REF(head),
+            {"a range to fall in", l.contentPosNeededToFall.x < l.contentPosNeededToFall.y},
+            {"head's drag", l.head && l.head->GetComponent<game::DraggableItem>()},
+            {"the shake detector", l.GetComponent<game::ShakeDetector>() != nullptr}};
+}
+
+template <>
+ReferenceSet Fields<game::Family18>() {
+    auto& l = testkit::LevelOf<game::Family18>();
+    return {REF(happyAudio), REF(burunAudio), LIST(sad, 1), LIST(happy, 1), LIST(noses, 1), LIST(nosesPlaced, 1),
+            {"a face for each nose", l.noses.size() == l.nosesPlaced.size()},
+            {"noses' drags", AllDraggable(l.noses)},
+            {"the level's sound", l.GetComponent<engine::AudioSource>() != nullptr}};
+}
+
+template <>
+ReferenceSet Fields<game::Family19>() {
+    auto& l = testkit::LevelOf<game::Family19>();
+    return {REF(photoAudio), REF(lampAudio), REF(darkness2), REF(photo), REF(darkenss), REF(lampClosed), REF(lampOpen),
+            REF(biberon), REF(dadSad), REF(dadHappy), REF(flash), REF(cam), REF(canvas), REF(kid1), REF(kid2),
+            REF(kid1_2), REF(kid2_2), REF(comb), REF(AS),
+            {"comb's relay", l.comb && l.comb->GetComponent<game::TriggerEmitter>()},
+            {"bottle's drag", l.biberon && l.biberon->GetComponent<game::DraggableItem>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Family20>() {
+    auto& l = testkit::LevelOf<game::Family20>();
+    return {REF(humanDisappearAudio), REF(humanSlideAudio), REF(putItemToRoomAudio), REF(boxClickAudio),
+            LIST(items, 4), REF(dad), REF(mom), REF(girl), REF(boy), REF(box),
+            {"things' drags", AllDraggable(l.items)}};
+}
+
+TEST_F(FamilyLevelTest, TheLaterScenesSetTheirReferences) {
+    using Check = ReferenceSet (*)();
+    const Check checks[] = {Fields<game::Family11>, Fields<game::Family12>, Fields<game::Family13>,
+                            Fields<game::Family14>, Fields<game::Family15>, Fields<game::Family16>,
+                            Fields<game::Family17>, Fields<game::Family18>, Fields<game::Family19>,
+                            Fields<game::Family20>};
+    for (int i = 0; i < static_cast<int>(std::size(checks)); ++i) {
+        SCOPED_TRACE(11 + i);
+        Open(11 + i);
+        for (const auto& [field, set] : checks[i]()) EXPECT_TRUE(set) << field;
     }
 }
 
