@@ -1,6 +1,7 @@
 // What every level of the story relies on, one row per level.
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -10,11 +11,16 @@
 #include "engine/ui/Image.h"
 #include "game/kit/AnimationEventEmitter.h"
 #include "game/kit/ButtonExtended.h"
+#include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
 #include "game/kit/ShakeDetector.h"
-#include "game/kit/DraggableItem.h"
+#include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Family/Family1.h"
+#include "stories/Family/Family2.h"
+#include "stories/Family/Family3.h"
+#include "stories/Family/Family4.h"
+#include "stories/Family/Family5.h"
 #include "stories/Family/Family11.h"
 #include "stories/Family/Family12.h"
 #include "stories/Family/Family13.h"
@@ -52,10 +58,62 @@ ReferenceSet Fields<game::Family1>() {
             {"ticks hidden", std::none_of(l.ticks.begin(), l.ticks.end(), [](const auto& t) { return t->activeSelf(); })}};
 }
 
+template <>
+ReferenceSet Fields<game::Family2>() {
+    auto& l = testkit::LevelOf<game::Family2>();
+    return {REF(utuAudio),      REF(tieAudio), REF(tieBad),  REF(tieGood),  REF(pantBad),   REF(pantTableBad),
+            REF(iron),          REF(pantTableGood), REF(pantGood), REF(faceSad), REF(faceHappy),
+            {"ironUp", !l.ironUp.name().empty()},
+            {"ironDown", !l.ironDown.name().empty()},
+            {"the tie's swipe", l.tieBad && !l.tieBad->swipeOptions.empty()},
+            {"iron's drag and picture", l.iron && game::family::DragOf(l.iron) && l.iron->template GetComponent<engine::Image>()},
+            {"trousers' drags", game::family::DragOf(l.pantBad) && game::family::DragOf(l.pantTableGood)}};
+}
+
+template <>
+ReferenceSet Fields<game::Family3>() {
+    auto& l = testkit::LevelOf<game::Family3>();
+    bool blocks = l.blocks.size() == 3;
+    for (const auto& b : l.blocks)
+        blocks = blocks && b && b->gameObject()->template GetComponent<game::DraggableItem>() &&
+                 b->gameObject()->template GetComponent<game::TriggerEmitter>() &&
+                 b->gameObject()->name().find("block") != std::string::npos;
+    return {REF(yutAudio), REF(boxAudio), REF(momHead), REF(momBody), REF(babyMouth), REF(baby), REF(closestBlock),
+            {"momHeadHappy", !l.momHeadHappy.name().empty()},
+            {"momBodyHappy", !l.momBodyHappy.name().empty()},
+            {"blocks draggable relays named block", blocks},
+            {"baby's relay", l.baby && l.baby->gameObject()->template GetComponent<game::TriggerEmitter>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Family4>() {
+    auto& l = testkit::LevelOf<game::Family4>();
+    return {REF(fridgeOpenAudio), REF(eggBreakAudio), REF(milkAudio), REF(cerealAudio), REF(girlSmileAudio),
+            REF(buySmileAudio),   REF(babyBottle),    REF(babySad),   REF(babyHappy),   REF(eggClosed),
+            REF(eggShell),        REF(eggCooked),     REF(tava),      REF(eggOnPlate),  REF(nancySad),
+            REF(nancyHappy),      REF(cerealBox),     REF(cerealAnim), REF(milkBox),    REF(milkAnim),
+            REF(cerealImg),       REF(jackSad),       REF(jackHappy), REF(fridgeBtn),   REF(fridgeClosed),
+            REF(fridgeOpen),      REF(momSad),        REF(momHappy),
+            {"bowl sprites", !l.cerealSprite.name().empty() && !l.milkSprite.name().empty() &&
+                                 !l.cerealAndMilkSprite.name().empty()},
+            {"the bowl starts empty", l.cerealImg && !l.cerealImg->enabled()},
+            {"the pan waits", game::family::DragOf(l.tava) && !game::family::DragOf(l.tava)->enabled()},
+            {"drags", game::family::DragOf(l.babyBottle) && game::family::DragOf(l.eggClosed) &&
+                          game::family::DragOf(l.cerealBox) && game::family::DragOf(l.milkBox)}};
+}
+
+template <>
+ReferenceSet Fields<game::Family5>() {
+    auto& l = testkit::LevelOf<game::Family5>();
+    return {REF(audioShort), REF(audioLong), REF(item), REF(block), REF(block2),
+            {"the crank's button", l.item && l.item->template GetComponent<game::ButtonExtended>()}};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(FamilyLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Family1>};
+    const Check checks[] = {Fields<game::Family1>, Fields<game::Family2>, Fields<game::Family3>, Fields<game::Family4>,
+                            Fields<game::Family5>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
