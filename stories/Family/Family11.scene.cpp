@@ -1,13 +1,11 @@
 // The garden. The piggy bank stands on the table at the top left with the hammer beside it; the
 // boy waits at the top right with his empty pocket; below lies the sandbox, where coins glint
 // under the sand; the magnet hangs on the fence on the right.
-#include <memory>
 #include <string>
 
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +15,7 @@
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Family/Family11.h"
+#include "stories/Family/FamilyKit.h"
 
 namespace stories {
 
@@ -63,15 +62,9 @@ void BuildFamily11() {
     level->hammer = Emitter(hammer);
     // The strike over the piggy bank: it breaks halfway, then the hammer is put down again.
     GameObject* strike = Picture(s.root, "HammerStrike", {-180, 600}, {200, 300}, false);
-    auto* emitter = strike->AddComponent<game::AnimationEventEmitter>();
     AnimationClip clip("family11_hammer_strike", 0.8f);
     clip.AddEvent(0.4f, "_AnimationEvent", std::string("break")).AddEvent(0.8f, "_AnimationEnded");
-    auto states = std::make_shared<AnimatorController>("Family11Strike");
-    states->AddState("strike", clip);
-    auto* animator = strike->AddComponent<Animator>();
-    animator->SetController(states);
-    animator->BindEvent("_AnimationEvent", emitter, &game::AnimationEventEmitter::_AnimationEvent);
-    animator->BindEvent("_AnimationEnded", emitter, &game::AnimationEventEmitter::_AnimationEnded);
+    game::AnimationEventEmitter* emitter = game::family::PlaysWithEvents(strike, "Family11Strike", clip);
     strike->SetActive(false);
 
     level->collectAudio = Sound("family11_collect", 0.4f);

@@ -1,12 +1,10 @@
 // The kitchen. The boy stands in the middle between two high shelves, a cookie jar on each; his
 // arms hang at his sides. Turned out, they can be stretched by the hands at their ends. A clock
 // over the door runs down the time before his mother comes in.
-#include <memory>
 
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -16,6 +14,7 @@
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
 #include "stories/Family/Family14.h"
+#include "stories/Family/FamilyKit.h"
 
 namespace stories {
 
@@ -66,14 +65,9 @@ void BuildFamily14() {
     GameObject* homeR = Group(s.root, "HandRightHome", {300, 100}, {10, 10});
 
     // The mother's steps: the clip's end decides.
-    auto* emitter = s.level->AddComponent<game::AnimationEventEmitter>();
     AnimationClip clip("family14_mother_comes", 10.0f);
     clip.AddEvent(10.0f, "_AnimationEnded");
-    auto states = std::make_shared<AnimatorController>("Family14Level");
-    states->AddState("steps", clip);
-    auto* animator = s.level->AddComponent<Animator>();
-    animator->SetController(states);
-    animator->BindEvent("_AnimationEnded", emitter, &game::AnimationEventEmitter::_AnimationEnded);
+    game::family::PlaysWithEvents(s.level, "Family14Level", clip);
 
     level->slideAudio = Sound("family14_slide", 0.4f);
     level->moveAudio = Sound("family14_move", 0.3f);

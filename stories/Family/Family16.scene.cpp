@@ -1,12 +1,10 @@
 // The boy's bedroom. Four socks lie about the floor; the boy stands at the top right with his
 // hands out for a ball.
-#include <memory>
 #include <string>
 
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -14,6 +12,7 @@
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Family/Family16.h"
+#include "stories/Family/FamilyKit.h"
 
 namespace stories {
 
@@ -34,18 +33,12 @@ void BuildFamily16() {
         level->socks.push_back(Emitter(sock));
     }
     // The boy plays with the ball: he bounces it twice, and the clip's end ends the level.
-    auto* emitter = s.level->AddComponent<game::AnimationEventEmitter>();
     AnimationClip clip("family16_boy_plays", 1.5f);
     clip.AddEvent(0.5f, "_AnimationEvent", std::string("bounce"))
         .AddEvent(1.0f, "_AnimationEvent", std::string("bounce"))
         .AddEvent(1.5f, "_AnimationEnded");
-    auto states = std::make_shared<AnimatorController>("Family16Boy");
-    states->AddState("plays", clip);
-    auto* animator = s.level->AddComponent<Animator>();
-    animator->SetController(states);
-    animator->BindEvent("_AnimationEvent", emitter, &game::AnimationEventEmitter::_AnimationEvent);
-    animator->BindEvent("_AnimationEnded", emitter, &game::AnimationEventEmitter::_AnimationEnded);
-    animator->SetEnabled(false);
+    game::family::PlaysWithEvents(s.level, "Family16Boy", clip);
+    s.level->GetComponent<Animator>()->SetEnabled(false);
 
     level->siseAudio = Sound("family16_bounce", 0.3f);
     level->boyHoldAudio = Sound("family16_boy_hold", 0.6f);

@@ -1,12 +1,17 @@
 #include "stories/Family/FamilyKit.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/kit/AnimationEventEmitter.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 
@@ -67,6 +72,17 @@ bool Holds(const std::vector<Ref<TriggerEmitter>>& items, const SlotMap& poses, 
 void DisableTiles(const std::vector<Ref<TriggerEmitter>>& items) {
     for (const Ref<TriggerEmitter>& item : items)
         if (auto* drag = item ? item->GetComponent<DraggableItem>() : nullptr) drag->Disable();
+}
+
+AnimationEventEmitter* PlaysWithEvents(GameObject* go, const std::string& controller, const AnimationClip& clip) {
+    auto* emitter = go->AddComponent<AnimationEventEmitter>();
+    auto states = std::make_shared<AnimatorController>(controller);
+    states->AddState(clip.name, clip);
+    auto* animator = go->AddComponent<Animator>();
+    animator->SetController(states);
+    animator->BindEvent("_AnimationEvent", emitter, &AnimationEventEmitter::_AnimationEvent);
+    animator->BindEvent("_AnimationEnded", emitter, &AnimationEventEmitter::_AnimationEnded);
+    return emitter;
 }
 
 }  // namespace game::family

@@ -3,6 +3,7 @@
 // every level shares is in game/core/Level.h; the story events are the plain packs' (FitnessKit.h).
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -12,9 +13,11 @@
 
 namespace engine {
 class GameObject;
+struct AnimationClip;
 }  // namespace engine
 
 namespace game {
+class AnimationEventEmitter;
 class DraggableItem;
 class TriggerEmitter;
 }  // namespace game
@@ -42,5 +45,9 @@ void StartSwapBoard(const std::vector<Ref<TriggerEmitter>>& items, std::vector<V
 bool Holds(const std::vector<Ref<TriggerEmitter>>& items, const SlotMap& poses, int tile, int slot);
 // Every tile let go and no longer draggable (a held one glides into its slot).
 void DisableTiles(const std::vector<Ref<TriggerEmitter>>& items);
+
+// Scene building: an animator on `go` that plays `clip` once it is enabled, its clip events
+// (the texts of "_AnimationEvent", the end of "_AnimationEnded") raised by an emitter on `go`.
+AnimationEventEmitter* PlaysWithEvents(GameObject* go, const std::string& controller, const AnimationClip& clip);
 
 }  // namespace game::family
