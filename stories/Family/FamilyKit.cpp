@@ -1,5 +1,6 @@
 #include "stories/Family/FamilyKit.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 
@@ -67,6 +69,16 @@ bool Holds(const std::vector<Ref<TriggerEmitter>>& items, const SlotMap& poses, 
 void DisableTiles(const std::vector<Ref<TriggerEmitter>>& items) {
     for (const Ref<TriggerEmitter>& item : items)
         if (auto* drag = item ? item->GetComponent<DraggableItem>() : nullptr) drag->Disable();
+}
+
+void SwingCue::LateUpdate() {
+    if (!arm || !cue) return;
+    const bool out = std::fabs(ExtensionMethods::ClampAngle_180(arm->localEulerAngles().z)) > beyond;
+    cue->SetActive(out == raised);
+}
+
+void TiltWhileHeld::LateUpdate() {
+    if (btn && target && btn->isPressing()) target->SetLocalEulerAngles({0.0f, 0.0f, angle});
 }
 
 }  // namespace game::family

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "game/Prelude.h"
@@ -15,6 +16,7 @@ class GameObject;
 }  // namespace engine
 
 namespace game {
+class ButtonExtended;
 class DraggableItem;
 class TriggerEmitter;
 }  // namespace game
@@ -42,5 +44,30 @@ void StartSwapBoard(const std::vector<Ref<TriggerEmitter>>& items, std::vector<V
 bool Holds(const std::vector<Ref<TriggerEmitter>>& items, const SlotMap& poses, int tile, int slot);
 // Every tile let go and no longer draggable (a held one glides into its slot).
 void DisableTiles(const std::vector<Ref<TriggerEmitter>>& items);
+
+// Scene dressing: shows `cue` while `arm` is swung out by more than `beyond` degrees either way
+// (with `raised` false: while it hangs within them), so a glance tells where the arm is.
+class SwingCue : public Behaviour {
+public:
+    Ref<Transform> arm;
+    float beyond = 20.0f;
+    bool raised = true;
+    Ref<GameObject> cue;
+
+protected:
+    void LateUpdate() override;
+};
+
+// Scene dressing: tilts `target` to `angle` degrees while `btn` is held (the level sets it back
+// on release).
+class TiltWhileHeld : public Behaviour {
+public:
+    Ref<ButtonExtended> btn;
+    Ref<Transform> target;
+    float angle = 25.0f;
+
+protected:
+    void LateUpdate() override;
+};
 
 }  // namespace game::family
