@@ -60,8 +60,8 @@ void BuildFamily6() {
 
     GameObject* comb = Picture(s.root, "Comb", {-330, -520}, {220, 70});
     Draggable(comb);
-    GameObject* left = Picture(s.root, "LeftArmButton", {-300, -800}, {320, 220});
-    GameObject* right = Picture(s.root, "RightArmButton", {300, -800}, {320, 220});
+    GameObject* left = Picture(s.root, "LeftArmButton", {-300, -690}, {320, 220});
+    GameObject* right = Picture(s.root, "RightArmButton", {300, -690}, {320, 220});
 
     level->bebeStartPos = start->rectTransform();
     level->bebe = baby->rectTransform();

@@ -140,6 +140,16 @@ TEST_F(FamilyLevelTest, Family7TheDistancesAreStrict) {
     }
 }
 
+// ---- The own fails of levels 6 and 7 during a skip
+
+// A fail while a skip runs shows the cross and loads nothing: the skip takes the player on.
+TEST_F(FamilyLevelTest, Family6And7DuringASkipTheFailReloadsNothing) {
+    Open(6);
+    EXPECT_TRUE(FailDuringASkipStays<game::Family6>([&] { Play("drag Comb balon\n"); }, 4.0f)) << "level 6";
+    Open(7);
+    EXPECT_TRUE(FailDuringASkipStays<game::Family7>([&] { Play("drag Tablecloth 80,840\n"); }, 2.0f)) << "level 7";
+}
+
 // ---- Family8: the heads on the photo booth board
 
 TEST_F(FamilyLevelTest, Family8TheRightHeadsOnTheBodiesWin) {
