@@ -33,7 +33,7 @@ void BuildFamily3() {
         Emitter(block);
         level->blocks.push_back(block->rectTransform());
     }
-    GameObject* baby = Picture(s.root, "Baby", {-380, -850}, {200, 160}, false);
+    GameObject* baby = Picture(s.root, "Baby", {-380, -760}, {200, 160}, false);
     Emitter(baby);
     GameObject* mouth = Group(baby->transform(), "BabyMouth", {70, 30}, {10, 10});
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "game/Prelude.h"
@@ -17,7 +18,11 @@ struct AnimationClip;
 }  // namespace engine
 
 namespace game {
+<<<<<<< HEAD
 class AnimationEventEmitter;
+=======
+class ButtonExtended;
+>>>>>>> family1
 class DraggableItem;
 class TriggerEmitter;
 }  // namespace game
@@ -46,8 +51,35 @@ bool Holds(const std::vector<Ref<TriggerEmitter>>& items, const SlotMap& poses, 
 // Every tile let go and no longer draggable (a held one glides into its slot).
 void DisableTiles(const std::vector<Ref<TriggerEmitter>>& items);
 
+<<<<<<< HEAD
 // Scene building: an animator on `go` that plays `clip` once it is enabled, its clip events
 // (the texts of "_AnimationEvent", the end of "_AnimationEnded") raised by an emitter on `go`.
 AnimationEventEmitter* PlaysWithEvents(GameObject* go, const std::string& controller, const AnimationClip& clip);
+=======
+// Scene dressing: shows `cue` while `arm` is swung out by more than `beyond` degrees either way
+// (with `raised` false: while it hangs within them), so a glance tells where the arm is.
+class SwingCue : public Behaviour {
+public:
+    Ref<Transform> arm;
+    float beyond = 20.0f;
+    bool raised = true;
+    Ref<GameObject> cue;
+
+protected:
+    void LateUpdate() override;
+};
+
+// Scene dressing: tilts `target` to `angle` degrees while `btn` is held (the level sets it back
+// on release).
+class TiltWhileHeld : public Behaviour {
+public:
+    Ref<ButtonExtended> btn;
+    Ref<Transform> target;
+    float angle = 25.0f;
+
+protected:
+    void LateUpdate() override;
+};
+>>>>>>> family1
 
 }  // namespace game::family

@@ -21,6 +21,11 @@
 #include "stories/Family/Family3.h"
 #include "stories/Family/Family4.h"
 #include "stories/Family/Family5.h"
+#include "stories/Family/Family6.h"
+#include "stories/Family/Family7.h"
+#include "stories/Family/Family8.h"
+#include "stories/Family/Family9.h"
+#include "stories/Family/Family10.h"
 #include "stories/Family/Family11.h"
 #include "stories/Family/Family12.h"
 #include "stories/Family/Family13.h"
@@ -109,11 +114,60 @@ ReferenceSet Fields<game::Family5>() {
             {"the crank's button", l.item && l.item->template GetComponent<game::ButtonExtended>()}};
 }
 
+template <>
+ReferenceSet Fields<game::Family6>() {
+    auto& l = testkit::LevelOf<game::Family6>();
+    return {REF(bebeStartPos), REF(bebe),    REF(boomAudio), REF(swishAudio), REF(balon),   REF(comb),
+            REF(boom),         REF(btnL),    REF(btnR),      REF(armL),       REF(armR),    REF(momArmL),
+            REF(momArmR),      REF(faceSad), REF(faceHappy),
+            {"the balloon is \"balon\"", l.balon && l.balon->gameObject()->name() == "balon"},
+            {"the pop hidden", l.boom && !l.boom->gameObject()->activeSelf()},
+            {"the comb's drag", game::family::DragOf(l.comb) != nullptr}};
+}
+
+template <>
+ReferenceSet Fields<game::Family7>() {
+    auto& l = testkit::LevelOf<game::Family7>();
+    return {REF(boyAudio), REF(nanchAudio), REF(purple), REF(red), REF(redTarget), REF(anim), REF(faces1), REF(faces2),
+            {"the fright waits", l.anim && !l.anim->enabled()},
+            {"both drag", l.purple && l.red && l.purple->gameObject()->template GetComponent<game::DraggableItem>() &&
+                              l.red->gameObject()->template GetComponent<game::DraggableItem>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Family8>() {
+    auto& l = testkit::LevelOf<game::Family8>();
+    bool heads = l.heads.size() == 4;
+    for (const auto& head : l.heads) heads = heads && head && game::family::DragOf(head);
+    auto named = [](const engine::Ref<engine::GameObject>& p) { return p && p->name().find("Trig") != std::string::npos; };
+    return {REF(babyHeadDropAudio), REF(kapakAudio), REF(redTrig), REF(greenTrig), REF(blueTrig), REF(lit), REF(box),
+            REF(greenTarget), REF(faces1), REF(faces2),
+            {"four draggable heads", heads},
+            {"places named Trig", named(l.redTrig) && named(l.greenTrig) && named(l.blueTrig)},
+            {"the box waits", l.box && !l.box->enabled()},
+            {"the box's button", l.box && l.box->template GetComponent<game::ButtonExtended>()}};
+}
+
+template <>
+ReferenceSet Fields<game::Family9>() {
+    auto& l = testkit::LevelOf<game::Family9>();
+    return {REF(swipeAudio), LIST(items, 6), {"tiles' drags", TilesDraggable(l)}};
+}
+
+template <>
+ReferenceSet Fields<game::Family10>() {
+    auto& l = testkit::LevelOf<game::Family10>();
+    return {REF(clickAudio), REF(btnSofa), REF(btnModem), REF(items1), REF(items2),
+            {"the moaning", l.template GetComponent<engine::AudioSource>() != nullptr},
+            {"after hidden", l.items2 && !l.items2->activeSelf()}};
+}
+
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(FamilyLevelTest, EverySceneSetsItsReferences) {
     using Check = ReferenceSet (*)();
     const Check checks[] = {Fields<game::Family1>, Fields<game::Family2>, Fields<game::Family3>, Fields<game::Family4>,
-                            Fields<game::Family5>};
+                            Fields<game::Family5>, Fields<game::Family6>, Fields<game::Family7>, Fields<game::Family8>,
+                            Fields<game::Family9>, Fields<game::Family10>};
     const int levels = static_cast<int>(std::size(checks));
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
