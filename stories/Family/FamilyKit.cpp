@@ -1,11 +1,8 @@
 #include "stories/Family/FamilyKit.h"
 
-<<<<<<< HEAD
+#include <cmath>
 #include <memory>
 #include <string>
-=======
-#include <cmath>
->>>>>>> family1
 #include <utility>
 
 #include "engine/animation/Animator.h"
@@ -15,11 +12,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ExtensionMethods.h"
-<<<<<<< HEAD
 #include "game/kit/AnimationEventEmitter.h"
-=======
 #include "game/kit/ButtonExtended.h"
->>>>>>> family1
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 
@@ -82,7 +76,16 @@ void DisableTiles(const std::vector<Ref<TriggerEmitter>>& items) {
         if (auto* drag = item ? item->GetComponent<DraggableItem>() : nullptr) drag->Disable();
 }
 
-<<<<<<< HEAD
+void SwingCue::LateUpdate() {
+    if (!arm || !cue) return;
+    const bool out = std::fabs(ExtensionMethods::ClampAngle_180(arm->localEulerAngles().z)) > beyond;
+    cue->SetActive(out == raised);
+}
+
+void TiltWhileHeld::LateUpdate() {
+    if (btn && target && btn->isPressing()) target->SetLocalEulerAngles({0.0f, 0.0f, angle});
+}
+
 AnimationEventEmitter* PlaysWithEvents(GameObject* go, const std::string& controller, const AnimationClip& clip) {
     auto* emitter = go->AddComponent<AnimationEventEmitter>();
     auto states = std::make_shared<AnimatorController>(controller);
@@ -92,16 +95,6 @@ AnimationEventEmitter* PlaysWithEvents(GameObject* go, const std::string& contro
     animator->BindEvent("_AnimationEvent", emitter, &AnimationEventEmitter::_AnimationEvent);
     animator->BindEvent("_AnimationEnded", emitter, &AnimationEventEmitter::_AnimationEnded);
     return emitter;
-=======
-void SwingCue::LateUpdate() {
-    if (!arm || !cue) return;
-    const bool out = std::fabs(ExtensionMethods::ClampAngle_180(arm->localEulerAngles().z)) > beyond;
-    cue->SetActive(out == raised);
-}
-
-void TiltWhileHeld::LateUpdate() {
-    if (btn && target && btn->isPressing()) target->SetLocalEulerAngles({0.0f, 0.0f, angle});
->>>>>>> family1
 }
 
 }  // namespace game::family

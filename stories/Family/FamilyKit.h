@@ -18,11 +18,8 @@ struct AnimationClip;
 }  // namespace engine
 
 namespace game {
-<<<<<<< HEAD
 class AnimationEventEmitter;
-=======
 class ButtonExtended;
->>>>>>> family1
 class DraggableItem;
 class TriggerEmitter;
 }  // namespace game
@@ -51,11 +48,6 @@ bool Holds(const std::vector<Ref<TriggerEmitter>>& items, const SlotMap& poses, 
 // Every tile let go and no longer draggable (a held one glides into its slot).
 void DisableTiles(const std::vector<Ref<TriggerEmitter>>& items);
 
-<<<<<<< HEAD
-// Scene building: an animator on `go` that plays `clip` once it is enabled, its clip events
-// (the texts of "_AnimationEvent", the end of "_AnimationEnded") raised by an emitter on `go`.
-AnimationEventEmitter* PlaysWithEvents(GameObject* go, const std::string& controller, const AnimationClip& clip);
-=======
 // Scene dressing: shows `cue` while `arm` is swung out by more than `beyond` degrees either way
 // (with `raised` false: while it hangs within them), so a glance tells where the arm is.
 class SwingCue : public Behaviour {
@@ -80,6 +72,9 @@ public:
 protected:
     void LateUpdate() override;
 };
->>>>>>> family1
+
+// Scene building: an animator on `go` that plays `clip` once it is enabled, its clip events
+// (the texts of "_AnimationEvent", the end of "_AnimationEnded") raised by an emitter on `go`.
+AnimationEventEmitter* PlaysWithEvents(GameObject* go, const std::string& controller, const AnimationClip& clip);
 
 }  // namespace game::family
