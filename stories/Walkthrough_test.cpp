@@ -37,7 +37,7 @@ const StoryRow kStories[] = {
     {game::Story::Eddie, "stories/Eddie/eddie.txt", {"c_start_story_eddie", "c_complete_story_eddie"}},
     {game::Story::Emily, "stories/Emily/emily.txt", {"c_start_story_emily", "c_complete_story_emily"}},
     {game::Story::Fitness, "stories/Fitness/fitness.txt", {"c_start_story_fitness", "c_complete_story_fitness"}},
-    {game::Story::Family, "stories/Family/family.txt", {"c_start_story_family"}, 10},
+    {game::Story::Family, "stories/Family/family.txt", {"c_start_story_family", "c_complete_story_family"}},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
     {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 0,
      "ZovuzaRivozEnd"},
