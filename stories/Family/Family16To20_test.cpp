@@ -172,6 +172,17 @@ TEST_F(FamilyLevelTest, Family19OnlyBriskStrokesOnAChildComb) {
     EXPECT_FALSE(Shown("Kid1Combed"));
 }
 
+// While the comb counts as touching both children, the first one is combed first.
+TEST_F(FamilyLevelTest, Family19TheFirstChildComesFirst) {
+    Open(19);
+    auto& level = LevelOf<game::Family19>();
+    Play("drag Comb 200,560 0.3\n");
+    level.isKid1Touching = level.isKid2Touching = true;
+    for (int i = 0; i < 4; ++i) Play(i % 2 ? "drag Comb 200,560 0.3\n" : "drag Comb 500,560 0.3\n");
+    EXPECT_GT(level.button1Timer, 0.5f);
+    EXPECT_EQ(level.button2Timer, 0.0f);
+}
+
 // A photo with the lamp off, the father sad or a child uncombed fails 1.5 s after the press; the
 // level starts again and can be won.
 TEST_F(FamilyLevelTest, Family19AnyWrongPhotoFails) {
