@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/core/Strings.h"
+#include "platform/standins/StandInAttribution.h"
 #include "stories/Stories.h"
 #include "testkit/GameHarness.h"
 #include "testkit/core/ScriptRunner.h"
@@ -28,6 +29,7 @@ struct StoryRow {
     std::vector<std::string> storyEvents;  // the story's own analytics events, each sent once
     int lastLevel = 0;                     // a story still being built: its levels played so far (0: all)
     const char* endPopUp = nullptr;        // the pop-up the start screen opens after the story's end
+    std::vector<std::string> attributionTokens{};  // the story's own attribution events, each sent once
 };
 
 const StoryRow kStories[] = {
@@ -45,6 +47,7 @@ const StoryRow kStories[] = {
     {game::Story::SmithJoe2, "stories/SmithJoe2/smithjoe2.txt", {"c_start_story_smithjoe2", "c_complete_story_smithjoe2"}},
     {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt",
      {"c_start_story_bigzorbel", "c_complete_story_bigzorbel"}},
+    {game::Story::CaptainMary, "stories/CaptainMary/captainmary.txt", {"c_start_story_mary"}, 12, nullptr, {"sifa08"}},
 };
 
 std::string NameOf(const StoryRow& row) { return std::string(game::StoryName(row.story)); }
@@ -94,6 +97,12 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     EXPECT_EQ(h.game().GetLastPlayedLevel(row.story), last + 1);
     auto events = h.AnalyticsEvents();
     for (const std::string& event : row.storyEvents) EXPECT_EQ(std::count(events.begin(), events.end(), event), 1) << event;
+    const auto attributions = h.attribution().events();
+    for (const std::string& token : row.attributionTokens) {
+        const auto sent = std::count_if(attributions.begin(), attributions.end(),
+                                        [&](const platform::AttributionEvent& e) { return e.token == token; });
+        EXPECT_EQ(sent, 1) << "attribution " << token;
+    }
     // Every level played started and was completed once; none beyond.
     for (int level = 1; level < end; ++level) {
         const int times = level <= last ? 1 : 0;

@@ -1,0 +1,56 @@
+#pragma once
+// The level fixture of the story CaptainMary.
+#include <string>
+#include <vector>
+
+#include "content/Solutions.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "platform/standins/StandInAttribution.h"
+#include "testkit/LevelTest.h"
+
+namespace marytest {
+
+class CaptainMaryLevelTest : public testkit::LevelTestOf<game::Story::CaptainMary> {
+protected:
+    // Opens the level and runs its first frame, so that the level has started (its listeners
+    // wired, its start events sent) before a test looks or moves.
+    void Open(int index) {
+        LevelTestOf::Open(index);
+        h.Step();
+    }
+    // The registered solution, for a level that takes longer than a plain play allows.
+    void SolveWithin(float limit) {
+        const std::string* solution = content::SolutionOf(scene_);
+        ASSERT_NE(solution, nullptr) << scene_;
+        Play(*solution, limit);
+    }
+    // How often a clip has started since the harness started; whether it plays now.
+    int Played(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
+    bool Playing(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying(clip); }
+    // How often an analytics event was sent.
+    int SentCount(const std::string& event) {
+        int n = 0;
+        for (const std::string& e : h.AnalyticsEvents()) n += e == event ? 1 : 0;
+        return n;
+    }
+    // The attribution events' tokens, in order.
+    std::vector<std::string> AttributionTokens() {
+        std::vector<std::string> tokens;
+        for (const auto& e : h.attribution().events()) tokens.push_back(e.token);
+        return tokens;
+    }
+    // The picture of an element is drawn (its image switched on).
+    bool Drawn(const char* name) { return h.Get(name).GetComponent<engine::Image>()->enabled(); }
+    // The name of the picture an element shows.
+    std::string SpriteOf(const char* name) { return h.Get(name).GetComponent<engine::Image>()->sprite().name(); }
+    // An element's own z angle, -180..180.
+    float AngleOf(const char* name) {
+        const float z = Rect(name).localEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    }
+};
+
+}  // namespace marytest
