@@ -177,24 +177,24 @@ TEST_F(FamilyLevelTest, Family3TheSwallowedBlockLosesAndTheLevelComesBack) {
     ASSERT_TRUE(Lost(4.0f));
     EXPECT_EQ(Played("family3_gulp"), 1);
     EXPECT_FALSE(h.Get("block2").GetComponent<game::DraggableItem>()->enabled()) << "the other blocks are let go";
+    // A block reaching the box after the loss counts for nothing.
+    Rect("block2").SetAnchoredPosition(At("boxTrig"));
+    h.Steps(3);
+    EXPECT_EQ(LevelOf<game::Family3>().count, 0);
+    EXPECT_EQ(Played("family3_box"), 0);
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed());
 }
 
-// Two in the box and the third swallowed still loses; a block reaching the box after that counts
-// for nothing.
+// Two in the box and the third swallowed still loses.
 TEST_F(FamilyLevelTest, Family3TwoBoxedAndTheThirdSwallowedLoses) {
     Open(3);
     Play("drag block1 Box\ndrag block2 Box\n");
     EXPECT_EQ(LevelOf<game::Family3>().count, 2);
     ASSERT_TRUE(Lost(6.0f));
-    auto& level = LevelOf<game::Family3>();
-    EXPECT_TRUE(level.over);
-    Rect("block3").SetAnchoredPosition(At("boxTrig"));
-    h.Steps(3);
-    EXPECT_EQ(level.count, 2);
-    EXPECT_EQ(Played("family3_box"), 2);
+    EXPECT_EQ(LevelOf<game::Family3>().count, 2);
+    EXPECT_EQ(Played("family3_gulp"), 1);
     EXPECT_TRUE(Restarted());
 }
 

@@ -54,24 +54,28 @@ TEST_F(FamilyLevelTest, Family6NoCopyLosesAtTheFirstCheck) {
     EXPECT_TRUE(Passed());
 }
 
-// Each careless copy fails at the check of the move it spoils; presses before the pop count.
+// Each careless copy fails at the check of the move it spoils (the swishes then heard are dad's
+// presses and mum's swings up to that check); presses before the pop count.
 TEST_F(FamilyLevelTest, Family6AWrongCopyFailsItsCheck) {
     struct Case {
         const char* name;
         std::string script;
+        int swishes;
     };
     const Case cases[] = {
-        {"the wrong arm", "drag Comb balon\nwaitfor MomSwishRight\ntap LeftArmButton\n"},
-        {"two presses before the first check", "tap RightArmButton\nwait 1.2\ntap RightArmButton\ndrag Comb balon\n"},
+        {"the wrong arm", "drag Comb balon\nwaitfor MomSwishRight\ntap LeftArmButton\n", 2},
+        {"two presses before the first check", "tap RightArmButton\nwait 1.2\ntap RightArmButton\ndrag Comb balon\n", 3},
         {"one press short", "drag Comb balon\nwaitfor MomSwishRight\ntap RightArmButton\nwaitfor MomSwishLeft\n"
-                            "tap LeftArmButton\nwaitfor MomSwishRight\ntap RightArmButton\n"},
-        {"an extra press", "drag Comb balon\nwaitfor MomSwishRight\ntap RightArmButton\nwait 1.2\ntap RightArmButton\n"},
+                            "tap LeftArmButton\nwaitfor MomSwishRight\ntap RightArmButton\n", 7},
+        {"an extra press", "drag Comb balon\nwaitfor MomSwishRight\ntap RightArmButton\nwait 1.2\ntap RightArmButton\n", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(6);
+        const int before = Played("family6_swish");
         Play(c.script);
         EXPECT_TRUE(Lost(9.0f));
+        EXPECT_EQ(Played("family6_swish") - before, c.swishes);
         EXPECT_TRUE(Restarted());
     }
 }
