@@ -40,6 +40,7 @@ const StoryRow kStories[] = {
     {game::Story::Emily, "stories/Emily/emily.txt", {"c_start_story_emily", "c_complete_story_emily"}},
     {game::Story::Fitness, "stories/Fitness/fitness.txt", {"c_start_story_fitness", "c_complete_story_fitness"}},
     {game::Story::Family, "stories/Family/family.txt", {"c_start_story_family", "c_complete_story_family"}},
+    {game::Story::HighSchool, "stories/HighSchool/highschool.txt", {"c_start_story_highschool", "c_complete_story_highschool"}},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
     {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 0,
      "ZovuzaRivozEnd"},
@@ -47,7 +48,8 @@ const StoryRow kStories[] = {
     {game::Story::SmithJoe2, "stories/SmithJoe2/smithjoe2.txt", {"c_start_story_smithjoe2", "c_complete_story_smithjoe2"}},
     {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt",
      {"c_start_story_bigzorbel", "c_complete_story_bigzorbel"}},
-    {game::Story::CaptainMary, "stories/CaptainMary/captainmary.txt", {"c_start_story_mary"}, 12, nullptr, {"sifa08"}},
+    {game::Story::CaptainMary, "stories/CaptainMary/captainmary.txt", {"c_start_story_mary", "c_complete_story_mary"}, 0,
+     nullptr, {"sifa08"}},
 };
 
 std::string NameOf(const StoryRow& row) { return std::string(game::StoryName(row.story)); }

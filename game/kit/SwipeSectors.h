@@ -17,7 +17,9 @@ void FireOptions(std::vector<Option>& options, float angle, float travel, const 
         float a = o.angleMin < 0.0f ? ExtensionMethods::ClampAngle_180(angle) : ExtensionMethods::ClampAngle0360(angle);
         if (o.isEventSent || !(o.angleMin < a && a < o.angleMax) || travel < o.dragSize) continue;
         o.onSwiped.Invoke();
-        if (i < options.size()) options[i].isEventSent = true;
+        // A listener that ended the press (disabling the helper) has re-armed it: the next
+        // press may swipe this way again.
+        if (i < options.size() && pressing) options[i].isEventSent = true;
         if (!ownSent && pressing) {
             ownSent = true;
             ownEvent.Invoke();

@@ -145,8 +145,15 @@ TEST_F(SessionServicesTest, RequestsRefusedTogetherShareOneRefresh) {
     LogIn();
     ASSERT_TRUE(Until([&] { return DrovikApi::ProfileService()->GetProfile().has_value(); }));
     backend.RevokeAccessTokens();
+    // Both refusals are held until both requests have arrived: on a loaded machine the second
+    // request could otherwise go out after the first one's refresh, and nothing would be shared.
+    const std::string unauthorized = R"({"error":"unauthorized"})";
+    backend.Script("PUT /v1/profiles", Fault::Hold(401, unauthorized));
+    backend.Script("POST /v1/user-tags", Fault::Hold(401, unauthorized));
     auto profile = DrovikApi::ProfileService()->UpdateProfile();
     auto tag = DrovikApi::UserTagService()->UpdateUserTag("otter", "");
+    ASSERT_TRUE(Until([&] { return backend.Count("PUT", "/v1/profiles") == 1 && backend.Count("POST", "/v1/user-tags") == 1; }));
+    backend.Release();
     ASSERT_TRUE(Until([&] { return profile.IsCompleted() && tag.IsCompleted() && Quiet(); }));
     EXPECT_TRUE(profile.IsCompletedSuccessfully());
     EXPECT_TRUE(tag.IsCompletedSuccessfully());

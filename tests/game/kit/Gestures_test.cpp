@@ -89,6 +89,27 @@ TEST(SwipeSectors, ATravelOfExactlyTheDragSizeIsLongEnough) {
     EXPECT_EQ(fired, 1);
 }
 
+// A listener that switches the helper off (a piece that moves for a while) ends the press and
+// re-arms it: once on again, the next press may swipe the same way.
+TEST_F(GestureTest, ASwipeThatSwitchesTheHelperOffLeavesItArmed) {
+    auto* item = Box("Tile", {0, 0}, {600, 600})->AddComponent<game::SwipeableItem>();
+    item->swipeOptions.resize(1);
+    item->swipeOptions[0].angleMin = -45.0f;
+    item->swipeOptions[0].angleMax = 45.0f;
+    item->swipeOptions[0].dragSize = 60.0f;
+    int moves = 0;
+    item->swipeOptions[0].onSwiped.AddListener([&] {
+        ++moves;
+        item->SetEnabled(false);
+    });
+    for (int swipe = 1; swipe <= 2; ++swipe) {
+        input().Swipe(kCentre, SwipeDirection::Right, 250.0f);
+        EXPECT_EQ(moves, swipe);
+        item->SetEnabled(true);
+        h.Step();
+    }
+}
+
 TEST_F(GestureTest, ASwipeFiresTheOptionsOfItsSectorOnceAndTheHelperAfterTheFirst) { CheckSectors<game::SwipeableItem>(); }
 
 TEST_F(GestureTest, TheSecondSwipeHelperJudgesSectorsAlike) { CheckSectors<game::SwipeableItemV2>(); }
@@ -109,6 +130,28 @@ TEST_F(GestureTest, TheSwipeHelperPublishesItsTravelAndForgetsItAtRelease) {
     input().MoveTo(finger, kCentre + Vector2(0, 200), 0.1f);
     EXPECT_EQ(own, 0) << "nothing fires after the press ended";
     input().Release(finger);
+}
+
+// An item hidden by its own swipe listener (a knocked head) answers the same swipe again once
+// it is shown again: the press it ended re-armed every option.
+TEST_F(GestureTest, AnItemHiddenByItsOwnSwipeAnswersAgainWhenShown) {
+    auto* item = Box("Head", {0, 0}, {600, 600})->AddComponent<game::SwipeableItem>();
+    item->swipeOptions.emplace_back();
+    item->swipeOptions[0].angleMin = 45.0f;
+    item->swipeOptions[0].angleMax = 135.0f;
+    item->swipeOptions[0].dragSize = 50.0f;
+    int fired = 0;
+    item->swipeOptions[0].onSwiped.AddListener([&] {
+        ++fired;
+        item->gameObject()->SetActive(false);
+    });
+    h.Step();
+    input().Swipe(kCentre, SwipeDirection::Up, 250.0f);
+    ASSERT_EQ(fired, 1);
+    item->gameObject()->SetActive(true);
+    h.Step();
+    input().Swipe(kCentre, SwipeDirection::Up, 250.0f);
+    EXPECT_EQ(fired, 2);
 }
 
 TEST_F(GestureTest, ARotatedDialAccumulatesItsAngleAndClampsAtItsLimits) {
