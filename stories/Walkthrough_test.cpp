@@ -39,6 +39,7 @@ const StoryRow kStories[] = {
     {game::Story::Eddie, "stories/Eddie/eddie.txt", {"c_start_story_eddie", "c_complete_story_eddie"}},
     {game::Story::Emily, "stories/Emily/emily.txt", {"c_start_story_emily", "c_complete_story_emily"}},
     {game::Story::Fitness, "stories/Fitness/fitness.txt", {"c_start_story_fitness", "c_complete_story_fitness"}},
+    {game::Story::Family, "stories/Family/family.txt", {"c_start_story_family", "c_complete_story_family"}},
     {game::Story::HighSchool, "stories/HighSchool/highschool.txt", {"c_start_story_highschool", "c_complete_story_highschool"}},
     {game::Story::Agent, "stories/Agent/agent.txt", {"c_start_story_agent", "c_complete_story_agent"}},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
