@@ -88,12 +88,14 @@ TEST_F(Agent6Test, EachCutCountsOnlyInsideItsWindow) {
             if (c.redAt > 0 && !LevelOf<game::Agent6>().over) CutAt("cableRed", c.redAt);
         }
         if (c.won) {
+            EXPECT_TRUE(EffectAfterDecision(1.5f));
             EXPECT_TRUE(Passed());
             continue;
         }
         if (c.lost) {
             EXPECT_TRUE(Shown("Explosion"));
             EXPECT_FALSE(Shown("Bomb"));
+            EXPECT_TRUE(EffectAfterDecision(2.0f)) << "the cross 2 s after the bang";
             EXPECT_TRUE(Restarted(8.0f));
             continue;
         }
@@ -138,6 +140,26 @@ TEST_F(Agent7Test, ThePrintsOnThePhoneWin) {
     EXPECT_TRUE(Passed());
 }
 
+// Brushing time stays with the object: strokes broken off by a move away count on when the
+// brush comes back.
+TEST_F(Agent7Test, BrushingTimeIsKeptAcrossABreak) {
+    Open(7);
+    Play("drag Comb powder\ndrag Comb phone\n");
+    int strokes = 0;
+    ASSERT_TRUE(Brush(540, 810, [&] { return ++strokes, Shown("PhonePrints"); }));
+    ASSERT_GE(strokes, 4);
+
+    Open(7);
+    Play("drag Comb powder\ndrag Comb phone\n");
+    int first = 0;
+    EXPECT_TRUE(Brush(540, 810, [&] { return ++first >= strokes / 2; }));
+    EXPECT_FALSE(Shown("PhonePrints"));
+    Play("drag Comb 840,310\ndrag Comb phone\n");
+    int second = 0;
+    ASSERT_TRUE(Brush(540, 810, [&] { return ++second, Shown("PhonePrints"); }));
+    EXPECT_LE(first + second, strokes + 2) << "the first strokes still count";
+}
+
 // Brushing without powder, or slowly, shows nothing; the glass's prints do not win and use the
 // powder up, so the phone needs a fresh dip.
 TEST_F(Agent7Test, OnlyAPowderedQuickBrushShowsPrints) {
@@ -178,6 +200,22 @@ TEST_F(AgentLevelTest, Agent8TheHairBlownAwayFreesTheGlasses) {
     EXPECT_EQ(At("HairBack"), At("hair"));
     Play("drag Glasses 540,1200 0.3\n");
     EXPECT_TRUE(Passed());
+}
+
+// The fan's push eases in and out: the blown hair glides on for a while after the fan has left
+// it; the blow sounds only at the first touch.
+TEST_F(AgentLevelTest, Agent8TheHairGlidesOnAfterTheFanLeaves) {
+    Open(8);
+    Play("drag Fan 420,1520\n");
+    Rect("Fan").SetAnchoredPosition({0, -520});
+    auto& level = LevelOf<game::Agent8>();
+    ASSERT_TRUE(h.RunUntil([&] { return !level.isHairTouching && !level.isPerukTouching; }, 1.0f));
+    const engine::Vector2 hair = At("hair");
+    h.Step();
+    EXPECT_NE(At("hair"), hair) << "still gliding";
+    Play("drag Fan hair\n");
+    EXPECT_TRUE(level.isHairTouching);
+    EXPECT_EQ(Played("agent8_blow"), 2) << "once each";
 }
 
 // Only the hair frees the glasses: the wig alone, or a fan set down on the hair's centre (which
@@ -231,6 +269,8 @@ TEST_F(AgentLevelTest, Agent9TheCarHitsTheVillainFirst) {
     h.Advance(1.0f);
     EXPECT_EQ(At("Agent"), agentAt);
     EXPECT_NEAR(Rect("Badguy").localEulerAngles().z, 270.0f, 0.5f);
+    EXPECT_FALSE(h.Get("Button").GetComponent<game::ButtonExtended>()->interactable) << "pressed once";
+    EXPECT_TRUE(EffectAfterDecision(1.5f)) << "the tick 1.5 s after he has fallen";
     EXPECT_TRUE(Passed());
     EXPECT_NE(AttemptOutcome(), Outcome::Failed);
 }
