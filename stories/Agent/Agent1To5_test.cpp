@@ -201,6 +201,15 @@ TEST_F(AgentLevelTest, Agent4TheNineIsPlacedOnlyWithTheStripStopped) {
     EXPECT_TRUE(Passed());
 }
 
+// Stopped with the slot already in the window, the 9 wins as it drops into the slot.
+TEST_F(AgentLevelTest, Agent4TheNineDroppedInsideTheWindowWinsAtOnce) {
+    Open(4);
+    ASSERT_TRUE(h.RunUntil([&] { return At("Plate").x < 700.0f; }, 3.0f));
+    Play("tap Car\ndrag Nine nineTrig\n");
+    EXPECT_TRUE(EffectAfterDecision(1.5f));
+    EXPECT_TRUE(Passed());
+}
+
 // The window's edges: above its left one and up to its right one.
 TEST_F(AgentLevelTest, Agent4TheWindowsEdges) {
     struct Case {

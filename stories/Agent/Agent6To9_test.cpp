@@ -4,10 +4,12 @@
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticle.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "stories/Agent/Agent6.h"
 #include "stories/Agent/Agent7.h"
 #include "stories/Agent/Agent8.h"
@@ -137,6 +139,7 @@ TEST_F(Agent7Test, ThePrintsOnThePhoneWin) {
     EXPECT_EQ(SpriteOf("Comb"), "Comb") << "the powder is used up";
     EXPECT_FALSE(Sounding("agent7_brushing"));
     EXPECT_FALSE(h.Get("Dust").GetComponent<engine::UIParticle>()->enabled());
+    EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s";
     EXPECT_TRUE(Passed());
 }
 
@@ -249,8 +252,12 @@ TEST_F(AgentLevelTest, Agent8TheGlassesWinPastFiftyUnits) {
         Play("drag Fan 420,1520\n");
         ASSERT_TRUE(h.RunUntil([&] { return h.Get("Glasses").GetComponent<game::DraggableItem>()->enabled(); }, 3.0f));
         Rect("Glasses").SetAnchoredPosition(engine::Vector2(0, 380) + c.by);
-        if (c.wins) EXPECT_TRUE(Passed());
-        else EXPECT_TRUE(StillUndecided(1.0f));
+        if (c.wins) {
+            EXPECT_TRUE(EffectAfterDecision(1.5f));
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(1.0f));
+        }
     }
 }
 
@@ -273,6 +280,19 @@ TEST_F(AgentLevelTest, Agent9TheCarHitsTheVillainFirst) {
     EXPECT_TRUE(EffectAfterDecision(1.5f)) << "the tick 1.5 s after he has fallen";
     EXPECT_TRUE(Passed());
     EXPECT_NE(AttemptOutcome(), Outcome::Failed);
+}
+
+// The car makes 250 units a second: with the villain out of its way it reaches its mark in the
+// distance over 250 seconds.
+TEST_F(AgentLevelTest, Agent9TheCarsSpeed) {
+    Open(9);
+    h.Get("Badguy").GetComponent<game::TriggerEmitter>()->SetEnabled(false);
+    Play("tap Lid\ntap Button\n");
+    const float start = engine::Time::time();
+    const engine::Vector2 target = LevelOf<game::Agent9>().carTarget->anchoredPosition();
+    const float expected = (target - At("car")).magnitude() / 250.0f;
+    ASSERT_TRUE(h.RunUntil([&] { return (target - At("car")).magnitude() < 0.5f; }, 2.0f * expected));
+    EXPECT_NEAR(engine::Time::time() - start, expected, 0.1f);
 }
 
 // Waiting, or the lid without the button: the agent arrives after 10 s and the level is lost;
