@@ -187,7 +187,10 @@ TEST_F(AgentLevelTest, Agent4TheNineIsPlacedOnlyWithTheStripStopped) {
     EXPECT_TRUE(Shown("Nine")) << "not while the strip runs";
     Play("tap Car\n");
     EXPECT_EQ(Rect("Car").localScale(), engine::Vector3::one()) << "the idle stops at full size";
-    Play("tap Car\ndrag Nine nineTrig\n");
+    Play("tap Car\n");
+    h.Advance(0.5f);
+    EXPECT_GT(Rect("Car").localScale().y, 1.01f) << "idling again";
+    Play("drag Nine nineTrig\n");
     EXPECT_TRUE(Shown("Nine")) << "not after a restart";
     // Stopped with the slot right of the window (it starts at 950).
     Open(4);

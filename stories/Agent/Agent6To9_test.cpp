@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -140,6 +141,7 @@ TEST_F(Agent7Test, ThePrintsOnThePhoneWin) {
     EXPECT_FALSE(Sounding("agent7_brushing"));
     EXPECT_FALSE(h.Get("Dust").GetComponent<engine::UIParticle>()->enabled());
     EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s";
+    EXPECT_EQ(h.Get("Dust").transform()->position(), h.Get("Comb").transform()->position()) << "the dust follows the brush";
     EXPECT_TRUE(Passed());
 }
 
@@ -192,6 +194,10 @@ TEST_F(Agent7Test, OnlyAPowderedQuickBrushShowsPrints) {
 
 TEST_F(AgentLevelTest, Agent8TheHairBlownAwayFreesTheGlasses) {
     Open(8);
+    // The blades turn four times a second.
+    const float blades = Rect("FanInner").localEulerAngles().z;
+    h.Advance(0.125f);
+    EXPECT_NEAR(std::fabs(Rect("FanInner").localEulerAngles().z - blades), 180.0f, 25.0f) << "a frame either way";
     const engine::Vector2 hairStart = At("hair");
     Play("drag Glasses 540,900\n");
     EXPECT_EQ(At("Glasses"), engine::Vector2(0, 380)) << "held by the hair";
