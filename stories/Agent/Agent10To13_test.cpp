@@ -110,6 +110,14 @@ TEST_F(AgentLevelTest, Agent12TheDoorWins) {
     EXPECT_TRUE(Passed());
 }
 
+// Caught by a light: the cross half a second later.
+TEST_F(AgentLevelTest, Agent12ALightCatchesHim) {
+    Open(12);
+    Rect("Agent").SetPosition(LevelOf<game::Agent12>().radar1->position());
+    EXPECT_TRUE(EffectAfterDecision(0.5f));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+}
+
 // Round the barrels, slowly: a light finds him, the patrol and his drag stop, the cross comes
 // and the yard starts again; then he can still get through.
 TEST_F(AgentLevelTest, Agent12SeenInTheOpenHeIsCaught) {
@@ -159,7 +167,9 @@ TEST_F(AgentLevelTest, Agent13TheCardAtTheScannerWins) {
     EXPECT_NEAR(Rect("Samdan").localEulerAngles().z, 90.0f, 0.01f) << "snapped over";
     EXPECT_FALSE(h.Get("Samdan").GetComponent<game::RotateableItem>()->enabled());
     EXPECT_EQ(Played("agent13_slide"), 1);
-    h.Advance(1.1f);
+    h.Advance(0.5f);
+    EXPECT_GT((At("Books") - At("BooksTarget")).magnitude(), 1.0f) << "a second's slide";
+    h.Advance(0.6f);
     EXPECT_NEAR(At("Books").x, At("BooksTarget").x, 0.5f);
     Play("tap SafeClosed\n");
     EXPECT_TRUE(Shown("IdCard"));
@@ -254,6 +264,7 @@ TEST_F(Agent11Test, TicklingTheBareSoleMakesHimLaugh) {
     ASSERT_GT(laugh, 0);
     // The red face halfway: about as many strokes again to the laugh.
     EXPECT_GE(laugh + 1, red);
+    EXPECT_LE(laugh, red + 1);
     EXPECT_TRUE(Shown("AgentHappy"));
     EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s";
     EXPECT_EQ(Played("agent11_laugh"), 1);

@@ -162,6 +162,8 @@ TEST_F(AgentLevelTest, Agent2HintHandsFollowTheSteps) {
 TEST_F(AgentLevelTest, Agent2TheFuseBurnsEightSeconds) {
     Open(2);
     Play("tap Package\n");
+    EXPECT_TRUE(Shown("FaceScared"));
+    EXPECT_FALSE(Shown("FaceNormal"));
     EXPECT_FALSE(h.RunUntil([&] { return Played("agent2_boom") > 0; }, 7.8f));
     EXPECT_TRUE(h.RunUntil([&] { return Played("agent2_boom") > 0; }, 0.4f));
 }

@@ -309,6 +309,7 @@ TEST_F(AgentLevelTest, Agent9TheAgentsArrivalLoses) {
     Play("tap Lid\n");
     EXPECT_FALSE(Lost(9.0f));
     EXPECT_TRUE(Lost(1.5f));
+    EXPECT_TRUE(EffectAfterDecision(0.0f)) << "the cross at once";
     EXPECT_EQ(Played("agent9_hit"), 0);
     EXPECT_TRUE(Restarted());
     Solve();
