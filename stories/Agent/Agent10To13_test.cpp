@@ -26,6 +26,7 @@ using agenttest::AgentLevelTest;
 TEST_F(AgentLevelTest, Agent10TheRowSpellsTheAnswer) {
     Open(10);
     Solve();
+    EXPECT_TRUE(EffectAfterDecision(0.0f)) << "the tick at once";
     EXPECT_TRUE(LevelOf<game::Agent10>().isWin());
     EXPECT_FALSE(h.Get("Check").GetComponent<engine::Button>()->interactable());
     EXPECT_FALSE(h.Get("LetterE1").GetComponent<game::TriggerEmitter>()->enabled()) << "the tiles report nothing more";
@@ -71,7 +72,9 @@ TEST_F(AgentLevelTest, Agent10ASlotHoldsTheFirstTile) {
     Open(10);
     // The second tile lies over the first (it is drawn above it), so the finger takes it.
     auto& level = LevelOf<game::Agent10>();
+    const int snaps = Played("snap");
     Play("drag LetterE1 place1\ndrag LetterI place1\n");
+    EXPECT_EQ(Played("snap"), snaps + 1) << "only the tile that takes the slot snaps";
     ASSERT_TRUE(level.placeds[0]);
     EXPECT_EQ(level.placeds[0]->text(), "E");
     Play("drag LetterI 540,300\n");
@@ -96,6 +99,23 @@ TEST_F(AgentLevelTest, Agent12HiddenInTheBarrelHePassesTheLights) {
     EXPECT_FALSE(Shown("Agent"));
     EXPECT_TRUE(Passed());
     EXPECT_NE(AttemptOutcome(), Outcome::Failed);
+}
+
+// Straight onto the door: out, and the tick 1.5 s later.
+TEST_F(AgentLevelTest, Agent12TheDoorWins) {
+    Open(12);
+    Rect("Agent").SetPosition(h.Get("doorTrig").transform()->position());
+    EXPECT_TRUE(EffectAfterDecision(1.5f));
+    EXPECT_EQ(Played("agent12_door"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// Caught by a light: the cross half a second later.
+TEST_F(AgentLevelTest, Agent12ALightCatchesHim) {
+    Open(12);
+    Rect("Agent").SetPosition(LevelOf<game::Agent12>().radar1->position());
+    EXPECT_TRUE(EffectAfterDecision(0.5f));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
 }
 
 // Round the barrels, slowly: a light finds him, the patrol and his drag stop, the cross comes
@@ -147,7 +167,9 @@ TEST_F(AgentLevelTest, Agent13TheCardAtTheScannerWins) {
     EXPECT_NEAR(Rect("Samdan").localEulerAngles().z, 90.0f, 0.01f) << "snapped over";
     EXPECT_FALSE(h.Get("Samdan").GetComponent<game::RotateableItem>()->enabled());
     EXPECT_EQ(Played("agent13_slide"), 1);
-    h.Advance(1.1f);
+    h.Advance(0.5f);
+    EXPECT_GT((At("Books") - At("BooksTarget")).magnitude(), 1.0f) << "a second's slide";
+    h.Advance(0.6f);
     EXPECT_NEAR(At("Books").x, At("BooksTarget").x, 0.5f);
     Play("tap SafeClosed\n");
     EXPECT_TRUE(Shown("IdCard"));
@@ -159,6 +181,17 @@ TEST_F(AgentLevelTest, Agent13TheCardAtTheScannerWins) {
     // The registered answer waits for the bookcase on its own.
     Open(13);
     Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The card at the screen wins by itself: a safe opened without the candlestick turned will do.
+TEST_F(AgentLevelTest, Agent13TheCardAloneWins) {
+    Open(13);
+    h.Get("SafeOpen").SetActive(true);
+    h.Step();
+    Rect("IdCard").SetPosition(h.Get("Screen").transform()->position());
+    EXPECT_TRUE(EffectAfterDecision(1.5f));
+    EXPECT_TRUE(h.Get("Samdan").GetComponent<game::RotateableItem>()->enabled()) << "never turned";
     EXPECT_TRUE(Passed());
 }
 
@@ -231,7 +264,9 @@ TEST_F(Agent11Test, TicklingTheBareSoleMakesHimLaugh) {
     ASSERT_GT(laugh, 0);
     // The red face halfway: about as many strokes again to the laugh.
     EXPECT_GE(laugh + 1, red);
+    EXPECT_LE(laugh, red + 1);
     EXPECT_TRUE(Shown("AgentHappy"));
+    EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s";
     EXPECT_EQ(Played("agent11_laugh"), 1);
     EXPECT_FALSE(Sounding("agent11_giggle"));
     EXPECT_TRUE(Passed());
@@ -245,6 +280,13 @@ TEST_F(Agent11Test, OnlyQuickStrokesOnTheBareSoleCount) {
     Scrub(10, 0.3f);
     EXPECT_FALSE(Tickled()) << "the shoe covers the sole";
     EXPECT_TRUE(StillUndecided(1.0f));
+
+    // Off and back on: the sole is covered again.
+    Open(11);
+    Play("drag Shoe 840,300\n");
+    EXPECT_TRUE(Shown("tickleTrig"));
+    Play("drag Shoe shoeTrig\n");
+    EXPECT_FALSE(Shown("tickleTrig"));
 
     Open(11);
     Play("drag Shoe 840,300\ndrag Brush tickleTrig\n");

@@ -63,13 +63,21 @@ TEST_F(AgentLevelTest, Agent1HintHandsWaitFiveSeconds) {
     EXPECT_TRUE(Shown("Hand1"));
     Play("drag Pen hairTrig\n");
     EXPECT_FALSE(Shown("Hand1"));
+    EXPECT_FALSE(Shown("Kapak")) << "the lid is away while the pen is on the hair";
     Play("drag Pen 900,300\n");
+    EXPECT_TRUE(Shown("Kapak"));
     h.Advance(4.0f);
     EXPECT_FALSE(Shown("Hand2"));
     h.Advance(1.2f);
     EXPECT_TRUE(Shown("Hand2"));
     Play("drag GlassBlack kafa\n");
     EXPECT_FALSE(Shown("Hand2"));
+
+    // The glasses darkened before the first hand is due: it does not come.
+    Open(1);
+    Play("drag Pen hairTrig\ndrag Pen 900,300\n");
+    h.Advance(2.0f);
+    EXPECT_FALSE(h.RunUntil([&] { return Shown("Hand1"); }, 3.5f));
 
     // Won before the hands are due: none shows.
     Open(1);
@@ -140,6 +148,24 @@ TEST_F(AgentLevelTest, Agent2HintHandsFollowTheSteps) {
     EXPECT_FALSE(Shown("Hand1"));
     h.Advance(3.2f);
     EXPECT_TRUE(Shown("Hand3")) << "the bomb to the open safe";
+
+    // The bomb already in the open safe when the parcel's hint is due: the hand points at the
+    // safe's door (2 s after the bomb went in), not at the bomb.
+    Open(2);
+    Play("tap safe\ntap Package\ndrag Bomb 800,1220\n");
+    h.Advance(3.2f);
+    EXPECT_FALSE(Shown("Hand3"));
+    EXPECT_TRUE(Shown("Hand2"));
+}
+
+// The fuse burns 8 s from the opening of the parcel.
+TEST_F(AgentLevelTest, Agent2TheFuseBurnsEightSeconds) {
+    Open(2);
+    Play("tap Package\n");
+    EXPECT_TRUE(Shown("FaceScared"));
+    EXPECT_FALSE(Shown("FaceNormal"));
+    EXPECT_FALSE(h.RunUntil([&] { return Played("agent2_boom") > 0; }, 7.8f));
+    EXPECT_TRUE(h.RunUntil([&] { return Played("agent2_boom") > 0; }, 0.4f));
 }
 
 // ---- Agent4: the strip stopped with the 9's slot in the window
@@ -161,7 +187,12 @@ TEST_F(AgentLevelTest, Agent4TheNineIsPlacedOnlyWithTheStripStopped) {
     EXPECT_NEAR(At("Plate").x, start - 150.0f, 3.0f) << "150 a second to the left";
     Play("drag Nine nineTrig\n");
     EXPECT_TRUE(Shown("Nine")) << "not while the strip runs";
-    Play("tap Car\ntap Car\ndrag Nine nineTrig\n");
+    Play("tap Car\n");
+    EXPECT_EQ(Rect("Car").localScale(), engine::Vector3::one()) << "the idle stops at full size";
+    Play("tap Car\n");
+    h.Advance(0.5f);
+    EXPECT_GT(Rect("Car").localScale().y, 1.01f) << "idling again";
+    Play("drag Nine nineTrig\n");
     EXPECT_TRUE(Shown("Nine")) << "not after a restart";
     // Stopped with the slot right of the window (it starts at 950).
     Open(4);
@@ -172,6 +203,15 @@ TEST_F(AgentLevelTest, Agent4TheNineIsPlacedOnlyWithTheStripStopped) {
     Play("tap Car\n");
     ASSERT_TRUE(h.RunUntil([&] { return At("NineSnapped").x < 800.0f; }, 3.0f));
     Play("tap Car\n");
+    EXPECT_TRUE(Passed());
+}
+
+// Stopped with the slot already in the window, the 9 wins as it drops into the slot.
+TEST_F(AgentLevelTest, Agent4TheNineDroppedInsideTheWindowWinsAtOnce) {
+    Open(4);
+    ASSERT_TRUE(h.RunUntil([&] { return At("Plate").x < 700.0f; }, 3.0f));
+    Play("tap Car\ndrag Nine nineTrig\n");
+    EXPECT_TRUE(EffectAfterDecision(1.5f));
     EXPECT_TRUE(Passed());
 }
 
@@ -192,6 +232,7 @@ TEST_F(AgentLevelTest, Agent4TheWindowsEdges) {
         Play("tap Car\n");
         if (c.wins) {
             EXPECT_FALSE(h.Get("Car").GetComponent<game::ButtonExtended>()->interactable) << "the strip freezes";
+            EXPECT_TRUE(EffectAfterDecision(1.5f));
             EXPECT_TRUE(Passed());
         } else {
             EXPECT_TRUE(StillUndecided(2.0f));

@@ -1,13 +1,16 @@
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticle.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "stories/Agent/Agent6.h"
 #include "stories/Agent/Agent7.h"
 #include "stories/Agent/Agent8.h"
@@ -88,12 +91,14 @@ TEST_F(Agent6Test, EachCutCountsOnlyInsideItsWindow) {
             if (c.redAt > 0 && !LevelOf<game::Agent6>().over) CutAt("cableRed", c.redAt);
         }
         if (c.won) {
+            EXPECT_TRUE(EffectAfterDecision(1.5f));
             EXPECT_TRUE(Passed());
             continue;
         }
         if (c.lost) {
             EXPECT_TRUE(Shown("Explosion"));
             EXPECT_FALSE(Shown("Bomb"));
+            EXPECT_TRUE(EffectAfterDecision(2.0f)) << "the cross 2 s after the bang";
             EXPECT_TRUE(Restarted(8.0f));
             continue;
         }
@@ -135,7 +140,29 @@ TEST_F(Agent7Test, ThePrintsOnThePhoneWin) {
     EXPECT_EQ(SpriteOf("Comb"), "Comb") << "the powder is used up";
     EXPECT_FALSE(Sounding("agent7_brushing"));
     EXPECT_FALSE(h.Get("Dust").GetComponent<engine::UIParticle>()->enabled());
+    EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s";
+    EXPECT_EQ(h.Get("Dust").transform()->position(), h.Get("Comb").transform()->position()) << "the dust follows the brush";
     EXPECT_TRUE(Passed());
+}
+
+// Brushing time stays with the object: strokes broken off by a move away count on when the
+// brush comes back.
+TEST_F(Agent7Test, BrushingTimeIsKeptAcrossABreak) {
+    Open(7);
+    Play("drag Comb powder\ndrag Comb phone\n");
+    int strokes = 0;
+    ASSERT_TRUE(Brush(540, 810, [&] { return ++strokes, Shown("PhonePrints"); }));
+    ASSERT_GE(strokes, 4);
+
+    Open(7);
+    Play("drag Comb powder\ndrag Comb phone\n");
+    int first = 0;
+    EXPECT_TRUE(Brush(540, 810, [&] { return ++first >= strokes / 2; }));
+    EXPECT_FALSE(Shown("PhonePrints"));
+    Play("drag Comb 840,310\ndrag Comb phone\n");
+    int second = 0;
+    ASSERT_TRUE(Brush(540, 810, [&] { return ++second, Shown("PhonePrints"); }));
+    EXPECT_LE(first + second, strokes + 2) << "the first strokes still count";
 }
 
 // Brushing without powder, or slowly, shows nothing; the glass's prints do not win and use the
@@ -167,6 +194,10 @@ TEST_F(Agent7Test, OnlyAPowderedQuickBrushShowsPrints) {
 
 TEST_F(AgentLevelTest, Agent8TheHairBlownAwayFreesTheGlasses) {
     Open(8);
+    // The blades turn four times a second.
+    const float blades = Rect("FanInner").localEulerAngles().z;
+    h.Advance(0.125f);
+    EXPECT_NEAR(std::fabs(Rect("FanInner").localEulerAngles().z - blades), 180.0f, 25.0f) << "a frame either way";
     const engine::Vector2 hairStart = At("hair");
     Play("drag Glasses 540,900\n");
     EXPECT_EQ(At("Glasses"), engine::Vector2(0, 380)) << "held by the hair";
@@ -178,6 +209,22 @@ TEST_F(AgentLevelTest, Agent8TheHairBlownAwayFreesTheGlasses) {
     EXPECT_EQ(At("HairBack"), At("hair"));
     Play("drag Glasses 540,1200 0.3\n");
     EXPECT_TRUE(Passed());
+}
+
+// The fan's push eases in and out: the blown hair glides on for a while after the fan has left
+// it; the blow sounds only at the first touch.
+TEST_F(AgentLevelTest, Agent8TheHairGlidesOnAfterTheFanLeaves) {
+    Open(8);
+    Play("drag Fan 420,1520\n");
+    Rect("Fan").SetAnchoredPosition({0, -520});
+    auto& level = LevelOf<game::Agent8>();
+    ASSERT_TRUE(h.RunUntil([&] { return !level.isHairTouching && !level.isPerukTouching; }, 1.0f));
+    const engine::Vector2 hair = At("hair");
+    h.Step();
+    EXPECT_NE(At("hair"), hair) << "still gliding";
+    Play("drag Fan hair\n");
+    EXPECT_TRUE(level.isHairTouching);
+    EXPECT_EQ(Played("agent8_blow"), 2) << "once each";
 }
 
 // Only the hair frees the glasses: the wig alone, or a fan set down on the hair's centre (which
@@ -211,8 +258,12 @@ TEST_F(AgentLevelTest, Agent8TheGlassesWinPastFiftyUnits) {
         Play("drag Fan 420,1520\n");
         ASSERT_TRUE(h.RunUntil([&] { return h.Get("Glasses").GetComponent<game::DraggableItem>()->enabled(); }, 3.0f));
         Rect("Glasses").SetAnchoredPosition(engine::Vector2(0, 380) + c.by);
-        if (c.wins) EXPECT_TRUE(Passed());
-        else EXPECT_TRUE(StillUndecided(1.0f));
+        if (c.wins) {
+            EXPECT_TRUE(EffectAfterDecision(1.5f));
+            EXPECT_TRUE(Passed());
+        } else {
+            EXPECT_TRUE(StillUndecided(1.0f));
+        }
     }
 }
 
@@ -231,8 +282,23 @@ TEST_F(AgentLevelTest, Agent9TheCarHitsTheVillainFirst) {
     h.Advance(1.0f);
     EXPECT_EQ(At("Agent"), agentAt);
     EXPECT_NEAR(Rect("Badguy").localEulerAngles().z, 270.0f, 0.5f);
+    EXPECT_FALSE(h.Get("Button").GetComponent<game::ButtonExtended>()->interactable) << "pressed once";
+    EXPECT_TRUE(EffectAfterDecision(1.5f)) << "the tick 1.5 s after he has fallen";
     EXPECT_TRUE(Passed());
     EXPECT_NE(AttemptOutcome(), Outcome::Failed);
+}
+
+// The car makes 250 units a second: with the villain out of its way it reaches its mark in the
+// distance over 250 seconds.
+TEST_F(AgentLevelTest, Agent9TheCarsSpeed) {
+    Open(9);
+    h.Get("Badguy").GetComponent<game::TriggerEmitter>()->SetEnabled(false);
+    Play("tap Lid\ntap Button\n");
+    const float start = engine::Time::time();
+    const engine::Vector2 target = LevelOf<game::Agent9>().carTarget->anchoredPosition();
+    const float expected = (target - At("car")).magnitude() / 250.0f;
+    ASSERT_TRUE(h.RunUntil([&] { return (target - At("car")).magnitude() < 0.5f; }, 2.0f * expected));
+    EXPECT_NEAR(engine::Time::time() - start, expected, 0.1f);
 }
 
 // Waiting, or the lid without the button: the agent arrives after 10 s and the level is lost;
@@ -243,6 +309,7 @@ TEST_F(AgentLevelTest, Agent9TheAgentsArrivalLoses) {
     Play("tap Lid\n");
     EXPECT_FALSE(Lost(9.0f));
     EXPECT_TRUE(Lost(1.5f));
+    EXPECT_TRUE(EffectAfterDecision(0.0f)) << "the cross at once";
     EXPECT_EQ(Played("agent9_hit"), 0);
     EXPECT_TRUE(Restarted());
     Solve();

@@ -35,6 +35,15 @@ protected:
     // How often a clip has started since the harness started; whether some source sounds it now.
     int Played(std::string_view clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
     bool Sounding(std::string_view clip) { return h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying(clip); }
+    // The tick (or cross) comes `delay` s after the attempt was decided, not sooner; waits up to
+    // 5 s for the decision. Called within a few frames of the deciding move.
+    testing::AssertionResult EffectAfterDecision(float delay) {
+        if (!h.RunUntil([&] { return AttemptOutcome() != Outcome::Open; }, 5.0f)) return testing::AssertionFailure() << "undecided";
+        if (delay > 0.15f && h.RunUntil([&] { return Effect() != nullptr; }, delay - 0.15f))
+            return testing::AssertionFailure() << "came before " << delay << " s";
+        if (!EffectCame(0.35f)) return testing::AssertionFailure() << "not " << delay << " s after the decision";
+        return testing::AssertionSuccess();
+    }
     // The name of the picture an element shows.
     std::string SpriteOf(const char* name) { return h.Get(name).GetComponent<engine::Image>()->sprite().name(); }
 };
