@@ -172,6 +172,17 @@ TEST_F(CaptainMaryLevelTest, Mary6TheCannonCyclesAndIgnoresBallsWhileTurning) {
     EXPECT_FALSE(l.cannon->interactable);
 }
 
+// Once the ship has sailed, the cannon takes no more balls.
+TEST_F(CaptainMaryLevelTest, Mary6NoShotAfterTheShipHasSailed) {
+    Open(6);
+    Solve();
+    ASSERT_TRUE(LevelOf<game::CaptainMary6>().over);
+    Play("drag Ball4 cannon\n");
+    EXPECT_EQ(Played("mary6_shot"), 3);
+    EXPECT_EQ(Played("mary6_sail_away"), 1);
+    EXPECT_TRUE(Shown("Ball4"));
+}
+
 // ---- CaptainMary7: the storm
 
 // The crew kept amidships never shifts the heel: she goes over; at exactly 25 degrees she is safe.

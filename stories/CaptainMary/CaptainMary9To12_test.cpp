@@ -211,6 +211,10 @@ TEST_F(CaptainMaryLevelTest, Mary12ThreeBeamsLightTheGlass) {
     EXPECT_EQ(Played("mary12_light"), 1);
     EXPECT_NEAR(Rect("Beam1").sizeDelta().x, 440.0f, 0.5f) << "to the sailor's middle";
     EXPECT_NEAR(Rect("Beam2").sizeDelta().x, 1500.0f, 0.01f) << "nothing below him yet";
+    // A beam that runs out takes the first beam's thickness.
+    Rect("Beam1").SetSizeDelta({Rect("Beam1").sizeDelta().x, 30.0f});
+    h.Step();
+    EXPECT_NEAR(Rect("Beam2").sizeDelta().y, 30.0f, 0.01f);
     EXPECT_FALSE(Shown("Beam3"));
     Play("swipe Hat2 up\ndrag Man2 540,460\n");
     EXPECT_TRUE(Shown("Beam3"));
