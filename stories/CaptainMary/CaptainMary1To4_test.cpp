@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
@@ -36,8 +37,7 @@ TEST_F(CaptainMaryLevelTest, Mary1TheMapFreesTheCandleWhichLightsTheCabin) {
     EXPECT_TRUE(Drawn("CandleHolder"));
     EXPECT_TRUE(Shown("Stage3"));
     EXPECT_EQ(Played("mary1_candle"), 1);
-    EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s";
-    EXPECT_TRUE(EffectCame(1.6f));
+    EXPECT_TRUE(EffectAfter(1.5f)) << "the tick waits 1.5 s";
     EXPECT_TRUE(Passed());
 }
 
@@ -134,7 +134,7 @@ TEST_F(CaptainMaryLevelTest, Mary3TheWhirlpoolsCarryTheShipOverTheReef) {
     EXPECT_TRUE(h.Get("Ship").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_TRUE(h.Get("Whirlpool1").GetComponent<game::DraggableItem>()->enabled()) << "the entered one is free again";
     Play("drag Ship goodPlace\n");
-    EXPECT_TRUE(EffectCame(3.2f));
+    EXPECT_TRUE(EffectAfter(3.0f));
     EXPECT_TRUE(Passed());
 }
 
@@ -145,6 +145,7 @@ TEST_F(CaptainMaryLevelTest, Mary3TheReefFailsAndTheLevelCanThenBeWon) {
     Play("drag Ship goodPlace\n");
     EXPECT_FALSE(h.Get("Whirlpool1").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+    EXPECT_TRUE(EffectAfter(0.0f)) << "the cross at once";
     ASSERT_TRUE(Restarted());
     h.Step();
     Solve();
@@ -163,6 +164,13 @@ TEST_F(CaptainMaryLevelTest, Mary3NoSecondTripBeforeLeavingTheArrivalWhirlpool) 
     auto& l = LevelOf<game::CaptainMary3>();
     EXPECT_EQ(l.lastWhirl, 2);
     EXPECT_FALSE(l.canTouch);
+    // Only leaving whirlpool 2, where it came out, frees the way; leaving whirlpool 1 does not.
+    auto* ship = h.Get("Ship").GetComponent<game::TriggerEmitter>();
+    ship->OnTriggerExit2d.Invoke(*h.Get("Whirlpool1").GetComponent<engine::Collider2D>());
+    EXPECT_FALSE(l.canTouch);
+    ship->OnTriggerExit2d.Invoke(*h.Get("Whirlpool2").GetComponent<engine::Collider2D>());
+    EXPECT_TRUE(l.canTouch);
+    l.canTouch = false;
     // Still inside whirlpool 2: a small nudge keeps it there.
     Play("drag Ship 540,600 0.3\n");
     EXPECT_EQ(Played("mary3_swirl"), 1);
@@ -210,7 +218,10 @@ TEST_F(CaptainMaryLevelTest, Mary4LoadedRaisedAndLitHitsThePirate) {
     EXPECT_TRUE(Shown("PirateFaceHit"));
     h.Advance(0.6f);
     EXPECT_NEAR(AngleOf("Pirate"), -45.0f, 0.1f) << "the jeering shake no longer moves him";
-    EXPECT_TRUE(EffectCame(1.6f));
+    const engine::Vector3 knockedOut = Rect("Pirate").position();
+    h.Advance(0.4f);
+    EXPECT_NEAR((Rect("Pirate").position() - knockedOut).magnitude(), 0.0f, 1e-3f) << "he lies still";
+    EXPECT_TRUE(EffectAfter(1.0f));
     EXPECT_TRUE(Passed());
 }
 
@@ -228,12 +239,13 @@ TEST_F(CaptainMaryLevelTest, Mary4FiredBelowThirtyDegreesFails) {
         h.Step();
         EXPECT_FALSE(LevelOf<game::CaptainMary4>().isSnapped);
         const engine::Vector3 from = Rect("CannonBall").position();
-        Play("drag Torch trig\nwait 2\n");
+        Play("drag Torch trig\n");
+        ASSERT_TRUE(Lost(2.0f)) << "as the ball leaves";
+        EXPECT_TRUE(EffectAfter(2.0f)) << "the cross while the ball flies off";
         const engine::Vector3 to = Rect("CannonBall").position();
         EXPECT_GT((to - from).magnitude(), 100.0f);
         EXPECT_NEAR(std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.14159265f, angle, 0.5f) << "along the barrel";
         EXPECT_FALSE(Shown("Explosion"));
-        EXPECT_TRUE(EffectCame(2.5f));
         EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
     }
     ASSERT_TRUE(Restarted());
@@ -242,6 +254,33 @@ TEST_F(CaptainMaryLevelTest, Mary4FiredBelowThirtyDegreesFails) {
     Solve();
     EXPECT_TRUE(LevelOf<game::CaptainMary4>().isSnapped);
     EXPECT_TRUE(Passed(12.0f));
+}
+
+// The cannon locks from 30 degrees on, not a hair before.
+TEST_F(CaptainMaryLevelTest, Mary4TheCannonLocksFromThirtyDegrees) {
+    struct Case {
+        float angle;
+        bool locked;
+    };
+    const Case cases[] = {{29.9f, false}, {30.0f, true}, {40.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        Open(4);
+        auto* cannon = h.Get("Cannon").GetComponent<game::RotateableItem>();
+        cannon->SetAngle(c.angle);
+        h.Step();
+        EXPECT_EQ(LevelOf<game::CaptainMary4>().isSnapped, c.locked);
+        EXPECT_EQ(cannon->enabled(), !c.locked);
+    }
+}
+
+// The fuse burns once: the torch brought to it again while it burns fires no second shot.
+TEST_F(CaptainMaryLevelTest, Mary4TheFuseBurnsOnce) {
+    Open(4);
+    Play("drag LooseBall CannonBall\ndrag Torch trig\n");
+    EXPECT_FALSE(h.Get("Torch").GetComponent<game::TriggerEmitter>()->enabled());
+    Play("drag Torch 840,310\ndrag Torch trig\nwait 2\n");
+    EXPECT_EQ(Played("mary4_shot"), 1);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(CaptainMaryLevelTest, Mary5FourMushroomsStopBothSailors) {
     Play("drag Shroom1 mushroomL2\ndrag Shroom2 mushroomR2\n");
     EXPECT_TRUE(Shown("Sailor2Awake"));
     EXPECT_FALSE(Playing("mary5_steps"));
-    EXPECT_TRUE(EffectCame(1.6f));
+    EXPECT_TRUE(EffectAfter(1.5f));
     EXPECT_TRUE(Passed());
 }
 
@@ -84,11 +84,37 @@ TEST_F(CaptainMaryLevelTest, Mary5BothOverTheEdgeAtOnceFailOnce) {
     h.Step();
     EXPECT_TRUE(LevelOf<game::CaptainMary5>().over);
     EXPECT_EQ(failures, 1);
+    Play("drag Shroom3 mushroomL1\n");
+    EXPECT_FALSE(Drawn("mushroomL1")) << "nothing is filled after the fall";
+    EXPECT_TRUE(Shown("Shroom3"));
     h.Advance(1.0f);
     EXPECT_LT(At("Sailor1").y, -200.0f);
     EXPECT_LT(At("Sailor2").y, -200.0f) << "the second falls too";
     EXPECT_EQ(failures, 1);
     game::LevelBase::OnLevelFailed().RemoveListener(sub);
+}
+
+// The edge itself is over it; the cross comes 2 s after the fall.
+TEST_F(CaptainMaryLevelTest, Mary5TheEdgeIsTheFallLine) {
+    struct Case {
+        float short_;
+        bool falls;
+    };
+    const Case cases[] = {{0.01f, false}, {0.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.short_);
+        Open(5);
+        auto& l = LevelOf<game::CaptainMary5>();
+        l.speed = 0.0f;
+        Rect("Sailor2").SetAnchoredPosition({At("CliffEdge").x - c.short_, 0.0f});
+        h.Step();
+        EXPECT_EQ(l.over, c.falls);
+        if (c.falls) {
+            EXPECT_TRUE(EffectAfter(2.0f));
+        } else {
+            EXPECT_TRUE(StillUndecided(2.5f));
+        }
+    }
 }
 
 // ---- CaptainMary6: the recoil
@@ -107,7 +133,9 @@ TEST_F(CaptainMaryLevelTest, Mary6ThreeShotsToTheLeftSailTheShipAway) {
     EXPECT_EQ(Played("mary6_shot"), 1);
     h.Advance(1.0f);
     EXPECT_GT(Rect("Ball4").position().x, 900.0f);
-    h.Advance(2.0f);
+    h.Advance(1.7f);
+    EXPECT_GT(Rect("Ball4").position().x, 900.0f) << "away for 3 s";
+    h.Advance(0.3f);
     EXPECT_NEAR(At("Ball4").x, home.x, 0.01f);
     EXPECT_NEAR(At("Ball4").y, home.y, 0.01f);
     EXPECT_TRUE(h.Get("Ball4").GetComponent<game::DraggableItem>()->enabled());
@@ -121,6 +149,8 @@ TEST_F(CaptainMaryLevelTest, Mary6ThreeShotsToTheLeftSailTheShipAway) {
         EXPECT_NEAR(At("Ship").y, 426.0f, 0.01f);
     }
     EXPECT_TRUE(StillUndecided(4.0f)) << "two shots are not enough, and the balls fired left stay gone";
+    EXPECT_LT(Rect("Ball1").position().x, -1000.0f);
+    EXPECT_FALSE(h.Get("Ball1").GetComponent<game::DraggableItem>()->enabled());
     Play("drag Ball3 cannon\n");
     EXPECT_EQ(Played("mary6_sail_away"), 1);
     EXPECT_TRUE(EffectCame(1.6f));
@@ -140,6 +170,17 @@ TEST_F(CaptainMaryLevelTest, Mary6TheCannonCyclesAndIgnoresBallsWhileTurning) {
     Play("tap cannon\ndrag Ball1 cannon 0.2\n");
     EXPECT_EQ(Played("mary6_shot"), 0);
     EXPECT_FALSE(l.cannon->interactable);
+}
+
+// Once the ship has sailed, the cannon takes no more balls.
+TEST_F(CaptainMaryLevelTest, Mary6NoShotAfterTheShipHasSailed) {
+    Open(6);
+    Solve();
+    ASSERT_TRUE(LevelOf<game::CaptainMary6>().over);
+    Play("drag Ball4 cannon\n");
+    EXPECT_EQ(Played("mary6_shot"), 3);
+    EXPECT_EQ(Played("mary6_sail_away"), 1);
+    EXPECT_TRUE(Shown("Ball4"));
 }
 
 // ---- CaptainMary7: the storm
@@ -250,7 +291,23 @@ TEST_F(CaptainMaryLevelTest, Mary8TheBearingWindows) {
         if (c.inside) EXPECT_GT(l.timer, 1.0f);
         else EXPECT_LT(l.timer, 1.0f);
         EXPECT_EQ(l.stage, c.stage);
+        if (c.stage == 0) {
+            EXPECT_EQ(Played("mary8_closer") + Played("mary8_away"), 0) << "the first island is silent";
+        }
     }
+    // A timer that would drop below 0 stops at 0; reaching 3 s moves on to the second island
+    // with the timer afresh.
+    l.stage = 0;
+    l.timer = 0.001f;
+    l.wheel->SetAngle(0.0f);
+    h.Step();
+    EXPECT_FLOAT_EQ(l.timer, 0.0f);
+    l.timer = 2.999f;
+    l.wheel->SetAngle(200.0f);
+    h.Step();
+    EXPECT_EQ(l.stage, 1);
+    EXPECT_FLOAT_EQ(l.timer, 0.0f);
+    EXPECT_FALSE(l.over);
     // Leaving halfway: the second island drifts back at the speed it came, with the other sound.
     l.stage = 1;
     l.timer = 0.0f;

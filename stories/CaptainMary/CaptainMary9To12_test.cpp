@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
 #include "game/kit/AnimationEventEmitter.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
@@ -45,6 +46,9 @@ TEST_F(CaptainMaryLevelTest, Mary9FivePullsAtThePalmBringTheCoconutDown) {
     EXPECT_EQ(Played("mary9_coconut"), 1);
     EXPECT_TRUE(h.Get("Coconut").GetComponent<engine::Animator>()->enabled());
     h.Advance(1.9f);
+    EXPECT_FALSE(tail->interactable) << "no pull after the fifth";
+    EXPECT_FALSE(Shown("MonkeyFace"));
+    EXPECT_TRUE(Shown("MonkeyFaceHappy"));
     EXPECT_EQ(Effect(), nullptr);
     EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_NEAR(Rect("Neck").sizeDelta().y, 119.0f, 0.01f);
@@ -89,7 +93,7 @@ TEST_F(CaptainMaryLevelTest, Mary10DiggingOnTheCrossFindsTheChest) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     h.Advance(0.2f);
     EXPECT_FALSE(Playing("mary10_dig"));
-    EXPECT_TRUE(EffectCame(1.6f));
+    EXPECT_TRUE(EffectAfter(1.4f));
     EXPECT_TRUE(Passed());
 }
 
@@ -101,14 +105,38 @@ TEST_F(CaptainMaryLevelTest, Mary10DiggingOffTheCrossFails) {
         Open(10);
         Play(drop);
         EXPECT_EQ(SpriteOf("Hole(Clone)"), "HoleEmpty");
-        h.Advance(4.1f);
+        // The hole fades in over the 4 s of digging.
+        h.Advance(2.0f);
+        EXPECT_LT(h.Get("Hole(Clone)").GetComponent<engine::Image>()->color().a, 0.9f);
+        h.Advance(2.1f);
+        EXPECT_FLOAT_EQ(h.Get("Hole(Clone)").GetComponent<engine::Image>()->color().a, 1.0f);
         EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
         h.Advance(1.0f);
         EXPECT_NEAR(Rect("Digger").localScale().x, 0.0f, 1e-3f);
+        EXPECT_TRUE(EffectAfter(0.4f)) << "the cross 1.5 s after he falls in";
     }
     ASSERT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed(10.0f));
+}
+
+// A move counts from 20 units on.
+TEST_F(CaptainMaryLevelTest, Mary10ADragOfTwentyUnitsDigs) {
+    struct Case {
+        float length;
+        bool digs;
+    };
+    const Case cases[] = {{19.9f, false}, {20.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        Open(10);
+        auto& l = LevelOf<game::CaptainMary10>();
+        l.startPos = Rect("Digger").anchoredPosition();
+        Rect("Digger").SetAnchoredPosition(l.startPos + engine::Vector2{c.length, 0.0f});
+        l.guy->DragEndedEvent.Invoke();
+        EXPECT_EQ(l.guy->enabled(), !c.digs);
+        EXPECT_EQ(Shown("Hole(Clone)"), c.digs);
+    }
 }
 
 // ---- CaptainMary11: the bats
@@ -122,8 +150,8 @@ TEST_F(CaptainMaryLevelTest, Mary11TheBatsMeetEachOther) {
     EXPECT_NEAR(Rect("Warning2").position().y, Rect("guy1").position().y, 0.01f);
     Open(11);
     Solve();
-    EXPECT_TRUE(EffectCame(6.0f));
-    EXPECT_TRUE(Shown("BatCrash"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BatCrash"); }, 6.0f));
+    EXPECT_TRUE(EffectAfter(1.5f));
     EXPECT_FALSE(Shown("bat1"));
     EXPECT_EQ(Played("mary11_crash"), 1);
     EXPECT_FALSE(h.Get("guy2").GetComponent<game::DraggableItem>()->enabled());
@@ -133,12 +161,16 @@ TEST_F(CaptainMaryLevelTest, Mary11TheBatsMeetEachOther) {
 // The careless player leaves everyone where they stand, or moves them only after the bats have
 // started (they fly at the heights of the warnings): a bat meets a person.
 TEST_F(CaptainMaryLevelTest, Mary11ABatMeetingAPersonFails) {
-    const char* plays[] = {"wait 6\n", "drag guy1 790,1310\nwaitfor Warning1\nwait 2.2\ndrag maryguy 290,1660\n"};
+    const char* plays[] = {"", "drag guy1 790,1310\nwaitfor Warning1\nwait 2.2\ndrag maryguy 290,1660\n"};
     for (const char* moves : plays) {
         SCOPED_TRACE(moves);
         Open(11);
         Play(moves);
-        EXPECT_TRUE(Lost(4.0f));
+        EXPECT_TRUE(Lost(8.0f));
+        EXPECT_TRUE(EffectAfter(0.0f)) << "the cross at once";
+        const engine::Vector3 stopped = Rect("bat1").position();
+        h.Advance(0.2f);
+        EXPECT_NEAR((Rect("bat1").position() - stopped).magnitude(), 0.0f, 1e-3f) << "the bats stop";
         EXPECT_FALSE(h.Get("maryguy").GetComponent<game::DraggableItem>()->enabled());
         EXPECT_FALSE(Shown("BatCrash"));
     }
@@ -156,7 +188,8 @@ TEST_F(CaptainMaryLevelTest, Mary11TheCycleRepeats) {
     EXPECT_FALSE(l.waiting);
     EXPECT_TRUE(h.RunUntil([&] { return l.waiting; }, 4.1f));
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
-    EXPECT_TRUE(h.RunUntil([&] { return Shown("Warning1"); }, 2.1f)) << "again after the pause";
+    EXPECT_FALSE(h.RunUntil([&] { return Shown("Warning1"); }, 1.9f)) << "a whole pause first";
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("Warning1"); }, 0.2f)) << "again after the pause";
 }
 
 // ---- CaptainMary12: the beams
@@ -170,11 +203,18 @@ TEST_F(CaptainMaryLevelTest, Mary12ThreeBeamsLightTheGlass) {
     Play("swipe Hat1 up\n");
     EXPECT_EQ(Played("mary12_hat"), 1);
     EXPECT_FALSE(h.Get("Hat1").GetComponent<game::SwipeableItem>()->enabled());
+    // The hat falls off the sailor: off him for good, and its brim no longer takes a touch.
+    EXPECT_EQ(h.Get("Hat1").transform()->parent(), LevelOf<game::CaptainMary12>().transform());
+    EXPECT_FALSE(h.Get("HatBrim1").GetComponent<engine::Image>()->raycastTarget);
     h.Step();
     EXPECT_TRUE(Shown("Beam2"));
     EXPECT_EQ(Played("mary12_light"), 1);
     EXPECT_NEAR(Rect("Beam1").sizeDelta().x, 440.0f, 0.5f) << "to the sailor's middle";
     EXPECT_NEAR(Rect("Beam2").sizeDelta().x, 1500.0f, 0.01f) << "nothing below him yet";
+    // A beam that runs out takes the first beam's thickness.
+    Rect("Beam1").SetSizeDelta({Rect("Beam1").sizeDelta().x, 30.0f});
+    h.Step();
+    EXPECT_NEAR(Rect("Beam2").sizeDelta().y, 30.0f, 0.01f);
     EXPECT_FALSE(Shown("Beam3"));
     Play("swipe Hat2 up\ndrag Man2 540,460\n");
     EXPECT_TRUE(Shown("Beam3"));
@@ -188,7 +228,7 @@ TEST_F(CaptainMaryLevelTest, Mary12ThreeBeamsLightTheGlass) {
     EXPECT_FALSE(h.Get("Man2").GetComponent<game::DraggableItem>()->enabled());
     h.Advance(1.0f);
     EXPECT_EQ(Played("mary12_light"), 3) << "the win's light once, though the beams are traced on";
-    EXPECT_TRUE(EffectCame(0.6f));
+    EXPECT_TRUE(EffectAfter(0.5f));
     EXPECT_TRUE(Passed());
 }
 

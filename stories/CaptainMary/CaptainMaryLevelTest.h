@@ -27,6 +27,16 @@ protected:
         ASSERT_NE(solution, nullptr) << scene_;
         Play(*solution, limit);
     }
+    // The tick or the cross comes about `delay` seconds from now (a drag's contact may come a
+    // little before its release), and not clearly before.
+    testing::AssertionResult EffectAfter(float delay) {
+        constexpr float kSlack = 0.25f;
+        if (delay > kSlack && EffectCame(delay - kSlack))
+            return testing::AssertionFailure() << "it came before " << delay << " s";
+        if (!EffectCame(delay > kSlack ? 2.0f * kSlack : delay + kSlack))
+            return testing::AssertionFailure() << "nothing " << delay << " s on";
+        return testing::AssertionSuccess();
+    }
     // How often a clip has started since the harness started; whether it plays now.
     int Played(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
     bool Playing(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying(clip); }
