@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -28,6 +29,7 @@ TEST_F(CaptainMaryLevelTest, Mary13HeldThroughTheShakeTheManSwingsAcross) {
     const engine::Vector2 leftAt = Rect("LedgeLeft").anchoredPosition();
     Solve();
     EXPECT_EQ(Played("captainmary13_rumble"), 1);
+    EXPECT_FALSE(Shown("SpiderDown")) << "not at the shake itself";
     EXPECT_TRUE(h.RunUntil([&] { return Shown("SpiderDown"); }, 0.6f)) << "the spider drops half a second on";
     EXPECT_FALSE(Shown("SpiderOnBranch"));
     EXPECT_TRUE(Shown("Dust"));
@@ -51,6 +53,7 @@ TEST_F(CaptainMaryLevelTest, Mary13WithoutTheRopeAtTheShakeTheManFalls) {
         Play(moves);
         h.Advance(0.55f);
         EXPECT_NEAR(Rect("LedgeLeft").anchoredPosition().x, -760.0f, 0.5f);
+        EXPECT_NEAR(Rect("LedgeRight").anchoredPosition().x, 760.0f, 0.5f) << "both ledges slide";
         EXPECT_NEAR(AngleOf("Crewman"), 90.0f, 1.0f);
         EXPECT_EQ(Played("captainmary13_spider") - spider, 2) << "the spider's drop, then the man's fall";
         EXPECT_TRUE(Restarted());
@@ -223,6 +226,16 @@ TEST_F(CaptainMaryLevelTest, Mary15TheLitTorchFollowsFromTheEndOfTheFrame) {
     EXPECT_EQ(Rect("torch2").anchoredPosition(), engine::Vector2(0, 0));
 }
 
+// The background stays where it was in the world, whatever moves it.
+TEST_F(CaptainMaryLevelTest, Mary15TheBackgroundIsHeldStill) {
+    Open(15);
+    engine::Transform* wall = h.Get("Stalactites").transform();
+    const engine::Vector3 at = wall->position();
+    wall->SetPosition(at + engine::Vector3{120, -80, 0});
+    h.Step();
+    EXPECT_EQ(wall->position(), at);
+}
+
 // ---- CaptainMary16: three men through the tunnel
 
 TEST_F(CaptainMaryLevelTest, Mary16TheStoneHoldsThemWhileTheCeilingComesDown) {
@@ -302,6 +315,69 @@ TEST_F(CaptainMaryLevelTest, Mary16StonesSpotsAndTheSpider) {
     h.Advance(2.0f);
     EXPECT_NEAR(h.Get("SpiderSquashed").GetComponent<engine::Image>()->color().a, 0.0f, 0.01f);
     EXPECT_NEAR(h.Get("Boulder").GetComponent<engine::Image>()->color().a, 0.0f, 0.01f);
+}
+
+// Rocks on any man knock over the one the scene shows falling; a man at the finish is out of
+// play: his emitter off, he walks no further.
+TEST_F(CaptainMaryLevelTest, Mary16TheFallingManAndTheFinishedOnes) {
+    auto touch = [&](const char* man, const char* what) {
+        h.Get(man).GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(
+            *h.Get(what).GetComponent<engine::Collider2D>());
+    };
+    Open(16);
+    touch("Sailor2", "rock1");
+    h.Advance(0.6f);
+    EXPECT_NEAR(AngleOf("Sailor1"), 90.0f, 1.0f);
+    EXPECT_NEAR(AngleOf("Sailor2"), 0.0f, 1.0f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+
+    Open(16);
+    const float x = Rect("Sailor3").anchoredPosition().x;
+    touch("Sailor3", "finish");
+    EXPECT_FALSE(h.Get("Sailor3").GetComponent<game::TriggerEmitter>()->enabled());
+    EXPECT_TRUE(testkit::LevelOf<game::CaptainMary16>().finished[2]);
+    h.Advance(0.5f);
+    EXPECT_EQ(Rect("Sailor3").anchoredPosition().x, x);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "two are still on the way";
+}
+
+// Each way a level ends brings its tick or cross after that level's own wait.
+TEST_F(CaptainMaryLevelTest, Mary13To16TheTickAndTheCrossWaitTheirTime) {
+    auto touch = [&](const char* emitter, const char* what) {
+        h.Get(emitter).GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(
+            *h.Get(what).GetComponent<engine::Collider2D>());
+    };
+    struct Case {
+        const char* name;
+        int level;
+        std::function<void()> act;
+        Outcome outcome;
+        float delay;
+    };
+    const Case cases[] = {
+        {"13 held", 13, [&] { Play("press Rope\nshake\nlift\n"); }, Outcome::Won, 1.5f},
+        {"13 let go", 13, [&] { Play("shake\n"); }, Outcome::Failed, 1.0f},
+        {"14 in line", 14,
+         [&] {
+             Play("drag t LockHole\n");
+             for (const char* dial : {"Dial1", "Dial2", "Dial3"}) Rect(dial).SetLocalEulerAngles({0, 0, 0});
+         },
+         Outcome::Won, 1.5f},
+        {"15 the keg", 15, [&] { touch("torch3", "trig"); }, Outcome::Won, 1.5f},
+        {"15 a puddle", 15, [&] { touch("torch1", "trig1"); }, Outcome::Failed, 1.0f},
+        {"16 the spider", 16, [&] { touch("Sailor1", "spider1"); }, Outcome::Failed, 0.5f},
+        {"16 a rock", 16, [&] { touch("Sailor2", "rock2"); }, Outcome::Failed, 1.5f},
+        {"16 all out", 16, [&] { for (const char* m : {"Sailor1", "Sailor2", "Sailor3"}) touch(m, "finish"); },
+         Outcome::Won, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.level);
+        c.act();
+        ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() != Outcome::Open; }, 2.0f));
+        EXPECT_EQ(AttemptOutcome(), c.outcome);
+        EXPECT_TRUE(EffectAfter(c.delay));
+    }
 }
 
 }  // namespace

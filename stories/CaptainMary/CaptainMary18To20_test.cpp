@@ -14,6 +14,7 @@
 #include "game/kit/TriggerEmitter.h"
 #include "stories/CaptainMary/CaptainMary18.h"
 #include "stories/CaptainMary/CaptainMary19.h"
+#include "stories/CaptainMary/CaptainMary20.h"
 #include "stories/CaptainMary/CaptainMaryLevelTest.h"
 
 namespace {
@@ -87,9 +88,27 @@ TEST_F(CaptainMaryLevelTest, Mary18APlaceTakesOnePieceAndTheTapFixesTheOutcome) 
     for (const auto& item : testkit::LevelOf<game::CaptainMary18>().items) {
         EXPECT_FALSE(item->enabled());
     }
+    const int drums = Played("captainmary18_drumroll");
     Play("tap Mary\n");
     EXPECT_TRUE(Playing18("lose1"));
+    EXPECT_EQ(Played("captainmary18_drumroll"), drums) << "the second tap starts nothing";
     EXPECT_TRUE(Restarted(4.0f));
+}
+
+// The jump's clips end the level: the tick 1.5 s after the win, the cross at once.
+TEST_F(CaptainMaryLevelTest, Mary18TheClipsEndTheLevel) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        Open(18);
+        auto& level = testkit::LevelOf<game::CaptainMary18>();
+        if (win) {
+            level.WinGame();
+        } else {
+            level.ResetGame();
+        }
+        EXPECT_EQ(AttemptOutcome(), win ? Outcome::Won : Outcome::Failed);
+        EXPECT_TRUE(EffectAfter(win ? 1.5f : 0.0f));
+    }
 }
 
 // ---- CaptainMary19: the painted floor
@@ -131,6 +150,7 @@ TEST_F(CaptainMaryLevelTest, Mary19ATileOfAnotherColourThrowsHerOut) {
         if (c.crossAfter > 0.0f) {
             EXPECT_FALSE(EffectCame(c.crossAfter - 0.9f));
         }
+        EXPECT_TRUE(EffectCame(c.crossAfter > 0.0f ? 1.0f : 0.05f));
         EXPECT_TRUE(Restarted());
     }
     Solve();
@@ -145,7 +165,12 @@ TEST_F(CaptainMaryLevelTest, Mary19TheBorderStopsNothingButTheMove) {
     EXPECT_EQ(level.maryPos, (game::CaptainMary19::Vector2Int{0, 0}));
     EXPECT_EQ(Played("captainmary19_slide"), 0);
     EXPECT_TRUE(level.mary->enabled());
-    Play("swipe Mary right\nwait 0.7\nswipe Mary right\nwait 0.7\n");
+    level.Move(game::CaptainMary19::Dir::right);
+    h.Advance(0.45f);
+    EXPECT_FALSE(level.mary->enabled()) << "no swipe while she slides";
+    h.Advance(0.1f);
+    EXPECT_TRUE(level.mary->enabled());
+    Play("swipe Mary right\nwait 0.7\n");
     EXPECT_EQ(level.maryPos, (game::CaptainMary19::Vector2Int{2, 0}));
     EXPECT_EQ(Played("captainmary19_slide"), 2);
     EXPECT_TRUE(StillUndecided(1.0f));
@@ -162,6 +187,24 @@ TEST_F(CaptainMaryLevelTest, Mary19TheDoorWinsThroughAColourChange) {
     EXPECT_TRUE(Passed());
 }
 
+// A tile listed in two colours asks for the first of brown, red, blue: red on a brown-and-red
+// tile is thrown out, with the brown tile's wait.
+TEST_F(CaptainMaryLevelTest, Mary19BrownComesBeforeRed) {
+    Open(19);
+    testkit::LevelOf<game::CaptainMary19>().browns.push_back({3, 1});
+    Play("swipe Mary right\nwait 0.7\nswipe Mary right\nwait 0.7\nswipe Mary down\nwait 0.7\nswipe Mary right\n");
+    EXPECT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Failed; }, 1.0f));
+    EXPECT_TRUE(EffectAfter(2.0f));
+}
+
+// The door's tick comes 2.5 s after she gets there.
+TEST_F(CaptainMaryLevelTest, Mary19TheTickWaitsForTheWalkToTheDoor) {
+    Open(19);
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 1.0f));
+    EXPECT_TRUE(EffectAfter(2.5f));
+}
+
 TEST(CaptainMary19Cells, AnIndexCountsAlongTheRows) {
     using C = game::CaptainMary19::Vector2Int;
     EXPECT_EQ(game::CaptainMary19::ToVec(0), (C{0, 0}));
@@ -176,6 +219,8 @@ TEST_F(CaptainMaryLevelTest, Mary20DressedAsTheOldCaptainTheGhostFliesOff) {
     Open(20);
     Solve();
     ASSERT_TRUE(h.RunUntil([&] { return Shown("ChestOpen"); }, 4.0f)) << "once the shot gets there";
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_TRUE(EffectAfter(2.5f));
     EXPECT_FALSE(Shown("ChestClosed"));
     EXPECT_TRUE(Shown("MaryProud"));
     for (const char* worn : {"hatSnapped", "eyePatchSnapped", "neckSnapped"}) EXPECT_TRUE(Drawn(worn)) << worn;
@@ -194,6 +239,10 @@ TEST_F(CaptainMaryLevelTest, Mary20TheChestBeforeTheCostumeLoses) {
         "",
         "drag EyePatch eyePatchSnapped\n",
         "drag EyePatch eyePatchSnapped\nwaitfor AimHat\ntap FireButton\nwaitfor HatGlow\ndrag Hat hatSnapped\n",
+        "drag EyePatch eyePatchSnapped\nwaitfor AimNeck\ntap FireButton\nwaitfor NeckScarfGlow\n"
+        "drag NeckScarf neckSnapped\n",
+        "waitfor AimHat\ntap FireButton\nwaitfor HatGlow\ndrag Hat hatSnapped\nwaitfor AimNeck\ntap FireButton\n"
+        "waitfor NeckScarfGlow\ndrag NeckScarf neckSnapped\n",
     };
     for (const char* moves : dressing) {
         SCOPED_TRACE(moves);
@@ -204,6 +253,7 @@ TEST_F(CaptainMaryLevelTest, Mary20TheChestBeforeTheCostumeLoses) {
         EXPECT_FALSE(testkit::LevelOf<game::LevelBase>().resetted);
         EXPECT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Failed; }, 1.1f)) << "when the ghost is there";
         EXPECT_NEAR((Rect("Ghost").anchoredPosition() - Rect("Mary").anchoredPosition()).magnitude(), 0.0f, 1.0f);
+        EXPECT_TRUE(EffectCame(0.05f)) << "the cross as the ghost gets her";
         EXPECT_TRUE(Restarted());
     }
     EXPECT_EQ(SentCount("c_complete_story_mary"), 0);
@@ -247,6 +297,46 @@ TEST_F(CaptainMaryLevelTest, Mary20AShotPieceCanBeTakenOnceItHasLanded) {
     EXPECT_TRUE(drag->enabled());
     EXPECT_NEAR(Rect("Hat").anchoredPosition().y, -760.0f, 0.5f);
     EXPECT_TRUE(Shown("HatGlow"));
+}
+
+// The arm swings out and back: a quarter into its way back it is still high.
+TEST_F(CaptainMaryLevelTest, Mary20TheArmSwingsToAndFro) {
+    Open(20);
+    auto& level = testkit::LevelOf<game::CaptainMary20>();
+    h.Advance(level.armMoveDur * 0.98f);
+    EXPECT_NEAR(AngleOf("Arm"), level.armZMax, 1.0f);
+    h.Advance(level.armMoveDur * 0.27f);
+    EXPECT_GT(AngleOf("Arm"), level.armZMax * 0.7f);
+}
+
+// A bullet brings down only the hat and the neck piece; the eye patch stays where it lies.
+TEST_F(CaptainMaryLevelTest, Mary20TheEyePatchIsNotShotDown) {
+    Open(20);
+    Play("tap FireButton\n");
+    engine::Collider2D* bullet = nullptr;
+    for (engine::Transform* t : h.Get("Level").transform()->children())
+        if (t->gameObject()->name() == "Bullet(Clone)") bullet = t->GetComponent<engine::Collider2D>();
+    ASSERT_NE(bullet, nullptr);
+    auto* patch = h.Get("EyePatch").GetComponent<game::TriggerEmitter>();
+    const engine::Vector2 at = Rect("EyePatch").anchoredPosition();
+    patch->OnTriggerEnter2d.Invoke(*bullet);
+    h.Advance(1.1f);
+    EXPECT_TRUE(patch->enabled());
+    EXPECT_EQ(Rect("EyePatch").anchoredPosition(), at);
+    EXPECT_EQ(Played("captainmary20_falls"), 0);
+}
+
+// Once the ghost is out for her, the resting fire button does not wake again.
+TEST_F(CaptainMaryLevelTest, Mary20NoMoreShotsOnceTheGhostComes) {
+    Open(20);
+    Play("tap FireButton\n");
+    engine::Collider2D* bullet = nullptr;
+    for (engine::Transform* t : h.Get("Level").transform()->children())
+        if (t->gameObject()->name() == "Bullet(Clone)") bullet = t->GetComponent<engine::Collider2D>();
+    ASSERT_NE(bullet, nullptr);
+    h.Get("ChestClosed").GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(*bullet);
+    h.Advance(1.1f);
+    EXPECT_FALSE(h.Get("FireButton").GetComponent<game::ButtonExtended>()->interactable);
 }
 
 }  // namespace
