@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
@@ -159,6 +160,16 @@ TEST_F(CaptainMaryLevelTest, Mary14AnAngleOfExactlyTheThresholdIsNotInLine) {
     }
 }
 
+// Only the piece fits the hole: anything else touching it leaves the hole empty.
+TEST_F(CaptainMaryLevelTest, Mary14OnlyThePieceFillsTheHole) {
+    Open(14);
+    auto* stray = h.Get("Dial1").AddComponent<engine::BoxCollider2D>();
+    h.Get("LockHole").GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(*stray);
+    EXPECT_TRUE(Shown("LockHole"));
+    EXPECT_FALSE(Shown("LockPiecePlaced"));
+    EXPECT_TRUE(Shown("Dial1"));
+}
+
 // ---- CaptainMary15: the torch from holder to holder
 
 TEST_F(CaptainMaryLevelTest, Mary15TheTorchGoesRoundThePuddlesToTheKeg) {
@@ -224,6 +235,21 @@ TEST_F(CaptainMaryLevelTest, Mary15TheLitTorchFollowsFromTheEndOfTheFrame) {
     h.Step();
     EXPECT_EQ(h.Get("torch2").transform()->parent(), h.Get("Hand").transform());
     EXPECT_EQ(Rect("torch2").anchoredPosition(), engine::Vector2(0, 0));
+}
+
+// Lighting the next torch lets go of the hand there: the drag ends, the spent torch's emitter is
+// off, and the hand waits at the new torch.
+TEST_F(CaptainMaryLevelTest, Mary15LightingLetsGoOfTheHand) {
+    Open(15);
+    Play("drag Hand 190,660\npress Hand\n");
+    auto* drag = h.Get("Hand").GetComponent<game::DraggableItem>();
+    ASSERT_TRUE(drag->dragging);
+    auto* torch1 = h.Get("torch1").GetComponent<game::TriggerEmitter>();
+    torch1->OnTriggerEnter2d.Invoke(*h.Get("torch2").GetComponent<engine::Collider2D>());
+    EXPECT_FALSE(drag->dragging);
+    EXPECT_FALSE(torch1->enabled());
+    EXPECT_EQ(h.Get("Hand").transform()->position(), h.Get("torch2").transform()->position());
+    Play("lift\n");
 }
 
 // The background stays where it was in the world, whatever moves it.
@@ -312,6 +338,7 @@ TEST_F(CaptainMaryLevelTest, Mary16StonesSpotsAndTheSpider) {
     EXPECT_EQ(Played("captainmary16_squash"), squash);
     h.Advance(0.4f);
     EXPECT_EQ(Played("captainmary16_squash"), squash + 1);
+    EXPECT_EQ(h.Get("SpiderSquashed").GetComponent<engine::Image>()->color().a, 1.0f) << "the fade waits a second";
     h.Advance(2.0f);
     EXPECT_NEAR(h.Get("SpiderSquashed").GetComponent<engine::Image>()->color().a, 0.0f, 0.01f);
     EXPECT_NEAR(h.Get("Boulder").GetComponent<engine::Image>()->color().a, 0.0f, 0.01f);

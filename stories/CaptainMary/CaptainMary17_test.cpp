@@ -87,6 +87,17 @@ TEST_F(Mary17Test, TheWavesComeAtKillsTwoFourAndSeven) {
     EXPECT_TRUE(Passed());
 }
 
+// Two seconds on the clock exactly are not yet above two.
+TEST_F(Mary17Test, TheFirstWaveWaitsForMoreThanTwoSeconds) {
+    Level().timer = 1.75f;
+    h.Step(0.25f);
+    EXPECT_FALSE(Level().b);
+    EXPECT_TRUE(Enemies().empty());
+    h.Step(0.25f);
+    EXPECT_TRUE(Level().b);
+    EXPECT_EQ(Level().timer, 0.0f);
+}
+
 // Destruction waits for the end of the frame: a second contact in the same frame (the other
 // leg, a second bullet) must not count the enemy again, nor let the dead enemy still get her.
 TEST_F(Mary17Test, AnEnemyHitTwiceInOneFrameCountsOnce) {

@@ -66,6 +66,7 @@ TEST_F(CaptainMaryLevelTest, Mary18TheJumpShowsWhatSheChose) {
         EXPECT_TRUE(Playing18(c.state));
         EXPECT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Failed; }, 2.5f));
         EXPECT_EQ(Played(c.sound), before + 1);
+        EXPECT_FALSE(Playing("captainmary18_drumroll")) << "the fall's sound stops the drum too";
         EXPECT_TRUE(Restarted());
     }
     Solve();
@@ -173,6 +174,22 @@ TEST_F(CaptainMaryLevelTest, Mary19TheBorderStopsNothingButTheMove) {
     Play("swipe Mary right\nwait 0.7\n");
     EXPECT_EQ(level.maryPos, (game::CaptainMary19::Vector2Int{2, 0}));
     EXPECT_EQ(Played("captainmary19_slide"), 2);
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// A ring that changes her colour spares her its tile's colour test: red, she takes the blue ring
+// on the red tile and walks on.
+TEST_F(CaptainMaryLevelTest, Mary19ARingThatChangesHerSparesHerTheTile) {
+    Open(19);
+    auto& level = testkit::LevelOf<game::CaptainMary19>();
+    for (const char* d : {"right", "right", "left", "left", "down"}) Play(std::string("swipe Mary ") + d + "\nwait 0.7\n");
+    EXPECT_EQ(level.maryPos, (game::CaptainMary19::Vector2Int{0, 1}));
+    EXPECT_EQ(level.maryI->sprite(), level.blue);
+    EXPECT_EQ(Played("captainmary19_splash"), 2);
+    int puffs = 0;
+    for (engine::Transform* t : h.Get("Level").transform()->children())
+        puffs += t->gameObject()->name() == "PaintPuff(Clone)" ? 1 : 0;
+    EXPECT_EQ(puffs, 2) << "a puff at each change";
     EXPECT_TRUE(StillUndecided(1.0f));
 }
 
