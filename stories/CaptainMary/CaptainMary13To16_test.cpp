@@ -368,6 +368,22 @@ TEST_F(CaptainMaryLevelTest, Mary16TheFallingManAndTheFinishedOnes) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "two are still on the way";
 }
 
+// The men walk at the level's speed; the ceiling's rocks fall slowly first, then fast.
+TEST_F(CaptainMaryLevelTest, Mary16TheMenWalkAndTheRocksFall) {
+    Open(16);
+    auto& level = testkit::LevelOf<game::CaptainMary16>();
+    const float x = Rect("Sailor3").anchoredPosition().x;
+    h.Advance(1.0f);
+    EXPECT_NEAR(Rect("Sailor3").anchoredPosition().x - x, level.speed, 3.0f);
+    const float top = Rect("rock1").anchoredPosition().y;
+    h.Get("Sailor1").GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(
+        *h.Get("trig2").GetComponent<engine::Collider2D>());
+    h.Advance(0.5f);
+    EXPECT_NEAR(Rect("rock1").anchoredPosition().y, top + (level.bottom - top) * 0.25f, 20.0f) << "a quarter of the way";
+    h.Advance(0.6f);
+    EXPECT_NEAR(Rect("rock1").anchoredPosition().y, level.bottom, 0.5f);
+}
+
 // Each way a level ends brings its tick or cross after that level's own wait.
 TEST_F(CaptainMaryLevelTest, Mary13To16TheTickAndTheCrossWaitTheirTime) {
     auto touch = [&](const char* emitter, const char* what) {

@@ -215,6 +215,11 @@ TEST_F(Mary17Test, TheCrossComesHalfASecondOn) {
     ASSERT_TRUE(h.RunUntil([&] { return !Enemies().empty(); }, 3.0f));
     Touch(Enemies().front(), "maryBody");
     EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+    // A shot after the fail does nothing.
+    h.Get("Gun").GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(
+        *h.Get("handTrig").GetComponent<engine::Collider2D>());
+    EXPECT_EQ(h.Get("Mary").transform()->localScale().x, 1.0f);
+    EXPECT_EQ(Played("captainmary17_shot"), 0);
     EXPECT_TRUE(EffectAfter(0.5f));
 }
 

@@ -211,7 +211,11 @@ TEST_F(CaptainMaryLevelTest, Mary19BrownComesBeforeRed) {
     testkit::LevelOf<game::CaptainMary19>().browns.push_back({3, 1});
     Play("swipe Mary right\nwait 0.7\nswipe Mary right\nwait 0.7\nswipe Mary down\nwait 0.7\nswipe Mary right\n");
     EXPECT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Failed; }, 1.0f));
+    const engine::Vector2 at = Rect("Mary").anchoredPosition();
     EXPECT_TRUE(EffectAfter(2.0f));
+    const engine::Vector2 flung = Rect("Mary").anchoredPosition() - at;
+    EXPECT_LT(flung.x, -300.0f) << "thrown off to the top left";
+    EXPECT_GT(flung.y, 300.0f);
 }
 
 // The door's tick comes 2.5 s after she gets there.
@@ -220,6 +224,7 @@ TEST_F(CaptainMaryLevelTest, Mary19TheTickWaitsForTheWalkToTheDoor) {
     Solve();
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 1.0f));
     EXPECT_TRUE(EffectAfter(2.5f));
+    EXPECT_NEAR((At("Mary") - At("DoorWay")).magnitude(), 0.0f, 1.0f) << "she walked out through the door";
 }
 
 TEST(CaptainMary19Cells, AnIndexCountsAlongTheRows) {
