@@ -331,13 +331,18 @@ TEST_F(CaptainMaryLevelTest, Mary20TheArmSwingsToAndFro) {
     EXPECT_GT(AngleOf("Arm"), level.armZMax * 0.7f);
 }
 
+// The collider of a bullet in flight, or null.
+engine::Collider2D* ABullet(engine::GameObject& level) {
+    for (engine::Transform* t : level.transform()->children())
+        if (t->gameObject()->name() == "Bullet(Clone)") return t->GetComponent<engine::Collider2D>();
+    return nullptr;
+}
+
 // A bullet brings down only the hat and the neck piece; the eye patch stays where it lies.
 TEST_F(CaptainMaryLevelTest, Mary20TheEyePatchIsNotShotDown) {
     Open(20);
     Play("tap FireButton\n");
-    engine::Collider2D* bullet = nullptr;
-    for (engine::Transform* t : h.Get("Level").transform()->children())
-        if (t->gameObject()->name() == "Bullet(Clone)") bullet = t->GetComponent<engine::Collider2D>();
+    engine::Collider2D* bullet = ABullet(h.Get("Level"));
     ASSERT_NE(bullet, nullptr);
     auto* patch = h.Get("EyePatch").GetComponent<game::TriggerEmitter>();
     const engine::Vector2 at = Rect("EyePatch").anchoredPosition();
@@ -352,9 +357,7 @@ TEST_F(CaptainMaryLevelTest, Mary20TheEyePatchIsNotShotDown) {
 TEST_F(CaptainMaryLevelTest, Mary20NoMoreShotsOnceTheGhostComes) {
     Open(20);
     Play("tap FireButton\n");
-    engine::Collider2D* bullet = nullptr;
-    for (engine::Transform* t : h.Get("Level").transform()->children())
-        if (t->gameObject()->name() == "Bullet(Clone)") bullet = t->GetComponent<engine::Collider2D>();
+    engine::Collider2D* bullet = ABullet(h.Get("Level"));
     ASSERT_NE(bullet, nullptr);
     h.Get("ChestClosed").GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(*bullet);
     h.Advance(1.1f);
