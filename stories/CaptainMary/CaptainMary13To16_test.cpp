@@ -1,10 +1,12 @@
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
@@ -28,6 +30,7 @@ TEST_F(CaptainMaryLevelTest, Mary13HeldThroughTheShakeTheManSwingsAcross) {
     const engine::Vector2 leftAt = Rect("LedgeLeft").anchoredPosition();
     Solve();
     EXPECT_EQ(Played("captainmary13_rumble"), 1);
+    EXPECT_FALSE(Shown("SpiderDown")) << "not at the shake itself";
     EXPECT_TRUE(h.RunUntil([&] { return Shown("SpiderDown"); }, 0.6f)) << "the spider drops half a second on";
     EXPECT_FALSE(Shown("SpiderOnBranch"));
     EXPECT_TRUE(Shown("Dust"));
@@ -51,6 +54,7 @@ TEST_F(CaptainMaryLevelTest, Mary13WithoutTheRopeAtTheShakeTheManFalls) {
         Play(moves);
         h.Advance(0.55f);
         EXPECT_NEAR(Rect("LedgeLeft").anchoredPosition().x, -760.0f, 0.5f);
+        EXPECT_NEAR(Rect("LedgeRight").anchoredPosition().x, 760.0f, 0.5f) << "both ledges slide";
         EXPECT_NEAR(AngleOf("Crewman"), 90.0f, 1.0f);
         EXPECT_EQ(Played("captainmary13_spider") - spider, 2) << "the spider's drop, then the man's fall";
         EXPECT_TRUE(Restarted());
@@ -156,6 +160,16 @@ TEST_F(CaptainMaryLevelTest, Mary14AnAngleOfExactlyTheThresholdIsNotInLine) {
     }
 }
 
+// Only the piece fits the hole: anything else touching it leaves the hole empty.
+TEST_F(CaptainMaryLevelTest, Mary14OnlyThePieceFillsTheHole) {
+    Open(14);
+    auto* stray = h.Get("Dial1").AddComponent<engine::BoxCollider2D>();
+    h.Get("LockHole").GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(*stray);
+    EXPECT_TRUE(Shown("LockHole"));
+    EXPECT_FALSE(Shown("LockPiecePlaced"));
+    EXPECT_TRUE(Shown("Dial1"));
+}
+
 // ---- CaptainMary15: the torch from holder to holder
 
 TEST_F(CaptainMaryLevelTest, Mary15TheTorchGoesRoundThePuddlesToTheKeg) {
@@ -221,6 +235,31 @@ TEST_F(CaptainMaryLevelTest, Mary15TheLitTorchFollowsFromTheEndOfTheFrame) {
     h.Step();
     EXPECT_EQ(h.Get("torch2").transform()->parent(), h.Get("Hand").transform());
     EXPECT_EQ(Rect("torch2").anchoredPosition(), engine::Vector2(0, 0));
+}
+
+// Lighting the next torch lets go of the hand there: the drag ends, the spent torch's emitter is
+// off, and the hand waits at the new torch.
+TEST_F(CaptainMaryLevelTest, Mary15LightingLetsGoOfTheHand) {
+    Open(15);
+    Play("drag Hand 190,660\npress Hand\n");
+    auto* drag = h.Get("Hand").GetComponent<game::DraggableItem>();
+    ASSERT_TRUE(drag->dragging);
+    auto* torch1 = h.Get("torch1").GetComponent<game::TriggerEmitter>();
+    torch1->OnTriggerEnter2d.Invoke(*h.Get("torch2").GetComponent<engine::Collider2D>());
+    EXPECT_FALSE(drag->dragging);
+    EXPECT_FALSE(torch1->enabled());
+    EXPECT_EQ(h.Get("Hand").transform()->position(), h.Get("torch2").transform()->position());
+    Play("lift\n");
+}
+
+// The background stays where it was in the world, whatever moves it.
+TEST_F(CaptainMaryLevelTest, Mary15TheBackgroundIsHeldStill) {
+    Open(15);
+    engine::Transform* wall = h.Get("Stalactites").transform();
+    const engine::Vector3 at = wall->position();
+    wall->SetPosition(at + engine::Vector3{120, -80, 0});
+    h.Step();
+    EXPECT_EQ(wall->position(), at);
 }
 
 // ---- CaptainMary16: three men through the tunnel
@@ -299,9 +338,89 @@ TEST_F(CaptainMaryLevelTest, Mary16StonesSpotsAndTheSpider) {
     EXPECT_EQ(Played("captainmary16_squash"), squash);
     h.Advance(0.4f);
     EXPECT_EQ(Played("captainmary16_squash"), squash + 1);
+    EXPECT_EQ(h.Get("SpiderSquashed").GetComponent<engine::Image>()->color().a, 1.0f) << "the fade waits a second";
     h.Advance(2.0f);
     EXPECT_NEAR(h.Get("SpiderSquashed").GetComponent<engine::Image>()->color().a, 0.0f, 0.01f);
     EXPECT_NEAR(h.Get("Boulder").GetComponent<engine::Image>()->color().a, 0.0f, 0.01f);
+}
+
+// Rocks on any man knock over the one the scene shows falling; a man at the finish is out of
+// play: his emitter off, he walks no further.
+TEST_F(CaptainMaryLevelTest, Mary16TheFallingManAndTheFinishedOnes) {
+    auto touch = [&](const char* man, const char* what) {
+        h.Get(man).GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(
+            *h.Get(what).GetComponent<engine::Collider2D>());
+    };
+    Open(16);
+    touch("Sailor2", "rock1");
+    h.Advance(0.6f);
+    EXPECT_NEAR(AngleOf("Sailor1"), 90.0f, 1.0f);
+    EXPECT_NEAR(AngleOf("Sailor2"), 0.0f, 1.0f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+
+    Open(16);
+    const float x = Rect("Sailor3").anchoredPosition().x;
+    touch("Sailor3", "finish");
+    EXPECT_FALSE(h.Get("Sailor3").GetComponent<game::TriggerEmitter>()->enabled());
+    EXPECT_TRUE(testkit::LevelOf<game::CaptainMary16>().finished[2]);
+    h.Advance(0.5f);
+    EXPECT_EQ(Rect("Sailor3").anchoredPosition().x, x);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "two are still on the way";
+}
+
+// The men walk at the level's speed; the ceiling's rocks fall slowly first, then fast.
+TEST_F(CaptainMaryLevelTest, Mary16TheMenWalkAndTheRocksFall) {
+    Open(16);
+    auto& level = testkit::LevelOf<game::CaptainMary16>();
+    const float x = Rect("Sailor3").anchoredPosition().x;
+    h.Advance(1.0f);
+    EXPECT_NEAR(Rect("Sailor3").anchoredPosition().x - x, level.speed, 3.0f);
+    const float top = Rect("rock1").anchoredPosition().y;
+    h.Get("Sailor1").GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(
+        *h.Get("trig2").GetComponent<engine::Collider2D>());
+    h.Advance(0.5f);
+    EXPECT_NEAR(Rect("rock1").anchoredPosition().y, top + (level.bottom - top) * 0.25f, 20.0f) << "a quarter of the way";
+    h.Advance(0.6f);
+    EXPECT_NEAR(Rect("rock1").anchoredPosition().y, level.bottom, 0.5f);
+}
+
+// Each way a level ends brings its tick or cross after that level's own wait.
+TEST_F(CaptainMaryLevelTest, Mary13To16TheTickAndTheCrossWaitTheirTime) {
+    auto touch = [&](const char* emitter, const char* what) {
+        h.Get(emitter).GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(
+            *h.Get(what).GetComponent<engine::Collider2D>());
+    };
+    struct Case {
+        const char* name;
+        int level;
+        std::function<void()> act;
+        Outcome outcome;
+        float delay;
+    };
+    const Case cases[] = {
+        {"13 held", 13, [&] { Play("press Rope\nshake\nlift\n"); }, Outcome::Won, 1.5f},
+        {"13 let go", 13, [&] { Play("shake\n"); }, Outcome::Failed, 1.0f},
+        {"14 in line", 14,
+         [&] {
+             Play("drag t LockHole\n");
+             for (const char* dial : {"Dial1", "Dial2", "Dial3"}) Rect(dial).SetLocalEulerAngles({0, 0, 0});
+         },
+         Outcome::Won, 1.5f},
+        {"15 the keg", 15, [&] { touch("torch3", "trig"); }, Outcome::Won, 1.5f},
+        {"15 a puddle", 15, [&] { touch("torch1", "trig1"); }, Outcome::Failed, 1.0f},
+        {"16 the spider", 16, [&] { touch("Sailor1", "spider1"); }, Outcome::Failed, 0.5f},
+        {"16 a rock", 16, [&] { touch("Sailor2", "rock2"); }, Outcome::Failed, 1.5f},
+        {"16 all out", 16, [&] { for (const char* m : {"Sailor1", "Sailor2", "Sailor3"}) touch(m, "finish"); },
+         Outcome::Won, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.level);
+        c.act();
+        ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() != Outcome::Open; }, 2.0f));
+        EXPECT_EQ(AttemptOutcome(), c.outcome);
+        EXPECT_TRUE(EffectAfterDecision(c.delay));
+    }
 }
 
 }  // namespace

@@ -83,7 +83,19 @@ TEST_F(Mary17Test, TheWavesComeAtKillsTwoFourAndSeven) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     KillUntil(10);
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_TRUE(EffectAfterDecision(1.5f));
     EXPECT_TRUE(Passed());
+}
+
+// Two seconds on the clock exactly are not yet above two.
+TEST_F(Mary17Test, TheFirstWaveWaitsForMoreThanTwoSeconds) {
+    Level().timer = 1.75f;
+    h.Step(0.25f);
+    EXPECT_FALSE(Level().b);
+    EXPECT_TRUE(Enemies().empty());
+    h.Step(0.25f);
+    EXPECT_TRUE(Level().b);
+    EXPECT_EQ(Level().timer, 0.0f);
 }
 
 // Destruction waits for the end of the frame: a second contact in the same frame (the other
@@ -134,6 +146,7 @@ TEST_F(Mary17Test, AKickLastsASecondAndCannotBeRepeatedMeanwhile) {
     EXPECT_TRUE(box->enabled());
     EXPECT_FALSE(leg->interactable);
     h.Advance(0.3f);
+    EXPECT_LT(AngleOf("legL"), -20.0f) << "the left leg kicks out to the left";
     Play("tap legL\n");
     EXPECT_EQ(Played("captainmary17_kick"), 1);
     EXPECT_TRUE(h.RunUntil([&] { return leg->interactable; }, 1.0f));
@@ -141,6 +154,73 @@ TEST_F(Mary17Test, AKickLastsASecondAndCannotBeRepeatedMeanwhile) {
     EXPECT_NEAR(AngleOf("legL"), 0.0f, 0.5f);
     Play("tap legL\n");
     EXPECT_EQ(Played("captainmary17_kick"), 2);
+    Play("tap legR\n");
+    h.Advance(0.3f);
+    EXPECT_GT(AngleOf("legR"), 20.0f) << "the right one to the right";
+}
+
+// Each wave's enemies: spiders on the floor, bats at their height, each kind at its speed,
+// from the sides the wave table gives; a splat where one dies, gone once it has played.
+TEST_F(Mary17Test, EachWaveComesFromItsSides) {
+    struct Foe {
+        std::string name;
+        bool fromLeft;
+    };
+    const std::vector<Foe> waves[] = {
+        {{"Spider(Clone)", true}, {"Bat(Clone)", false}},
+        {{"Spider(Clone)", true}, {"Bat(Clone)", true}},
+        {{"Spider(Clone)", true}, {"Bat(Clone)", true}, {"Spider(Clone)", false}},
+        {{"Spider(Clone)", true}, {"Bat(Clone)", true}, {"Bat(Clone)", false}},
+    };
+    const int killsBefore[] = {0, 2, 4, 7};
+    auto& level = Level();
+    for (int w = 0; w < 4; ++w) {
+        SCOPED_TRACE(w);
+        if (w == 0) {
+            ASSERT_TRUE(h.RunUntil([&] { return !Enemies().empty(); }, 3.0f));
+        } else {
+            KillUntil(killsBefore[w]);
+            h.Step();
+        }
+        h.Advance(0.6f);
+        const std::vector<game::TriggerEmitter*> foes = Enemies();
+        ASSERT_EQ(foes.size(), waves[w].size());
+        for (size_t i = 0; i < foes.size(); ++i) {
+            const std::string& name = foes[i]->gameObject()->name();
+            EXPECT_EQ(name, waves[w][i].name) << i;
+            engine::RectTransform* rt = foes[i]->transform()->asRect();
+            const bool bat = name == "Bat(Clone)";
+            EXPECT_EQ(rt->anchoredPosition().y, bat ? level.batY : level.spiderY) << i;
+            EXPECT_EQ(rt->anchoredPosition().x < 0.0f, waves[w][i].fromLeft) << i;
+            const float x = rt->anchoredPosition().x;
+            h.Advance(0.5f);
+            const float moved = (rt->anchoredPosition().x - x) * (waves[w][i].fromLeft ? 1.0f : -1.0f);
+            EXPECT_NEAR(moved, 0.5f * (bat ? level.batSpeed : level.spiderSpeed), 2.0f) << i;
+        }
+    }
+    auto splats = [&] {
+        int n = 0;
+        for (engine::Transform* t : h.Get("Level").transform()->children())
+            n += t->gameObject()->name() == "Splat(Clone)" && !t->gameObject()->IsDestroyed() ? 1 : 0;
+        return n;
+    };
+    KillUntil(8);
+    EXPECT_EQ(splats(), 1);
+    h.Advance(0.6f);
+    EXPECT_EQ(splats(), 0);
+}
+
+// A failure's cross comes half a second after the enemy reaches her.
+TEST_F(Mary17Test, TheCrossComesHalfASecondOn) {
+    ASSERT_TRUE(h.RunUntil([&] { return !Enemies().empty(); }, 3.0f));
+    Touch(Enemies().front(), "maryBody");
+    EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+    // A shot after the fail does nothing.
+    h.Get("Gun").GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(
+        *h.Get("handTrig").GetComponent<engine::Collider2D>());
+    EXPECT_EQ(h.Get("Mary").transform()->localScale().x, 1.0f);
+    EXPECT_EQ(Played("captainmary17_shot"), 0);
+    EXPECT_TRUE(EffectAfterDecision(0.5f));
 }
 
 // Each shot turns her round and fires the way she then faces: two shots fly apart. The gun is

@@ -14,6 +14,7 @@
 #include "game/kit/TriggerEmitter.h"
 #include "stories/CaptainMary/CaptainMary18.h"
 #include "stories/CaptainMary/CaptainMary19.h"
+#include "stories/CaptainMary/CaptainMary20.h"
 #include "stories/CaptainMary/CaptainMaryLevelTest.h"
 
 namespace {
@@ -65,6 +66,7 @@ TEST_F(CaptainMaryLevelTest, Mary18TheJumpShowsWhatSheChose) {
         EXPECT_TRUE(Playing18(c.state));
         EXPECT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Failed; }, 2.5f));
         EXPECT_EQ(Played(c.sound), before + 1);
+        EXPECT_FALSE(Playing("captainmary18_drumroll")) << "the fall's sound stops the drum too";
         EXPECT_TRUE(Restarted());
     }
     Solve();
@@ -87,9 +89,27 @@ TEST_F(CaptainMaryLevelTest, Mary18APlaceTakesOnePieceAndTheTapFixesTheOutcome) 
     for (const auto& item : testkit::LevelOf<game::CaptainMary18>().items) {
         EXPECT_FALSE(item->enabled());
     }
+    const int drums = Played("captainmary18_drumroll");
     Play("tap Mary\n");
     EXPECT_TRUE(Playing18("lose1"));
+    EXPECT_EQ(Played("captainmary18_drumroll"), drums) << "the second tap starts nothing";
     EXPECT_TRUE(Restarted(4.0f));
+}
+
+// The jump's clips end the level: the tick 1.5 s after the win, the cross at once.
+TEST_F(CaptainMaryLevelTest, Mary18TheClipsEndTheLevel) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        Open(18);
+        auto& level = testkit::LevelOf<game::CaptainMary18>();
+        if (win) {
+            level.WinGame();
+        } else {
+            level.ResetGame();
+        }
+        EXPECT_EQ(AttemptOutcome(), win ? Outcome::Won : Outcome::Failed);
+        EXPECT_TRUE(EffectAfterDecision(win ? 1.5f : 0.0f));
+    }
 }
 
 // ---- CaptainMary19: the painted floor
@@ -131,6 +151,7 @@ TEST_F(CaptainMaryLevelTest, Mary19ATileOfAnotherColourThrowsHerOut) {
         if (c.crossAfter > 0.0f) {
             EXPECT_FALSE(EffectCame(c.crossAfter - 0.9f));
         }
+        EXPECT_TRUE(EffectCame(c.crossAfter > 0.0f ? 1.0f : 0.05f));
         EXPECT_TRUE(Restarted());
     }
     Solve();
@@ -145,9 +166,30 @@ TEST_F(CaptainMaryLevelTest, Mary19TheBorderStopsNothingButTheMove) {
     EXPECT_EQ(level.maryPos, (game::CaptainMary19::Vector2Int{0, 0}));
     EXPECT_EQ(Played("captainmary19_slide"), 0);
     EXPECT_TRUE(level.mary->enabled());
-    Play("swipe Mary right\nwait 0.7\nswipe Mary right\nwait 0.7\n");
+    level.Move(game::CaptainMary19::Dir::right);
+    h.Advance(0.45f);
+    EXPECT_FALSE(level.mary->enabled()) << "no swipe while she slides";
+    h.Advance(0.1f);
+    EXPECT_TRUE(level.mary->enabled());
+    Play("swipe Mary right\nwait 0.7\n");
     EXPECT_EQ(level.maryPos, (game::CaptainMary19::Vector2Int{2, 0}));
     EXPECT_EQ(Played("captainmary19_slide"), 2);
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// A ring that changes her colour spares her its tile's colour test: red, she takes the blue ring
+// on the red tile and walks on.
+TEST_F(CaptainMaryLevelTest, Mary19ARingThatChangesHerSparesHerTheTile) {
+    Open(19);
+    auto& level = testkit::LevelOf<game::CaptainMary19>();
+    for (const char* d : {"right", "right", "left", "left", "down"}) Play(std::string("swipe Mary ") + d + "\nwait 0.7\n");
+    EXPECT_EQ(level.maryPos, (game::CaptainMary19::Vector2Int{0, 1}));
+    EXPECT_EQ(level.maryI->sprite(), level.blue);
+    EXPECT_EQ(Played("captainmary19_splash"), 2);
+    int puffs = 0;
+    for (engine::Transform* t : h.Get("Level").transform()->children())
+        puffs += t->gameObject()->name() == "PaintPuff(Clone)" ? 1 : 0;
+    EXPECT_EQ(puffs, 2) << "a puff at each change";
     EXPECT_TRUE(StillUndecided(1.0f));
 }
 
@@ -160,6 +202,29 @@ TEST_F(CaptainMaryLevelTest, Mary19TheDoorWinsThroughAColourChange) {
     h.Advance(0.6f);
     EXPECT_EQ(level.maryI->sprite(), level.brown);
     EXPECT_TRUE(Passed());
+}
+
+// A tile listed in two colours asks for the first of brown, red, blue: red on a brown-and-red
+// tile is thrown out, with the brown tile's wait.
+TEST_F(CaptainMaryLevelTest, Mary19BrownComesBeforeRed) {
+    Open(19);
+    testkit::LevelOf<game::CaptainMary19>().browns.push_back({3, 1});
+    Play("swipe Mary right\nwait 0.7\nswipe Mary right\nwait 0.7\nswipe Mary down\nwait 0.7\nswipe Mary right\n");
+    EXPECT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Failed; }, 1.0f));
+    const engine::Vector2 at = Rect("Mary").anchoredPosition();
+    EXPECT_TRUE(EffectAfterDecision(2.0f));
+    const engine::Vector2 flung = Rect("Mary").anchoredPosition() - at;
+    EXPECT_LT(flung.x, -300.0f) << "thrown off to the top left";
+    EXPECT_GT(flung.y, 300.0f);
+}
+
+// The door's tick comes 2.5 s after she gets there.
+TEST_F(CaptainMaryLevelTest, Mary19TheTickWaitsForTheWalkToTheDoor) {
+    Open(19);
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 1.0f));
+    EXPECT_TRUE(EffectAfterDecision(2.5f));
+    EXPECT_NEAR((At("Mary") - At("DoorWay")).magnitude(), 0.0f, 1.0f) << "she walked out through the door";
 }
 
 TEST(CaptainMary19Cells, AnIndexCountsAlongTheRows) {
@@ -176,6 +241,8 @@ TEST_F(CaptainMaryLevelTest, Mary20DressedAsTheOldCaptainTheGhostFliesOff) {
     Open(20);
     Solve();
     ASSERT_TRUE(h.RunUntil([&] { return Shown("ChestOpen"); }, 4.0f)) << "once the shot gets there";
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_TRUE(EffectAfterDecision(2.5f));
     EXPECT_FALSE(Shown("ChestClosed"));
     EXPECT_TRUE(Shown("MaryProud"));
     for (const char* worn : {"hatSnapped", "eyePatchSnapped", "neckSnapped"}) EXPECT_TRUE(Drawn(worn)) << worn;
@@ -194,6 +261,10 @@ TEST_F(CaptainMaryLevelTest, Mary20TheChestBeforeTheCostumeLoses) {
         "",
         "drag EyePatch eyePatchSnapped\n",
         "drag EyePatch eyePatchSnapped\nwaitfor AimHat\ntap FireButton\nwaitfor HatGlow\ndrag Hat hatSnapped\n",
+        "drag EyePatch eyePatchSnapped\nwaitfor AimNeck\ntap FireButton\nwaitfor NeckScarfGlow\n"
+        "drag NeckScarf neckSnapped\n",
+        "waitfor AimHat\ntap FireButton\nwaitfor HatGlow\ndrag Hat hatSnapped\nwaitfor AimNeck\ntap FireButton\n"
+        "waitfor NeckScarfGlow\ndrag NeckScarf neckSnapped\n",
     };
     for (const char* moves : dressing) {
         SCOPED_TRACE(moves);
@@ -204,6 +275,7 @@ TEST_F(CaptainMaryLevelTest, Mary20TheChestBeforeTheCostumeLoses) {
         EXPECT_FALSE(testkit::LevelOf<game::LevelBase>().resetted);
         EXPECT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Failed; }, 1.1f)) << "when the ghost is there";
         EXPECT_NEAR((Rect("Ghost").anchoredPosition() - Rect("Mary").anchoredPosition()).magnitude(), 0.0f, 1.0f);
+        EXPECT_TRUE(EffectCame(0.05f)) << "the cross as the ghost gets her";
         EXPECT_TRUE(Restarted());
     }
     EXPECT_EQ(SentCount("c_complete_story_mary"), 0);
@@ -247,6 +319,49 @@ TEST_F(CaptainMaryLevelTest, Mary20AShotPieceCanBeTakenOnceItHasLanded) {
     EXPECT_TRUE(drag->enabled());
     EXPECT_NEAR(Rect("Hat").anchoredPosition().y, -760.0f, 0.5f);
     EXPECT_TRUE(Shown("HatGlow"));
+}
+
+// The arm swings out and back: a quarter into its way back it is still high.
+TEST_F(CaptainMaryLevelTest, Mary20TheArmSwingsToAndFro) {
+    Open(20);
+    auto& level = testkit::LevelOf<game::CaptainMary20>();
+    h.Advance(level.armMoveDur * 0.98f);
+    EXPECT_NEAR(AngleOf("Arm"), level.armZMax, 1.0f);
+    h.Advance(level.armMoveDur * 0.27f);
+    EXPECT_GT(AngleOf("Arm"), level.armZMax * 0.7f);
+}
+
+// The collider of a bullet in flight, or null.
+engine::Collider2D* ABullet(engine::GameObject& level) {
+    for (engine::Transform* t : level.transform()->children())
+        if (t->gameObject()->name() == "Bullet(Clone)") return t->GetComponent<engine::Collider2D>();
+    return nullptr;
+}
+
+// A bullet brings down only the hat and the neck piece; the eye patch stays where it lies.
+TEST_F(CaptainMaryLevelTest, Mary20TheEyePatchIsNotShotDown) {
+    Open(20);
+    Play("tap FireButton\n");
+    engine::Collider2D* bullet = ABullet(h.Get("Level"));
+    ASSERT_NE(bullet, nullptr);
+    auto* patch = h.Get("EyePatch").GetComponent<game::TriggerEmitter>();
+    const engine::Vector2 at = Rect("EyePatch").anchoredPosition();
+    patch->OnTriggerEnter2d.Invoke(*bullet);
+    h.Advance(1.1f);
+    EXPECT_TRUE(patch->enabled());
+    EXPECT_EQ(Rect("EyePatch").anchoredPosition(), at);
+    EXPECT_EQ(Played("captainmary20_falls"), 0);
+}
+
+// Once the ghost is out for her, the resting fire button does not wake again.
+TEST_F(CaptainMaryLevelTest, Mary20NoMoreShotsOnceTheGhostComes) {
+    Open(20);
+    Play("tap FireButton\n");
+    engine::Collider2D* bullet = ABullet(h.Get("Level"));
+    ASSERT_NE(bullet, nullptr);
+    h.Get("ChestClosed").GetComponent<game::TriggerEmitter>()->OnTriggerEnter2d.Invoke(*bullet);
+    h.Advance(1.1f);
+    EXPECT_FALSE(h.Get("FireButton").GetComponent<game::ButtonExtended>()->interactable);
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ protected:
             return testing::AssertionFailure() << "nothing " << delay << " s on";
         return testing::AssertionSuccess();
     }
+    // The attempt has just been decided: its tick or cross comes `delay` later, not before.
+    testing::AssertionResult EffectAfterDecision(float delay) {
+        if (AttemptOutcome() == Outcome::Open) return testing::AssertionFailure() << "nothing decided";
+        if (delay > 0.1f && EffectCame(delay - 0.1f)) return testing::AssertionFailure() << "came early";
+        if (!EffectCame(0.2f)) return testing::AssertionFailure() << "did not come after " << delay << " s";
+        return testing::AssertionSuccess();
+    }
     // How often a clip has started since the harness started; whether it plays now.
     int Played(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
     bool Playing(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying(clip); }
