@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "stories/HighSchool/HighSchool1.h"
 #include "stories/HighSchool/HighSchool3.h"
+#include "stories/HighSchool/HighSchool4.h"
 #include "stories/HighSchool/HighSchoolLevelTest.h"
 
 namespace {
@@ -87,6 +89,7 @@ TEST_F(HighSchoolLevelTest, HighSchool1TheHairbandOnlyOnHerHead) {
 TEST_F(HighSchoolLevelTest, HighSchool2HotWaterSteamsTheMirrorAndReginaLeaves) {
     Open(2);
     const engine::Vector2 exit = World("ReginaLastPos");
+    const engine::Vector2 from = World("ReginaWalking");
     Play("swipe Arrow right 150\ntap Faucet\n");
     EXPECT_TRUE(Shown("FaucetWater"));
     EXPECT_EQ(Played("highschool2_faucet"), 1);
@@ -102,7 +105,10 @@ TEST_F(HighSchoolLevelTest, HighSchool2HotWaterSteamsTheMirrorAndReginaLeaves) {
     EXPECT_FALSE(Shown("Regina"));
     EXPECT_FALSE(Shown("MirrorReflection"));
     EXPECT_EQ(Played("highschool2_laugh"), 1);
-    h.Advance(4.0f);
+    // Halfway out after 2 s of her 4 s walk at an even pace.
+    h.Advance(2.0f);
+    EXPECT_NEAR(World("ReginaWalking").x, (from.x + exit.x) / 2.0f, 0.04f * std::abs(exit.x - from.x));
+    h.Advance(2.0f);
     EXPECT_NEAR(World("ReginaWalking").x, exit.x, 1.0f);
     EXPECT_TRUE(StillUndecided(1.3f)) << "the win call 4 s after she sets off, the tick 1.5 s later";
     EXPECT_TRUE(EffectCame(0.4f));
@@ -147,6 +153,24 @@ TEST_F(HighSchoolLevelTest, HighSchool2OnlyHotRunningWaterSteams) {
             EXPECT_TRUE(StillUndecided(6.0f));
         }
     }
+}
+
+// The arrow flips between its two places with a sound each time; shutting the faucet stops the
+// water in the basin as well as at the tap.
+TEST_F(HighSchoolLevelTest, HighSchool2TheArrowFlipsAndTheFaucetShutsOff) {
+    Open(2);
+    Play("swipe Arrow right 150\n");
+    EXPECT_EQ(World("Arrow"), World("ArrowHot"));
+    Play("swipe Arrow left 150\n");
+    EXPECT_EQ(World("Arrow"), World("ArrowCold"));
+    EXPECT_EQ(Played("highschool2_shift"), 2);
+    Play("tap Faucet\nwait 1.2\n");
+    EXPECT_TRUE(Shown("Water"));
+    Play("tap Faucet\n");
+    EXPECT_FALSE(Shown("FaucetWater"));
+    EXPECT_FALSE(Shown("Water"));
+    EXPECT_EQ(Played("highschool2_faucet"), 1) << "shutting it makes no sound";
+    EXPECT_TRUE(StillUndecided(3.0f));
 }
 
 // ---- HighSchool3: the bus
@@ -200,11 +224,16 @@ TEST_F(HighSchoolLevelTest, HighSchool3ASkateFitsCloserThanFiftyAndTheRideTakesI
         EXPECT_EQ(Shown("Roller1"), !fits);
     }
     Open(3);
-    Play("drag Roller1 Foot1\ndrag Roller2 Foot2\nwait 0.9\nswipe Jack right 250\n");
+    Play("drag Roller1 Foot1\ndrag Roller2 Foot2\nwait 0.9\n");
+    EXPECT_NEAR(engine::Vector2::Distance(World("Jack"), World("JackSkatedUp")), 0.0f, 1.0f) << "skated up";
+    Play("swipe Jack right 250\n");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("JackOnBus"); }, 1.0f));
+    // The bus's own timer died with the swipe: it rides 800 units off in 2 s and stays gone.
+    const float boarded = World("Bus").x;
     h.Advance(2.6f);
     EXPECT_EQ(Effect(), nullptr) << "1.2 s, then the tick's 1.5 s";
     EXPECT_TRUE(EffectCame(0.3f));
+    EXPECT_NEAR(World("Bus").x, boarded + 800.0f, 2.0f);
 }
 
 // The bus leaves after 30 s: the cross, then the level as at its start in the same scene, and
@@ -319,10 +348,26 @@ TEST_F(HighSchoolLevelTest, HighSchool4ThreeOfFourIsNoWin) {
     EXPECT_TRUE(Shown("JackFaceHappy"));
     EXPECT_FALSE(Shown("ReginaFaceHappy"));
     EXPECT_EQ(h.Get("JackFriend2").transform()->GetSiblingIndex(), topIndex) << "drawn on top while dragged";
+    EXPECT_LT(h.Get("ReginaFriend1").transform()->GetSiblingIndex(), topIndex - 1) << "Regina's are not brought up";
     EXPECT_TRUE(StillUndecided(2.5f));
     Play("drag ReginaFriend2 Regina\n");
     EXPECT_TRUE(Shown("ReginaFaceHappy"));
     EXPECT_TRUE(Passed());
+}
+
+// The drop check switches the friend's drag off without a release of its own: no drag-ended
+// event comes back, so the friend is placed once even when the check runs outside a drag.
+TEST_F(HighSchoolLevelTest, HighSchool4PlacingAFriendRaisesNoSecondDrop) {
+    Open(4);
+    auto& level = LevelOf<game::HighSchool4>();
+    game::DraggableItem* friend1 = level.jackFriends[0].get();
+    int ended = 0;
+    friend1->DragEndedEvent.AddListener([&ended] { ++ended; });
+    PlaceAt("JackFriend1", "Jack");
+    level.FriendDragEnd(friend1, level.jack.get(), level.jackFriendPos[0].get());
+    EXPECT_FALSE(friend1->enabled());
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(Played("highschool4_yerlesme"), 1);
 }
 
 // ---- HighSchool5: the banana

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/SwipeableItem.h"
 #include "stories/HighSchool/HighSchool10.h"
+#include "stories/HighSchool/HighSchool8.h"
 #include "stories/HighSchool/HighSchoolLevelTest.h"
 
 namespace {
@@ -138,6 +140,7 @@ TEST_F(HighSchoolLevelTest, HighSchool7TheSpoonFirstThenThePotStartsTheFight) {
     EXPECT_EQ(Played("highschool7_whoosh"), 3) << "every plate has flown by 1.9 s";
     EXPECT_NEAR(engine::Vector2::Distance(World("FlyingPlate1"), World("FlyingTarget1")), 0.0f, 200.0f);
     EXPECT_TRUE(StillUndecided(1.9f)) << "the win call 2.5 s after the fight begins, the tick 1.5 s later";
+    EXPECT_TRUE(EffectCame(0.6f));
     EXPECT_TRUE(Passed());
 }
 
@@ -204,6 +207,26 @@ TEST_F(HighSchoolLevelTest, HighSchool8TheDraughtCarriesThePlaneToRegina) {
     h.Advance(0.35f);
     EXPECT_EQ(Played("highschool8_laugh"), 1);
     EXPECT_TRUE(Passed());
+}
+
+// With the draught the plane flies for 1 s; then the faces, the surprise and, 0.3 s later, the
+// laugh; the tick 1.5 s after the landing.
+TEST_F(HighSchoolLevelTest, HighSchool8TheSurpriseComesWhenThePlaneLands) {
+    Open(8);
+    Play("swipe Window up 200\ntap FanSwitch\n");
+    // Thrown at a known instant: the plane's swipe itself takes a while.
+    testkit::LevelOf<game::HighSchool8>().plane->swipeOptions[0].onSwiped.Invoke();
+    h.Advance(0.9f);
+    EXPECT_FALSE(Shown("JackFaceSurprised"));
+    EXPECT_EQ(Played("highschool8_surprise"), 0);
+    h.Advance(0.15f);
+    EXPECT_TRUE(Shown("JackFaceSurprised"));
+    EXPECT_EQ(Played("highschool8_surprise"), 1);
+    EXPECT_EQ(Played("highschool8_laugh"), 0);
+    h.Advance(0.3f);
+    EXPECT_EQ(Played("highschool8_laugh"), 1);
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_TRUE(EffectCame(0.3f));
 }
 
 // A throw without both the open window and the running fan drops the plane, and only the plane
@@ -288,7 +311,10 @@ TEST_F(HighSchoolLevelTest, HighSchool9CaughtSwappingSendsThePaperBack) {
     Play("drag ReginaPaper MeganPaper 0.4\n");
     EXPECT_TRUE(Shown("MeganCatching"));
     ASSERT_TRUE(EffectCame(0.1f));
-    h.Advance(2.1f);
+    h.Advance(1.5f);
+    EXPECT_LT(engine::Vector2::Distance(World("ReginaPaper"), World("MeganPaper")), 100.0f)
+        << "the paper goes back only once the cross has gone";
+    h.Advance(0.6f);
     EXPECT_TRUE(Shown("MeganWatching"));
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 1.5f));
     h.Advance(1.1f);
