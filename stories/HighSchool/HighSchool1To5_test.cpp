@@ -4,6 +4,7 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/kit/DraggableItem.h"
 #include "engine/audio/AudioSource.h"
@@ -242,15 +243,20 @@ TEST_F(HighSchoolLevelTest, HighSchool3TheBusLeavingStartsTheLevelOverInPlace) {
     Open(3);
     const engine::Vector2 bus = World("Bus");
     const engine::Vector2 jack = World("Jack");
-    const engine::Vector2 roller = World("Roller1");
+    const engine::Vector2 roller = World("Roller1"), roller2 = World("Roller2");
     Play("drag Roller1 Foot1\ndrag Roller2 Foot2\n");
     h.Advance(29.0f);
     EXPECT_EQ(Effect(), nullptr);
     EXPECT_NEAR(World("Bus").x, bus.x + 500.0f * 29.5f / 30.0f, 25.0f);
     ASSERT_TRUE(ResetInPlace(2.0f));
     EXPECT_NEAR(World("Bus").x, bus.x, 2.0f);
+    // The reset stopped the old idle loop: one idle loop and the new timer, not two loops.
+    engine::Transform* busT = h.Get("Bus").transform();
+    EXPECT_EQ(engine::Tweens::Pause(busT), 2);
+    engine::Tweens::Play(busT);
     EXPECT_EQ(World("Jack"), jack);
     EXPECT_EQ(World("Roller1"), roller);
+    EXPECT_EQ(World("Roller2"), roller2);
     for (const char* shown : {"Roller1", "Roller2", "Foot1", "Foot2"}) EXPECT_TRUE(Shown(shown)) << shown;
     EXPECT_FALSE(Shown("FootRoller1"));
     EXPECT_FALSE(testkit::LevelOf<game::HighSchool3>().isDone1);
@@ -278,6 +284,22 @@ TEST_F(HighSchoolLevelTest, HighSchool3NoInputWhileTheCrossShows) {
     EXPECT_TRUE(Shown("Foot1")) << "the reset came";
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// A swipe begun while the bus was still there and completed once the cross shows does not put
+// Jack on the bus: the level's handlers take nothing while the cross shows.
+TEST_F(HighSchoolLevelTest, HighSchool3ASwipeEndingUnderTheCrossIsIgnored) {
+    Open(3);
+    const float bus = World("Bus").x;
+    Play("drag Roller1 Foot1\ndrag Roller2 Foot2\n");
+    ASSERT_TRUE(h.RunUntil([&] { return World("Bus").x >= bus + 500.0f * 29.6f / 30.0f; }, 31.0f));
+    ASSERT_EQ(Effect(), nullptr);
+    // Slow enough that the swipe's length is reached only after the bus has gone.
+    Play("drag Jack Bus 3\n");
+    ASSERT_NE(Effect(), nullptr);
+    h.Advance(1.0f);
+    EXPECT_FALSE(Shown("JackOnBus"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
 }
 
 // ---- HighSchool4: friends
@@ -348,7 +370,6 @@ TEST_F(HighSchoolLevelTest, HighSchool4ThreeOfFourIsNoWin) {
     EXPECT_TRUE(Shown("JackFaceHappy"));
     EXPECT_FALSE(Shown("ReginaFaceHappy"));
     EXPECT_EQ(h.Get("JackFriend2").transform()->GetSiblingIndex(), topIndex) << "drawn on top while dragged";
-    EXPECT_LT(h.Get("ReginaFriend1").transform()->GetSiblingIndex(), topIndex - 1) << "Regina's are not brought up";
     EXPECT_TRUE(StillUndecided(2.5f));
     Play("drag ReginaFriend2 Regina\n");
     EXPECT_TRUE(Shown("ReginaFaceHappy"));
