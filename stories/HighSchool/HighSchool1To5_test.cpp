@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -64,6 +65,14 @@ TEST_F(HighSchoolLevelTest, HighSchool1ABookGoesInOnlyCloserThanAHundred) {
         PlaceAt("Book1", "BagOpen", {c.off, 0.0f});
         Release("Book1");
         EXPECT_EQ(Shown("Book1"), !c.taken);
+        // A book going in makes the bag bounce for 0.5 s, then it is its size again.
+        float bounce = 0.0f;
+        for (int frame = 0; frame < 40; ++frame) {
+            h.Step();
+            bounce = std::max(bounce, std::abs(h.Get("BagOpen").transform()->localScale().x - 1.0f));
+        }
+        EXPECT_EQ(bounce > 0.03f, c.taken) << bounce;
+        EXPECT_NEAR(h.Get("BagOpen").transform()->localScale().x, 1.0f, 0.001f);
     }
     Open(1);
     Play("drag Hairband MeganHead\ndrag Book1 BagOpen\ndrag Book2 BagOpen\n");

@@ -296,7 +296,9 @@ TEST_F(HighSchoolLevelTest, HighSchool9SwappedWhileMeganLooksAway) {
     Play("tap PencilCase\n");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("MeganLookingAway"); }, 1.0f)) << "the case back on the desk, again";
     Play("drag ReginaPaper MeganPaper 0.4\n");
-    h.Advance(1.0f);
+    h.Advance(0.8f);
+    EXPECT_FALSE(Shown("ReginaFacePleased")) << "pleased 1 s after the swap";
+    h.Advance(0.2f);
     EXPECT_NEAR(engine::Vector2::Distance(World("MeganPaper"), mine), 0.0f, 1.0f);
     EXPECT_TRUE(Shown("ReginaFacePleased"));
     EXPECT_TRUE(Passed());
