@@ -24,6 +24,8 @@ bool Enabled(testkit::GameHarness& h, const char* name) {
 
 TEST_F(HighSchoolLevelTest, HighSchool6GlassesOffThenTheRightBook) {
     Open(6);
+    // However the scene leans her, she walks off upright.
+    h.Get("Regina").transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 12.0f));
     const engine::Vector2 regina = World("Regina");
     const engine::Vector2 book1 = World("Book1");
     Play("drag Glasses 140,1750 0.3\n");
@@ -39,6 +41,7 @@ TEST_F(HighSchoolLevelTest, HighSchool6GlassesOffThenTheRightBook) {
     EXPECT_NEAR(engine::Vector2::Distance(World("ReginasBook"), book1), 0.0f, 1.0f) << "Regina's book on the table";
     EXPECT_TRUE(Shown("ReginaFaceSmug"));
     EXPECT_EQ(h.Get("Book1").transform()->parent(), h.Get("Regina").transform());
+    EXPECT_NEAR(std::fmod(h.Get("Regina").transform()->eulerAngles().z + 180.0f, 360.0f) - 180.0f, 0.0f, 0.01f);
     EXPECT_EQ(Played("highschool6_laugh"), 1);
     h.Advance(2.1f);
     EXPECT_NEAR(World("Regina").x, regina.x + 500.0f, 1.0f);
@@ -242,7 +245,9 @@ TEST_F(HighSchoolLevelTest, HighSchool8WithoutTheDraughtThePlaneDrops) {
         Open(8);
         const engine::Vector2 plane = World("Plane");
         const bool window = std::string(c.before).find("Window") != std::string::npos;
+        const int falls = Played("highschool8_fall");
         Play(std::string(c.before) + "swipe Plane up 200\n");
+        EXPECT_EQ(Played("highschool8_fall") - falls, 1);
         ASSERT_TRUE(h.RunUntil([&] { return Effect() != nullptr; }, 1.5f));
         EXPECT_NEAR(engine::Vector2::Distance(World("Plane"), World("PlaneFloor")), 0.0f, 5.0f)
             << "the cross once the plane has landed";
