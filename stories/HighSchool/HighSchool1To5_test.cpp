@@ -3,13 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/kit/DraggableItem.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "stories/HighSchool/HighSchool1.h"
 #include "stories/HighSchool/HighSchool3.h"
 #include "stories/HighSchool/HighSchool4.h"
@@ -257,7 +257,10 @@ TEST_F(HighSchoolLevelTest, HighSchool3TheBusLeavingStartsTheLevelOverInPlace) {
     h.Advance(29.0f);
     EXPECT_EQ(Effect(), nullptr);
     EXPECT_NEAR(World("Bus").x, bus.x + 500.0f * 29.5f / 30.0f, 25.0f);
+    // A menu animating over the level while it starts over goes on with it.
+    engine::Tween menu = engine::Tweens::Scale(h.Get("LevelBottomPanel").transform(), 1.2f, 30.0f);
     ASSERT_TRUE(ResetInPlace(2.0f));
+    EXPECT_TRUE(menu.IsActive());
     EXPECT_NEAR(World("Bus").x, bus.x, 2.0f);
     // The reset stopped the old idle loop: one idle loop and the new timer, not two loops.
     engine::Transform* busT = h.Get("Bus").transform();
