@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "game/kit/DraggableItem.h"
 #include "stories/HighSchool/HighSchool1.h"
 #include "stories/HighSchool/HighSchool3.h"
+#include "stories/HighSchool/HighSchool4.h"
 #include "stories/HighSchool/HighSchoolLevelTest.h"
 
 namespace {
@@ -62,6 +65,14 @@ TEST_F(HighSchoolLevelTest, HighSchool1ABookGoesInOnlyCloserThanAHundred) {
         PlaceAt("Book1", "BagOpen", {c.off, 0.0f});
         Release("Book1");
         EXPECT_EQ(Shown("Book1"), !c.taken);
+        // A book going in makes the bag bounce for 0.5 s, then it is its size again.
+        float bounce = 0.0f;
+        for (int frame = 0; frame < 40; ++frame) {
+            h.Step();
+            bounce = std::max(bounce, std::abs(h.Get("BagOpen").transform()->localScale().x - 1.0f));
+        }
+        EXPECT_EQ(bounce > 0.03f, c.taken) << bounce;
+        EXPECT_NEAR(h.Get("BagOpen").transform()->localScale().x, 1.0f, 0.001f);
     }
     Open(1);
     Play("drag Hairband MeganHead\ndrag Book1 BagOpen\ndrag Book2 BagOpen\n");
@@ -88,6 +99,7 @@ TEST_F(HighSchoolLevelTest, HighSchool1TheHairbandOnlyOnHerHead) {
 TEST_F(HighSchoolLevelTest, HighSchool2HotWaterSteamsTheMirrorAndReginaLeaves) {
     Open(2);
     const engine::Vector2 exit = World("ReginaLastPos");
+    const engine::Vector2 from = World("ReginaWalking");
     Play("swipe Arrow right 150\ntap Faucet\n");
     EXPECT_TRUE(Shown("FaucetWater"));
     EXPECT_EQ(Played("highschool2_faucet"), 1);
@@ -103,7 +115,10 @@ TEST_F(HighSchoolLevelTest, HighSchool2HotWaterSteamsTheMirrorAndReginaLeaves) {
     EXPECT_FALSE(Shown("Regina"));
     EXPECT_FALSE(Shown("MirrorReflection"));
     EXPECT_EQ(Played("highschool2_laugh"), 1);
-    h.Advance(4.0f);
+    // Halfway out after 2 s of her 4 s walk at an even pace.
+    h.Advance(2.0f);
+    EXPECT_NEAR(World("ReginaWalking").x, (from.x + exit.x) / 2.0f, 0.04f * std::abs(exit.x - from.x));
+    h.Advance(2.0f);
     EXPECT_NEAR(World("ReginaWalking").x, exit.x, 1.0f);
     EXPECT_TRUE(StillUndecided(1.3f)) << "the win call 4 s after she sets off, the tick 1.5 s later";
     EXPECT_TRUE(EffectCame(0.4f));
@@ -148,6 +163,24 @@ TEST_F(HighSchoolLevelTest, HighSchool2OnlyHotRunningWaterSteams) {
             EXPECT_TRUE(StillUndecided(6.0f));
         }
     }
+}
+
+// The arrow flips between its two places with a sound each time; shutting the faucet stops the
+// water in the basin as well as at the tap.
+TEST_F(HighSchoolLevelTest, HighSchool2TheArrowFlipsAndTheFaucetShutsOff) {
+    Open(2);
+    Play("swipe Arrow right 150\n");
+    EXPECT_EQ(World("Arrow"), World("ArrowHot"));
+    Play("swipe Arrow left 150\n");
+    EXPECT_EQ(World("Arrow"), World("ArrowCold"));
+    EXPECT_EQ(Played("highschool2_shift"), 2);
+    Play("tap Faucet\nwait 1.2\n");
+    EXPECT_TRUE(Shown("Water"));
+    Play("tap Faucet\n");
+    EXPECT_FALSE(Shown("FaucetWater"));
+    EXPECT_FALSE(Shown("Water"));
+    EXPECT_EQ(Played("highschool2_faucet"), 1) << "shutting it makes no sound";
+    EXPECT_TRUE(StillUndecided(3.0f));
 }
 
 // ---- HighSchool3: the bus
@@ -201,11 +234,16 @@ TEST_F(HighSchoolLevelTest, HighSchool3ASkateFitsCloserThanFiftyAndTheRideTakesI
         EXPECT_EQ(Shown("Roller1"), !fits);
     }
     Open(3);
-    Play("drag Roller1 Foot1\ndrag Roller2 Foot2\nwait 0.9\nswipe Jack right 250\n");
+    Play("drag Roller1 Foot1\ndrag Roller2 Foot2\nwait 0.9\n");
+    EXPECT_NEAR(engine::Vector2::Distance(World("Jack"), World("JackSkatedUp")), 0.0f, 1.0f) << "skated up";
+    Play("swipe Jack right 250\n");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("JackOnBus"); }, 1.0f));
+    // The bus's own timer died with the swipe: it rides 800 units off in 2 s and stays gone.
+    const float boarded = World("Bus").x;
     h.Advance(2.6f);
     EXPECT_EQ(Effect(), nullptr) << "1.2 s, then the tick's 1.5 s";
     EXPECT_TRUE(EffectCame(0.3f));
+    EXPECT_NEAR(World("Bus").x, boarded + 800.0f, 2.0f);
 }
 
 // The bus leaves after 30 s: the cross, then the level as at its start in the same scene, and
@@ -214,7 +252,7 @@ TEST_F(HighSchoolLevelTest, HighSchool3TheBusLeavingStartsTheLevelOverInPlace) {
     Open(3);
     const engine::Vector2 bus = World("Bus");
     const engine::Vector2 jack = World("Jack");
-    const engine::Vector2 roller = World("Roller1");
+    const engine::Vector2 roller = World("Roller1"), roller2 = World("Roller2");
     Play("drag Roller1 Foot1\ndrag Roller2 Foot2\n");
     h.Advance(29.0f);
     EXPECT_EQ(Effect(), nullptr);
@@ -224,8 +262,13 @@ TEST_F(HighSchoolLevelTest, HighSchool3TheBusLeavingStartsTheLevelOverInPlace) {
     ASSERT_TRUE(ResetInPlace(2.0f));
     EXPECT_TRUE(menu.IsActive());
     EXPECT_NEAR(World("Bus").x, bus.x, 2.0f);
+    // The reset stopped the old idle loop: one idle loop and the new timer, not two loops.
+    engine::Transform* busT = h.Get("Bus").transform();
+    EXPECT_EQ(engine::Tweens::Pause(busT), 2);
+    engine::Tweens::Play(busT);
     EXPECT_EQ(World("Jack"), jack);
     EXPECT_EQ(World("Roller1"), roller);
+    EXPECT_EQ(World("Roller2"), roller2);
     for (const char* shown : {"Roller1", "Roller2", "Foot1", "Foot2"}) EXPECT_TRUE(Shown(shown)) << shown;
     EXPECT_FALSE(Shown("FootRoller1"));
     EXPECT_FALSE(testkit::LevelOf<game::HighSchool3>().isDone1);
@@ -253,6 +296,22 @@ TEST_F(HighSchoolLevelTest, HighSchool3NoInputWhileTheCrossShows) {
     EXPECT_TRUE(Shown("Foot1")) << "the reset came";
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// A swipe begun while the bus was still there and completed once the cross shows does not put
+// Jack on the bus: the level's handlers take nothing while the cross shows.
+TEST_F(HighSchoolLevelTest, HighSchool3ASwipeEndingUnderTheCrossIsIgnored) {
+    Open(3);
+    const float bus = World("Bus").x;
+    Play("drag Roller1 Foot1\ndrag Roller2 Foot2\n");
+    ASSERT_TRUE(h.RunUntil([&] { return World("Bus").x >= bus + 500.0f * 29.6f / 30.0f; }, 31.0f));
+    ASSERT_EQ(Effect(), nullptr);
+    // Slow enough that the swipe's length is reached only after the bus has gone.
+    Play("drag Jack Bus 3\n");
+    ASSERT_NE(Effect(), nullptr);
+    h.Advance(1.0f);
+    EXPECT_FALSE(Shown("JackOnBus"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
 }
 
 // ---- HighSchool4: friends
@@ -327,6 +386,21 @@ TEST_F(HighSchoolLevelTest, HighSchool4ThreeOfFourIsNoWin) {
     Play("drag ReginaFriend2 Regina\n");
     EXPECT_TRUE(Shown("ReginaFaceHappy"));
     EXPECT_TRUE(Passed());
+}
+
+// The drop check switches the friend's drag off without a release of its own: no drag-ended
+// event comes back, so the friend is placed once even when the check runs outside a drag.
+TEST_F(HighSchoolLevelTest, HighSchool4PlacingAFriendRaisesNoSecondDrop) {
+    Open(4);
+    auto& level = LevelOf<game::HighSchool4>();
+    game::DraggableItem* friend1 = level.jackFriends[0].get();
+    int ended = 0;
+    friend1->DragEndedEvent.AddListener([&ended] { ++ended; });
+    PlaceAt("JackFriend1", "Jack");
+    level.FriendDragEnd(friend1, level.jack.get(), level.jackFriendPos[0].get());
+    EXPECT_FALSE(friend1->enabled());
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(Played("highschool4_yerlesme"), 1);
 }
 
 // ---- HighSchool5: the banana

@@ -6,7 +6,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/SwipeableItem.h"
 #include "stories/HighSchool/HighSchool10.h"
+#include "stories/HighSchool/HighSchool8.h"
 #include "stories/HighSchool/HighSchoolLevelTest.h"
 
 namespace {
@@ -23,6 +25,8 @@ bool Enabled(testkit::GameHarness& h, const char* name) {
 
 TEST_F(HighSchoolLevelTest, HighSchool6GlassesOffThenTheRightBook) {
     Open(6);
+    // However the scene leans her, she walks off upright.
+    h.Get("Regina").transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 12.0f));
     const engine::Vector2 regina = World("Regina");
     const engine::Vector2 book1 = World("Book1");
     Play("drag Glasses 140,1750 0.3\n");
@@ -38,6 +42,7 @@ TEST_F(HighSchoolLevelTest, HighSchool6GlassesOffThenTheRightBook) {
     EXPECT_NEAR(engine::Vector2::Distance(World("ReginasBook"), book1), 0.0f, 1.0f) << "Regina's book on the table";
     EXPECT_TRUE(Shown("ReginaFaceSmug"));
     EXPECT_EQ(h.Get("Book1").transform()->parent(), h.Get("Regina").transform());
+    EXPECT_NEAR(std::fmod(h.Get("Regina").transform()->eulerAngles().z + 180.0f, 360.0f) - 180.0f, 0.0f, 0.01f);
     EXPECT_EQ(Played("highschool6_laugh"), 1);
     h.Advance(2.1f);
     EXPECT_NEAR(World("Regina").x, regina.x + 500.0f, 1.0f);
@@ -139,6 +144,7 @@ TEST_F(HighSchoolLevelTest, HighSchool7TheSpoonFirstThenThePotStartsTheFight) {
     EXPECT_EQ(Played("highschool7_whoosh"), 3) << "every plate has flown by 1.9 s";
     EXPECT_NEAR(engine::Vector2::Distance(World("FlyingPlate1"), World("FlyingTarget1")), 0.0f, 200.0f);
     EXPECT_TRUE(StillUndecided(1.9f)) << "the win call 2.5 s after the fight begins, the tick 1.5 s later";
+    EXPECT_TRUE(EffectCame(0.6f));
     EXPECT_TRUE(Passed());
 }
 
@@ -207,6 +213,26 @@ TEST_F(HighSchoolLevelTest, HighSchool8TheDraughtCarriesThePlaneToRegina) {
     EXPECT_TRUE(Passed());
 }
 
+// With the draught the plane flies for 1 s; then the faces, the surprise and, 0.3 s later, the
+// laugh; the tick 1.5 s after the landing.
+TEST_F(HighSchoolLevelTest, HighSchool8TheSurpriseComesWhenThePlaneLands) {
+    Open(8);
+    Play("swipe Window up 200\ntap FanSwitch\n");
+    // Thrown at a known instant: the plane's swipe itself takes a while.
+    testkit::LevelOf<game::HighSchool8>().plane->swipeOptions[0].onSwiped.Invoke();
+    h.Advance(0.9f);
+    EXPECT_FALSE(Shown("JackFaceSurprised"));
+    EXPECT_EQ(Played("highschool8_surprise"), 0);
+    h.Advance(0.15f);
+    EXPECT_TRUE(Shown("JackFaceSurprised"));
+    EXPECT_EQ(Played("highschool8_surprise"), 1);
+    EXPECT_EQ(Played("highschool8_laugh"), 0);
+    h.Advance(0.3f);
+    EXPECT_EQ(Played("highschool8_laugh"), 1);
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_TRUE(EffectCame(0.3f));
+}
+
 // A throw without both the open window and the running fan drops the plane, and only the plane
 // starts over; the window and the fan stay as they were.
 TEST_F(HighSchoolLevelTest, HighSchool8WithoutTheDraughtThePlaneDrops) {
@@ -220,7 +246,9 @@ TEST_F(HighSchoolLevelTest, HighSchool8WithoutTheDraughtThePlaneDrops) {
         Open(8);
         const engine::Vector2 plane = World("Plane");
         const bool window = std::string(c.before).find("Window") != std::string::npos;
+        const int falls = Played("highschool8_fall");
         Play(std::string(c.before) + "swipe Plane up 200\n");
+        EXPECT_EQ(Played("highschool8_fall") - falls, 1);
         ASSERT_TRUE(h.RunUntil([&] { return Effect() != nullptr; }, 1.5f));
         EXPECT_NEAR(engine::Vector2::Distance(World("Plane"), World("PlaneFloor")), 0.0f, 5.0f)
             << "the cross once the plane has landed";
@@ -274,7 +302,9 @@ TEST_F(HighSchoolLevelTest, HighSchool9SwappedWhileMeganLooksAway) {
     Play("tap PencilCase\n");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("MeganLookingAway"); }, 1.0f)) << "the case back on the desk, again";
     Play("drag ReginaPaper MeganPaper 0.4\n");
-    h.Advance(1.0f);
+    h.Advance(0.8f);
+    EXPECT_FALSE(Shown("ReginaFacePleased")) << "pleased 1 s after the swap";
+    h.Advance(0.2f);
     EXPECT_NEAR(engine::Vector2::Distance(World("MeganPaper"), mine), 0.0f, 1.0f);
     EXPECT_TRUE(Shown("ReginaFacePleased"));
     EXPECT_TRUE(Passed());
@@ -289,7 +319,10 @@ TEST_F(HighSchoolLevelTest, HighSchool9CaughtSwappingSendsThePaperBack) {
     Play("drag ReginaPaper MeganPaper 0.4\n");
     EXPECT_TRUE(Shown("MeganCatching"));
     ASSERT_TRUE(EffectCame(0.1f));
-    h.Advance(2.1f);
+    h.Advance(1.5f);
+    EXPECT_LT(engine::Vector2::Distance(World("ReginaPaper"), World("MeganPaper")), 100.0f)
+        << "the paper goes back only once the cross has gone";
+    h.Advance(0.6f);
     EXPECT_TRUE(Shown("MeganWatching"));
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 1.5f));
     h.Advance(1.1f);

@@ -32,6 +32,20 @@ TEST_F(HighSchoolLevelTest, TheInPlaceResetShowsOneCrossAtATimeAndRepeats) {
     }
 }
 
+// While the cross shows the level's screen takes no touch, even in a level whose handlers do
+// not ask; once it has gone the screen is live again.
+TEST_F(HighSchoolLevelTest, TheInPlaceResetTakesNoInputWhileTheCrossShows) {
+    Open(1);
+    game::highschool::InPlaceReset reset;
+    ASSERT_TRUE(reset.Fail(LevelOf<game::HighSchool1>(), [] {}));
+    h.Step();
+    Play("drag Book1 BagOpen\n");
+    EXPECT_TRUE(Shown("Book1"));
+    ASSERT_TRUE(ResetInPlace(0.1f));
+    Play("drag Book1 BagOpen\n");
+    EXPECT_FALSE(Shown("Book1"));
+}
+
 // Once the attempt is decided no cross comes; the win stands.
 TEST_F(HighSchoolLevelTest, TheInPlaceResetDoesNothingOnceTheLevelIsWon) {
     Open(1);
