@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -28,6 +29,7 @@ float AngleZ(engine::RectTransform& rt) {
 
 TEST_F(AgentLevelTest, Agent14TheWholeLineLightsTheButton) {
     Open(14);
+    const int snaps = Played("snap");
     Play("tap Btn1\ntap Btn2\ntap Btn4\n");
     auto& level = LevelOf<game::Agent14>();
     EXPECT_TRUE(level.isBtn1 && level.isBtn2 && level.isBtn4) << "a flag flips with the press";
@@ -47,7 +49,10 @@ TEST_F(AgentLevelTest, Agent14TheWholeLineLightsTheButton) {
     EXPECT_NEAR(AngleZ(Rect("line2")), 90.0f, 0.5f);
     EXPECT_NEAR(AngleZ(Rect("line4")), 270.0f, 0.5f);
     EXPECT_EQ(Played("agent14_green"), 4);
-    Play("tap BigButton\ntap BigButton\n");
+    EXPECT_EQ(Played("snap"), snaps + 4) << "each piece turned into line, and the loose piece placed";
+    Play("tap BigButton\n");
+    EXPECT_TRUE(level.over) << "the winning press ends the level";
+    Play("tap BigButton\n");
     EXPECT_TRUE(Passed());
 }
 
@@ -81,11 +86,14 @@ TEST_F(AgentLevelTest, Agent14TheButtonStaysRedUntilTheLineIsWhole) {
 // A second press during a turn takes over: the piece turns back and only that turn's end checks.
 TEST_F(AgentLevelTest, Agent14APressDuringATurnTurnsItBack) {
     Open(14);
-    Play("tap Btn2\ntap Btn4\ndrag line3 line3Trig\nwait 4\ntap Btn1\nwait 0.5\ntap Btn1\n");
+    Play("tap Btn2\ntap Btn4\ndrag line3 line3Trig\nwait 4\n");
+    const int snaps = Played("snap");
+    Play("tap Btn1\nwait 0.5\ntap Btn1\n");
     auto& level = LevelOf<game::Agent14>();
     EXPECT_FALSE(level.isBtn1);
     h.Advance(2.0f);
     EXPECT_NEAR(AngleZ(Rect("line1")), 90.0f, 0.5f);
+    EXPECT_EQ(Played("snap"), snaps) << "a piece turned out of line does not snap";
     EXPECT_EQ(SpriteOf("BigButton"), "agent14_button_red");
     Play("tap Btn1\nwait 2\ntap BigButton\n");
     EXPECT_TRUE(Passed());
@@ -128,6 +136,14 @@ TEST_F(AgentLevelTest, Agent15TheBulletsAimWhereTheAgentStands) {
     EXPECT_GT(b.x, agent.x) << "past where he stood";
     EXPECT_NEAR(std::atan2(b.y - muzzle.y, b.x - muzzle.x) * 57.29578f, aim, 3.0f);
     EXPECT_TRUE(StillUndecided(0.5f));
+    // The next volley takes the first one back: its bullet leaves the muzzle again, aimed at the
+    // agent behind the crate.
+    ASSERT_TRUE(h.RunUntil([&] { return Played("agent15_shots") == 2; }, 2.0f));
+    h.Advance(0.2f);
+    const engine::Vector2 again = At("Bullet1"), cover = At("agent");
+    EXPECT_LT((again - muzzle).magnitude(), 100.0f) << "back from the first volley's path";
+    const float aimCover = std::atan2(cover.y - muzzle.y, cover.x - muzzle.x) * 57.29578f;
+    EXPECT_NEAR(Rect("Bullet1").eulerAngles().z, std::fmod(aimCover + 360.0f, 360.0f), 0.5f);
 }
 
 // The agent left standing, or left on the cross, is hit and falls; the level reloads and can
@@ -142,10 +158,14 @@ TEST_F(AgentLevelTest, Agent15TheAgentInTheLineIsShot) {
         Open(15);
         const int hits = Played("agent15_hit"), volleys = Played("agent15_shots");
         Play(c.moves);
-        EXPECT_TRUE(Lost(7.0f));
-        EXPECT_EQ(Played("agent15_hit"), hits + 1);
+        ASSERT_TRUE(h.RunUntil([&] { return Played("agent15_hit") == hits + 1; }, 7.0f));
         EXPECT_FALSE(LevelOf<game::Agent15>().agent->GetComponent<game::DraggableItem>()->enabled());
-        h.Advance(1.05f);
+        // The hit stops the bullets where they are; the level fails once his 1 s turn has ended.
+        const engine::Vector2 b1 = At("Bullet1"), b2 = At("Bullet2");
+        EXPECT_FALSE(Lost(0.9f));
+        EXPECT_EQ(At("Bullet1"), b1);
+        EXPECT_EQ(At("Bullet2"), b2);
+        EXPECT_TRUE(Lost(0.2f));
         EXPECT_NEAR(AngleZ(Rect("agent")), 270.0f, 0.5f);
         EXPECT_TRUE(Restarted());
         EXPECT_EQ(Played("agent15_shots"), volleys + 1) << "no further volley";
@@ -158,9 +178,19 @@ TEST_F(AgentLevelTest, Agent15TheAgentInTheLineIsShot) {
 
 TEST_F(AgentLevelTest, Agent16TheFlatTyreAndTheOpenGateWin) {
     Open(16);
+    // Each runs to his car door over the same 2 s: halfway after one.
+    const char* runners[][2] = {{"Agent", "AgentDoor"}, {"Villain1", "VillainsDoor"}, {"Villain2", "VillainsDoor"}};
+    std::vector<engine::Vector3> halfway;
+    for (const auto& r : runners) halfway.push_back((Rect(r[0]).position() + Rect(r[1]).position()) * 0.5f);
+    h.Advance(1.0f - engine::Time::time());
+    for (size_t i = 0; i < halfway.size(); ++i) {
+        SCOPED_TRACE(runners[i][0]);
+        EXPECT_LT((Rect(runners[i][0]).position() - halfway[i]).magnitude(), 15.0f);
+    }
     Solve();
     EXPECT_EQ(SpriteOf("CarWhite"), "agent16_car_white_flat");
     EXPECT_TRUE(Shown("GateOpenTop"));
+    EXPECT_TRUE(Shown("GateOpenBottom"));
     EXPECT_FALSE(Shown("gateClosed"));
     const engine::Vector2 villains = At("CarWhite");
     ASSERT_TRUE(h.RunUntil([&] { return !Shown("Agent"); }, 2.5f)) << "everybody boards";
@@ -193,10 +223,16 @@ TEST_F(AgentLevelTest, Agent16TheGateAndTheTyreBothMatter) {
         EXPECT_TRUE(Lost(8.0f));
         EXPECT_EQ(Shown("Explosion"), c.crash);
         EXPECT_EQ(Played("agent16_crash"), crashes + (c.crash ? 1 : 0));
+        // Whichever way it failed, both cars stop where they are; a crash silences the engines.
+        const engine::Vector2 cars[] = {At("CarAgent"), At("CarWhite")};
+        EXPECT_EQ(Sounding("agent16_engines"), !c.crash);
         if (c.crash && !c.decidedDuringMoves) {
             EXPECT_FALSE(EffectCame(0.9f)) << "the cross after a crash waits 1 s";
         }
         EXPECT_TRUE(EffectCame(1.1f));
+        h.Advance(0.3f);
+        EXPECT_EQ(At("CarAgent"), cars[0]);
+        EXPECT_EQ(At("CarWhite"), cars[1]);
         EXPECT_TRUE(Restarted());
     }
     Solve();
@@ -248,6 +284,9 @@ TEST_F(AgentLevelTest, Agent17TwoBlowsOnTheBombWin) {
 // The hammer on the bomb before the scanner has found it does nothing; once found, it strikes.
 TEST_F(AgentLevelTest, Agent17NoBlowBeforeTheScan) {
     Open(17);
+    // The scanner over something else (its edge on the hammer) finds nothing.
+    Play("drag XRay 590,260\ndrag XRay 300,1400\n");
+    EXPECT_FALSE(LevelOf<game::Agent17>().isSeen);
     Play("drag Hammer xraybombtrig\n");
     EXPECT_FALSE(StillUndecided(0.0f) && Shown("HammerHitting"));
     EXPECT_TRUE(StillUndecided(1.0f));

@@ -109,6 +109,9 @@ TEST_F(AgentLevelTest, Agent19WithTheUmbrellaHeGlidesDown) {
     EXPECT_EQ(Rect("Agent").sizeDelta(), engine::Vector2(220, 400)) << "the picture's own size";
     Play("drag Agent 240,1210\n");
     EXPECT_TRUE(StillUndecided(1.0f)) << "let go on the roof, he stays";
+    Play("drag Agent 960,1380 0.5\n");
+    EXPECT_TRUE(StillUndecided(1.0f)) << "carried over the take-off zone and let go past it";
+    EXPECT_TRUE(LevelOf<game::Agent19>().agent->GetComponent<game::DraggableItem>()->enabled());
     Play("drag Agent agentTrig\n");
     EXPECT_FALSE(LevelOf<game::Agent19>().agent->GetComponent<game::DraggableItem>()->enabled());
     EXPECT_EQ(Played("agent19_glide"), 1);
@@ -116,6 +119,7 @@ TEST_F(AgentLevelTest, Agent19WithTheUmbrellaHeGlidesDown) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "2.5 s of gliding";
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 0.2f));
     EXPECT_NEAR(Rect("Agent").position().x, Rect("Awning").position().x, 0.5f);
+    EXPECT_FALSE(EffectCame(1.4f)) << "the tick 1.5 s after he lands";
     EXPECT_TRUE(Passed());
 }
 
@@ -162,6 +166,7 @@ TEST_F(AgentLevelTest, Agent20TheBulletBouncesBackToEddie) {
         SCOPED_TRACE(run);
         Open(20);
         auto& level = LevelOf<game::Agent20>();
+        const float eddieY = At("eddie").y;
         const auto before = h.AnalyticsEvents();
         const auto sent = std::count(before.begin(), before.end(), "c_complete_story_agent");
         for (const auto& box : level.boxes) EXPECT_TRUE(box->isKinematic()) << "on its hook";
@@ -177,6 +182,7 @@ TEST_F(AgentLevelTest, Agent20TheBulletBouncesBackToEddie) {
         const int bounces = Played("agent20_ricochet");
         Play("waitfor Gunfire\ndrag Belt LeanBack 7\n");
         EXPECT_EQ(Played("agent20_ricochet"), bounces + 1);
+        EXPECT_NEAR(Rect("Bullet").right().x, -1.0f, 0.01f) << "it turns to fly back";
         ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 2.0f));
         EXPECT_TRUE(Shown("AgentHappy"));
         EXPECT_FALSE(Shown("AgentWorried"));
@@ -184,7 +190,11 @@ TEST_F(AgentLevelTest, Agent20TheBulletBouncesBackToEddie) {
         EXPECT_EQ(Effect(), nullptr) << "the event goes out with the hit, before the tick";
         const auto events = h.AnalyticsEvents();
         EXPECT_EQ(std::count(events.begin(), events.end(), "c_complete_story_agent"), sent + 1);
-        EXPECT_FALSE(EffectCame(1.0f)) << "the tick 2.5 s after the hit";
+        h.Advance(0.5f);
+        EXPECT_NEAR(At("eddie").y, 150.0f, 3.0f) << "Eddie hops";
+        EXPECT_FALSE(EffectCame(1.9f)) << "the tick 2.5 s after the hit";
+        EXPECT_NEAR(At("eddie").y, eddieY, 1.0f);
+        EXPECT_NEAR(Rect("eddie").eulerAngles().z, 90.0f, 0.5f) << "and falls over";
         EXPECT_TRUE(Passed());
     }
     EXPECT_EQ(piles[0], piles[1]);
@@ -222,6 +232,9 @@ TEST_F(AgentLevelTest, Agent20OnlyThreeContactsBounceTheBullet) {
 TEST_F(AgentLevelTest, Agent20TheUprightAgentIsShot) {
     Open(20);
     EXPECT_TRUE(Lost(4.0f));
+    const engine::Vector2 stopped = At("Bullet");
+    h.Advance(0.3f);
+    EXPECT_EQ(At("Bullet"), stopped) << "the bullet stays in him";
     EXPECT_TRUE(Restarted());
     Play(Between({"box1 StackSpot"}));
     EXPECT_EQ(Played("agent20_bend"), 1);
@@ -231,6 +244,47 @@ TEST_F(AgentLevelTest, Agent20TheUprightAgentIsShot) {
     EXPECT_TRUE(level.isUp);
     Play(Between({"box2 StackSpot"}) + "waitfor Gunfire\ndrag Belt LeanBack 7\n");
     EXPECT_TRUE(Passed());
+}
+
+// The bend sounds keep a gap between -50 and -20 degrees, so a body held in it stays quiet
+// whichever way it came.
+TEST_F(AgentLevelTest, Agent20TheBendSoundsDoNotChatter) {
+    Open(20);
+    struct Step {
+        float angle;
+        int bends, straightens;
+        bool up;
+    } steps[] = {{-35.0f, 0, 0, true}, {-49.0f, 0, 0, true},  {-51.0f, 1, 0, false}, {-35.0f, 1, 0, false},
+                 {-21.0f, 1, 0, false}, {-19.0f, 1, 1, true}, {-45.0f, 1, 1, true},  {-60.0f, 2, 1, false}};
+    auto& level = LevelOf<game::Agent20>();
+    const int bends = Played("agent20_bend"), straightens = Played("agent20_straighten");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.angle);
+        level.agentBody->SetAngle(step.angle);
+        h.Step();
+        EXPECT_EQ(Played("agent20_bend") - bends, step.bends);
+        EXPECT_EQ(Played("agent20_straighten") - straightens, step.straightens);
+        EXPECT_EQ(level.isUp, step.up);
+    }
+}
+
+// A crate snaps only when it lands squarely on what it falls on: more than 75 above it and less
+// than 100 aside.
+TEST_F(AgentLevelTest, Agent20ACrateSnapsWhenItLandsSquarely) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> drops;
+        int snaps;
+    } cases[] = {{"one on the shelf", {"box1 StackSpot"}, 1},
+                 {"one on the other", {"box1 StackSpot", "box2 StackSpot"}, 2},
+                 {"one half off the other", {"box1 StackSpot", "box2 1030,810"}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(20);
+        const int snaps = Played("snap");
+        Play(Between(c.drops), 40.0f);
+        EXPECT_EQ(Played("snap") - snaps, c.snaps);
+    }
 }
 
 }  // namespace
