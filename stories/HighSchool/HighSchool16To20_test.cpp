@@ -12,6 +12,7 @@
 #include "game/kit/DraggableItem.h"
 #include "platform/standins/StandInAnalytics.h"
 #include "stories/HighSchool/HighSchool19.h"
+#include "stories/HighSchool/HighSchool20.h"
 #include "stories/HighSchool/HighSchoolLevelTest.h"
 
 namespace {
@@ -364,6 +365,14 @@ TEST_F(HighSchoolLevelTest, HighSchool20NoGlueNoGlassesNoPaper) {
     Play("drag GlassHalfRight " + ScreenAt(World("GlassHalfLeft") + engine::Vector2(50.0f, 0.0f)) + "\n");
     EXPECT_TRUE(Shown("GlassHalfLeft")) << "the halves 50 units apart";
     Play("drag GlassHalfRight GlassHalfLeft\nwaitfor ReginaPaperGlow\n");
+    // Mended, the glasses take no more glue, even on a spot not glued yet.
+    engine::GameObject* spare = content::scene::Picture(Rect("Glue").parent(), "SpareSpot", {0, -300}, {30, 30}, false);
+    spare->SetActive(false);
+    LevelOf<game::HighSchool20>().glassesGlue.emplace_back(spare->transform());
+    Play("drag Glue " + ScreenAt(World("SpareSpot")) + "\n");
+    h.Advance(2.5f);
+    EXPECT_FALSE(spare->activeSelf());
+    EXPECT_EQ(Played("highschool20_glue"), 1);
     Play("drag ReginaPaper " + ScreenAt(World("MeganPaper") + engine::Vector2(50.0f, 0.0f)) + "\n");
     h.Advance(1.1f);
     EXPECT_EQ(World("ReginaPaper"), paperAt) << "back to Regina";
