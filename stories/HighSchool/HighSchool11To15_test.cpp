@@ -325,6 +325,23 @@ TEST_F(HighSchoolLevelTest, HighSchool14BothSupportsOutInEitherOrderBreakTheTabl
     }
 }
 
+// Regina's hand swings there and back: 0.2 s before the end of its back swing it is about where
+// it was 0.2 s into the first.
+TEST_F(HighSchoolLevelTest, HighSchool14ReginaWavesToAndFro) {
+    Open(14);
+    const float start = engine::Time::time();
+    h.Advance(0.2f);
+    const engine::Quaternion early = h.Get("ReginaHand").transform()->rotation();
+    h.Advance(0.4f);
+    const engine::Quaternion mid = h.Get("ReginaHand").transform()->rotation();
+    h.RunUntil([&] { return engine::Time::time() - start >= 1.4f - 0.001f; }, 1.0f);
+    const engine::Quaternion late = h.Get("ReginaHand").transform()->rotation();
+    const float moved = engine::Quaternion::Angle(early, mid);
+    EXPECT_GT(moved, 20.0f) << "it moves";
+    // Within a frame of the same place; a swing that starts over would stand where `mid` is.
+    EXPECT_LT(engine::Quaternion::Angle(early, late), moved / 3.0f);
+}
+
 TEST_F(HighSchoolLevelTest, HighSchool14OneSupportTwiceIsNotBoth) {
     Open(14);
     auto& level = LevelOf<game::HighSchool14>();

@@ -32,6 +32,7 @@ TEST_F(HighSchoolLevelTest, HighSchool16TheRightOrderThenTheSquaresWin) {
     int released = 0;
     h.Get("Shape2").GetComponent<game::DraggableItem>()->DragEndedEvent.AddListener([&released] { ++released; });
     Play("drag Shape1 Shape3\ndrag Shape3 Shape2\n");
+    const float ordered = engine::Time::time();
     EXPECT_EQ(released, 0);
     EXPECT_EQ(World("Shape2"), first);
     EXPECT_EQ(World("Shape3"), second);
@@ -39,6 +40,7 @@ TEST_F(HighSchoolLevelTest, HighSchool16TheRightOrderThenTheSquaresWin) {
     for (const char* shape : {"Shape1", "Shape2", "Shape3"}) EXPECT_FALSE(DragOn(h.Get(shape))) << shape;
     EXPECT_FALSE(DragOn(h.Get("Square1"))) << "the squares come 1 s later";
     ASSERT_TRUE(h.RunUntil([] { return Shown("SpeechBalloon1") && Shown("SpeechBalloon2"); }, 1.05f));
+    EXPECT_NEAR(engine::Time::time() - ordered, 1.0f, 0.1f);
     EXPECT_TRUE(DragOn(h.Get("Square3")));
     // 50 units off an outline a square does not fit: it goes back.
     const engine::Vector2 squareAt = World("Square2");
@@ -216,6 +218,21 @@ TEST_F(HighSchoolLevelTest, HighSchool18TheAlarmSendsThePrincipalOut) {
     EXPECT_TRUE(Passed());
 }
 
+// The sign pulses up to 1.1 times its size and back, the cloud up to 1.05, each over 1.5 s.
+TEST_F(HighSchoolLevelTest, HighSchool18TheSignAndTheCloudPulse) {
+    Open(18);
+    const float start = engine::Time::time();
+    float sign = 0.0f, cloud = 0.0f;
+    while (engine::Time::time() - start < 3.0f) {
+        h.Step();
+        sign = std::max(sign, Rect("AlarmSign").localScale().x);
+        cloud = std::max(cloud, Rect("SpeechCloud").localScale().x);
+    }
+    EXPECT_NEAR(sign, 1.1f, 0.002f);
+    EXPECT_NEAR(cloud, 1.05f, 0.002f);
+    EXPECT_NEAR(Rect("AlarmSign").localScale().x, 1.0f, 0.01f) << "back after 3 s";
+}
+
 // ---- HighSchool19: the chase
 
 TEST_F(HighSchoolLevelTest, HighSchool19EightSecondsAwayFromHimTireHim) {
@@ -275,6 +292,8 @@ TEST_F(HighSchoolLevelTest, HighSchool19OnlyTheGirlsAreCaught) {
 TEST_F(HighSchoolLevelTest, HighSchool19ACatchStartsTheChaseOver) {
     Open(19);
     const engine::Vector2 principalAt = World("Principal"), meganAt = World("Megan"), reginaAt = World("Regina");
+    // Megan steps aside (still the farther one); the reset brings her back too.
+    PlaceAt("Megan", "Megan", {-100.0f, 100.0f});
     ASSERT_TRUE(EffectCame(4.0f));
     EXPECT_LT(engine::Vector2::Distance(World("Principal"), reginaAt), 300.0f);
     const engine::Vector2 caughtAt = World("Principal");
@@ -360,6 +379,11 @@ TEST_F(HighSchoolLevelTest, HighSchool20NoGlueNoGlassesNoPaper) {
     EXPECT_EQ(Played("highschool20_glue"), 0);
     Play("drag Glue GlassHalfLeft\n");
     Play("waitfor GlueSpot\n");
+    // A glued spot takes no second glue.
+    Play("drag Glue GlassHalfLeft\n");
+    EXPECT_TRUE(DragOn(h.Get("Glue")));
+    h.Advance(1.5f);
+    EXPECT_EQ(Played("highschool20_glue"), 1);
     // The glue put away; the right half lies on the left one.
     Play("drag Glue 900,1000\n");
     Play("drag GlassHalfRight " + ScreenAt(World("GlassHalfLeft") + engine::Vector2(50.0f, 0.0f)) + "\n");
