@@ -1,7 +1,11 @@
 #include "content/LevelSceneKit.h"
 
+#include <memory>
+
 #include "content/core/CanvasKit.h"
 #include "content/scenes/PopUpKit.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/kit/ButtonTrigger.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/ExplosionFX.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 
@@ -108,6 +113,18 @@ game::SwipeableItem* Swipes(GameObject* go, float angleMin, float angleMax, floa
     option.dragSize = dragSize;
     swipe->swipeOptions.push_back(std::move(option));
     return swipe;
+}
+
+game::ExplosionFX* Explosion(GameObject* go, const std::string& clip, float seconds) {
+    auto* fx = go->AddComponent<game::ExplosionFX>();
+    auto states = std::make_shared<AnimatorController>(clip);
+    AnimationClip blast(clip, seconds);
+    blast.AddEvent(seconds, "_InternalExploded");
+    states->AddState("blast", blast);
+    auto* animator = go->AddComponent<Animator>();
+    animator->SetController(states);
+    animator->events().Bind("_InternalExploded", fx, &game::ExplosionFX::_InternalExploded);
+    return fx;
 }
 
 Prefab PicturePrefab(const std::string& name, Vector2 size) {

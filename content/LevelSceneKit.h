@@ -19,6 +19,7 @@ class Transform;
 namespace game {
 class ButtonTrigger;
 class DraggableItem;
+class ExplosionFX;
 class SwipeableItem;
 class TriggerEmitter;
 }  // namespace game
@@ -70,6 +71,9 @@ game::ButtonTrigger* Whackable(engine::Transform* parent, const std::string& nam
 // right, counter-clockwise) and the finger's least travel in canvas pixels. Adds the swipe helper
 // when the element has none yet.
 game::SwipeableItem* Swipes(engine::GameObject* go, float angleMin, float angleMax, float dragSize);
+// An explosion on the element: its animation, named `clip` and `seconds` long, plays when the
+// element is active and ends by reporting the blast (ExplosionFX::_InternalExploded).
+game::ExplosionFX* Explosion(engine::GameObject* go, const std::string& clip, float seconds);
 // A template of one picture, for what a level spawns.
 engine::Prefab PicturePrefab(const std::string& name, engine::Vector2 size);
 // A sound clip handle of a plausible length.

@@ -1,11 +1,8 @@
 // A village in a valley at the bottom right; meteors streak in from the top left over low hills.
-#include <memory>
 #include <string>
 
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
@@ -25,14 +22,7 @@ PrefabOf<game::ExplosionFX> Level284Explosion() {
     Prefab picture = PicturePrefab("Explosion", {220, 220});
     return PrefabOf<game::ExplosionFX>(Prefab("Explosion", [picture] {
         GameObject* go = picture.builder()();
-        auto* fx = go->AddComponent<game::ExplosionFX>();
-        auto states = std::make_shared<AnimatorController>("Level284Boom");
-        AnimationClip boom("level284_boom", 0.5f);
-        boom.AddEvent(0.5f, "_InternalExploded");
-        states->AddState("boom", boom);
-        auto* animator = go->AddComponent<Animator>();
-        animator->SetController(states);
-        animator->events().Bind("_InternalExploded", fx, &game::ExplosionFX::_InternalExploded);
+        Explosion(go, "level284_boom", 0.5f);
         return go;
     }));
 }

@@ -39,7 +39,9 @@ const StoryRow kStories[] = {
     {game::Story::Eddie, "stories/Eddie/eddie.txt", {"c_start_story_eddie", "c_complete_story_eddie"}},
     {game::Story::Emily, "stories/Emily/emily.txt", {"c_start_story_emily", "c_complete_story_emily"}},
     {game::Story::Fitness, "stories/Fitness/fitness.txt", {"c_start_story_fitness", "c_complete_story_fitness"}},
+    {game::Story::Family, "stories/Family/family.txt", {"c_start_story_family", "c_complete_story_family"}},
     {game::Story::HighSchool, "stories/HighSchool/highschool.txt", {"c_start_story_highschool", "c_complete_story_highschool"}},
+    {game::Story::Agent, "stories/Agent/agent.txt", {"c_start_story_agent", "c_complete_story_agent"}},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
     {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 0,
      "ZovuzaRivozEnd"},
@@ -128,6 +130,26 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
         ASSERT_NE(popUp, nullptr) << row.endPopUp;
         EXPECT_TRUE(popUp->GetComponent<engine::Image>()->enabled()) << row.endPopUp << " is shut";
         EXPECT_EQ(popUp->transform()->GetChild(0)->localScale(), engine::Vector3::one()) << row.endPopUp << " is shut";
+    }
+}
+
+// The game draws its random numbers from another seed on every run: a solution must win whatever
+// the level draws (a head pushed off in a random direction, a random order), as the shipped script
+// does in the game.
+TEST_P(StoryWalkthroughTest, TheWalkthroughWinsWhateverTheLevelsDraw) {
+    const StoryRow& row = GetParam();
+    for (const std::uint64_t seed : {7u, 2026u}) {
+        SCOPED_TRACE(seed);
+        testkit::HarnessOptions options;
+        options.randomSeed = seed;
+        testkit::GameHarness h(options);
+        h.Boot();
+        h.game().OpenLevel(0, "Test");
+        h.Advance(2.0f);
+        std::string error;
+        const bool played = testkit::PlayScript(h, content::Walkthrough(NameOf(row), row.lastLevel), 900.0f, &error);
+        EXPECT_TRUE(played) << "[" << error << "] in " << h.ActiveSceneName();
+        EXPECT_EQ(h.ActiveSceneName(), row.lastLevel ? "NextLevel" : "FinalLevel");
     }
 }
 

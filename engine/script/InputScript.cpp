@@ -1,6 +1,9 @@
 #include "engine/script/InputScript.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -139,7 +142,17 @@ ParsedScript ParseInputScript(const std::string& text) {
             if (!pointArgs(1, c.from)) return fail("tap needs an object or a position on the screen");
         } else if (verb == "press") {
             c.kind = Kind::Press;
-            if (pointArgs(1, c.from) != words.size()) return fail("press needs an object or a position on the screen");
+            const size_t after = pointArgs(1, c.from);
+            if (!after) return fail("press needs an object or a position on the screen");
+            if (after + 1 == words.size() && !base::Invariant::ParseFloat(words[after])) {
+                auto to = PointOf(words[after]);
+                if (!to) return fail("press slides to an object or to x,y on the screen");
+                c.to = *to;
+                c.slides = true;
+                c.seconds = 0.3f;
+            } else if (after != words.size()) {
+                return fail("press needs an object or a position on the screen");
+            }
         } else if (verb == "lift") {
             c.kind = Kind::Lift;
         } else if (verb == "hold") {
@@ -470,6 +483,24 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
                                   input.PressTouch(++heldFingers_, *p);
                               }});
             busyUntil_ = t + 2 * kFrame;
+            if (!c.slides) break;
+            {
+                // The finger slides from where it went down toward its end, which follows its object.
+                const int frames = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
+                auto from = std::make_shared<std::optional<Vector2>>();
+                auto last = std::make_shared<std::optional<Vector2>>();
+                for (int i = 1; i <= frames; ++i) {
+                    const float k = static_cast<float>(i) / static_cast<float>(frames);
+                    steps_.push_back({t + i * kFrame, [this, command, from, last, k](engine::Engine&) {
+                                          if (!*from) *from = Resolve(command->from);
+                                          if (auto end = Resolve(command->to)) *last = end;
+                                          if (!*from || heldFingers_ == 0) return;
+                                          if (!*last) return Missing(*command, command->to.name);
+                                          engine::InputSystem::Current().MoveTouch(heldFingers_, Vector2::Lerp(**from, **last, k));
+                                      }});
+                }
+                busyUntil_ = t + (frames + 2) * kFrame;
+            }
             break;
         }
         case Kind::Lift:

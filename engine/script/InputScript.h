@@ -10,8 +10,9 @@
 //                             level's moves until it is decided); loops may nest
 //   tap <x> <y> | tap <Name>  press and lift a finger (an object's name aims at its centre)
 //   hold <Name|x y> <secs>    press, keep the finger down, lift
-//   press <Name|x y>          a further finger goes down and stays while the next moves play
-//                             (each press adds one, up to three held)
+//   press <Name|x y> [to]     a further finger goes down and stays while the next moves play
+//                             (each press adds one, up to three held); with `to` (a name or
+//                             "x,y") it first slides there in 0.3 s, as a finger holding a drag
 //   lift                      the held fingers come up
 //   drag <from> <to> [secs]   from/to: an object's name or "x,y" in screen pixels
 //   swipe <Name|x,y> <left|right|up|down> [length]
@@ -67,6 +68,7 @@ struct ScriptCommand {
     std::string word;
     std::size_t match = 0;  // While: the index of its End; End: the index of its While
     bool inLoop = false;    // between a while and its end
+    bool slides = false;    // Press: the held finger slides to `to`
 };
 
 struct ParsedScript {

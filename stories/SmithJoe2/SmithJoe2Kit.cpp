@@ -5,11 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "game/core/Level.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "game/kit/DraggableItem.h"
 #include "stories/SmithJoe2/SmithJoe25.h"
-#include "stories/SmithJoe2/SmithJoe35.h"
 
 namespace game::smithjoe2 {
 
@@ -44,22 +40,6 @@ void LaneAdvice::LateUpdate() {
     const int advised = level->over ? level->curCarPos : Advised();
     level::Show(left, advised < level->curCarPos);
     level::Show(right, advised > level->curCarPos);
-}
-
-bool PileStill::Moving() const {
-    for (const Ref<Rigidbody2D>& box : level->boxes) {
-        if (!box || box->isKinematic()) continue;
-        const auto* drag = box->GetComponent<DraggableItem>();
-        if ((drag && drag->dragging) || box->velocity().magnitude() > 1.0f) return true;
-    }
-    return false;
-}
-
-void PileStill::LateUpdate() {
-    if (!level || !mark) return;
-    stillFor_ = Moving() ? 0.0f : stillFor_ + Time::deltaTime();
-    const bool on = stillFor_ >= settle;
-    if (mark->activeSelf() != on) mark->SetActive(on);
 }
 
 }  // namespace game::smithjoe2

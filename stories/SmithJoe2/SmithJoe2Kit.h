@@ -5,7 +5,6 @@
 
 namespace game {
 class SmithJoe25;
-class SmithJoe35;
 }
 
 namespace game::smithjoe2 {
@@ -26,24 +25,6 @@ protected:
 
 private:
     bool Safe(int lane) const;
-};
-
-// The lamp of the crate pit: lit once no crate has been held or moving for `settle` seconds
-// (every crate let fall has come to rest), so the player sees when the next one can go.
-class PileStill : public Behaviour {
-public:
-    Ref<SmithJoe35> level;
-    Ref<GameObject> mark;
-    float settle = 0.3f;
-
-    // A crate is held or moving now.
-    bool Moving() const;
-
-protected:
-    void LateUpdate() override;
-
-private:
-    float stillFor_ = 0.0f;
 };
 
 }  // namespace game::smithjoe2

@@ -34,10 +34,6 @@ protected:
     void Start() override;
 
 private:
-    // The other side of the contact is a box (its name says so).
-    static bool IsBox(const Collision2D& collision);
-    void OnBoxEnter(RectTransform* self, Collision2D& collision);
-    void OnBoxExit(Collision2D& collision);
     void OnWrenchEnter(Collider2D& other);
     void OnExitStay(Collider2D& other);
 };

@@ -15,9 +15,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/kit/CratePile.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
-#include "stories/SmithJoe2/SmithJoe2Kit.h"
 #include "stories/SmithJoe2/SmithJoe35.h"
 
 namespace stories {
@@ -70,8 +70,8 @@ void BuildSmithJoe35() {
     exit->SetActive(false);
     level->sokAudio = Sound("smithjoe35_wrench", 0.6f);
     level->slideAudio = Sound("smithjoe35_hatch", 0.8f);
-    auto* lamp = s.level->AddComponent<game::smithjoe2::PileStill>();
-    lamp->level = level;
+    auto* lamp = s.level->AddComponent<game::crates::PileStill>();
+    lamp->boxes = level->boxes;
     lamp->mark = still;
     still->SetActive(false);
 }

@@ -435,6 +435,36 @@ TEST(InputScriptTest, ASecondFingerStaysDownUntilLifted) {
     EXPECT_NE(ParseInputScript("press Target 3\n").error, "");
 }
 
+// A press with an end slides its finger there and keeps it down: two drags held at once.
+TEST(InputScriptTest, APressWithAnEndSlidesThereAndStaysDown) {
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    auto parsed = ParseInputScript("press Target Play\nwait 0.5\nlift\nwait 0.1\n");
+    ASSERT_EQ(parsed.error, "");
+    ScriptPlayer player(std::move(parsed.commands), [](const std::string&) {});
+    const double start = h.engine().time().realtimeSinceStartup;
+    const Vector2 target = ScreenContents::ScreenPositionOf(*GameObject::Find("Target"));
+    const Vector2 play = ScreenContents::ScreenPositionOf(*GameObject::Find("Play"));
+    bool wentDownOnTarget = false;
+    int framesOnPlay = 0;
+    for (int frame = 0; !player.finished(); ++frame) {
+        ASSERT_LT(frame, 200);
+        player.BeforeFrame(h.engine(), h.engine().time().realtimeSinceStartup - start);
+        h.Step();
+        for (const Touch& t : Input::touches()) {
+            if (t.fingerId != 1) continue;
+            if (t.phase == TouchPhase::Began) wentDownOnTarget = (t.position - target).magnitude() < 0.5f;
+            if (t.phase != TouchPhase::Ended && (t.position - play).magnitude() < 0.5f) ++framesOnPlay;
+        }
+    }
+    EXPECT_TRUE(wentDownOnTarget);
+    EXPECT_GT(framesOnPlay, 25) << "held at its end until lifted";
+    EXPECT_EQ(Input::touchCount(), 0) << "lifted";
+    EXPECT_NE(ParseInputScript("press Target Play 3\n").error, "");
+    EXPECT_NE(ParseInputScript("press Target 3\n").error, "");
+}
+
 // Each press adds a held finger, up to three; lift brings them all up.
 TEST(InputScriptTest, PressesHoldUpToThreeFingers) {
     testkit::EngineHarness h;

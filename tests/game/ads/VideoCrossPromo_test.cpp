@@ -168,12 +168,21 @@ TEST(VideoCrossPromoTest, AFailedListIsAskedAgainAfterThreeTenthsOfASecondOfGame
     engine::Time::SetTimeScale(0.0f);
     p.Frames(60);
     EXPECT_EQ(p.content.Requests().size(), 1u) << "the wait stands still with game time";
-    engine::Time::SetTimeScale(1.0f);
+    // Game time is stopped at each bound while the loopback request has all the wall time it
+    // needs to arrive, so a slow machine cannot stretch the measured wait.
     const float resumed = engine::Time::time();
-    ASSERT_TRUE(p.Until([&] { return p.content.Requests().size() == 2; }));
-    const float waited = engine::Time::time() - resumed;
-    EXPECT_GT(waited, 0.25f);
-    EXPECT_LT(waited, 0.55f);
+    const auto runUntil = [&](float gameSeconds) {
+        engine::Time::SetTimeScale(1.0f);
+        while (engine::Time::time() - resumed < gameSeconds) p.Frames(1);
+        engine::Time::SetTimeScale(0.0f);
+    };
+    runUntil(0.25f);
+    p.Until([] { return false; }, 0.3f);
+    EXPECT_EQ(p.content.Requests().size(), 1u) << "asked again before 0.25 s of game time";
+    runUntil(0.55f);
+    ASSERT_TRUE(p.Until([&] { return p.content.Requests().size() >= 2; })) << "not asked again by 0.55 s of game time";
+    EXPECT_EQ(p.content.Requests()[1], "/cross/android/games.txt");
+    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST(VideoCrossPromoTest, AListWhoseFirstLineIsNoNumberGivesNothing) {
