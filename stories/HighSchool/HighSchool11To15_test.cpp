@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -40,7 +41,9 @@ TEST_F(HighSchoolLevelTest, HighSchool11CopyingTheNineMovesWins) {
     EXPECT_EQ(Played("highschool11_ziplama"), 4) << "two jumps shown, two copied";
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 3.0f));
     EXPECT_NEAR(engine::Time::time() - start, 15.0f, 0.05f) << "1.5 s, then nine moves of 1.5 s";
-    EXPECT_FALSE(Shown("Girl1RightUp")) << "the girls end with their arms down";
+    for (const char* up : {"Girl1RightUp", "Girl1LeftUp", "Girl2RightUp", "Girl2LeftUp"}) EXPECT_FALSE(Shown(up)) << up;
+    for (const char* down : {"Girl1RightDown", "Girl1LeftDown", "Girl2RightDown", "Girl2LeftDown"})
+        EXPECT_TRUE(Shown(down)) << down << ": the girls end with their arms down";
     EXPECT_EQ(Played("highschool11_cheerleading"), 1);
     EXPECT_FALSE(h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying("highschool11_dance_music"));
     EXPECT_FALSE(EffectCame(1.4f)) << "the tick 1.5 s after the win";
@@ -90,11 +93,33 @@ TEST_F(HighSchoolLevelTest, HighSchool11AWrongOrMissedMoveStartsTheDanceOver) {
 
 TEST_F(HighSchoolLevelTest, HighSchool11TheShownMoveMayBeCopiedTwice) {
     Open(11);
-    Play("waitfor Girl1RightUp\ntap RightArmButton\nwait 0.3\ntap RightArmButton\n");
+    Play("waitfor Girl1RightUp\ntap RightArmButton\n");
+    const float pressed = engine::Time::time();
+    Play("wait 0.3\ntap RightArmButton\n");
     EXPECT_TRUE(Shown("ReginaRightUp"));
-    EXPECT_TRUE(h.RunUntil([] { return Shown("ReginaRightDown"); }, 1.05f)) << "her arm comes down 1 s after the press";
+    EXPECT_TRUE(h.RunUntil([] { return Shown("ReginaRightDown"); }, 1.05f));
+    EXPECT_NEAR(engine::Time::time() - pressed, 1.0f, 0.1f) << "her arm comes down 1 s after the press";
     Solve();
     EXPECT_TRUE(Passed(20.0f));
+}
+
+// A jump is a hop of 100 units up in 0.5 s and back down in 0.5 s, for the girls and for Regina.
+TEST_F(HighSchoolLevelTest, HighSchool11AJumpIsAHopOf100) {
+    Open(11);
+    const float girlY = World("Girl2").y, reginaY = World("Regina").y;
+    Play(SolutionHead("HighSchool11", 4) + "waitfor Girl1LeftDown\n");
+    const float shown = engine::Time::time();
+    Play("tap JumpButton\n");
+    float girlTop = girlY, reginaTop = reginaY;
+    while (engine::Time::time() - shown < 1.2f) {
+        h.Step();
+        girlTop = std::max(girlTop, World("Girl2").y);
+        reginaTop = std::max(reginaTop, World("Regina").y);
+    }
+    EXPECT_NEAR(girlTop - girlY, 100.0f, 1.0f);
+    EXPECT_NEAR(reginaTop - reginaY, 100.0f, 1.0f);
+    EXPECT_EQ(World("Girl2").y, girlY) << "down again after 1 s";
+    EXPECT_EQ(World("Regina").y, reginaY);
 }
 
 // Wrong presses while the cross shows do nothing: one cross, one reset and one dance, which the
@@ -150,7 +175,9 @@ TEST_F(HighSchoolLevelTest, HighSchool12ThePyramidWithReginaOnTopWins) {
     EXPECT_EQ(Played("highschool12_yerlesme"), 5);
     EXPECT_EQ(Played("highschool12_bug_appear"), 1);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open) << "the win comes 0.5 s after Regina is up";
+    const float up = engine::Time::time();
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 0.55f));
+    EXPECT_NEAR(engine::Time::time() - up, 0.5f, 0.05f);
     EXPECT_EQ(Played("highschool12_cheerleading"), 1);
     EXPECT_TRUE(Passed());
 }
@@ -221,6 +248,26 @@ TEST_F(HighSchoolLevelTest, HighSchool13JackTurnsForMeganAndWalksPast) {
     EXPECT_TRUE(Passed());
 }
 
+// He turns the moment her hair comes loose; his "wow" follows 0.3 s later, the giggle 0.7 s.
+TEST_F(HighSchoolLevelTest, HighSchool13HisWowAndTheGiggleFollowTheTurn) {
+    Open(13);
+    Play("drag Glasses 150,500\n");
+    auto* band = h.Get("Hairband").GetComponent<game::DraggableItem>();
+    band->OnPointerDown(nullptr);
+    band->OnPointerUp(nullptr);
+    h.Step();
+    ASSERT_TRUE(Shown("JackFaceTurned"));
+    EXPECT_EQ(Played("highschool13_jack_wow"), 0);
+    h.Advance(0.25f);
+    EXPECT_EQ(Played("highschool13_jack_wow"), 0);
+    h.Advance(0.1f);
+    EXPECT_EQ(Played("highschool13_jack_wow"), 1);
+    EXPECT_EQ(Played("highschool13_giggle"), 0);
+    h.Advance(0.4f);
+    EXPECT_EQ(Played("highschool13_giggle"), 1);
+    EXPECT_TRUE(Passed(12.0f));
+}
+
 // Half the change, or all of it after he has passed, and he walks on to the end of his walk;
 // then Megan, her glasses and her hairband are as at the start, and he walks again.
 TEST_F(HighSchoolLevelTest, HighSchool13APlainMeganMakesHimWalkOn) {
@@ -272,9 +319,27 @@ TEST_F(HighSchoolLevelTest, HighSchool14BothSupportsOutInEitherOrderBreakTheTabl
         EXPECT_TRUE(Shown("MeganFaceSurprised"));
         EXPECT_EQ(AttemptOutcome(), Outcome::Won);
         EXPECT_EQ(Played("highschool14_masa_kirilma"), breaks + 1);
+        EXPECT_EQ(Played("highschool14_giggle"), giggles) << "the giggle comes 0.3 s after the break";
         EXPECT_TRUE(Passed());
         EXPECT_EQ(Played("highschool14_giggle"), giggles + 1);
     }
+}
+
+// Regina's hand swings there and back: 0.2 s before the end of its back swing it is about where
+// it was 0.2 s into the first.
+TEST_F(HighSchoolLevelTest, HighSchool14ReginaWavesToAndFro) {
+    Open(14);
+    const float start = engine::Time::time();
+    h.Advance(0.2f);
+    const engine::Quaternion early = h.Get("ReginaHand").transform()->rotation();
+    h.Advance(0.4f);
+    const engine::Quaternion mid = h.Get("ReginaHand").transform()->rotation();
+    h.RunUntil([&] { return engine::Time::time() - start >= 1.4f - 0.001f; }, 1.0f);
+    const engine::Quaternion late = h.Get("ReginaHand").transform()->rotation();
+    const float moved = engine::Quaternion::Angle(early, mid);
+    EXPECT_GT(moved, 20.0f) << "it moves";
+    // Within a frame of the same place; a swing that starts over would stand where `mid` is.
+    EXPECT_LT(engine::Quaternion::Angle(early, late), moved / 3.0f);
 }
 
 TEST_F(HighSchoolLevelTest, HighSchool14OneSupportTwiceIsNotBoth) {
@@ -300,10 +365,12 @@ TEST_F(HighSchoolLevelTest, HighSchool15WithTheStudentGoneJackSlidesDown) {
     EXPECT_TRUE(Shown("Student"));
     ASSERT_TRUE(h.RunUntil([] { return !Shown("Student"); }, 1.05f));
     Play("drag Jack BanisterTop\n");
+    const float dropped = engine::Time::time();
     EXPECT_FALSE(Shown("Jack"));
     EXPECT_TRUE(Shown("JackSliding"));
     EXPECT_EQ(Played("highschool15_kaydirak"), 1);
     ASSERT_TRUE(h.RunUntil([] { return Shown("JackInHall"); }, 1.6f));
+    EXPECT_NEAR(engine::Time::time() - dropped, 1.5f, 0.05f) << "a slide of 1.5 s";
     EXPECT_FALSE(Shown("JackSliding"));
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_EQ(Played("highschool15_yerlesme"), 1);
@@ -333,6 +400,7 @@ TEST_F(HighSchoolLevelTest, HighSchool15JackCrashesIntoAStudentStillThere) {
         EXPECT_TRUE(h.Get("Student").GetComponent<game::ButtonExtended>()->interactable);
         EXPECT_FALSE(Shown("JackSliding"));
         EXPECT_EQ(World("JackSliding"), slideAt);
+        EXPECT_EQ(h.Get("JackSliding").transform()->localEulerAngles().z, 0.0f) << "upright again";
         Solve();
         EXPECT_TRUE(Passed());
     }

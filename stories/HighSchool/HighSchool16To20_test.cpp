@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "game/kit/DraggableItem.h"
 #include "platform/standins/StandInAnalytics.h"
 #include "stories/HighSchool/HighSchool19.h"
+#include "stories/HighSchool/HighSchool20.h"
 #include "stories/HighSchool/HighSchoolLevelTest.h"
 
 namespace {
@@ -26,13 +28,19 @@ std::string ScreenAt(engine::Vector2 p) { return std::to_string(p.x) + "," + std
 TEST_F(HighSchoolLevelTest, HighSchool16TheRightOrderThenTheSquaresWin) {
     Open(16);
     const engine::Vector2 first = World("Shape1"), second = World("Shape2"), third = World("Shape3");
+    // Switching the shapes off raises no release of the ones not in hand.
+    int released = 0;
+    h.Get("Shape2").GetComponent<game::DraggableItem>()->DragEndedEvent.AddListener([&released] { ++released; });
     Play("drag Shape1 Shape3\ndrag Shape3 Shape2\n");
+    const float ordered = engine::Time::time();
+    EXPECT_EQ(released, 0);
     EXPECT_EQ(World("Shape2"), first);
     EXPECT_EQ(World("Shape3"), second);
     EXPECT_EQ(World("Shape1"), third);
     for (const char* shape : {"Shape1", "Shape2", "Shape3"}) EXPECT_FALSE(DragOn(h.Get(shape))) << shape;
     EXPECT_FALSE(DragOn(h.Get("Square1"))) << "the squares come 1 s later";
     ASSERT_TRUE(h.RunUntil([] { return Shown("SpeechBalloon1") && Shown("SpeechBalloon2"); }, 1.05f));
+    EXPECT_NEAR(engine::Time::time() - ordered, 1.0f, 0.1f);
     EXPECT_TRUE(DragOn(h.Get("Square3")));
     // 50 units off an outline a square does not fit: it goes back.
     const engine::Vector2 squareAt = World("Square2");
@@ -40,7 +48,14 @@ TEST_F(HighSchoolLevelTest, HighSchool16TheRightOrderThenTheSquaresWin) {
     h.Advance(1.1f);
     EXPECT_EQ(World("Square2"), squareAt);
     EXPECT_TRUE(Shown("Outline3"));
-    Play("drag Square3 Outline1\ndrag Square1 Outline2\n");
+    Play("drag Square3 Outline1\n");
+    // A filled outline takes no second square.
+    const engine::Vector2 square1At = World("Square1");
+    Play("drag Square1 " + ScreenAt(World("Outline1")) + "\n");
+    h.Advance(1.1f);
+    EXPECT_EQ(World("Square1"), square1At);
+    EXPECT_TRUE(DragOn(h.Get("Square1")));
+    Play("drag Square1 Outline2\n");
     EXPECT_FALSE(Shown("Outline1"));
     EXPECT_EQ(World("Square3"), World("Outline2") + engine::Vector2(-300.0f, 0.0f)) << "any square fits any outline";
     EXPECT_FALSE(DragOn(h.Get("Square3")));
@@ -113,6 +128,7 @@ TEST_F(HighSchoolLevelTest, HighSchool17JackWavingBehindMeganMakesReginaRunIntoH
     EXPECT_TRUE(Shown("ReginaFaceHappy"));
     EXPECT_TRUE(Shown("ReginaHairFlying"));
     EXPECT_EQ(Played("highschool17_jack_hey"), 1);
+    EXPECT_EQ(Played("highschool17_laugh"), 0) << "the laugh comes 0.3 s after the wave";
     const float start = engine::Time::time();
     ASSERT_TRUE(h.RunUntil([] { return Shown("ReginaAndMegan"); }, 3.0f));
     EXPECT_NEAR(engine::Time::time() - start, 2.5f, 0.05f);
@@ -185,11 +201,13 @@ TEST_F(HighSchoolLevelTest, HighSchool18TheAlarmSendsThePrincipalOut) {
     // A menu animating over the level when he leaves goes on with it.
     engine::Tween menu = engine::Tweens::Scale(h.Get("LevelBottomPanel").transform(), 1.2f, 5.0f);
     Play("tap Alarm\n");
+    const float rung = engine::Time::time();
     EXPECT_FALSE(audio.IsClipPlaying("highschool18_blah"));
     EXPECT_TRUE(audio.IsClipPlaying("highschool18_alarm_bell"));
     EXPECT_EQ(Played("highschool18_prin"), 1);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - rung, 1.0f, 0.1f) << "he walks out in 1 s";
     EXPECT_EQ(World("Principal"), World("Exit"));
     const float sign = Rect("AlarmSign").localScale().x;
     const engine::Vector2 cloud = World("SpeechCloud");
@@ -198,6 +216,21 @@ TEST_F(HighSchoolLevelTest, HighSchool18TheAlarmSendsThePrincipalOut) {
     EXPECT_EQ(World("SpeechCloud"), cloud);
     EXPECT_TRUE(menu.IsActive());
     EXPECT_TRUE(Passed());
+}
+
+// The sign pulses up to 1.1 times its size and back, the cloud up to 1.05, each over 1.5 s.
+TEST_F(HighSchoolLevelTest, HighSchool18TheSignAndTheCloudPulse) {
+    Open(18);
+    const float start = engine::Time::time();
+    float sign = 0.0f, cloud = 0.0f;
+    while (engine::Time::time() - start < 3.0f) {
+        h.Step();
+        sign = std::max(sign, Rect("AlarmSign").localScale().x);
+        cloud = std::max(cloud, Rect("SpeechCloud").localScale().x);
+    }
+    EXPECT_NEAR(sign, 1.1f, 0.002f);
+    EXPECT_NEAR(cloud, 1.05f, 0.002f);
+    EXPECT_NEAR(Rect("AlarmSign").localScale().x, 1.0f, 0.01f) << "back after 3 s";
 }
 
 // ---- HighSchool19: the chase
@@ -242,11 +275,25 @@ TEST_F(HighSchoolLevelTest, HighSchool19HeChasesTheNearerGirl) {
     }
 }
 
+// Only the girls are caught: anything else he runs into is no catch.
+TEST_F(HighSchoolLevelTest, HighSchool19OnlyTheGirlsAreCaught) {
+    Open(19);
+    engine::GameObject* bag = content::scene::Hitbox(
+        content::scene::Picture(Rect("Principal").parent(), "Bag", {0, -500}, {100, 100}));
+    content::scene::Draggable(bag);
+    Play("drag Bag Principal\n");
+    EXPECT_FALSE(EffectCame(0.5f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
 // Caught (doing nothing, Regina is caught first), the chase starts over from the start places,
 // and the 8 s count from there; a catch just before the 8 s is a catch.
 TEST_F(HighSchoolLevelTest, HighSchool19ACatchStartsTheChaseOver) {
     Open(19);
     const engine::Vector2 principalAt = World("Principal"), meganAt = World("Megan"), reginaAt = World("Regina");
+    // Megan steps aside (still the farther one); the reset brings her back too.
+    PlaceAt("Megan", "Megan", {-100.0f, 100.0f});
     ASSERT_TRUE(EffectCame(4.0f));
     EXPECT_LT(engine::Vector2::Distance(World("Principal"), reginaAt), 300.0f);
     const engine::Vector2 caughtAt = World("Principal");
@@ -279,11 +326,14 @@ TEST_F(HighSchoolLevelTest, HighSchool20MeganWritesBothPapers) {
     EXPECT_EQ(Played("highschool20_locker"), 1);
     Play("drag Glue GlassHalfLeft\n");
     EXPECT_FALSE(DragOn(h.Get("Glue"))) << "busy gluing";
+    h.Advance(0.9f);
+    EXPECT_EQ(Played("highschool20_glue"), 0) << "the glue sound comes 1 s after the drop";
     EXPECT_FALSE(Shown("GlueSpot"));
     ASSERT_TRUE(h.RunUntil([] { return Shown("GlueSpot"); }, 2.05f));
     EXPECT_TRUE(DragOn(h.Get("Glue")));
     EXPECT_EQ(Played("highschool20_glue"), 1);
     Play("drag GlassHalfRight GlassHalfLeft\n");
+    const float joined = engine::Time::time();
     EXPECT_FALSE(Shown("GlassHalfLeft"));
     EXPECT_TRUE(Shown("MeganFaceGlasses"));
     EXPECT_EQ(Played("highschool20_yazi_yazma"), 0) << "she writes 1 s later";
@@ -291,9 +341,11 @@ TEST_F(HighSchoolLevelTest, HighSchool20MeganWritesBothPapers) {
     EXPECT_EQ(Played("highschool20_yazi_yazma"), 1);
     EXPECT_FALSE(DragOn(h.Get("ReginaPaper")));
     ASSERT_TRUE(h.RunUntil([&] { return DragOn(h.Get("ReginaPaper")); }, 3.05f));
+    EXPECT_NEAR(engine::Time::time() - joined, 1.0f + 3.0f, 0.1f) << "1 s, then 3 s of writing";
     EXPECT_EQ(h.Get("MeganPaper").GetComponent<engine::Image>()->sprite().name(), "highschool20_paper_written");
     const engine::Vector2 reginaPaperAt = World("ReginaPaper");
     Play("drag ReginaPaper MeganPaper\n");
+    const float swapped = engine::Time::time();
     EXPECT_FALSE(DragOn(h.Get("ReginaPaper")));
     h.Advance(1.0f);
     EXPECT_EQ(World("MeganPaper"), reginaPaperAt) << "Megan's written paper goes to Regina";
@@ -301,6 +353,7 @@ TEST_F(HighSchoolLevelTest, HighSchool20MeganWritesBothPapers) {
     EXPECT_FALSE(Sent("c_complete_story_highschool"));
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 3.05f));
     EXPECT_TRUE(Sent("c_complete_story_highschool")) << "sent with the win";
+    EXPECT_NEAR(engine::Time::time() - swapped, 1.0f + 3.0f, 0.1f) << "1 s, then 3 s of writing";
     EXPECT_EQ(h.Get("ReginaPaper").GetComponent<engine::Image>()->sprite().name(), "highschool20_paper_written");
     EXPECT_TRUE(Shown("MeganFaceDone"));
     EXPECT_TRUE(Shown("ReginaFaceDone"));
@@ -326,11 +379,24 @@ TEST_F(HighSchoolLevelTest, HighSchool20NoGlueNoGlassesNoPaper) {
     EXPECT_EQ(Played("highschool20_glue"), 0);
     Play("drag Glue GlassHalfLeft\n");
     Play("waitfor GlueSpot\n");
+    // A glued spot takes no second glue.
+    Play("drag Glue GlassHalfLeft\n");
+    EXPECT_TRUE(DragOn(h.Get("Glue")));
+    h.Advance(1.5f);
+    EXPECT_EQ(Played("highschool20_glue"), 1);
     // The glue put away; the right half lies on the left one.
     Play("drag Glue 900,1000\n");
     Play("drag GlassHalfRight " + ScreenAt(World("GlassHalfLeft") + engine::Vector2(50.0f, 0.0f)) + "\n");
     EXPECT_TRUE(Shown("GlassHalfLeft")) << "the halves 50 units apart";
     Play("drag GlassHalfRight GlassHalfLeft\nwaitfor ReginaPaperGlow\n");
+    // Mended, the glasses take no more glue, even on a spot not glued yet.
+    engine::GameObject* spare = content::scene::Picture(Rect("Glue").parent(), "SpareSpot", {0, -300}, {30, 30}, false);
+    spare->SetActive(false);
+    LevelOf<game::HighSchool20>().glassesGlue.emplace_back(spare->transform());
+    Play("drag Glue " + ScreenAt(World("SpareSpot")) + "\n");
+    h.Advance(2.5f);
+    EXPECT_FALSE(spare->activeSelf());
+    EXPECT_EQ(Played("highschool20_glue"), 1);
     Play("drag ReginaPaper " + ScreenAt(World("MeganPaper") + engine::Vector2(50.0f, 0.0f)) + "\n");
     h.Advance(1.1f);
     EXPECT_EQ(World("ReginaPaper"), paperAt) << "back to Regina";
