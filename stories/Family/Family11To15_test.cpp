@@ -1,9 +1,11 @@
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
+#include "game/kit/AnimationEventEmitter.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/RotateableItem.h"
 #include "stories/Family/Family11.h"
@@ -76,6 +78,28 @@ TEST_F(FamilyLevelTest, Family11TheEighthCoinsPlaceSetsTheWinDelay) {
     }
 }
 
+// The strike breaks the piggy bank on its "break" event only, and the hammer is put back where it
+// started. The magnet's spots are used first to last, and a found coin is found once.
+TEST_F(FamilyLevelTest, Family11TheHammerComesBackAndTheMagnetFillsItsSpotsInOrder) {
+    Open(11);
+    auto& level = LevelOf<game::Family11>();
+    const engine::Vector2 start = Rect("Hammer").anchoredPosition();
+    level.hammerAnim->OnAnimationEvent.Invoke("swing");
+    EXPECT_TRUE(Shown("piggy")) << "only the strike's break breaks it";
+    Play(kBreakPiggy);
+    ASSERT_TRUE(Shown("Hammer"));
+    EXPECT_NEAR((Rect("Hammer").anchoredPosition() - start).magnitude(), 0.0f, 0.5f);
+    const std::vector<engine::Ref<engine::Transform>> spots = level.magnetPoses;
+    Play("drag Magnet coin1 0.6\nwait 1.2\n");
+    // The spots stand 85 apart: a coin within 30 of one sits on it.
+    EXPECT_LT((Rect("coin1").position() - spots[0]->position()).magnitude(), 30.0f) << "the first spot first";
+    EXPECT_FALSE(h.Get("coin1").GetComponent<engine::Collider2D>()->enabled());
+    Play("drag Magnet coin2 0.6\nwait 0.6\ndrag Magnet coin3 0.6\nwait 1.2\n");
+    EXPECT_LT((Rect("coin3").position() - spots[2]->position()).magnitude(), 30.0f);
+    EXPECT_EQ(Played("family11_coin_find"), 3);
+    EXPECT_EQ(level.magnetPoses.size(), spots.size() - 3);
+}
+
 // ---- Family12: the shower
 
 TEST_F(FamilyLevelTest, Family12TheColdTapCalmsTheBaby) {
@@ -87,6 +111,17 @@ TEST_F(FamilyLevelTest, Family12TheColdTapCalmsTheBaby) {
     EXPECT_FALSE(Shown("BabyCrying"));
     EXPECT_FALSE(Playing("family12_baby_cry"));
     EXPECT_EQ(Played("family12_baby_smile"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// Quick hands: the cold tap takes both taps, and the baby stops crying the moment it smiles.
+TEST_F(FamilyLevelTest, Family12TheColdTapTakesBothTapsAndHushesTheBaby) {
+    Open(12);
+    Play("drag ShowerHead showerTrig 0.2\nwaitfor ShowerLong\ntap TapCold\n");
+    EXPECT_FALSE(h.Get("TapHot").GetComponent<game::ButtonExtended>()->interactable) << "the taps are taken once";
+    ASSERT_TRUE(h.RunUntil([&] { return Played("family12_baby_smile") > 0; }, 3.0f));
+    EXPECT_FALSE(Playing("family12_baby_cry"));
+    Play("tap TapHot\n");
     EXPECT_TRUE(Passed());
 }
 
@@ -150,7 +185,9 @@ TEST_F(FamilyLevelTest, Family13AFullContainerIgnoresEverythingAndTheToyFails) {
     EXPECT_EQ(level.count, 4);
     EXPECT_NEAR(Rect("toy").localScale().x, 1.0f, 1e-4f);
     EXPECT_TRUE(StillUndecided(1.0f));
-    Play("drag Container basketTrig 0.6\nwait 1.5\n");
+    Play("drag Container basketTrig 0.6\ndrag Vacuum dirt6 0.2\n");
+    EXPECT_EQ(level.count, 4) << "nothing is taken while the container is being emptied";
+    Play("wait 1.5\n");
     EXPECT_EQ(level.hazneCount, 0);
     Play("drag Vacuum dirt7\ndrag Vacuum toy\n");
     EXPECT_TRUE(level.over);
@@ -173,6 +210,26 @@ TEST_F(FamilyLevelTest, Family13TheHiddenDirtShowsOnlyWithTheSofaAside) {
         h.Step();
         EXPECT_EQ(h.Get("dirtHidden").GetComponent<engine::Collider2D>()->enabled(), c.reachable);
     }
+    // Once vacuumed, it is gone for good, wherever the sofa goes.
+    Rect("Sofa").SetAnchoredPosition({-300.0f, Rect("Sofa").anchoredPosition().y});
+    Play("drag Vacuum dirtHidden\nwait 1\n");
+    EXPECT_EQ(LevelOf<game::Family13>().count, 1);
+    for (float x : {60.0f, -300.0f}) {
+        Rect("Sofa").SetAnchoredPosition({x, Rect("Sofa").anchoredPosition().y});
+        h.Step();
+        EXPECT_FALSE(h.Get("dirtHidden").GetComponent<engine::Collider2D>()->enabled()) << x;
+    }
+    EXPECT_EQ(LevelOf<game::Family13>().count, 1);
+}
+
+// The container rides on the vacuum and cannot be taken off before it is full.
+TEST_F(FamilyLevelTest, Family13TheContainerStaysOnTheVacuumUntilFull) {
+    Open(13);
+    const engine::Vector3 offset = Rect("Container").position() - Rect("Vacuum").position();
+    Play("drag Vacuum dirt1\npress Container 540,1500\nwait 0.3\n");
+    EXPECT_NEAR((Rect("Container").position() - Rect("Vacuum").position() - offset).magnitude(), 0.0f, 0.5f);
+    Play("lift\n");
+    EXPECT_EQ(SpriteOf("Container"), "family13_container_empty");
 }
 
 TEST_F(FamilyLevelTest, Family13DuringASkipTheFailReloadsNothing) {
@@ -240,6 +297,19 @@ TEST_F(FamilyLevelTest, Family14AnglesAndLengthsAtTheirBounds) {
     EXPECT_NEAR(Rect("ArmRightLong").sizeDelta().y, 400.0f, 0.01f);
 }
 
+// The tick comes half a second after the mother's steps end.
+TEST_F(FamilyLevelTest, Family14TheTickFollowsTheClipsEndByHalfASecond) {
+    Open(14);
+    bool ended = false;
+    h.Get("Level").GetComponent<game::AnimationEventEmitter>()->OnAnimationEnd.AddListener([&] { ended = true; });
+    Play(std::string(kTurnArms) + "press HandLeft 60,1060\npress HandRight 1020,1060\n");
+    ASSERT_TRUE(h.RunUntil([&] { return ended; }, 12.0f));
+    EXPECT_FALSE(EffectCame(0.4f));
+    EXPECT_TRUE(EffectCame(0.3f));
+    Play("lift\n");
+    EXPECT_TRUE(Passed());
+}
+
 TEST_F(FamilyLevelTest, Family14DuringASkipTheFailReloadsNothing) {
     Open(14);
     EXPECT_TRUE(FailDuringASkipStays<game::Family14>([&] { h.Advance(9.5f); }, 2.0f));
@@ -270,6 +340,17 @@ TEST_F(FamilyLevelTest, Family15TheBabyReachingTheStairsFails) {
     EXPECT_TRUE(Lost(5.0f));
     EXPECT_TRUE(Restarted());
     Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The baby with the father alone does not win, and the crawl stops for good: the level waits
+// for the headphones.
+TEST_F(FamilyLevelTest, Family15TheBabyWithTheFatherWaitsForTheHeadphones) {
+    Open(15);
+    Play("drag bab Baby 0.6\n");
+    EXPECT_FALSE(Shown("Baby"));
+    EXPECT_TRUE(StillUndecided(6.0f)) << "the crawl would have reached the stairs by now";
+    Play("drag Headphones headOnMom\n");
     EXPECT_TRUE(Passed());
 }
 

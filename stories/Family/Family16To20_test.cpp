@@ -50,6 +50,16 @@ TEST_F(FamilyLevelTest, Family16TheBallGrowsAndTheKidWaitsForThree) {
     EXPECT_TRUE(Passed());
 }
 
+// A sock dropped on the ball is rolled into it: the ball stays the ball and grows.
+TEST_F(FamilyLevelTest, Family16ASockDroppedOnTheBallIsRolledIn) {
+    Open(16);
+    Play("drag sock1 sock2 0.6\nwait 0.3\ndrag sock3 sock1 0.6\nwait 0.3\n");
+    EXPECT_TRUE(Shown("sock1"));
+    EXPECT_FALSE(Shown("sock3"));
+    EXPECT_EQ(LevelOf<game::Family16>().count, 2);
+    EXPECT_NEAR(Rect("sock1").localScale().x, 0.95f, 1e-3f);
+}
+
 // ---- Family17: the father on the roof
 
 const char* const kHeadOut = "drag Head 540,960 0.5\n";
@@ -84,8 +94,9 @@ TEST_F(FamilyLevelTest, Family17TheShakeNeedsTheHouseInView) {
         Play("shake\n");
         EXPECT_EQ(Shown("DadFallen"), c.falls);
         EXPECT_EQ(h.Get("Level").GetComponent<game::ShakeDetector>()->enabled(), !c.falls);
+        h.Advance(0.7f);
         EXPECT_FALSE(LevelOf<game::Family17>().isDadFallen) << "he counts as fallen 1 s later";
-        h.Advance(1.1f);
+        h.Advance(0.4f);
         EXPECT_EQ(LevelOf<game::Family17>().isDadFallen, c.falls);
         EXPECT_TRUE(StillUndecided(0.5f)) << "the head is still stuck";
     }
@@ -270,6 +281,17 @@ TEST_F(FamilyLevelTest, Family20AWrongDoorFailsAndAnEmptyBoxDoesNothing) {
     EXPECT_EQ(ThingsOut().size(), 4u);
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// One person through the right door is not the end: the level waits for the other three.
+TEST_F(FamilyLevelTest, Family20OnePersonGoneDoesNotWin) {
+    Open(20);
+    Play("tap Box\nwait 0.6\n");
+    const std::string thing = ThingsOut().at(0);
+    const std::string door = thing == "toy" ? "doorCar" : thing == "baby" ? "doorGirl" : "doorBed";
+    Play("drag " + thing + " " + door + "\nwait 1.2\n");
+    EXPECT_TRUE(StillUndecided(1.5f));
+    EXPECT_FALSE(Sent("c_complete_story_family"));
 }
 
 TEST_F(FamilyLevelTest, Family20DuringASkipTheFailReloadsNothing) {
