@@ -264,6 +264,16 @@ TEST_F(FamilyLevelTest, Family9TwoSquaresWrongIsNoWin) {
     EXPECT_TRUE(Passed());
 }
 
+// Four squares right and the last two swapped is no win.
+TEST_F(FamilyLevelTest, Family9TheLastTwoSwappedIsNoWin) {
+    Open(9);
+    Play("drag Piece1 220,1120\nwait 0.6\ndrag Piece2 540,1120\nwait 0.6\ndrag Piece3 860,1120\nwait 0.6\n"
+         "drag Piece6 220,800\nwait 0.6\ndrag Piece4 220,800\nwait 0.6\n");
+    EXPECT_EQ(At("Piece5"), (engine::Vector2{320.0f, -160.0f}));
+    EXPECT_EQ(At("Piece6"), (engine::Vector2{0.0f, -160.0f}));
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
 // ---- Family10: the modem behind the sofa
 
 TEST_F(FamilyLevelTest, Family10TheModemPressedUnderTheTippedSofa) {
