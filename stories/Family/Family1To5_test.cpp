@@ -222,12 +222,11 @@ TEST_F(FamilyLevelTest, Family3TheBabyTurnsOnlyForANearerBlockStillOut) {
     Rect("block2").SetAnchoredPosition(baby + engine::Vector2{way.y, way.x});
     h.Step();
     EXPECT_EQ(level.closestBlock.get(), &Rect("block1")) << "as near is not nearer";
+    Rect("Baby").SetAnchoredPosition({200.0f, 300.0f});
     Rect("block1").SetAnchoredPosition(At("boxTrig"));
     h.Steps(2);
     ASSERT_EQ(level.count, 1);
     EXPECT_FALSE(h.Get("block1").GetComponent<game::TriggerEmitter>()->enabled()) << "a boxed block is done with";
-    Rect("Baby").SetAnchoredPosition({200.0f, 300.0f});
-    h.Step();
     EXPECT_NE(level.closestBlock.get(), &Rect("block1")) << "the baby crawls to the box";
 }
 
