@@ -133,6 +133,26 @@ TEST_P(StoryWalkthroughTest, ThePlayerPlaysTheWholeStoryFromTheStartScreen) {
     }
 }
 
+// The game draws its random numbers from another seed on every run: a solution must win whatever
+// the level draws (a head pushed off in a random direction, a random order), as the shipped script
+// does in the game.
+TEST_P(StoryWalkthroughTest, TheWalkthroughWinsWhateverTheLevelsDraw) {
+    const StoryRow& row = GetParam();
+    for (const std::uint64_t seed : {7u, 2026u}) {
+        SCOPED_TRACE(seed);
+        testkit::HarnessOptions options;
+        options.randomSeed = seed;
+        testkit::GameHarness h(options);
+        h.Boot();
+        h.game().OpenLevel(0, "Test");
+        h.Advance(2.0f);
+        std::string error;
+        const bool played = testkit::PlayScript(h, content::Walkthrough(NameOf(row), row.lastLevel), 900.0f, &error);
+        EXPECT_TRUE(played) << "[" << error << "] in " << h.ActiveSceneName();
+        EXPECT_EQ(h.ActiveSceneName(), row.lastLevel ? "NextLevel" : "FinalLevel");
+    }
+}
+
 // GAME_WRITE_SCRIPTS=1 writes the script anew after a level's solution changed.
 TEST_P(StoryWalkthroughTest, TheShippedScriptIsTheWalkthrough) {
     const StoryRow& row = GetParam();

@@ -2,8 +2,11 @@
 // What a level's scene must have set: one (field name, set) pair per field the level reads, made
 // with REF(field) and LIST(field, least) on a level `l`, checked once the level has started.
 #include <cstddef>
+#include <initializer_list>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace testkit {
 
@@ -16,6 +19,21 @@ bool All(const std::vector<T>& list, std::size_t least = 1) {
     for (const T& e : list)
         if (!e) return false;
     return true;
+}
+
+using ReferenceCheck = ReferenceSet (*)();
+
+// Levels 1, 2, ... in the order of `checks`: `open(level)` opens one and lets it start, then every
+// field its check names must be set.
+template <class Open>
+void ExpectScenesSetTheirReferences(std::initializer_list<ReferenceCheck> checks, Open open) {
+    int level = 0;
+    for (const ReferenceCheck check : checks) {
+        ++level;
+        SCOPED_TRACE(level);
+        open(level);
+        for (const auto& [field, set] : check()) EXPECT_TRUE(set) << field;
+    }
 }
 
 }  // namespace testkit

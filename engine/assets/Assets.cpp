@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace engine {
 
@@ -11,14 +12,19 @@ namespace {
 template <class Data>
 class Catalogue {
 public:
+    // `variant` tells apart assets that share a name but not their data (two scenes' "Piece1"
+    // of different sizes): the first one made must not hand its size to the other.
     template <class Make>
-    std::shared_ptr<const Data> Get(std::string_view name, Make make) {
+    std::shared_ptr<const Data> Get(std::string_view name, std::string_view variant, Make make) {
+        std::string key(name);
+        key += '\0';
+        key += variant;
         std::lock_guard lock(mutex_);
-        auto it = items_.find(name);
+        auto it = items_.find(key);
         if (it != items_.end()) return it->second;
         auto data = std::make_shared<Data>(make());
         data->name = std::string(name);
-        items_.emplace(std::string(name), data);
+        items_.emplace(std::move(key), data);
         return data;
     }
 
@@ -35,7 +41,8 @@ Catalogue<Data>& CatalogueOf() {
 }  // namespace
 
 Sprite Sprite::Named(std::string_view name, int width, int height, float pixelsPerUnit) {
-    return Sprite(CatalogueOf<SpriteData>().Get(name, [&] {
+    const std::string variant = std::to_string(width) + "x" + std::to_string(height) + "@" + std::to_string(pixelsPerUnit);
+    return Sprite(CatalogueOf<SpriteData>().Get(name, variant, [&] {
         SpriteData d;
         d.width = width;
         d.height = height;
@@ -45,11 +52,11 @@ Sprite Sprite::Named(std::string_view name, int width, int height, float pixelsP
 }
 
 Font Font::Named(std::string_view name) {
-    return Font(CatalogueOf<FontData>().Get(name, [] { return FontData{}; }));
+    return Font(CatalogueOf<FontData>().Get(name, {}, [] { return FontData{}; }));
 }
 
 AudioClip AudioClip::Named(std::string_view name, float lengthSeconds) {
-    return AudioClip(CatalogueOf<AudioClipData>().Get(name, [&] {
+    return AudioClip(CatalogueOf<AudioClipData>().Get(name, std::to_string(lengthSeconds), [&] {
         AudioClipData d;
         d.length = lengthSeconds;
         return d;
@@ -57,7 +64,7 @@ AudioClip AudioClip::Named(std::string_view name, float lengthSeconds) {
 }
 
 Material Material::Named(std::string_view name) {
-    return Material(CatalogueOf<MaterialData>().Get(name, [] { return MaterialData{}; }));
+    return Material(CatalogueOf<MaterialData>().Get(name, {}, [] { return MaterialData{}; }));
 }
 
 }  // namespace engine

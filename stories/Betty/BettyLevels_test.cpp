@@ -202,19 +202,17 @@ ReferenceSet Fields<game::Betty20>() {
 
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(BettyLevelTest, EverySceneSetsItsReferences) {
-    using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>, Fields<game::Betty4>, Fields<game::Betty5>, Fields<game::Betty6>, Fields<game::Betty7>,
-                            Fields<game::Betty8>, Fields<game::Betty9>, Fields<game::Betty10>, Fields<game::Betty11>,
-                            Fields<game::Betty12>, Fields<game::Betty13>, Fields<game::Betty14>, Fields<game::Betty15>,
-                            Fields<game::Betty16>, Fields<game::Betty17>, Fields<game::Betty18>, Fields<game::Betty19>,
-                            Fields<game::Betty20>};
-    const int levels = static_cast<int>(std::size(checks));
-    for (int level = 1; level <= levels; ++level) {
-        SCOPED_TRACE(level);
+    const auto open = [&](int level) {
         Open(level);
         h.Steps(2);
-        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
-    }
+    };
+    testkit::ExpectScenesSetTheirReferences(
+        {Fields<game::Betty1>, Fields<game::Betty2>, Fields<game::Betty3>, Fields<game::Betty4>, Fields<game::Betty5>,
+         Fields<game::Betty6>, Fields<game::Betty7>, Fields<game::Betty8>, Fields<game::Betty9>,
+         Fields<game::Betty10>, Fields<game::Betty11>, Fields<game::Betty12>, Fields<game::Betty13>,
+         Fields<game::Betty14>, Fields<game::Betty15>, Fields<game::Betty16>, Fields<game::Betty17>,
+         Fields<game::Betty18>, Fields<game::Betty19>, Fields<game::Betty20>},
+        open);
 }
 
 }  // namespace

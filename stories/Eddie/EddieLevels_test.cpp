@@ -199,19 +199,17 @@ ReferenceSet Fields<game::Eddie20>() {
 
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(EddieLevelTest, EverySceneSetsItsReferences) {
-    using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Eddie1>, Fields<game::Eddie2>, Fields<game::Eddie3>, Fields<game::Eddie4>,
-                            Fields<game::Eddie5>, Fields<game::Eddie6>, Fields<game::Eddie7>, Fields<game::Eddie8>,
-                            Fields<game::Eddie9>, Fields<game::Eddie10>, Fields<game::Eddie11>, Fields<game::Eddie12>,
-                            Fields<game::Eddie13>, Fields<game::Eddie14>, Fields<game::Eddie15>, Fields<game::Eddie16>,
-                            Fields<game::Eddie17>, Fields<game::Eddie18>, Fields<game::Eddie19>, Fields<game::Eddie20>};
-    const int levels = static_cast<int>(std::size(checks));
-    for (int level = 1; level <= levels; ++level) {
-        SCOPED_TRACE(level);
+    const auto open = [&](int level) {
         Open(level);
         h.Steps(2);
-        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
-    }
+    };
+    testkit::ExpectScenesSetTheirReferences(
+        {Fields<game::Eddie1>, Fields<game::Eddie2>, Fields<game::Eddie3>, Fields<game::Eddie4>, Fields<game::Eddie5>,
+         Fields<game::Eddie6>, Fields<game::Eddie7>, Fields<game::Eddie8>, Fields<game::Eddie9>,
+         Fields<game::Eddie10>, Fields<game::Eddie11>, Fields<game::Eddie12>, Fields<game::Eddie13>,
+         Fields<game::Eddie14>, Fields<game::Eddie15>, Fields<game::Eddie16>, Fields<game::Eddie17>,
+         Fields<game::Eddie18>, Fields<game::Eddie19>, Fields<game::Eddie20>},
+        open);
 }
 
 // The story's start goes out from its first level only.

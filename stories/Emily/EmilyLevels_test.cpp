@@ -250,20 +250,17 @@ ReferenceSet Fields<game::Emily21>() {
 
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(EmilyLevelTest, EverySceneSetsItsReferences) {
-    using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Emily1>, Fields<game::Emily2>, Fields<game::Emily3>, Fields<game::Emily4>,
-                            Fields<game::Emily5>, Fields<game::Emily6>, Fields<game::Emily7>, Fields<game::Emily8>,
-                            Fields<game::Emily9>, Fields<game::Emily10>, Fields<game::Emily11>, Fields<game::Emily12>,
-                            Fields<game::Emily13>, Fields<game::Emily14>, Fields<game::Emily15>, Fields<game::Emily16>,
-                            Fields<game::Emily17>, Fields<game::Emily18>, Fields<game::Emily19>, Fields<game::Emily20>,
-                            Fields<game::Emily21>};
-    const int levels = static_cast<int>(std::size(checks));
-    for (int level = 1; level <= levels; ++level) {
-        SCOPED_TRACE(level);
+    const auto open = [&](int level) {
         Open(level);
         h.Steps(2);
-        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
-    }
+    };
+    testkit::ExpectScenesSetTheirReferences(
+        {Fields<game::Emily1>, Fields<game::Emily2>, Fields<game::Emily3>, Fields<game::Emily4>, Fields<game::Emily5>,
+         Fields<game::Emily6>, Fields<game::Emily7>, Fields<game::Emily8>, Fields<game::Emily9>,
+         Fields<game::Emily10>, Fields<game::Emily11>, Fields<game::Emily12>, Fields<game::Emily13>,
+         Fields<game::Emily14>, Fields<game::Emily15>, Fields<game::Emily16>, Fields<game::Emily17>,
+         Fields<game::Emily18>, Fields<game::Emily19>, Fields<game::Emily20>, Fields<game::Emily21>},
+        open);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
@@ -174,7 +175,9 @@ TEST_F(FamilyLevelTest, Family6And7DuringASkipTheFailReloadsNothing) {
 
 TEST_F(FamilyLevelTest, Family8TheRightHeadsOnTheBodiesWin) {
     Open(8);
-    Solve();
+    Play("drag DadHead redTrig\n");
+    h.Advance(0.6f);  // mum's head has slid off the red body
+    Play("drag MomHead blueTrig\ntap Lid\ndrag 640,260 540,360 0.5\ndrag 540,360 440,260 0.5\n");
     EXPECT_TRUE(EffectCame(3.0f));
     EXPECT_TRUE(Shown("PhotographerSmiling"));
     EXPECT_EQ(Played("family8_head_drop"), 1);
@@ -182,6 +185,17 @@ TEST_F(FamilyLevelTest, Family8TheRightHeadsOnTheBodiesWin) {
         EXPECT_FALSE(h.Get(head).GetComponent<game::DraggableItem>()->enabled()) << head;
     EXPECT_EQ(h.Get("BabyHead").transform()->parent(), LevelOf<game::Family8>().transform()) << "out of the box";
     EXPECT_TRUE(Passed());
+}
+
+// The pushed heads go off in a random direction: the solution wins whichever way they go.
+TEST_F(FamilyLevelTest, Family8TheSolutionWinsWhereverThePushedHeadsGo) {
+    for (int seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        Open(8);
+        engine::Random::InitState(seed);
+        Solve();
+        EXPECT_TRUE(Passed());
+    }
 }
 
 // A head put on a taken body pushes the other head 150 away, off any body; a head taken off its

@@ -67,13 +67,17 @@ void BuildFamily8() {
 void RegisterFamily8(SceneRegistry& registry) {
     registry.Register("Family8", BuildFamily8);
     // Dad's head onto the red body, mum's onto the blue one; the lid off, the box turned upside
-    // down (a quarter turn twice), and the baby's head lands on the green body.
+    // down (a quarter turn twice), and the baby's head lands on the green body. Mum's head is still
+    // sliding off the red body when the finger comes for it and may slip away: the moves repeat
+    // until the level is decided.
     content::RegisterSolution("Family8",
                               "drag DadHead redTrig\n"
+                              "while Family8\n"
                               "drag MomHead blueTrig\n"
                               "tap Lid\n"
                               "drag 640,260 540,360 0.5\n"
-                              "drag 540,360 440,260 0.5\n");
+                              "drag 540,360 440,260 0.5\n"
+                              "end\n");
 }
 
 }  // namespace stories

@@ -242,21 +242,17 @@ ReferenceSet Fields<game::Fitness20>() {
 
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(FitnessLevelTest, EverySceneSetsItsReferences) {
-    using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Fitness1>,  Fields<game::Fitness2>,  Fields<game::Fitness3>,
-                            Fields<game::Fitness4>,  Fields<game::Fitness5>,  Fields<game::Fitness6>,
-                            Fields<game::Fitness7>,  Fields<game::Fitness8>,  Fields<game::Fitness9>,
-                            Fields<game::Fitness10>, Fields<game::Fitness11>, Fields<game::Fitness12>,
-                            Fields<game::Fitness13>, Fields<game::Fitness14>, Fields<game::Fitness15>,
-                            Fields<game::Fitness16>, Fields<game::Fitness17>, Fields<game::Fitness18>,
-                            Fields<game::Fitness19>, Fields<game::Fitness20>};
-    const int levels = static_cast<int>(std::size(checks));
-    for (int level = 1; level <= levels; ++level) {
-        SCOPED_TRACE(level);
+    const auto open = [&](int level) {
         Open(level);
         h.Steps(2);
-        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
-    }
+    };
+    testkit::ExpectScenesSetTheirReferences(
+        {Fields<game::Fitness1>, Fields<game::Fitness2>, Fields<game::Fitness3>, Fields<game::Fitness4>,
+         Fields<game::Fitness5>, Fields<game::Fitness6>, Fields<game::Fitness7>, Fields<game::Fitness8>,
+         Fields<game::Fitness9>, Fields<game::Fitness10>, Fields<game::Fitness11>, Fields<game::Fitness12>,
+         Fields<game::Fitness13>, Fields<game::Fitness14>, Fields<game::Fitness15>, Fields<game::Fitness16>,
+         Fields<game::Fitness17>, Fields<game::Fitness18>, Fields<game::Fitness19>, Fields<game::Fitness20>},
+        open);
 }
 
 // The level-4 scene of the earlier script.

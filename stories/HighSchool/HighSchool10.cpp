@@ -5,6 +5,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Level.h"
 #include "game/kit/SwipeableItem.h"
+#include "stories/HighSchool/HighSchoolStage.h"
 
 namespace game {
 
@@ -74,7 +75,7 @@ void HighSchool10::HeadSwiped() {
 }
 
 void HighSchool10::Res() {
-    Tweens::KillAll(false);
+    highschool::KillLevelTweens(*this);
     jackTackled = false;
     highschool::PutAt(opponent1.get(), op1Sp);
     highschool::PutAt(opponent2.get(), op2Sp);

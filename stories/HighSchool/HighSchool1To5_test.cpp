@@ -1,12 +1,13 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Find.h"
-#include "engine/core/GameObject.h"
-#include "game/core/AutoDestroySelf.h"
-#include "game/kit/DraggableItem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/AutoDestroySelf.h"
+#include "game/kit/DraggableItem.h"
 #include "stories/HighSchool/HighSchool1.h"
 #include "stories/HighSchool/HighSchool3.h"
 #include "stories/HighSchool/HighSchoolLevelTest.h"
@@ -218,7 +219,10 @@ TEST_F(HighSchoolLevelTest, HighSchool3TheBusLeavingStartsTheLevelOverInPlace) {
     h.Advance(29.0f);
     EXPECT_EQ(Effect(), nullptr);
     EXPECT_NEAR(World("Bus").x, bus.x + 500.0f * 29.5f / 30.0f, 25.0f);
+    // A menu animating over the level while it starts over goes on with it.
+    engine::Tween menu = engine::Tweens::Scale(h.Get("LevelBottomPanel").transform(), 1.2f, 30.0f);
     ASSERT_TRUE(ResetInPlace(2.0f));
+    EXPECT_TRUE(menu.IsActive());
     EXPECT_NEAR(World("Bus").x, bus.x, 2.0f);
     EXPECT_EQ(World("Jack"), jack);
     EXPECT_EQ(World("Roller1"), roller);

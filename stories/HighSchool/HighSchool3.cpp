@@ -7,6 +7,7 @@
 #include "game/core/Level.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/SwipeableItem.h"
+#include "stories/HighSchool/HighSchoolStage.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ void HighSchool3::RollerDragged(int index) {
 
 void HighSchool3::Swiped() {
     if (reset_.Showing() || !isDone1 || !jack) return;
-    Tweens::KillAll(false);
+    highschool::KillLevelTweens(*this);
     ExtensionMethods::Play(paten, false);
     const Vector3 door = jackPosition3 ? jackPosition3->position() : jack->transform()->position();
     Tweens::Move(jack->transform(), door, 0.8f).OnComplete([this, door] {
@@ -75,7 +76,7 @@ void HighSchool3::Swiped() {
 }
 
 void HighSchool3::Res() {
-    Tweens::KillAll(false);
+    highschool::KillLevelTweens(*this);
     if (jack) highschool::PutAt(jack->transform(), jackSp);
     if (rollers.size() > 0 && rollers[0]) highschool::PutAt(rollers[0]->transform(), roller1Sp);
     if (rollers.size() > 1 && rollers[1]) highschool::PutAt(rollers[1]->transform(), roller2Sp);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/kit/DraggableItem.h"
 #include "stories/HighSchool/HighSchool10.h"
@@ -357,6 +358,8 @@ TEST_F(HighSchoolLevelTest, HighSchool10AnOpponentStillUpTacklesJack) {
         Open(10);
         const engine::Vector2 op1 = World("Opponent1"), op2 = World("Opponent2");
         const int tackles = Played("highschool10_tackle");
+        // A menu animating over the level while it starts over goes on with it.
+        engine::Tween menu = engine::Tweens::Scale(h.Get("LevelBottomPanel").transform(), 1.2f, 30.0f);
         Play(c.moves);
         ASSERT_TRUE(EffectCame(c.tackleBy));
         EXPECT_EQ(AttemptOutcome(), Outcome::Open);
@@ -365,6 +368,7 @@ TEST_F(HighSchoolLevelTest, HighSchool10AnOpponentStillUpTacklesJack) {
         ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 3.5f));
         h.Step();
         EXPECT_NEAR(h.Get("Jack").transform()->eulerAngles().z, 0.0f, 0.1f);
+        EXPECT_TRUE(menu.IsActive());
         EXPECT_NEAR(engine::Vector2::Distance(World("Opponent1"), op1), 0.0f, 3.0f);
         EXPECT_NEAR(engine::Vector2::Distance(World("Opponent2"), op2), 0.0f, 3.0f);
         EXPECT_TRUE(Shown("Shoe"));

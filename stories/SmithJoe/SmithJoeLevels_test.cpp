@@ -189,20 +189,17 @@ Set Fields<game::SmithJoe20>() {
 
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(SmithJoeLevelTest, EverySceneSetsItsReferences) {
-    using Check = Set (*)();
-    const Check checks[] = {Fields<game::SmithJoe1>,  Fields<game::SmithJoe2>,  Fields<game::SmithJoe3>,
-                            Fields<game::SmithJoe4>,  Fields<game::SmithJoe5>,  Fields<game::SmithJoe6>,
-                            Fields<game::SmithJoe7>,  Fields<game::SmithJoe8>,  Fields<game::SmithJoe9>,
-                            Fields<game::SmithJoe10>, Fields<game::SmithJoe11>, Fields<game::SmithJoe12>,
-                            Fields<game::SmithJoe13>, Fields<game::SmithJoe14>, Fields<game::SmithJoe15>,
-                            Fields<game::SmithJoe16>, Fields<game::SmithJoe17>, Fields<game::SmithJoe18>,
-                            Fields<game::SmithJoe19>, Fields<game::SmithJoe20>};
-    for (int level = 1; level <= 20; ++level) {
-        SCOPED_TRACE(level);
+    const auto open = [&](int level) {
         Open(level);
         h.Steps(2);
-        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
-    }
+    };
+    testkit::ExpectScenesSetTheirReferences(
+        {Fields<game::SmithJoe1>, Fields<game::SmithJoe2>, Fields<game::SmithJoe3>, Fields<game::SmithJoe4>,
+         Fields<game::SmithJoe5>, Fields<game::SmithJoe6>, Fields<game::SmithJoe7>, Fields<game::SmithJoe8>,
+         Fields<game::SmithJoe9>, Fields<game::SmithJoe10>, Fields<game::SmithJoe11>, Fields<game::SmithJoe12>,
+         Fields<game::SmithJoe13>, Fields<game::SmithJoe14>, Fields<game::SmithJoe15>, Fields<game::SmithJoe16>,
+         Fields<game::SmithJoe17>, Fields<game::SmithJoe18>, Fields<game::SmithJoe19>, Fields<game::SmithJoe20>},
+        open);
 }
 
 // A move under way stops when its level goes, before its end could touch the level.

@@ -215,24 +215,17 @@ Set Fields<game::SmithJoe40>() {
 
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
-    using Check = Set (*)();
-    const Check checks[] = {Fields<game::SmithJoe21>, Fields<game::SmithJoe22>, Fields<game::SmithJoe23>,
-                            Fields<game::SmithJoe24>, Fields<game::SmithJoe25>,
-                            Fields<game::SmithJoe26>, Fields<game::SmithJoe27>,
-                            Fields<game::SmithJoe28>, Fields<game::SmithJoe29>,
-                            Fields<game::SmithJoe30>, Fields<game::SmithJoe31>,
-                            Fields<game::SmithJoe32>, Fields<game::SmithJoe33>,
-                            Fields<game::SmithJoe34>, Fields<game::SmithJoe35>,
-                            Fields<game::SmithJoe36>, Fields<game::SmithJoe37>,
-                            Fields<game::SmithJoe38>, Fields<game::SmithJoe39>,
-                            Fields<game::SmithJoe40>};
-    const int levels = static_cast<int>(std::size(checks));
-    for (int level = 1; level <= levels; ++level) {
-        SCOPED_TRACE(level);
+    const auto open = [&](int level) {
         Open(level);
         h.Steps(2);
-        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
-    }
+    };
+    testkit::ExpectScenesSetTheirReferences(
+        {Fields<game::SmithJoe21>, Fields<game::SmithJoe22>, Fields<game::SmithJoe23>, Fields<game::SmithJoe24>,
+         Fields<game::SmithJoe25>, Fields<game::SmithJoe26>, Fields<game::SmithJoe27>, Fields<game::SmithJoe28>,
+         Fields<game::SmithJoe29>, Fields<game::SmithJoe30>, Fields<game::SmithJoe31>, Fields<game::SmithJoe32>,
+         Fields<game::SmithJoe33>, Fields<game::SmithJoe34>, Fields<game::SmithJoe35>, Fields<game::SmithJoe36>,
+         Fields<game::SmithJoe37>, Fields<game::SmithJoe38>, Fields<game::SmithJoe39>, Fields<game::SmithJoe40>},
+        open);
 }
 
 // When the attempt was won and when the tick came, noted frame by frame by a watcher on the level.

@@ -154,17 +154,15 @@ ReferenceSet Fields<game::Virus11>() {
 
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(VirusLevelTest, EverySceneSetsItsReferences) {
-    using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Virus1>, Fields<game::Virus2>,  Fields<game::Virus3>,  Fields<game::Virus4>,
-                            Fields<game::Virus5>, Fields<game::Virus6>,  Fields<game::Virus7>,  Fields<game::Virus8>,
-                            Fields<game::Virus9>, Fields<game::Virus10>, Fields<game::Virus11>};
-    const int levels = static_cast<int>(std::size(checks));
-    for (int level = 1; level <= levels; ++level) {
-        SCOPED_TRACE(level);
+    const auto open = [&](int level) {
         Open(level);
         h.Steps(2);
-        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
-    }
+    };
+    testkit::ExpectScenesSetTheirReferences(
+        {Fields<game::Virus1>, Fields<game::Virus2>, Fields<game::Virus3>, Fields<game::Virus4>, Fields<game::Virus5>,
+         Fields<game::Virus6>, Fields<game::Virus7>, Fields<game::Virus8>, Fields<game::Virus9>,
+         Fields<game::Virus10>, Fields<game::Virus11>},
+        open);
 }
 
 }  // namespace

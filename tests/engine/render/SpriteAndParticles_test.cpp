@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/ParticleSystem.h"
@@ -66,3 +67,17 @@ TEST_F(RenderStandInTest, ParticlesPlayOnAwakeWithChildrenAndStopWhenHidden) {
 }
 
 }  // namespace
+
+// Assets are made up by name by the scenes that use them; two scenes (of two stories) may pick the
+// same name for pictures or sounds of other sizes, and the one built first must not hand its size
+// to the other (a piece set to its native size would grow over its neighbours' places).
+TEST(NamedAssetsTest, AssetsThatShareANameKeepTheirOwnSizes) {
+    const engine::Sprite small = engine::Sprite::Named("SharedPieceName", 160, 160);
+    const engine::Sprite large = engine::Sprite::Named("SharedPieceName", 300, 300);
+    EXPECT_EQ(small.width(), 160);
+    EXPECT_EQ(large.width(), 300);
+    EXPECT_EQ(large.name(), "SharedPieceName");
+    EXPECT_EQ(engine::Sprite::Named("SharedPieceName", 160, 160), small) << "the same asset when asked again";
+    EXPECT_FLOAT_EQ(engine::AudioClip::Named("shared_clip_name", 0.5f).length(), 0.5f);
+    EXPECT_FLOAT_EQ(engine::AudioClip::Named("shared_clip_name", 2.0f).length(), 2.0f);
+}
