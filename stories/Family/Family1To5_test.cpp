@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/RotateableItem.h"
+#include "game/kit/TriggerEmitter.h"
 #include "stories/Family/Family1.h"
 #include "stories/Family/Family2.h"
 #include "stories/Family/Family3.h"
@@ -77,6 +78,29 @@ TEST_F(FamilyLevelTest, Family1OnlyTheHeldStripSwaps) {
     EXPECT_TRUE(Passed());
 }
 
+// Near misses: three strips right and two swapped are no win, whichever end the swapped pair is at;
+// only the right slots carry ticks.
+TEST_F(FamilyLevelTest, Family1TwoStripsSwappedIsNoWin) {
+    struct Case {
+        const char* name;
+        const char* script;
+        bool ticks[5];
+    };
+    const Case cases[] = {
+        {"4 and 5 swapped", "drag Strip1 140,1060\nwait 0.6\ndrag Strip2 340,1060\nwait 0.6\ndrag Strip5 740,1060\n",
+         {true, true, true, false, false}},
+        {"1 and 2 swapped", "drag Strip5 940,1060\nwait 0.6\ndrag Strip2 140,1060\nwait 0.6\ndrag Strip1 340,1060\n",
+         {false, false, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(1);
+        Play(std::string(c.script) + "wait 0.6\n");
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(Shown("Tick" + std::to_string(k + 1)), c.ticks[k]) << k + 1;
+        EXPECT_TRUE(StillUndecided(1.0f));
+    }
+}
+
 // ---- Family2: dad dressed for work
 
 // The trousers go on first and the tie second: the tie wins.
@@ -101,6 +125,23 @@ TEST_F(FamilyLevelTest, Family2TheTieFirstWinsWithTheTrousers) {
     EXPECT_TRUE(StillUndecided(1.5f));
     Play("drag Trousers IroningBoard\nwaitfor CrumpledTrousers\ndrag Iron ironTrig1\ndrag Iron ironTrig2 1\n"
          "waitfor IronedTrousers\ndrag IronedTrousers manTrig\n");
+    EXPECT_TRUE(Shown("DadHappy"));
+    EXPECT_TRUE(Passed());
+}
+
+// The trousers first: nothing until the tie is straight. With the trousers off the board the iron
+// on the first mark is quiet.
+TEST_F(FamilyLevelTest, Family2TheTrousersFirstWaitForTheTie) {
+    Open(2);
+    Play("drag Trousers IroningBoard\nwaitfor CrumpledTrousers\ndrag Iron ironTrig1\ndrag Iron ironTrig2 1\n"
+         "waitfor IronedTrousers\ndrag IronedTrousers manTrig\nwait 0.5\n");
+    EXPECT_TRUE(Shown("DadInTrousers"));
+    EXPECT_TRUE(Shown("DadSad"));
+    EXPECT_TRUE(StillUndecided(1.5f));
+    const int before = Played("family2_iron_hiss");
+    Play("drag Iron ironTrig1\ndrag Iron 240,830 2.5\n");
+    EXPECT_EQ(Played("family2_iron_hiss"), before) << "nothing on the board to iron";
+    Play("swipe Tie down 200\n");
     EXPECT_TRUE(Shown("DadHappy"));
     EXPECT_TRUE(Passed());
 }
@@ -171,9 +212,29 @@ TEST_F(FamilyLevelTest, Family3TheBabyCrawlsToTheNearestBlock) {
     EXPECT_EQ(LevelOf<game::Family3>().closestBlock.get(), &Rect("block3"));
 }
 
+// The baby turns only to a block strictly nearer: one as near as its goal keeps it on its way.
+// Once its goal is boxed, it heads for a block still out, even when the box is nearer.
+TEST_F(FamilyLevelTest, Family3TheBabyTurnsOnlyForANearerBlockStillOut) {
+    Open(3);
+    auto& level = LevelOf<game::Family3>();
+    const engine::Vector2 baby = At("Baby");
+    const engine::Vector2 way = At("block1") - baby;
+    Rect("block2").SetAnchoredPosition(baby + engine::Vector2{way.y, way.x});
+    h.Step();
+    EXPECT_EQ(level.closestBlock.get(), &Rect("block1")) << "as near is not nearer";
+    Rect("Baby").SetAnchoredPosition({200.0f, 300.0f});
+    Rect("block1").SetAnchoredPosition(At("boxTrig"));
+    h.Steps(2);
+    ASSERT_EQ(level.count, 1);
+    EXPECT_FALSE(h.Get("block1").GetComponent<game::TriggerEmitter>()->enabled()) << "a boxed block is done with";
+    EXPECT_NE(level.closestBlock.get(), &Rect("block1")) << "the baby crawls to the box";
+}
+
 // Waiting loses: the baby swallows a block, the level reloads, and it can still be won.
 TEST_F(FamilyLevelTest, Family3TheSwallowedBlockLosesAndTheLevelComesBack) {
     Open(3);
+    ASSERT_TRUE(h.RunUntil([&] { return Played("family3_gulp") == 1; }, 4.0f));
+    EXPECT_FALSE(EffectCame(0.9f)) << "the cross waits for the swallow";
     ASSERT_TRUE(Lost(4.0f));
     EXPECT_EQ(Played("family3_gulp"), 1);
     EXPECT_FALSE(h.Get("block2").GetComponent<game::DraggableItem>()->enabled()) << "the other blocks are let go";
@@ -182,6 +243,9 @@ TEST_F(FamilyLevelTest, Family3TheSwallowedBlockLosesAndTheLevelComesBack) {
     h.Steps(3);
     EXPECT_EQ(LevelOf<game::Family3>().count, 0);
     EXPECT_EQ(Played("family3_box"), 0);
+    Rect("block3").SetAnchoredPosition(At("Baby"));
+    h.Steps(3);
+    EXPECT_EQ(Played("family3_gulp"), 1) << "one block is swallowed";
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed());
@@ -212,6 +276,7 @@ TEST_F(FamilyLevelTest, Family4AllThreeServedMakeMumSmile) {
     EXPECT_TRUE(EffectCame(3.0f));
     for (const char* face : {"BabyHappy", "NancyHappy", "JackHappy", "MomHappy"}) EXPECT_TRUE(Shown(face)) << face;
     EXPECT_TRUE(Shown("EggOnPlate"));
+    EXPECT_FALSE(Shown("EggCooked")) << "the egg left the pan";
     EXPECT_EQ(SpriteOf("BowlContent"), "family4_bowl_cereal_milk");
     EXPECT_EQ(At("tava"), (engine::Vector2{280.0f, 180.0f})) << "the pan is back on the stove";
     EXPECT_EQ(At("Cereal"), (engine::Vector2{-60.0f, 200.0f}));
@@ -231,7 +296,10 @@ TEST_F(FamilyLevelTest, Family4EitherOrderFillsTheBowl) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         Open(4);
-        Play(std::string("tap Fridge\nwaitfor Milk\ndrag ") + c.first + " Bowl\nwaitfor " + c.first + "\n");
+        Play(std::string("tap Fridge\nwaitfor Milk\ndrag ") + c.first + " Bowl\nwait 0.5\n");
+        EXPECT_TRUE(Shown(std::string(c.first) + "Pouring")) << "it pours for a second";
+        EXPECT_FALSE(Shown(c.first));
+        Play(std::string("waitfor ") + c.first + "\n");
         EXPECT_EQ(SpriteOf("BowlContent"), c.between);
         EXPECT_TRUE(Shown("JackSad"));
         Play(std::string("drag ") + c.second + " Bowl\nwaitfor " + c.second + "\n");
@@ -275,6 +343,8 @@ TEST_F(FamilyLevelTest, Family5TheJammedCrankCountsNothing) {
     h.Steps(2);
     auto& level = LevelOf<game::Family5>();
     EXPECT_TRUE(level.isBlocked);
+    auto* crank = h.Get("Crank").GetComponent<game::RotateableItem>();
+    EXPECT_EQ(crank->angleMin, 0.0f) << "jammed, it turns no way back";
     Play("hold Crank 0.3\nwait 0.1\n");
     EXPECT_EQ(Played("family5_crank_rattle"), 1);
     EXPECT_EQ(Played("family5_music_box"), 0);
@@ -284,12 +354,19 @@ TEST_F(FamilyLevelTest, Family5TheJammedCrankCountsNothing) {
                               "drag 480,870 480,750 0.5\n";
     Play(round + round);
     EXPECT_EQ(level.timer, 0.0f);
+    EXPECT_NE(crank->angle(), 0.0f) << "it did turn";
+    EXPECT_EQ(level.lastAngle, 0.0f) << "jammed frames keep the count's values";
     EXPECT_TRUE(StillUndecided(1.0f));
     // Pulled out, the crank plays its tune.
     Play("drag Sock 900,300\nhold Crank 0.3\nwait 0.1\n");
     EXPECT_FALSE(level.isBlocked);
+    EXPECT_EQ(crank->angleMin, -8.0f) << "freed, it gives a little back";
     EXPECT_EQ(Played("family5_music_box"), 1);
     EXPECT_FALSE(h.Get("Tune").GetComponent<engine::AudioSource>()->isPlaying());
+    // Pushed back in, it jams again.
+    Play("drag Sock blockTrig\nwait 0.1\n");
+    EXPECT_TRUE(level.isBlocked);
+    EXPECT_EQ(crank->angleMin, 0.0f);
 }
 
 // The smoothed speed must stay above 0.1 degrees a frame for the whole two seconds: a steady turn
@@ -320,6 +397,26 @@ TEST_F(FamilyLevelTest, Family5OnlyASteadyTurnAboveTheThresholdWins) {
     }
 }
 
+// A speed of exactly 0.1 degrees a frame is still a pause (unsmoothed, so the speed is the turn).
+TEST_F(FamilyLevelTest, Family5ExactlyTheThresholdCountsNothing) {
+    Open(5);
+    Play("drag Sock 900,300\nwait 0.1\n");
+    auto& level = LevelOf<game::Family5>();
+    level.speedChange = 1.0f;
+    auto* crank = h.Get("Crank").GetComponent<game::RotateableItem>();
+    bool back = false;
+    h.RunUntil(
+        [&] {
+            back = !back;
+            crank->SetAngle(back ? 0.1f : 0.0f);
+            return level.over;
+        },
+        3.0f);
+    EXPECT_EQ(level.speed, 0.1f);
+    EXPECT_EQ(level.timer, 0.0f);
+    EXPECT_TRUE(StillUndecided(0.5f));
+}
+
 // A pause starts the two seconds again.
 TEST_F(FamilyLevelTest, Family5APauseStartsTheCountAgain) {
     Open(5);
@@ -340,7 +437,9 @@ TEST_F(FamilyLevelTest, Family5APauseStartsTheCountAgain) {
     EXPECT_EQ(level.timer, 0.0f);
     turn(1.5f);
     EXPECT_FALSE(level.over);
-    turn(0.7f);
+    turn(0.35f);
+    EXPECT_FALSE(level.over) << "not yet two seconds";
+    turn(0.35f);
     EXPECT_TRUE(level.over);
     EXPECT_TRUE(Passed());
 }

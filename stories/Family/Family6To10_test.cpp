@@ -69,6 +69,7 @@ TEST_F(FamilyLevelTest, Family6AWrongCopyFailsItsCheck) {
         {"one press short", "drag Comb balon\nwaitfor MomSwishRight\ntap RightArmButton\nwaitfor MomSwishLeft\n"
                             "tap LeftArmButton\nwaitfor MomSwishRight\ntap RightArmButton\n", 7},
         {"an extra press", "drag Comb balon\nwaitfor MomSwishRight\ntap RightArmButton\nwait 1.2\ntap RightArmButton\n", 3},
+        {"the next move ahead of mum", "drag Comb balon\nwaitfor MomSwishRight\ntap RightArmButton\ntap LeftArmButton\n", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +93,21 @@ TEST_F(FamilyLevelTest, Family6AnEarlyPressCountsAndASwingingArmTakesNone) {
     EXPECT_TRUE(h.Get("RightArmButton").GetComponent<game::ButtonExtended>()->interactable) << "the swing is over";
     Play("drag Comb balon\nwaitfor MomSwishLeft\ntap LeftArmButton\nwaitfor MomSwishRight\ntap RightArmButton\n"
          "waitfor MomRightDown\nwaitfor MomSwishRight\ntap RightArmButton\nwaitfor MomSwishLeft\ntap LeftArmButton\n");
+    EXPECT_TRUE(Passed());
+}
+
+// The last copy made just before mum's check still wins; its arm comes down after the win and
+// the buttons stay off.
+TEST_F(FamilyLevelTest, Family6ALateLastCopyLeavesTheButtonsOff) {
+    Open(6);
+    Play("drag Comb balon\nwaitfor MomSwishRight\ntap RightArmButton\nwaitfor MomSwishLeft\ntap LeftArmButton\n"
+         "waitfor MomSwishRight\ntap RightArmButton\nwaitfor MomRightDown\nwaitfor MomSwishRight\ntap RightArmButton\n"
+         "waitfor MomSwishLeft\nwait 1.5\ntap LeftArmButton\n");
+    ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::Family6>().over; }, 1.0f));
+    EXPECT_FALSE(h.Get("LeftArmButton").GetComponent<game::ButtonExtended>()->interactable) << "still swinging";
+    h.Advance(1.5f);
+    EXPECT_FALSE(h.Get("LeftArmButton").GetComponent<game::ButtonExtended>()->interactable);
+    EXPECT_FALSE(h.Get("RightArmButton").GetComponent<game::ButtonExtended>()->interactable);
     EXPECT_TRUE(Passed());
 }
 
@@ -243,6 +259,8 @@ TEST_F(FamilyLevelTest, Family9TheSixSquaresInOrderWin) {
     Solve();
     EXPECT_TRUE(EffectCame(3.0f));
     EXPECT_EQ(Played("family9_swap"), 4);
+    for (const char* piece : {"Piece1", "Piece2", "Piece3", "Piece4", "Piece5", "Piece6"})
+        EXPECT_FALSE(h.Get(piece).GetComponent<game::DraggableItem>()->enabled()) << piece;
     EXPECT_TRUE(Passed());
 }
 
@@ -260,12 +278,23 @@ TEST_F(FamilyLevelTest, Family9TwoSquaresWrongIsNoWin) {
     EXPECT_TRUE(Passed());
 }
 
+// Four squares right and the last two swapped is no win.
+TEST_F(FamilyLevelTest, Family9TheLastTwoSwappedIsNoWin) {
+    Open(9);
+    Play("drag Piece1 220,1120\nwait 0.6\ndrag Piece2 540,1120\nwait 0.6\ndrag Piece3 860,1120\nwait 0.6\n"
+         "drag Piece6 220,800\nwait 0.6\ndrag Piece4 220,800\nwait 0.6\n");
+    EXPECT_EQ(At("Piece5"), (engine::Vector2{320.0f, -160.0f}));
+    EXPECT_EQ(At("Piece6"), (engine::Vector2{0.0f, -160.0f}));
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
 // ---- Family10: the modem behind the sofa
 
 TEST_F(FamilyLevelTest, Family10TheModemPressedUnderTheTippedSofa) {
     Open(10);
     EXPECT_TRUE(LevelOf<game::Family10>().GetComponent<engine::AudioSource>()->isPlaying());
     Solve();
+    Play("press Sofa\nwait 0.2\ntap Modem\nlift\n");  // the modem takes one press
     EXPECT_TRUE(Shown("KidsOnline"));
     EXPECT_FALSE(Shown("KidsBored"));
     EXPECT_FALSE(LevelOf<game::Family10>().GetComponent<engine::AudioSource>()->isPlaying()) << "the moaning stops";
