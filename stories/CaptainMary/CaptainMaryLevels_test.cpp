@@ -261,21 +261,19 @@ ReferenceSet Fields<game::CaptainMary20>() {
 
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(CaptainMaryLevelTest, EverySceneSetsItsReferences) {
-    using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::CaptainMary1>, Fields<game::CaptainMary2>, Fields<game::CaptainMary3>,
-                            Fields<game::CaptainMary4>, Fields<game::CaptainMary5>, Fields<game::CaptainMary6>,
-                            Fields<game::CaptainMary7>, Fields<game::CaptainMary8>, Fields<game::CaptainMary9>,
-                            Fields<game::CaptainMary10>, Fields<game::CaptainMary11>, Fields<game::CaptainMary12>,
-                            Fields<game::CaptainMary13>, Fields<game::CaptainMary14>, Fields<game::CaptainMary15>,
-                            Fields<game::CaptainMary16>, Fields<game::CaptainMary17>, Fields<game::CaptainMary18>,
-                            Fields<game::CaptainMary19>, Fields<game::CaptainMary20>};
-    const int levels = static_cast<int>(std::size(checks));
-    for (int level = 1; level <= levels; ++level) {
-        SCOPED_TRACE(level);
+    const auto open = [&](int level) {
         Open(level);
         h.Steps(2);
-        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
-    }
+    };
+    testkit::ExpectScenesSetTheirReferences(
+        {Fields<game::CaptainMary1>, Fields<game::CaptainMary2>, Fields<game::CaptainMary3>,
+         Fields<game::CaptainMary4>, Fields<game::CaptainMary5>, Fields<game::CaptainMary6>,
+         Fields<game::CaptainMary7>, Fields<game::CaptainMary8>, Fields<game::CaptainMary9>,
+         Fields<game::CaptainMary10>, Fields<game::CaptainMary11>, Fields<game::CaptainMary12>,
+         Fields<game::CaptainMary13>, Fields<game::CaptainMary14>, Fields<game::CaptainMary15>,
+         Fields<game::CaptainMary16>, Fields<game::CaptainMary17>, Fields<game::CaptainMary18>,
+         Fields<game::CaptainMary19>, Fields<game::CaptainMary20>},
+        open);
 }
 
 }  // namespace

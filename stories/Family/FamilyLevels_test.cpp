@@ -164,16 +164,14 @@ ReferenceSet Fields<game::Family10>() {
 
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(FamilyLevelTest, EverySceneSetsItsReferences) {
-    using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::Family1>, Fields<game::Family2>, Fields<game::Family3>, Fields<game::Family4>,
-                            Fields<game::Family5>, Fields<game::Family6>, Fields<game::Family7>, Fields<game::Family8>,
-                            Fields<game::Family9>, Fields<game::Family10>};
-    const int levels = static_cast<int>(std::size(checks));
-    for (int level = 1; level <= levels; ++level) {
-        SCOPED_TRACE(level);
+    const auto open = [&](int level) {
         Open(level);
-        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
-    }
+    };
+    testkit::ExpectScenesSetTheirReferences(
+        {Fields<game::Family1>, Fields<game::Family2>, Fields<game::Family3>, Fields<game::Family4>,
+         Fields<game::Family5>, Fields<game::Family6>, Fields<game::Family7>, Fields<game::Family8>,
+         Fields<game::Family9>, Fields<game::Family10>},
+        open);
 }
 
 // ---- levels 11 to 20

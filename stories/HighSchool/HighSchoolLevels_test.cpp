@@ -146,18 +146,15 @@ static_assert(kBothResets<game::HighSchool3> && kBothResets<game::HighSchool5> &
 
 // Each level scene sets what its level reads, once the level has started.
 TEST_F(HighSchoolLevelTest, EverySceneSetsItsReferences) {
-    using Check = ReferenceSet (*)();
-    const Check checks[] = {Fields<game::HighSchool1>, Fields<game::HighSchool2>, Fields<game::HighSchool3>,
-                            Fields<game::HighSchool4>, Fields<game::HighSchool5>, Fields<game::HighSchool6>,
-                            Fields<game::HighSchool7>, Fields<game::HighSchool8>, Fields<game::HighSchool9>,
-                            Fields<game::HighSchool10>};
-    const int levels = static_cast<int>(std::size(checks));
-    for (int level = 1; level <= levels; ++level) {
-        SCOPED_TRACE(level);
+    const auto open = [&](int level) {
         Open(level);
         h.Steps(2);
-        for (const auto& [field, set] : checks[level - 1]()) EXPECT_TRUE(set) << field;
-    }
+    };
+    testkit::ExpectScenesSetTheirReferences(
+        {Fields<game::HighSchool1>, Fields<game::HighSchool2>, Fields<game::HighSchool3>, Fields<game::HighSchool4>,
+         Fields<game::HighSchool5>, Fields<game::HighSchool6>, Fields<game::HighSchool7>, Fields<game::HighSchool8>,
+         Fields<game::HighSchool9>, Fields<game::HighSchool10>},
+        open);
 }
 
 // ---- levels 11 to 20
