@@ -302,8 +302,7 @@ TEST_F(PrisonLevelTest, Prison3HintHands) {
     Play("drag Ball0 ballTrig\n");
     EXPECT_FALSE(Shown("Hand1"));
     // Jumps start at 0, 2, 4 and 6 s: the fourth is the first to blink, at 6.4 s, for 1 s.
-    h.Advance(6.1f);
-    EXPECT_FALSE(Shown("Hand2"));
+    EXPECT_FALSE(h.RunUntil([&] { return Shown("Hand2"); }, 6.1f));
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Hand2"); }, 0.5f));
     h.Advance(0.9f);
     EXPECT_TRUE(Shown("Hand2"));

@@ -105,9 +105,10 @@ TEST_F(PrisonLevelTest, Prison6EverySecondSwingStrikes) {
     Open(6);
     auto& l = testkit::LevelOf<game::Prison6>();
     engine::Tweens::Kill(l.guard);
-    // 0.5 s to raise the arm, then swings of 0.25 s: by 2.05 s six have ended, three struck.
-    Play("hold DigButton 2.05\n");
-    EXPECT_EQ(Played("prison6_hit"), 3);
+    // 0.5 s to raise the arm, then swings of 0.25 s: by 1.85 s five have ended, the second and
+    // the fourth struck.
+    Play("hold DigButton 1.85\n");
+    EXPECT_EQ(Played("prison6_hit"), 2);
     h.Advance(0.6f);
     EXPECT_NEAR(Rect("Arm").localEulerAngles().z, 0.0f, 0.01f) << "released, the arm goes back down";
 }
@@ -269,7 +270,9 @@ TEST_F(PrisonLevelTest, Prison9ThePinsInTheRightOrderOpenTheDoor) {
     }
     EXPECT_EQ(Played("prison9_pins_drop"), 0);
     EXPECT_EQ(Played("prison9_pin_set"), 4);
-    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Pop"); }, 1.0f));
+    h.Advance(0.6f);
+    EXPECT_TRUE(Shown("Pop")) << "the close-up stays 0.75 s";
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Pop"); }, 0.3f));
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Door2"); }, 2.0f));
     EXPECT_NEAR((At("Andy") - At("AndyTarget")).magnitude(), 0.0f, 0.5f);
     EXPECT_TRUE(Shown("AndyFace2"));
@@ -298,6 +301,8 @@ TEST_F(PrisonLevelTest, Prison9TheOrderOfThePins) {
         {"the fourth below the line", {{1, 200}, {3, 100}}, {false, true, false, false}, 0},
         {"the second lifted again", {{1, 200}, {1, 200}}, {false, true, false, false}, 0},
         {"the second again after the fourth", {{1, 200}, {3, 200}, {1, 200}}, {false, false, false, false}, 1},
+        {"the fourth let down and set again", {{1, 200}, {3, 200}, {2, 200}, {3, 100}, {3, 200}},
+         {false, false, false, false}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,16 +378,21 @@ TEST_F(PrisonLevelTest, Prison10AndyGoesInOnlyWithAllFourTowelsOut) {
 // A towel flies 150 along its swipe and then lies behind everything; the lid rises once.
 TEST_F(PrisonLevelTest, Prison10TheTowelsFlyTheWayTheyAreSwiped) {
     Open(10);
+    Play("swipe Kapak up\nswipe Towel3 right\n");
+    EXPECT_EQ(testkit::LevelOf<game::Prison10>().count, 0) << "not while the lid still rises";
+
+    Open(10);
+    const int opened = Played("prison10_lid_open"), towels = Played("prison10_towel");
     const engine::Vector3 lid = Rect("Kapak").position();
     Play("swipe Kapak up\nwait 1.1\nswipe Kapak up\nwait 1.1\n");
     EXPECT_NEAR(Rect("Kapak").position().y - lid.y, 150.0f, 0.5f);
-    EXPECT_EQ(Played("prison10_lid_open"), 1);
+    EXPECT_EQ(Played("prison10_lid_open"), opened + 1);
     const engine::Vector3 towel = Rect("Towel3").position();
     Play("swipe Towel3 right\nwait 0.8\n");
     EXPECT_NEAR(Rect("Towel3").position().x - towel.x, 150.0f, 0.5f);
     EXPECT_NEAR(Rect("Towel3").position().y, towel.y, 0.5f);
     EXPECT_EQ(Rect("Towel3").GetSiblingIndex(), 0);
-    EXPECT_EQ(Played("prison10_towel"), 1);
+    EXPECT_EQ(Played("prison10_towel"), towels + 1);
 }
 
 }  // namespace
