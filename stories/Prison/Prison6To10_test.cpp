@@ -141,7 +141,7 @@ TEST_F(PrisonLevelTest, Prison7TheChiselInTheLightIsLost) {
     EXPECT_FALSE(l.chisel->enabled());
     EXPECT_FALSE(h.Get("Chisel").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_FALSE(Shown("ChiselInToilet"));
-    EXPECT_FALSE(engine::Tweens::IsTweening("light")) << "the light stops on it";
+    EXPECT_FALSE(engine::Tweens::IsTweening(l.light)) << "the light stops on it";
     Play("tap Toilet\n");
     EXPECT_EQ(Played("prison7_close"), 0) << "the lid no longer moves";
     EXPECT_TRUE(EffectCame(1.6f));
