@@ -94,8 +94,10 @@ TEST_F(PuzzleTest, Level61OnlyBothHalvesHeldAndSlidApartPass) {
     OpenScene("Level61");
     auto& level = LevelOf<game::Level61>();
     const engine::Vector2 left = Rect("CookieLeft").anchoredPosition();
-    Play("drag CookieLeft LeftKidHand\n");
+    const int finger = h.input().Press("CookieLeft");
+    h.input().MoveTo(finger, h.input().ScreenPositionOf("LeftKidHand"), 0.3f);
     EXPECT_EQ(Rect("CookieLeft").anchoredPosition(), left) << "one finger";
+    h.input().Release(finger);
     EXPECT_FALSE(level.over);
     // Both held and pulled apart, but not as far as the children, then let go.
     h.input().Pinch(h.input().ScreenPositionOf("Cookie"), 200.0f, 300.0f);

@@ -101,8 +101,8 @@ TEST_F(PuzzleTest, Level73TheFirstSwipeShoosTheMouseHome) {
     EXPECT_FALSE(Shown("CatWaiting"));
     EXPECT_TRUE(Shown("CatSurprised"));
     h.Advance(0.3f);
-    Play("swipe Mouse right\n");
-    h.Advance(1.0f);
+    Play("swipe Mouse left\n");
+    h.Advance(0.9f);
     EXPECT_EQ(Rect("Mouse").anchoredPosition(), engine::Vector2(-143, 223));
     EXPECT_EQ(EffectCount("Correct(Clone)"), 1) << "a second swipe starts nothing";
     EXPECT_TRUE(PassedOnce());
