@@ -4,16 +4,14 @@
 
 namespace game {
 
-Ref<Level51> Level51::instance_;
-
-Level51* Level51::instance() { return instance_.get(); }
+Level51* Level51::instance() { return instance_.value().get(); }
 
 void Level51::Awake() {
-    if (!instance_) instance_ = this;
+    if (!instance_.value()) instance_ = Ref<Level51>(this);
 }
 
 void Level51::OnDestroy() {
-    if (instance_.get() == this) instance_ = nullptr;
+    if (instance_.value().get() == this) instance_ = Ref<Level51>();
 }
 
 void Level51::Start() { Inst(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/StaticState.h"
 #include "game/Prelude.h"
 
 namespace game {
@@ -22,7 +23,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static Ref<Level51> instance_;
+    static inline engine::RunStatic<Ref<Level51>> instance_;
 };
 
 }  // namespace game

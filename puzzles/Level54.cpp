@@ -35,17 +35,7 @@ void Level54::Start() {
                                     SetInput(letter);
                                 });
     if (clear) clear->onClick.AddListener([this] { SetInput(""); }, {.owner = lifeToken()});
-    if (!submit) return;
-    submit->onClick.AddListener(
-        [this] {
-            if (input_ == correctValue()) {
-                submit->SetInteractable(false);
-                puzzles::WinByEffect(*this, puzzles::At(*this, inputField ? inputField->transform() : nullptr));
-            } else {
-                puzzles::WrongMark(puzzles::At(*this, inputField ? inputField->transform() : nullptr));
-            }
-        },
-        {.owner = lifeToken()});
+    puzzles::WireSubmit(*this, submit, inputField, [this] { return input_ == correctValue(); }, false);
 }
 
 }  // namespace game

@@ -44,18 +44,7 @@ void Level68::Start() {
                 SetInput("");
             },
             {.owner = lifeToken()});
-    if (!submit) return;
-    submit->onClick.AddListener(
-        [this] {
-            puzzles::Click();
-            if (input_ == correctValue()) {
-                submit->SetInteractable(false);
-                puzzles::WinByEffect(*this, puzzles::At(*this, inputField ? inputField->transform() : nullptr));
-            } else {
-                puzzles::WrongMark(puzzles::At(*this, inputField ? inputField->transform() : nullptr));
-            }
-        },
-        {.owner = lifeToken()});
+    puzzles::WireSubmit(*this, submit, inputField, [this] { return input_ == correctValue(); }, true);
 }
 
 }  // namespace game

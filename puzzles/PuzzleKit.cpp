@@ -304,6 +304,23 @@ std::string KeyLetter(int index, bool russian) {
     return at + 2 <= kRussian.size() ? kRussian.substr(at, 2) : std::string();
 }
 
+void WireSubmit(Behaviour& level, const Ref<Button>& submit, const Ref<Text>& field, std::function<bool()> right,
+                bool click) {
+    if (!submit) return;
+    submit->onClick.AddListener(
+        [&level, submit, field, right = std::move(right), click] {
+            if (click) Click();
+            const Place at = At(level, field ? field->transform() : nullptr);
+            if (!right()) {
+                WrongMark(at);
+                return;
+            }
+            if (submit) submit->SetInteractable(false);
+            WinByEffect(level, at);
+        },
+        {.owner = level.lifeToken()});
+}
+
 namespace {
 
 // The end of the UTF-8 letter that starts at `at`: its lead byte and the continuation bytes.

@@ -188,6 +188,10 @@ std::string KeyLetter(int index, bool russian);
 void ShowLetterKeyboard(Behaviour& owner, const std::string& who, const std::vector<Ref<Button>>& latin, const std::vector<Ref<Button>>& russian,
                         const Ref<GameObject>& latinParent, const Ref<GameObject>& russianParent,
                         const std::string& answer, int maxLength, std::function<void(const std::string&)> onLetter);
+// The submit button of a typed answer: a win at the field when `right()` (the button then shuts),
+// else a wrong mark there and the typed text stays. With `click` it plays buttonClick first.
+void WireSubmit(Behaviour& level, const Ref<Button>& submit, const Ref<Text>& field, std::function<bool()> right,
+                bool click);
 // How many letters (UTF-8 characters) a text holds.
 int LetterCount(const std::string& text);
 // True when `answer` can be typed on a keyboard of `keys` keys: every letter is one of its keys
