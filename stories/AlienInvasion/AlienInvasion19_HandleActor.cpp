@@ -1,0 +1,27 @@
+#include "stories/AlienInvasion/AlienInvasion19_HandleActor.h"
+
+#include "game/actors/InteractibleObjectActor.h"
+#include "game/core/ExtensionMethods.h"
+#include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/AlienInvasion/AlienInvasion19_PanelActor.h"
+
+namespace game {
+
+void AlienInvasion19_HandleActor::ObjectProcess(LevelTaskOfficer* officer) {
+    InteractableObjectsActorAbstract::ObjectProcess(officer);
+    TurnOffTheHandle();
+}
+
+void AlienInvasion19_HandleActor::TurnOffTheHandle() {
+    ExtensionMethods::ReplaceWith(onMode.get(), offMode.get());
+    if (panelActor) panelActor->InfoActivateAndDeactivateHandle(false);
+    if (relatedInteractableActor) relatedInteractableActor->interactable = false;
+}
+
+void AlienInvasion19_HandleActor::TurnOnTheHandle() {
+    ExtensionMethods::ReplaceWith(offMode.get(), onMode.get());
+    if (panelActor) panelActor->InfoActivateAndDeactivateHandle(true);
+    agentbubba::TakeInput(this);
+}
+
+}  // namespace game
