@@ -215,7 +215,9 @@ TEST_F(AlienInvasion15Test, BothGoalsAtOnceOpenThePanel) {
     Step("JoystickLeft", 3);
     EXPECT_TRUE(StillUndecided(1.0f)) << "the right one wrapped to 0";
     Step("JoystickLeft", 1);
+    const int regressed = Played("alien15_regress");
     Play("tap ResetButton\nwait 0.3\n");
+    EXPECT_EQ(Played("alien15_regress"), regressed) << "a reset is no wrap";
     EXPECT_EQ(Stick("JoystickLeft").level, 0);
     EXPECT_EQ(Lit("JoystickLeft"), 0);
     EXPECT_LT(Apart("JoystickLeft", "JoystickLeftPos0"), 0.5f);
