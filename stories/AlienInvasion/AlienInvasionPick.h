@@ -5,6 +5,11 @@
 #include "engine/core/Object.h"
 #include "game/Prelude.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace game::alien {
 
 // The listed object nearest to `from` (straight-line distance), or null: 5555 is the farthest an
