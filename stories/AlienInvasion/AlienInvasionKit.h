@@ -1,0 +1,32 @@
+#pragma once
+// What the levels of the story AlienInvasion share beyond the actor kit of the story AgentBubba.
+#include <utility>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
+#include "game/Prelude.h"
+
+namespace game::alien {
+
+// One axis of a move to the reference's world position; a missing target or reference keeps the
+// step's time, so the rest of a sequence stays in step.
+Tween MoveXTo(Transform* target, const Transform* reference, float duration);
+Tween MoveYTo(Transform* target, const Transform* reference, float duration);
+
+// A flash: scales up to `size` on all axes in `duration`, then back to nothing in `duration`.
+Tween Flash(Transform* target, float size, float duration);
+
+// One swinging limb: its pivot, the pose it swings to, the angles it swings back to and the
+// seconds of each half swing.
+struct Swing {
+    Ref<Transform> pivot;
+    Ref<Transform> to;
+    Vector3 back;
+    float halfSwing = 0.5f;
+};
+
+// Every limb swings to its pose and back, together, without end.
+Sequence SwingForever(const std::vector<Swing>& limbs);
+
+}  // namespace game::alien

@@ -1,0 +1,118 @@
+// What every level of the story relies on, one row per level: the fields each actor reads, once
+// the level has started.
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Find.h"
+#include "game/actors/LevelActor.h"
+#include "game/actors/InteractibleObjectActor.h"
+#include "stories/AlienInvasion/AlienInvasion1_AgentSmithActor.h"
+#include "stories/AlienInvasion/AlienInvasion1_BoneActor.h"
+#include "stories/AlienInvasion/AlienInvasion1_DogActor.h"
+#include "stories/AlienInvasion/AlienInvasion1_MailBoxActor.h"
+#include "stories/AlienInvasion/AlienInvasion2_EmilyActor.h"
+#include "stories/AlienInvasion/AlienInvasion3_MushroomActor.h"
+#include "stories/AlienInvasion/AlienInvasion3_RockActor.h"
+#include "stories/AlienInvasion/AlienInvasion3_ShovelActor.h"
+#include "stories/AlienInvasion/AlienInvasion4_AlienActor.h"
+#include "stories/AlienInvasion/AlienInvasion4_RopeActor.h"
+#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
+#include "testkit/SceneReferences.h"
+
+namespace {
+
+using alientest::AlienInvasionLevelTest;
+using testkit::LevelOf;
+using testkit::ReferenceSet;
+
+void Add(ReferenceSet& to, ReferenceSet more) { to.insert(to.end(), more.begin(), more.end()); }
+
+ReferenceSet Level1() {
+    ReferenceSet r;
+    {
+        auto& l = LevelOf<game::AlienInvasion1_AgentSmithActor>();
+        Add(r, {REF(relatedLevelActor), REF(zZz), REF(smithStandingRef), REF(smithStandingAnchor), REF(smithReadingRef),
+                REF(leftArm1), REF(leftArm2), REF(letter), REF(letterGround), REF(snoring)});
+    }
+    {
+        auto& l = LevelOf<game::AlienInvasion1_BoneActor>();
+        Add(r, {REF(levelActor), REF(dogActor), REF(boneSound), REF(relatedInteractableActor),
+                {"bone's target", l.relatedInteractableActor && l.relatedInteractableActor->targetObject}});
+    }
+    {
+        auto& l = LevelOf<game::AlienInvasion1_DogActor>();
+        const bool spots = l.letterPiecePositionContainer && l.letterPiecePositionContainer->childCount() >= 4;
+        Add(r, {REF(relatedLevelActor), REF(dogTail), REF(dogHead), REF(dogTailIdleRef1), REF(dogTailIdleRef2),
+                REF(dogLetterHeadRef1), REF(dogLetterHeadRef2), REF(dogLetterHeadRef3), REF(letter), REF(dogLetterMouth),
+                REF(dogPiecedLetter), REF(dogLetterToDestroy), REF(letterPiecePositionContainer), REF(dogBoneMouth),
+                LIST(letterPieces, 4), REF(letterDestroySound), {"four places for the pieces", spots},
+                {"the eating place", l.dogLetterHeadRef1 && l.dogLetterHeadRef1->parent() &&
+                                         l.dogLetterHeadRef1->parent()->parent()}});
+    }
+    {
+        auto& l = LevelOf<game::AlienInvasion1_MailBoxActor>();
+        Add(r, {REF(newsPaper), REF(letter), REF(newsPaperRef1), REF(newsPaperRef1_5), REF(newsPaperRef2),
+                REF(letterRef1), REF(letterRef2), REF(agentSmithActor), REF(dogActor), REF(newsPaperSound),
+                REF(letterSound), REF(relatedInteractableActor)});
+    }
+    return r;
+}
+
+// The drag target an actor's touchable object is dropped on.
+template <class A>
+bool HasTarget(const A& l) {
+    return l.relatedInteractableActor && l.relatedInteractableActor->targetObject;
+}
+
+ReferenceSet Level2() {
+    auto& l = LevelOf<game::AlienInvasion2_EmilyActor>();
+    return {REF(relatedLevelActor), REF(hairLeft), REF(hairRight), REF(hitBoxLeft), REF(hitBoxRight), REF(face1),
+            REF(face2), REF(alienFace), REF(hairStrecthSound), REF(hairCutSound), REF(angryAlienSound),
+            REF(relatedInteractableActor), {"a full width beyond the rest width", l.targetScale > 0.4f}};
+}
+
+ReferenceSet Level3() {
+    ReferenceSet r;
+    {
+        auto& l = LevelOf<game::AlienInvasion3_MushroomActor>();
+        Add(r, {REF(levelActor), REF(mushroom), REF(mushRoom2), REF(explodeSound)});
+    }
+    {
+        auto& l = LevelOf<game::AlienInvasion3_RockActor>();
+        Add(r, {REF(objectToTrigger), REF(rockFinishPoint), {"rock's target", HasTarget(l)}});
+    }
+    {
+        auto& l = LevelOf<game::AlienInvasion3_ShovelActor>();
+        Add(r, {REF(shovelDigRef1), REF(shovelDigRef2), REF(shovelDigRef3), REF(shovelDigRef4), REF(digAnchor),
+                REF(emilyAppearRef), REF(emily), REF(hill1), REF(hill2), REF(smithFace1), REF(smithFace2),
+                REF(digSound), {"shovel's target", HasTarget(l)},
+                {"the shovel is the rock's to free",
+                 LevelOf<game::AlienInvasion3_RockActor>().objectToTrigger == l.relatedInteractableActor &&
+                     !l.relatedInteractableActor->interactable}});
+    }
+    return r;
+}
+
+ReferenceSet Level4() {
+    ReferenceSet r;
+    {
+        auto& l = LevelOf<game::AlienInvasion4_AlienActor>();
+        Add(r, {REF(alienAnchor), REF(eye1), REF(eye2), REF(mouth1), REF(mouth2)});
+    }
+    auto ropes = engine::FindObjectsOfType<game::AlienInvasion4_RopeActor>(true);
+    r.push_back({"two ropes", ropes.size() == 2});
+    for (game::AlienInvasion4_RopeActor* rope : ropes) {
+        auto& l = *rope;
+        Add(r, {REF(ropeRef), REF(ropeRef2), REF(buttonRef), REF(button), REF(alienActor), REF(hook1), REF(hook2),
+                REF(rope2), REF(smithFace1), REF(smithFace2), REF(smithLeftArm1), REF(smithLeftArm2),
+                REF(ropeBindSound), REF(ropeHangSound), {"rope's target", rope->GetComponent<game::InteractibleObjectActor>() &&
+                                                                          rope->GetComponent<game::InteractibleObjectActor>()->targetObject}});
+    }
+    return r;
+}
+
+TEST_F(AlienInvasionLevelTest, EverySceneSetsItsReferences) {
+    testkit::ExpectScenesSetTheirReferences({Level1, Level2, Level3, Level4}, [&](int level) { Open(level); });
+}
+
+}  // namespace
