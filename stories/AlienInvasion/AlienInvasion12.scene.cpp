@@ -3,6 +3,7 @@
 // at the bottom of the screen.
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/actors/LevelActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 
@@ -36,11 +37,7 @@ void AlienInvasion12_CarActor::CrashedCar() {
     SmokeSequence();
     agentbubba::SetShown(car.get(), false);
     agentbubba::SetShown(carCrash.get(), true);
-    if (!hitSign) return;
-    Ref<Transform> sign = hitSign->transform();
-    Tweens::Scale(sign.get(), 1.0f, 0.15f).OnComplete([sign] {
-        if (sign) Tweens::Scale(sign.get(), 0.0f, 0.15f);
-    });
+    if (hitSign) alien::Flash(hitSign->transform(), 1.0f, 0.15f);
 }
 
 void AlienInvasion12_CarActor::SmokeSequence() {

@@ -6,7 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
-#include "stories/AgentBubba/AgentBubbaLevelTest.h"
+#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 #include "stories/AlienInvasion/AlienInvasion13_InnocentHumanActor.h"
 #include "stories/AlienInvasion/AlienInvasion14_SmithActor.h"
 #include "stories/AlienInvasion/AlienInvasion14_TreeActor.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using AlienLevelTest = agentbubbatest::ActorLevelTest<game::Story::AlienInvasion>;
+using AlienLevelTest = alientest::AlienInvasionLevelTest;
 using stories::agentbubba::ScreenPoint;
 using testing::ElementsAre;
 

@@ -6,6 +6,7 @@
 #include "game/actors/InteractableObjectsActorAbstract.h"
 #include "game/actors/LevelActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 
@@ -18,30 +19,10 @@ void AlienInvasion13_AlienActor::Start() {
 }
 
 void AlienInvasion13_AlienActor::ArmMoves() {
-    struct Arm {
-        Transform* arm;
-        Transform* ref;
-        Vector3 back;
-        float seconds;
-    };
-    const Arm arms[] = {{arm1.get(), arm1Ref.get(), arm1StartEuler, arm1Frequency},
-                        {arm2.get(), arm2Ref.get(), arm2StartEuler, arm2Frequency},
-                        {arm3.get(), arm3Ref.get(), arm3StartEuler, arm3Frequency},
-                        {arm4.get(), arm4Ref.get(), arm4StartEuler, arm4Frequency}};
-    Sequence s = Tweens::NewSequence();
-    for (size_t i = 0; i < 4; ++i) {
-        Tween up = agentbubba::RotateTo(arms[i].arm, arms[i].ref, arms[i].seconds);
-        if (i == 0) s.Append(up);
-        else s.Join(up);
-    }
-    for (size_t i = 0; i < 4; ++i) {
-        Tween back = arms[i].arm ? Tweens::Rotate(arms[i].arm, arms[i].back, arms[i].seconds)
-                                 : Tweens::DelayedCall(arms[i].seconds, [] {});
-        if (i == 0) s.Append(back);
-        else s.Join(back);
-    }
-    s.SetLoops(-1);
-    armSequence = s;
+    armSequence = alien::SwingForever({{arm1, arm1Ref, arm1StartEuler, arm1Frequency},
+                                       {arm2, arm2Ref, arm2StartEuler, arm2Frequency},
+                                       {arm3, arm3Ref, arm3StartEuler, arm3Frequency},
+                                       {arm4, arm4Ref, arm4StartEuler, arm4Frequency}});
 }
 
 void AlienInvasion13_AlienActor::Update() {

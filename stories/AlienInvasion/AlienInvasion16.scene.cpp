@@ -5,6 +5,7 @@
 
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/actors/LevelActor.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
-#include "stories/AgentBubba/AgentBubbaLevelTest.h"
+#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 #include "stories/AlienInvasion/AlienInvasion16_LaserActor.h"
 #include "stories/AlienInvasion/AlienInvasion17_HelicopterActor.h"
 #include "stories/AlienInvasion/AlienInvasion17_LaserActor.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using AlienLevelTest = agentbubbatest::ActorLevelTest<game::Story::AlienInvasion>;
+using AlienLevelTest = alientest::AlienInvasionLevelTest;
 using stories::agentbubba::ScreenPoint;
 using testing::ElementsAre;
 

@@ -7,6 +7,7 @@
 #include "game/actors/LevelActor.h"
 #include "game/actors/LevelTaskOfficer.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 #include "stories/AlienInvasion/AlienInvasion16_UfoActor.h"
 
 namespace game {
@@ -61,12 +62,8 @@ void AlienInvasion16_LaserActor::Hit(AlienInvasion16_UfoActor* ufo) {
 
 Routine AlienInvasion16_LaserActor::Fire(Ref<AlienInvasion16_UfoActor> ufo) {
     if (hitSign && hitSignPos) {
-        Transform* sign = hitSign->transform();
-        sign->SetPosition(hitSignPos->position());
-        Ref<Transform> s = sign;
-        Tweens::Scale(sign, 1.0f, 0.1f).OnComplete([s] {
-            if (s) Tweens::Scale(s.get(), 0.0f, 0.1f);
-        });
+        hitSign->transform()->SetPosition(hitSignPos->position());
+        alien::Flash(hitSign->transform(), 1.0f, 0.1f);
     }
     co_await WaitForSeconds{0.2f};
     if (ufo && ufo->muzzle) GotFired(ufo->muzzle->transform());

@@ -3,6 +3,7 @@
 // defence laser sweeping the middle of the sky. Smith's UFO waits at the bottom left.
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/actors/LevelActor.h"

@@ -6,6 +6,7 @@
 #include "game/actors/LevelActor.h"
 #include "game/actors/LevelTaskOfficer.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 #include "stories/AlienInvasion/AlienInvasion17_SpaceShipActor.h"
 
 namespace game {
@@ -31,12 +32,7 @@ void AlienInvasion17_SmithsUfoActor::GetDamage() {
 
 void AlienInvasion17_SmithsUfoActor::Fall() {
     if (relatedInteractableActor) relatedInteractableActor->interactable = false;
-    if (hitSign) {
-        Ref<Transform> sign = hitSign;
-        Tweens::Scale(sign.get(), 1.0f, 0.2f).OnComplete([sign] {
-            if (sign) Tweens::Scale(sign.get(), 0.0f, 0.2f);
-        });
-    }
+    alien::Flash(hitSign.get(), 1.0f, 0.2f);
     agentbubba::MoveTo(transform(), fallRef.get(), 2.0f);
     agentbubba::RotateTo(transform(), fallRef.get(), 0.5f);
     if (relatedInteractableActor && relatedInteractableActor->relatedLevelTaskOfficer)

@@ -3,6 +3,7 @@
 // leans against the wall at the bottom left, the key card lies at the bottom right.
 #include "content/LevelSceneKit.h"
 #include "content/Solutions.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/actors/LevelActor.h"

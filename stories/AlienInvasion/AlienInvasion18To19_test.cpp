@@ -4,14 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "stories/AgentBubba/AgentBubbaLevelTest.h"
+#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 #include "stories/AlienInvasion/AlienInvasion18_SmithActor.h"
 #include "stories/AlienInvasion/AlienInvasion19_GeneratorActor.h"
 #include "stories/AlienInvasion/AlienInvasion19_PanelActor.h"
 
 namespace {
 
-using AlienLevelTest = agentbubbatest::ActorLevelTest<game::Story::AlienInvasion>;
+using AlienLevelTest = alientest::AlienInvasionLevelTest;
 using testing::ElementsAre;
 
 class AlienInvasion18Test : public AlienLevelTest {

@@ -7,6 +7,7 @@
 #include "game/actors/LevelActor.h"
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/AlienInvasion/AlienInvasion18_CardActor.h"
 
 namespace game {
 

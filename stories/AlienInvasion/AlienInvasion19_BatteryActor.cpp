@@ -7,7 +7,7 @@
 #include "game/actors/LevelActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion19_GeneratorActor.h"
-#include "stories/AlienInvasion/AlienInvasionPick.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "stories/AlienInvasion/AlienInvasion19_SmithActor.h"
 
 #include "engine/tween/Tweens.h"
+#include "game/actors/LevelActor.h"
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 

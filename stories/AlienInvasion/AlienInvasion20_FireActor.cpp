@@ -5,7 +5,7 @@
 #include "game/actors/InteractibleObjectActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion20_AlienActor.h"
-#include "stories/AlienInvasion/AlienInvasionPick.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 

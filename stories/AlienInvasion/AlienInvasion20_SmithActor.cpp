@@ -14,7 +14,7 @@
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion20_AlienActor.h"
 #include "stories/AlienInvasion/AlienInvasion20_UfoActor.h"
-#include "stories/AlienInvasion/AlienInvasionPick.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 

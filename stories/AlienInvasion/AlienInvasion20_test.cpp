@@ -7,7 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "game/actors/InteractableObjectsActorAbstract.h"
-#include "stories/AgentBubba/AgentBubbaLevelTest.h"
+#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 #include "stories/AlienInvasion/AlienInvasion20_AlienActor.h"
 #include "stories/AlienInvasion/AlienInvasion20_FallingRockActor.h"
 #include "stories/AlienInvasion/AlienInvasion20_HoleActor.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using AlienLevelTest = agentbubbatest::ActorLevelTest<game::Story::AlienInvasion>;
+using AlienLevelTest = alientest::AlienInvasionLevelTest;
 using testing::ElementsAre;
 
 class AlienInvasion20Test : public AlienLevelTest {

@@ -1,8 +1,10 @@
 #include "stories/AlienInvasion/AlienInvasionKit.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/QuestForZorbelDragon/QuestKit.h"
 
 namespace game::alien {
 
@@ -43,6 +45,14 @@ Sequence SwingForever(const std::vector<Swing>& limbs) {
     }
     s.SetLoops(-1);
     return s;
+}
+
+GameObject* NearestWithinReach(const Transform* from, const std::vector<Ref<GameObject>>& objects) {
+    std::vector<const Transform*> places;
+    places.reserve(objects.size());
+    for (const Ref<GameObject>& o : objects) places.push_back(o ? o->transform() : nullptr);
+    auto index = quest::NearestWithinReach(from, places);
+    return index ? objects[*index].get() : nullptr;
 }
 
 }  // namespace game::alien

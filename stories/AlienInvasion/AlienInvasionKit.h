@@ -7,6 +7,10 @@
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game::alien {
 
 // One axis of a move to the reference's world position; a missing target or reference keeps the
@@ -28,5 +32,9 @@ struct Swing {
 
 // Every limb swings to its pose and back, together, without end.
 Sequence SwingForever(const std::vector<Swing>& limbs);
+
+// The listed object nearest to `from` (straight-line distance), or null: 5555 is the farthest an
+// object may be, missing objects are skipped, and a tie keeps the one listed first.
+GameObject* NearestWithinReach(const Transform* from, const std::vector<Ref<GameObject>>& objects);
 
 }  // namespace game::alien

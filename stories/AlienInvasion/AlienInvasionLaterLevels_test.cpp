@@ -9,7 +9,7 @@
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/actors/LevelActor.h"
 #include "game/actors/LevelTaskOfficer.h"
-#include "stories/AgentBubba/AgentBubbaLevelTest.h"
+#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 #include "stories/AlienInvasion/AlienInvasion11_CarActor.h"
 #include "stories/AlienInvasion/AlienInvasion11_OilDrumActor.h"
 #include "stories/AlienInvasion/AlienInvasion11_SmithActor.h"
@@ -61,7 +61,7 @@ namespace {
 
 using testkit::ReferenceSet;
 
-using AlienLevelTest = agentbubbatest::ActorLevelTest<game::Story::AlienInvasion>;
+using AlienLevelTest = alientest::AlienInvasionLevelTest;
 
 // The level's one actor of the type, shown or not yet shown.
 template <class A>
