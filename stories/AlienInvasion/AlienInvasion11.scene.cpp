@@ -14,6 +14,7 @@
 #include "stories/AlienInvasion/AlienInvasion11_OilDrumActor.h"
 #include "stories/AlienInvasion/AlienInvasion11_SmithActor.h"
 #include "stories/AlienInvasion/AlienInvasion11_SmithsCarActor.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace stories {
 
@@ -62,11 +63,7 @@ void BuildAlienInvasion11() {
     smithsCar->trunkLid = Picture(sc, "SmithsCarTrunkLid", {-150, 50}, {70, 30}, false)->transform();
     smithsCar->trunkLidOpenRef = Point(root, "TrunkLidOpenRef", {100, -510}, 70.0f);
     smithsCar->vibrateRef = Point(root, "SmithsCarVibrateRef", {253, -556});
-    GameObject* smoke = Picture(sc, "SmithsCarSmoke", {-200, -40}, {80, 60}, false);
-    auto* smokeImage = smoke->GetComponent<Image>();
-    Color clear = smokeImage->color();
-    clear.a = 0.0f;
-    smokeImage->SetColor(clear);
+    GameObject* smoke = stories::alien::SeeThrough(Picture(sc, "SmithsCarSmoke", {-200, -40}, {80, 60}, false));
     smithsCar->smoke = smoke->transform();
     smithsCar->trunkOpenSound = Source(a, "alien11_trunk_open");
     smithsCar->carStartSound = Source(a, "alien11_car_start", 2.0f);

@@ -6,12 +6,12 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
-#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 #include "stories/AlienInvasion/AlienInvasion11_CarActor.h"
 #include "stories/AlienInvasion/AlienInvasion11_OilDrumActor.h"
 #include "stories/AlienInvasion/AlienInvasion11_SmithActor.h"
 #include "stories/AlienInvasion/AlienInvasion12_HumanActor.h"
 #include "stories/AlienInvasion/AlienInvasion12_LampActor.h"
+#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 
 namespace {
 

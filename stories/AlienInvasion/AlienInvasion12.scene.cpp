@@ -14,6 +14,7 @@
 #include "stories/AlienInvasion/AlienInvasion12_HumanActor.h"
 #include "stories/AlienInvasion/AlienInvasion12_LampActor.h"
 #include "stories/AlienInvasion/AlienInvasion12_PedalActor.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace stories {
 
@@ -32,11 +33,8 @@ void BuildAlienInvasion12() {
     Picture(crash->transform(), "CarWreck", {}, {180, 200}, false);
     GameObject* smokes = Group(crash->transform(), "CarSmokes", {0, 80}, {100, 100});
     for (int i = 1; i <= 3; ++i) {
-        GameObject* puff = Picture(smokes->transform(), "CarSmoke" + std::to_string(i), {-40.0f + 40.0f * i, 0}, {60, 60}, false);
-        auto* image = puff->GetComponent<Image>();
-        Color clear = image->color();
-        clear.a = 0.0f;
-        image->SetColor(clear);
+        stories::alien::SeeThrough(
+            Picture(smokes->transform(), "CarSmoke" + std::to_string(i), {-40.0f + 40.0f * i, 0}, {60, 60}, false));
     }
 
     // The steering points straight ahead at 90 degrees; the car drives to the point it carries.

@@ -6,11 +6,11 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
-#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 #include "stories/AlienInvasion/AlienInvasion13_InnocentHumanActor.h"
 #include "stories/AlienInvasion/AlienInvasion14_SmithActor.h"
 #include "stories/AlienInvasion/AlienInvasion14_TreeActor.h"
 #include "stories/AlienInvasion/AlienInvasion14_UfoLevelProcessOfficer.h"
+#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 #include "stories/AlienInvasion/AlineInvasion15_JoystickActor.h"
 
 namespace {

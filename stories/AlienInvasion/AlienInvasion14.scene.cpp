@@ -18,6 +18,7 @@
 #include "stories/AlienInvasion/AlienInvasion14_TreeActor.h"
 #include "stories/AlienInvasion/AlienInvasion14_UfoActor.h"
 #include "stories/AlienInvasion/AlienInvasion14_UfoLevelProcessOfficer.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace stories {
 
@@ -70,11 +71,7 @@ void BuildAlienInvasion14() {
     smith->smith1 = Picture(s, "SmithAiming", {}, {160, 300}, false);
     smith->smithRun = Hidden(Picture(s, "SmithClimbing", {}, {160, 300}, false));
     smith->smithDead = Hidden(Picture(s, "SmithDead", {0, -100}, {300, 100}, false));
-    GameObject* flash = Picture(s, "SmithHitSign", {110, 80}, {60, 60}, false);
-    auto* flashImage = flash->GetComponent<Image>();
-    Color clear = flashImage->color();
-    clear.a = 0.0f;
-    flashImage->SetColor(clear);
+    GameObject* flash = stories::alien::SeeThrough(Picture(s, "SmithHitSign", {110, 80}, {60, 60}, false));
     smith->hitSign = flash->transform();
     smith->bullet = Hidden(Picture(root, "Bullet", {-250, -560}, {30, 30}, false))->transform();
     smith->bulletTarget = Point(u, "BulletTarget", {0, 80});

@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
-#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 #include "stories/AlienInvasion/AlienInvasion16_LaserActor.h"
 #include "stories/AlienInvasion/AlienInvasion17_HelicopterActor.h"
 #include "stories/AlienInvasion/AlienInvasion17_LaserActor.h"
 #include "stories/AlienInvasion/AlienInvasion17_SmithsUfoActor.h"
+#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 
 namespace {
 

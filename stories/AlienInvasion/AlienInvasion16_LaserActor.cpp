@@ -7,8 +7,8 @@
 #include "game/actors/LevelActor.h"
 #include "game/actors/LevelTaskOfficer.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
-#include "stories/AlienInvasion/AlienInvasionKit.h"
 #include "stories/AlienInvasion/AlienInvasion16_UfoActor.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 

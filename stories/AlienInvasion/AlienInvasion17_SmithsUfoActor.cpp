@@ -6,8 +6,8 @@
 #include "game/actors/LevelActor.h"
 #include "game/actors/LevelTaskOfficer.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
-#include "stories/AlienInvasion/AlienInvasionKit.h"
 #include "stories/AlienInvasion/AlienInvasion17_SpaceShipActor.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 

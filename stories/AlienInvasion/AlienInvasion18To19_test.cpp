@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 #include "stories/AlienInvasion/AlienInvasion18_SmithActor.h"
 #include "stories/AlienInvasion/AlienInvasion19_GeneratorActor.h"
 #include "stories/AlienInvasion/AlienInvasion19_PanelActor.h"
+#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "game/actors/InteractableObjectsActorAbstract.h"
-#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 #include "stories/AlienInvasion/AlienInvasion20_AlienActor.h"
 #include "stories/AlienInvasion/AlienInvasion20_FallingRockActor.h"
 #include "stories/AlienInvasion/AlienInvasion20_HoleActor.h"
 #include "stories/AlienInvasion/AlienInvasion20_SmithActor.h"
+#include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 
 namespace {
 

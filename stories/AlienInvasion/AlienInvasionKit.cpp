@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/QuestForZorbelDragon/QuestKit.h"
 
@@ -56,3 +57,16 @@ GameObject* NearestWithinReach(const Transform* from, const std::vector<Ref<Game
 }
 
 }  // namespace game::alien
+
+namespace stories::alien {
+
+engine::GameObject* SeeThrough(engine::GameObject* go) {
+    if (auto* image = go ? go->GetComponent<engine::Image>() : nullptr) {
+        engine::Color clear = image->color();
+        clear.a = 0.0f;
+        image->SetColor(clear);
+    }
+    return go;
+}
+
+}  // namespace stories::alien

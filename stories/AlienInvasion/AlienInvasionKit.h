@@ -39,3 +39,10 @@ Sequence SwingForever(const std::vector<Swing>& limbs);
 GameObject* NearestWithinReach(const Transform* from, const std::vector<Ref<GameObject>>& objects);
 
 }  // namespace game::alien
+
+namespace stories::alien {
+
+// A picture that starts invisible (alpha 0), for what a level fades in.
+engine::GameObject* SeeThrough(engine::GameObject* go);
+
+}  // namespace stories::alien
