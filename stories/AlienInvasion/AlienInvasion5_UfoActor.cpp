@@ -8,6 +8,7 @@
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion5_BarnActor.h"
 #include "stories/AlienInvasion/AlienInvasion5_ButtonActor.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 
@@ -33,8 +34,8 @@ void AlienInvasion5_UfoActor::UfoMove() {
 void AlienInvasion5_UfoActor::LandingCheck() {
     if (!barnPosition || !barnXTreshold || barnPosition->position().x <= barnXTreshold->position().x) return;
     agentbubba::CompleteTask(relatedLevelActor.get(), "landed");
-    if (buttonActor && buttonActor->relatedInteractableActor) buttonActor->relatedInteractableActor->interactable = false;
-    if (barnActor && barnActor->relatedInteractableActor) barnActor->relatedInteractableActor->interactable = false;
+    alien::SetInteractable(buttonActor.get(), false);
+    alien::SetInteractable(barnActor.get(), false);
 }
 
 }  // namespace game

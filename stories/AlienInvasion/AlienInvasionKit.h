@@ -7,7 +7,14 @@
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
+namespace game {
+class InteractableObjectsActorAbstract;
+}
+
 namespace game::alien {
+
+// The actor's touchable object takes input, or stops taking it (nothing without one).
+void SetInteractable(const InteractableObjectsActorAbstract* actor, bool interactable);
 
 // One axis of a move to the reference's world position; a missing target or reference keeps the
 // step's time, so the rest of a sequence stays in step.

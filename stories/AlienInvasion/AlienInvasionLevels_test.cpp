@@ -28,6 +28,13 @@
 #include "stories/AlienInvasion/AlienInvasion8_AlienActor.h"
 #include "stories/AlienInvasion/AlienInvasion8_ChairActor.h"
 #include "stories/AlienInvasion/AlienInvasion8_FakeHadActor.h"
+#include "stories/AlienInvasion/AlienInvasion10_AlienActor.h"
+#include "stories/AlienInvasion/AlienInvasion10_AppleActor.h"
+#include "stories/AlienInvasion/AlienInvasion10_BalloonActor.h"
+#include "stories/AlienInvasion/AlienInvasion9_AlienActor.h"
+#include "stories/AlienInvasion/AlienInvasion9_GunActor.h"
+#include "stories/AlienInvasion/AlienInvasion9_MaryActor.h"
+#include "stories/AlienInvasion/AlienInvasion9_SmithActor.h"
 #include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 #include "testkit/SceneReferences.h"
 
@@ -203,8 +210,58 @@ ReferenceSet Level8() {
     return r;
 }
 
+template <class S>
+ReferenceSet Shooter() {
+    auto& l = LevelOf<S>();
+    return {REF(arm1), REF(armGun1), REF(armGun2), REF(face1), REF(face2), REF(hitSign), REF(gunPos), REF(bullet),
+            REF(bulletTargetPoint), REF(gunActor), REF(alienActor), REF(gunShotSound)};
+}
+
+ReferenceSet Level9() {
+    ReferenceSet r = Shooter<game::AlienInvasion9_SmithActor>();
+    Add(r, Shooter<game::AlienInvasion9_MaryActor>());
+    {
+        auto& l = LevelOf<game::AlienInvasion9_AlienActor>();
+        Add(r, {REF(levelActor), REF(gunActor), REF(smithActor), REF(maryActor), REF(shield), REF(alienAngry),
+                REF(alienDisarmed), REF(arm1), REF(arm1Ref), REF(arm1YRef), REF(arm2), REF(arm2Ref), REF(arm2YRef),
+                REF(arm3), REF(arm3Ref), REF(arm3YRef), REF(arm4), REF(arm4Ref), REF(arm4YRef), REF(arm1Anchor),
+                REF(arm2Anchor), REF(arm3Anchor), REF(arm4Anchor), REF(arm1AnchorRef), REF(arm2AnchorRef),
+                REF(arm3AnchorRef), REF(arm4AnchorRef), REF(angryAlienSound), REF(shieldSound), REF(huhSound)});
+    }
+    {
+        auto& l = LevelOf<game::AlienInvasion9_GunActor>();
+        Add(r, {REF(smithActor), REF(maryActor), REF(alienActor),
+                {"the gun's carried picture", l.transform()->childCount() > 0},
+                {"the gun goes back when dropped short",
+                 l.relatedInteractableActor && l.relatedInteractableActor->getBackToStartPoint}});
+    }
+    return r;
+}
+
+ReferenceSet Level10() {
+    ReferenceSet r;
+    {
+        auto& l = LevelOf<game::AlienInvasion10_AlienActor>();
+        Add(r, {REF(levelActor), REF(mouth1), REF(mouth2), REF(mouth3), REF(eye1), REF(eye2), REF(eatAppleSound),
+                REF(happySound)});
+    }
+    int greens = 0;
+    for (auto* apple : engine::FindObjectsOfType<game::AlienInvasion10_AppleActor>()) {
+        auto& l = *apple;
+        greens += l.greenApple ? 1 : 0;
+        Add(r, {REF(alienActor), {"apple's target", HasTarget(l)}});
+    }
+    r.push_back({"three green apples at least", greens >= 3});
+    {
+        auto& l = LevelOf<game::AlienInvasion10_BalloonActor>();
+        Add(r, {REF(alienActor), REF(questionMark), REF(attentionMark), REF(map), REF(smithFace1), REF(smithFace2),
+                REF(balloonRef), REF(rejectedSound), {"balloon's target", HasTarget(l)}});
+    }
+    return r;
+}
+
 TEST_F(AlienInvasionLevelTest, EverySceneSetsItsReferences) {
-    testkit::ExpectScenesSetTheirReferences({Level1, Level2, Level3, Level4, Level5, Level6, Level7, Level8}, [&](int level) { Open(level); });
+    testkit::ExpectScenesSetTheirReferences({Level1, Level2, Level3, Level4, Level5, Level6, Level7, Level8, Level9, Level10}, [&](int level) { Open(level); });
 }
 
 }  // namespace
