@@ -62,13 +62,14 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion5ADescentOverTheEmptyFieldLandsNothi
     EXPECT_TRUE(Passed());
 }
 
-// The barn must stand beyond the mark when the descent ends; it slides only between where it
-// stood and its rails' end. Rows: how far right the finger goes; landed or not.
+// The barn must stand beyond the mark (its middle 430 pixels right of where it stood) when the
+// descent ends; it slides only between where it stood and its rails' end. Rows: how far right the
+// finger goes; landed or not.
 TEST_F(AlienInvasionLevelTest, AlienInvasion5TheBarnMustBeBeyondTheMarkWhenTheUfoArrives) {
     struct Case {
         float slide;
         bool lands;
-    } cases[] = {{-300, false}, {300, false}, {420, false}, {445, true}, {900, true}};
+    } cases[] = {{-300, false}, {300, false}, {430, false}, {445, true}, {900, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slide);
         Open(5);
