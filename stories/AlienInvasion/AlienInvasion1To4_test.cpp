@@ -209,6 +209,26 @@ TEST_F(AlienInvasion2Test, AStrandSnapsOnceAndTheSlideGoesOnSilently) {
     EXPECT_THAT(TaskList(), ElementsAre("NoHairLeft"));
 }
 
+// The strand snaps in the step that takes it past 95 % of its full width (0.95 here): one step
+// of 54 pixels widens it to 0.94 and no further, one of 56 to 0.96 and it snaps. The right
+// strand is the mirror image.
+TEST_F(AlienInvasion2Test, AStrandSnapsPastNinetyFivePerCent) {
+    struct Case {
+        const char* grip;
+        float step;
+        bool snaps;
+    } cases[] = {{"LeftGrip", -54, false}, {"LeftGrip", -56, true}, {"RightGrip", 54, false}, {"RightGrip", 56, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Open(2);
+        const int cuts = Played("alien2_hair_cut");
+        Slide(Grip(c.grip), {c.step, 0}, 1, false);
+        Slide(Grip(c.grip) + engine::Vector2(c.step, 0), {0, 0}, 10);
+        EXPECT_EQ(Emily().hairAmount, c.snaps ? 1 : 2);
+        EXPECT_EQ(Played("alien2_hair_cut") - cuts, c.snaps ? 1 : 0);
+    }
+}
+
 // Once the left strand is gone, a pull on the left changes nothing, not even the right strand.
 TEST_F(AlienInvasion2Test, APullWhereAStrandWasCutChangesNothing) {
     Play("drag LeftGrip LeftPulled 0.5\n");

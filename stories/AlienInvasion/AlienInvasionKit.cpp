@@ -4,10 +4,16 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/actors/InteractableObjectsActorAbstract.h"
+#include "game/actors/InteractibleObjectActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/QuestForZorbelDragon/QuestKit.h"
 
 namespace game::alien {
+
+void SetInteractable(const InteractableObjectsActorAbstract* actor, bool interactable) {
+    if (actor && actor->relatedInteractableActor) actor->relatedInteractableActor->interactable = interactable;
+}
 
 Tween MoveXTo(Transform* target, const Transform* reference, float duration) {
     if (!target || !reference) return Tweens::DelayedCall(duration, [] {});

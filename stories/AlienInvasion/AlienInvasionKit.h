@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "game/actors/InteractableObjectsActorAbstract.h"
 #include "game/Prelude.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ Tween MoveYTo(Transform* target, const Transform* reference, float duration);
 
 // A flash: scales up to `size` on all axes in `duration`, then back to nothing in `duration`.
 Tween Flash(Transform* target, float size, float duration);
+
+// The actor's touchable object takes input, or stops taking it (nothing without one).
+void SetInteractable(const InteractableObjectsActorAbstract* actor, bool interactable);
 
 // One swinging limb: its pivot, the pose it swings to, the angles it swings back to and the
 // seconds of each half swing.
