@@ -9,6 +9,7 @@
 #include "stories/AlienInvasion/AlienInvasion11_CarActor.h"
 #include "stories/AlienInvasion/AlienInvasion11_SmithActor.h"
 #include "stories/AlienInvasion/AlienInvasion11_SmithsCarActor.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void AlienInvasion11_OilDrumActor::TakeFuel() {
     if (fuelTakeRef) transform()->SetParent(fuelTakeRef.get());
     Sequence s = Tweens::NewSequence();
     s.AppendCallback([this] {
-        if (relatedInteractableActor) relatedInteractableActor->interactable = false;
+        alien::SetInteractable(this, false);
     });
     s.Append(Tweens::LocalMove(transform(), Vector3::zero(), 0.2f));
     s.AppendCallback([this] { SetShown(fuelTakeImage.get(), true); });
@@ -55,7 +56,7 @@ void AlienInvasion11_OilDrumActor::GiveFuel() {
     LevelActor::CheckIfSoundOnAndPlay(fuelSound.get());
     Sequence s = Tweens::NewSequence();
     s.AppendCallback([this] {
-        if (relatedInteractableActor) relatedInteractableActor->interactable = false;
+        alien::SetInteractable(this, false);
     });
     s.AppendCallback([this] {
         if (smithCarActor) smithCarActor->OpenTheFuelLid();

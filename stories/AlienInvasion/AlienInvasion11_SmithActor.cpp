@@ -7,6 +7,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion11_CarActor.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void AlienInvasion11_SmithActor::SlideProcess(Vector2 slideVector) {
     s.AppendCallback([this] { ExtensionMethods::ReplaceWith(hand1.get(), hand2.get()); });
     s.AppendInterval(0.5f);
     s.AppendCallback([this] {
-        if (relatedInteractableActor) relatedInteractableActor->interactable = false;
+        alien::SetInteractable(this, false);
     });
     stopACarSequence = s;
 }

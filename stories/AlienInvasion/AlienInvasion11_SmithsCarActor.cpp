@@ -9,6 +9,7 @@
 #include "game/actors/LevelActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion11_OilDrumActor.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void AlienInvasion11_SmithsCarActor::ObjectProcess(LevelTaskOfficer* officer) {
         if (oilDrum) oilDrum->Appear();
     });
     s.AppendCallback([this] {
-        if (relatedInteractableActor) relatedInteractableActor->interactable = false;
+        alien::SetInteractable(this, false);
     });
     lidOpenSequence = s;
 }

@@ -5,6 +5,7 @@
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/actors/LevelActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void AlienInvasion13_SmithActor::ObjectProcess(LevelTaskOfficer* officer) {
 
 void AlienInvasion13_SmithActor::Shoot() {
     LevelActor::CheckIfSoundOnAndPlay(gunShotSound.get());
-    if (relatedInteractableActor) relatedInteractableActor->interactable = false;
+    alien::SetInteractable(this, false);
     Sequence s = Tweens::NewSequence();
     s.AppendCallback([this] { SetShown(hitSign.get(), true); });
     s.AppendInterval(0.15f);

@@ -12,6 +12,7 @@
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion14_TreeActor.h"
 #include "stories/AlienInvasion/AlienInvasion14_UfoLevelProcessOfficer.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void AlienInvasion14_SmithActor::ObjectProcess(LevelTaskOfficer* officer) {
 
 void AlienInvasion14_SmithActor::Shoot() {
     LevelActor::CheckIfSoundOnAndPlay(gunShotSound.get());
-    if (relatedInteractableActor) relatedInteractableActor->interactable = false;
+    alien::SetInteractable(this, false);
     agentbubba::SetShown(bullet.get(), true);
     Sequence s = Tweens::NewSequence();
     if (auto* flash = hitSign ? hitSign->gameObject()->GetComponent<Image>() : nullptr) {

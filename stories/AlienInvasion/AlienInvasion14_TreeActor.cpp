@@ -8,6 +8,7 @@
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/actors/LevelActor.h"
 #include "stories/AlienInvasion/AlienInvasion14_SmithActor.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void AlienInvasion14_TreeActor::StretchTheTree(float slideY) {
 }
 
 void AlienInvasion14_TreeActor::CallTheSmith() {
-    if (relatedInteractableActor) relatedInteractableActor->interactable = false;
+    alien::SetInteractable(this, false);
     if (smithActor) smithActor->Run();
 }
 

@@ -31,7 +31,7 @@ void AlienInvasion17_SmithsUfoActor::GetDamage() {
 }
 
 void AlienInvasion17_SmithsUfoActor::Fall() {
-    if (relatedInteractableActor) relatedInteractableActor->interactable = false;
+    alien::SetInteractable(this, false);
     alien::Flash(hitSign.get(), 1.0f, 0.2f);
     agentbubba::MoveTo(transform(), fallRef.get(), 2.0f);
     agentbubba::RotateTo(transform(), fallRef.get(), 0.5f);

@@ -4,6 +4,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion19_PanelActor.h"
+#include "stories/AlienInvasion/AlienInvasionKit.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void AlienInvasion19_HandleActor::ObjectProcess(LevelTaskOfficer* officer) {
 void AlienInvasion19_HandleActor::TurnOffTheHandle() {
     ExtensionMethods::ReplaceWith(onMode.get(), offMode.get());
     if (panelActor) panelActor->InfoActivateAndDeactivateHandle(false);
-    if (relatedInteractableActor) relatedInteractableActor->interactable = false;
+    alien::SetInteractable(this, false);
 }
 
 void AlienInvasion19_HandleActor::TurnOnTheHandle() {

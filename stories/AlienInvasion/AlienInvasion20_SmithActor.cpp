@@ -47,7 +47,7 @@ void AlienInvasion20_SmithActor::Shoot() {
     s.AppendCallback([this, shot] {
         SetShown(hitSign.get(), false);
         if (shot) shot->GotShot();
-        if (relatedInteractableActor) relatedInteractableActor->interactable = false;
+        alien::SetInteractable(this, false);
     });
     s.AppendInterval(0.3f);
     s.AppendCallback([this] {
