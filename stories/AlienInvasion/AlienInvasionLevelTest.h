@@ -1,0 +1,23 @@
+#pragma once
+// The level fixture of the story AlienInvasion: the actor levels' fixture with the story's few
+// extra looks.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "stories/AgentBubba/AgentBubbaLevelTest.h"
+
+namespace alientest {
+
+class AlienInvasionLevelTest : public agentbubbatest::ActorLevelTest<game::Story::AlienInvasion> {
+protected:
+    // Where an object is on screen, in screen pixels ("x,y" for a script line).
+    std::string ScreenAt(const char* name) {
+        const engine::Vector3 p = h.Get(name).transform()->position();
+        return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+    }
+    engine::Vector3 Position(const char* name) { return h.Get(name).transform()->position(); }
+    engine::Vector3 Scale(const char* name) { return h.Get(name).transform()->localScale(); }
+};
+
+}  // namespace alientest
