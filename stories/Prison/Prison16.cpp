@@ -7,7 +7,7 @@
 #include "game/kit/CratePile.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
-#include "stories/SmithJoe/SmithJoeKit.h"
+#include "stories/Prison/PrisonKit.h"
 
 namespace game {
 
@@ -28,7 +28,8 @@ void Prison16::Update() { rope->interactable = count == 6 && isBoxOnPlace; }
 void Prison16::Pulled() {
     ExtensionMethods::ReplaceWith(rope->gameObject(), rope2.get());
     ExtensionMethods::Play(ropeAudio, false);
-    smithjoe::Swap(face1, face2);
+    prison::ShowAll(face1, false);
+    prison::ShowAll(face2, true);
     for (const Ref<DraggableItem>& drag : boxesDI)
         if (drag) drag->Disable();
     Win(nullptr, 1.5f);

@@ -9,7 +9,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
-#include "stories/SmithJoe/SmithJoeKit.h"
+#include "stories/Prison/PrisonKit.h"
 
 namespace game {
 
@@ -53,7 +53,8 @@ void Prison17::Fight() {
     if (fight) fight->SetActive(true);
     ExtensionMethods::Play(fightAudio, false);
     ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
-        smithjoe::Swap(faces1, faces2);
+        prison::ShowAll(faces1, false);
+        prison::ShowAll(faces2, true);
         for (size_t i = 0; i < guys.size(); ++i) {
             RectTransform* guy = guys[i].get();
             const Vector2 p0 = poses[0]->anchoredPosition(), p1 = poses[1]->anchoredPosition(),

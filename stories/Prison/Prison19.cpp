@@ -13,7 +13,7 @@
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
-#include "stories/SmithJoe/SmithJoeKit.h"
+#include "stories/Prison/PrisonKit.h"
 
 namespace game {
 
@@ -80,7 +80,8 @@ void Prison19::LidLetGo() {
             .OnComplete([this, index] { Fall(index); });
     }
     ExtensionMethods::WaitAndDo(this, 2.5f, [this] {
-        smithjoe::Swap(faces1, faces2);
+        prison::ShowAll(faces1, false);
+        prison::ShowAll(faces2, true);
         Tweens::Kill("black");
         Win(nullptr, 1.5f);
     });

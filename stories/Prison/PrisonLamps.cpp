@@ -2,7 +2,7 @@
 
 #include "content/LevelSceneKit.h"
 #include "engine/core/GameObject.h"
-#include "stories/SmithJoe/SmithJoeKit.h"
+#include "stories/Prison/PrisonKit.h"
 
 namespace stories::prison {
 
@@ -10,9 +10,9 @@ engine::GameObject* Lamp(engine::GameObject* holder, engine::Transform* parent, 
                          engine::Vector2 at, engine::Vector2 size, std::function<bool()> condition) {
     engine::GameObject* lamp = content::scene::Picture(parent, name, at, size, false);
     lamp->SetActive(false);
-    auto* watch = holder->AddComponent<game::smithjoe::ShownWhile>();
-    watch->mark = lamp;
-    watch->condition = std::move(condition);
+    auto* watch = holder->AddComponent<game::prison::Cue>();
+    watch->cue = lamp;
+    watch->when = std::move(condition);
     return lamp;
 }
 
