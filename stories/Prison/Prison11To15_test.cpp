@@ -108,18 +108,24 @@ TEST_F(PrisonLevelTest, Prison12TheGuardSeesTheOpenVent) {
     EXPECT_TRUE(Passed());
 }
 
-// He sees the uncovered vent from x -150 to 150, both ends included.
+// He sees the uncovered vent from x -150 to 150, both ends included; swiped back, the toilet
+// hides it at once, while it still slides.
 TEST_F(PrisonLevelTest, Prison12TheGuardsSightIncludesItsBounds) {
     const struct {
         float x;
+        const char* moves;
         bool caught;
-    } cases[] = {{-150.01f, false}, {-150.0f, true}, {0.0f, true}, {150.0f, true}, {150.01f, false}};
+    } cases[] = {
+        {-150.01f, "swipe Toilet left\n", false}, {-150.0f, "swipe Toilet left\n", true},
+        {0.0f, "swipe Toilet left\n", true},       {150.0f, "swipe Toilet left\n", true},
+        {150.01f, "swipe Toilet left\n", false},   {0.0f, "swipe Toilet left\nswipe Toilet right\n", false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.x);
+        SCOPED_TRACE(testing::Message() << c.x << " after " << c.moves);
         Open(12);
         engine::Tweens::Kill(&Rect("Guard"));
+        Play(c.moves);
         Rect("Guard").SetAnchoredPosition({c.x, 600.0f});
-        Play("swipe Toilet left\n");
         EXPECT_EQ(Lost(0.5f), c.caught);
     }
 }
@@ -274,9 +280,8 @@ TEST_F(PrisonLevelTest, Prison15APrisonerSeenFails) {
     ASSERT_TRUE(Lost(1.0f));
     auto& level = LevelOf<game::Prison15>();
     h.Advance(0.8f);
-    bool sign = false;
-    for (const auto& s : level.copDisclaimer) sign = sign || s->localScale().x > 0.99f;
-    EXPECT_TRUE(sign);
+    // Both guards pass the middle cell's way together: both jump and show their signs.
+    for (const auto& s : level.copDisclaimer) EXPECT_NEAR(s->localScale().x, 1.0f, 0.01f);
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed());

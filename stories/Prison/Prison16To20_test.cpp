@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/tween/Tweens.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "stories/Prison/Prison16.h"
@@ -90,11 +91,12 @@ TEST_F(PrisonLevelTest, Prison17ASingleHitWearsOff) {
     auto& level = LevelOf<game::Prison17>();
     Play("drag gun cop2\n");
     EXPECT_EQ(level.stage, 0);
-    Play("drag gun cop1\nwait 0.1\n");
+    Play("drag gun cop1\ndrag gun 200,900 0.15\ndrag gun cop1 0.15\n");
     EXPECT_EQ(level.stage, 1);
+    EXPECT_EQ(Played("prison17_hit"), 1) << "a second hit on him within the second does nothing";
     EXPECT_TRUE(Shown("GuardHurt"));
     EXPECT_NE(Rect("cop1").localEulerAngles().z, 0.0f) << "he staggers";
-    Play("wait 1\n");
+    Play("wait 0.5\n");
     EXPECT_EQ(level.stage, 0);
     EXPECT_TRUE(Shown("GuardCalm"));
     Play("drag gun cop2\n");
@@ -103,7 +105,6 @@ TEST_F(PrisonLevelTest, Prison17ASingleHitWearsOff) {
     EXPECT_TRUE(StillUndecided(2.0f));
     Play("drag gun cop1\ndrag gun cop2\n");
     EXPECT_TRUE(Passed(15.0f));
-    EXPECT_EQ(Played("prison17_hit"), 2);
 }
 
 // ---- Prison18: the door that stops on the strong man
@@ -189,6 +190,22 @@ TEST_F(PrisonLevelTest, Prison19AHeldBoardIsSwitchedOffNotLetGo) {
 }
 
 // ---- Prison20: the last run
+
+// Reaching the hole in the frame in which the guard would see them is a win.
+TEST_F(PrisonLevelTest, Prison20ThroughTheHoleBeforeTheGuardLooks) {
+    Open(20);
+    auto& level = LevelOf<game::Prison20>();
+    engine::Tweens::Kill(level.guard.get());
+    engine::Tweens::Kill("light");
+    Rect("Searchlight").SetAnchoredPosition({-400.0f, 200.0f});
+    Rect("WallGuard").SetAnchoredPosition({level.guardMaxX, 600.0f});
+    Rect("Escapees").SetAnchoredPosition({level.winX - 0.5f, -600.0f});
+    h.Steps(2);
+    Play("tap WalkButton\n");
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_TRUE(Sent("c_complete_story_prison"));
+    EXPECT_TRUE(Passed());
+}
 
 TEST_F(PrisonLevelTest, Prison20BehindTheSearchlightToTheHole) {
     Open(20);
