@@ -10,6 +10,7 @@
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/SwipeableItem.h"
 #include "stories/Prison/Prison1.h"
+#include "stories/Prison/PrisonKit.h"
 
 namespace stories {
 
@@ -17,12 +18,6 @@ namespace {
 
 using namespace engine;
 using namespace content::scene;
-
-// The figure turns with a sideways swipe, either way.
-game::SwipeableItem* Turnable(GameObject* go) {
-    Swipes(go, -45.0f, 45.0f, 100.0f);
-    return Swipes(go, 135.0f, 225.0f, 100.0f);
-}
 
 void BuildPrison1() {
     LevelScreen s = BeginLevel("prison1_mugshot");
@@ -51,8 +46,9 @@ void BuildPrison1() {
     level->photo2 = photo2->transform();
     level->flash = flash->GetComponent<Image>();
     level->cam = cam->AddComponent<game::ButtonExtended>();
-    level->guy1 = Turnable(guy1);
-    level->guy2 = Turnable(guy2);
+    // He turns with a sideways swipe, either way.
+    level->guy1 = game::prison::SwipesBothWays(guy1, 45.0f, 100.0f);
+    level->guy2 = game::prison::SwipesBothWays(guy2, 45.0f, 100.0f);
     level->hand1 = hand1;
     level->hand2 = hand2;
 }

@@ -13,6 +13,7 @@
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Prison/Prison10.h"
+#include "stories/Prison/PrisonKit.h"
 
 namespace stories {
 
@@ -20,12 +21,6 @@ namespace {
 
 using namespace engine;
 using namespace content::scene;
-
-// Answers a swipe in any direction.
-game::SwipeableItem* SwipesAnyWay(GameObject* go) {
-    Swipes(go, -100.0f, 100.0f, 80.0f);
-    return Swipes(go, 80.0f, 280.0f, 80.0f);
-}
 
 void BuildPrison10() {
     LevelScreen s = BeginLevel("prison10_laundry");
@@ -40,7 +35,8 @@ void BuildPrison10() {
     const Vector2 towels[] = {{-170, 60}, {0, 60}, {170, 60}, {0, -80}};
     for (int i = 0; i < 4; ++i) {
         GameObject* towel = Picture(van->transform(), "Towel" + std::to_string(i + 1), towels[i], {200, 140});
-        game::SwipeableItem* swipe = SwipesAnyWay(towel);
+        // A towel goes whichever way it is swiped.
+        game::SwipeableItem* swipe = game::prison::SwipesBothWays(towel, 100.0f, 80.0f);
         swipe->SetEnabled(false);
         level->pillows.emplace_back(swipe);
     }

@@ -24,6 +24,12 @@ namespace {
 
 using prisontest::PrisonLevelTest;
 
+// A way of playing a level, named for the test's trace.
+struct Moves {
+    const char* name;
+    const char* moves;
+};
+
 int Count(const std::vector<std::string>& events, const std::string& event) {
     return static_cast<int>(std::count(events.begin(), events.end(), event));
 }
@@ -55,18 +61,14 @@ TEST_F(PrisonLevelTest, Prison1TheFrontThenTheSidePhotoWins) {
 // The careless photos: the side first, or the front twice. The wrong photo is lost when its
 // flash has faded; the reload sends the story's start again and the level can then be won.
 TEST_F(PrisonLevelTest, Prison1APhotoOfTheWrongPoseIsLost) {
-    struct Case {
-        const char* name;
-        const char* moves;
-    };
-    const Case cases[] = {
+    const Moves cases[] = {
         {"the side first", "swipe Guy1 left\nwaitfor Guy2\ntap Camera\n"},
         {"the front twice", "tap Camera\nwait 1\ntap Camera\n"},
         {"turned and back for the second", "tap Camera\nswipe Guy1 right\nwaitfor Guy2\nswipe Guy2 left\n"
                                            "waitfor Guy1\nwait 1\ntap Camera\n"},
     };
     int opened = 0;
-    for (const Case& c : cases) {
+    for (const Moves& c : cases) {
         SCOPED_TRACE(c.name);
         Open(1);
         ++opened;
@@ -168,13 +170,9 @@ TEST_F(PrisonLevelTest, Prison2TheBandanaOnWhenTheBossArrivesWins) {
 // to a stranger: lost at once; the reload shows the first hint at once, and the level can then
 // be won.
 TEST_F(PrisonLevelTest, Prison2AStrangerWhenTheBossArrivesIsLost) {
-    struct Case {
-        const char* name;
-        const char* moves;
-    };
-    const Case cases[] = {{"nothing done", ""}, {"only the hat given", "drag Hat hatTrig\n"},
+    const Moves cases[] = {{"nothing done", ""}, {"only the hat given", "drag Hat hatTrig\n"},
                           {"the hat on his own head", "drag Hat bandanaOnHead\n"}};
-    for (const Case& c : cases) {
+    for (const Moves& c : cases) {
         SCOPED_TRACE(c.name);
         Open(2);
         if (*c.moves) Play(c.moves);
@@ -315,18 +313,14 @@ TEST_F(PrisonLevelTest, Prison3HintHands) {
 // Book first or weights first, on the placed bar or on the loose one: every order wins; the
 // half-done cell does not.
 TEST_F(PrisonLevelTest, Prison4TheBookAndTheFullBarbellWinInAnyOrder) {
-    struct Case {
-        const char* name;
-        const char* moves;
-    };
-    const Case cases[] = {
+    const Moves cases[] = {
         {"the solution", nullptr},
         {"weights on the loose bar first", "drag Wheel1 wheelTrig1_2\ndrag Wheel2 wheelTrig2_2\n"
                                            "drag HorBar barTrig\ndrag Book bookSnapped\n"},
         {"one weight each way", "drag Wheel2 wheelTrig1_2\ndrag HorBar barTrig\nwaitfor White2\n"
                                 "drag Book bookSnapped\ndrag Wheel1 wheelTrig2\n"},
     };
-    for (const Case& c : cases) {
+    for (const Moves& c : cases) {
         SCOPED_TRACE(c.name);
         Open(4);
         if (c.moves) Play(c.moves);
@@ -341,11 +335,7 @@ TEST_F(PrisonLevelTest, Prison4TheBookAndTheFullBarbellWinInAnyOrder) {
 }
 
 TEST_F(PrisonLevelTest, Prison4AHalfDoneCellIsNoWin) {
-    struct Case {
-        const char* name;
-        const char* moves;
-    };
-    const Case cases[] = {
+    const Moves cases[] = {
         {"the book alone", "drag Book bookSnapped\n"},
         {"the bar with one weight", "drag Book bookSnapped\ndrag HorBar barTrig\nwaitfor White2\n"
                                     "drag Wheel1 wheelTrig1\n"},
@@ -354,7 +344,7 @@ TEST_F(PrisonLevelTest, Prison4AHalfDoneCellIsNoWin) {
         {"the weights on the lifter", "drag Book bookSnapped\ndrag Wheel1 WhiteM1\ndrag Wheel2 BlackM2\n"},
         {"the window bar snapped", "drag Book bookSnapped\ntap Bar1\n"},
     };
-    for (const Case& c : cases) {
+    for (const Moves& c : cases) {
         SCOPED_TRACE(c.name);
         Open(4);
         Play(c.moves);

@@ -23,7 +23,7 @@ using namespace content::scene;
 
 // The picture of a weight at one end of a bar, hidden until one is put there, and the area
 // that takes it.
-Ref<GameObject> WeightSlot(Transform* bar, const std::string& picture, const std::string& zone, float x) {
+Ref<GameObject> Prison4WeightSlot(Transform* bar, const std::string& picture, const std::string& zone, float x) {
     GameObject* weight = Picture(bar, picture, {x, 0}, {110, 150}, false);
     weight->SetActive(false);
     Zone(bar, zone, {x, 0}, {130, 180});
@@ -43,14 +43,14 @@ void BuildPrison4() {
     Zone(s.root, "barTrig", {270, 330}, {220, 120});
     GameObject* white2 = Picture(s.root, "White2", {270, 330}, {500, 50}, false);
     white2->SetActive(false);
-    Ref<GameObject> onBar1 = WeightSlot(white2->transform(), "WeightOnBar1", "wheelTrig1", -215);
-    Ref<GameObject> onBar2 = WeightSlot(white2->transform(), "WeightOnBar2", "wheelTrig2", 215);
+    Ref<GameObject> onBar1 = Prison4WeightSlot(white2->transform(), "WeightOnBar1", "wheelTrig1", -215);
+    Ref<GameObject> onBar2 = Prison4WeightSlot(white2->transform(), "WeightOnBar2", "wheelTrig2", 215);
     std::vector<Ref<GameObject>> andy = Looks(s.root, {"AndyM1", "AndyM2"}, {-330, -150}, {260, 460});
 
     GameObject* horBar = Picture(s.root, "HorBar", {150, -420}, {500, 50});
     Draggable(horBar);
-    Ref<GameObject> onLoose1 = WeightSlot(horBar->transform(), "WeightOnLooseBar1", "wheelTrig1_2", -215);
-    Ref<GameObject> onLoose2 = WeightSlot(horBar->transform(), "WeightOnLooseBar2", "wheelTrig2_2", 215);
+    Ref<GameObject> onLoose1 = Prison4WeightSlot(horBar->transform(), "WeightOnLooseBar1", "wheelTrig1_2", -215);
+    Ref<GameObject> onLoose2 = Prison4WeightSlot(horBar->transform(), "WeightOnLooseBar2", "wheelTrig2_2", 215);
     GameObject* book = Picture(s.root, "Book", {-330, -700}, {150, 110});
     Draggable(book);
     GameObject* wheel1 = Picture(s.root, "Wheel1", {80, -720}, {130, 170});

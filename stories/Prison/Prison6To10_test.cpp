@@ -141,7 +141,7 @@ TEST_F(PrisonLevelTest, Prison7TheChiselInTheLightIsLost) {
     EXPECT_FALSE(l.chisel->enabled());
     EXPECT_FALSE(h.Get("Chisel").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_FALSE(Shown("ChiselInToilet"));
-    EXPECT_FALSE(engine::Tweens::IsTweening("light")) << "the light stops on it";
+    EXPECT_FALSE(engine::Tweens::IsTweening(l.light)) << "the light stops on it";
     Play("tap Toilet\n");
     EXPECT_EQ(Played("prison7_close"), 0) << "the lid no longer moves";
     EXPECT_TRUE(EffectCame(1.6f));
@@ -173,6 +173,24 @@ TEST_F(PrisonLevelTest, Prison7TheChiselGoesInOnlyWhileTheLidIsOpen) {
     EXPECT_TRUE(l.chisel->enabled()) << "the light could still find it";
     EXPECT_TRUE(StillUndecided(0.5f));
     Play("tap Toilet\n");
+    EXPECT_TRUE(Passed());
+}
+
+// In the open bowl the chisel can still be seen: a beam that reaches it before the lid shuts
+// loses the level.
+TEST_F(PrisonLevelTest, Prison7TheChiselInTheOpenBowlCanStillBeSeen) {
+    Open(7);
+    Play("tap Toilet\ndrag Chisel 1060,1600\ndrag Chisel 1060,900\ndrag Chisel chiselTrig\nwaitfor ChiselInToilet\n");
+    auto& l = testkit::LevelOf<game::Prison7>();
+    engine::Tweens::Kill(l.light);
+    // The beam brought down over the bowl, hanging straight down.
+    l.light->SetLocalEulerAngles({0, 0, 0});
+    l.light->SetPosition(l.chisel->transform()->position() + engine::Vector3{0, 450, 0});
+    EXPECT_TRUE(Lost(0.5f));
+    Play("tap 140,260\n");
+    EXPECT_EQ(l.toilet->sprite(), l.toiletOpen) << "the lid no longer shuts";
+    EXPECT_TRUE(Restarted());
+    Solve();
     EXPECT_TRUE(Passed());
 }
 

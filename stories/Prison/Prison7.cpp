@@ -19,7 +19,7 @@ void Prison7::Start() {
         .SetRelative()
         .SetLoops(-1, LoopType::Yoyo)
         .SetEase(Ease::InOutQuad)
-        .SetId("light");
+        .SetId(light);
     chisel->OnTriggerStay2d.AddListener(this, &Prison7::ChiselOver);
     btn->onPress.AddListener([this] { LidPressed(); });
 }
@@ -27,7 +27,7 @@ void Prison7::Start() {
 void Prison7::ChiselOver(Collider2D& other) {
     if (over) return;
     if (other.name() == "light") {
-        Tweens::Kill("light");
+        Tweens::Kill(light);
         chisel->SetEnabled(false);
         chisel->GetComponent<DraggableItem>()->SetEnabled(false);
         Tweens::AnchorPosY(cop.get(), 50.0f, 0.5f).SetRelative().SetLoops(2, LoopType::Yoyo);

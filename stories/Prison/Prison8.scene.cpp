@@ -20,7 +20,7 @@ using namespace engine;
 using namespace content::scene;
 
 // A guard and what he sees: the area ahead of him, which turns round with him.
-GameObject* Guard(Transform* parent, const char* name, Vector2 at, float lookAhead) {
+GameObject* Prison8Guard(Transform* parent, const char* name, Vector2 at, float lookAhead) {
     GameObject* cop = Picture(parent, name, at, {160, 300}, false);
     Emitter(cop);
     auto* view = cop->GetComponent<BoxCollider2D>();
@@ -37,9 +37,9 @@ void BuildPrison8() {
     tunnel->rectTransform()->SetPivot({0.0f, 0.5f});
     Picture(s.root, "Digger", {-300, -150}, {200, 300}, false);
     Zone(s.root, "andy", {-300, -150}, {200, 300});
-    GameObject* cop1 = Guard(s.root, "Cop1", {-300, 200}, 180.0f);
+    GameObject* cop1 = Prison8Guard(s.root, "Cop1", {-300, 200}, 180.0f);
     GameObject* cop1End = Group(s.root, "Cop1Target", {-300, 800});
-    GameObject* cop2 = Guard(s.root, "Cop2", {-300, -520}, -180.0f);
+    GameObject* cop2 = Prison8Guard(s.root, "Cop2", {-300, -520}, -180.0f);
     GameObject* cop2End = Group(s.root, "Cop2Target", {-300, -900});
     for (Vector2 at : {Vector2{250, 450}, Vector2{250, -450}}) Draggable(Hitbox(Picture(s.root, "box", at, {150, 150})));
     GameObject* dig = Picture(s.root, "DigButton", {200, -780}, {280, 200});
