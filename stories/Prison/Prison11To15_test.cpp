@@ -88,9 +88,9 @@ TEST_F(PrisonLevelTest, Prison12TheLidOnlyBehindTheMovedToilet) {
     auto& level = LevelOf<game::Prison12>();
     EXPECT_EQ(level.count, 0);
     EXPECT_FALSE(Shown("VentCloseUp"));
-    Play("swipe Toilet right\n");
+    Play("swipe Toilet left\n");
     EXPECT_EQ(Played("prison12_toilet_slide"), 0) << "already in place";
-    Play("swipe Toilet left\nwait 0.2\nswipe Toilet left\n");
+    Play("swipe Toilet right\nwait 0.2\nswipe Toilet right\n");
     EXPECT_EQ(Played("prison12_toilet_slide"), 1) << "already aside";
 }
 
@@ -98,7 +98,7 @@ TEST_F(PrisonLevelTest, Prison12TheLidOnlyBehindTheMovedToilet) {
 // reload, and the level can be won.
 TEST_F(PrisonLevelTest, Prison12TheGuardSeesTheOpenVent) {
     Open(12);
-    Play("swipe Toilet left\n");
+    Play("swipe Toilet right\n");
     EXPECT_TRUE(Lost(1.0f));
     EXPECT_GE(At("Guard").x, -150.0f);
     EXPECT_FALSE(EffectCame(1.3f)) << "the cross 1.5 s after";
@@ -116,9 +116,9 @@ TEST_F(PrisonLevelTest, Prison12TheGuardsSightIncludesItsBounds) {
         const char* moves;
         bool caught;
     } cases[] = {
-        {-150.01f, "swipe Toilet left\n", false}, {-150.0f, "swipe Toilet left\n", true},
-        {0.0f, "swipe Toilet left\n", true},       {150.0f, "swipe Toilet left\n", true},
-        {150.01f, "swipe Toilet left\n", false},   {0.0f, "swipe Toilet left\nswipe Toilet right\n", false},
+        {-150.01f, "swipe Toilet right\n", false}, {-150.0f, "swipe Toilet right\n", true},
+        {0.0f, "swipe Toilet right\n", true},       {150.0f, "swipe Toilet right\n", true},
+        {150.01f, "swipe Toilet right\n", false},   {0.0f, "swipe Toilet right\nswipe Toilet left\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " after " << c.moves);
@@ -138,11 +138,11 @@ TEST_F(PrisonLevelTest, Prison12NoScrewPastTheLast) {
     level.count = 3;
     for (int i = 0; i < 3; ++i) level.vidas[static_cast<size_t>(i)]->gameObject()->SetActive(false);
     Play("waitfor GuardResting\n"
-         "swipe Toilet left\n"
+         "swipe Toilet right\n"
          "drag ScrewDriver airLid\n"
          "drag ScrewDriver Bed\n"
          "drag ScrewDriver airLid\n"
-         "swipe Toilet right\n");
+         "swipe Toilet left\n");
     EXPECT_EQ(level.count, 4);
     EXPECT_EQ(Played("prison12_pop"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 1.5f));

@@ -14,6 +14,7 @@
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/Prison/Prison12.h"
+#include "stories/Prison/PrisonKit.h"
 #include "stories/Prison/PrisonLamps.h"
 
 namespace stories {
@@ -34,12 +35,12 @@ void BuildPrison12() {
     auto faces = Looks(s.root, {"PrisonerTense", "PrisonerFree"}, {-250, -200}, {260, 520});
     Picture(s.root, "Bed", {-300, -700}, {460, 200}, false);
 
-    auto walls = Looks(s.root, {"WallWhole", "WallOpen"}, {230, -560}, {260, 220});
-    Zone(s.root, "airLid", {230, -560}, {160, 120});
-    GameObject* toilet = Picture(s.root, "Toilet", {230, -500}, {240, 320});
-    Swipes(toilet, 135.0f, 225.0f, 100.0f);  // aside, to the left
-    Swipes(toilet, -45.0f, 45.0f, 100.0f);   // back, to the right
-    GameObject* aside = Group(s.root, "ToiletAside", {-60, -500}, {20, 20});
+    auto walls = Looks(s.root, {"WallWhole", "WallOpen"}, {150, -560}, {260, 220});
+    Zone(s.root, "airLid", {150, -560}, {160, 120});
+    GameObject* toilet = Picture(s.root, "Toilet", {150, -500}, {240, 320});
+    // Its first swipe pushes it aside to the right, its second back to the left.
+    game::prison::SwipesBothWays(toilet, 45.0f, 100.0f);
+    GameObject* aside = Group(s.root, "ToiletAside", {420, -500}, {20, 20});
     GameObject* driver = Picture(s.root, "ScrewDriver", {-380, -820}, {220, 60});
     Draggable(driver);
 
@@ -95,9 +96,9 @@ void RegisterPrison12(SceneRegistry& registry) {
     std::string moves;
     for (int i = 0; i < 4; ++i)
         moves += "waitfor GuardResting\n"
-                 "swipe Toilet left\n"
+                 "swipe Toilet right\n"
                  "drag ScrewDriver airLid\n"
-                 "swipe Toilet right\n";
+                 "swipe Toilet left\n";
     content::RegisterSolution("Prison12", moves);
 }
 
