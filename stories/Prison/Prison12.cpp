@@ -9,6 +9,7 @@
 #include "game/kit/DraggableItem.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/Prison/PrisonKit.h"
 
 namespace game {
 
@@ -22,16 +23,7 @@ void Prison12::Start() {
     screwDriverPos = RectOf(screwDriver.get())->anchoredPosition();
     toiletPos = RectOf(toilet.get())->anchoredPosition();
     guardPos = Vector3(guard->anchoredPosition().x, guard->anchoredPosition().y, 0.0f);
-    RectTransform* g = guard.get();
-    Tweens::NewSequence()
-        .Append(Tweens::AnchorPos(g, guardTarget->anchoredPosition(), guardMoveDur).SetEase(Ease::Linear))
-        .AppendInterval(guardWaitDur)
-        .AppendCallback([g] { g->SetLocalScale({-1.0f, 1.0f, 1.0f}); })
-        .Append(Tweens::AnchorPos(g, {guardPos.x, guardPos.y}, guardMoveDur).SetEase(Ease::Linear))
-        .AppendInterval(guardWaitDur)
-        .AppendCallback([g] { g->SetLocalScale({1.0f, 1.0f, 1.0f}); })
-        .SetLoops(-1, LoopType::Restart)
-        .SetId(g);
+    prison::Patrol(guard.get(), guardTarget->anchoredPosition(), {guardPos.x, guardPos.y}, guardMoveDur, guardWaitDur);
     if (toilet->swipeOptions.size() >= 2) {
         toilet->swipeOptions[0].onSwiped.AddListener(this, &Prison12::ToiletAside);
         toilet->swipeOptions[1].onSwiped.AddListener(this, &Prison12::ToiletBack);
