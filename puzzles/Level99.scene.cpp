@@ -30,16 +30,17 @@ game::TriggerEmitter* Candle(Transform* parent, const std::string& name, Vector2
 void BuildLevel99() {
     LevelScreen s = BeginLevel("level99_dark_table");
     auto* level = s.level->AddComponent<game::Level99>();
-    level->mum1 = Candle(s.root, "Candle1", {-300, -50});
-    level->mum2 = Candle(s.root, "Candle2", {0, -50});
-    level->mum3 = Candle(s.root, "Candle3", {300, -50});
-    level->mumYanan = Sprite::Named("CandleBurning", 120, 360);
+    // The match lies under the candles, so a lit candle can be picked up where the match rests.
     GameObject* match = Picture(s.root, "Match", {0, -650}, {220, 50});
     match->SetTag("Player");
     Draggable(match);
     Emitter(match);
     level->kibrit = match->GetComponent<Image>();
     level->kibirOff = Sprite::Named("MatchBurnt", 220, 50);
+    level->mum1 = Candle(s.root, "Candle1", {-300, -50});
+    level->mum2 = Candle(s.root, "Candle2", {0, -50});
+    level->mum3 = Candle(s.root, "Candle3", {300, -50});
+    level->mumYanan = Sprite::Named("CandleBurning", 120, 360);
 }
 
 }  // namespace

@@ -318,8 +318,11 @@ TEST_F(PuzzleTest, Level99TheMatchLightsOneCandleAndThatCandleTheNext) {
     EXPECT_EQ(SpriteOf("Match"), "MatchBurnt");
     EXPECT_EQ(SpriteOf("Candle1"), "CandleBurning");
     EXPECT_TRUE(h.Get("Candle1").GetComponent<game::DraggableItem>()->enabled());
-    Play("drag Match Candle3\n");
+    Rect("Match").SetAnchoredPosition(Rect("Candle3").anchoredPosition());  // under the candle
+    h.Steps(3);
     EXPECT_EQ(SpriteOf("Candle3"), "Candle3") << "a burnt-out match lights nothing";
+    Rect("Match").SetAnchoredPosition({0, -650});
+    h.Steps(3);
     EXPECT_EQ(level.count, 1);
     EXPECT_TRUE(StillUndecided(1.0f));
     Play("drag Candle1 Candle2\n");

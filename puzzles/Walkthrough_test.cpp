@@ -188,6 +188,7 @@
 #include "puzzles/Level257.h"
 #include "puzzles/Level258.h"
 #include "puzzles/Level259.h"
+#include "puzzles/Level26.h"
 #include "puzzles/Level260.h"
 #include "puzzles/Level261.h"
 #include "puzzles/Level262.h"
