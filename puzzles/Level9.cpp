@@ -9,16 +9,7 @@ namespace game {
 
 void Level9::Start() {
     pad_.inputField = inputField;
-    pad_.Wire(*this, numpadButtons, [this](int digit) {
-        puzzles::Click();
-        pad_.Append(digit);
-    });
-    if (clearButton) {
-        clearButton->onClick.AddListener([this] {
-            puzzles::Click();
-            pad_.Clear();
-        });
-    }
+    pad_.WireClicking(*this, numpadButtons, clearButton);
     if (!okButton) return;
     // OK itself makes no sound; a wrong answer keeps the text so it can be mended.
     okButton->onClick.AddListener([this] {
