@@ -1,0 +1,33 @@
+#include "stories/PromDates/PromDatesScene.h"
+
+#include "content/LevelSceneKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+namespace stories::promdates {
+
+engine::Image* ImageOf(engine::GameObject* go) { return go->GetComponent<engine::Image>(); }
+
+engine::Image* Off(engine::GameObject* go) {
+    engine::Image* i = ImageOf(go);
+    i->SetEnabled(false);
+    return i;
+}
+
+engine::GameObject* Piece(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
+    engine::GameObject* go = content::scene::Picture(parent, name, at, size);
+    content::scene::Hitbox(go);
+    content::scene::Draggable(go);
+    return go;
+}
+
+engine::Transform* Mark(engine::Transform* parent, const std::string& name, engine::Vector2 at) {
+    return content::scene::Group(parent, name, at)->transform();
+}
+
+engine::GameObject* Hidden(engine::GameObject* go) {
+    go->SetActive(false);
+    return go;
+}
+
+}  // namespace stories::promdates
