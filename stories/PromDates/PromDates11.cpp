@@ -12,11 +12,12 @@
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/PromDates/PromDatesKit.h"
 #include "stories/PromDates/PromDatesMoves.h"
 
 namespace game {
 
-using promdates::MoveTo;
+using promdates::WalkTo;
 
 void PromDates11::Start() {
     if (reginaChest) reginaChest->onPress.AddListener(this, &PromDates11::OnReginaClicked);
@@ -32,7 +33,7 @@ PromDates11::Suitor PromDates11::SuitorOf(int index) {
 
 void PromDates11::OnReginaClicked() {
     if (!emptyHeart || !emptyHeartTarget) return;
-    MoveTo(emptyHeart->transform(), emptyHeartTarget.get(), 0.75f).OnComplete([this] {
+    WalkTo(emptyHeart->transform(), emptyHeartTarget.get(), 0.75f).OnComplete([this] {
         if (emptyHeart) emptyHeart->OnTriggerEnter2d.AddListener(this, &PromDates11::OnItemAddedHeart);
     });
     if (reginaChest) reginaChest->interactable = false;
@@ -54,7 +55,7 @@ void PromDates11::OnItemAddedHeart(Collider2D& other) {
         Reject(s);
         Ref<Transform> sad = *s.sad ? (*s.sad)->transform() : nullptr;
         Ref<Transform> target = *s.target;
-        ExtensionMethods::WaitAndDo(this, 0.75f, [sad, target] { MoveTo(sad.get(), target.get(), 1.0f); });
+        ExtensionMethods::WaitAndDo(this, 0.75f, [sad, target] { WalkTo(sad.get(), target.get(), 1.0f); });
         return;
     }
     if (name != "draggableHeartDerek") return;
@@ -69,10 +70,10 @@ void PromDates11::OnItemAddedHeart(Collider2D& other) {
     ExtensionMethods::ReplaceWith(reginaSad.get(), reginaHappy.get());
     for (int i = 0; i < 3; ++i) {
         const Suitor s = SuitorOf(i);
-        if (*s.sad) MoveTo((*s.sad)->transform(), s.target->get(), 1.0f);
+        if (*s.sad) WalkTo((*s.sad)->transform(), s.target->get(), 1.0f);
     }
-    MoveTo(regina.get(), reginaTarget.get(), 1.0f);
-    if (derekHappy) MoveTo(derekHappy->transform(), derekTarget.get(), 1.0f);
+    WalkTo(regina.get(), reginaTarget.get(), 1.0f);
+    if (derekHappy) WalkTo(derekHappy->transform(), derekTarget.get(), 1.0f);
     if (reginaFullHeart)
         Tweens::Scale(reginaFullHeart->transform(), Vector3{1.3f, 1.3f, 1.0f}, 0.5f).SetLoops(5, LoopType::Yoyo);
     over = true;

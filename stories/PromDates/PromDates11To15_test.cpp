@@ -17,18 +17,16 @@ namespace {
 
 using promdatestest::PromDatesLevelTest;
 
-bool ImageOn(testkit::GameHarness& h, const char* name) { return h.Get(name).GetComponent<engine::Image>()->enabled(); }
-
 // ---- PromDates11: the hearts
 
 TEST_F(PromDatesLevelTest, PromDates11DereksHeartWinsAfterTheChest) {
     Open(11);
     Play("tap ReginaChest\nwaitfor EmptyHeart\nwait 1\n");
-    Drop("draggableHeartDerek", "EmptyHeart");
+    PlaceAt("draggableHeartDerek", "EmptyHeart");
     ASSERT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Shown("DerekHappy"));
-    EXPECT_TRUE(ImageOn(h, "ReginaFullHeart"));
-    EXPECT_FALSE(ImageOn(h, "ReginaEmptyHeart"));
+    EXPECT_TRUE(On("ReginaFullHeart"));
+    EXPECT_FALSE(On("ReginaEmptyHeart"));
     // Every suitor still there is broken at once and walks off with the couple.
     for (const char* sad : {"BoyBlueSad", "BoySad", "BrownSad"}) EXPECT_TRUE(Shown(sad)) << sad;
     EXPECT_FALSE(EffectCame(2.4f)) << "the tick 2.5 s after the heart";
@@ -100,7 +98,7 @@ TEST_F(PromDatesLevelTest, PromDates12OneHelperAloneIsNoWin) {
     EXPECT_FALSE(l.reginaHelping);
     h.Advance(0.3f);
     EXPECT_TRUE(l.reginaHelping);
-    EXPECT_TRUE(ImageOn(h, "ReginaHelpingArm"));
+    EXPECT_TRUE(On("ReginaHelpingArm"));
     EXPECT_TRUE(StillUndecided(4.0f));
 
     Open(12);
@@ -152,8 +150,8 @@ TEST_F(PromDatesLevelTest, PromDates13PinThenLeeWins) {
     Open(13);
     Solve();
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 6.0f));
-    EXPECT_TRUE(ImageOn(h, "Answer"));
-    EXPECT_TRUE(ImageOn(h, "MeganHappy"));
+    EXPECT_TRUE(On("Answer"));
+    EXPECT_TRUE(On("MeganHappy"));
     EXPECT_TRUE(Shown("Student1FaceSad"));
     EXPECT_TRUE(Shown("Student2FaceSad"));
     EXPECT_FALSE(EffectCame(2.4f));
@@ -166,12 +164,12 @@ TEST_F(PromDatesLevelTest, PromDates13ThePencilBeforeThePinDoesNothing) {
     EXPECT_TRUE(StillUndecided(5.0f));
     EXPECT_TRUE(Shown("draggablePencil"));
     // The pin's shake and its 2 s slide end together; then the class listens.
-    Drop("draggablePin", "Board");
+    PlaceAt("draggablePin", "Board");
     h.Advance(1.9f);
     EXPECT_FALSE(Shown("LeeFaceListen"));
     h.Advance(0.2f);
     EXPECT_TRUE(Shown("LeeFaceListen"));
-    EXPECT_TRUE(ImageOn(h, "Scratch"));
+    EXPECT_TRUE(On("Scratch"));
     EXPECT_FALSE(Shown("draggablePin"));
 }
 
@@ -183,7 +181,7 @@ TEST_F(PromDatesLevelTest, PromDates13AStudentGivenThePencilWalksBackSad) {
     const engine::Vector2 home = World("Student2");
     Play("drag draggablePencil Student2Body\n");
     EXPECT_FALSE(Shown("draggablePencil"));
-    EXPECT_TRUE(ImageOn(h, "Student2Pencil"));
+    EXPECT_TRUE(On("Student2Pencil"));
     h.Advance(1.0f);
     EXPECT_NEAR(World("Student2").y, World("Student2AtBoard").y, 1.0f);
     h.Advance(0.6f);
@@ -207,9 +205,9 @@ TEST_F(PromDatesLevelTest, PromDates14TheThirdHeartWins) {
         EXPECT_EQ(LevelOf<game::PromDates14>().currentAnswer, given);
         EXPECT_TRUE(StillUndecided(2.0f)) << given << " hearts";
     }
-    EXPECT_TRUE(ImageOn(h, "Heart1"));
-    EXPECT_TRUE(ImageOn(h, "Heart2"));
-    EXPECT_FALSE(ImageOn(h, "Heart3"));
+    EXPECT_TRUE(On("Heart1"));
+    EXPECT_TRUE(On("Heart2"));
+    EXPECT_FALSE(On("Heart3"));
     Play("drag draggableHeart Question\n");
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Shown("MeganHappy"));
@@ -244,13 +242,13 @@ TEST_F(PromDatesLevelTest, PromDates15HalfReadyIsNoWin) {
     Open(15);
     Play("tap DryerSwitch\n");
     EXPECT_TRUE(Shown("ReginaHairMessy"));
-    EXPECT_TRUE(ImageOn(h, "RedSwitch"));
+    EXPECT_TRUE(On("RedSwitch"));
     EXPECT_TRUE(StillUndecided(3.0f));
     Play("drag DraggableAirDryer MeganSpot\n");
-    EXPECT_TRUE(ImageOn(h, "YellowSwitch"));
+    EXPECT_TRUE(On("YellowSwitch"));
     Play("tap DryerSwitch\n");
-    EXPECT_TRUE(ImageOn(h, "RedSwitch"));
-    EXPECT_FALSE(ImageOn(h, "YellowSwitch"));
+    EXPECT_TRUE(On("RedSwitch"));
+    EXPECT_FALSE(On("YellowSwitch"));
     EXPECT_TRUE(Shown("AirDryerMegan"));
     EXPECT_TRUE(Shown("ReginaHairMessy"));
     auto& l = LevelOf<game::PromDates15>();

@@ -10,11 +10,13 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/PromDates/PromDatesKit.h"
 #include "stories/PromDates/PromDatesMoves.h"
 
 namespace game {
 
 using promdates::MoveTo;
+using promdates::WalkTo;
 using promdates::Switch;
 
 void PromDates12::Start() {
@@ -33,9 +35,9 @@ void PromDates12::ClockSwiped() {
         ExtensionMethods::WaitAndDo(this, 0.5f, [d] {
             if (d) promdates::Mirror(d->transform());
         });
-        if (derek) MoveTo(derek->transform(), derekTarget.get(), 1.0f).SetDelay(1.0f);
+        if (derek) WalkTo(derek->transform(), derekTarget.get(), 1.0f).SetDelay(1.0f);
         if (regina)
-            MoveTo(regina->transform(), reginaTarget.get(), 1.0f).SetDelay(0.75f).OnComplete([this] {
+            WalkTo(regina->transform(), reginaTarget.get(), 1.0f).SetDelay(0.75f).OnComplete([this] {
                 Switch(reginaNormalFace.get(), false);
                 Switch(reginaSadFace.get(), true);
                 Switch(reginaNormalArm.get(), false);
@@ -59,11 +61,11 @@ void PromDates12::OnItemEnteredTiffanyHead(Collider2D& other) {
                 if (shocked) promdates::Mirror(shocked->transform());
             });
             if (!tiffanyShocked || !tiffanyTarget) return;
-            MoveTo(tiffanyShocked->transform(), tiffanyTarget->transform(), 1.0f, false).SetDelay(1.0f).OnComplete([this] {
+            MoveTo(tiffanyShocked->transform(), tiffanyTarget->transform(), 1.0f).SetDelay(1.0f).OnComplete([this] {
                 Switch(jackHappyFace.get(), false);
                 Switch(jackSadFace.get(), true);
                 if (!jack || !jackTarget) return;
-                MoveTo(jack->transform(), jackTarget->transform(), 1.0f).OnComplete([this] {
+                WalkTo(jack->transform(), jackTarget->transform(), 1.0f).OnComplete([this] {
                     ExtensionMethods::ReplaceWith(jackNormalBody.get(), jackHelpingBody.get());
                     jackHelping = true;
                     CheckWin();

@@ -8,11 +8,13 @@
 #include "game/core/Level.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/PromDates/PromDatesKit.h"
 #include "stories/PromDates/PromDatesMoves.h"
 
 namespace game {
 
 using promdates::MoveTo;
+using promdates::WalkTo;
 using promdates::Switch;
 
 void PromDates13::Start() {
@@ -105,7 +107,7 @@ void PromDates13::OnItemEnteredPencil(Collider2D& other, Image* pencil, GameObje
     Ref<Image> hand = pencil;
     Ref<GameObject> was = previousFace, now = newFace;
     Ref<TriggerEmitter> own = studentEmitter;
-    MoveTo(student, target, 1.0f).OnComplete([this, who, home, hand, was, now, own] {
+    WalkTo(student, target, 1.0f).OnComplete([this, who, home, hand, was, now, own] {
         ExtensionMethods::WaitAndDo(this, 0.5f, [this, who, home, hand, was, now, own] {
             if (!who) return;
             promdates::Mirror(who.get(), true);
@@ -117,7 +119,7 @@ void PromDates13::OnItemEnteredPencil(Collider2D& other, Image* pencil, GameObje
             if (!draggablePencil) return;
             draggablePencil->SetActive(true);
             EmittersOn(false);
-            MoveTo(draggablePencil->transform(), draggablePencilStartTransform.get(), 1.0f, false).OnComplete([this, own] {
+            MoveTo(draggablePencil->transform(), draggablePencilStartTransform.get(), 1.0f).OnComplete([this, own] {
                 EmittersOn(true);
                 if (own) own->SetEnabled(false);
             });
@@ -133,9 +135,9 @@ void PromDates13::OnItemEnteredLee(Collider2D& other) {
     draggablePencil->SetActive(false);
     Switch(leePencil.get(), true);
     ExtensionMethods::ReplaceWith(leeFaceListen.get(), leeFaceIdle.get());
-    MoveTo(student1.get(), student1TargetTransform.get(), 1.0f);
+    WalkTo(student1.get(), student1TargetTransform.get(), 1.0f);
     if (leeEmitter) leeEmitter->SetEnabled(false);
-    MoveTo(lee.get(), leeTargetTransform.get(), 1.0f).OnComplete([this] {
+    WalkTo(lee.get(), leeTargetTransform.get(), 1.0f).OnComplete([this] {
         if (!leePencilHandle) return;
         Transform* handle = leePencilHandle->transform();
         const float z = handle->localEulerAngles().z;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/PromDates/PromDatesKit.h"
 #include "stories/PromDates/PromDatesMoves.h"
 
 namespace game {

@@ -11,6 +11,7 @@
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/PromDates/PromDatesKit.h"
 #include "stories/PromDates/PromDatesMoves.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/PromDates/PromDatesKit.h"
 #include "stories/PromDates/PromDatesMoves.h"
 
 namespace game {
@@ -85,12 +86,12 @@ void PromDates16::BoyEntered(Collider2D& other) {
         Meet(boyCatHappyFace.get());
         ExtensionMethods::ReplaceWith(girlCat.get(), girlCatHappy.get());
         if (!girlCatHappy || !girlCatHappyTarget) return;
-        MoveTo(girlCatHappy->transform(), girlCatHappyTarget->transform(), 1.0f, false).OnComplete([this] {
+        MoveTo(girlCatHappy->transform(), girlCatHappyTarget->transform(), 1.0f).OnComplete([this] {
             if (hearts) Tweens::Fade(hearts.get(), 1.0f, 1.0f);
             ExtensionMethods::ReplaceWith(jackSad.get(), jackHappy.get());
             if (draggablePerfumeBottleBlue) draggablePerfumeBottleBlue->Disable();
             if (!perfumeBottleBlue || !jackBottlePosition) return;
-            MoveTo(perfumeBottleBlue->transform(), jackBottlePosition->transform(), 1.0f, false).OnComplete([this] {
+            MoveTo(perfumeBottleBlue->transform(), jackBottlePosition->transform(), 1.0f).OnComplete([this] {
                 ExtensionMethods::ReplaceWith(jackArm1.get(), jackArm1Win.get());
                 ExtensionMethods::ReplaceWith(jackArm2.get(), jackArm2Win.get());
                 if (jackArm22Win) jackArm22Win->SetActive(true);

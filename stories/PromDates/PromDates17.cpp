@@ -10,6 +10,7 @@
 #include "game/kit/DraggableItem.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/PromDates/PromDatesKit.h"
 #include "stories/PromDates/PromDatesMoves.h"
 
 namespace game {
@@ -32,7 +33,7 @@ void PromDates17::OnItemAddedOfficer(Collider2D& other) {
     if (over || !promdates::Named(other, "Officer") || !carSwipeable || carSwipeable->enabled()) return;
     if (!officer || !officerTarget) return;
     if (DraggableItem* drag = officer->gameObject()->GetComponent<DraggableItem>()) drag->Disable();
-    promdates::MoveTo(officer.get(), officerTarget.get(), 1.0f, false).OnComplete([this] {
+    promdates::MoveTo(officer.get(), officerTarget.get(), 1.0f).OnComplete([this] {
         if (carExtras) carExtras->SetAlpha(0.0f);
         if (carOpenDoor) carOpenDoor->SetActive(true);
         ExtensionMethods::ReplaceWith(officer->gameObject(), officerTarget->gameObject());
@@ -57,7 +58,7 @@ void PromDates17::OnItemAddedOfficer(Collider2D& other) {
 
 void PromDates17::MoveAndDisappear(Transform* moveable, Transform* target) {
     if (!moveable || !target) return;
-    promdates::MoveTo(moveable, target, 1.5f);
+    promdates::WalkTo(moveable, target, 1.5f);
     Ref<GameObject> who = moveable->gameObject();
     Tweens::Scale(moveable, target->localScale(), 1.5f).SetEase(Ease::Linear).OnComplete([who] {
         if (who) who->SetActive(false);

@@ -11,6 +11,7 @@
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "stories/PromDates/PromDatesKit.h"
 #include "stories/PromDates/PromDatesMoves.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void PromDates18::OnPlayPressed() {
                 .SetLoops(-1, LoopType::Yoyo);
     Sway(derekAndRegina.get(), -4.0f, 1.0f);
     if (derekAndRegina && derekAndReginaTarget)
-        promdates::MoveTo(derekAndRegina->transform(), derekAndReginaTarget->transform(), 5.0f).OnComplete([this] { EndOfWalk(); });
+        promdates::WalkTo(derekAndRegina->transform(), derekAndReginaTarget->transform(), 5.0f).OnComplete([this] { EndOfWalk(); });
     Sway(jackAndTiffany.get(), 3.0f, 0.8f);
     Sway(meganAndLee.get(), 5.0f, 1.1f);
     ExtensionMethods::WaitAndDo(this, 8.0f, [this] { LateCheck(); });

@@ -4,10 +4,14 @@
 #include <string_view>
 
 #include "base/Log.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Image.h"
+#include "game/core/AudioManager.h"
+#include "game/kit/DraggableItem.h"
 #include "testkit/LevelTest.h"
 
 namespace promdatestest {
@@ -15,22 +19,29 @@ namespace promdatestest {
 class PromDatesLevelTest : public testkit::LevelTestOf<game::Story::PromDates> {
 protected:
     // Opens the level and runs its first frame, so that the level has started (its listeners
-    // wired) before a test looks or moves.
+    // wired, its start event sent) before a test looks or moves.
     void Open(int index) {
         LevelTestOf::Open(index);
         h.Step();
     }
+    // How often a clip has started since the harness started.
+    int Played(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
+    // A picture's image is switched on (its object may still be hidden).
+    bool On(const char* name) { return h.Get(name).GetComponent<engine::Image>()->enabled(); }
     // An element's world position in x and y.
     engine::Vector2 World(const char* name) {
         const engine::Vector3 p = h.Get(name).transform()->position();
         return {p.x, p.y};
     }
-    // Puts a dragged thing straight onto a target and runs a frame, so that timings can be
-    // measured from the contact (a scripted drag goes on after it).
-    void Drop(const char* name, const char* target) {
-        h.Get(name).transform()->SetPosition(h.Get(target).transform()->position());
-        h.Step();
+    // Puts an element at another's world position plus an offset in world units, and lets the
+    // physics see it there.
+    void PlaceAt(const char* name, const char* target, engine::Vector2 offset = {}) {
+        const engine::Vector2 p = World(target) + offset;
+        h.Get(name).transform()->SetPosition({p.x, p.y, 0.0f});
+        h.Steps(2);
     }
+    // Lets go of a drag helper as a lifted finger would.
+    void Release(const char* name) { h.Get(name).GetComponent<game::DraggableItem>()->OnPointerUp(nullptr); }
     // How many log lines say exactly this.
     int Logged(std::string_view line) {
         int n = 0;
@@ -38,6 +49,9 @@ protected:
             if (e.message == line) ++n;
         return n;
     }
+    // The audio service's music: its volume and the clip that plays.
+    float MusicVolume() { return game::AudioManager::instance()->musicSource->volume(); }
+    std::string MusicClip() { return game::AudioManager::instance()->musicSource->clip.name(); }
 };
 
 }  // namespace promdatestest

@@ -6,16 +6,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
 #include "game/kit/DraggableItem.h"
 
 namespace game::promdates {
 
-Tween MoveTo(Transform* a, const Transform* b, float duration, bool linear) {
+Tween WalkTo(Transform* a, const Transform* b, float duration) {
     if (!a || !b) return {};
-    Tween t = Tweens::Move(a, b->position(), duration);
-    if (linear) t.SetEase(Ease::Linear);
-    return t;
+    return Tweens::Move(a, b->position(), duration).SetEase(Ease::Linear);
 }
 
 void Mirror(Transform* t, bool unitYZ) {
@@ -26,17 +23,11 @@ void Mirror(Transform* t, bool unitYZ) {
     t->SetLocalScale(s);
 }
 
-void Switch(Graphic* g, bool on) {
-    if (g) g->SetEnabled(on);
-}
-
 Tween FadeFromFull(CanvasGroup* group, float duration) {
     if (!group) return {};
     group->SetAlpha(1.0f);
     return Tweens::Fade(group, 0.0f, duration);
 }
-
-bool Named(const Collider2D& other, std::string_view name) { return other.gameObject()->name() == name; }
 
 DraggableItem* DragOf(const Collider2D& other) { return other.gameObject()->GetComponent<DraggableItem>(); }
 

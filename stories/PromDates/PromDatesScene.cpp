@@ -6,6 +6,20 @@
 
 namespace stories::promdates {
 
+engine::Image* Look(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
+                    bool on) {
+    auto* image = content::scene::Picture(parent, name, at, size, false)->GetComponent<engine::Image>();
+    image->SetEnabled(on);
+    return image;
+}
+
+engine::GameObject* Part(engine::Transform* parent, const std::string& name, engine::Vector2 at,
+                         engine::Vector2 size, bool shown) {
+    engine::GameObject* go = content::scene::Picture(parent, name, at, size, false);
+    go->SetActive(shown);
+    return go;
+}
+
 engine::Image* ImageOf(engine::GameObject* go) { return go->GetComponent<engine::Image>(); }
 
 engine::Image* Off(engine::GameObject* go) {

@@ -1,5 +1,5 @@
 #pragma once
-// Scene-building pieces of the prom levels, beside content/LevelSceneKit.h.
+// Scene makers the PromDates level scenes share.
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -11,6 +11,14 @@ class Transform;
 }  // namespace engine
 
 namespace stories::promdates {
+
+// A picture that takes no taps, its image switched on or off (its object stays active): faces
+// and other looks that a level switches.
+engine::Image* Look(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
+                    bool on);
+// A picture that takes no taps, shown or hidden.
+engine::GameObject* Part(engine::Transform* parent, const std::string& name, engine::Vector2 at,
+                         engine::Vector2 size, bool shown);
 
 // The picture's image; Off: switched off at start (the object stays shown).
 engine::Image* ImageOf(engine::GameObject* go);
