@@ -28,20 +28,25 @@ protected:
     int Played(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().PlayCount(clip); }
     // A picture's image is switched on (its object may still be hidden).
     bool On(const char* name) { return h.Get(name).GetComponent<engine::Image>()->enabled(); }
+    // The object of that name that is on screen (the first of several alike), else any.
+    engine::GameObject& Object(const char* name) {
+        if (engine::GameObject* go = engine::GameObject::Find(name)) return *go;
+        return h.Get(name);
+    }
     // An element's world position in x and y.
     engine::Vector2 World(const char* name) {
-        const engine::Vector3 p = h.Get(name).transform()->position();
+        const engine::Vector3 p = Object(name).transform()->position();
         return {p.x, p.y};
     }
     // Puts an element at another's world position plus an offset in world units, and lets the
     // physics see it there.
     void PlaceAt(const char* name, const char* target, engine::Vector2 offset = {}) {
         const engine::Vector2 p = World(target) + offset;
-        h.Get(name).transform()->SetPosition({p.x, p.y, 0.0f});
+        Object(name).transform()->SetPosition({p.x, p.y, 0.0f});
         h.Steps(2);
     }
     // Lets go of a drag helper as a lifted finger would.
-    void Release(const char* name) { h.Get(name).GetComponent<game::DraggableItem>()->OnPointerUp(nullptr); }
+    void Release(const char* name) { Object(name).GetComponent<game::DraggableItem>()->OnPointerUp(nullptr); }
     // How many log lines say exactly this.
     int Logged(std::string_view line) {
         int n = 0;
