@@ -42,8 +42,7 @@ SuitorParts11 Suitor11(Transform* root, const std::string& name, const std::stri
     p.sad->SetActive(false);
     p.heart = Picture(root, name + "Heart", {x, -330}, {90, 80}, false)->GetComponent<Image>();
     GameObject* pieces = Group(root, name + "HeartPieces", {x, -330}, {120, 80});
-    p.pieces = pieces->AddComponent<CanvasGroup>();
-    p.pieces->SetAlpha(0.0f);
+    p.pieces = Faded(pieces);
     p.piece1 = Picture(pieces->transform(), name + "HeartPiece1", {-22, 0}, {45, 80}, false)->transform();
     p.piece2 = Picture(pieces->transform(), name + "HeartPiece2", {22, 0}, {45, 80}, false)->transform();
     p.target = Group(root, name + "Away", {awayX, -420})->transform();

@@ -58,8 +58,7 @@ void BuildPromDates12() {
     glass->SetActive(false);
     level->filingGlass = glass->transform();
     GameObject* water = Picture(s.root, "WaterDropping", {160, 300}, {120, 160}, false);
-    level->waterDropping = water->AddComponent<CanvasGroup>();
-    level->waterDropping->SetAlpha(0.0f);
+    level->waterDropping = Faded(water);
 
     GameObject* jack = Group(s.root, "Jack", {400, 0}, {240, 620});
     level->jack = jack;

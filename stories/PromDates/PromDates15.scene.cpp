@@ -24,12 +24,6 @@ using namespace engine;
 using namespace content::scene;
 using namespace stories::promdates;
 
-CanvasGroup* Clear(GameObject* go, float alpha = 0.0f) {
-    auto* g = go->AddComponent<CanvasGroup>();
-    g->SetAlpha(alpha);
-    return g;
-}
-
 void BuildPromDates15() {
     LevelScreen s = BeginLevel("promdates15_bedroom");
     auto* level = s.level->AddComponent<game::PromDates15>();
@@ -55,14 +49,14 @@ void BuildPromDates15() {
                                    {-80.0f + 80.0f * static_cast<float>(i), 0}, {24, 36}, false);
         Off(drop);
         level->waterDropsRegina.emplace_back(ImageOf(drop));
-        level->waterDropsCanvasGroupsRegina.emplace_back(Clear(drop, 1.0f));
+        level->waterDropsCanvasGroupsRegina.emplace_back(Faded(drop, 1.0f));
     }
     level->waterDropsTarget = Mark(s.root, "DropsFloor", {-270, -60});
 
     level->airDryerWorking = Picture(s.root, "AirDryerWorking", {-470, 380}, {200, 140}, false);
     GameObject* air = Picture(s.root, "Airlines", {-350, 360}, {120, 80}, false);
     level->airlines = Off(air);
-    level->airlinesCanvasGroup = Clear(air, 1.0f);
+    level->airlinesCanvasGroup = Faded(air, 1.0f);
 
     GameObject* sw = Picture(s.root, "DryerSwitch", {-470, 620}, {110, 130});
     level->dryerSwitch = sw->AddComponent<game::ButtonExtended>();
@@ -79,14 +73,14 @@ void BuildPromDates15() {
     auto arm1 = Looks(megan->transform(), {"MeganArm1Sad", "MeganArm1Happy"}, {-150, 0}, {90, 260});
     auto arm2 = Looks(megan->transform(), {"MeganArm2Sad", "MeganArm2Happy"}, {150, 0}, {90, 260});
     level->meganArm1Sad = arm1[0], level->meganArm1Happy = arm1[1], level->meganArm2Sad = arm2[0], level->meganArm2Happy = arm2[1];
-    level->meganWaterMark1 = Clear(Picture(megan->transform(), "MeganWaterMark1", {-60, -40}, {80, 80}, false));
-    level->meganWaterMark2 = Clear(Picture(megan->transform(), "MeganWaterMark2", {60, -160}, {80, 80}, false));
-    level->meganWaterMark3 = Clear(Picture(megan->transform(), "MeganWaterMark3", {0, 120}, {80, 80}, false));
+    level->meganWaterMark1 = Faded(Picture(megan->transform(), "MeganWaterMark1", {-60, -40}, {80, 80}, false));
+    level->meganWaterMark2 = Faded(Picture(megan->transform(), "MeganWaterMark2", {60, -160}, {80, 80}, false));
+    level->meganWaterMark3 = Faded(Picture(megan->transform(), "MeganWaterMark3", {0, 120}, {80, 80}, false));
     level->airDryerMegan = Hidden(Picture(s.root, "AirDryerMegan", {480, 380}, {200, 140}, false));
     GameObject* airM = Picture(s.root, "AirlinesMegan", {370, 360}, {120, 80}, false);
     airM->transform()->SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     level->airlinesMegan = Off(airM);
-    level->airlinesCanvasGroupMegan = Clear(airM, 1.0f);
+    level->airlinesCanvasGroupMegan = Faded(airM, 1.0f);
 
     Picture(s.root, "DressingTable", {0, -720}, {900, 220}, false);
     level->draggableBrush = Piece(s.root, "DraggableBrush", {0, -660}, {80, 220})->transform();

@@ -21,12 +21,6 @@ using namespace engine;
 using namespace content::scene;
 using namespace stories::promdates;
 
-CanvasGroup* Clear16(GameObject* go) {
-    auto* g = go->AddComponent<CanvasGroup>();
-    g->SetAlpha(0.0f);
-    return g;
-}
-
 void BuildPromDates16() {
     LevelScreen s = BeginLevel("promdates16_garden");
     auto* level = s.level->AddComponent<game::PromDates16>();
@@ -38,7 +32,7 @@ void BuildPromDates16() {
     level->jackArm1 = arm1[0], level->jackArm1Win = arm1[1], level->jackArm2 = arm2[0], level->jackArm2Win = arm2[1];
     level->jackArm22Win = Hidden(Picture(jack->transform(), "JackArm22Win", {150, 60}, {90, 120}, false));
     level->jackBottlePosition = Group(s.root, "JackHand", {-180, 480});
-    level->jackBlueSmell = Clear16(Picture(s.root, "JackBlueSmell", {-300, 700}, {260, 200}, false));
+    level->jackBlueSmell = Faded(Picture(s.root, "JackBlueSmell", {-300, 700}, {260, 200}, false));
 
     level->girlCat = Picture(s.root, "GirlCat", {300, 420}, {260, 240}, false);
     level->girlCatAttack = Hidden(Picture(s.root, "GirlCatAttack", {300, 420}, {300, 260}, false));
@@ -46,7 +40,7 @@ void BuildPromDates16() {
     level->girlCatHappyTarget = Group(s.root, "GirlCatHappyTarget", {220, 420});
     level->girlCatEmitter = Emitter(Zone(s.root, "GirlCatSpot", {300, 420}, {260, 240}));
     level->boyCatTarget = Group(s.root, "BoyCatTarget", {60, 420});
-    level->hearts = Clear16(Picture(s.root, "Hearts", {140, 620}, {360, 200}, false));
+    level->hearts = Faded(Picture(s.root, "Hearts", {140, 620}, {360, 200}, false));
 
     GameObject* boy = Picture(s.root, "BoyCat", {-250, -320}, {240, 220});
     level->boyCatEmitter = Emitter(boy);
@@ -55,9 +49,9 @@ void BuildPromDates16() {
     level->boyCatNormalFace = faces[0], level->boyCatSadFace = faces[1], level->boyCatHappyFace = faces[2];
     level->perfumeEmitter = Emitter(Zone(boy->transform(), "BoyCatPerfumeSpot", {0, 0}, {200, 180}));
     level->perfumeTargetCat = Hidden(Picture(boy->transform(), "PerfumeSpraying", {170, 60}, {90, 150}, false));
-    level->perfumeGreenCat = Clear16(Picture(boy->transform(), "PerfumeGreenSpray", {60, 40}, {160, 120}, false));
-    level->perfumeBlueCat = Clear16(Picture(boy->transform(), "PerfumeBlueSpray", {60, 40}, {160, 120}, false));
-    level->perfumePinkCat = Clear16(Picture(boy->transform(), "PerfumePinkSpray", {60, 40}, {160, 120}, false));
+    level->perfumeGreenCat = Faded(Picture(boy->transform(), "PerfumeGreenSpray", {60, 40}, {160, 120}, false));
+    level->perfumeBlueCat = Faded(Picture(boy->transform(), "PerfumeBlueSpray", {60, 40}, {160, 120}, false));
+    level->perfumePinkCat = Faded(Picture(boy->transform(), "PerfumePinkSpray", {60, 40}, {160, 120}, false));
     level->smellCloudGreen = Hidden(Picture(boy->transform(), "SmellCloudGreen", {0, 130}, {260, 120}, false));
     level->smellCloudBlue = Hidden(Picture(boy->transform(), "SmellCloudBlue", {0, 130}, {260, 120}, false));
     level->smellCloudPink = Hidden(Picture(boy->transform(), "SmellCloudPink", {0, 130}, {260, 120}, false));

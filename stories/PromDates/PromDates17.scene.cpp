@@ -31,8 +31,7 @@ void BuildPromDates17() {
     level->carSwipeable = Swipes(car, -45.0f, 45.0f, 150.0f);
     level->carEmitter = Emitter(Zone(s.root, "CarSeat", {0, -150}, {300, 200}));
     GameObject* extras = Picture(car->transform(), "CarExtras", {}, {720, 240}, false);
-    level->carExtras = extras->AddComponent<CanvasGroup>();
-    level->carExtras->SetAlpha(0.0f);
+    level->carExtras = Faded(extras);
     level->carOpenDoor = Hidden(Picture(car->transform(), "CarOpenDoor", {120, 0}, {120, 200}, false));
     level->officerTarget = Hidden(Picture(s.root, "OfficerAtWheel", {-250, -110}, {120, 160}, false))->transform();
     level->officer = Piece(s.root, "Officer", {-350, -720}, {200, 420})->transform();

@@ -30,8 +30,7 @@ void BuildPromDates18() {
     level->playButton = Picture(s.root, "PlayButton", {250, 760}, {140, 140})->AddComponent<game::ButtonExtended>();
     level->activeScreen = Hidden(Picture(s.root, "ActiveScreen", {250, 760}, {380, 220}, false));
     GameObject* notes = Group(s.root, "Notes", {250, 560}, {400, 200});
-    level->notesCanvasGroup = notes->AddComponent<CanvasGroup>();
-    level->notesCanvasGroup->SetAlpha(0.0f);
+    level->notesCanvasGroup = Faded(notes);
     for (int i = 0; i < 3; ++i)
         level->notes.emplace_back(Picture(notes->transform(), "Note" + std::to_string(i + 1),
                                           {-130.0f + 130.0f * static_cast<float>(i), 0}, {70, 90}, false)

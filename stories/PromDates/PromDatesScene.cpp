@@ -2,6 +2,7 @@
 
 #include "content/LevelSceneKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 namespace stories::promdates {
@@ -37,6 +38,12 @@ engine::GameObject* Piece(engine::Transform* parent, const std::string& name, en
 
 engine::Transform* Mark(engine::Transform* parent, const std::string& name, engine::Vector2 at) {
     return content::scene::Group(parent, name, at)->transform();
+}
+
+engine::CanvasGroup* Faded(engine::GameObject* go, float alpha) {
+    auto* group = go->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(alpha);
+    return group;
 }
 
 engine::GameObject* Hidden(engine::GameObject* go) {

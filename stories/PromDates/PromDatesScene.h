@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class Image;
 class Transform;
@@ -27,6 +28,8 @@ engine::Image* Off(engine::GameObject* go);
 engine::GameObject* Piece(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size);
 // An empty marker where something goes.
 engine::Transform* Mark(engine::Transform* parent, const std::string& name, engine::Vector2 at);
+// A canvas group on the element at `alpha` (0: transparent at start, to be faded in).
+engine::CanvasGroup* Faded(engine::GameObject* go, float alpha = 0.0f);
 // Hidden at start.
 engine::GameObject* Hidden(engine::GameObject* go);
 
