@@ -359,8 +359,20 @@ TEST_F(PromDatesLevelTest, PromDates10OnlyANapkinInTheHand) {
     Play("drag draggableBand Door\n");
     EXPECT_TRUE(Shown("draggableBand")) << "the open door cannot be taped";
     PlaceAt("draggableBand", "Regina");
-    Play("tap Door\ndrag draggableBand Door\n");
+    Play("tap Door\n");
+    const float from = World("Megan").x;
+    PlaceAt("draggableBand", "Door");
     EXPECT_TRUE(LevelOf<game::PromDates10>().doorSealed);
+    // They pace where they stand, turning at each end: Jack turned round at once, Megan after
+    // her first 1.5 s.
+    const float megan = h.Get("Megan").transform()->localScale().x;
+    EXPECT_LT(h.Get("Jack").transform()->localScale().x, 0.0f);
+    EXPECT_GT(megan, 0.0f);
+    h.Advance(1.4f);
+    EXPECT_NEAR(World("Megan").x, from + 80.0f * 1.4f / 1.5f, 3.0f);
+    EXPECT_GT(h.Get("Megan").transform()->localScale().x, 0.0f);
+    h.Advance(0.1f);
+    EXPECT_LT(h.Get("Megan").transform()->localScale().x, 0.0f);
     h.Advance(8.0f);
     EXPECT_TRUE(Shown("Jack"));
     EXPECT_TRUE(Shown("Brown"));
