@@ -67,6 +67,8 @@ TEST_F(PromDatesLevelTest, PromDates6OnlyAHoopAboveItsSizeScores) {
         EXPECT_TRUE(On("JackSadFace"));
         EXPECT_EQ(AttemptOutcome(), Outcome::Open);
         EXPECT_TRUE(Lost(1.2f));
+        h.Advance(0.9f);
+        EXPECT_EQ(Effect(), nullptr) << "the cross a second after the last bounce";
         EXPECT_TRUE(Restarted());
     }
 }
@@ -123,6 +125,8 @@ TEST_F(PromDates7Test, TheSeventhMineralDecidesTheMix) {
         {"right, mixed order", {"mineral2", "mineral1", "mineral3", "mineral2", "mineral1", "mineral3", "mineral2"}, true},
         {"six right, a wrong seventh", {"mineral1", "mineral1", "mineral2", "mineral2", "mineral2", "mineral3", "mineral1"}, false},
         {"three, three, one", {"mineral1", "mineral1", "mineral1", "mineral2", "mineral2", "mineral2", "mineral3"}, false},
+        {"three, two, two", {"mineral1", "mineral2", "mineral1", "mineral3", "mineral2", "mineral3", "mineral1"}, false},
+        {"two, two, three", {"mineral3", "mineral1", "mineral2", "mineral3", "mineral1", "mineral2", "mineral3"}, false},
         {"one short of each", {"mineral2", "mineral2", "mineral2", "mineral2", "mineral1", "mineral3", "mineral3"}, false},
     };
     for (const Case& c : cases) {
@@ -227,7 +231,12 @@ TEST_F(PromDatesLevelTest, PromDates8OnePourAtATime) {
     Open(8);
     SetScale(h.Get("Bowl"), 1.2f);
     PlaceAt("water", "Bowl");
-    h.Advance(1.0f);
+    // The bottle tips over for 0.67 s before the water falls.
+    h.Advance(0.6f);
+    EXPECT_EQ(Played("promdates8_pour_water"), 0);
+    h.Advance(0.1f);
+    EXPECT_EQ(Played("promdates8_pour_water"), 1);
+    h.Advance(0.3f);
     PlaceAt("water", "Bowl");
     EXPECT_EQ(Played("promdates8_pantolon_cikma"), 1) << "not during a pour";
     Release("water");
