@@ -253,7 +253,10 @@ TEST_F(PromDatesLevelTest, PromDates8OnePourAtATime) {
     PlaceAt("water", "Shelf");
     PlaceAt("water", "Bowl");
     EXPECT_TRUE(Shown("water")) << "after the win";
-    EXPECT_TRUE(EffectCame(1.2f));
+    // The tick 2 s after the third pour's water falls (0.67 s into the pour).
+    h.Advance(0.8f);
+    EXPECT_EQ(Effect(), nullptr);
+    EXPECT_TRUE(EffectCame(0.3f));
     EXPECT_EQ(Played("promdates8_pantolon_cikma"), 3);
     EXPECT_TRUE(Passed());
 }
