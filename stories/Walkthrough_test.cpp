@@ -41,6 +41,7 @@ const StoryRow kStories[] = {
     {game::Story::Fitness, "stories/Fitness/fitness.txt", {"c_start_story_fitness", "c_complete_story_fitness"}},
     {game::Story::Family, "stories/Family/family.txt", {"c_start_story_family", "c_complete_story_family"}},
     {game::Story::HighSchool, "stories/HighSchool/highschool.txt", {"c_start_story_highschool", "c_complete_story_highschool"}},
+    {game::Story::Prison, "stories/Prison/prison.txt", {"c_start_story_prison"}, 10},
     {game::Story::PromDates, "stories/PromDates/promdates.txt", {"c_start_story_promdates"}, 10},
     {game::Story::Agent, "stories/Agent/agent.txt", {"c_start_story_agent", "c_complete_story_agent"}},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
