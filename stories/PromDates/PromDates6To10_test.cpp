@@ -67,6 +67,8 @@ TEST_F(PromDatesLevelTest, PromDates6OnlyAHoopAboveItsSizeScores) {
         EXPECT_TRUE(On("JackSadFace"));
         EXPECT_EQ(AttemptOutcome(), Outcome::Open);
         EXPECT_TRUE(Lost(1.2f));
+        h.Advance(0.9f);
+        EXPECT_EQ(Effect(), nullptr) << "the cross a second after the last bounce";
         EXPECT_TRUE(Restarted());
     }
 }
@@ -123,6 +125,8 @@ TEST_F(PromDates7Test, TheSeventhMineralDecidesTheMix) {
         {"right, mixed order", {"mineral2", "mineral1", "mineral3", "mineral2", "mineral1", "mineral3", "mineral2"}, true},
         {"six right, a wrong seventh", {"mineral1", "mineral1", "mineral2", "mineral2", "mineral2", "mineral3", "mineral1"}, false},
         {"three, three, one", {"mineral1", "mineral1", "mineral1", "mineral2", "mineral2", "mineral2", "mineral3"}, false},
+        {"three, two, two", {"mineral1", "mineral2", "mineral1", "mineral3", "mineral2", "mineral3", "mineral1"}, false},
+        {"two, two, three", {"mineral3", "mineral1", "mineral2", "mineral3", "mineral1", "mineral2", "mineral3"}, false},
         {"one short of each", {"mineral2", "mineral2", "mineral2", "mineral2", "mineral1", "mineral3", "mineral3"}, false},
     };
     for (const Case& c : cases) {
@@ -227,7 +231,12 @@ TEST_F(PromDatesLevelTest, PromDates8OnePourAtATime) {
     Open(8);
     SetScale(h.Get("Bowl"), 1.2f);
     PlaceAt("water", "Bowl");
-    h.Advance(1.0f);
+    // The bottle tips over for 0.67 s before the water falls.
+    h.Advance(0.6f);
+    EXPECT_EQ(Played("promdates8_pour_water"), 0);
+    h.Advance(0.1f);
+    EXPECT_EQ(Played("promdates8_pour_water"), 1);
+    h.Advance(0.3f);
     PlaceAt("water", "Bowl");
     EXPECT_EQ(Played("promdates8_pantolon_cikma"), 1) << "not during a pour";
     Release("water");
@@ -244,7 +253,10 @@ TEST_F(PromDatesLevelTest, PromDates8OnePourAtATime) {
     PlaceAt("water", "Shelf");
     PlaceAt("water", "Bowl");
     EXPECT_TRUE(Shown("water")) << "after the win";
-    EXPECT_TRUE(EffectCame(1.2f));
+    // The tick 2 s after the third pour's water falls (0.67 s into the pour).
+    h.Advance(0.8f);
+    EXPECT_EQ(Effect(), nullptr);
+    EXPECT_TRUE(EffectCame(0.3f));
     EXPECT_EQ(Played("promdates8_pantolon_cikma"), 3);
     EXPECT_TRUE(Passed());
 }
@@ -359,8 +371,20 @@ TEST_F(PromDatesLevelTest, PromDates10OnlyANapkinInTheHand) {
     Play("drag draggableBand Door\n");
     EXPECT_TRUE(Shown("draggableBand")) << "the open door cannot be taped";
     PlaceAt("draggableBand", "Regina");
-    Play("tap Door\ndrag draggableBand Door\n");
+    Play("tap Door\n");
+    const float from = World("Megan").x;
+    PlaceAt("draggableBand", "Door");
     EXPECT_TRUE(LevelOf<game::PromDates10>().doorSealed);
+    // They pace where they stand, turning at each end: Jack turned round at once, Megan after
+    // her first 1.5 s.
+    const float megan = h.Get("Megan").transform()->localScale().x;
+    EXPECT_LT(h.Get("Jack").transform()->localScale().x, 0.0f);
+    EXPECT_GT(megan, 0.0f);
+    h.Advance(1.4f);
+    EXPECT_NEAR(World("Megan").x, from + 80.0f * 1.4f / 1.5f, 3.0f);
+    EXPECT_GT(h.Get("Megan").transform()->localScale().x, 0.0f);
+    h.Advance(0.1f);
+    EXPECT_LT(h.Get("Megan").transform()->localScale().x, 0.0f);
     h.Advance(8.0f);
     EXPECT_TRUE(Shown("Jack"));
     EXPECT_TRUE(Shown("Brown"));
