@@ -10,7 +10,9 @@
 
 namespace engine {
 class Collider2D;
+class GameObject;
 class Image;
+class Transform;
 }  // namespace engine
 
 namespace game {
