@@ -198,11 +198,12 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion7AChargeThatMissesTheTubeLoses) {
     EXPECT_TRUE(Passed());
 }
 
-// Smith held in the bull's way is hit: the level is lost; the charge still breaks the tube, but
-// Joe stays in it and Smith stays where he was hit.
+// Smith held in the bull's way is hit: the level is lost; the charge, already bound for the
+// flag by the tube, still breaks it, but Joe stays in it and Smith hangs no flag.
 TEST_F(AlienInvasionLevelTest, AlienInvasion7ABullThatTouchesSmithLoses) {
     Open(7);
     Play("drag Flag SmithHandSpot\nwait 0.25\n");
+    auto& smith = LevelOf<game::AlienInvasion7_SmithActor>();
     auto& in = engine::InputSystem::Current();
     engine::Vector2 finger = Flat("Smith");
     const engine::Vector2 spot = Flat("SmithSpot");
@@ -213,18 +214,23 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion7ABullThatTouchesSmithLoses) {
         h.Step();
     }
     finger = spot;
-    h.Advance(1.0f);  // the shake ends: the charge heads for the flag by the tube
-    for (int i = 0; i < 40 && !LevelOf<game::AlienInvasion7_SmithActor>().hitByBull; ++i) {
+    h.Advance(0.95f + 1.45f);  // the shake, then most of the charge at the flag by the tube
+    EXPECT_FALSE(smith.hitByBull);
+    EXPECT_FALSE(Shown("BrokenTube"));
+    for (int i = 0; i < 20 && !smith.hitByBull; ++i) {
         finger.x -= 12.0f;
         in.MoveTouch(0, finger);
         h.Step();
     }
-    EXPECT_TRUE(LevelOf<game::AlienInvasion7_SmithActor>().hitByBull);
-    EXPECT_TRUE(LostWithCrossAfter(0.5f, 0.1f));
+    ASSERT_TRUE(smith.hitByBull);
+    EXPECT_FALSE(Shown("BrokenTube")) << "hit before the charge ended";
+    EXPECT_TRUE(Lost(0.0f));
     in.ReleaseTouch(0);
-    h.Advance(1.0f);
-    EXPECT_TRUE(Shown("BrokenTube"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BrokenTube"); }, 0.5f));
+    h.Advance(0.8f);  // Joe would be out 0.65 s after the break
+    EXPECT_TRUE(Shown("JoeFaceMask"));
     EXPECT_NE(h.Get("Joe").transform()->parent()->gameObject()->name(), "StandOutTubeRef");
+    EXPECT_NE(h.Get("FlagToHang").transform()->parent()->gameObject()->name(), "FlagBarRef");
     EXPECT_THAT(TaskList(), ElementsAre("JoeIsFree"));
     EXPECT_TRUE(Restarted());
 }
