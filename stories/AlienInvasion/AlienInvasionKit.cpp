@@ -1,10 +1,13 @@
 #include "stories/AlienInvasion/AlienInvasionKit.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "game/actors/InteractableObjectsActorAbstract.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/QuestForZorbelDragon/QuestKit.h"
 
 namespace game::alien {
 
@@ -51,4 +54,25 @@ Sequence SwingForever(const std::vector<Swing>& limbs) {
     return s;
 }
 
+GameObject* NearestWithinReach(const Transform* from, const std::vector<Ref<GameObject>>& objects) {
+    std::vector<const Transform*> places;
+    places.reserve(objects.size());
+    for (const Ref<GameObject>& o : objects) places.push_back(o ? o->transform() : nullptr);
+    auto index = quest::NearestWithinReach(from, places);
+    return index ? objects[*index].get() : nullptr;
+}
+
 }  // namespace game::alien
+
+namespace stories::alien {
+
+engine::GameObject* SeeThrough(engine::GameObject* go) {
+    if (auto* image = go ? go->GetComponent<engine::Image>() : nullptr) {
+        engine::Color clear = image->color();
+        clear.a = 0.0f;
+        image->SetColor(clear);
+    }
+    return go;
+}
+
+}  // namespace stories::alien

@@ -8,6 +8,11 @@
 #include "game/actors/InteractableObjectsActorAbstract.h"
 #include "game/Prelude.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace game::alien {
 
 // One axis of a move to the reference's world position; a missing target or reference keeps the
@@ -33,4 +38,15 @@ struct Swing {
 // Every limb swings to its pose and back, together, without end.
 Sequence SwingForever(const std::vector<Swing>& limbs);
 
+// The listed object nearest to `from` (straight-line distance), or null: 5555 is the farthest an
+// object may be, missing objects are skipped, and a tie keeps the one listed first.
+GameObject* NearestWithinReach(const Transform* from, const std::vector<Ref<GameObject>>& objects);
+
 }  // namespace game::alien
+
+namespace stories::alien {
+
+// A picture that starts invisible (alpha 0), for what a level fades in.
+engine::GameObject* SeeThrough(engine::GameObject* go);
+
+}  // namespace stories::alien
