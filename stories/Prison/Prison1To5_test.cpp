@@ -44,7 +44,8 @@ TEST_F(PrisonLevelTest, Prison1TheFrontThenTheSidePhotoWins) {
     EXPECT_FALSE(Shown("Darkness2")) << "not before the flash has faded";
     EXPECT_EQ(Played("prison1_photo"), 2);
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Darkness2"); }, 0.8f));
-    EXPECT_GT(testkit::LevelOf<game::Prison1>().darkness2->color().a, 0.85f) << "it fades from black in 0.5 s";
+    h.Advance(0.05f);
+    EXPECT_GT(testkit::LevelOf<game::Prison1>().darkness2->color().a, 0.9f) << "it fades from black in 0.5 s";
     // The photos grow in 1 s; the tick comes 1.5 s after the first has grown.
     ASSERT_TRUE(h.RunUntil([&] { return Rect("Photo").localScale().x >= 1.0f; }, 1.1f));
     EXPECT_LT(Rect("Photo2").localScale().x, 1.0f) << "the second grows 0.2 s later";
@@ -226,11 +227,19 @@ TEST_F(PrisonLevelTest, Prison2TheBandanaCanBeTakenOnceItHasLanded) {
     EXPECT_FALSE(drag->enabled());
     ASSERT_TRUE(h.RunUntil([&] { return drag->enabled(); }, 0.7f));
     EXPECT_TRUE(Shown("Hand2"));
+    // The hint runs from the bandana to the head in 1 s and starts again from the bandana.
+    const engine::Vector3 from = Rect("Bandana").position(), head = Rect("HatOnHead").position();
+    h.Advance(1.1f);
+    EXPECT_LT((Rect("Hand2").position() - from).magnitude(), (Rect("Hand2").position() - head).magnitude());
+    // A look of Andy's that the scene tags "andy" ends when the bandana is on.
+    engine::Tweens::LocalRotate(Rect("Andy").transform(), {0, 0, 5}, 1.0f).SetLoops(-1, engine::LoopType::Yoyo).SetId("andy");
     EXPECT_FALSE(l.hatOnHead->enabled());
     Play("drag Bandana GangMember\n");
     EXPECT_TRUE(Shown("Bandana"));
     EXPECT_FALSE(l.hatOnHead->enabled());
+    EXPECT_TRUE(engine::Tweens::IsTweening("andy"));
     Play("drag Bandana bandanaOnHead\n");
+    EXPECT_FALSE(engine::Tweens::IsTweening("andy"));
     EXPECT_FALSE(Shown("Bandana"));
     EXPECT_TRUE(l.hatOnHead->enabled());
     EXPECT_TRUE(Passed(8.0f));
@@ -453,6 +462,12 @@ TEST_F(PrisonLevelTest, Prison5TheLoafWithoutTheChiselIsNoWin) {
     EXPECT_NEAR((Rect("Chisel").position() - loaf).magnitude(), 0.0f, 0.5f) << "it goes into the loaf";
     Play("drag bread 540,1000\ndrag bread breadTrig\n");
     EXPECT_TRUE(Passed());
+    // It lands somewhere else every time it comes out, never further than 100.
+    for (int more = 0; more < 5; ++more) {
+        Open(5);
+        Play("drag Donuts donutTrig\nwaitfor bread\nwait 0.8\n");
+        EXPECT_LE((Rect("bread").position() - laid).magnitude(), 100.01f);
+    }
 }
 
 }  // namespace
