@@ -157,6 +157,15 @@ TEST_F(PrisonLevelTest, Prison6EverySecondSwingStrikes) {
     EXPECT_NEAR(Rect("Hole").localScale().x, 0.2f + 0.8f * l.curVal / l.maxVal, 0.001f) << "from a fifth to full size";
     h.Advance(0.6f);
     EXPECT_NEAR(Rect("Arm").localEulerAngles().z, 0.0f, 0.01f) << "released, the arm goes back down";
+
+    // The count of swings runs on across holds: one swing, let go, one more strikes.
+    Open(6);
+    engine::Tweens::Kill(testkit::LevelOf<game::Prison6>().guard);
+    const int hits = Played("prison6_hit");
+    Play("hold DigButton 0.8\nwait 0.6\n");
+    EXPECT_EQ(Played("prison6_hit"), hits);
+    Play("hold DigButton 0.8\n");
+    EXPECT_EQ(Played("prison6_hit"), hits + 1);
 }
 
 // ---- Prison7: the chisel in the toilet
@@ -337,6 +346,7 @@ TEST_F(PrisonLevelTest, Prison8TheDigFollowsTheButtonAndABoxHoldsAGuard) {
     EXPECT_EQ(Played("prison8_dig"), digs + 1) << "it played while held";
     h.Step();
     EXPECT_NEAR(l.tunnel->sizeDelta().x, 28.0f, 4.0f) << "50 a second";
+    EXPECT_EQ(l.tunnel->sizeDelta().y, 120.0f) << "it only grows longer";
     EXPECT_FALSE(Playing("prison8_dig"));
     const float width = l.tunnel->sizeDelta().x;
     h.Advance(0.3f);
@@ -371,8 +381,11 @@ TEST_F(PrisonLevelTest, Prison9ThePinsInTheRightOrderOpenTheDoor) {
     EXPECT_TRUE(Shown("Pop")) << "the close-up stays 0.75 s";
     ASSERT_TRUE(h.RunUntil([&] { return !Shown("Pop"); }, 0.3f));
     EXPECT_EQ(Played("prison9_steps"), 1);
-    h.Advance(1.6f);
-    EXPECT_FALSE(Shown("Door2")) << "a walk of 1 s, then 0.75 s at the door";
+    h.Advance(1.05f);
+    EXPECT_NEAR((At("Andy") - At("AndyTarget")).magnitude(), 0.0f, 0.5f) << "a walk of 1 s";
+    h.Advance(0.55f);
+    EXPECT_FALSE(Shown("Door2")) << "then 0.75 s at the door";
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("Door2"); }, 0.3f));
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Door2"); }, 2.0f));
     EXPECT_NEAR((At("Andy") - At("AndyTarget")).magnitude(), 0.0f, 0.5f);
     EXPECT_TRUE(Shown("AndyFace2"));
@@ -459,7 +472,10 @@ TEST_F(PrisonLevelTest, Prison10AndyInTheBasketDrivesOut) {
     const engine::Vector3 van = Rect("Van").position();
     h.Advance(0.7f);
     EXPECT_EQ(Rect("Van").position(), van);
-    h.Advance(1.6f);
+    // Half way after 0.75 s more: a drive of 1.5 s at an even pace.
+    h.Advance(0.8f);
+    EXPECT_NEAR(Rect("Van").position().x - van.x, (Rect("CarTarget").position().x - van.x) / 2.0f, 15.0f);
+    h.Advance(0.8f);
     EXPECT_EQ(Effect(), nullptr);
     EXPECT_GT(Rect("Van").position().x, 400.0f);
     EXPECT_TRUE(EffectCame(0.4f));
