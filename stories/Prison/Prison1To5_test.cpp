@@ -229,6 +229,7 @@ TEST_F(PrisonLevelTest, Prison2TheBandanaCanBeTakenOnceItHasLanded) {
     EXPECT_TRUE(Shown("Hand2"));
     // The hint runs from the bandana to the head in 1 s and starts again from the bandana.
     const engine::Vector3 from = Rect("Bandana").position(), head = Rect("HatOnHead").position();
+    EXPECT_LT((Rect("Hand2").position() - from).magnitude(), 30.0f) << "the hint starts at the bandana";
     h.Advance(1.1f);
     EXPECT_LT((Rect("Hand2").position() - from).magnitude(), (Rect("Hand2").position() - head).magnitude());
     // A look of Andy's that the scene tags "andy" ends when the bandana is on.
@@ -366,6 +367,7 @@ TEST_F(PrisonLevelTest, Prison4TheBookAndTheFullBarbellWinInAnyOrder) {
         EXPECT_TRUE(Shown("WeightOnBar1"));
         EXPECT_TRUE(Shown("WeightOnBar2"));
         EXPECT_TRUE(Shown("AndyM2"));
+        EXPECT_FALSE(Shown("Book"));
         EXPECT_TRUE(testkit::LevelOf<game::Prison4>().bookSnapped->GetComponent<engine::Image>()->enabled());
         EXPECT_TRUE(Passed());
     }
@@ -442,6 +444,9 @@ TEST_F(PrisonLevelTest, Prison5TheLoafWithTheChiselGetsOut) {
 // cook. Neither wins; the loaf still goes out once the chisel is in.
 TEST_F(PrisonLevelTest, Prison5TheLoafWithoutTheChiselIsNoWin) {
     Open(5);
+    Play("drag Donuts Chisel\n");
+    EXPECT_TRUE(Shown("Donuts")) << "the donuts are for the cook only";
+    EXPECT_FALSE(Shown("bread"));
     // Past the cook, out of the loaf's way.
     Play("drag Chisel 1000,700\ndrag Chisel breadTrig\ndrag Chisel 1000,700\n");
     EXPECT_TRUE(StillUndecided(1.0f));

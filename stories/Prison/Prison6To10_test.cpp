@@ -166,6 +166,17 @@ TEST_F(PrisonLevelTest, Prison6EverySecondSwingStrikes) {
     EXPECT_EQ(Played("prison6_hit"), hits);
     Play("hold DigButton 0.8\n");
     EXPECT_EQ(Played("prison6_hit"), hits + 1);
+
+    // Held, the poster is up and the arm down at its digging angle.
+    Open(6);
+    auto& again = testkit::LevelOf<game::Prison6>();
+    engine::Tweens::Kill(again.guard);
+    Play("press DigButton\nwait 0.55\n");
+    float z = Rect("Arm").localEulerAngles().z;
+    if (z > 180.0f) z -= 360.0f;
+    EXPECT_NEAR(z, again.armAngle, 11.0f);
+    EXPECT_TRUE(Shown("Poster2"));
+    EXPECT_FALSE(Shown("Poster1"));
 }
 
 // ---- Prison7: the chisel in the toilet
@@ -232,6 +243,7 @@ TEST_F(PrisonLevelTest, Prison7TheChiselGoesInOnlyWhileTheLidIsOpen) {
     Play("tap 140,260\n");
     EXPECT_EQ(l.toilet->sprite(), l.toiletOpen);
     ASSERT_TRUE(h.RunUntil([&] { return Shown("ChiselInToilet"); }, 0.5f)) << "still over the bowl, it drops in";
+    EXPECT_EQ(Rect("Chisel").position(), Rect("ChiselInToilet").position());
     EXPECT_FALSE(l.chisel->GetComponent<engine::Image>()->enabled());
     EXPECT_TRUE(l.chisel->enabled()) << "the light could still find it";
     EXPECT_TRUE(StillUndecided(0.5f));
@@ -333,7 +345,6 @@ TEST_F(PrisonLevelTest, Prison8CaughtTheDiggingStopsAndTheCrossComesASecondLater
     EXPECT_EQ(l.tunnel->sizeDelta().x, width) << "held, but no more digging";
     EXPECT_EQ(Effect(), nullptr);
     EXPECT_TRUE(EffectCame(0.3f));
-    Play("lift\n");
 }
 
 // The dig sound plays while the button is held and stops the moment it is let go; so does the
@@ -517,8 +528,10 @@ TEST_F(PrisonLevelTest, Prison10AndyGoesInUnderTheLid) {
     Play("swipe Kapak up\nwait 1.1\nswipe Towel1 left\nswipe Towel2 up\nswipe Towel3 right\nswipe Towel4 down\n");
     const int thuds = Played("prison10_lid_close");
     auto& l = testkit::LevelOf<game::Prison10>();
-    // A quick carry: he goes in within the last 0.05 s of it.
-    Play("drag Andy andyTrig 0.05\n");
+    // A quick carry to the basket's right side: he goes in within the last 0.05 s of it.
+    const engine::Vector3 basket = Rect("andyTrig").position();
+    Play("drag Andy " + std::to_string(static_cast<int>(basket.x) + 80) + "," + std::to_string(static_cast<int>(basket.y)) +
+         " 0.05\n");
     ASSERT_FALSE(l.andy->enabled());
     EXPECT_EQ(Played("prison10_go_in"), 1);
     EXPECT_EQ(Rect("Andy").GetSiblingIndex() + 1, Rect("Kapak").GetSiblingIndex());
@@ -529,6 +542,7 @@ TEST_F(PrisonLevelTest, Prison10AndyGoesInUnderTheLid) {
     EXPECT_EQ(Played("prison10_lid_close"), thuds + 1);
     h.Advance(0.45f);
     EXPECT_NEAR(Rect("Andy").localScale().x, 0.0f, 0.001f);
+    EXPECT_NEAR((Rect("Andy").position() - basket).magnitude(), 0.0f, 0.5f) << "into the middle of the basket";
     EXPECT_TRUE(Passed(8.0f));
 }
 
