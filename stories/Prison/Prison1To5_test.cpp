@@ -229,7 +229,7 @@ TEST_F(PrisonLevelTest, Prison2TheBandanaCanBeTakenOnceItHasLanded) {
     EXPECT_TRUE(Shown("Hand2"));
     // The hint runs from the bandana to the head in 1 s and starts again from the bandana.
     const engine::Vector3 from = Rect("Bandana").position(), head = Rect("HatOnHead").position();
-    EXPECT_LT((Rect("Hand2").position() - from).magnitude(), 30.0f) << "the hint starts at the bandana";
+    EXPECT_LT((Rect("Hand2").position() - from).magnitude(), 0.5f) << "the hint starts at the bandana";
     h.Advance(1.1f);
     EXPECT_LT((Rect("Hand2").position() - from).magnitude(), (Rect("Hand2").position() - head).magnitude());
     // A look of Andy's that the scene tags "andy" ends when the bandana is on.
