@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
@@ -177,6 +178,22 @@ void NumericKeypad::Wire(Behaviour& owner, const std::vector<Ref<Button>>& digit
     }
 }
 
+void NumericKeypad::WireClicking(Behaviour& owner, const std::vector<Ref<Button>>& digits,
+                                 const Ref<Button>& clear) const {
+    const NumericKeypad* pad = this;
+    Wire(owner, digits, [pad](int digit) {
+        Click();
+        pad->Append(digit);
+    });
+    if (!clear) return;
+    clear->onClick.AddListener(
+        [pad] {
+            Click();
+            pad->Clear();
+        },
+        {.owner = owner.lifeToken()});
+}
+
 void NumericKeypad::Append(int digit) const {
     if (!inputField) return;
     if (static_cast<int>(inputField->text().size()) >= maxLength) return;
@@ -301,6 +318,70 @@ std::string KeyLetter(int index, bool russian) {
     static const std::string kRussian = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
     const std::size_t at = static_cast<std::size_t>(index) * 2;
     return at + 2 <= kRussian.size() ? kRussian.substr(at, 2) : std::string();
+}
+
+void WireSubmit(Behaviour& level, const Ref<Button>& submit, const Ref<Text>& field, std::function<bool()> right,
+                bool click) {
+    if (!submit) return;
+    submit->onClick.AddListener(
+        [&level, submit, field, right = std::move(right), click] {
+            if (click) Click();
+            const Place at = At(level, field ? field->transform() : nullptr);
+            if (!right()) {
+                WrongMark(at);
+                return;
+            }
+            if (submit) submit->SetInteractable(false);
+            WinByEffect(level, at);
+        },
+        {.owner = level.lifeToken()});
+}
+
+namespace {
+
+// The end of the UTF-8 letter that starts at `at`: its lead byte and the continuation bytes.
+std::size_t LetterEnd(const std::string& text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return end;
+}
+
+}  // namespace
+
+int LetterCount(const std::string& text) {
+    int letters = 0;
+    for (std::size_t at = 0; at < text.size(); at = LetterEnd(text, at)) ++letters;
+    return letters;
+}
+
+bool CanType(const std::string& answer, int keys, bool russian, int maxLength) {
+    for (std::size_t at = 0; at < answer.size();) {
+        const std::size_t end = LetterEnd(answer, at);
+        const std::string letter = answer.substr(at, end - at);
+        bool found = false;
+        for (int i = 0; i < keys && !found; ++i) found = KeyLetter(i, russian) == letter;
+        if (!found) return false;
+        at = end;
+    }
+    return LetterCount(answer) <= maxLength;
+}
+
+void ShowLetterKeyboard(Behaviour& owner, const std::string& who, const std::vector<Ref<Button>>& latin, const std::vector<Ref<Button>>& russian,
+                        const Ref<GameObject>& latinParent, const Ref<GameObject>& russianParent,
+                        const std::string& answer, int maxLength, std::function<void(const std::string&)> onLetter) {
+    const bool ru = Strings::curLang() == Strings::Language::RU;
+    if (latinParent) latinParent->SetActive(!ru);
+    if (russianParent) russianParent->SetActive(ru);
+    const std::vector<Ref<Button>>& keys = ru ? russian : latin;
+    LabelKeys(keys, ru);
+    for (int i = 0; i < static_cast<int>(keys.size()); ++i)
+        if (keys[i])
+            keys[i]->onClick.AddListener([onLetter, letter = KeyLetter(i, ru)] { onLetter(letter); },
+                                         {.owner = owner.lifeToken()});
+    // An answer the keyboard cannot type would leave the level unwinnable.
+    if (!CanType(answer, static_cast<int>(keys.size()), ru, maxLength))
+        Debug::LogError(who + ": the answer \"" + answer +
+                        "\" cannot be typed on the keyboard shown");
 }
 
 void LabelKeys(const std::vector<Ref<Button>>& keys, bool russian) {

@@ -102,6 +102,8 @@ struct NumericKeypad {
 
     // Wires each digit button to `onDigit(index)`.
     void Wire(Behaviour& owner, const std::vector<Ref<Button>>& digits, std::function<void(int)> onDigit) const;
+    // Digits that click and type, and a clear key that clicks and empties the text.
+    void WireClicking(Behaviour& owner, const std::vector<Ref<Button>>& digits, const Ref<Button>& clear) const;
     void Append(int digit) const;
     void Clear() const;
     std::string text() const;
@@ -182,6 +184,21 @@ std::string CurrentLevelLocal();
 // ---- letter keyboard: each key gets a centred black "text" child with its letter.
 void LabelKeys(const std::vector<Ref<Button>>& keys, bool russian = false);
 std::string KeyLetter(int index, bool russian);
+// Shows the keyboard of the current language (the Russian one in Russian, else the Latin one),
+// labels its keys and wires each to `onLetter(letter)`; then logs an error (naming `who`) when
+// `answer` cannot be typed on it in `maxLength` letters.
+void ShowLetterKeyboard(Behaviour& owner, const std::string& who, const std::vector<Ref<Button>>& latin, const std::vector<Ref<Button>>& russian,
+                        const Ref<GameObject>& latinParent, const Ref<GameObject>& russianParent,
+                        const std::string& answer, int maxLength, std::function<void(const std::string&)> onLetter);
+// The submit button of a typed answer: a win at the field when `right()` (the button then shuts),
+// else a wrong mark there and the typed text stays. With `click` it plays buttonClick first.
+void WireSubmit(Behaviour& level, const Ref<Button>& submit, const Ref<Text>& field, std::function<bool()> right,
+                bool click);
+// How many letters (UTF-8 characters) a text holds.
+int LetterCount(const std::string& text);
+// True when `answer` can be typed on a keyboard of `keys` keys: every letter is one of its keys
+// and there are at most `maxLength` of them.
+bool CanType(const std::string& answer, int keys, bool russian, int maxLength);
 
 // The pointer's world position in the space of `element`'s canvas (screen pixels on an overlay
 // canvas, else through the canvas's camera or the main one).

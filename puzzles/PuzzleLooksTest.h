@@ -7,7 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "base/Log.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "testkit/GameHarness.h"
@@ -40,6 +42,25 @@ inline std::pair<float, float> RangeOver(testkit::GameHarness& h, int frames, co
         high = std::max(high, value());
     }
     return {low, high};
+}
+
+// Registers `name` as the scene `of` with `change` made to it after it is built, before its
+// objects start (a scene's tuning value set otherwise).
+inline void RegisterVariant(testkit::GameHarness& h, const std::string& name, const std::string& of,
+                            std::function<void()> change) {
+    engine::SceneBuilder build = *h.scenes().Find(of);
+    h.scenes().Register(name, [build, change] {
+        build();
+        change();
+    });
+}
+
+// How many errors logged so far contain the text.
+inline int ErrorsContaining(testkit::GameHarness& h, std::string_view text) {
+    int n = 0;
+    for (const base::LogEntry& e : h.log().Entries())
+        n += e.level == base::LogLevel::Error && e.message.find(text) != std::string::npos;
+    return n;
 }
 
 }  // namespace puzzletest

@@ -1,5 +1,7 @@
 #include "puzzles/PuzzleScenes.h"
 
+#include <utility>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/kit/ButtonExtended.h"
+#include "puzzles/PuzzleKit.h"
 
 namespace puzzles::scene {
 
@@ -66,6 +69,33 @@ std::string CountAndSubmit(int n) {
     std::string script;
     for (int i = 0; i < n; ++i) script += "tap Plus\n";
     return script + "tap Submit\n";
+}
+
+LetterKeyboard BuildLetterKeyboard(Transform* parent) {
+    LetterKeyboard keys;
+    GameObject* field = Label(parent, "InputField", {0, 650}, {800, 160}, "");
+    field->GetComponent<Text>()->SetFontSize(110);
+    field->GetComponent<Text>()->SetAlignment(TextAnchor::MiddleCenter);
+    keys.inputField = field->GetComponent<Text>();
+    auto rows = [parent](const std::string& name, int count, const std::string& prefix, bool russian) {
+        GameObject* group = Group(parent, name, {0, 0}, {kWidth, 900});
+        std::vector<Ref<Button>> made;
+        for (int i = 0; i < count; ++i) {
+            const Vector2 at{-435.0f + 145.0f * (i % 7), 350.0f - 150.0f * (i / 7)};
+            made.push_back(TapButton(group->transform(), prefix + game::puzzles::KeyLetter(i, russian), at, {130, 135}));
+        }
+        return std::pair{group, made};
+    };
+    auto [latin, latinKeys] = rows("LatinKeys", 26, "Key", false);
+    auto [russian, russianKeys] = rows("RussianKeys", 33, "KeyRu", true);
+    russian->SetActive(false);
+    keys.latinParent = latin;
+    keys.latin = latinKeys;
+    keys.russianParent = russian;
+    keys.russian = russianKeys;
+    keys.clear = TapButton(parent, "Clear", {-250, -650}, {360, 160});
+    keys.submit = TapButton(parent, "Submit", {250, -650}, {360, 160});
+    return keys;
 }
 
 AudioSource* QuietSource(GameObject* go, const std::string& clip, float seconds, bool loop) {

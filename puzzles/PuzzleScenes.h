@@ -10,6 +10,7 @@
 namespace engine {
 class AudioSource;
 class Button;
+class GameObject;
 class Text;
 }  // namespace engine
 
@@ -64,6 +65,28 @@ void WireCounter(Level& level, const CounterPanel& counter) {
 }
 // The taps that count `n` up on the counter and submit.
 std::string CountAndSubmit(int n);
+
+// A letter keyboard: the typed text ("InputField"), the Latin keys "KeyA" ... "KeyZ" under
+// "LatinKeys" and the Russian keys "KeyRuА" ... "KeyRuЯ" under "RussianKeys" (hidden), then
+// "Clear" and "Submit".
+struct LetterKeyboard {
+    engine::Ref<engine::Text> inputField;
+    std::vector<engine::Ref<engine::Button>> latin, russian;
+    engine::Ref<engine::GameObject> latinParent, russianParent;
+    engine::Ref<engine::Button> clear, submit;
+};
+LetterKeyboard BuildLetterKeyboard(engine::Transform* parent);
+// Hands the keyboard to a letter keyboard level's fields.
+template <class Level>
+void WireLetterKeyboard(Level& level, const LetterKeyboard& keys) {
+    level.inputField = keys.inputField;
+    level.buttons = keys.latin;
+    level.buttons_ru = keys.russian;
+    level.buttonsParent = keys.latinParent;
+    level.buttonsRUParent = keys.russianParent;
+    level.clear = keys.clear;
+    level.submit = keys.submit;
+}
 
 // A sound source on the object that plays only when the level starts it (looping when `loop`).
 engine::AudioSource* QuietSource(engine::GameObject* go, const std::string& clip, float seconds, bool loop = false);

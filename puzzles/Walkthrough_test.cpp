@@ -188,6 +188,7 @@
 #include "puzzles/Level257.h"
 #include "puzzles/Level258.h"
 #include "puzzles/Level259.h"
+#include "puzzles/Level26.h"
 #include "puzzles/Level260.h"
 #include "puzzles/Level261.h"
 #include "puzzles/Level262.h"
@@ -251,6 +252,62 @@
 #include "puzzles/Level49_50.h"
 #include "puzzles/Level49_Equation.h"
 #include "puzzles/Level4_Sun.h"
+#include "puzzles/Level5.h"
+#include "puzzles/Level50.h"
+#include "puzzles/Level51.h"
+#include "puzzles/Level51_Crack.h"
+#include "puzzles/Level51_car.h"
+#include "puzzles/Level52_soup.h"
+#include "puzzles/Level52_tuz.h"
+#include "puzzles/Level53.h"
+#include "puzzles/Level53_button.h"
+#include "puzzles/Level54.h"
+#include "puzzles/Level55_Question.h"
+#include "puzzles/Level57.h"
+#include "puzzles/Level58.h"
+#include "puzzles/Level6.h"
+#include "puzzles/Level60.h"
+#include "puzzles/Level61.h"
+#include "puzzles/Level64.h"
+#include "puzzles/Level65_Buton.h"
+#include "puzzles/Level66.h"
+#include "puzzles/Level68.h"
+#include "puzzles/Level69.h"
+#include "puzzles/Level69_bone.h"
+#include "puzzles/Level69_shovel.h"
+#include "puzzles/Level7.h"
+#include "puzzles/Level70_9.h"
+#include "puzzles/Level73.h"
+#include "puzzles/Level74.h"
+#include "puzzles/Level75.h"
+#include "puzzles/Level76.h"
+#include "puzzles/Level77.h"
+#include "puzzles/Level79.h"
+#include "puzzles/Level79_Items.h"
+#include "puzzles/Level7_Apple.h"
+#include "puzzles/Level8.h"
+#include "puzzles/Level80.h"
+#include "puzzles/Level80_new.h"
+#include "puzzles/Level81.h"
+#include "puzzles/Level81_other.h"
+#include "puzzles/Level81_other2.h"
+#include "puzzles/Level82.h"
+#include "puzzles/Level84.h"
+#include "puzzles/Level86.h"
+#include "puzzles/Level88.h"
+#include "puzzles/Level89.h"
+#include "puzzles/Level8_Burun.h"
+#include "puzzles/Level8_Goz.h"
+#include "puzzles/Level8_Kulak.h"
+#include "puzzles/Level9.h"
+#include "puzzles/Level90_Akrep.h"
+#include "puzzles/Level91.h"
+#include "puzzles/Level92.h"
+#include "puzzles/Level94.h"
+#include "puzzles/Level95.h"
+#include "puzzles/Level96.h"
+#include "puzzles/Level99.h"
+#include "puzzles/Lv26_fil.h"
 #include "puzzles/PuzzleTest.h"
 #include "puzzles/level40_balon.h"
 
@@ -1049,6 +1106,13 @@ const std::vector<Row>& Rows() {
                 l.targetCollider->GetComponent<game::DraggableItem>() && l.aim && l.arrowPos && l.currentArrow &&
                 l.shootButton;
      }},
+    {"Level26", [] {
+         auto& l = LevelOf<game::Level26>();
+         auto* fil = engine::FindObjectOfType<game::Lv26_fil>();
+         return l.fridge && l.btn && l.fridgeColl && l.GetComponent<engine::AudioSource>() && fil && fil->corr &&
+                fil->fridge && fil->GetComponent<engine::Image>() && fil->GetComponent<engine::AudioSource>() &&
+                fil->GetComponent<engine::Collider2D>() && l.fridgeColl->gameObject()->CompareTag("Player");
+     }},
     {"Level260", [] {
          auto& l = LevelOf<game::Level260>();
          auto* animator = l.GetComponent<engine::Animator>();
@@ -1342,6 +1406,237 @@ const std::vector<Row>& Rows() {
          auto* equation = engine::FindObjectOfType<game::Level49_Equation>();
          return l.sound && l.q && l.GetComponent<engine::Text>() && l.GetComponent<engine::Collider2D>() && l.transform()->parent() &&
                 equation && equation->GetComponent<engine::Text>() == l.q.get();
+     }},
+    {"Level5", [] {
+         auto& l = LevelOf<game::Level5>();
+         return l.sun && l.cloud && l.ay && l.explainer && !l.explainer->activeSelf() && l.correctPrefab && l.wrongPrefab;
+     }},
+    {"Level50", [] {
+         auto& l = LevelOf<game::Level50>();
+         return l.items && l.socks && l.socks->transform()->IsChildOf(l.items.get());
+     }},
+    {"Level51", [] {
+         auto& l = LevelOf<game::Level51>();
+         auto* car = engine::FindObjectOfType<game::Level51_car>();
+         auto* crack = engine::FindObjectOfType<game::Level51_Crack>();
+         return l.itemsPrefab && l.curItems && game::Level51::instance() == &l && car && car->bridge && car->broken &&
+                car->kopruUpdated && car->GetComponent<engine::Button>() && car->GetComponent<engine::Image>() &&
+                car->GetComponent<engine::AudioSource>() && car->GetComponent<engine::Collider2D>() &&
+                car->transform()->IsChildOf(l.curItems->transform()) && crack &&
+                crack->GetComponent<game::ButtonExtended>() && crack->GetComponent<engine::BoxCollider2D>();
+     }},
+    {"Level52_soup", [] {
+         auto& l = LevelOf<game::Level52_soup>();
+         auto* salt = engine::FindObjectOfType<game::Level52_tuz>();
+         return l.timmy && l.timmy->gameObject()->CompareTag("Enemy") && l.angry && l.smiling && l.heat && l.angryAudio &&
+                l.smilingAudio && l.GetComponent<engine::AudioSource>() && l.GetComponent<game::DraggableItem>() &&
+                l.GetComponent<engine::Collider2D>() && salt && salt->tuzAkan && !salt->tuzAkan->activeSelf() &&
+                salt->shadow && salt->GetComponent<game::DraggableItem>() && salt->GetComponent<engine::Collider2D>();
+     }},
+    {"Level53", [] {
+         auto& l = LevelOf<game::Level53>();
+         return Set(l.buttons, 25) && l.buttons.size() == 25 && l.submit && l.white && l.yellow && l.turnOnSound &&
+                l.turnOffSound && l.buttons[0]->GetComponent<game::Level53_button>();
+     }},
+    {"Level54", [] {
+         auto& l = LevelOf<game::Level54>();
+         return Set(l.buttons, 26) && Set(l.buttons_ru, 33) && l.buttons_ru.size() <= 33 && l.buttonsParent &&
+                l.buttonsRUParent && l.clear && l.submit && l.inputField;
+     }},
+    {"Level55_Question", [] {
+         auto& l = LevelOf<game::Level55_Question>();
+         return l.GetComponent<engine::BoxCollider2D>() && l.transform()->parent();
+     }},
+    {"Level57", [] {
+         auto& l = LevelOf<game::Level57>();
+         return l.ses && Set(l.texts) && l.cat && l.black && l.GetComponent<engine::Image>() &&
+                l.GetComponent<engine::Collider2D>();
+     }},
+    {"Level58", [] {
+         auto& l = LevelOf<game::Level58>();
+         return l.araba && l.araba->GetComponent<engine::AudioSource>() && l.sayac && l.sayac3 && l.sayac2 && l.sayac1 &&
+                l.sayac0 && l.catlak1 && l.catlak2 && l.broken && l.catlamaAudio1 && l.catlamaAudio2 && l.catlamaAudio3 &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level6", [] {
+         auto& l = LevelOf<game::Level6>();
+         return l.fil && l.agac && l.fare && l.aslan && l.submit && Set(l.numbers, 4) && l.correctprefab && l.wrongprefab;
+     }},
+    {"Level60", [] {
+         auto& l = LevelOf<game::Level60>();
+         return Set(l.zars) && l.zar6 && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level61", [] {
+         auto& l = LevelOf<game::Level61>();
+         return l.left && l.right && l.leftDr && l.rightDr && l.leftBtn && l.rightBtn && l.cookie && l.kids && l.kidsHappy &&
+                l.angerFX && l.cocuklaraGitmeSound && !l.leftDr->enabled() && !l.rightDr->enabled() &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level64", [] {
+         auto& l = LevelOf<game::Level64>();
+         return l.goButton && l.yellow && l.red && l.blue && l.blue->GetComponent<engine::BoxCollider2D>() &&
+                l.blue->GetComponent<engine::AudioSource>() && l.nitro && l.nitro->GetComponent<game::DraggableItem>() &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level65_Buton", [] {
+         auto& l = LevelOf<game::Level65_Buton>();
+         return l.circle && !l.circle->activeSelf() && l.GetComponent<engine::Button>();
+     }},
+    {"Level66", [] {
+         auto& l = LevelOf<game::Level66>();
+         return l.walletBtn && l.walletBtn->GetComponent<engine::Button>() &&
+                !l.walletBtn->GetComponent<engine::Button>()->interactable() && l.walletBtn->GetComponent<engine::Animator>() &&
+                l.newMoneys && !l.newMoneys->activeSelf() && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level68", [] {
+         auto& l = LevelOf<game::Level68>();
+         return Set(l.buttons, 26) && Set(l.buttons_ru, 33) && l.buttons_ru.size() <= 33 && l.buttonsParent &&
+                l.buttonsRUParent && l.clear && l.submit && l.inputField;
+     }},
+    {"Level69", [] {
+         auto& l = LevelOf<game::Level69>();
+         auto* bone = engine::FindObjectOfType<game::Level69_bone>();
+         auto* shovel = engine::FindObjectOfType<game::Level69_shovel>();
+         return l.bump && l.hole && l.dog && l.dog2 && l.kid && l.kidHappy && bone && bone->dog && bone->dog2 &&
+                bone->kid && bone->kidSmile && !bone->dog2->activeSelf() && !bone->kidSmile->activeSelf() &&
+                bone->GetComponent<engine::Image>() && bone->GetComponent<engine::Collider2D>() &&
+                bone->transform()->parent() && bone->transform()->parent()->parent() && shovel && shovel->hole &&
+                !shovel->hole->activeSelf() && shovel->bump && shovel->GetComponent<engine::Collider2D>();
+     }},
+    {"Level7", [] {
+         auto& l = LevelOf<game::Level7>();
+         return l.correctPrefab && l.applePrefab && l.questionTextField && l.GetComponent<engine::RectTransform>() &&
+                game::Strings::TryGet("question_" + game::GameManager::instance()->currentLevelLocal());
+     }},
+    {"Level70_9", [] {
+         auto& l = LevelOf<game::Level70_9>();
+         return l.canvas && l.GetComponent<game::ButtonExtended>();
+     }},
+    {"Level73", [] {
+         auto& l = LevelOf<game::Level73>();
+         return l.mouse && Set(l.swipes) && l.initial && l.final;
+     }},
+    {"Level74", [] {
+         auto& l = LevelOf<game::Level74>();
+         return l.btn && l.explainer;
+     }},
+    {"Level75", [] {
+         auto& l = LevelOf<game::Level75>();
+         return l.babyCry && l.babyHappy && Set(l.iAll, 2);
+     }},
+    {"Level76", [] {
+         auto& l = LevelOf<game::Level76>();
+         return l.snapSound && l.inputField && Set(l.numpadButtons, 10) && l.clearButton && l.okButton && l.minus &&
+                l.minus->GetComponent<game::DraggableItem>();
+     }},
+    {"Level77", [] {
+         auto& l = LevelOf<game::Level77>();
+         return l.audioSource && l.flipOn && l.flipOff && l.paired && l.itemsRoot && l.splitted && Set(l.items, 9) &&
+                l.itemBack && l.sprites.size() == l.items.size() && l.splitStartBtn && l.splitEndBtn;
+     }},
+    {"Level79", [] {
+         auto& l = LevelOf<game::Level79>();
+         const std::string local = game::GameManager::instance()->currentLevelLocal();
+         return l.questionField && Set(l.buttons, 9) && Set(l.stages, 3) &&
+                engine::FindObjectOfType<game::Level79_Items>() && game::Strings::TryGet("custom1_" + local) &&
+                game::Strings::TryGet("custom2_" + local) && game::Strings::TryGet("custom3_" + local);
+     }},
+    {"Level8", [] {
+         auto& l = LevelOf<game::Level8>();
+         auto organ = [](const engine::Ref<game::DraggableItem>& d) {
+             return d && d->transform()->childCount() > 0 && d->GetComponent<engine::Collider2D>();
+         };
+         return game::Level8::instance() == &l && l.snapSound && l.correctPrefab && organ(l.kulak) && organ(l.burun) &&
+                organ(l.goz) && l.kulak->GetComponent<game::Level8_Kulak>() && l.burun->GetComponent<game::Level8_Burun>() &&
+                l.goz->GetComponent<game::Level8_Goz>();
+     }},
+    {"Level80", [] {
+         auto& l = LevelOf<game::Level80>();
+         return l.ocak && l.ocakBurn && l.ocakTrigger && l.ocakBtn && l.ocakBtn->GetComponent<engine::AudioSource>() &&
+                l.cat && l.cat->GetComponent<engine::AudioSource>() && l.cat->GetComponent<game::DraggableItem>() &&
+                l.catSmile && l.catMouth && l.mouse && l.can && l.can->GetComponent<game::DraggableItem>() && l.can1 &&
+                l.can2 && l.canTrigger && l.kediAudioSource;
+     }},
+    {"Level80_new", [] {
+         auto& l = LevelOf<game::Level80_new>();
+         return Set(l.sticks, 15) && l.sticks.size() == 15 && l.deleteSound;
+     }},
+    {"Level81", [] {
+         auto& l = LevelOf<game::Level81>();
+         return l.openBtn && l.kap && l.kap1 && l.kap2 && l.kap3 && l.throwPoint && l.sugarPrefab &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level81_other", [] {
+         auto& l = LevelOf<game::Level81_other>();
+         auto* animator = l.GetComponent<engine::Animator>();
+         return l.fareSound && l.kibritCakmaSound && l.kutuAcmaSound && l.topPatlamaSound && l.kibrit &&
+                l.kibrit->GetComponent<engine::Image>() && l.kibrit->GetComponent<engine::Collider2D>() &&
+                l.kibritBurning && l.kibirtKutusu && l.bg && l.kibritKutusuOpen && animator && animator->controller() &&
+                animator->controller()->FindState("anim") >= 0;
+     }},
+    {"Level81_other2", [] {
+         auto& l = LevelOf<game::Level81_other2>();
+         return l.snapSound && l.q && l._8 && l._2;
+     }},
+    {"Level82", [] {
+         auto& l = LevelOf<game::Level82>();
+         return Set(l.numbers, 6) && Set(l.buttons, 6) && l.buttons.size() == 6;
+     }},
+    {"Level84", [] {
+         auto& l = LevelOf<game::Level84>();
+         return l.kid && l.kidHappy && l.gift && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level86", [] {
+         auto& l = LevelOf<game::Level86>();
+         return l.guy && l.guy->GetComponent<game::DraggableItem>() && Set(l.zombies, 1) && l._as &&
+                l.zombies[0]->gameObject()->CompareTag("Enemy");
+     }},
+    {"Level88", [] {
+         auto& l = LevelOf<game::Level88>();
+         return l.btn && l.zero;
+     }},
+    {"Level89", [] {
+         auto& l = LevelOf<game::Level89>();
+         return l.snapSound && l.apple1Off && l.apple2Off && l.apple3Off && l.apple1On && l.apple2On && l.apple3On &&
+                l.kurt && l.fish && l.oltaOff && l.oltaOn && l.guy && l.guyHappy;
+     }},
+    {"Level9", [] {
+         auto& l = LevelOf<game::Level9>();
+         return l.inputField && Set(l.numpadButtons, 10) && l.clearButton && l.okButton && l.correctIconPrefab && l.wrongIconPrefab;
+     }},
+    {"Level90_Akrep", [] {
+         auto& l = LevelOf<game::Level90_Akrep>();
+         return l.corrParent && l.yanik && l.tava && l.tavaNice && l.girl && l.girlSmile && l.tamSes && l.gulSes && l._as &&
+                l.btn;
+     }},
+    {"Level91", [] {
+         auto& l = LevelOf<game::Level91>();
+         return l.frog1 && l.frog2 && l.btn;
+     }},
+    {"Level92", [] {
+         auto& l = LevelOf<game::Level92>();
+         return Set(l.buttons, 1) && l._8;
+     }},
+    {"Level94", [] {
+         auto& l = LevelOf<game::Level94>();
+         return l.canvas && l.cat && l.cat->GetComponent<game::TriggerEmitter>() && l.btnL && l.btnR && l.btnD && l.btnU &&
+                l.AS;
+     }},
+    {"Level95", [] {
+         auto& l = LevelOf<game::Level95>();
+         return l.green && l.blue && l.red && l.reset && l.greenText && l.blueText && l.redText;
+     }},
+    {"Level96", [] {
+         auto& l = LevelOf<game::Level96>();
+         return l.cow1 && l.cow1->GetComponent<game::DraggableItem>() && l.heart && Set(l.kids, 4) &&
+                l.kids[0]->GetComponent<engine::AudioSource>() && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level99", [] {
+         auto& l = LevelOf<game::Level99>();
+         auto candle = [](const engine::Ref<game::TriggerEmitter>& c) {
+             return c && c->GetComponent<engine::Image>() && c->GetComponent<game::DraggableItem>();
+         };
+         return l.kibrit && l.kibirOff && candle(l.mum1) && candle(l.mum2) && candle(l.mum3) && l.mumYanan;
      }},
     };
     return rows;

@@ -1,0 +1,1 @@
+#include "puzzles/Level53_button.h"

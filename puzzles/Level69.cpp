@@ -1,0 +1,1 @@
+#include "puzzles/Level69.h"

@@ -1,0 +1,1 @@
+#include "puzzles/Level79_Items.h"

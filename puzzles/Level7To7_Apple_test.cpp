@@ -1,0 +1,233 @@
+// The levels from Level7 to Level7_Apple: the flying apples, the turned digit, the shooed
+// mouse, the hidden word, the calmed baby, the minus sign, the pairs game and the quiz.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/Format.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/Strings.h"
+#include "game/kit/ButtonExtended.h"
+#include "puzzles/Level7.h"
+#include "puzzles/Level70_9.h"
+#include "puzzles/Level76.h"
+#include "puzzles/Level77.h"
+#include "puzzles/Level7_Apple.h"
+#include "puzzles/PuzzleLooksTest.h"
+#include "puzzles/PuzzleTest.h"
+
+namespace {
+
+using puzzletest::Plays;
+using puzzletest::PuzzleTest;
+using puzzletest::SpriteOf;
+
+std::string TextOf(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Text>()->text(); }
+
+// Falling apples count down, rising ones back up; the win comes exactly at 0, and apples caught
+// after it only vanish.
+TEST_F(PuzzleTest, Level7FallingApplesCountDownRisingOnesUpAndZeroWins) {
+    OpenScene("Level7");
+    auto& level = LevelOf<game::Level7>();
+    const std::string* asked = game::Strings::TryGet("question_" + game::GameManager::instance()->currentLevelLocal());
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(TextOf("Question"), base::Format(*asked, 5));
+    auto catchOne = [&](const char* kind) {
+        ASSERT_TRUE(h.RunUntil([&] { return engine::GameObject::Find(kind) != nullptr; }, 20.0f)) << kind;
+        for (auto* apple : engine::FindObjectsOfType<game::Level7_Apple>())
+            if (apple->gameObject()->name() == kind) {
+                EXPECT_EQ(apple->speed < 0.0f, std::string(kind) == "FallingApple");
+                EXPECT_GE(std::abs(apple->speed), 1000.0f);
+                EXPECT_LT(std::abs(apple->speed), 1100.0f);
+                apple->GetComponent<game::ButtonExtended>()->onPress.Invoke();
+                return;
+            }
+    };
+    catchOne("RisingApple");
+    EXPECT_EQ(level.catchReq(), 6) << "no upper bound";
+    EXPECT_EQ(Plays(h, "level7_catch"), 1);
+    for (int i = 0; i < 5; ++i) catchOne("FallingApple");
+    EXPECT_EQ(level.catchReq(), 1);
+    EXPECT_FALSE(level.gameOver);
+    EXPECT_EQ(EffectCount(), 0);
+    catchOne("FallingApple");
+    EXPECT_EQ(level.catchReq(), 0);
+    EXPECT_TRUE(level.gameOver);
+    EXPECT_EQ(EffectCount("BasketFull(Clone)"), 1);
+    const int apples = static_cast<int>(engine::FindObjectsOfType<game::Level7_Apple>().size());
+    h.Advance(1.6f);
+    EXPECT_LE(static_cast<int>(engine::FindObjectsOfType<game::Level7_Apple>().size()), apples) << "no new apples";
+    if (auto* late = engine::FindObjectOfType<game::Level7_Apple>()) {
+        late->GetComponent<game::ButtonExtended>()->onPress.Invoke();
+        h.Steps(1);
+        EXPECT_EQ(level.catchReq(), 0) << "counted no more";
+    }
+    EXPECT_TRUE(PassedOnce());
+}
+
+// The quarter the digit shows for each finger angle, and the turn over beyond 135 degrees.
+TEST_F(PuzzleTest, Level70_9TheFingerAngleTurnsTheDigitByQuarters) {
+    struct Case {
+        float angle, quarter;  // -1: turned over
+    };
+    for (Case c : {Case{0, 0}, Case{45, 0}, Case{-45, 0}, Case{45.5f, 90}, Case{135, 90}, Case{-135, 270},
+                   Case{-45.5f, 270}, Case{135.5f, -1}, Case{-135.5f, -1}, Case{180, -1}})
+        EXPECT_FLOAT_EQ(game::Level70_9::QuarterFor(c.angle), c.quarter) << c.angle;
+    OpenScene("Level70_9");
+    auto z = [&] { return h.Get("Digit").transform()->localRotation().eulerAngles().z; };
+    Play("press Digit 540,1260\nlift\n");  // straight up: 90
+    EXPECT_NEAR(z(), 90.0f, 0.01f);
+    EXPECT_TRUE(StillUndecided(1.5f)) << "the digit keeps its last quarter";
+    EXPECT_NEAR(z(), 90.0f, 0.01f);
+    Play("press Digit 540,660\nlift\n");  // straight down: 270
+    EXPECT_NEAR(z(), 270.0f, 0.01f);
+    Solve();
+    EXPECT_NEAR(z(), 180.0f, 0.01f);
+    EXPECT_EQ(EffectCount(), 0);
+    h.Advance(1.05f);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level73TheFirstSwipeShoosTheMouseHome) {
+    OpenScene("Level73");
+    Play("swipe Mouse left\n");
+    EXPECT_FALSE(Shown("CatWaiting"));
+    EXPECT_TRUE(Shown("CatSurprised"));
+    h.Advance(0.3f);
+    Play("swipe Mouse left\n");
+    h.Advance(0.9f);
+    EXPECT_EQ(Rect("Mouse").anchoredPosition(), engine::Vector2(-143, 223));
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 1) << "a second swipe starts nothing";
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level74TheHiddenWordExplainsAndWins) {
+    OpenScene("Level74");
+    Play("tap Glass1\n");
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Play("tap AllWord\n");
+    EXPECT_TRUE(Shown("Explainer"));
+    EXPECT_FALSE(h.Get("AllWord").GetComponent<engine::Button>()->interactable());
+    EXPECT_TRUE(PassedOnce());
+}
+
+// Two comforts brought within a second both calm the baby, but the level is won once: one tick,
+// one pass.
+TEST_F(PuzzleTest, Level75TwoComfortsAtOnceWinOnlyOnce) {
+    OpenScene("Level75");
+    Play("drag Bottle Baby\n");
+    EXPECT_FALSE(Shown("BabyCrying"));
+    EXPECT_TRUE(Shown("BabyHappy"));
+    EXPECT_FALSE(Shown("Bottle"));
+    Play("drag Dummy Baby\n");
+    EXPECT_FALSE(Shown("Dummy"));
+    EXPECT_EQ(MostEffectsUntilPassed("Correct(Clone)"), 1);
+    h.Advance(1.0f);
+    EXPECT_EQ(Passes(), 1);
+}
+
+// Only "999" takes the minus; only "-999" is right; a fourth digit is ignored.
+TEST_F(PuzzleTest, Level76TheMinusJoinsOnlyNineNineNine) {
+    OpenScene("Level76");
+    const engine::Vector3 start = h.Get("Minus").transform()->position();
+    Play("tap Key9\ntap Key9\ntap Key9\ntap Key9\n");
+    EXPECT_EQ(TextOf("InputField"), "999");
+    Play("tap OK\n");
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), 1) << "999 is not the smallest";
+    EXPECT_EQ(TextOf("InputField"), "999");
+    Play("tap Clear\ntap Key9\ntap Key9\ntap Key8\ndrag Minus InputField\n");
+    EXPECT_EQ(TextOf("InputField"), "998");
+    EXPECT_TRUE(Shown("Minus"));
+    Play("tap Clear\ntap Key9\ntap Key9\ntap Key9\n");  // the minus still lies on the field
+    h.Steps(2);
+    EXPECT_EQ(TextOf("InputField"), "-999");
+    EXPECT_FALSE(Shown("Minus"));
+    EXPECT_EQ(Plays(h, "level76_snap"), 1);
+    Play("tap Clear\n");
+    EXPECT_TRUE(Shown("Minus"));
+    EXPECT_EQ(h.Get("Minus").transform()->position(), start) << "back where it lay";
+    EXPECT_EQ(TextOf("InputField"), "");
+    Solve();
+    EXPECT_TRUE(LevelOf<game::Level76>().over);
+    const int crosses = EffectCount("Wrong(Clone)");
+    Play("tap OK\n");
+    EXPECT_EQ(EffectCount("Wrong(Clone)"), crosses) << "decided";
+    EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level77PairsVanishTheWalletHasNoneAndOneStrokeSplitsIt) {
+    OpenScene("Level77");
+    auto interactable = [&](int i) {
+        return h.Get("Card" + std::to_string(i)).GetComponent<engine::Button>()->interactable();
+    };
+    Play("tap Card0\ntap Card0\n");
+    EXPECT_FALSE(interactable(0)) << "a card cannot be chosen twice";
+    Play("tap Card4\n");  // the wallet matches nothing
+    EXPECT_EQ(SpriteOf("Card4"), "CardWallet");
+    for (int i : {1, 2, 3}) EXPECT_FALSE(interactable(i)) << "locked while comparing";
+    h.Advance(1.05f);
+    EXPECT_EQ(SpriteOf("Card0"), "CardBack");
+    EXPECT_EQ(SpriteOf("Card4"), "CardBack");
+    EXPECT_EQ(Plays(h, "level77_flip_back"), 1);
+    EXPECT_TRUE(interactable(0));
+    Play("tap Card1\ntap Card6\nwait 1.1\n");
+    EXPECT_FALSE(Shown("Card1"));
+    EXPECT_FALSE(Shown("Card6"));
+    EXPECT_EQ(Plays(h, "level77_pair"), 1);
+    EXPECT_FALSE(Shown("SplitStart")) << "pairs are left";
+    Play("tap Card0\ntap Card8\nwait 1.1\ntap Card2\ntap Card5\nwait 1.1\ntap Card3\ntap Card7\nwait 1.1\n");
+    EXPECT_TRUE(Shown("SplitStart"));
+    EXPECT_TRUE(Shown("SplitEnd"));
+    EXPECT_EQ(SpriteOf("Card4"), "CardWallet");
+    EXPECT_FALSE(interactable(4)) << "the cards stay locked";
+    // Entering the far end without the stroke's press does nothing.
+    Play("drag 900,960 SplitEnd\n");
+    EXPECT_FALSE(LevelOf<game::Level77>().over);
+    Play("press SplitStart SplitEnd\nlift\n");
+    EXPECT_TRUE(h.log().Contains("Split started"));
+    EXPECT_TRUE(h.log().Contains("splitEndEntered"));
+    EXPECT_FALSE(Shown("Cards"));
+    EXPECT_TRUE(Shown("WalletTorn"));
+    h.Advance(1.4f);
+    EXPECT_EQ(EffectCount(), 0) << "1.5 s after the stroke";
+    EXPECT_TRUE(PassedOnce());
+}
+
+// A wrong answer at any step restarts the quiz at the first question.
+TEST_F(PuzzleTest, Level79AWrongAnswerAtAnyStepStartsTheQuizAgain) {
+    const auto key = [](int n) {
+        return *game::Strings::TryGet("custom" + std::to_string(n) + "_" + game::GameManager::instance()->currentLevelLocal());
+    };
+    struct Case {
+        const char* taps;
+    };
+    for (Case c : {Case{"tap Answer1\n"}, Case{"tap Answer0\ntap Answer3\n"}, Case{"tap Answer0\ntap Answer5\ntap Answer8\n"}}) {
+        OpenScene("Level79");
+        EXPECT_EQ(TextOf("Question"), key(1));
+        Play(c.taps);
+        EXPECT_EQ(EffectCount("Wrong(Clone)"), 1) << c.taps;
+        EXPECT_TRUE(Shown("Stage1"));
+        EXPECT_FALSE(Shown("Stage2"));
+        EXPECT_FALSE(Shown("Stage3"));
+        EXPECT_EQ(TextOf("Question"), key(1));
+        h.Advance(0.6f);
+        EXPECT_EQ(EffectCount(), 0) << "a short cross";
+    }
+    Play("tap Answer0\n");
+    EXPECT_EQ(TextOf("Question"), key(2));
+    Play("tap Answer5\n");
+    EXPECT_EQ(TextOf("Question"), key(3));
+    Play("tap Answer6\n");
+    for (const char* b : {"Answer6", "Answer7", "Answer8"})
+        EXPECT_FALSE(h.Get(b).GetComponent<engine::Button>()->interactable()) << b;
+    EXPECT_TRUE(PassedOnce());
+}
+
+}  // namespace
