@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,40 @@ TEST_F(AlienInvasion9Test, FourHitsTurnByTurnDisarmTheAlien) {
     EXPECT_FALSE(Shown("MaryArmGun2"));
     EXPECT_EQ(Played("alien9_huh"), 1);
     EXPECT_TRUE(Passed());
+}
+
+// The four arms swing out each in its own time (0.5, 0.6, 0.7 and 0.8 s), wait for the slowest,
+// swing back the same way and go on without end.
+TEST_F(AlienInvasion9Test, TheArmsSwingEachInItsOwnTime) {
+    const char* anchors[] = {"Arm1Anchor", "Arm2Anchor", "Arm3Anchor", "Arm4Anchor"};
+    const char* refs[] = {"Arm1AnchorRef", "Arm2AnchorRef", "Arm3AnchorRef", "Arm4AnchorRef"};
+    auto out = [&](int i) { return std::fabs(std::remainder(Z(anchors[i]) - Z(refs[i]), 360.0f)) < 0.05f; };
+    const float begin = engine::Time::time();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const float start = begin + 1.6f * round;
+        float reached[4] = {-1, -1, -1, -1};
+        for (int frame = 0; frame < 60; ++frame) {
+            for (int i = 0; i < 4; ++i)
+                if (reached[i] < 0 && out(i)) reached[i] = engine::Time::time() - start;
+            h.Step();
+        }
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(reached[i], 0.48f + 0.1f * i, 0.04f) << anchors[i];
+        while (engine::Time::time() < start + 1.6f - 0.001f) h.Step();
+    }
+}
+
+// A hit counts the moment the bullet arrives, while the arm still flies: the shield lowered by
+// the scene right then lets the next shot take the second arm, the alien turned the other way.
+TEST_F(AlienInvasion9Test, AHitCountsAsTheBulletArrives) {
+    Play("tap Smith\nwait 0.25\n");
+    EXPECT_EQ(Alien().amountOfGettingShots, 1);
+    EXPECT_GT(Apart("Arm1", "Arm1Ref"), 0.5f) << "the arm is still on its way";
+    Alien().ShieldOff();
+    Alien().GotShot("Mary");
+    EXPECT_EQ(Alien().amountOfGettingShots, 2);
+    EXPECT_FLOAT_EQ(Scale("Alien").x, -1.0f);
+    EXPECT_EQ(h.Get("Arm2").transform()->parent()->gameObject()->name(), "Level");
 }
 
 // The careless try: Smith fires again instead of handing the gun over. The second shot bounces
