@@ -181,8 +181,11 @@ TEST_F(AlienInvasion2Test, PullsThatDoNotSnapAStrandLeaveItAtRest) {
         Slide(Grip(c.grip), c.step, c.frames, false);
         h.Advance(0.1f);
         const float held = std::fabs(Width(c.grip[0] == 'L' ? "HairLeft" : "HairRight"));
-        if (c.widens) EXPECT_GT(held, 0.45f);
-        else EXPECT_NEAR(held, 0.4f, 1e-3f) << "no narrower than at rest";
+        if (c.widens) {
+            EXPECT_GT(held, 0.45f);
+        } else {
+            EXPECT_NEAR(held, 0.4f, 1e-3f) << "no narrower than at rest";
+        }
         engine::InputSystem::Current().ReleaseTouch(0);
         h.Steps(2);
         h.Advance(0.2f);
@@ -240,7 +243,9 @@ TEST_F(AlienInvasion2Test, AStrandSnapsPastNinetyFivePerCent) {
         Slide(Grip(c.grip), {c.step, 0}, 1, false);
         h.Advance(0.12f);
         const float mark = Scale(c.grip[0] == 'L' ? "HitBoxLeft" : "HitBoxRight").x;
-        if (c.snaps) EXPECT_GT(mark, 0.5f) << "the snap mark flashes up";
+        if (c.snaps) {
+            EXPECT_GT(mark, 0.5f) << "the snap mark flashes up";
+        }
         Slide(Grip(c.grip) + engine::Vector2(c.step, 0), {0, 0}, 10);
         EXPECT_EQ(Emily().hairAmount, c.snaps ? 1 : 2);
         EXPECT_EQ(Played("alien2_hair_cut") - cuts, c.snaps ? 1 : 0);
