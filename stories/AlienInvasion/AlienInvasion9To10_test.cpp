@@ -201,6 +201,7 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion10OnlyThreeGreenApplesEarnTheMap) {
         for (const char* apple : c.apples) feed += std::string("drag ") + apple + " AlienMouth\n";
         const int rejected = Played("alien10_rejected");
         Play(feed + "drag Balloon BalloonSpot\n");
+        EXPECT_FALSE(Shown("Map") || Shown("AttentionMark")) << "the answer waits for the balloon to arrive";
         if (c.map) {
             h.Advance(0.25f);
             EXPECT_TRUE(Shown("Map"));
@@ -214,6 +215,20 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion10OnlyThreeGreenApplesEarnTheMap) {
             EXPECT_TRUE(Restarted());
         }
     }
+}
+
+// The eating the scene may bind: a green apple counts, a red one does not, and the smile still
+// waits for the end of the chewing.
+TEST_F(AlienInvasionLevelTest, AlienInvasion10EatAppleCountsOnlyGreenOnes) {
+    Open(10);
+    auto& alien = LevelOf<game::AlienInvasion10_AlienActor>();
+    alien.EatApple(false);
+    EXPECT_EQ(alien.greenAppleAmount, 0);
+    for (int i = 0; i < 3; ++i) alien.EatApple(true);
+    EXPECT_EQ(alien.greenAppleAmount, 3);
+    EXPECT_EQ(Played("alien10_eat_apple"), 4);
+    EXPECT_FALSE(Shown("AlienEye2"));
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("AlienEye2"); }, 1.6f));
 }
 
 // The careless balloon before the apples loses; after the reload the right order wins.
