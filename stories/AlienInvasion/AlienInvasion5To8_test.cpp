@@ -353,9 +353,8 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion8AMaskLetGoBelowTheMarkStaysPut) {
     EXPECT_TRUE(LevelOf<game::AlienInvasion8_FakeHadActor>().alienDiscovered);
     EXPECT_EQ(Played("alien8_mask_out"), 1);
     engine::InputSystem::Current().ReleaseTouch(0);
-    h.Advance(0.25f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("FakeHatFloor"); }, 0.25f));
     EXPECT_FALSE(Object("Chair").interactable) << "not before the chair is free";
-    EXPECT_TRUE(Shown("FakeHatFloor"));
     EXPECT_FALSE(Shown("Mask"));
     EXPECT_TRUE(Shown("Alien"));
     EXPECT_FALSE(Shown("Joe"));
