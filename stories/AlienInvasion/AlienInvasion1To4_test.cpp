@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Strings.h"
 #include "stories/AlienInvasion/AlienInvasion1_DogActor.h"
@@ -77,6 +78,7 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion1ABoneBroughtWhileTheLetterFliesStil
     Open(1);
     Play("tap MailBox\nwait 0.9\ntap MailBox\ndrag Bone DogBoneSpot 0.2\nwait 0.25\n");
     EXPECT_TRUE(Shown("DogBoneMouth"));
+    EXPECT_FALSE(h.Get("Bone").GetComponent<engine::Image>()->enabled()) << "the bone is in the dog's mouth now";
     EXPECT_LT(Apart("Letter", "LetterRef1"), 500.0f) << "the letter is still on its way";
     ASSERT_TRUE(h.RunUntil([&] { return Shown("SmithStanding"); }, kLetterFlight));
     EXPECT_FALSE(Shown("ZzZ"));
@@ -92,6 +94,30 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion1ABoneBroughtWhileTheLetterFliesStil
     EXPECT_EQ(Played("alien1_letter_destroy"), 0);
     EXPECT_FALSE(Lost(0.0f));
     EXPECT_TRUE(Passed());
+}
+
+// The dog is fed only once the bone is in its mouth, 0.2 s after it is dropped on him: dropped
+// 0.15 s before the letter lands, it comes too late.
+TEST_F(AlienInvasionLevelTest, AlienInvasion1ABoneStillOnItsWayWhenTheLetterLandsIsTooLate) {
+    Open(1);
+    Play("tap MailBox\nwait 0.9\ntap MailBox\nwait 0.95\ndrag Bone DogBoneSpot 0.2\n");
+    EXPECT_FALSE(LevelOf<game::AlienInvasion1_DogActor>().wellFed);
+    EXPECT_TRUE(LostWithCrossAfter(0.2f, 4.0f));
+    EXPECT_FALSE(Shown("SmithStanding"));
+}
+
+// The dog wags from the start: the tail begins at its lower pose and swings on without end.
+TEST_F(AlienInvasionLevelTest, AlienInvasion1TheDogWagsWithoutEnd) {
+    Open(1);
+    auto signedZ = [&](const char* name) { return std::remainder(Z(name), 360.0f); };
+    EXPECT_LT(signedZ("DogTail"), -5.0f) << "the first swing starts from the lower pose";
+    auto near = [&](const char* pose) { return std::fabs(std::remainder(Z("DogTail") - Z(pose), 360.0f)) < 1.0f; };
+    h.Advance(3.0f);
+    for (int swing = 0; swing < 3; ++swing) {
+        SCOPED_TRACE(swing);
+        EXPECT_TRUE(h.RunUntil([&] { return near("DogTailIdleRef1"); }, 0.35f));
+        EXPECT_TRUE(h.RunUntil([&] { return near("DogTailIdleRef2"); }, 0.35f));
+    }
 }
 
 // A bone dropped short of the dog goes back and feeds nobody.
@@ -141,17 +167,27 @@ TEST_F(AlienInvasion2Test, PullsThatDoNotSnapAStrandLeaveItAtRest) {
         const char* grip;
         engine::Vector2 step;
         int frames;
+        bool widens;  // while the finger is still down
     } cases[] = {
-        {"LeftGrip", {12, 0}, 20},   // inwards
-        {"RightGrip", {-12, 0}, 20}, // inwards
-        {"LeftGrip", {0, 15}, 30},   // up
-        {"RightGrip", {0, -15}, 30}, // down
-        {"LeftGrip", {-8, 0}, 6},    // let go too soon
-        {"RightGrip", {8, 0}, 6},
+        {"LeftGrip", {12, 0}, 20, false},   // inwards
+        {"RightGrip", {-12, 0}, 20, false}, // inwards
+        {"LeftGrip", {0, 15}, 30, false},   // up
+        {"RightGrip", {0, -15}, 30, false}, // down
+        {"LeftGrip", {-8, 0}, 6, true},     // let go too soon
+        {"RightGrip", {8, 0}, 6, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grip);
-        Slide(Grip(c.grip), c.step, c.frames);
+        Slide(Grip(c.grip), c.step, c.frames, false);
+        h.Advance(0.1f);
+        const float held = std::fabs(Width(c.grip[0] == 'L' ? "HairLeft" : "HairRight"));
+        if (c.widens) {
+            EXPECT_GT(held, 0.45f);
+        } else {
+            EXPECT_NEAR(held, 0.4f, 1e-3f) << "no narrower than at rest";
+        }
+        engine::InputSystem::Current().ReleaseTouch(0);
+        h.Steps(2);
         h.Advance(0.2f);
         EXPECT_NEAR(Width("HairLeft"), 0.4f, 1e-3f);
         EXPECT_NEAR(Width("HairRight"), -0.4f, 1e-3f);
@@ -205,6 +241,11 @@ TEST_F(AlienInvasion2Test, AStrandSnapsPastNinetyFivePerCent) {
         Open(2);
         const int cuts = Played("alien2_hair_cut");
         Slide(Grip(c.grip), {c.step, 0}, 1, false);
+        h.Advance(0.12f);
+        const float mark = Scale(c.grip[0] == 'L' ? "HitBoxLeft" : "HitBoxRight").x;
+        if (c.snaps) {
+            EXPECT_GT(mark, 0.5f) << "the snap mark flashes up";
+        }
         Slide(Grip(c.grip) + engine::Vector2(c.step, 0), {0, 0}, 10);
         EXPECT_EQ(Emily().hairAmount, c.snaps ? 1 : 2);
         EXPECT_EQ(Played("alien2_hair_cut") - cuts, c.snaps ? 1 : 0);

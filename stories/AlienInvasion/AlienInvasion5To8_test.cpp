@@ -47,17 +47,20 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion5ADescentOverTheEmptyFieldLandsNothi
 
 // The barn must stand beyond the mark (its middle 430 pixels right of where it stood) when the
 // descent ends; it slides only between where it stood and its rails' end. Rows: how far right the
-// finger goes; landed or not.
+// finger goes (and how far up, which moves the barn not at all); landed or not.
 TEST_F(AlienInvasionLevelTest, AlienInvasion5TheBarnMustBeBeyondTheMarkWhenTheUfoArrives) {
     struct Case {
         float slide;
         bool lands;
-    } cases[] = {{-300, false}, {300, false}, {430, false}, {445, true}, {900, true}};
+        float rise;
+    } cases[] = {{-300, false, 0}, {300, false, 0}, {430, false, 0}, {445, true, 0}, {900, true, 0}, {900, true, 400}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.slide);
+        SCOPED_TRACE(c.slide + c.rise);
         Open(5);
         const engine::Vector3 start = Position("Barn");
-        Slide(Flat("Barn"), {c.slide / 20.0f, 0}, 20);
+        const int creaks = Played("alien5_barn_move");
+        Slide(Flat("Barn"), {c.slide / 20.0f, c.rise / 20.0f}, 20);
+        EXPECT_EQ(Played("alien5_barn_move") - creaks, 1) << "one creak for a short slide";
         const float x = Position("Barn").x;
         EXPECT_GE(x, start.x);
         EXPECT_LE(x, Position("BarnRight").x);
@@ -86,7 +89,22 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion5PressesWhileTheUfoMoves) {
     EXPECT_FALSE(LevelOf<game::AlienInvasion5_UfoActor>().directionUpside);
     EXPECT_THAT(TaskList(), ElementsAre("landed"));
     EXPECT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f)) << "the first descent ran to its end";
+    h.Advance(0.4f);
+    EXPECT_LT(Apart("Ufo", "UfoBottomRef"), 0.5f) << "the short way up, timed by its length, ended long before";
     EXPECT_TRUE(Passed());
+}
+
+// The signal flies out to its mark, growing to the mark's size, waits and is gone again.
+TEST_F(AlienInvasionLevelTest, AlienInvasion5TheButtonSendsASignal) {
+    Open(5);
+    const engine::Vector3 start = Position("Signal");
+    Play("tap Button\n");
+    h.Advance(0.32f);
+    EXPECT_LT(Apart("Signal", "SignalRef"), 0.5f);
+    EXPECT_NEAR(Scale("Signal").x, 2.5f, 1e-3f);
+    h.Advance(0.35f);
+    EXPECT_NEAR(Scale("Signal").x, 0.0f, 1e-3f);
+    EXPECT_LT(engine::Vector3::Distance(Position("Signal"), start), 0.5f);
 }
 
 // ---- level 6
@@ -235,10 +253,43 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion7ABullThatTouchesSmithLoses) {
     EXPECT_TRUE(Restarted());
 }
 
+// The charge ends 320 pixels left of where Smith holds the flag; it breaks the tube only within
+// 120 pixels of the tube's middle. Rows: how far above his spot by the tube Smith is held.
+TEST_F(AlienInvasionLevelTest, AlienInvasion7OnlyAChargeCloseToTheTubeBreaksIt) {
+    struct Case {
+        float above;
+        bool breaks;
+    } cases[] = {{0, true}, {100, true}, {-110, true}, {135, false}, {-140, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.above);
+        Open(7);
+        Play("drag Flag SmithHandSpot\nwait 0.25\n");
+        auto& in = engine::InputSystem::Current();
+        const engine::Vector2 from = Flat("Smith");
+        const engine::Vector2 to = Flat("SmithSpot") + engine::Vector2(0, c.above);
+        in.PressTouch(0, from);
+        h.Step();
+        for (int i = 1; i <= 20; ++i) {
+            in.MoveTouch(0, from + (to - from) * (i / 20.0f));
+            h.Step();
+        }
+        in.MoveTouch(0, to + (to - Flat("Smith")));  // the finger holds him a little below itself
+        h.Step();
+        ASSERT_LT(engine::Vector2::Distance(Flat("Smith"), to), 0.5f);
+        h.Advance(3.2f);
+        EXPECT_FALSE(LevelOf<game::AlienInvasion7_SmithActor>().hitByBull);
+        EXPECT_EQ(Shown("BrokenTube"), c.breaks);
+        EXPECT_EQ(Lost(0.0f), !c.breaks);
+        in.ReleaseTouch(0);
+        h.Steps(2);
+    }
+}
+
 // A charge that ends by the tube breaks it; after the splash the bull calms, Joe steps out,
 // Smith hangs the flag and walks back, and the bull trots home.
 TEST_F(AlienInvasionLevelTest, AlienInvasion7AChargeByTheTubeFreesJoe) {
     Open(7);
+    const engine::Vector3 smithStart = Position("Smith");
     Play("drag Flag SmithHandSpot\nwaitfor SmithFlagHand\ndrag Smith SmithSpot\n");
     const float charge = 0.2f + 1.0f + 2.0f;
     ASSERT_TRUE(h.RunUntil([&] { return Shown("BrokenTube"); }, charge));
@@ -252,11 +303,16 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion7AChargeByTheTubeFreesJoe) {
     EXPECT_FALSE(Shown("BullRedEye"));
     EXPECT_FALSE(Shown("JoeFaceMask"));
     EXPECT_EQ(h.Get("Joe").transform()->parent()->gameObject()->name(), "StandOutTubeRef");
+    h.Advance(0.2f);
+    EXPECT_NEAR(Scale("Joe").x, 1.0f, 1e-3f) << "out of the tube Joe is full size";
     EXPECT_TRUE(Shown("SmithFace3"));
     EXPECT_EQ(h.Get("FlagToHang").transform()->parent()->gameObject()->name(), "FlagBarRef");
     EXPECT_THAT(TaskList(), IsEmpty());
-    h.Advance(0.5f);
+    h.Advance(0.3f);
     EXPECT_LT(Apart("Smith", "SmithSpot"), 1e4f);
+    EXPECT_LT(engine::Vector3::Distance(Position("Smith"), smithStart), 0.5f) << "Smith walked back";
+    EXPECT_TRUE(Shown("SmithNormalHand"));
+    EXPECT_FALSE(Shown("SmithFlagHand"));
     EXPECT_FALSE(LevelOf<game::AlienInvasion7_SmithActor>().hitByBull);
     EXPECT_TRUE(Passed());
 }
@@ -297,8 +353,8 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion8AMaskLetGoBelowTheMarkStaysPut) {
     EXPECT_TRUE(LevelOf<game::AlienInvasion8_FakeHadActor>().alienDiscovered);
     EXPECT_EQ(Played("alien8_mask_out"), 1);
     engine::InputSystem::Current().ReleaseTouch(0);
-    h.Advance(0.25f);
-    EXPECT_TRUE(Shown("FakeHatFloor"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("FakeHatFloor"); }, 0.25f));
+    EXPECT_FALSE(Object("Chair").interactable) << "not before the chair is free";
     EXPECT_FALSE(Shown("Mask"));
     EXPECT_TRUE(Shown("Alien"));
     EXPECT_FALSE(Shown("Joe"));

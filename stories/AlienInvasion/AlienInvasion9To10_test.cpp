@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,40 @@ TEST_F(AlienInvasion9Test, FourHitsTurnByTurnDisarmTheAlien) {
     EXPECT_FALSE(Shown("MaryArmGun2"));
     EXPECT_EQ(Played("alien9_huh"), 1);
     EXPECT_TRUE(Passed());
+}
+
+// The four arms swing out each in its own time (0.5, 0.6, 0.7 and 0.8 s), wait for the slowest,
+// swing back the same way and go on without end.
+TEST_F(AlienInvasion9Test, TheArmsSwingEachInItsOwnTime) {
+    const char* anchors[] = {"Arm1Anchor", "Arm2Anchor", "Arm3Anchor", "Arm4Anchor"};
+    const char* refs[] = {"Arm1AnchorRef", "Arm2AnchorRef", "Arm3AnchorRef", "Arm4AnchorRef"};
+    auto out = [&](int i) { return std::fabs(std::remainder(Z(anchors[i]) - Z(refs[i]), 360.0f)) < 0.05f; };
+    const float begin = engine::Time::time();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const float start = begin + 1.6f * round;
+        float reached[4] = {-1, -1, -1, -1};
+        for (int frame = 0; frame < 60; ++frame) {
+            for (int i = 0; i < 4; ++i)
+                if (reached[i] < 0 && out(i)) reached[i] = engine::Time::time() - start;
+            h.Step();
+        }
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(reached[i], 0.48f + 0.1f * i, 0.04f) << anchors[i];
+        while (engine::Time::time() < start + 1.6f - 0.001f) h.Step();
+    }
+}
+
+// A hit counts the moment the bullet arrives, while the arm still flies: the shield lowered by
+// the scene right then lets the next shot take the second arm, the alien turned the other way.
+TEST_F(AlienInvasion9Test, AHitCountsAsTheBulletArrives) {
+    Play("tap Smith\nwait 0.25\n");
+    EXPECT_EQ(Alien().amountOfGettingShots, 1);
+    EXPECT_GT(Apart("Arm1", "Arm1Ref"), 0.5f) << "the arm is still on its way";
+    Alien().ShieldOff();
+    Alien().GotShot("Mary");
+    EXPECT_EQ(Alien().amountOfGettingShots, 2);
+    EXPECT_FLOAT_EQ(Scale("Alien").x, -1.0f);
+    EXPECT_EQ(h.Get("Arm2").transform()->parent()->gameObject()->name(), "Level");
 }
 
 // The careless try: Smith fires again instead of handing the gun over. The second shot bounces
@@ -166,6 +201,7 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion10OnlyThreeGreenApplesEarnTheMap) {
         for (const char* apple : c.apples) feed += std::string("drag ") + apple + " AlienMouth\n";
         const int rejected = Played("alien10_rejected");
         Play(feed + "drag Balloon BalloonSpot\n");
+        EXPECT_FALSE(Shown("Map") || Shown("AttentionMark")) << "the answer waits for the balloon to arrive";
         if (c.map) {
             h.Advance(0.25f);
             EXPECT_TRUE(Shown("Map"));
@@ -179,6 +215,20 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion10OnlyThreeGreenApplesEarnTheMap) {
             EXPECT_TRUE(Restarted());
         }
     }
+}
+
+// The eating the scene may bind: a green apple counts, a red one does not, and the smile still
+// waits for the end of the chewing.
+TEST_F(AlienInvasionLevelTest, AlienInvasion10EatAppleCountsOnlyGreenOnes) {
+    Open(10);
+    auto& alien = LevelOf<game::AlienInvasion10_AlienActor>();
+    alien.EatApple(false);
+    EXPECT_EQ(alien.greenAppleAmount, 0);
+    for (int i = 0; i < 3; ++i) alien.EatApple(true);
+    EXPECT_EQ(alien.greenAppleAmount, 3);
+    EXPECT_EQ(Played("alien10_eat_apple"), 4);
+    EXPECT_FALSE(Shown("AlienEye2"));
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("AlienEye2"); }, 1.6f));
 }
 
 // The careless balloon before the apples loses; after the reload the right order wins.
