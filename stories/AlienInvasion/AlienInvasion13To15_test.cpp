@@ -106,6 +106,36 @@ TEST_F(AlienInvasion14Test, TheChargedBombKillsSmith) {
     EXPECT_TRUE(Passed());
 }
 
+// Shot in time, the charged bomb fires at nothing: Smith lives and nothing is decided. The tree
+// takes the slide only once the bullet has broken the glass, and the bomb is gone with it.
+TEST_F(AlienInvasion14Test, AShotInTimeSavesSmith) {
+    Open(14);
+    Play("tap Smith\n");
+    EXPECT_FALSE(Object("Tree").interactable) << "the bullet is still on its way";
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("UfoGlassBroken"); }, 1.0f));
+    EXPECT_FALSE(Shown("LaserBomb"));
+    EXPECT_TRUE(Object("Tree").interactable);
+    h.Advance(6.5f - engine::Time::time());
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_FALSE(Shown("SmithDead"));
+}
+
+// A slide far past the full height stops the tree at it. The climb's sound starts with the second
+// leg, and Smith faces each waypoint's way as he reaches for it.
+TEST_F(AlienInvasion14Test, TheClimbFacesEachWaypoint) {
+    Open(14);
+    Play("tap Smith\nwaitfor UfoGlassBroken\n");
+    SlideTree(1500, 0.05f);
+    EXPECT_NEAR(TreeHeight(), 1300.0f, 0.5f) << "never past its full height";
+    ASSERT_TRUE(Shown("SmithClimbing"));
+    EXPECT_EQ(Played("alien14_climb"), 0);
+    h.Advance(0.35f);
+    EXPECT_EQ(Played("alien14_climb"), 1);
+    EXPECT_NEAR(Scale("Smith").x, -1.0f, 0.01f);
+    h.Advance(0.3f);
+    EXPECT_NEAR(Scale("Smith").x, 1.0f, 0.01f);
+}
+
 // A shot that breaks the glass while the laser already fires does not save Smith.
 TEST_F(AlienInvasion14Test, AShotDuringTheLaserIsTooLate) {
     Open(14);
