@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion11_CarActor.h"
 #include "stories/AlienInvasion/AlienInvasion11_OilDrumActor.h"
@@ -87,11 +88,13 @@ TEST_F(AlienInvasion11Test, TheDrumTakesFuelOnlyFromTheStoppedCar) {
     EXPECT_EQ(Played("alien11_car_brake"), 1);
     EXPECT_FALSE(Shown("PassingCarFuelLidOpen"));
     Play("drag OilDrum FuelTakeRef\n");
+    const float dropped = engine::Time::time();
     EXPECT_TRUE(Shown("PassingCarFuelLidOpen"));
     EXPECT_FALSE(Object("OilDrum").interactable);
     h.Advance(0.3f);
     EXPECT_TRUE(Shown("FuelTaken"));
     ASSERT_TRUE(h.RunUntil([&] { return Object("OilDrum").interactable; }, 3.5f));
+    EXPECT_NEAR(engine::Time::time() - dropped, 0.2f + 5 * 0.3f, 0.05f) << "five pumps";
     EXPECT_FALSE(Shown("FuelTaken"));
     EXPECT_FALSE(Drum().firstTask);
     EXPECT_NEAR(h.Get("OilDrum").transform()->localScale().x, 0.8f, 0.01f);
@@ -121,9 +124,15 @@ TEST_F(AlienInvasion11Test, TheFuelGoesIntoSmithsCar) {
     EXPECT_NEAR(SmithY(), 200.0f + 960.0f, 0.5f) << "back where he stood";
     EXPECT_EQ(Played("alien11_car_start"), 0);
     EXPECT_THAT(TaskList(), ElementsAre("FuelGiven"));
-    h.Advance(0.6f);
+    h.Advance(0.45f);
+    EXPECT_EQ(Played("alien11_car_start"), 0) << "1.5 s after the pouring began";
+    h.Advance(0.15f);
     EXPECT_EQ(Played("alien11_car_start"), 1);
     EXPECT_TRUE(TaskList().empty());
+    // The engine runs: the car shakes to its offset and back, and the exhaust puffs.
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("SmithsCar", "SmithsCarVibrateRef") < 0.5f; }, 0.2f));
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("SmithsCar", "SmithsCarVibrateRef") > 3.0f; }, 0.2f));
+    EXPECT_GT(h.Get("SmithsCarSmoke").GetComponent<engine::Image>()->color().a, 0.0f);
     EXPECT_TRUE(Passed());
 }
 
@@ -158,10 +167,31 @@ TEST_F(AlienInvasion12Test, StraightAheadHitsTheHuman) {
     h.Advance(0.3f);
     EXPECT_LT(engine::Vector3::Distance(h.Get("Car").transform()->position(), stopped), 0.5f);
     EXPECT_NEAR(Z("Human"), 270.0f, 0.5f);
+    EXPECT_LT(Apart("Human", "HumanFallRef"), 1.0f) << "his jump ended with the hit";
+    EXPECT_GT(Apart("Car", "CarTargetPointRef"), 50.0f) << "the car stopped at him";
     ASSERT_TRUE(Restarted());
     h.Step();
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// Into the lamp: the car stops where it hit and lies wrecked, smoking, under a flash; the lamp
+// falls for 0.2 s, and only then are the aliens crushed and the task done.
+TEST_F(AlienInvasion12Test, TheLampFallsOnTheAliens) {
+    Open(12);
+    Steer(140);
+    Play("tap Pedal\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("CarCrash"); }, 1.0f));
+    const engine::Vector3 crashed = Position("Car");
+    EXPECT_THAT(TaskList(), ElementsAre("LampDown"));
+    EXPECT_TRUE(Shown("Aliens"));
+    h.Advance(0.1f);
+    EXPECT_GT(Scale("HitSign").x, 0.3f);
+    h.Advance(0.15f);
+    EXPECT_TRUE(TaskList().empty());
+    EXPECT_FALSE(Shown("Aliens"));
+    EXPECT_LT(engine::Vector3::Distance(Position("Car"), crashed), 0.5f) << "stopped where it hit";
+    EXPECT_GT(h.Get("CarSmoke1").GetComponent<engine::Image>()->color().a, 0.5f);
 }
 
 // The steering turns with the finger's vertical travel and stops at its two bounds.
