@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "game/actors/InteractableObjectsActorAbstract.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion13_InnocentHumanActor.h"
 #include "stories/AlienInvasion/AlienInvasion14_SmithActor.h"
@@ -61,6 +62,28 @@ TEST_F(AlienLevelTest, AlienInvasion13MoneyHandedOverInFlightStillSavesHim) {
     ASSERT_TRUE(h.RunUntil([&] { return Shown("AlienAshes"); }, 1.0f));
     EXPECT_FALSE(Shown("AlienBody"));
     EXPECT_TRUE(Passed());
+}
+
+// The human's face changes when he has fallen, 0.2 s after the hit; saved first, the bullet goes
+// on to the alien, which turns to ashes 0.3 s after the hit.
+TEST_F(AlienLevelTest, AlienInvasion13EachHitTakesItsTime) {
+    Open(13);
+    Play("tap Smith\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Object("Money").interactable; }, 1.0f)) << "the hit";
+    EXPECT_FALSE(Shown("HumanFaceHit"));
+    EXPECT_FALSE(Shown("SmithFaceShocked"));
+    h.Advance(0.25f);
+    EXPECT_TRUE(Shown("HumanFaceHit"));
+    EXPECT_TRUE(Shown("SmithFaceShocked"));
+
+    Open(13);
+    Play("drag Money Human\nwaitfor HumanBent\ntap Smith\n");
+    ASSERT_TRUE(h.RunUntil([&] {
+        return game::InteractableObjectsActorAbstract::AreRectsOverlapping(&Rect("Bullet"), &Rect("Alien"));
+    }, 1.0f));
+    const float hit = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("AlienAshes"); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - hit, 0.3f, 0.05f);
 }
 
 // The alien's four arms swing between their start and raised poses, each at its own pace.
@@ -234,6 +257,26 @@ TEST_F(AlienInvasion15Test, AJoystickStepsThroughSixPositions) {
     EXPECT_EQ(Played("alien15_regress"), 1);
     EXPECT_EQ(Played("alien15_progress"), 7);
     EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// The war sound plays at the start. A stepped joystick takes no touch until its 0.2 s move ends,
+// and lights up only then; the lid lets the paper out and the pushed button springs back.
+TEST_F(AlienInvasion15Test, TheMovesTakeTheirTime) {
+    Open(15);
+    EXPECT_EQ(Played("alien15_war"), 1);
+    Play("tap JoystickRight\n");
+    EXPECT_FALSE(Object("JoystickRight").interactable);
+    EXPECT_EQ(Lit("JoystickRight"), 0);
+    h.Advance(0.25f);
+    EXPECT_TRUE(Object("JoystickRight").interactable);
+    EXPECT_EQ(Lit("JoystickRight"), 1);
+    const engine::Vector3 button = Position("ResetButton");
+    Play("tap ResetButton\ntap Lid\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("ResetButton", "ResetButtonPushedRef") < 1.0f; }, 0.3f));
+    ASSERT_TRUE(h.RunUntil([&] { return engine::Vector3::Distance(Position("ResetButton"), button) < 0.5f; }, 0.3f));
+    h.Advance(0.2f);
+    EXPECT_LT(Apart("Paper", "PaperTargetRef"), 0.5f);
+    EXPECT_TRUE(Shown("LidOpen"));
 }
 
 // One joystick on its goal is not enough, the other too must be; overshooting goes round again,
