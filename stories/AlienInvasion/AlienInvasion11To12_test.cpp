@@ -63,6 +63,12 @@ TEST_F(AlienInvasion11Test, SmithFollowsTheFingerDownToTheRoad) {
     EXPECT_FALSE(Object("Smith").interactable);
     PullSmith(100);
     EXPECT_NEAR(SmithY(), h.Get("SmithBottomRef").transform()->position().y, 0.5f);
+    // Still touchable while he waves, he follows the finger no more.
+    Open(11);
+    PullSmith(-170);
+    h.Advance(0.35f);
+    PullSmith(100);
+    EXPECT_NEAR(SmithY(), h.Get("SmithBottomRef").transform()->position().y, 0.5f);
 }
 
 // The car passes again and again until it is called; then it comes back and stops, and only then
@@ -73,7 +79,9 @@ TEST_F(AlienInvasion11Test, TheDrumTakesFuelOnlyFromTheStoppedCar) {
     ASSERT_TRUE(h.RunUntil([&] { return h.Get("PassingCar").transform()->position().x > 1000.0f; }, 1.0f));
     ASSERT_TRUE(h.RunUntil([&] { return h.Get("PassingCar").transform()->position().x < startX + 1.0f; }, 2.5f));
     EXPECT_GE(Played("alien11_car_pass"), 2);
-    Play("tap SmithsCar\nwaitfor OilDrum\n");
+    Play("tap SmithsCar\n");
+    EXPECT_FALSE(Shown("OilDrum")) << "the trunk opens first";
+    Play("waitfor OilDrum\n");
     h.Advance(0.3f);
     EXPECT_LT(Apart("OilDrum", "OilDrumAppearRef"), 0.5f);
     EXPECT_FALSE(Object("SmithsCar").interactable);

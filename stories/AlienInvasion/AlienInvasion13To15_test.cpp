@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "game/actors/InteractableObjectsActorAbstract.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion13_InnocentHumanActor.h"
@@ -137,6 +138,8 @@ TEST_F(AlienInvasion14Test, AShotInTimeSavesSmith) {
     EXPECT_FALSE(Object("Tree").interactable) << "the bullet is still on its way";
     ASSERT_TRUE(h.RunUntil([&] { return Shown("UfoGlassBroken"); }, 1.0f));
     EXPECT_FALSE(Shown("LaserBomb"));
+    EXPECT_FALSE(Playing("alien14_laser_charge"));
+    EXPECT_FALSE(h.Get("Laser").GetComponent<engine::Image>()->enabled()) << "the beam is off";
     EXPECT_TRUE(Object("Tree").interactable);
     h.Advance(6.5f - engine::Time::time());
     EXPECT_TRUE(StillUndecided(1.0f));

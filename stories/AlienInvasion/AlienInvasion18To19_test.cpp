@@ -78,6 +78,9 @@ TEST_F(AlienInvasion18Test, StopAndGoKeepsOneSpeed) {
 // on the reader opens the door once it has slid there.
 TEST_F(AlienInvasion18Test, TheDoorIsReachedOnlyOnFoot) {
     Open(18);
+    const float upright = Z("Smith");
+    h.Advance(0.3f);
+    EXPECT_NEAR(Z("Smith"), upright, 0.1f) << "no step before the first touch";
     Play("drag Board BoardRef\n");
     h.Get("Smith").transform()->SetPosition(Position("SmithDoorRef"));
     h.Advance(0.2f);
