@@ -119,14 +119,20 @@ TEST_F(AlienInvasion20Test, TheOpenedCrackSwallowsTheLane) {
     h.Advance(0.5f);
     EXPECT_FALSE(InTheHole("Alien3")) << "the crack is still closed";
     Open(20);
-    Play("tap Hammer\nwaitfor BigCrack\n");
+    Play("tap Hammer\n");
+    const float tapped = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BigCrack"); }, 1.0f));
+    // Cracked by the strike, 0.5 s after the touch (the tap's lifting takes the first 0.08 s).
+    EXPECT_NEAR(engine::Time::time() - tapped, 0.42f, 0.04f);
     EXPECT_FALSE(Shown("SmallCrack"));
     EXPECT_EQ(Played("alien20_hammer_hit"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return !Alien("Alien3").alive; }, 9.0f));
     EXPECT_THAT(InTheRace(), ElementsAre("Alien1", "Alien2", "Alien4"));
     EXPECT_FALSE(Alien("Alien3").targetGo.IsActive());
-    h.Advance(1.6f);
+    h.Advance(1.2f);
     EXPECT_TRUE(InTheHole("Alien3"));
+    EXPECT_EQ(Played("alien20_fall_hole"), 0) << "heard when it lands at the bottom";
+    h.Advance(0.4f);
     EXPECT_EQ(Played("alien20_fall_hole"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return !Alien("Alien2").alive; }, 7.0f));
     EXPECT_THAT(InTheRace(), ElementsAre("Alien1", "Alien4"));
@@ -171,7 +177,10 @@ TEST_F(AlienInvasion20Test, AFullUfoDecidesNothing) {
     Open(20);
     LevelOf<game::AlienInvasion20_UfoActor>().isFull = true;
     const engine::Vector3 parked = Position("Ufo");
-    h.Advance(11.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Alien3Picture"); }, 11.5f));
+    // The take-off starts slowly and speeds up.
+    h.Advance(1.0f);
+    EXPECT_LT(engine::Vector3::Distance(Position("Ufo"), parked), 0.1f * Apart("UfoFlyTarget", "Ufo") + 1.0f);
     EXPECT_TRUE(StillUndecided(3.0f));
     EXPECT_GT(Position("Ufo").y, parked.y) << "taking off";
     EXPECT_FALSE(Smith().go.IsActive());
