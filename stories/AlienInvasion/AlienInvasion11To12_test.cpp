@@ -109,6 +109,19 @@ TEST_F(AlienInvasion11Test, TheDrumTakesFuelOnlyFromTheStoppedCar) {
     EXPECT_EQ(Object("OilDrum").targetObject.get(), &h.Get("FuelGiveRef"));
 }
 
+// Called, the car's whole stop is eased out: it is back from the left at once and stands at its
+// stop well within the 1.6 s that the steps alone would take.
+TEST_F(AlienInvasion11Test, TheCalledCarBrakesHard) {
+    Open(11);
+    PullSmith(-200);
+    const float stop = h.Get("PassingCarStopRef").transform()->position().x;
+    ASSERT_TRUE(h.RunUntil([&] { return h.Get("PassingCar").transform()->position().x < stop - 50.0f; }, 1.0f));
+    const float back = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Object("OilDrum").interactable; }, 2.0f));
+    EXPECT_LT(engine::Time::time() - back, 1.2f);
+    EXPECT_LT(Apart("PassingCar", "PassingCarStopRef"), 1.0f);
+}
+
 // Dropped short of Smith's car, the full drum goes back to the stopped car; poured in, Smith
 // walks back glad and the car starts 1.5 s later, which wins.
 TEST_F(AlienInvasion11Test, TheFuelGoesIntoSmithsCar) {
