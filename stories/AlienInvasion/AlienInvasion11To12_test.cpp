@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion11_CarActor.h"
 #include "stories/AlienInvasion/AlienInvasion11_OilDrumActor.h"
@@ -62,6 +63,12 @@ TEST_F(AlienInvasion11Test, SmithFollowsTheFingerDownToTheRoad) {
     EXPECT_FALSE(Object("Smith").interactable);
     PullSmith(100);
     EXPECT_NEAR(SmithY(), h.Get("SmithBottomRef").transform()->position().y, 0.5f);
+    // Still touchable while he waves, he follows the finger no more.
+    Open(11);
+    PullSmith(-170);
+    h.Advance(0.35f);
+    PullSmith(100);
+    EXPECT_NEAR(SmithY(), h.Get("SmithBottomRef").transform()->position().y, 0.5f);
 }
 
 // The car passes again and again until it is called; then it comes back and stops, and only then
@@ -72,7 +79,9 @@ TEST_F(AlienInvasion11Test, TheDrumTakesFuelOnlyFromTheStoppedCar) {
     ASSERT_TRUE(h.RunUntil([&] { return h.Get("PassingCar").transform()->position().x > 1000.0f; }, 1.0f));
     ASSERT_TRUE(h.RunUntil([&] { return h.Get("PassingCar").transform()->position().x < startX + 1.0f; }, 2.5f));
     EXPECT_GE(Played("alien11_car_pass"), 2);
-    Play("tap SmithsCar\nwaitfor OilDrum\n");
+    Play("tap SmithsCar\n");
+    EXPECT_FALSE(Shown("OilDrum")) << "the trunk opens first";
+    Play("waitfor OilDrum\n");
     h.Advance(0.3f);
     EXPECT_LT(Apart("OilDrum", "OilDrumAppearRef"), 0.5f);
     EXPECT_FALSE(Object("SmithsCar").interactable);
@@ -87,15 +96,30 @@ TEST_F(AlienInvasion11Test, TheDrumTakesFuelOnlyFromTheStoppedCar) {
     EXPECT_EQ(Played("alien11_car_brake"), 1);
     EXPECT_FALSE(Shown("PassingCarFuelLidOpen"));
     Play("drag OilDrum FuelTakeRef\n");
+    const float dropped = engine::Time::time();
     EXPECT_TRUE(Shown("PassingCarFuelLidOpen"));
     EXPECT_FALSE(Object("OilDrum").interactable);
     h.Advance(0.3f);
     EXPECT_TRUE(Shown("FuelTaken"));
     ASSERT_TRUE(h.RunUntil([&] { return Object("OilDrum").interactable; }, 3.5f));
+    EXPECT_NEAR(engine::Time::time() - dropped, 0.2f + 5 * 0.3f, 0.05f) << "five pumps";
     EXPECT_FALSE(Shown("FuelTaken"));
     EXPECT_FALSE(Drum().firstTask);
     EXPECT_NEAR(h.Get("OilDrum").transform()->localScale().x, 0.8f, 0.01f);
     EXPECT_EQ(Object("OilDrum").targetObject.get(), &h.Get("FuelGiveRef"));
+}
+
+// Called, the car's whole stop is eased out: it is back from the left at once and stands at its
+// stop well within the 1.6 s that the steps alone would take.
+TEST_F(AlienInvasion11Test, TheCalledCarBrakesHard) {
+    Open(11);
+    PullSmith(-200);
+    const float stop = h.Get("PassingCarStopRef").transform()->position().x;
+    ASSERT_TRUE(h.RunUntil([&] { return h.Get("PassingCar").transform()->position().x < stop - 50.0f; }, 1.0f));
+    const float back = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Object("OilDrum").interactable; }, 2.0f));
+    EXPECT_LT(engine::Time::time() - back, 1.2f);
+    EXPECT_LT(Apart("PassingCar", "PassingCarStopRef"), 1.0f);
 }
 
 // Dropped short of Smith's car, the full drum goes back to the stopped car; poured in, Smith
@@ -121,9 +145,15 @@ TEST_F(AlienInvasion11Test, TheFuelGoesIntoSmithsCar) {
     EXPECT_NEAR(SmithY(), 200.0f + 960.0f, 0.5f) << "back where he stood";
     EXPECT_EQ(Played("alien11_car_start"), 0);
     EXPECT_THAT(TaskList(), ElementsAre("FuelGiven"));
-    h.Advance(0.6f);
+    h.Advance(0.45f);
+    EXPECT_EQ(Played("alien11_car_start"), 0) << "1.5 s after the pouring began";
+    h.Advance(0.15f);
     EXPECT_EQ(Played("alien11_car_start"), 1);
     EXPECT_TRUE(TaskList().empty());
+    // The engine runs: the car shakes to its offset and back, and the exhaust puffs.
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("SmithsCar", "SmithsCarVibrateRef") < 0.5f; }, 0.2f));
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("SmithsCar", "SmithsCarVibrateRef") > 3.0f; }, 0.2f));
+    EXPECT_GT(h.Get("SmithsCarSmoke").GetComponent<engine::Image>()->color().a, 0.0f);
     EXPECT_TRUE(Passed());
 }
 
@@ -158,10 +188,31 @@ TEST_F(AlienInvasion12Test, StraightAheadHitsTheHuman) {
     h.Advance(0.3f);
     EXPECT_LT(engine::Vector3::Distance(h.Get("Car").transform()->position(), stopped), 0.5f);
     EXPECT_NEAR(Z("Human"), 270.0f, 0.5f);
+    EXPECT_LT(Apart("Human", "HumanFallRef"), 1.0f) << "his jump ended with the hit";
+    EXPECT_GT(Apart("Car", "CarTargetPointRef"), 50.0f) << "the car stopped at him";
     ASSERT_TRUE(Restarted());
     h.Step();
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// Into the lamp: the car stops where it hit and lies wrecked, smoking, under a flash; the lamp
+// falls for 0.2 s, and only then are the aliens crushed and the task done.
+TEST_F(AlienInvasion12Test, TheLampFallsOnTheAliens) {
+    Open(12);
+    Steer(140);
+    Play("tap Pedal\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("CarCrash"); }, 1.0f));
+    const engine::Vector3 crashed = Position("Car");
+    EXPECT_THAT(TaskList(), ElementsAre("LampDown"));
+    EXPECT_TRUE(Shown("Aliens"));
+    h.Advance(0.1f);
+    EXPECT_GT(Scale("HitSign").x, 0.3f);
+    h.Advance(0.15f);
+    EXPECT_TRUE(TaskList().empty());
+    EXPECT_FALSE(Shown("Aliens"));
+    EXPECT_LT(engine::Vector3::Distance(Position("Car"), crashed), 0.5f) << "stopped where it hit";
+    EXPECT_GT(h.Get("CarSmoke1").GetComponent<engine::Image>()->color().a, 0.5f);
 }
 
 // The steering turns with the finger's vertical travel and stops at its two bounds.

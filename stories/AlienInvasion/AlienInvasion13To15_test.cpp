@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "game/actors/InteractableObjectsActorAbstract.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion13_InnocentHumanActor.h"
 #include "stories/AlienInvasion/AlienInvasion14_SmithActor.h"
@@ -63,6 +65,28 @@ TEST_F(AlienLevelTest, AlienInvasion13MoneyHandedOverInFlightStillSavesHim) {
     EXPECT_TRUE(Passed());
 }
 
+// The human's face changes when he has fallen, 0.2 s after the hit; saved first, the bullet goes
+// on to the alien, which turns to ashes 0.3 s after the hit.
+TEST_F(AlienLevelTest, AlienInvasion13EachHitTakesItsTime) {
+    Open(13);
+    Play("tap Smith\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Object("Money").interactable; }, 1.0f)) << "the hit";
+    EXPECT_FALSE(Shown("HumanFaceHit"));
+    EXPECT_FALSE(Shown("SmithFaceShocked"));
+    h.Advance(0.25f);
+    EXPECT_TRUE(Shown("HumanFaceHit"));
+    EXPECT_TRUE(Shown("SmithFaceShocked"));
+
+    Open(13);
+    Play("drag Money Human\nwaitfor HumanBent\ntap Smith\n");
+    ASSERT_TRUE(h.RunUntil([&] {
+        return game::InteractableObjectsActorAbstract::AreRectsOverlapping(&Rect("Bullet"), &Rect("Alien"));
+    }, 1.0f));
+    const float hit = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("AlienAshes"); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - hit, 0.3f, 0.05f);
+}
+
 // The alien's four arms swing between their start and raised poses, each at its own pace.
 TEST_F(AlienLevelTest, AlienInvasion13TheArmsSwing) {
     Open(13);
@@ -104,6 +128,38 @@ TEST_F(AlienInvasion14Test, TheChargedBombKillsSmith) {
     h.Step();
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// Shot in time, the charged bomb fires at nothing: Smith lives and nothing is decided. The tree
+// takes the slide only once the bullet has broken the glass, and the bomb is gone with it.
+TEST_F(AlienInvasion14Test, AShotInTimeSavesSmith) {
+    Open(14);
+    Play("tap Smith\n");
+    EXPECT_FALSE(Object("Tree").interactable) << "the bullet is still on its way";
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("UfoGlassBroken"); }, 1.0f));
+    EXPECT_FALSE(Shown("LaserBomb"));
+    EXPECT_FALSE(Playing("alien14_laser_charge"));
+    EXPECT_FALSE(h.Get("Laser").GetComponent<engine::Image>()->enabled()) << "the beam is off";
+    EXPECT_TRUE(Object("Tree").interactable);
+    h.Advance(6.5f - engine::Time::time());
+    EXPECT_TRUE(StillUndecided(1.0f));
+    EXPECT_FALSE(Shown("SmithDead"));
+}
+
+// A slide far past the full height stops the tree at it. The climb's sound starts with the second
+// leg, and Smith faces each waypoint's way as he reaches for it.
+TEST_F(AlienInvasion14Test, TheClimbFacesEachWaypoint) {
+    Open(14);
+    Play("tap Smith\nwaitfor UfoGlassBroken\n");
+    SlideTree(1500, 0.05f);
+    EXPECT_NEAR(TreeHeight(), 1300.0f, 0.5f) << "never past its full height";
+    ASSERT_TRUE(Shown("SmithClimbing"));
+    EXPECT_EQ(Played("alien14_climb"), 0);
+    h.Advance(0.35f);
+    EXPECT_EQ(Played("alien14_climb"), 1);
+    EXPECT_NEAR(Scale("Smith").x, -1.0f, 0.01f);
+    h.Advance(0.3f);
+    EXPECT_NEAR(Scale("Smith").x, 1.0f, 0.01f);
 }
 
 // A shot that breaks the glass while the laser already fires does not save Smith.
@@ -204,6 +260,26 @@ TEST_F(AlienInvasion15Test, AJoystickStepsThroughSixPositions) {
     EXPECT_EQ(Played("alien15_regress"), 1);
     EXPECT_EQ(Played("alien15_progress"), 7);
     EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// The war sound plays at the start. A stepped joystick takes no touch until its 0.2 s move ends,
+// and lights up only then; the lid lets the paper out and the pushed button springs back.
+TEST_F(AlienInvasion15Test, TheMovesTakeTheirTime) {
+    Open(15);
+    EXPECT_EQ(Played("alien15_war"), 1);
+    Play("tap JoystickRight\n");
+    EXPECT_FALSE(Object("JoystickRight").interactable);
+    EXPECT_EQ(Lit("JoystickRight"), 0);
+    h.Advance(0.25f);
+    EXPECT_TRUE(Object("JoystickRight").interactable);
+    EXPECT_EQ(Lit("JoystickRight"), 1);
+    const engine::Vector3 button = Position("ResetButton");
+    Play("tap ResetButton\ntap Lid\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("ResetButton", "ResetButtonPushedRef") < 1.0f; }, 0.3f));
+    ASSERT_TRUE(h.RunUntil([&] { return engine::Vector3::Distance(Position("ResetButton"), button) < 0.5f; }, 0.3f));
+    h.Advance(0.2f);
+    EXPECT_LT(Apart("Paper", "PaperTargetRef"), 0.5f);
+    EXPECT_TRUE(Shown("LidOpen"));
 }
 
 // One joystick on its goal is not enough, the other too must be; overshooting goes round again,

@@ -6,9 +6,11 @@
 #include "engine/core/Time.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/AlienInvasion/AlienInvasion16_LaserActor.h"
+#include "stories/AlienInvasion/AlienInvasion16_UfoActor.h"
 #include "stories/AlienInvasion/AlienInvasion17_HelicopterActor.h"
 #include "stories/AlienInvasion/AlienInvasion17_LaserActor.h"
 #include "stories/AlienInvasion/AlienInvasion17_SmithsUfoActor.h"
+#include "stories/AlienInvasion/AlienInvasion17_SpaceShipActor.h"
 #include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 
 namespace {
@@ -70,6 +72,49 @@ TEST_F(AlienInvasion16Test, AWrongAimLosesAfterTwoHits) {
     EXPECT_TRUE(Passed());
 }
 
+// Each firing grows the beam from nothing; the refiring comes 0.2 s after a hit and starts from
+// where the beam's tip stopped.
+TEST_F(AlienInvasion16Test, TheBeamFiresOnFromWhereItHit) {
+    Open(16);
+    Play("drag SmithsUfo AimSpotLeft\n");
+    EXPECT_LT(Scale("Laser").x, 0.3f);
+    ASSERT_TRUE(h.RunUntil([&] { return Beam().hitCounter == 1; }, 3.0f));
+    const engine::Vector3 tip = h.Get("LaserBeam").transform()->localPosition();
+    h.Advance(0.1f);
+    EXPECT_EQ(Played("alien16_laser1"), 1) << "not fired on yet";
+    h.Advance(0.15f);
+    EXPECT_EQ(Played("alien16_laser1"), 2);
+    EXPECT_LT(Scale("Laser").x, 0.9f) << "grown again from nothing";
+    EXPECT_LT((h.Get("LaserBeam").transform()->localPosition() - tip).magnitude(), 0.5f);
+}
+
+// A hit ends its shot: only the travel of the last firing, 0.2 s after the second hit plus the
+// growth and the travel, loses the level.
+TEST_F(AlienInvasion16Test, OnlyTheLastTravelLoses) {
+    Open(16);
+    Play("drag SmithsUfo AimSpotRight\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Beam().hitCounter == 2; }, 5.0f));
+    EXPECT_FALSE(Lost(0.2f + 0.2f + 1.2f - 0.1f));
+    EXPECT_TRUE(Lost(0.3f));
+}
+
+// In a frame where the beam covers a UFO it already hit, earlier in the list, and a new one, the
+// first overlap counts and nothing is hit; clear of the old one, it hits the new one.
+TEST_F(AlienInvasion16Test, AnAlreadyHitUfoEarlierInTheListMasksANewOne) {
+    Open(16);
+    Beam().visitedUfos.push_back(h.Get("EnemyUfo1").GetComponent<game::AlienInvasion16_UfoActor>());
+    Beam().laserActive = true;
+    h.Get("Laser").transform()->SetLocalScale({1, 1, 1});
+    const engine::Vector3 first = Position("EnemyUfo1");
+    h.Get("LaserBeam").transform()->SetPosition(first);
+    h.Get("EnemyUfo2").transform()->SetPosition({first.x + 60, first.y, first.z});
+    h.Step();
+    EXPECT_EQ(Beam().hitCounter, 0);
+    h.Get("EnemyUfo1").transform()->SetPosition({first.x, first.y + 800, first.z});
+    h.Step();
+    EXPECT_EQ(Beam().hitCounter, 1);
+}
+
 class AlienInvasion17Test : public AlienLevelTest {
 protected:
     game::AlienInvasion17_SmithsUfoActor& Ufo() { return LevelOf<game::AlienInvasion17_SmithsUfoActor>(); }
@@ -108,6 +153,20 @@ TEST_F(AlienInvasion17Test, OnlyAGrazedUfoIsCalledIn) {
     EXPECT_EQ(Played("alien17_queue") - queued, 2);
     EXPECT_EQ(h.Get("SmithsUfo").transform()->parent(), h.Get("ShipEntrance").transform());
     EXPECT_TRUE(Passed());
+}
+
+// The queue moves up a place with each entry: the second UFO to the first place and the third to
+// the second, then the third to the first.
+TEST_F(AlienInvasion17Test, TheQueueMovesUpAPlaceAtATime) {
+    Open(17);
+    auto& ship = LevelOf<game::AlienInvasion17_SpaceShipActor>();
+    const engine::Vector3 place1 = Position("QueuedUfo1"), place2 = Position("QueuedUfo2");
+    ship.CallTheUfosToRepair();
+    h.Advance(1.0f);
+    EXPECT_LT(engine::Vector3::Distance(Position("QueuedUfo2"), place1), 0.5f);
+    EXPECT_LT(engine::Vector3::Distance(Position("SmithsUfo"), place2), 0.5f);
+    h.Advance(1.0f);
+    EXPECT_LT(engine::Vector3::Distance(Position("SmithsUfo"), place1), 0.5f);
 }
 
 // The UFO in the laser while it is live is shot down; the cross 0.3 s later.

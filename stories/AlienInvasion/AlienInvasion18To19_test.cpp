@@ -74,6 +74,27 @@ TEST_F(AlienInvasion18Test, StopAndGoKeepsOneSpeed) {
     EXPECT_TRUE(Passed());
 }
 
+// Put at the door while standing, Smith has not reached it: only a walk gets him there. The card
+// on the reader opens the door once it has slid there.
+TEST_F(AlienInvasion18Test, TheDoorIsReachedOnlyOnFoot) {
+    Open(18);
+    const float upright = Z("Smith");
+    h.Advance(0.3f);
+    EXPECT_NEAR(Z("Smith"), upright, 0.1f) << "no step before the first touch";
+    Play("drag Board BoardRef\n");
+    h.Get("Smith").transform()->SetPosition(Position("SmithDoorRef"));
+    h.Advance(0.2f);
+    EXPECT_FALSE(Smith().reachedTheDoor);
+    EXPECT_FALSE(Object("Card").interactable);
+    Play("tap Smith\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Smith().reachedTheDoor; }, 0.5f));
+    h.Advance(0.3f);
+    Play("drag Card CardReader\n");
+    EXPECT_EQ(Played("alien18_door"), 0) << "the card is still sliding";
+    h.Advance(0.25f);
+    EXPECT_EQ(Played("alien18_door"), 1);
+}
+
 class AlienInvasion19Test : public AlienLevelTest {
 protected:
     game::AlienInvasion19_GeneratorActor& Generator() { return LevelOf<game::AlienInvasion19_GeneratorActor>(); }
@@ -96,11 +117,17 @@ TEST_F(AlienInvasion19Test, TooFewBatteriesOnlyRestartIt) {
         Play(placed);
         Play("tap Handle1\ntap Handle2\n");
         EXPECT_TRUE(Shown("LampOn1")) << "one handle is still up";
+        const int down = Played("alien19_handle_down"), up = Played("alien19_handles_up");
         Play("tap Handle3\n");
+        EXPECT_EQ(Played("alien19_handle_down"), down + 1);
         EXPECT_TRUE(Shown("Darkness"));
         EXPECT_TRUE(Shown("LampOff2"));
         EXPECT_FALSE(Object("Handle1").interactable);
-        h.Advance(1.05f);
+        h.Advance(0.9f);
+        EXPECT_TRUE(Shown("Darkness")) << "down for a whole second";
+        EXPECT_EQ(Played("alien19_handles_up"), up);
+        h.Advance(0.15f);
+        EXPECT_EQ(Played("alien19_handles_up"), up + 1) << "once for all three";
         EXPECT_FALSE(Shown("Darkness"));
         EXPECT_TRUE(Shown("LampOn2"));
         EXPECT_TRUE(Shown("Handle3Up"));

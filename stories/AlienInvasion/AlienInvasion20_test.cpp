@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Find.h"
@@ -11,6 +12,7 @@
 #include "stories/AlienInvasion/AlienInvasion20_FallingRockActor.h"
 #include "stories/AlienInvasion/AlienInvasion20_HoleActor.h"
 #include "stories/AlienInvasion/AlienInvasion20_SmithActor.h"
+#include "stories/AlienInvasion/AlienInvasion20_UfoActor.h"
 #include "stories/AlienInvasion/AlienInvasionLevelTest.h"
 
 namespace {
@@ -86,13 +88,19 @@ TEST_F(AlienInvasion20Test, SmithShootsTheNearestAlienOnce) {
     Play("tap Smith\n");
     EXPECT_TRUE(Shown("SmithStanding"));
     EXPECT_TRUE(Shown("SmithHitSign"));
+    // The arm points at it: the direction to the alien less 135 degrees.
+    const engine::Vector3 arm = Position("SmithArm"), target = Position("Alien1");
+    const float aim = std::atan2(target.y - arm.y, target.x - arm.x) * 180.0f / 3.14159265f - 135.0f;
+    EXPECT_NEAR(std::remainder(Z("SmithArm") - aim, 360.0f), 0.0f, 0.5f);
     EXPECT_EQ(Played("alien20_gun_shot"), 1);
     const engine::Vector3 stopped = h.Get("Alien1").transform()->position();
     h.Advance(0.35f);
     EXPECT_FALSE(Shown("SmithHitSign"));
     EXPECT_THAT(InTheRace(), ElementsAre("Alien2", "Alien3", "Alien4"));
     EXPECT_LT(engine::Vector3::Distance(h.Get("Smith").transform()->position(), smithAt), 30.0f) << "he waits";
-    h.Advance(0.35f);
+    h.Advance(0.1f);
+    EXPECT_TRUE(Shown("SmithStanding")) << "he stands 0.3 s after the hit";
+    h.Advance(0.25f);
     EXPECT_TRUE(Shown("SmithRunning"));
     EXPECT_NEAR(Z("Alien1"), 80.0f, 0.5f);
     EXPECT_LT(engine::Vector3::Distance(h.Get("Alien1").transform()->position(), stopped), 0.5f);
@@ -111,14 +119,20 @@ TEST_F(AlienInvasion20Test, TheOpenedCrackSwallowsTheLane) {
     h.Advance(0.5f);
     EXPECT_FALSE(InTheHole("Alien3")) << "the crack is still closed";
     Open(20);
-    Play("tap Hammer\nwaitfor BigCrack\n");
+    Play("tap Hammer\n");
+    const float tapped = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BigCrack"); }, 1.0f));
+    // Cracked by the strike, 0.5 s after the touch (the tap's lifting takes the first 0.08 s).
+    EXPECT_NEAR(engine::Time::time() - tapped, 0.42f, 0.04f);
     EXPECT_FALSE(Shown("SmallCrack"));
     EXPECT_EQ(Played("alien20_hammer_hit"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return !Alien("Alien3").alive; }, 9.0f));
     EXPECT_THAT(InTheRace(), ElementsAre("Alien1", "Alien2", "Alien4"));
     EXPECT_FALSE(Alien("Alien3").targetGo.IsActive());
-    h.Advance(1.6f);
+    h.Advance(1.2f);
     EXPECT_TRUE(InTheHole("Alien3"));
+    EXPECT_EQ(Played("alien20_fall_hole"), 0) << "heard when it lands at the bottom";
+    h.Advance(0.4f);
     EXPECT_EQ(Played("alien20_fall_hole"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return !Alien("Alien2").alive; }, 7.0f));
     EXPECT_THAT(InTheRace(), ElementsAre("Alien1", "Alien4"));
@@ -143,6 +157,33 @@ TEST_F(AlienInvasion20Test, OnlyTheEmptiedRaceEndsItForSmith) {
     EXPECT_FALSE(Shown("SmithRunning")) << "aboard";
     EXPECT_EQ(Played("alien20_ufo_fly"), 1);
     EXPECT_TRUE(Passed());
+}
+
+// The flame stops its alien the moment it is dropped and burns it 0.7 s later.
+TEST_F(AlienInvasion20Test, TheFlameStopsItsAlienAtOnce) {
+    Open(20);
+    Play("drag Flame Alien4\n");
+    const engine::Vector3 at = Position("Alien4");
+    h.Advance(0.5f);
+    EXPECT_LT(engine::Vector3::Distance(Position("Alien4"), at), 0.5f);
+    EXPECT_FALSE(Shown("Alien4Ashes"));
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("Alien4Ashes"));
+    EXPECT_THAT(InTheRace(), ElementsAre("Alien1", "Alien2", "Alien3"));
+}
+
+// A full UFO still ends the race and flies off with the first alien, but decides nothing.
+TEST_F(AlienInvasion20Test, AFullUfoDecidesNothing) {
+    Open(20);
+    LevelOf<game::AlienInvasion20_UfoActor>().isFull = true;
+    const engine::Vector3 parked = Position("Ufo");
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Alien3Picture"); }, 11.5f));
+    // The take-off starts slowly and speeds up.
+    h.Advance(1.0f);
+    EXPECT_LT(engine::Vector3::Distance(Position("Ufo"), parked), 0.1f * Apart("UfoFlyTarget", "Ufo") + 1.0f);
+    EXPECT_TRUE(StillUndecided(3.0f));
+    EXPECT_GT(Position("Ufo").y, parked.y) << "taking off";
+    EXPECT_FALSE(Smith().go.IsActive());
 }
 
 // A shot alien is out of the race: lying on the crack when it opens, it does not fall in.
