@@ -172,7 +172,11 @@ TEST_F(PrisonLevelTest, Prison12TheCloseUpAndTheCatch) {
     Rect("Guard").SetAnchoredPosition({0.0f, 600.0f});
     ASSERT_TRUE(Lost(0.1f));
     EXPECT_FALSE(Shown("VentCloseUp")) << "gone when he sees the vent";
+    // Back under the bed once the close-up would have closed, it is taken to the lid again.
+    h.Advance(1.5f);
+    const engine::Vector2 back = At("ScrewDriver");
     Play("drag ScrewDriver airLid\n");
+    EXPECT_NE(At("ScrewDriver"), back);
     EXPECT_EQ(level.count, 1);
     EXPECT_EQ(Played("prison12_pop"), 1);
 }
@@ -386,6 +390,21 @@ TEST_F(PrisonLevelTest, Prison15TheBaitSeenAtTheDoor) {
     ASSERT_TRUE(h.RunUntil([] { return !Shown("Prisoner0"); }, 2.0f));
     EXPECT_TRUE(level.jailDoors[1]->interactable);
     EXPECT_FALSE(level.jailDoors[2]->interactable);
+}
+
+// Caught at the exit door before it shut behind him, a prisoner stays caught: the pending close
+// does nothing more, and no cell opens again.
+TEST_F(PrisonLevelTest, Prison15CaughtAtTheDoor) {
+    Open(15);
+    auto& level = LevelOf<game::Prison15>();
+    level.detectDistance = 0.0f;
+    Play("tap Cell0\n");
+    ASSERT_TRUE(h.RunUntil([&] { return At("Prisoner0") == At("Way Out"); }, 2.0f));
+    level.detectDistance = 5000.0f;
+    ASSERT_TRUE(Lost(0.1f));
+    h.Advance(0.6f);
+    EXPECT_TRUE(Shown("Prisoner0"));
+    EXPECT_FALSE(level.jailDoors[1]->interactable);
 }
 
 // A guard sees a running prisoner below detectDistance only, and the guard locked in the cell
