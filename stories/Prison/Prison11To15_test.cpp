@@ -155,15 +155,22 @@ TEST_F(PrisonLevelTest, Prison12NoScrewPastTheLast) {
     EXPECT_TRUE(Passed());
 }
 
-// Held on the lid, the screwdriver is let go at once; the close-up waits half a second before
-// the screw turns. Caught meanwhile, the close-up goes at once and the lid gives nothing more.
+// Held on the lid, the screwdriver is let go at once, though the finger stays down.
+TEST_F(PrisonLevelTest, Prison12TheLidTakesTheScrewdriverFromTheFinger) {
+    Open(12);
+    Play("waitfor GuardResting\nswipe Toilet right\npress ScrewDriver airLid\nwait 0.1\n");
+    EXPECT_EQ(LevelOf<game::Prison12>().count, 1);
+    EXPECT_FALSE(h.Get("ScrewDriver").GetComponent<game::DraggableItem>()->dragging);
+    Play("lift\n");
+}
+
+// The close-up waits half a second before the screw turns. Caught meanwhile, the close-up goes
+// at once and the lid gives nothing more.
 TEST_F(PrisonLevelTest, Prison12TheCloseUpAndTheCatch) {
     Open(12);
     auto& level = LevelOf<game::Prison12>();
-    Play("waitfor GuardResting\nswipe Toilet right\npress ScrewDriver airLid\nwait 0.1\n");
+    Play("waitfor GuardResting\nswipe Toilet right\ndrag ScrewDriver airLid 0.1\n");
     EXPECT_EQ(level.count, 1);
-    EXPECT_FALSE(h.Get("ScrewDriver").GetComponent<game::DraggableItem>()->dragging) << "let go on the lid";
-    Play("lift\n");
     h.Advance(0.2f);
     EXPECT_EQ(Played("prison12_unscrew"), 0) << "half a second after the lid";
     h.Advance(0.3f);
