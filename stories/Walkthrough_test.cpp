@@ -42,6 +42,7 @@ const StoryRow kStories[] = {
     {game::Story::Family, "stories/Family/family.txt", {"c_start_story_family", "c_complete_story_family"}},
     {game::Story::HighSchool, "stories/HighSchool/highschool.txt", {"c_start_story_highschool", "c_complete_story_highschool"}},
     {game::Story::Prison, "stories/Prison/prison.txt", {"c_start_story_prison", "c_complete_story_prison"}},
+    {game::Story::PromDates, "stories/PromDates/promdates.txt", {"c_start_story_promdates", "c_complete_story_promdates"}},
     {game::Story::Agent, "stories/Agent/agent.txt", {"c_start_story_agent", "c_complete_story_agent"}},
     {game::Story::AgentBubba, "stories/AgentBubba/agentbubba.txt", {}},
     {game::Story::QuestForZorbelDragon, "stories/QuestForZorbelDragon/questforzorbeldragon.txt", {}, 0,
