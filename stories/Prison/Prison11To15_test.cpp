@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "stories/Prison/Prison11.h"
 #include "stories/Prison/Prison12.h"
 #include "stories/Prison/Prison13.h"
+#include "stories/Prison/Prison14.h"
 #include "stories/Prison/Prison15.h"
 #include "stories/Prison/PrisonLevelTest.h"
 
@@ -31,6 +33,7 @@ TEST_F(PrisonLevelTest, Prison11TheFedCellmateLetsTheBonePryTheScrew) {
     EXPECT_TRUE(Shown("FreeHand"));
     EXPECT_TRUE(Shown("PrisonerGrinning"));
     EXPECT_FALSE(EffectCame(1.4f)) << "the tick 1.5 s after the screw is in";
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_EQ(Played("prison11_knock"), 2) << "the lever's four knocks sound every second time";
     EXPECT_TRUE(Passed());
 }
@@ -48,6 +51,8 @@ TEST_F(PrisonLevelTest, Prison11TheMeatFirstAndTheScrewOnlyOnceLoose) {
     Play("drag bone mouth\nwait 1\ndrag bone 540,200\ndrag bone mouth\nwait 1\n");
     EXPECT_EQ(Played("prison11_eat"), 1);
     EXPECT_TRUE(StillUndecided(1.0f));
+    // Wherever the screw sits, it is pried to within 40 of its hole, not 40 from where it was.
+    Rect("screw").SetAnchoredPosition({150.0f, 0.0f});
     Play("drag bone screw\nwaitfor ScrewGlint\n");
     EXPECT_LE((At("screw") - engine::Vector2(0, 0)).magnitude(), 40.0f) << "loosened within 40 of its hole";
     EXPECT_TRUE(StillUndecided(1.0f));
@@ -150,6 +155,39 @@ TEST_F(PrisonLevelTest, Prison12NoScrewPastTheLast) {
     EXPECT_TRUE(Passed());
 }
 
+// Held on the lid, the screwdriver is let go at once, though the finger stays down.
+TEST_F(PrisonLevelTest, Prison12TheLidTakesTheScrewdriverFromTheFinger) {
+    Open(12);
+    Play("waitfor GuardResting\nswipe Toilet right\npress ScrewDriver airLid\nwait 0.1\n");
+    EXPECT_EQ(LevelOf<game::Prison12>().count, 1);
+    EXPECT_FALSE(h.Get("ScrewDriver").GetComponent<game::DraggableItem>()->dragging);
+    Play("lift\n");
+}
+
+// The close-up waits half a second before the screw turns. Caught meanwhile, the close-up goes
+// at once and the lid gives nothing more.
+TEST_F(PrisonLevelTest, Prison12TheCloseUpAndTheCatch) {
+    Open(12);
+    auto& level = LevelOf<game::Prison12>();
+    Play("waitfor GuardResting\nswipe Toilet right\ndrag ScrewDriver airLid 0.1\n");
+    EXPECT_EQ(level.count, 1);
+    h.Advance(0.2f);
+    EXPECT_EQ(Played("prison12_unscrew"), 0) << "half a second after the lid";
+    h.Advance(0.3f);
+    EXPECT_EQ(Played("prison12_unscrew"), 1);
+    engine::Tweens::Kill(&Rect("Guard"));
+    Rect("Guard").SetAnchoredPosition({0.0f, 600.0f});
+    ASSERT_TRUE(Lost(0.1f));
+    EXPECT_FALSE(Shown("VentCloseUp")) << "gone when he sees the vent";
+    // Back under the bed once the close-up would have closed, it is taken to the lid again.
+    h.Advance(1.5f);
+    const engine::Vector2 back = At("ScrewDriver");
+    Play("drag ScrewDriver airLid\n");
+    EXPECT_NE(At("ScrewDriver"), back);
+    EXPECT_EQ(level.count, 1);
+    EXPECT_EQ(Played("prison12_pop"), 1);
+}
+
 // ---- Prison13: Andy's walk
 
 TEST_F(PrisonLevelTest, Prison13ThreeCratesOnTheLastPlatesLeadOut) {
@@ -161,6 +199,10 @@ TEST_F(PrisonLevelTest, Prison13ThreeCratesOnTheLastPlatesLeadOut) {
     const engine::Vector2 crate = At("box1");
     Play("drag box1 Plate0\n");
     EXPECT_EQ(At("box1"), crate);
+    ASSERT_TRUE(h.RunUntil([&] { return At("Andy") == At("Way0"); }, 12.0f));
+    EXPECT_GT(Rect("Andy").localScale().x, 0.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return At("Andy") == At("Way1"); }, 12.0f));
+    EXPECT_LT(Rect("Andy").localScale().x, 0.0f) << "he turns at the second corner, before the third plate's way";
     ASSERT_TRUE(h.RunUntil([&] { return At("Andy") == At("Way3"); }, 12.0f));
     EXPECT_FALSE(level.AS->isPlaying());
     EXPECT_LT(Rect("Andy").localScale().x, 0.0f) << "turned round the third corner";
@@ -206,6 +248,7 @@ TEST_F(PrisonLevelTest, Prison13ACrateOnAndyFails) {
     const engine::Vector2 at = At("Andy");
     Play("tap Andy\nwait 0.1\n");
     EXPECT_GT(At("Andy").y, at.y) << "he walks on";
+    EXPECT_EQ(Played("prison13_steps"), 1) << "started once";
     EXPECT_TRUE(Passed(15.0f));
 }
 
@@ -236,6 +279,34 @@ TEST_F(PrisonLevelTest, Prison14ASwitchUnderTheGuardsEyesFails) {
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// Before the scream (at once, or in the 0.3 s between the mouse and the scream) a switch is
+// caught: the panel locks and the cross comes 1 s later.
+TEST_F(PrisonLevelTest, Prison14ASwitchBeforeTheScreamFails) {
+    for (const char* opening : {"", "tap MouseHole\n"}) {
+        SCOPED_TRACE(opening);
+        Open(14);
+        Play(std::string(opening) + "tap Switch0\n");
+        ASSERT_TRUE(Lost(0.1f));
+        for (const auto& btn : LevelOf<game::Prison14>().btns)
+            EXPECT_FALSE(btn->GetComponent<game::ButtonExtended>()->interactable);
+        EXPECT_FALSE(EffectCame(0.85f));
+        EXPECT_TRUE(EffectCame(0.2f));
+    }
+}
+
+// The mouse comes out once; the scared guard jumps up to y 50 (not 50 above where he stood).
+TEST_F(PrisonLevelTest, Prison14TheMouseOnceAndTheGuardsJump) {
+    Open(14);
+    Play("tap MouseHole\ntap MouseHole\n");
+    EXPECT_EQ(Played("prison14_squeak"), 1);
+    float top = -1000.0f;
+    h.RunUntil([&] {
+        top = std::max(top, At("Guard").y);
+        return Shown("GuardScreaming") && At("Guard").y < -300.0f;
+    }, 3.0f);
+    EXPECT_NEAR(top, 50.0f, 8.0f);
 }
 
 // After the scare any presses that end at the pattern win, at the press that completes it, and
@@ -279,6 +350,10 @@ TEST_F(PrisonLevelTest, Prison15APrisonerSeenFails) {
     Play("tap Cell1\n");
     ASSERT_TRUE(Lost(1.0f));
     auto& level = LevelOf<game::Prison15>();
+    const float x = At("Guard0").x;
+    EXPECT_FALSE(EffectCame(1.35f)) << "the cross 1.5 s after";
+    EXPECT_EQ(At("Guard0").x, x) << "the patrols stop";
+    EXPECT_TRUE(EffectCame(0.2f));
     h.Advance(0.8f);
     // Both guards pass the middle cell's way together: both jump and show their signs.
     for (const auto& s : level.copDisclaimer) EXPECT_NEAR(s->localScale().x, 1.0f, 0.01f);
@@ -295,7 +370,80 @@ TEST_F(PrisonLevelTest, Prison15TheBaitMustBeSeen) {
     Play("tap Cell2\n");
     ASSERT_TRUE(h.RunUntil([] { return !Shown("Prisoner2"); }, 2.0f));
     EXPECT_TRUE(Lost(0.1f));
+    EXPECT_FALSE(EffectCame(0.85f)) << "the cross 1 s after";
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(Restarted());
+}
+
+// Seen at the exit door before it shuts behind him, the bait is still in time: the pending close
+// is dropped, and of two guards who see him in the same frame the first is lured. He is flipped
+// to face the cell, and from then on cell 2 takes no press, even once a prisoner is out.
+TEST_F(PrisonLevelTest, Prison15TheBaitSeenAtTheDoor) {
+    Open(15);
+    auto& level = LevelOf<game::Prison15>();
+    level.detectDistance = 0.0f;
+    Play("tap Cell2\n");
+    ASSERT_TRUE(h.RunUntil([&] { return At("Prisoner2") == At("Way Out"); }, 2.0f));
+    h.Steps(2);
+    Rect("Guard0").SetLocalScale({1.0f, 1.0f, 1.0f});
+    level.detectDistance = 5000.0f;
+    h.Step();
+    EXPECT_EQ(level.copInJail, 0);
+    EXPECT_LT(Rect("Guard0").localScale().x, 0.0f);
+    EXPECT_TRUE(StillUndecided(1.2f)) << "the bait got back in";
+    EXPECT_TRUE(Shown("Prisoner2"));
+    level.detectDistance = 0.0f;
+    Play("tap Cell0\n");
+    ASSERT_TRUE(h.RunUntil([] { return !Shown("Prisoner0"); }, 2.0f));
+    EXPECT_TRUE(level.jailDoors[1]->interactable);
+    EXPECT_FALSE(level.jailDoors[2]->interactable);
+}
+
+// Caught at the exit door before it shut behind him, a prisoner stays caught: the pending close
+// does nothing more, and no cell opens again.
+TEST_F(PrisonLevelTest, Prison15CaughtAtTheDoor) {
+    Open(15);
+    auto& level = LevelOf<game::Prison15>();
+    level.detectDistance = 0.0f;
+    Play("tap Cell0\n");
+    ASSERT_TRUE(h.RunUntil([&] { return At("Prisoner0") == At("Way Out"); }, 2.0f));
+    level.detectDistance = 5000.0f;
+    ASSERT_TRUE(Lost(0.1f));
+    h.Advance(0.6f);
+    EXPECT_TRUE(Shown("Prisoner0"));
+    EXPECT_FALSE(level.jailDoors[1]->interactable);
+}
+
+// A guard sees a running prisoner below detectDistance only, and the guard locked in the cell
+// sees nobody.
+TEST_F(PrisonLevelTest, Prison15WhoSeesTheRun) {
+    const struct {
+        const char* name;
+        bool jailed;
+        float gap;
+        bool caught;
+    } cases[] = {
+        {"at detectDistance", false, 200.0f, false},
+        {"within detectDistance", false, 199.0f, true},
+        {"the jailed guard beside the exit", true, 0.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(15);
+        auto& level = LevelOf<game::Prison15>();
+        if (c.jailed) {
+            Play("waitfor Signal2\ntap Cell2\n");
+            ASSERT_TRUE(h.RunUntil([&] { return SpriteOf("Cell2") == "prison15_cell_shut"; }, 4.0f));
+        }
+        engine::Tweens::KillAll();
+        // Guard 0 stands beside the exit, the other guard far off (unless he is the jailed one).
+        const int watcher = c.jailed ? level.copInJail : 0;
+        for (int i = 0; i < 2; ++i)
+            level.cops[static_cast<size_t>(i)]->SetAnchoredPosition(i == watcher ? engine::Vector2(c.gap, -720.0f)
+                                                                                  : engine::Vector2(-2000.0f, 2000.0f));
+        Play("tap Cell0\n");
+        EXPECT_EQ(Lost(1.4f), c.caught);
+    }
 }
 
 }  // namespace

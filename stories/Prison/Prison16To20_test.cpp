@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
@@ -29,6 +30,7 @@ TEST_F(PrisonLevelTest, Prison16FourHighWithTheMarkedCrateOnTop) {
     EXPECT_FALSE(Shown("Rope"));
     EXPECT_TRUE(Shown("PrisonerOut"));
     EXPECT_EQ(Played("prison16_rope"), 1);
+    EXPECT_EQ(Played("snap"), 6) << "only a crate coming down onto another snaps";
     for (const auto& drag : level.boxesDI) EXPECT_FALSE(drag->enabled());
     EXPECT_TRUE(Passed());
 }
@@ -80,6 +82,13 @@ TEST_F(PrisonLevelTest, Prison17BothGuardsWithinTheSecondStartTheBrawl) {
     EXPECT_FALSE(Shown("cop2"));
     ASSERT_TRUE(h.RunUntil([] { return Shown("Glad0"); }, 1.1f));
     EXPECT_FALSE(Shown("Waiting0"));
+    // They set off one after the other, a third of a second apart.
+    const engine::Vector2 first = At("Prisoner0"), second = At("Prisoner1");
+    h.Advance(0.2f);
+    EXPECT_NE(At("Prisoner0"), first);
+    EXPECT_EQ(At("Prisoner1"), second);
+    h.Advance(0.3f);
+    EXPECT_NE(At("Prisoner1"), second);
     EXPECT_TRUE(Passed(15.0f));
     EXPECT_EQ(Played("prison17_fight"), 1);
 }
@@ -121,6 +130,29 @@ TEST_F(PrisonLevelTest, Prison18TheDoorClosesOnTheStrongMan) {
     EXPECT_TRUE(Passed());
 }
 
+// The door starts to open 0.3 s after the press, stands open 1.5 s, and a strong man brought
+// once it has started to close is too late.
+TEST_F(PrisonLevelTest, Prison18TheDoorsTimes) {
+    Open(18);
+    auto& level = LevelOf<game::Prison18>();
+    const engine::Vector2 shut = At("Door");
+    Play("tap ButtonCover\ntap DoorButton\n");
+    h.Advance(0.15f);
+    EXPECT_EQ(At("Door"), shut);
+    EXPECT_EQ(Played("prison18_door_open"), 0);
+    ASSERT_TRUE(h.RunUntil([&] { return level.isDoorOpen; }, 1.0f));
+    EXPECT_EQ(Played("prison18_door_open"), 1);
+    const engine::Vector2 open = At("Door");
+    h.Advance(1.4f);
+    EXPECT_TRUE(level.isDoorOpen);
+    EXPECT_EQ(At("Door"), open);
+    ASSERT_TRUE(h.RunUntil([&] { return At("Door") != open; }, 0.3f));
+    EXPECT_FALSE(level.isDoorOpen);
+    Play("drag StrongMan trig\n");
+    EXPECT_TRUE(Shown("StrongMan"));
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
 // Too early the strong man stays where he is put; the door closes again and only then takes its
 // button again.
 TEST_F(PrisonLevelTest, Prison18TooEarlyTheDoorShutsAgain) {
@@ -147,9 +179,13 @@ TEST_F(PrisonLevelTest, Prison19ThreePitsEachUnderOneBoard) {
     EXPECT_EQ(level.count, 3);
     EXPECT_EQ(Played("prison19_march"), 1);
     for (const auto& lid : level.kapaks) EXPECT_FALSE(lid->enabled());
-    h.Advance(1.6f);
+    EXPECT_EQ(Played("snap"), 0) << "the first three boards laid on are silent";
+    ASSERT_TRUE(h.RunUntil([&] { return Played("prison19_fall") > 0; }, 1.6f));
+    h.Advance(0.1f);
     EXPECT_EQ(Played("prison19_fall"), 1) << "the first guard cries out";
-    h.Advance(1.0f);
+    h.Advance(0.8f);
+    EXPECT_FALSE(Shown("PrisonerLaughing0")) << "2.5 s after the last board, a second after the fall";
+    h.Advance(0.2f);
     EXPECT_NEAR(Rect("Guard1").localScale().x, 0.0f, 0.001f);
     EXPECT_TRUE(Shown("PrisonerLaughing0"));
     EXPECT_TRUE(Passed());
@@ -170,8 +206,32 @@ TEST_F(PrisonLevelTest, Prison19OneBoardAPitAndAllDug) {
     EXPECT_TRUE(StillUndecided(1.0f));
     Play("drag kapak2 Hole1\n");
     EXPECT_EQ(level.holeTouches, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(Played("prison19_board"), 2) << "a board taken off a pit creaks";
     EXPECT_EQ(Played("prison19_march"), 1);
     EXPECT_TRUE(Passed());
+}
+
+// No march while a pit is undug, even when every pit has a board on it, nor while a board that
+// lies across two pits makes one of them doubly covered.
+TEST_F(PrisonLevelTest, Prison19NoMarchBeforeTheTrapIsSet) {
+    const std::string boards = "drag shovel 150,1000\ndrag kapak1 Hole0\ndrag kapak3 Hole2\n";
+    const struct {
+        const char* name;
+        std::string moves;
+        std::vector<int> touches;
+    } cases[] = {
+        {"two pits dug", "drag shovel Hole0\ndrag shovel Hole1\n" + boards + "drag kapak2 Hole1\n", {1, 1, 1}},
+        {"a board across two pits",
+         "drag shovel Hole0\ndrag shovel Hole1\ndrag shovel Hole2\n" + boards + "drag kapak2 440,660\n", {2, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(19);
+        Play("tap Closet\nwaitfor shovel\n" + c.moves);
+        EXPECT_EQ(LevelOf<game::Prison19>().holeTouches, c.touches);
+        EXPECT_EQ(Played("prison19_march"), 0);
+        EXPECT_TRUE(StillUndecided(1.0f));
+    }
 }
 
 // The boards are switched off when the guards set out: one still held stays held, and its
@@ -214,6 +274,7 @@ TEST_F(PrisonLevelTest, Prison20BehindTheSearchlightToTheHole) {
     EXPECT_GE(At("Escapees").x, 115.0f);
     EXPECT_FALSE(Shown("walking"));
     EXPECT_TRUE(Sent("c_complete_story_prison"));
+    EXPECT_FALSE(LevelOf<game::Prison20>().moveAS->isPlaying());
     EXPECT_FALSE(EffectCame(2.9f)) << "the tick 3 s after";
     EXPECT_TRUE(Passed());
     const auto events = h.AnalyticsEvents();
@@ -226,6 +287,9 @@ TEST_F(PrisonLevelTest, Prison20TheLightCatchesTheGroupWalkingOnly) {
     Play("tap WalkButton\n");
     ASSERT_TRUE(Lost(6.0f));
     EXPECT_FALSE(Sent("c_complete_story_prison"));
+    EXPECT_FALSE(EffectCame(1.35f)) << "the cross 1.5 s after";
+    Play("tap WalkButton\n");
+    EXPECT_TRUE(Shown("walking")) << "the button is dead once caught";
     EXPECT_TRUE(Restarted());
     Play("tap WalkButton\nwaitfor CallStop\ntap WalkButton\n");
     EXPECT_TRUE(StillUndecided(1.5f)) << "the light sweeps over them standing";
@@ -242,9 +306,50 @@ TEST_F(PrisonLevelTest, Prison20TheGuardSeesOnlyAWalkingGroup) {
     EXPECT_TRUE(StillUndecided(0.5f));
     Play("tap WalkButton\n");
     EXPECT_TRUE(Lost(0.1f));
+    const float x = At("WallGuard").x;
     h.Advance(0.8f);
+    EXPECT_EQ(At("WallGuard").x, x) << "his walk stops";
     EXPECT_NEAR(Rect("GuardShouts").localScale().x, 1.0f, 0.01f);
     EXPECT_TRUE(Restarted());
+}
+
+// The guard stands for his first six seconds. Standing still (speed 0) the group decides at its
+// bounds: at winX it is through, and the guard sees it from guardMaxX on, not before.
+TEST_F(PrisonLevelTest, Prison20TheBoundsOfTheRun) {
+    Open(20);
+    const engine::Vector2 start = At("WallGuard");
+    Play("tap WalkButton\n");
+    const float x = At("Escapees").x;
+    h.Advance(0.5f);
+    EXPECT_NEAR(At("Escapees").x - x, 50.0f, 2.0f) << "100 a second";
+    Play("tap WalkButton\n");
+    h.Advance(5.0f);
+    EXPECT_EQ(At("WallGuard"), start) << "his walk starts after 6 s";
+    const struct {
+        const char* name;
+        float groupX;
+        float guardDx;
+        Outcome outcome;
+    } cases[] = {
+        {"at winX", 115.0f, -300.0f, Outcome::Won},
+        {"just short of winX", 114.99f, -300.0f, Outcome::Open},
+        {"the guard at guardMaxX", -450.0f, 0.0f, Outcome::Failed},
+        {"the guard just short of guardMaxX", -450.0f, -0.01f, Outcome::Open},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(20);
+        auto& level = LevelOf<game::Prison20>();
+        level.speed = 0.0f;
+        engine::Tweens::Kill(level.guard.get());
+        engine::Tweens::Kill("light");
+        Rect("Searchlight").SetAnchoredPosition({-400.0f, 200.0f});
+        Rect("WallGuard").SetAnchoredPosition({level.guardMaxX + c.guardDx, 600.0f});
+        Rect("Escapees").SetAnchoredPosition({c.groupX, -600.0f});
+        h.Steps(2);
+        Play("tap WalkButton\nwait 0.2\n");
+        EXPECT_EQ(AttemptOutcome(), c.outcome);
+    }
 }
 
 }  // namespace
