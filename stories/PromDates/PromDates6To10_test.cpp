@@ -418,6 +418,31 @@ TEST_F(PromDatesLevelTest, PromDates10ShutTapedAndCleaningWins) {
     EXPECT_TRUE(Passed());
 }
 
+// The cleaning arms wipe a few times and stop: an odd count of half-wipes ends out, an even one
+// back where the arm began.
+TEST_F(PromDatesLevelTest, PromDates10TheWipesEnd) {
+    auto z = [this](const char* arm) {
+        const float a = h.Get(arm).transform()->localEulerAngles().z;
+        return a > 180.0f ? a - 360.0f : a;
+    };
+    Open(10);
+    const float boy1 = z("Boy1ArmRotator");
+    Play("tap Door\ndrag draggableBand Door\ndrag draggableNapkin Megan\n");
+    ASSERT_EQ(AttemptOutcome(), Outcome::Won);
+    h.Advance(3.0f);
+    struct Case {
+        const char* arm;
+        float end;
+    };
+    for (const Case c : {Case{"MeganArmRotator", -15.0f}, Case{"JackArmRotator", -10.0f}, Case{"Boy1ArmRotator", boy1}}) {
+        SCOPED_TRACE(c.arm);
+        EXPECT_NEAR(z(c.arm), c.end, 0.5f);
+    }
+    const float megan = z("MeganArmRotator");
+    h.Advance(0.3f);
+    EXPECT_EQ(z("MeganArmRotator"), megan) << "no more wiping";
+}
+
 // The door shuts when the finger lifts off it, not when it presses.
 TEST_F(PromDatesLevelTest, PromDates10TheDoorShutsOnRelease) {
     Open(10);
@@ -467,6 +492,8 @@ TEST_F(PromDatesLevelTest, PromDates10OnlyANapkinInTheHand) {
     // her first 1.5 s.
     const float megan = h.Get("Megan").transform()->localScale().x;
     EXPECT_LT(h.Get("Jack").transform()->localScale().x, 0.0f);
+    EXPECT_LT(h.Get("Boy1").transform()->localScale().x, 0.0f);
+    EXPECT_GT(h.Get("Brown").transform()->localScale().x, 0.0f);
     EXPECT_GT(megan, 0.0f);
     h.Advance(1.4f);
     EXPECT_NEAR(World("Megan").x, from + 80.0f * 1.4f / 1.5f, 3.0f);
