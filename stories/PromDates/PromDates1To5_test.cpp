@@ -121,6 +121,10 @@ TEST_F(PromDatesLevelTest, PromDates1TheWalkBackIsEvenAndTheChimeWaits) {
 // Each thing only where it belongs: the pin on Jack and the pencil on the chair do nothing.
 TEST_F(PromDatesLevelTest, PromDates1EachThingOnlyWhereItBelongs) {
     Open(1);
+    // Both are picked up and put down with their sounds.
+    Play("drag pin Jack\ndrag pencil Chair\n");
+    EXPECT_EQ(Played("promdates1_pick_up"), 2);
+    EXPECT_EQ(Played("promdates1_kayma"), 2);
     PlaceAt("pin", "Jack");
     PlaceAt("pencil", "Chair");
     Release("pin");
@@ -152,6 +156,7 @@ TEST_F(PromDatesLevelTest, PromDates2TheSwattedFlyLandsOnThePrincipal) {
     const engine::Vector2 hover = World("Fly");
     h.Advance(0.25f);
     EXPECT_NE(World("Fly").x, hover.x) << "it hovers";
+    EXPECT_NE(World("Fly").y, hover.y) << "up and down too";
     PlaceAt("newspaper", "Teacher");
     EXPECT_FALSE(Shown("newspaper"));
     EXPECT_TRUE(Shown("ArmWithPaper"));

@@ -234,7 +234,9 @@ TEST_F(PromDates7Test, TheFanOnlyBlowsTheGasAbout) {
         EXPECT_TRUE(fanSource.isPlaying());
         EXPECT_TRUE(Shown("GasPieces"));
         EXPECT_FALSE(Shown("OrangeCloud"));
+        EXPECT_GT(h.Get("GasPiece1").GetComponent<engine::CanvasGroup>()->alpha(), 0.9f) << "the pieces fade from full";
         h.Advance(1.0f);
+        EXPECT_GT(h.Get("FanLines").GetComponent<engine::CanvasGroup>()->alpha(), 0.9f) << "the air lines show";
         PlaceAt("draggableFan", "Jack");
         EXPECT_FALSE(fanSource.isPlaying());
         EXPECT_FALSE(Shown("GasPieces"));
@@ -391,9 +393,15 @@ TEST_F(PromDatesLevelTest, PromDates9OnePairAGuest) {
     Open(9);
     Play("tap JackHeadphones\n");
     EXPECT_FALSE(h.Get("JackHeadphones").GetComponent<game::ButtonExtended>()->interactable);
+    EXPECT_FALSE(On("JackHeadphoneLeft"));
+    EXPECT_FALSE(On("JackHeadphoneRight"));
     PlaceAt("draggableHeadphone", "Brown");
     EXPECT_EQ(Played("promdates9_ziplama"), 1);
     EXPECT_TRUE(Shown("BrownHappy"));
+    const engine::Vector2 home = World("BrownHappy");
+    EXPECT_TRUE(h.RunUntil([&] { return (World("BrownHappy") - World("BrownHappyTarget")).magnitude() < 1.0f; }, 0.6f))
+        << "he dances out to his far point";
+    EXPECT_TRUE(h.RunUntil([&] { return (World("BrownHappy") - home).magnitude() < 2.0f; }, 0.6f)) << "and back";
     PlaceAt("draggableHeadphone", "Brown");
     EXPECT_TRUE(Shown("draggableHeadphone")) << "Brown has his pair";
     EXPECT_TRUE(StillUndecided(1.5f));
@@ -472,6 +480,8 @@ TEST_F(PromDatesLevelTest, PromDates10AnUntapedDoorLetsThemAllGo) {
         EXPECT_TRUE(Lost(1.0f));
         EXPECT_TRUE(EffectCame(0.1f)) << "the cross at once";
         EXPECT_FALSE(Shown("Brown"));
+        EXPECT_FALSE(Shown("Megan"));
+        EXPECT_FALSE(Shown("Boy1"));
         EXPECT_TRUE(Restarted());
     }
     Solve();
