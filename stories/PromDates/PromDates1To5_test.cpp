@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/kit/ButtonExtended.h"
 #include "game/kit/SwipeableItem.h"
 #include "stories/PromDates/PromDates3.h"
 #include "stories/PromDates/PromDates4.h"
@@ -74,6 +76,7 @@ TEST_F(PromDatesLevelTest, PromDates1NoPinFailsThenTheReloadCanWin) {
     // A pin dropped once the level is lost changes nothing.
     PlaceAt("pin", "Chair");
     EXPECT_TRUE(Shown("pin"));
+    EXPECT_TRUE(EffectCame(0.3f)) << "the cross 2 s after she sits";
     EXPECT_TRUE(Restarted());
     EXPECT_EQ(Count(h.AnalyticsEvents(), "c_start_story_promdates"), 2);
     EXPECT_TRUE(Shown("pin"));
@@ -102,9 +105,26 @@ TEST_F(PromDatesLevelTest, PromDates1APinDroppedBeforeSheSitsStillCounts) {
     }
 }
 
+// She walks back at an even pace; Jack's chime comes a second after he stands.
+TEST_F(PromDatesLevelTest, PromDates1TheWalkBackIsEvenAndTheChimeWaits) {
+    Open(1);
+    const engine::Vector2 from = World("Teacher");
+    const engine::Vector2 to = World("TeacherSittingPosition");
+    PlaceAt("pencil", "Jack");
+    h.Advance(0.72f);
+    EXPECT_NEAR(World("Teacher").x, (from.x + to.x) / 2.0f, 0.05f * std::abs(to.x - from.x));
+    EXPECT_EQ(Played("promdates1_appear_uzun"), 0);
+    h.Advance(0.3f);
+    EXPECT_EQ(Played("promdates1_appear_uzun"), 1);
+}
+
 // Each thing only where it belongs: the pin on Jack and the pencil on the chair do nothing.
 TEST_F(PromDatesLevelTest, PromDates1EachThingOnlyWhereItBelongs) {
     Open(1);
+    // Both are picked up and put down with their sounds.
+    Play("drag pin Jack\ndrag pencil Chair\n");
+    EXPECT_EQ(Played("promdates1_pick_up"), 2);
+    EXPECT_EQ(Played("promdates1_kayma"), 2);
     PlaceAt("pin", "Jack");
     PlaceAt("pencil", "Chair");
     Release("pin");
@@ -136,6 +156,7 @@ TEST_F(PromDatesLevelTest, PromDates2TheSwattedFlyLandsOnThePrincipal) {
     const engine::Vector2 hover = World("Fly");
     h.Advance(0.25f);
     EXPECT_NE(World("Fly").x, hover.x) << "it hovers";
+    EXPECT_NE(World("Fly").y, hover.y) << "up and down too";
     PlaceAt("newspaper", "Teacher");
     EXPECT_FALSE(Shown("newspaper"));
     EXPECT_TRUE(Shown("ArmWithPaper"));
@@ -150,7 +171,16 @@ TEST_F(PromDatesLevelTest, PromDates2TheSwattedFlyLandsOnThePrincipal) {
     EXPECT_FALSE(On("DoorClosed"));
     EXPECT_TRUE(On("JackFaceHappy"));
     EXPECT_TRUE(On("TeacherFaceEnd"));
+    EXPECT_FALSE(On("TeacherFaceFly"));
+    EXPECT_FALSE(On("JackFaceSad"));
+    EXPECT_NEAR(h.Get("PrincipleHead").transform()->localEulerAngles().z, 15.0f, 0.01f);
+    EXPECT_NEAR(h.Get("JackHead").transform()->localEulerAngles().z, 0.0f, 0.01f);
+    // The principal shouts once the swat sound has played to its end; his hand stops swinging.
+    EXPECT_EQ(Played("promdates2_principal_shout"), 0);
+    const float hand = h.Get("PrincipleHand").transform()->localEulerAngles().z;
     h.Advance(0.6f);
+    EXPECT_EQ(Played("promdates2_principal_shout"), 1);
+    EXPECT_EQ(h.Get("PrincipleHand").transform()->localEulerAngles().z, hand);
     EXPECT_LT((World("Fly") - World("FlyTarget")).magnitude(), 1.0f) << "the fly on the principal";
     h.Advance(0.5f);
     EXPECT_FALSE(Shown("Jack")) << "out of the door";
@@ -166,10 +196,12 @@ TEST_F(PromDatesLevelTest, PromDates2TheNewspaperOnlyForAHoveringFly) {
     EXPECT_TRUE(Shown("newspaper")) << "no fly yet";
     h.Advance(1.2f);
     Play("swipe Window down 200\n");
-    h.Advance(0.5f);
-    PlaceAt("newspaper", "Teacher");
-    Release("newspaper");
-    EXPECT_TRUE(Shown("newspaper")) << "the fly is still on its way";
+    for (float wait : {0.5f, 0.8f}) {
+        h.Advance(wait);
+        PlaceAt("newspaper", "Teacher");
+        Release("newspaper");
+        EXPECT_TRUE(Shown("newspaper")) << "the fly is still on its way (1.5 s)";
+    }
     EXPECT_TRUE(Shown("IdleArm"));
     Play("swipe Window down 200\n");
     EXPECT_EQ(Played("promdates2_pencere_kapama"), 1);
@@ -197,6 +229,8 @@ TEST_F(PromDatesLevelTest, PromDates3AllThreeInAnyOrder) {
         EXPECT_TRUE(EffectCame(3.0f));
         EXPECT_TRUE(On("ReginaHappyFace"));
         EXPECT_TRUE(On("MeganHappyFace"));
+        EXPECT_FALSE(On("ReginaSadFace"));
+        EXPECT_FALSE(On("MeganSadFace"));
         EXPECT_EQ(Played("promdates3_laugh"), laughs + 1);
         EXPECT_TRUE(Passed());
     }
@@ -215,7 +249,9 @@ TEST_F(PromDatesLevelTest, PromDates3EachThingOnItsOwnPlace) {
     EXPECT_FALSE(Shown("draggableGlass"));
     EXPECT_TRUE(Shown("FilingGlass"));
     EXPECT_EQ(Played("promdates3_bardak_su_koyma"), 1);
-    h.Advance(0.9f);
+    h.Advance(0.55f);
+    EXPECT_NEAR(h.Get("FilingGlass").transform()->eulerAngles().z, 90.0f, 0.5f) << "tipped over to pour";
+    h.Advance(0.35f);
     EXPECT_EQ(LevelOf<game::PromDates3>().evenedItemCount, 0);
     EXPECT_FALSE(Shown("EvenedGlass"));
     h.Advance(0.2f);
@@ -224,6 +260,13 @@ TEST_F(PromDatesLevelTest, PromDates3EachThingOnItsOwnPlace) {
     EXPECT_FALSE(Shown("FilingGlass"));
     EXPECT_TRUE(On("GlassMiddle"));
     EXPECT_FALSE(On("GlassLow"));
+    EXPECT_EQ(Played("promdates3_yerlestirme"), 0) << "the placing sound is the food's";
+    PlaceAt("draggableSalad", "Plate");
+    EXPECT_EQ(Played("promdates3_yerlestirme"), 1);
+    // The third of them wins, with the tick 1.5 s later.
+    PlaceAt("draggableMeatball", "Plate");
+    EXPECT_FALSE(EffectCame(1.4f));
+    EXPECT_TRUE(EffectCame(0.2f));
 }
 
 // ---- PromDates4: the question marks
@@ -248,6 +291,21 @@ TEST_F(PromDatesLevelTest, PromDates4AQuestionInEachBubbleWins) {
     EXPECT_EQ(LevelOf<game::PromDates4>().activatedQuestions, 2);
     EXPECT_EQ(Played("promdates4_yerlesme"), 2);
     EXPECT_TRUE(Passed());
+}
+
+// Both bubbles filled: the big bubble pulses four times and is back at its size as the tick
+// comes, 1.5 s after the second question mark.
+TEST_F(PromDatesLevelTest, PromDates4TheBigBubblePulsesUntilTheTick) {
+    Open(4);
+    PlaceAt("draggableQuestion1", "Bubble1");
+    const engine::Vector3 size = h.Get("JackBubble").transform()->localScale();
+    PlaceAt("draggableQuestion3", "Bubble2");
+    h.Advance(0.45f);
+    EXPECT_LT(h.Get("JackBubble").transform()->localScale().x, size.x);
+    EXPECT_FALSE(EffectCame(0.9f));
+    EXPECT_TRUE(EffectCame(0.2f));
+    h.Advance(0.6f);
+    EXPECT_NEAR(h.Get("JackBubble").transform()->localScale().x, size.x, 0.01f);
 }
 
 // Only what is named a question mark fills a bubble (a name that contains it will do).
@@ -291,6 +349,51 @@ TEST_F(PromDatesLevelTest, PromDates5StoolAndCombInAnyOrderBringTiffanyOnce) {
         EXPECT_TRUE(Passed());
         EXPECT_EQ(Played("promdates5_appear_uzun"), comes + 1);
     }
+}
+
+// The boy turns 0.9 s after the comb and is gone at 2 s; Tiffany then takes 0.75 s, and the tick
+// comes 1.5 s after she arrives. Brown falls when the stool arrives, half a second after the swipe.
+TEST_F(PromDatesLevelTest, PromDates5EveryStepTakesItsTime) {
+    Open(5);
+    const float start = World("Boy").x;
+    PlaceAt("draggableComb", "BoyHair");
+    EXPECT_FALSE(Shown("draggableComb"));
+    h.Advance(0.8f);
+    EXPECT_GT(h.Get("Boy").transform()->localScale().x, 0.0f);
+    EXPECT_EQ(Played("promdates5_ekran_disi"), 0);
+    h.Advance(0.15f);
+    EXPECT_FLOAT_EQ(h.Get("Boy").transform()->localScale().x, -0.9f);
+    EXPECT_EQ(Played("promdates5_ekran_disi"), 1);
+    EXPECT_NEAR(World("Boy").x, start, 0.5f) << "he waits a second before he walks";
+    // The stool late in his walk: he is gone before it arrives, and Tiffany waits for Brown's fall.
+    h.Advance(0.6f);
+    Play("swipe Stool left 250\n");
+    EXPECT_TRUE(Shown("BrownStanding"));
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("BrownFallen") || Played("promdates5_appear_uzun") > 0; }, 0.6f));
+    EXPECT_TRUE(Shown("BrownFallen"));
+    EXPECT_FALSE(Shown("BrownStanding"));
+    EXPECT_EQ(Played("promdates5_appear_uzun"), 1) << "both done: Tiffany comes";
+    h.Advance(0.7f);
+    EXPECT_EQ(Played("promdates5_jack_wow"), 0);
+    h.Advance(0.1f);
+    EXPECT_EQ(Played("promdates5_jack_wow"), 1);
+    EXPECT_FALSE(On("JackSadFace"));
+    EXPECT_FALSE(EffectCame(1.4f));
+    EXPECT_TRUE(EffectCame(0.2f));
+}
+
+// The closet opens when the finger lifts, not when it presses; only the comb by its exact name
+// spoils the hair.
+TEST_F(PromDatesLevelTest, PromDates5TheClosetOnReleaseAndOnlyTheComb) {
+    Open(5);
+    Play("press Closet\n");
+    EXPECT_FALSE(Shown("OpenCloset"));
+    h.Get("Closet").GetComponent<game::ButtonExtended>()->OnPointerUp(nullptr);
+    EXPECT_TRUE(Shown("OpenCloset"));
+    h.Get("draggableComb").SetName("draggableComb2");
+    PlaceAt("draggableComb2", "BoyHair");
+    EXPECT_TRUE(Shown("BoyGoodHead"));
+    EXPECT_EQ(Played("promdates5_sasirma"), 0);
 }
 
 // One of the two alone keeps Tiffany away; the closet opens on every release and decides nothing.

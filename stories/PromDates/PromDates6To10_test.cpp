@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,43 @@ TEST_F(PromDatesLevelTest, PromDates6OnlyAHoopAboveItsSizeScores) {
         EXPECT_TRUE(Lost(1.2f));
         h.Advance(0.9f);
         EXPECT_EQ(Effect(), nullptr) << "the cross a second after the last bounce";
+        EXPECT_TRUE(EffectCame(0.2f));
         EXPECT_TRUE(Restarted());
+    }
+}
+
+// The first bounce arcs low on a miss (10) and high through the hoop (100); Jack lands back
+// where he jumped from.
+TEST_F(PromDatesLevelTest, PromDates6TheFirstArcAndJacksLanding) {
+    struct Case {
+        float scale;
+        const char* target;
+        float height;
+    };
+    for (const Case c : {Case{0.7f, "BallTarget1", 10.0f}, Case{1.5f, "BallTargetSuccesfull1", 100.0f}}) {
+        SCOPED_TRACE(c.target);
+        Open(6);
+        SetScale(h.Get("Hoop"), c.scale);
+        const engine::Vector2 jack = World("Jack");
+        const engine::Vector2 from = At("Ball");
+        const engine::Vector2 to = At(c.target);
+        Play("swipe Jack up 250\n");
+        // The highest the ball stands over the straight line to its landing point.
+        float arc = 0.0f;
+        h.RunUntil([&] {
+            const engine::Vector2 p = At("Ball");
+            const float along = (p.x - from.x) / (to.x - from.x);
+            arc = std::max(arc, p.y - (from.y + (to.y - from.y) * along));
+            return (p - to).magnitude() < 0.5f;
+        }, 2.0f);
+        EXPECT_NEAR(arc, c.height, c.height * 0.15f);
+        EXPECT_LT((World("Jack") - jack).magnitude(), 0.5f);
+        if (c.scale > 1.0f) {
+            // The chime 0.3 s after the first landing.
+            EXPECT_EQ(Played("promdates6_bug_appear"), 0);
+            h.Advance(0.35f);
+            EXPECT_EQ(Played("promdates6_bug_appear"), 1);
+        }
     }
 }
 
@@ -145,8 +182,25 @@ TEST_F(PromDates7Test, TheSeventhMineralDecidesTheMix) {
         EXPECT_TRUE(Shown("HeadBurnt"));
         EXPECT_FALSE(Shown("HeadNormal"));
         EXPECT_TRUE(Lost(0.1f));
+        h.Advance(0.3f);
+        EXPECT_EQ(Effect(), nullptr) << "the cross a second after the explosion";
+        EXPECT_TRUE(EffectCame(0.2f));
         EXPECT_TRUE(Restarted());
     }
+}
+
+// Once the potion has exploded, neither a further mineral nor the fan does anything.
+TEST_F(PromDates7Test, AfterTheExplosionNothingMoves) {
+    Open(7);
+    Pour({"mineral1", "mineral1", "mineral1", "mineral2", "mineral2", "mineral2", "mineral3"});
+    ASSERT_EQ(AttemptOutcome(), Outcome::Failed);
+    PlaceAt("mineral2", "Tube");
+    EXPECT_TRUE(Shown("mineral2"));
+    EXPECT_EQ(L().count, 7);
+    EXPECT_EQ(Played("promdates7_birlesme"), 7);
+    PlaceAt("draggableFan", "Gas");
+    EXPECT_FALSE(L().fanSource->isPlaying());
+    EXPECT_FALSE(Shown("GasPieces"));
 }
 
 // While the tube swallows (half a second) it takes nothing: a mineral dropped then is not
@@ -173,18 +227,25 @@ TEST_F(PromDates7Test, AMineralDuringTheSwallowIsNotCounted) {
 TEST_F(PromDates7Test, TheFanOnlyBlowsTheGasAbout) {
     Open(7);
     auto& fanSource = *L().fanSource;
+    const engine::Vector3 cloud = h.Get("OrangeCloud").transform()->localPosition();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         PlaceAt("draggableFan", "Gas");
         EXPECT_TRUE(fanSource.isPlaying());
         EXPECT_TRUE(Shown("GasPieces"));
         EXPECT_FALSE(Shown("OrangeCloud"));
+        EXPECT_GT(h.Get("GasPiece1").GetComponent<engine::CanvasGroup>()->alpha(), 0.9f) << "the pieces fade from full";
         h.Advance(1.0f);
+        EXPECT_GT(h.Get("FanLines").GetComponent<engine::CanvasGroup>()->alpha(), 0.9f) << "the air lines show";
         PlaceAt("draggableFan", "Jack");
         EXPECT_FALSE(fanSource.isPlaying());
         EXPECT_FALSE(Shown("GasPieces"));
         EXPECT_TRUE(Shown("OrangeCloud"));
         EXPECT_EQ(h.Get("FanLines").GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
+        // The cloud starts again from where it stood, at its own size, whatever its bob had done.
+        EXPECT_NEAR(h.Get("OrangeCloud").transform()->localPosition().y, cloud.y, 0.5f);
+        EXPECT_NEAR(h.Get("OrangeCloud").transform()->localScale().x, 1.0f, 0.005f);
+        h.Advance(1.0f);
     }
     EXPECT_TRUE(StillUndecided(2.0f));
 }
@@ -197,15 +258,23 @@ TEST_F(PromDatesLevelTest, PromDates8ThreePoursFloodTheParty) {
     EXPECT_FLOAT_EQ(MusicVolume(), 0.6f);
     Play("pinch Bowl 100 300\n");
     EXPECT_EQ(Played("promdates8_appear"), 1);
-    for (int pour = 0; pour < 3; ++pour) {
+    const float upright = h.Get("FillingBottle").transform()->eulerAngles().z;
+    for (const char* target : {"WaterTarget1", "WaterTarget2", "WaterTarget3"}) {
+        SCOPED_TRACE(target);
         PlaceAt("water", "Bowl");
+        EXPECT_NEAR(h.Get("FillingBottle").transform()->eulerAngles().z, upright, 6.0f) << "each pour starts upright";
         h.Advance(1.7f);
+        EXPECT_NEAR(h.Get("Water").transform()->localPosition().y, h.Get(target).transform()->localPosition().y, 0.5f);
     }
     EXPECT_EQ(LevelOf<game::PromDates8>().waterLevel, 3);
     EXPECT_EQ(Played("promdates8_pour_water"), 3);
     EXPECT_TRUE(Shown("BrownHappy"));
     EXPECT_TRUE(Shown("ReginaHappy"));
     EXPECT_TRUE(On("MeganHappy"));
+    h.Advance(0.6f);
+    EXPECT_TRUE(Shown("Wave1"));
+    EXPECT_TRUE(Shown("Wave2"));
+    EXPECT_TRUE(Shown("Wave3"));
     EXPECT_TRUE(Passed());
     EXPECT_FLOAT_EQ(MusicVolume(), 0.6f) << "the party music stays";
 }
@@ -288,6 +357,14 @@ TEST_F(PromDatesLevelTest, PromDates9TheMusicUpFailsThenTheReloadCanWin) {
     h.Advance(0.6f);
     EXPECT_TRUE(On("WindowCrack"));
     EXPECT_EQ(Effect(), nullptr);
+    EXPECT_NEAR(h.Get("Note1").transform()->localScale().x, 1.0f, 0.01f);
+    // Lost is lost: headphones for a guest now change nothing.
+    Play("tap JackHeadphones\n");
+    PlaceAt("draggableHeadphone", "Brown");
+    EXPECT_FALSE(Shown("BrownHappy"));
+    h.Advance(1.1f);
+    EXPECT_EQ(Effect(), nullptr) << "the cross 2 s after the fail";
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(Restarted());
     EXPECT_FLOAT_EQ(MusicVolume(), 0.4f);
     Solve();
@@ -316,9 +393,15 @@ TEST_F(PromDatesLevelTest, PromDates9OnePairAGuest) {
     Open(9);
     Play("tap JackHeadphones\n");
     EXPECT_FALSE(h.Get("JackHeadphones").GetComponent<game::ButtonExtended>()->interactable);
+    EXPECT_FALSE(On("JackHeadphoneLeft"));
+    EXPECT_FALSE(On("JackHeadphoneRight"));
     PlaceAt("draggableHeadphone", "Brown");
     EXPECT_EQ(Played("promdates9_ziplama"), 1);
     EXPECT_TRUE(Shown("BrownHappy"));
+    const engine::Vector2 home = World("BrownHappy");
+    EXPECT_TRUE(h.RunUntil([&] { return (World("BrownHappy") - World("BrownHappyTarget")).magnitude() < 1.0f; }, 0.6f))
+        << "he dances out to his far point";
+    EXPECT_TRUE(h.RunUntil([&] { return (World("BrownHappy") - home).magnitude() < 2.0f; }, 0.6f)) << "and back";
     PlaceAt("draggableHeadphone", "Brown");
     EXPECT_TRUE(Shown("draggableHeadphone")) << "Brown has his pair";
     EXPECT_TRUE(StillUndecided(1.5f));
@@ -339,7 +422,44 @@ TEST_F(PromDatesLevelTest, PromDates10ShutTapedAndCleaningWins) {
     EXPECT_TRUE(Shown("BrownCleaning"));
     EXPECT_FALSE(Shown("Megan"));
     EXPECT_TRUE(On("ReginaHappyFace"));
+    EXPECT_FALSE(On("ReginaNormalFace"));
     EXPECT_TRUE(Passed());
+}
+
+// The cleaning arms wipe a few times and stop: an odd count of half-wipes ends out, an even one
+// back where the arm began.
+TEST_F(PromDatesLevelTest, PromDates10TheWipesEnd) {
+    auto z = [this](const char* arm) {
+        const float a = h.Get(arm).transform()->localEulerAngles().z;
+        return a > 180.0f ? a - 360.0f : a;
+    };
+    Open(10);
+    const float boy1 = z("Boy1ArmRotator");
+    Play("tap Door\ndrag draggableBand Door\ndrag draggableNapkin Megan\n");
+    ASSERT_EQ(AttemptOutcome(), Outcome::Won);
+    h.Advance(3.0f);
+    struct Case {
+        const char* arm;
+        float end;
+    };
+    for (const Case c : {Case{"MeganArmRotator", -15.0f}, Case{"JackArmRotator", -10.0f}, Case{"Boy1ArmRotator", boy1}}) {
+        SCOPED_TRACE(c.arm);
+        EXPECT_NEAR(z(c.arm), c.end, 0.5f);
+    }
+    const float megan = z("MeganArmRotator");
+    h.Advance(0.3f);
+    EXPECT_EQ(z("MeganArmRotator"), megan) << "no more wiping";
+}
+
+// The door shuts when the finger lifts off it, not when it presses.
+TEST_F(PromDatesLevelTest, PromDates10TheDoorShutsOnRelease) {
+    Open(10);
+    Play("press Door\n");
+    EXPECT_TRUE(On("OpenDoor"));
+    EXPECT_FALSE(On("ClosedDoor"));
+    h.Get("Door").GetComponent<game::ButtonExtended>()->OnPointerUp(nullptr);
+    EXPECT_TRUE(On("ClosedDoor"));
+    EXPECT_FALSE(On("OpenDoor"));
 }
 
 // Left open, or only shut, the last guest reaches the door 5.75 s after the start and the level
@@ -358,7 +478,10 @@ TEST_F(PromDatesLevelTest, PromDates10AnUntapedDoorLetsThemAllGo) {
         EXPECT_FALSE(h.Get("Door").GetComponent<game::ButtonExtended>()->enabled());
         EXPECT_EQ(AttemptOutcome(), Outcome::Open);
         EXPECT_TRUE(Lost(1.0f));
+        EXPECT_TRUE(EffectCame(0.1f)) << "the cross at once";
         EXPECT_FALSE(Shown("Brown"));
+        EXPECT_FALSE(Shown("Megan"));
+        EXPECT_FALSE(Shown("Boy1"));
         EXPECT_TRUE(Restarted());
     }
     Solve();
@@ -379,6 +502,8 @@ TEST_F(PromDatesLevelTest, PromDates10OnlyANapkinInTheHand) {
     // her first 1.5 s.
     const float megan = h.Get("Megan").transform()->localScale().x;
     EXPECT_LT(h.Get("Jack").transform()->localScale().x, 0.0f);
+    EXPECT_LT(h.Get("Boy1").transform()->localScale().x, 0.0f);
+    EXPECT_GT(h.Get("Brown").transform()->localScale().x, 0.0f);
     EXPECT_GT(megan, 0.0f);
     h.Advance(1.4f);
     EXPECT_NEAR(World("Megan").x, from + 80.0f * 1.4f / 1.5f, 3.0f);
