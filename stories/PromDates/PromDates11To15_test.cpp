@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
+#include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/PromDates/PromDates12.h"
 #include "stories/PromDates/PromDates14.h"
@@ -25,6 +27,8 @@ TEST_F(PromDatesLevelTest, PromDates11DereksHeartWinsAfterTheChest) {
     PlaceAt("draggableHeartDerek", "EmptyHeart");
     ASSERT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Shown("DerekHappy"));
+    EXPECT_FALSE(Shown("draggableHeartDerek"));
+    EXPECT_FALSE(h.Get("ReginaChest").GetComponent<game::ButtonExtended>()->interactable) << "the chest reacts once";
     EXPECT_TRUE(On("ReginaFullHeart"));
     EXPECT_FALSE(On("ReginaEmptyHeart"));
     // Every suitor still there is broken at once and walks off with the couple.
@@ -56,6 +60,7 @@ TEST_F(PromDatesLevelTest, PromDates11AWrongHeartSendsOnlyItsOwnerAway) {
         const std::string sad = std::string(owners[i]) + "Sad";
         const engine::Vector2 before = World(owners[i]);
         Play(std::string("drag ") + hearts[i] + " EmptyHeart\n");
+        EXPECT_FALSE(h.Get(hearts[i]).GetComponent<game::DraggableItem>()->enabled());
         EXPECT_TRUE(Shown(sad.c_str()));
         EXPECT_FALSE(Shown(owners[i]));
         for (int j = 0; j < 3; ++j)
@@ -67,7 +72,14 @@ TEST_F(PromDatesLevelTest, PromDates11AWrongHeartSendsOnlyItsOwnerAway) {
         h.Advance(0.5f);
         EXPECT_GT(std::abs(World(sad.c_str()).x - before.x), 1.0f) << "walking off";
         EXPECT_TRUE(StillUndecided(2.0f));
+        const std::string whole = std::string(owners[i]) + "Heart", pieces = whole + "Pieces";
+        EXPECT_FALSE(Shown(whole)) << "gone when its halves have faded";
         Play("drag draggableHeartDerek EmptyHeart\n");
+        EXPECT_EQ(h.Get(pieces).GetComponent<engine::CanvasGroup>()->alpha(), 0.0f) << "not broken again";
+        // After the win a heart dropped on the empty heart is ignored.
+        const char* another = hearts[(i + 1) % 3];
+        Play(std::string("drag ") + another + " EmptyHeart\n");
+        EXPECT_TRUE(h.Get(another).GetComponent<game::DraggableItem>()->enabled()) << another;
         EXPECT_TRUE(Passed());
     }
 }
@@ -85,6 +97,7 @@ TEST_F(PromDatesLevelTest, PromDates12BothHelpersInEitherOrderWin) {
         ASSERT_TRUE(h.RunUntil([&] { return l.reginaHelping && l.jackHelping; }, 8.0f));
         EXPECT_EQ(AttemptOutcome(), Outcome::Won);
         EXPECT_FALSE(EffectCame(1.4f)) << "the tick 1.5 s after the second helper";
+        EXPECT_TRUE(EffectCame(0.2f));
         EXPECT_TRUE(Passed());
     }
 }
@@ -101,10 +114,18 @@ TEST_F(PromDatesLevelTest, PromDates12OneHelperAloneIsNoWin) {
     EXPECT_TRUE(On("ReginaHelpingArm"));
     EXPECT_TRUE(StillUndecided(4.0f));
 
+    // Jack helps 4 s after the glass: its turn and the pour (1 s), Tiffany waits 1 s and runs
+    // 1 s, Jack walks 1 s.
     Open(12);
-    Play("drag draggableGlass TiffanyHead\n");
-    EXPECT_TRUE(StillUndecided(8.0f));
-    EXPECT_TRUE(LevelOf<game::PromDates12>().jackHelping);
+    PlaceAt("draggableGlass", "TiffanyHead");
+    auto& glass = LevelOf<game::PromDates12>();
+    h.Advance(3.9f);
+    EXPECT_FALSE(glass.jackHelping);
+    EXPECT_TRUE(On("JackSadFace"));
+    EXPECT_FALSE(On("JackHappyFace"));
+    h.Advance(0.2f);
+    EXPECT_TRUE(glass.jackHelping);
+    EXPECT_TRUE(StillUndecided(4.0f));
 }
 
 // A swipe of the hand after the win runs nothing: Derek does not turn back, the hand's chain
@@ -182,17 +203,23 @@ TEST_F(PromDatesLevelTest, PromDates13AStudentGivenThePencilWalksBackSad) {
     Play("drag draggablePencil Student2Body\n");
     EXPECT_FALSE(Shown("draggablePencil"));
     EXPECT_TRUE(On("Student2Pencil"));
+    auto* own = h.Get("Student2Emitter").GetComponent<game::TriggerEmitter>();
+    EXPECT_FALSE(own->enabled()) << "he cannot take it again on his way";
     h.Advance(1.0f);
     EXPECT_NEAR(World("Student2").y, World("Student2AtBoard").y, 1.0f);
     h.Advance(0.6f);
     EXPECT_TRUE(Shown("Student2FaceSad"));
     EXPECT_TRUE(Shown("draggablePencil"));
+    EXPECT_TRUE(h.Get("draggablePencil").GetComponent<game::DraggableItem>()->enabled()) << "while it flies back";
     h.Advance(1.2f);
     EXPECT_NEAR(World("Student2").y, home.y, 1.0f);
     EXPECT_NEAR(World("draggablePencil").y, World("PencilHome").y, 1.0f);
     EXPECT_FALSE(h.Get("Student2Emitter").GetComponent<game::TriggerEmitter>()->enabled());
     EXPECT_TRUE(StillUndecided(1.0f));
-    Play("drag draggablePencil LeeBody\n");
+    PlaceAt("draggablePencil", "LeeBody");
+    const float given = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 6.0f));
+    EXPECT_NEAR(engine::Time::time() - given, 2.6f, 0.1f) << "a 1 s walk, then four 0.4 s strokes";
     EXPECT_TRUE(Passed());
 }
 
@@ -208,30 +235,41 @@ TEST_F(PromDatesLevelTest, PromDates14TheThirdHeartWins) {
     EXPECT_TRUE(On("Heart1"));
     EXPECT_TRUE(On("Heart2"));
     EXPECT_FALSE(On("Heart3"));
-    Play("drag draggableHeart Question\n");
+    PlaceAt("draggableHeart", "Question");
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
     EXPECT_TRUE(Shown("MeganHappy"));
     EXPECT_TRUE(Shown("LeeHappy"));
     EXPECT_FALSE(Shown("draggableHeart"));
+    EXPECT_FALSE(EffectCame(1.4f));
+    EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(Passed());
 }
 
 // ---- PromDates15: the hair dryer
 
 TEST_F(PromDatesLevelTest, PromDates15BothGirlsReadyInEitherOrderWin) {
-    const char* orders[] = {
-        "tap DryerSwitch\nwaitfor DraggableAirDryer\ndrag DraggableAirDryer MeganSpot\nwait 2.5\n"
-        "drag DraggableBrush HairMessySpot\n",
-        "tap DryerSwitch\nwaitfor HairMessySpot\ndrag DraggableBrush HairMessySpot\nwait 2.5\n"
-        "drag DraggableAirDryer MeganSpot\n"};
-    for (const char* moves : orders) {
-        SCOPED_TRACE(moves);
+    struct Order {
+        const char* first;
+        const char* second;  // the tool that comes last, and where
+        const char* spot;
+    };
+    const Order orders[] = {
+        {"tap DryerSwitch\nwaitfor DraggableAirDryer\ndrag DraggableAirDryer MeganSpot\nwait 2.5\n", "DraggableBrush",
+         "HairMessySpot"},
+        {"tap DryerSwitch\nwaitfor HairMessySpot\ndrag DraggableBrush HairMessySpot\nwait 2.5\n", "DraggableAirDryer",
+         "MeganSpot"}};
+    for (const Order& o : orders) {
+        SCOPED_TRACE(o.first);
         Open(15);
-        Play(moves);
+        Play(o.first);
+        PlaceAt(o.second, o.spot);
         auto& l = LevelOf<game::PromDates15>();
         EXPECT_NE(l.reginaReady, l.meganReady) << "one girl ready first";
-        ASSERT_TRUE(h.RunUntil([&] { return l.reginaReady && l.meganReady; }, 3.0f));
+        h.Advance(1.9f);
+        EXPECT_FALSE(l.reginaReady && l.meganReady) << "2 s after the second tool";
+        ASSERT_TRUE(h.RunUntil([&] { return l.reginaReady && l.meganReady; }, 0.2f));
         EXPECT_FALSE(EffectCame(1.4f));
+        EXPECT_TRUE(EffectCame(0.2f));
         EXPECT_TRUE(Passed());
     }
 }
@@ -250,6 +288,7 @@ TEST_F(PromDatesLevelTest, PromDates15HalfReadyIsNoWin) {
     EXPECT_TRUE(On("RedSwitch"));
     EXPECT_FALSE(On("YellowSwitch"));
     EXPECT_TRUE(Shown("AirDryerMegan"));
+    EXPECT_FALSE(Shown("DraggableAirDryer")) << "the dryer stays at Megan";
     EXPECT_TRUE(Shown("ReginaHairMessy"));
     auto& l = LevelOf<game::PromDates15>();
     EXPECT_TRUE(h.RunUntil([&] { return l.meganReady; }, 2.5f));
