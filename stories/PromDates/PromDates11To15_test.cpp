@@ -119,7 +119,12 @@ TEST_F(PromDatesLevelTest, PromDates12OneHelperAloneIsNoWin) {
     Open(12);
     PlaceAt("draggableGlass", "TiffanyHead");
     auto& glass = LevelOf<game::PromDates12>();
-    h.Advance(3.9f);
+    const float facing = h.Get("TiffanyShocked").transform()->localScale().x;
+    h.Advance(1.4f);
+    EXPECT_EQ(h.Get("TiffanyShocked").transform()->localScale().x, facing);
+    h.Advance(0.2f);
+    EXPECT_EQ(h.Get("TiffanyShocked").transform()->localScale().x, -facing) << "she turns to run";
+    h.Advance(2.3f);
     EXPECT_FALSE(glass.jackHelping);
     EXPECT_TRUE(On("JackSadFace"));
     EXPECT_FALSE(On("JackHappyFace"));
@@ -173,6 +178,7 @@ TEST_F(PromDatesLevelTest, PromDates13PinThenLeeWins) {
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 6.0f));
     EXPECT_TRUE(On("Answer"));
     EXPECT_TRUE(On("MeganHappy"));
+    EXPECT_NEAR(World("Student1").x, World("Student1Aside").x, 1.0f) << "student 1 made room for Lee";
     EXPECT_TRUE(Shown("Student1FaceSad"));
     EXPECT_TRUE(Shown("Student2FaceSad"));
     EXPECT_FALSE(EffectCame(2.4f));
@@ -184,9 +190,18 @@ TEST_F(PromDatesLevelTest, PromDates13ThePencilBeforeThePinDoesNothing) {
     Play("drag draggablePencil LeeBody\n");
     EXPECT_TRUE(StillUndecided(5.0f));
     EXPECT_TRUE(Shown("draggablePencil"));
-    // The pin's shake and its 2 s slide end together; then the class listens.
+    // The pin's shake and its 2 s slide end together; then the class listens. It stops the idle
+    // motions, which put the heads back as they stood at the start.
+    Open(13);
+    // The scene stands the heads upright.
+    auto tilt = [&](const char* head) { return std::remainder(h.Get(head).transform()->eulerAngles().z, 360.0f); };
+    h.Advance(0.3f);
+    EXPECT_GT(std::abs(tilt("Student1Head")), 0.5f) << "nodding";
     PlaceAt("draggablePin", "Board");
-    h.Advance(1.9f);
+    h.Advance(0.3f);
+    EXPECT_NEAR(tilt("Student1Head"), 0.0f, 0.01f);
+    EXPECT_NEAR(tilt("Student2Head"), 0.0f, 0.01f);
+    h.Advance(1.6f);
     EXPECT_FALSE(Shown("LeeFaceListen"));
     h.Advance(0.2f);
     EXPECT_TRUE(Shown("LeeFaceListen"));
@@ -268,6 +283,8 @@ TEST_F(PromDatesLevelTest, PromDates15BothGirlsReadyInEitherOrderWin) {
         h.Advance(1.9f);
         EXPECT_FALSE(l.reginaReady && l.meganReady) << "2 s after the second tool";
         ASSERT_TRUE(h.RunUntil([&] { return l.reginaReady && l.meganReady; }, 0.2f));
+        EXPECT_TRUE(On("RedSwitch")) << "the dryer is off again";
+        EXPECT_FALSE(On("YellowSwitch"));
         EXPECT_FALSE(EffectCame(1.4f));
         EXPECT_TRUE(EffectCame(0.2f));
         EXPECT_TRUE(Passed());
@@ -301,6 +318,11 @@ TEST_F(PromDatesLevelTest, PromDates15HalfReadyIsNoWin) {
 // The brush is no use while Regina still dries: her messy hair is not there yet.
 TEST_F(PromDatesLevelTest, PromDates15TheBrushWaitsForTheMessyHair) {
     Open(15);
+    auto* mark = h.Get("MeganWaterMark1").GetComponent<engine::CanvasGroup>();
+    h.Advance(1.4f);
+    EXPECT_EQ(mark->alpha(), 0.0f) << "Megan is wet from 1.5 s";
+    h.Advance(0.3f);
+    EXPECT_GT(mark->alpha(), 0.0f);
     Play("drag DraggableBrush ReginaHairDrying\n");
     EXPECT_TRUE(StillUndecided(3.0f));
     EXPECT_FALSE(LevelOf<game::PromDates15>().reginaReady);

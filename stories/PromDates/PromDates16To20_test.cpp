@@ -108,6 +108,7 @@ TEST_F(PromDatesLevelTest, PromDates17StretchedCarThenTheOfficerWins) {
     h.Advance(0.75f);
     EXPECT_FALSE(Shown("Megan"));
     EXPECT_TRUE(Shown("Regina"));
+    EXPECT_TRUE(Shown("CarOpenDoor")) << "open until 3 s";
     h.Advance(0.75f);
     EXPECT_FALSE(Shown("Derek"));
     EXPECT_EQ(extras->alpha(), 1.0f) << "shut again 3 s after the officer sat down";
@@ -401,6 +402,7 @@ TEST_F(PromDatesLevelTest, PromDates20ThePhotoEndsTheStory) {
     EXPECT_LT(World("PhotoRegina").x, World("PhotoLee").x);
     EXPECT_GT(World("PhotoMegan").x, World("PhotoLee").x);
     EXPECT_TRUE(Shown("Photo"));
+    EXPECT_NEAR(h.Get("Photo").transform()->localScale().x, 0.8f, 0.01f);
     ASSERT_TRUE(EffectCame(2.0f));
     EXPECT_NEAR(engine::Time::time() - shot, 2.5f, 0.1f);
     EXPECT_TRUE(Passed());
@@ -428,6 +430,7 @@ TEST_F(PromDatesLevelTest, PromDates20TheCameraShootsOnce) {
 TEST_F(PromDatesLevelTest, PromDates20AWrongPhotoFails) {
     Open(20);
     Play("tap Camera\n");
+    EXPECT_GT(h.Get("Flash").GetComponent<engine::Image>()->color().a, 0.5f) << "the flash comes first";
     EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
     EXPECT_TRUE(EffectCame(0.1f));
     EXPECT_FALSE(Sent("c_complete_story_promdates"));
