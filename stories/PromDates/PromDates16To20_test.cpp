@@ -31,6 +31,8 @@ TEST_F(PromDatesLevelTest, PromDates16BlueWinsAfterTheCharm) {
     Solve();
     EXPECT_TRUE(Shown("GirlCatHappy"));
     EXPECT_TRUE(Shown("BoyCatHappyFace"));
+    h.Advance(1.1f);
+    EXPECT_FALSE(h.Get("DraggablePerfumeBlue").GetComponent<game::DraggableItem>()->enabled()) << "it flies to Jack";
     EXPECT_TRUE(Passed());
 }
 
@@ -96,6 +98,7 @@ TEST_F(PromDatesLevelTest, PromDates17StretchedCarThenTheOfficerWins) {
     EXPECT_NEAR(Rect("Car").sizeDelta().x, 720.0f, 0.5f);
     EXPECT_NEAR(Rect("Car").sizeDelta().y, 240.0f, 0.5f);
     PlaceAt("Officer", "CarSeat");
+    EXPECT_FALSE(h.Get("Officer").GetComponent<game::DraggableItem>()->enabled()) << "he walks to the wheel";
     h.Advance(1.0f);
     EXPECT_TRUE(Shown("OfficerAtWheel"));
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
@@ -293,6 +296,8 @@ TEST_F(PromDatesLevelTest, PromDates19ABigCrownSaddensItsKind) {
     Play("drag crownMaleBig JackHead\n");
     PlaceAt("crownFemaleBig", "TiffanyHead");
     ASSERT_EQ(AttemptOutcome(), Outcome::Failed);
+    PlaceAt("DraggableKnife", "crownFemaleBig");
+    EXPECT_FALSE(Shown("crownFemaleBigPieces")) << "the level is decided";
     EXPECT_FALSE(EffectCame(1.9f));
     EXPECT_TRUE(Restarted());
 }
