@@ -147,12 +147,7 @@ TEST_F(PromDatesLevelTest, PromDates12ASwipeAfterTheWinDoesNotWinAgain) {
     EXPECT_EQ(Logged("clock swiped"), 1);
     EXPECT_EQ(h.Get("Derek").transform()->localScale().x, facing);
     EXPECT_NEAR(World("Regina").x, regina.x, 0.5f);
-    int ticks = 0;
-    h.RunUntil([&] {
-        ticks = std::max(ticks, static_cast<int>(engine::FindObjectsOfType<game::AutoDestroySelf>().size()));
-        return h.ActiveSceneName() != "PromDates12";
-    }, 8.0f);
-    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(MostEffectsUntilLeft(), 1);
 }
 
 // Before the win, a second swipe turns Derek once more and Regina's arrival runs again.

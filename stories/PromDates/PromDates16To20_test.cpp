@@ -420,12 +420,7 @@ TEST_F(PromDatesLevelTest, PromDates20TheCameraShootsOnce) {
     ASSERT_NE(solution, nullptr);
     Play(solution->substr(0, solution->find("tap Camera")));
     Play("tap Camera\nwait 0.4\ntap Camera\n");
-    int ticks = 0;
-    h.RunUntil([&] {
-        ticks = std::max(ticks, static_cast<int>(engine::FindObjectsOfType<game::AutoDestroySelf>().size()));
-        return h.ActiveSceneName() != "PromDates20";
-    }, 8.0f);
-    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(MostEffectsUntilLeft(), 1);
     const auto events = h.analytics().eventNames();
     EXPECT_EQ(std::count(events.begin(), events.end(), "c_complete_story_promdates"), 1);
 }
