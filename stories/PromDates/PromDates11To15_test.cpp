@@ -33,7 +33,10 @@ TEST_F(PromDatesLevelTest, PromDates11DereksHeartWinsAfterTheChest) {
     EXPECT_FALSE(On("ReginaEmptyHeart"));
     // Every suitor still there is broken at once and walks off with the couple.
     for (const char* sad : {"BoyBlueSad", "BoySad", "BrownSad"}) EXPECT_TRUE(Shown(sad)) << sad;
-    EXPECT_FALSE(EffectCame(2.4f)) << "the tick 2.5 s after the heart";
+    h.Advance(1.05f);
+    EXPECT_NEAR(World("BoyBlueSad").x, World("BoyBlueAway").x, 1.0f) << "a 1 s walk";
+    EXPECT_NEAR(World("DerekHappy").x, World("DerekTarget").x, 1.0f);
+    EXPECT_FALSE(EffectCame(1.35f)) << "the tick 2.5 s after the heart";
     EXPECT_TRUE(Passed());
     Open(11);
     Solve();
@@ -59,6 +62,8 @@ TEST_F(PromDatesLevelTest, PromDates11AWrongHeartSendsOnlyItsOwnerAway) {
         Play("tap ReginaChest\nwaitfor EmptyHeart\nwait 1\n");
         const std::string sad = std::string(owners[i]) + "Sad";
         const engine::Vector2 before = World(owners[i]);
+        const std::string half = std::string(owners[i]) + "HeartPiece1";
+        const float halfX = h.Get(half).transform()->localPosition().x;
         Play(std::string("drag ") + hearts[i] + " EmptyHeart\n");
         EXPECT_FALSE(h.Get(hearts[i]).GetComponent<game::DraggableItem>()->enabled());
         EXPECT_TRUE(Shown(sad.c_str()));
@@ -71,6 +76,7 @@ TEST_F(PromDatesLevelTest, PromDates11AWrongHeartSendsOnlyItsOwnerAway) {
         EXPECT_NEAR(World(sad.c_str()).x, before.x, 0.5f) << "still, until 0.75 s";
         h.Advance(0.5f);
         EXPECT_GT(std::abs(World(sad.c_str()).x - before.x), 1.0f) << "walking off";
+        EXPECT_NEAR(h.Get(half).transform()->localPosition().x, halfX + 40.0f, 0.5f) << "the halves part";
         EXPECT_TRUE(StillUndecided(2.0f));
         const std::string whole = std::string(owners[i]) + "Heart", pieces = whole + "Pieces";
         EXPECT_FALSE(Shown(whole)) << "gone when its halves have faded";
@@ -109,6 +115,7 @@ TEST_F(PromDatesLevelTest, PromDates12OneHelperAloneIsNoWin) {
     auto& l = LevelOf<game::PromDates12>();
     h.Advance(2.6f);
     EXPECT_FALSE(l.reginaHelping);
+    EXPECT_GT(std::abs(World("Derek").x - World("DerekTarget").x), 1.0f) << "Derek leaves 2 s after the swipe";
     h.Advance(0.3f);
     EXPECT_TRUE(l.reginaHelping);
     EXPECT_TRUE(On("ReginaHelpingArm"));
@@ -198,10 +205,13 @@ TEST_F(PromDatesLevelTest, PromDates13ThePencilBeforeThePinDoesNothing) {
     EXPECT_NEAR(tilt("Student2Head"), 0.0f, 0.01f);
     h.Advance(1.6f);
     EXPECT_FALSE(Shown("LeeFaceListen"));
+    EXPECT_LT(World("draggablePin").x, World("PinTarget1").x - 1.0f) << "five shakes, to the end of the slide";
     h.Advance(0.2f);
     EXPECT_TRUE(Shown("LeeFaceListen"));
     EXPECT_TRUE(On("Scratch"));
     EXPECT_FALSE(Shown("draggablePin"));
+    for (const char* who : {"Lee", "Student1"})
+        EXPECT_NEAR(h.Get(who).transform()->eulerAngles().y, 180.0f, 0.1f) << who << " faces the board";
 }
 
 // A student given the pencil walks to the board and back with a sad face and cannot have it
@@ -290,12 +300,18 @@ TEST_F(PromDatesLevelTest, PromDates15BothGirlsReadyInEitherOrderWin) {
 // again turns it red and changes nothing else.
 TEST_F(PromDatesLevelTest, PromDates15HalfReadyIsNoWin) {
     Open(15);
+    const engine::Vector2 air = World("Airlines");
+    h.Advance(0.5f);
     Play("tap DryerSwitch\n");
     EXPECT_TRUE(Shown("ReginaHairMessy"));
     EXPECT_TRUE(On("RedSwitch"));
+    EXPECT_FALSE(On("Airlines"));
+    EXPECT_NEAR(World("Airlines").x, air.x, 0.5f) << "back where it starts";
+    EXPECT_NEAR(World("Airlines").y, air.y, 0.5f);
     EXPECT_TRUE(StillUndecided(3.0f));
     Play("drag DraggableAirDryer MeganSpot\n");
     EXPECT_TRUE(On("YellowSwitch"));
+    EXPECT_TRUE(On("AirlinesMegan"));
     Play("tap DryerSwitch\n");
     EXPECT_TRUE(On("RedSwitch"));
     EXPECT_FALSE(On("YellowSwitch"));
@@ -306,7 +322,11 @@ TEST_F(PromDatesLevelTest, PromDates15HalfReadyIsNoWin) {
     EXPECT_TRUE(h.RunUntil([&] { return l.meganReady; }, 2.5f));
     EXPECT_TRUE(Shown("MeganHappyFace"));
     EXPECT_TRUE(StillUndecided(3.0f));
+    const engine::Vector2 brush = World("DraggableBrush");
     Play("drag DraggableBrush HairMessySpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return l.reginaReady; }, 2.5f));
+    EXPECT_NEAR(World("DraggableBrush").x, brush.x, 0.5f) << "the brush back on the table";
+    EXPECT_NEAR(World("DraggableBrush").y, brush.y, 0.5f);
     EXPECT_TRUE(Passed());
 }
 

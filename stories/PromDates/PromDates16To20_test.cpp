@@ -46,6 +46,7 @@ TEST_F(PromDatesLevelTest, PromDates16TheWrongPerfumeSendsHimBack) {
         Play(std::string("drag ") + wrong + " BoyCatPerfumeSpot\nwait 1.2\n");
         EXPECT_TRUE(Shown(wrong)) << "the bottle is back";
         PlaceAt("BoyCat", "GirlCatSpot");
+        EXPECT_EQ(h.Get("BoyCat").transform()->localScale().x, -1.0f) << "he faces her";
         EXPECT_TRUE(Shown("GirlCatAttack"));
         EXPECT_TRUE(Shown("BoyCatSadFace"));
         h.Advance(2.2f);
@@ -93,6 +94,7 @@ TEST_F(PromDatesLevelTest, PromDates17StretchedCarThenTheOfficerWins) {
     auto* extras = h.Get("CarExtras").GetComponent<engine::CanvasGroup>();
     h.Advance(0.75f);
     EXPECT_EQ(extras->alpha(), 0.0f) << "the extras wait 1 s";
+    EXPECT_LT(Rect("Car").sizeDelta().x, 710.0f) << "still stretching";
     h.Advance(0.85f);
     EXPECT_GT(extras->alpha(), 0.0f);
     EXPECT_NEAR(Rect("Car").sizeDelta().x, 720.0f, 0.5f);
@@ -110,6 +112,7 @@ TEST_F(PromDatesLevelTest, PromDates17StretchedCarThenTheOfficerWins) {
     EXPECT_TRUE(Shown("Megan"));
     h.Advance(0.75f);
     EXPECT_FALSE(Shown("Megan"));
+    EXPECT_FALSE(Shown("Lee"));
     EXPECT_TRUE(Shown("Regina"));
     EXPECT_TRUE(Shown("CarOpenDoor")) << "open until 3 s";
     h.Advance(0.75f);
@@ -170,6 +173,8 @@ TEST_F(PromDatesLevelTest, PromDates18FallsFail) {
     Open(18);
     Play("tap PlayButton\n");
     const float play = engine::Time::time();
+    EXPECT_FALSE(Shown("PlayButton"));
+    EXPECT_TRUE(Shown("ActiveScreen"));
     ASSERT_TRUE(Lost(9.0f));
     EXPECT_NEAR(engine::Time::time() - play, 8.0f, 0.1f);
     EXPECT_TRUE(Shown("MeganDown"));
@@ -276,6 +281,8 @@ TEST_F(PromDatesLevelTest, PromDates19ABigCrownSaddensItsKind) {
     EXPECT_TRUE(Shown("JackSad"));
     EXPECT_FALSE(h.Get("crownFemaleBig").GetComponent<game::DraggableItem>()->enabled()) << "cut, it stays";
     Play("drag crownMaleBig DerekHead\n");
+    EXPECT_NEAR(World("crownMaleBig").x, World("DerekHead").x, 0.5f) << "it sits on his head";
+    EXPECT_NEAR(World("crownMaleBig").y, World("DerekHead").y, 0.5f);
     EXPECT_TRUE(Shown("DerekHappy"));
     EXPECT_TRUE(Shown("JackSadder"));
     EXPECT_TRUE(Shown("LeeSadder"));
@@ -352,6 +359,11 @@ TEST_F(PromDatesLevelTest, PromDates20SwipeDirections) {
         h.Advance(0.6f);
         EXPECT_EQ(LevelOf<game::PromDates20>().charactersOrder, order);
     }
+    // Both move over 0.5 s.
+    Open(20);
+    const engine::Vector2 jack = World("Jack");
+    Play("swipe Jack right 200\nwait 0.2\n");
+    EXPECT_GT(World("Lee").x, jack.x + 1.0f) << "Lee still on his way";
     // A swipe while a swap runs is ignored.
     Open(20);
     Play("swipe Jack right 200\nswipe Derek right 200\nwait 0.6\n");
@@ -407,6 +419,7 @@ TEST_F(PromDatesLevelTest, PromDates20ThePhotoEndsTheStory) {
     EXPECT_LT(World("PhotoRegina").x, World("PhotoLee").x);
     EXPECT_GT(World("PhotoMegan").x, World("PhotoLee").x);
     EXPECT_TRUE(Shown("Photo"));
+    EXPECT_TRUE(Shown("Darkness"));
     EXPECT_NEAR(h.Get("Photo").transform()->localScale().x, 0.8f, 0.01f);
     ASSERT_TRUE(EffectCame(2.0f));
     EXPECT_NEAR(engine::Time::time() - shot, 2.5f, 0.1f);
