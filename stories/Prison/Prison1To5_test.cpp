@@ -44,6 +44,8 @@ TEST_F(PrisonLevelTest, Prison1TheFrontThenTheSidePhotoWins) {
     EXPECT_FALSE(Shown("Darkness2")) << "not before the flash has faded";
     EXPECT_EQ(Played("prison1_photo"), 2);
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Darkness2"); }, 0.8f));
+    h.Advance(0.05f);
+    EXPECT_GT(testkit::LevelOf<game::Prison1>().darkness2->color().a, 0.9f) << "it fades from black in 0.5 s";
     // The photos grow in 1 s; the tick comes 1.5 s after the first has grown.
     ASSERT_TRUE(h.RunUntil([&] { return Rect("Photo").localScale().x >= 1.0f; }, 1.1f));
     EXPECT_LT(Rect("Photo2").localScale().x, 1.0f) << "the second grows 0.2 s later";
@@ -144,6 +146,11 @@ TEST_F(PrisonLevelTest, Prison1HintHands) {
     Play("tap Camera\nswipe Guy1 left\nwaitfor Guy2\n");
     h.Advance(5.5f);
     EXPECT_FALSE(Shown("Hand2"));
+    // The camera used before the 5 s are up: no camera hint.
+    Open(1);
+    Play("tap Camera\n");
+    h.Advance(5.5f);
+    EXPECT_FALSE(Shown("Hand1"));
 }
 
 // ---- Prison2: the gang's bandana
@@ -163,6 +170,9 @@ TEST_F(PrisonLevelTest, Prison2TheBandanaOnWhenTheBossArrivesWins) {
     const float x = At("BadGuy2").x;
     h.Advance(0.5f);
     EXPECT_NEAR(At("BadGuy2").x, x - 80.0f, 3.0f) << "he leaves at twice the walking speed";
+    h.Advance(0.8f);
+    EXPECT_EQ(Effect(), nullptr) << "the tick 1.5 s after his arrival";
+    EXPECT_TRUE(EffectCame(0.3f));
     EXPECT_TRUE(Passed());
 }
 
@@ -197,6 +207,8 @@ TEST_F(PrisonLevelTest, Prison2TheLaughGreetsEveryThirdOpening) {
         Open(2);
         EXPECT_EQ(Played("prison2_laugh"), laughs[opening]);
         EXPECT_EQ(Shown("Hand1"), opening > 0);
+        Play("drag Hat hatTrig\n");
+        EXPECT_FALSE(Shown("Hand1")) << "the hint goes with the hat";
     }
 }
 
@@ -215,11 +227,20 @@ TEST_F(PrisonLevelTest, Prison2TheBandanaCanBeTakenOnceItHasLanded) {
     EXPECT_FALSE(drag->enabled());
     ASSERT_TRUE(h.RunUntil([&] { return drag->enabled(); }, 0.7f));
     EXPECT_TRUE(Shown("Hand2"));
+    // The hint runs from the bandana to the head in 1 s and starts again from the bandana.
+    const engine::Vector3 from = Rect("Bandana").position(), head = Rect("HatOnHead").position();
+    EXPECT_LT((Rect("Hand2").position() - from).magnitude(), 0.5f) << "the hint starts at the bandana";
+    h.Advance(1.1f);
+    EXPECT_LT((Rect("Hand2").position() - from).magnitude(), (Rect("Hand2").position() - head).magnitude());
+    // A look of Andy's that the scene tags "andy" ends when the bandana is on.
+    engine::Tweens::LocalRotate(Rect("Andy").transform(), {0, 0, 5}, 1.0f).SetLoops(-1, engine::LoopType::Yoyo).SetId("andy");
     EXPECT_FALSE(l.hatOnHead->enabled());
     Play("drag Bandana GangMember\n");
     EXPECT_TRUE(Shown("Bandana"));
     EXPECT_FALSE(l.hatOnHead->enabled());
+    EXPECT_TRUE(engine::Tweens::IsTweening("andy"));
     Play("drag Bandana bandanaOnHead\n");
+    EXPECT_FALSE(engine::Tweens::IsTweening("andy"));
     EXPECT_FALSE(Shown("Bandana"));
     EXPECT_TRUE(l.hatOnHead->enabled());
     EXPECT_TRUE(Passed(8.0f));
@@ -236,8 +257,11 @@ TEST_F(PrisonLevelTest, Prison3AThrowNearTheTopScores) {
     ASSERT_TRUE(h.RunUntil([&] { return Shown("Guys2"); }, 2.0f));
     EXPECT_EQ(Played("prison3_cheer"), 1);
     EXPECT_NEAR((At("Ball") - At("BallTarget")).magnitude(), 0.0f, 1.0f);
+    h.Advance(1.05f);
+    EXPECT_NEAR(Rect("Ball").anchoredPosition().y, testkit::LevelOf<game::Prison3>().ballY, 0.5f)
+        << "then it drops to the height it lay at, in 1 s";
     // The tick 2.5 s after the landing; the jump under way ends and he stands, smiling.
-    h.Advance(2.3f);
+    h.Advance(1.25f);
     EXPECT_EQ(Effect(), nullptr);
     EXPECT_TRUE(Shown("Andy1"));
     EXPECT_TRUE(Shown("AndyFace2"));
@@ -258,6 +282,9 @@ TEST_F(PrisonLevelTest, Prison3AThrowFromLowDownMisses) {
     EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_NEAR((At("Ball") - At("BallTargetWrong")).magnitude(), 0.0f, 1.0f);
     EXPECT_FALSE(Shown("Guys2"));
+    h.Advance(0.6f);
+    EXPECT_TRUE(Shown("Andy1")) << "the jump under way has ended";
+    EXPECT_FALSE(Shown("AndyFace2")) << "no smile for a miss";
     EXPECT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed(8.0f));
@@ -278,6 +305,11 @@ TEST_F(PrisonLevelTest, Prison3TheThrowCountsFromFiftyBelowTheTop) {
         l.andy2->SetAnchoredPosition({l.andy2->anchoredPosition().x, l.andy2Y - c.belowTop});
         const int throws = Played("prison3_throw"), misses = Played("prison3_miss");
         Play("tap Andy2\n");
+        // The ball has left the hand; the arm still goes with him.
+        l.andy2->SetAnchoredPosition(l.andy2->anchoredPosition() + engine::Vector2{0, -30});
+        h.Step();
+        EXPECT_EQ(l.arm->anchoredPosition(), l.andy2->anchoredPosition() + l.armOffset);
+        EXPECT_NE(l.ball->anchoredPosition(), l.andy2->anchoredPosition() + l.ballOffset);
         EXPECT_EQ(l.win, c.scores);
         EXPECT_FALSE(l.andyBtn->interactable);
         EXPECT_EQ(Played("prison3_throw") - throws, c.scores ? 1 : 0);
@@ -306,6 +338,11 @@ TEST_F(PrisonLevelTest, Prison3HintHands) {
     EXPECT_TRUE(Shown("Hand2"));
     h.Advance(0.2f);
     EXPECT_FALSE(Shown("Hand2"));
+    // The ball given before the 10 s are up: no hint for it.
+    Open(3);
+    Play("drag Ball0 ballTrig\n");
+    h.Advance(10.2f);
+    EXPECT_FALSE(Shown("Hand1"));
 }
 
 // ---- Prison4: the book and the barbell
@@ -330,6 +367,8 @@ TEST_F(PrisonLevelTest, Prison4TheBookAndTheFullBarbellWinInAnyOrder) {
         EXPECT_TRUE(Shown("WeightOnBar1"));
         EXPECT_TRUE(Shown("WeightOnBar2"));
         EXPECT_TRUE(Shown("AndyM2"));
+        EXPECT_FALSE(Shown("Book"));
+        EXPECT_TRUE(testkit::LevelOf<game::Prison4>().bookSnapped->GetComponent<engine::Image>()->enabled());
         EXPECT_TRUE(Passed());
     }
 }
@@ -343,6 +382,8 @@ TEST_F(PrisonLevelTest, Prison4AHalfDoneCellIsNoWin) {
                                     "drag Wheel1 wheelTrig1\ndrag Wheel2 wheelTrig1\n"},
         {"the weights on the lifter", "drag Book bookSnapped\ndrag Wheel1 WhiteM1\ndrag Wheel2 BlackM2\n"},
         {"the window bar snapped", "drag Book bookSnapped\ntap Bar1\n"},
+        {"the full barbell and the window bar, no book", "tap Bar1\ndrag HorBar barTrig\nwaitfor White2\n"
+                                                         "drag Wheel1 wheelTrig1\ndrag Wheel2 wheelTrig2\n"},
     };
     for (const Moves& c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,6 +410,12 @@ TEST_F(PrisonLevelTest, Prison4TheWindowBarBreaksAndAnEndTakesOneWeight) {
     EXPECT_FALSE(Shown("WhiteM2"));
     Play("drag Wheel2 wheelTrig2\ndrag Book bookSnapped\n");
     EXPECT_TRUE(Passed());
+
+    // The second end taken on the loose bar takes no weight on the placed one either.
+    Open(4);
+    Play("drag Wheel1 wheelTrig2_2\ndrag HorBar barTrig\nwaitfor White2\ndrag Wheel2 wheelTrig2\n");
+    EXPECT_TRUE(Shown("Wheel2"));
+    EXPECT_FALSE(Shown("WhiteM2"));
 }
 
 // ---- Prison5: the chisel in the loaf
@@ -382,27 +429,50 @@ TEST_F(PrisonLevelTest, Prison5TheLoafWithTheChiselGetsOut) {
     EXPECT_FALSE(Shown("bread"));
     EXPECT_TRUE(Shown("AndyFace2"));
     EXPECT_TRUE(Passed());
+
+    // The tick 1.5 s after the loaf reaches Andy.
+    Open(5);
+    Play("drag Donuts donutTrig\nwaitfor bread\ndrag Chisel bread 0.9\n");
+    PlaceOn("bread", "breadTrig");
+    EXPECT_FALSE(Shown("bread"));
+    h.Advance(1.35f);
+    EXPECT_EQ(Effect(), nullptr);
+    EXPECT_TRUE(EffectCame(0.2f));
 }
 
 // The careless answers: the loaf taken without the chisel in it, or the chisel carried past the
 // cook. Neither wins; the loaf still goes out once the chisel is in.
 TEST_F(PrisonLevelTest, Prison5TheLoafWithoutTheChiselIsNoWin) {
     Open(5);
+    Play("drag Donuts Chisel\n");
+    EXPECT_TRUE(Shown("Donuts")) << "the donuts are for the cook only";
+    EXPECT_FALSE(Shown("bread"));
     // Past the cook, out of the loaf's way.
     Play("drag Chisel 1000,700\ndrag Chisel breadTrig\ndrag Chisel 1000,700\n");
     EXPECT_TRUE(StillUndecided(1.0f));
     EXPECT_TRUE(Shown("Chisel"));
     EXPECT_TRUE(h.Get("Chisel").GetComponent<game::DraggableItem>()->enabled());
-    Play("drag Donuts donutTrig\nwaitfor bread\nwait 0.8\ndrag bread breadTrig\n");
+    const engine::Vector3 laid = Rect("bread").position();
+    Play("drag Donuts donutTrig\nwaitfor bread\nwait 0.8\n");
+    EXPECT_LE((Rect("bread").position() - laid).magnitude(), 100.01f) << "it comes out at most 100 away";
+    Play("drag bread breadTrig\n");
     EXPECT_TRUE(StillUndecided(1.5f));
     EXPECT_TRUE(Shown("bread"));
     EXPECT_FALSE(testkit::LevelOf<game::Prison5>().isChiselHidden);
     Play("drag Chisel bread\n");
     EXPECT_FALSE(h.Get("Chisel").GetComponent<game::DraggableItem>()->enabled());
+    const engine::Vector3 loaf = Rect("bread").position();
     h.Advance(0.8f);
     EXPECT_NEAR(Rect("Chisel").localScale().x, 0.0f, 0.001f);
+    EXPECT_NEAR((Rect("Chisel").position() - loaf).magnitude(), 0.0f, 0.5f) << "it goes into the loaf";
     Play("drag bread 540,1000\ndrag bread breadTrig\n");
     EXPECT_TRUE(Passed());
+    // It lands somewhere else every time it comes out, never further than 100.
+    for (int more = 0; more < 5; ++more) {
+        Open(5);
+        Play("drag Donuts donutTrig\nwaitfor bread\nwait 0.8\n");
+        EXPECT_LE((Rect("bread").position() - laid).magnitude(), 100.01f);
+    }
 }
 
 }  // namespace
