@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/Log.h"
 #include "content/Solutions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -8,11 +12,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "platform/standins/StandInAnalytics.h"
 #include "stories/PromDates/PromDates16.h"
 #include "stories/PromDates/PromDates18.h"
 #include "stories/PromDates/PromDates19.h"
 #include "stories/PromDates/PromDates20.h"
 #include "stories/PromDates/PromDatesLevelTest.h"
+#include "testkit/core/InputDriver.h"
 
 namespace {
 
@@ -25,6 +31,8 @@ TEST_F(PromDatesLevelTest, PromDates16BlueWinsAfterTheCharm) {
     Solve();
     EXPECT_TRUE(Shown("GirlCatHappy"));
     EXPECT_TRUE(Shown("BoyCatHappyFace"));
+    h.Advance(1.1f);
+    EXPECT_FALSE(h.Get("DraggablePerfumeBlue").GetComponent<game::DraggableItem>()->enabled()) << "it flies to Jack";
     EXPECT_TRUE(Passed());
 }
 
@@ -38,6 +46,7 @@ TEST_F(PromDatesLevelTest, PromDates16TheWrongPerfumeSendsHimBack) {
         Play(std::string("drag ") + wrong + " BoyCatPerfumeSpot\nwait 1.2\n");
         EXPECT_TRUE(Shown(wrong)) << "the bottle is back";
         PlaceAt("BoyCat", "GirlCatSpot");
+        EXPECT_EQ(h.Get("BoyCat").transform()->localScale().x, -1.0f) << "he faces her";
         EXPECT_TRUE(Shown("GirlCatAttack"));
         EXPECT_TRUE(Shown("BoyCatSadFace"));
         h.Advance(2.2f);
@@ -66,6 +75,7 @@ TEST_F(PromDatesLevelTest, PromDates16NoPerfumeYetThenBlueAfterGreen) {
     Play("drag BoyCat 270,600\n"
          "drag DraggablePerfumeGreen BoyCatPerfumeSpot\nwaitfor SmellCloudGreen\n"
          "drag DraggablePerfumeBlue BoyCatPerfumeSpot\nwaitfor SmellCloudBlue\n");
+    EXPECT_TRUE(h.Get("DraggablePerfumeGreen").GetComponent<game::DraggableItem>()->enabled()) << "sprayed, then back";
     EXPECT_FALSE(Shown("SmellCloudGreen"));
     const auto& l = LevelOf<game::PromDates16>();
     EXPECT_TRUE(l.blueUsed && !l.greenUsed && !l.pinkUsed);
@@ -81,22 +91,34 @@ TEST_F(PromDatesLevelTest, PromDates16NoPerfumeYetThenBlueAfterGreen) {
 TEST_F(PromDatesLevelTest, PromDates17StretchedCarThenTheOfficerWins) {
     Open(17);
     Play("swipe Car right 300\n");
-    h.Advance(1.6f);
+    auto* extras = h.Get("CarExtras").GetComponent<engine::CanvasGroup>();
+    h.Advance(0.75f);
+    EXPECT_EQ(extras->alpha(), 0.0f) << "the extras wait 1 s";
+    EXPECT_LT(Rect("Car").sizeDelta().x, 710.0f) << "still stretching";
+    h.Advance(0.85f);
+    EXPECT_GT(extras->alpha(), 0.0f);
     EXPECT_NEAR(Rect("Car").sizeDelta().x, 720.0f, 0.5f);
     EXPECT_NEAR(Rect("Car").sizeDelta().y, 240.0f, 0.5f);
     PlaceAt("Officer", "CarSeat");
+    EXPECT_FALSE(h.Get("Officer").GetComponent<game::DraggableItem>()->enabled()) << "he walks to the wheel";
     h.Advance(1.0f);
     EXPECT_TRUE(Shown("OfficerAtWheel"));
     EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+    EXPECT_EQ(extras->alpha(), 0.0f) << "the door opens";
+    EXPECT_TRUE(Shown("CarOpenDoor"));
     // Three waves 0.75 s apart, each vanishing when it has shrunk (1.5 s).
     h.Advance(1.55f);
     EXPECT_FALSE(Shown("Jack"));
     EXPECT_TRUE(Shown("Megan"));
     h.Advance(0.75f);
     EXPECT_FALSE(Shown("Megan"));
+    EXPECT_FALSE(Shown("Lee"));
     EXPECT_TRUE(Shown("Regina"));
+    EXPECT_TRUE(Shown("CarOpenDoor")) << "open until 3 s";
     h.Advance(0.75f);
     EXPECT_FALSE(Shown("Derek"));
+    EXPECT_EQ(extras->alpha(), 1.0f) << "shut again 3 s after the officer sat down";
+    EXPECT_FALSE(Shown("CarOpenDoor"));
     EXPECT_FALSE(EffectCame(0.35f)) << "the tick 3.5 s after the officer sat down";
     EXPECT_TRUE(Passed());
 }
@@ -125,7 +147,8 @@ TEST_F(PromDatesLevelTest, PromDates18WhenTheSkirtIsShortened) {
         float skirtAt;  // seconds after play; negative: before it
         float tickAt;
     };
-    const Case cases[] = {{"before play", -1.0f, 6.5f}, {"during the walk", 3.0f, 6.5f}, {"after the walk", 6.0f, 9.5f}};
+    const Case cases[] = {{"before play", -1.0f, 6.5f}, {"during the walk", 3.0f, 6.5f}, {"after the walk", 6.0f, 9.5f},
+                         {"just before the late check", 7.5f, 9.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(18);
@@ -139,6 +162,7 @@ TEST_F(PromDatesLevelTest, PromDates18WhenTheSkirtIsShortened) {
         ASSERT_TRUE(EffectCame(12.0f));
         EXPECT_NEAR(engine::Time::time() - play, c.tickAt, 0.1f);
         EXPECT_TRUE(Shown("Megan"));
+        EXPECT_NEAR(Rect("MeganSkirt").sizeDelta().y, 160.0f, 0.5f);
         EXPECT_TRUE(Passed());
     }
 }
@@ -149,6 +173,8 @@ TEST_F(PromDatesLevelTest, PromDates18FallsFail) {
     Open(18);
     Play("tap PlayButton\n");
     const float play = engine::Time::time();
+    EXPECT_FALSE(Shown("PlayButton"));
+    EXPECT_TRUE(Shown("ActiveScreen"));
     ASSERT_TRUE(Lost(9.0f));
     EXPECT_NEAR(engine::Time::time() - play, 8.0f, 0.1f);
     EXPECT_TRUE(Shown("MeganDown"));
@@ -166,10 +192,28 @@ TEST_F(PromDatesLevelTest, PromDates18FallsFail) {
         EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
         EXPECT_TRUE(Shown("ReginaDown"));
         EXPECT_TRUE(Shown("DerekSadFace"));
+        const engine::Vector2 couple = World("DerekAndRegina");
+        EXPECT_FALSE(EffectCame(1.9f)) << "the cross 2 s after the fall";
+        EXPECT_NEAR(World("DerekAndRegina").x, couple.x, 0.5f) << "the couple stops";
         EXPECT_TRUE(Restarted());
         Solve();
         EXPECT_TRUE(Passed(10.0f));
     }
+}
+
+// Regina's fall late in the walk decides the level: Megan's long skirt no longer trips her at 8 s.
+TEST_F(PromDatesLevelTest, PromDates18AFallBeforeTheLateCheckIsTheOnlyOne) {
+    Open(18);
+    Play("tap PlayButton\n");
+    const float play = engine::Time::time();
+    h.Advance(4.5f);
+    PlaceAt("DraggableBanana", "ReginaFoot");
+    ASSERT_EQ(AttemptOutcome(), Outcome::Failed);
+    const auto* level = &LevelOf<game::PromDates18>();
+    h.Advance(8.2f - (engine::Time::time() - play));
+    ASSERT_EQ(engine::FindObjectOfType<game::PromDates18>(), level) << "still the same attempt";
+    EXPECT_FALSE(Shown("MeganDown"));
+    EXPECT_TRUE(Restarted());
 }
 
 TEST_F(PromDatesLevelTest, PromDates18TheBananaAfterTheWalkDoesNothing) {
@@ -210,6 +254,9 @@ TEST_F(PromDatesLevelTest, PromDates19CrownCounts) {
          {{"170,960", "JackHead"}, {"280,960", "DerekHead"}, {"390,960", "LeeHead"}, {"690,960", "TiffanyHead"},
           {"800,960", "ReginaHead"}},
          Outcome::Open},
+        {"a second small crown on a head counts nothing", cutQueen + knifeAway,
+         {{"crownMaleBig", "JackHead"}, {"690,960", "TiffanyHead"}, {"800,960", "TiffanyHead"}, {"910,960", "ReginaHead"}},
+         Outcome::Open},
         {"a crown of the other kind counts nothing", cutQueen + knifeAway,
          {{"690,960", "JackHead"}, {"800,960", "DerekHead"}, {"910,960", "LeeHead"}}, Outcome::Open},
     };
@@ -232,7 +279,10 @@ TEST_F(PromDatesLevelTest, PromDates19ABigCrownSaddensItsKind) {
          "drag 690,960 JackHead\ndrag JackHead 690,960\n");
     EXPECT_EQ(LevelOf<game::PromDates19>().smallCrownCount, 0);
     EXPECT_TRUE(Shown("JackSad"));
+    EXPECT_FALSE(h.Get("crownFemaleBig").GetComponent<game::DraggableItem>()->enabled()) << "cut, it stays";
     Play("drag crownMaleBig DerekHead\n");
+    EXPECT_NEAR(World("crownMaleBig").x, World("DerekHead").x, 0.5f) << "it sits on his head";
+    EXPECT_NEAR(World("crownMaleBig").y, World("DerekHead").y, 0.5f);
     EXPECT_TRUE(Shown("DerekHappy"));
     EXPECT_TRUE(Shown("JackSadder"));
     EXPECT_TRUE(Shown("LeeSadder"));
@@ -253,6 +303,8 @@ TEST_F(PromDatesLevelTest, PromDates19ABigCrownSaddensItsKind) {
     Play("drag crownMaleBig JackHead\n");
     PlaceAt("crownFemaleBig", "TiffanyHead");
     ASSERT_EQ(AttemptOutcome(), Outcome::Failed);
+    PlaceAt("DraggableKnife", "crownFemaleBig");
+    EXPECT_FALSE(Shown("crownFemaleBigPieces")) << "the level is decided";
     EXPECT_FALSE(EffectCame(1.9f));
     EXPECT_TRUE(Restarted());
 }
@@ -261,6 +313,8 @@ TEST_F(PromDatesLevelTest, PromDates19SixSmallCrownsWin) {
     Open(19);
     Solve();
     EXPECT_EQ(LevelOf<game::PromDates19>().smallCrownCount, 6);
+    for (const base::LogEntry& e : h.log().Entries())
+        EXPECT_NE(e.message.rfind("rotation = ", 0), 0u) << "only a big crown is logged: " << e.message;
     for (const char* happy : {"JackHappy", "DerekHappy", "LeeHappy", "TiffanyHappy", "ReginaHappy", "MeganHappy"})
         EXPECT_TRUE(Shown(happy)) << happy;
     EXPECT_TRUE(Passed());
@@ -291,6 +345,25 @@ TEST_F(PromDatesLevelTest, PromDates20SwipeDirections) {
         Play(std::string(c.swipe) + "\nwait 0.6\n");
         EXPECT_EQ(LevelOf<game::PromDates20>().charactersOrder, c.order);
     }
+    // Within 30 degrees of straight right a swipe goes to the right neighbour, beyond it to the left.
+    const std::pair<float, std::vector<int>> angles[] = {{25.0f, {1, 2, 4, 3, 5, 6}},
+                                                          {-25.0f, {1, 2, 4, 3, 5, 6}},
+                                                          {35.0f, {1, 3, 2, 4, 5, 6}},
+                                                          {-35.0f, {1, 3, 2, 4, 5, 6}}};
+    for (const auto& [degrees, order] : angles) {
+        SCOPED_TRACE(degrees);
+        Open(20);
+        testkit::InputDriver drive(h);
+        const float r = degrees * 3.14159265f / 180.0f;
+        drive.Swipe(drive.ScreenPositionOf("Derek"), engine::Vector2{std::cos(r), std::sin(r)}, 200.0f);
+        h.Advance(0.6f);
+        EXPECT_EQ(LevelOf<game::PromDates20>().charactersOrder, order);
+    }
+    // Both move over 0.5 s.
+    Open(20);
+    const engine::Vector2 jack = World("Jack");
+    Play("swipe Jack right 200\nwait 0.2\n");
+    EXPECT_GT(World("Lee").x, jack.x + 1.0f) << "Lee still on his way";
     // A swipe while a swap runs is ignored.
     Open(20);
     Play("swipe Jack right 200\nswipe Derek right 200\nwait 0.6\n");
@@ -346,9 +419,23 @@ TEST_F(PromDatesLevelTest, PromDates20ThePhotoEndsTheStory) {
     EXPECT_LT(World("PhotoRegina").x, World("PhotoLee").x);
     EXPECT_GT(World("PhotoMegan").x, World("PhotoLee").x);
     EXPECT_TRUE(Shown("Photo"));
+    EXPECT_TRUE(Shown("Darkness"));
+    EXPECT_NEAR(h.Get("Photo").transform()->localScale().x, 0.8f, 0.01f);
     ASSERT_TRUE(EffectCame(2.0f));
     EXPECT_NEAR(engine::Time::time() - shot, 2.5f, 0.1f);
     EXPECT_TRUE(Passed());
+}
+
+// A second press while the photo grows takes no second photo: the story ends once, one tick.
+TEST_F(PromDatesLevelTest, PromDates20TheCameraShootsOnce) {
+    Open(20);
+    const std::string* solution = content::SolutionOf("PromDates20");
+    ASSERT_NE(solution, nullptr);
+    Play(solution->substr(0, solution->find("tap Camera")));
+    Play("tap Camera\nwait 0.4\ntap Camera\n");
+    EXPECT_EQ(MostEffectsUntilLeft(), 1);
+    const auto events = h.analytics().eventNames();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "c_complete_story_promdates"), 1);
 }
 
 // The photo of the wrong order fails at once; the camera then takes no second shot, and after
@@ -356,6 +443,7 @@ TEST_F(PromDatesLevelTest, PromDates20ThePhotoEndsTheStory) {
 TEST_F(PromDatesLevelTest, PromDates20AWrongPhotoFails) {
     Open(20);
     Play("tap Camera\n");
+    EXPECT_GT(h.Get("Flash").GetComponent<engine::Image>()->color().a, 0.5f) << "the flash comes first";
     EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
     EXPECT_TRUE(EffectCame(0.1f));
     EXPECT_FALSE(Sent("c_complete_story_promdates"));

@@ -1,16 +1,19 @@
 #pragma once
 // The level fixture of the story PromDates.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "base/Log.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Image.h"
 #include "game/core/AudioManager.h"
+#include "game/core/AutoDestroySelf.h"
 #include "game/kit/DraggableItem.h"
 #include "testkit/LevelTest.h"
 
@@ -53,6 +56,16 @@ protected:
         for (const base::LogEntry& e : h.log().Entries())
             if (e.message == line) ++n;
         return n;
+    }
+    // The most effects (ticks or crosses) on screen at once until the level's scene is left.
+    int MostEffectsUntilLeft(float limit = 8.0f) {
+        int most = 0;
+        const std::string scene = h.ActiveSceneName();
+        h.RunUntil([&] {
+            most = std::max(most, static_cast<int>(engine::FindObjectsOfType<game::AutoDestroySelf>().size()));
+            return h.ActiveSceneName() != scene;
+        }, limit);
+        return most;
     }
     // The audio service's music: its volume and the clip that plays.
     float MusicVolume() { return game::AudioManager::instance()->musicSource->volume(); }
