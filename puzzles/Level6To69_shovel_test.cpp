@@ -78,6 +78,8 @@ TEST_F(PuzzleTest, Level60AStillPhoneNeverRollsAJoltRollsAllSixesOnce) {
     h.Advance(2.0f);
     EXPECT_EQ(SpriteOf("Dice1"), "Die1");
     EXPECT_TRUE(StillUndecided(0.5f));
+    h.input().Shake(3, 2.5f);
+    EXPECT_EQ(SpriteOf("Dice1"), "Die1") << "a jolt under 3 g";
     h.input().Shake(3);
     for (const char* die : {"Dice1", "Dice2", "Dice3"}) EXPECT_EQ(SpriteOf(die), "Die6") << die;
     h.input().Shake(20);
@@ -112,6 +114,32 @@ TEST_F(PuzzleTest, Level61OnlyBothHalvesHeldAndSlidApartPass) {
     EXPECT_EQ(SpriteOf("Kids"), "KidsHappy");
     EXPECT_FALSE(Shown("Anger"));
     EXPECT_EQ(Plays(h, "level61_crunch"), 1);
+    EXPECT_TRUE(PassedOnce());
+}
+
+// A let-go forgets a half that had reached its hand; the win comes a second after both arrive.
+TEST_F(PuzzleTest, Level61ALetGoForgetsTheArrivedHalfAndTheWinComesASecondLater) {
+    OpenScene("Level61");
+    auto& level = LevelOf<game::Level61>();
+    auto& in = h.input();
+    int left = in.Press("CookieLeft");
+    int right = in.Press("CookieRight");
+    in.MoveTo(left, in.ScreenPositionOf("LeftKidHand"), 0.3f);
+    ASSERT_TRUE(h.log().Contains("Left triggered"));
+    in.Release(right);
+    in.Release(left);
+    left = in.Press("CookieLeft");
+    right = in.Press("CookieRight");
+    in.MoveTo(right, in.ScreenPositionOf("RightKidHand"), 0.3f);
+    EXPECT_FALSE(level.over) << "the left half was let go";
+    in.MoveTo(left, in.ScreenPositionOf("LeftKidHand"), 0.3f);
+    EXPECT_TRUE(level.over);
+    h.Advance(0.6f);
+    EXPECT_EQ(EffectCount(), 0) << "a second after the second half arrived";
+    h.Advance(0.45f);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
+    in.Release(right);
+    in.Release(left);
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -153,6 +181,7 @@ TEST_F(PuzzleTest, Level65_ButonTheCircleAtOnceTheTickASecondLater) {
     h.Advance(1.05f);
     EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
     EXPECT_EQ(Effect()->transform()->position(), h.Get("RedButton").transform()->position());
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("RedButton").transform()->parent());
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -169,6 +198,7 @@ TEST_F(PuzzleTest, Level66TheWalletOpensOnlyForAPullUpAndLeft) {
         {{-0.04f, 0.04f}, false},              // too short
         {{0.15f, 0.15f}, false},               // up and right
         {{-0.04f, 0.2f}, false},               // about -11 degrees
+
         {{-0.15f, 0.15f}, true},               // -45 degrees, let go off the wallet
     };
     for (const Case& c : cases) {
@@ -179,6 +209,7 @@ TEST_F(PuzzleTest, Level66TheWalletOpensOnlyForAPullUpAndLeft) {
         const int finger = h.input().Press(at);
         h.input().MoveTo(finger, at + engine::Vector2{c.pull.x * 1080.0f, c.pull.y * 1920.0f}, 0.3f);
         h.Steps(2);
+
         h.input().Release(finger);
         EXPECT_EQ(LevelOf<game::Level66>().over, c.opens) << c.pull.x << "," << c.pull.y;
         EXPECT_EQ(h.Get("Wallet").GetComponent<engine::Button>()->interactable(), c.opens);
@@ -189,6 +220,42 @@ TEST_F(PuzzleTest, Level66TheWalletOpensOnlyForAPullUpAndLeft) {
     h.Advance(1.9f);
     EXPECT_EQ(EffectCount(), 0) << "2 s after the tap";
     EXPECT_TRUE(PassedOnce());
+}
+
+// Once the finger is lifted the wallet no longer follows it; a pull of 0.1 at -45 degrees opens it.
+TEST_F(PuzzleTest, Level66ALiftedFingerPullsNothingAShortPullUpAndLeftOpens) {
+    OpenScene("Level66");
+    auto& level = LevelOf<game::Level66>();
+    const engine::Vector2 at = h.input().ScreenPositionOf("Wallet");
+    h.input().Tap(at);
+    h.input().Tap(at + engine::Vector2{-0.15f * 1080.0f, 0.15f * 1920.0f});
+    h.Steps(2);
+    EXPECT_FALSE(level.over) << "the pull ended with the lift";
+    const int finger = h.input().Press(at);
+    h.input().MoveTo(finger, at + engine::Vector2{-0.07f * 1080.0f, 0.07f * 1920.0f}, 0.3f);
+    h.Steps(2);
+    EXPECT_TRUE(level.over);
+    h.input().Release(finger);
+}
+
+// Each language's own answer; the languages without one take the English answer.
+TEST_F(PuzzleTest, Level68EachLanguageTakesItsOwnAnswer) {
+    struct Case {
+        Strings::Language language;
+        const char* key;
+        const char* decoy;
+    };
+    for (Case c : {Case{Strings::Language::EN, "KeyG", "KeyE"}, Case{Strings::Language::FR, "KeyE", "KeyG"},
+                   Case{Strings::Language::VN, "KeyE", "KeyG"}, Case{Strings::Language::KR, "KeyG", "KeyE"},
+                   Case{Strings::Language::PL, "KeyE", "KeyG"}}) {
+        SCOPED_TRACE(std::string(Strings::Name(c.language)));
+        h.Boot();
+        Strings::SetCurLang(c.language);
+        OpenScene("Level68");
+        Play(std::string("tap ") + c.decoy + "\ntap Submit\ntap Clear\ntap " + c.key + "\ntap Submit\n");
+        EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
+        EXPECT_TRUE(PassedOnce());
+    }
 }
 
 TEST_F(PuzzleTest, Level68LettersAppendUpToTheLimitAndTheWordIsCompared) {
@@ -252,7 +319,9 @@ TEST_F(PuzzleTest, Level69TheShovelDigsTheBoneFeedsTheDogOnce) {
     EXPECT_TRUE(Shown("HappyDog"));
     EXPECT_TRUE(Shown("BoySmiling"));
     EXPECT_FALSE(h.Get("Bone").GetComponent<engine::Image>()->enabled());
-    h.Advance(1.05f);
+    h.Advance(0.5f);
+    EXPECT_EQ(EffectCount(), 0) << "a second after the bone arrives";
+    h.Advance(0.55f);
     ASSERT_EQ(EffectCount("Correct(Clone)"), 1);
     EXPECT_EQ(Effect()->transform()->parent(), h.Get("Garden").transform()) << "inside the bone's grandparent";
     Play("drag Bone 300,300\ndrag Bone HappyDog\n");

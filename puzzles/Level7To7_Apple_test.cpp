@@ -14,11 +14,15 @@
 #include "game/core/GameManager.h"
 #include "game/core/Strings.h"
 #include "game/kit/ButtonExtended.h"
+#include "game/kit/SwipeableItem.h"
 #include "puzzles/Level7.h"
 #include "puzzles/Level70_9.h"
+#include "puzzles/Level73.h"
+#include "puzzles/Level74.h"
 #include "puzzles/Level76.h"
 #include "puzzles/Level77.h"
 #include "puzzles/Level7_Apple.h"
+#include "puzzles/Level79.h"
 #include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
@@ -51,6 +55,7 @@ TEST_F(PuzzleTest, Level7FallingApplesCountDownRisingOnesUpAndZeroWins) {
     };
     catchOne("RisingApple");
     EXPECT_EQ(level.catchReq(), 6) << "no upper bound";
+    EXPECT_EQ(TextOf("Question"), base::Format(*asked, 6)) << "the question follows the count";
     EXPECT_EQ(Plays(h, "level7_catch"), 1);
     for (int i = 0; i < 5; ++i) catchOne("FallingApple");
     EXPECT_EQ(level.catchReq(), 1);
@@ -87,6 +92,8 @@ TEST_F(PuzzleTest, Level70_9TheFingerAngleTurnsTheDigitByQuarters) {
     EXPECT_NEAR(z(), 90.0f, 0.01f);
     Play("press Digit 540,660\nlift\n");  // straight down: 270
     EXPECT_NEAR(z(), 270.0f, 0.01f);
+    Play("tap 100,960\n");  // far left of where the lifted finger pressed
+    EXPECT_NEAR(z(), 270.0f, 0.01f) << "the lift ended the turn";
     Solve();
     EXPECT_NEAR(z(), 180.0f, 0.01f);
     EXPECT_EQ(EffectCount(), 0);
@@ -108,12 +115,28 @@ TEST_F(PuzzleTest, Level73TheFirstSwipeShoosTheMouseHome) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// The mouse runs home in 1.25 s, easing in and out.
+TEST_F(PuzzleTest, Level73TheMouseEasesHomeInOneAndAQuarterSeconds) {
+    OpenScene("Level73");
+    const engine::Vector2 from = Rect("Mouse").anchoredPosition(), home{-143, 223};
+    LevelOf<game::Level73>().swipes.at(0)->onSwiped.Invoke();
+    h.Advance(0.5f);
+    const float done = (Rect("Mouse").anchoredPosition() - from).magnitude() / (home - from).magnitude();
+    EXPECT_NEAR(done, 0.32f, 0.03f) << "in-out quadratic at 0.4 of the way";
+    h.Advance(0.7f);
+    EXPECT_EQ(EffectCount(), 0) << "still on its way";
+    h.Advance(0.1f);
+    EXPECT_EQ(Rect("Mouse").anchoredPosition(), home);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
+}
+
 TEST_F(PuzzleTest, Level74TheHiddenWordExplainsAndWins) {
     OpenScene("Level74");
     Play("tap Glass1\n");
     EXPECT_TRUE(StillUndecided(1.0f));
     Play("tap AllWord\n");
     EXPECT_TRUE(Shown("Explainer"));
+    EXPECT_EQ(Effect()->transform()->position(), LevelOf<game::Level74>().transform()->position()) << "at the level";
     EXPECT_FALSE(h.Get("AllWord").GetComponent<engine::Button>()->interactable());
     EXPECT_TRUE(PassedOnce());
 }
@@ -172,7 +195,10 @@ TEST_F(PuzzleTest, Level77PairsVanishTheWalletHasNoneAndOneStrokeSplitsIt) {
     Play("tap Card4\n");  // the wallet matches nothing
     EXPECT_EQ(SpriteOf("Card4"), "CardWallet");
     for (int i : {1, 2, 3}) EXPECT_FALSE(interactable(i)) << "locked while comparing";
-    h.Advance(1.05f);
+    h.Advance(0.9f);
+    EXPECT_EQ(SpriteOf("Card4"), "CardWallet") << "a second to look";
+    EXPECT_FALSE(interactable(1));
+    h.Advance(0.15f);
     EXPECT_EQ(SpriteOf("Card0"), "CardBack");
     EXPECT_EQ(SpriteOf("Card4"), "CardBack");
     EXPECT_EQ(Plays(h, "level77_flip_back"), 1);
@@ -190,6 +216,8 @@ TEST_F(PuzzleTest, Level77PairsVanishTheWalletHasNoneAndOneStrokeSplitsIt) {
     // Entering the far end without the stroke's press does nothing.
     Play("drag 900,960 SplitEnd\n");
     EXPECT_FALSE(LevelOf<game::Level77>().over);
+    Play("press SplitStart\nlift\ndrag 900,960 SplitEnd\n");
+    EXPECT_FALSE(LevelOf<game::Level77>().over) << "the stroke's press was lifted";
     Play("press SplitStart SplitEnd\nlift\n");
     EXPECT_TRUE(h.log().Contains("Split started"));
     EXPECT_TRUE(h.log().Contains("splitEndEntered"));
@@ -208,11 +236,14 @@ TEST_F(PuzzleTest, Level79AWrongAnswerAtAnyStepStartsTheQuizAgain) {
     struct Case {
         const char* taps;
     };
-    for (Case c : {Case{"tap Answer1\n"}, Case{"tap Answer0\ntap Answer3\n"}, Case{"tap Answer0\ntap Answer5\ntap Answer8\n"}}) {
+    for (Case c : {Case{"tap Answer1\n"}, Case{"tap Answer2\n"}, Case{"tap Answer0\ntap Answer3\n"},
+                   Case{"tap Answer0\ntap Answer4\n"}, Case{"tap Answer0\ntap Answer5\ntap Answer7\n"},
+                   Case{"tap Answer0\ntap Answer5\ntap Answer8\n"}}) {
         OpenScene("Level79");
         EXPECT_EQ(TextOf("Question"), key(1));
         Play(c.taps);
-        EXPECT_EQ(EffectCount("Wrong(Clone)"), 1) << c.taps;
+        ASSERT_EQ(EffectCount("Wrong(Clone)"), 1) << c.taps;
+        EXPECT_EQ(Effect()->transform()->parent(), LevelOf<game::Level79>().transform()->parent()) << "under the level's parent";
         EXPECT_TRUE(Shown("Stage1"));
         EXPECT_FALSE(Shown("Stage2"));
         EXPECT_FALSE(Shown("Stage3"));
