@@ -67,6 +67,8 @@ TEST_F(PuzzleTest, Level50TwoFingersZoomTheRoomWithinItsBounds) {
     EXPECT_TRUE(StillUndecided(0.5f));
     Play("tap Socks\n");
     EXPECT_FALSE(h.Get("Socks").GetComponent<engine::Button>()->interactable());
+    ASSERT_EQ(EffectCount("Correct(Clone)"), 1);
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("Socks").transform()) << "under the socks themselves";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -112,6 +114,21 @@ TEST_F(PuzzleTest, Level51ACarOverTheOpenCrackBreaksTheBridgeAndAllComesBackFres
     h.Steps(2);
     Play("press Crack\ntap Car\nwait 3.2\nlift\n");
     EXPECT_NEAR(Rect("Car").anchoredPosition().x, game::Level51_car::kArrive, 0.5f);
+    EXPECT_TRUE(PassedOnce());
+}
+
+// Held shut, the crack lets the car reach the far side in 3 s.
+TEST_F(PuzzleTest, Level51TheCarCrossesTheHeldCrackInThreeSeconds) {
+    OpenScene("Level51");
+    const int crack = h.input().Press("Crack");
+    h.input().Tap("Car");
+    h.Advance(2.5f);
+    EXPECT_LT(Rect("Car").anchoredPosition().x, game::Level51_car::kArrive - 5.0f) << "still on its way";
+    EXPECT_EQ(EffectCount(), 0);
+    h.Advance(0.6f);
+    EXPECT_NEAR(Rect("Car").anchoredPosition().x, game::Level51_car::kArrive, 0.5f);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
+    h.input().Release(crack);
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -304,6 +321,7 @@ TEST_F(PuzzleTest, Level58TheCameraStopsTheCarUnlessBrokenByThreeTaps) {
     OpenScene("Level58");
     const engine::Vector3 start = h.Get("Car").transform()->position();
     Play("tap SpeedCamera\ntap SpeedCamera\ntap Car\n");
+    EXPECT_FALSE(h.Get("Car").GetComponent<engine::Button>()->interactable()) << "the car goes once";
     EXPECT_TRUE(Shown("Crack1"));
     EXPECT_TRUE(Shown("Crack2"));
     h.Advance(1.05f);

@@ -53,6 +53,7 @@ TEST_F(PuzzleTest, Level7FallingApplesCountDownRisingOnesUpAndZeroWins) {
                 return;
             }
     };
+    h.Get("Question").GetComponent<engine::Text>()->SetText("");  // so that a rewrite shows
     catchOne("RisingApple");
     EXPECT_EQ(level.catchReq(), 6) << "no upper bound";
     EXPECT_EQ(TextOf("Question"), base::Format(*asked, 6)) << "the question follows the count";
@@ -208,7 +209,9 @@ TEST_F(PuzzleTest, Level77PairsVanishTheWalletHasNoneAndOneStrokeSplitsIt) {
     EXPECT_FALSE(Shown("Card6"));
     EXPECT_EQ(Plays(h, "level77_pair"), 1);
     EXPECT_FALSE(Shown("SplitStart")) << "pairs are left";
-    Play("tap Card0\ntap Card8\nwait 1.1\ntap Card2\ntap Card5\nwait 1.1\ntap Card3\ntap Card7\nwait 1.1\n");
+    Play("tap Card0\ntap Card8\nwait 1.1\ntap Card2\ntap Card5\nwait 1.1\n");
+    EXPECT_FALSE(Shown("SplitStart")) << "one pair is left";
+    Play("tap Card3\ntap Card7\nwait 1.1\n");
     EXPECT_TRUE(Shown("SplitStart"));
     EXPECT_TRUE(Shown("SplitEnd"));
     EXPECT_EQ(SpriteOf("Card4"), "CardWallet");
