@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -112,6 +113,7 @@ TEST_F(PuzzleTest, Level61OnlyBothHalvesHeldAndSlidApartPass) {
     EXPECT_TRUE(h.log().Contains("Left triggered"));
     EXPECT_TRUE(h.log().Contains("Right triggered"));
     EXPECT_EQ(SpriteOf("Kids"), "KidsHappy");
+    EXPECT_TRUE(h.Get("Cookie").GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Level61_cookie"));
     EXPECT_FALSE(Shown("Anger"));
     EXPECT_EQ(Plays(h, "level61_crunch"), 1);
     EXPECT_TRUE(PassedOnce());
@@ -152,6 +154,11 @@ TEST_F(PuzzleTest, Level64WithoutNitroTheBlueCarLosesAndAllIsReset) {
     Play("drag Nitro BlueCar\n");
     EXPECT_FALSE(level.nitroed);
     EXPECT_TRUE(Shown("Nitro"));
+    const int finger = h.input().Press("Nitro");
+    h.input().MoveTo(finger, h.input().ScreenPositionOf("Nitro") + engine::Vector2{0, -80}, 0.2f);
+    engine::Transform* can = h.Get("Nitro").transform();
+    EXPECT_EQ(can->GetSiblingIndex(), can->parent()->childCount() - 1) << "a dragged can is drawn on top";
+    h.input().Release(finger);
     Play("drag Nitro 900,400\n");
     h.Advance(1.7f);
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 0) << "the blue car takes 3 s";
@@ -235,6 +242,7 @@ TEST_F(PuzzleTest, Level66ALiftedFingerPullsNothingAShortPullUpAndLeftOpens) {
     h.input().MoveTo(finger, at + engine::Vector2{-0.07f * 1080.0f, 0.07f * 1920.0f}, 0.3f);
     h.Steps(2);
     EXPECT_TRUE(level.over);
+    EXPECT_TRUE(h.Get("Wallet").GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("anim"));
     h.input().Release(finger);
 }
 

@@ -95,6 +95,12 @@ TEST_F(PuzzleTest, Level70_9TheFingerAngleTurnsTheDigitByQuarters) {
     EXPECT_NEAR(z(), 270.0f, 0.01f);
     Play("tap 100,960\n");  // far left of where the lifted finger pressed
     EXPECT_NEAR(z(), 270.0f, 0.01f) << "the lift ended the turn";
+    // The angle is taken from where the finger pressed, not from the digit's centre.
+    const engine::Vector2 centre = h.input().ScreenPositionOf("Digit");
+    const int finger = h.input().Press(centre + engine::Vector2{150, 0});
+    h.input().MoveTo(finger, centre + engine::Vector2{100, 100}, 0.2f);
+    EXPECT_NEAR(z(), 90.0f, 0.01f) << "up and a little left of the press";
+    h.input().Release(finger);
     Solve();
     EXPECT_NEAR(z(), 180.0f, 0.01f);
     EXPECT_EQ(EffectCount(), 0);
