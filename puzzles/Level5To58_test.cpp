@@ -127,7 +127,8 @@ TEST_F(PuzzleTest, Level51TheCarCrossesTheHeldCrackInThreeSeconds) {
     EXPECT_EQ(EffectCount(), 0);
     h.Advance(0.6f);
     EXPECT_NEAR(Rect("Car").anchoredPosition().x, game::Level51_car::kArrive, 0.5f);
-    EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
+    ASSERT_EQ(EffectCount("Correct(Clone)"), 1);
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("Car").transform()->parent()->parent()) << "inside the car's grandparent";
     h.input().Release(crack);
     EXPECT_TRUE(PassedOnce());
 }
@@ -313,6 +314,7 @@ TEST_F(PuzzleTest, Level57TheDarknessLiftsInThreeSecondsOnceAndThenTheLevelWins)
     EXPECT_EQ(h.Get("Snore").GetComponent<engine::Text>()->color(), engine::Color(0, 0, 0, 1));
     EXPECT_FALSE(h.Get("Lantern").GetComponent<engine::Image>()->enabled());
     EXPECT_EQ(Effect()->transform()->position(), h.Get("Cat").transform()->position());
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("Cat").transform()->parent());
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -351,6 +353,8 @@ TEST_F(PuzzleTest, Level58TheCameraStopsTheCarUnlessBrokenByThreeTaps) {
     EXPECT_NEAR(xs[2] - xs[1], xs[1] - xs[0], 1.0f) << "the car drives at an even speed";
     ASSERT_TRUE(h.RunUntil([&] { return EffectCount() > 0; }, 5.0f));
     EXPECT_EQ(EffectCount("Correct(Clone)"), 1) << "the car was not stopped";
+    EXPECT_EQ(Effect()->transform()->parent(), LevelOf<game::Level58>().transform()) << "at the car, under the level";
+    EXPECT_EQ(Effect()->transform()->position(), h.Get("Car").transform()->position());
     EXPECT_NEAR(Rect("Car").anchoredPosition().x, game::Level58::kArrive, 0.5f);
     EXPECT_TRUE(PassedOnce());
 }

@@ -134,7 +134,8 @@ TEST_F(PuzzleTest, Level73TheMouseEasesHomeInOneAndAQuarterSeconds) {
     EXPECT_EQ(EffectCount(), 0) << "still on its way";
     h.Advance(0.1f);
     EXPECT_EQ(Rect("Mouse").anchoredPosition(), home);
-    EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
+    ASSERT_EQ(EffectCount("Correct(Clone)"), 1);
+    EXPECT_EQ(Effect()->transform()->position(), h.Get("Mouse").transform()->position()) << "at the mouse";
 }
 
 TEST_F(PuzzleTest, Level74TheHiddenWordExplainsAndWins) {
@@ -153,6 +154,7 @@ TEST_F(PuzzleTest, Level74TheHiddenWordExplainsAndWins) {
 TEST_F(PuzzleTest, Level75TwoComfortsAtOnceWinOnlyOnce) {
     OpenScene("Level75");
     Play("drag Bottle Baby\n");
+    EXPECT_EQ(EffectCount(), 0) << "the tick comes a second later";
     EXPECT_FALSE(Shown("BabyCrying"));
     EXPECT_TRUE(Shown("BabyHappy"));
     EXPECT_FALSE(Shown("Bottle"));
@@ -265,6 +267,8 @@ TEST_F(PuzzleTest, Level79AWrongAnswerAtAnyStepStartsTheQuizAgain) {
     Play("tap Answer5\n");
     EXPECT_EQ(TextOf("Question"), key(3));
     Play("tap Answer6\n");
+    ASSERT_EQ(EffectCount("Correct(Clone)"), 1);
+    EXPECT_EQ(Effect()->transform()->position(), h.Get("Answer6").transform()->position());
     for (const char* b : {"Answer6", "Answer7", "Answer8"})
         EXPECT_FALSE(h.Get(b).GetComponent<engine::Button>()->interactable()) << b;
     EXPECT_TRUE(PassedOnce());
