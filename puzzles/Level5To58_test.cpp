@@ -94,6 +94,7 @@ TEST_F(PuzzleTest, Level51ACarOverTheOpenCrackBreaksTheBridgeAndAllComesBackFres
     Play("tap Car\n");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("BrokenBridge"); }, 3.0f));
     EXPECT_FALSE(Shown("Bridge"));
+    EXPECT_FALSE(h.Get("Car").GetComponent<engine::Image>()->enabled()) << "the car falls";
     EXPECT_LT(Rect("Car").anchoredPosition().x, 0.0f) << "stopped at the crack";
     EXPECT_EQ(Plays(h, "level51_bridge_breaks"), 1);
     h.Advance(0.3f);

@@ -162,6 +162,7 @@ TEST_F(PuzzleTest, Level64WithoutNitroTheBlueCarLosesAndAllIsReset) {
     Play("drag Nitro 900,400\n");
     h.Advance(1.7f);
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 0) << "the blue car takes 3 s";
+
     ASSERT_TRUE(h.RunUntil([&] { return EffectCount("Wrong(Clone)") == 1; }, 2.0f));
     EXPECT_NEAR(Rect("BlueCar").anchoredPosition().x, game::Level64::kBlueTo, 0.5f);
     ASSERT_TRUE(h.RunUntil([&] { return EffectCount() == 0; }, 4.0f));
@@ -177,6 +178,20 @@ TEST_F(PuzzleTest, Level64WithoutNitroTheBlueCarLosesAndAllIsReset) {
     h.Advance(1.55f);
     EXPECT_EQ(EffectCount("Correct(Clone)"), 1) << "1.5 s with the nitro";
     EXPECT_TRUE(PassedOnce());
+}
+
+// Yellow and red race side by side and finish in 2 s, the blue car without nitro in 3 s.
+TEST_F(PuzzleTest, Level64TheOtherCarsFinishInTwoSeconds) {
+    OpenScene("Level64");
+    Play("tap GoButton\n");
+    h.Advance(1.0f);
+    const float middle = (game::Level64::kYellowRedFrom + game::Level64::kYellowRedTo) / 2.0f;
+    EXPECT_NEAR(Rect("YellowCar").anchoredPosition().x, middle, 60.0f) << "about half way at 1 s";
+    EXPECT_EQ(Rect("RedCar").anchoredPosition().x, Rect("YellowCar").anchoredPosition().x);
+    h.Advance(1.05f);
+    for (const char* car : {"YellowCar", "RedCar"})
+        EXPECT_NEAR(Rect(car).anchoredPosition().x, game::Level64::kYellowRedTo, 0.5f) << car;
+    EXPECT_LT(Rect("BlueCar").anchoredPosition().x, game::Level64::kBlueTo - 50.0f) << "blue is behind";
 }
 
 TEST_F(PuzzleTest, Level65_ButonTheCircleAtOnceTheTickASecondLater) {
@@ -273,8 +288,10 @@ TEST_F(PuzzleTest, Level68LettersAppendUpToTheLimitAndTheWordIsCompared) {
     Play("tap Submit\n");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
     EXPECT_EQ(TextOf("InputField"), "ABCDEF");
+    const int clicks = Plays(h, "button_click");
     Play("tap Clear\n");
     EXPECT_EQ(TextOf("InputField"), "");
+    EXPECT_EQ(Plays(h, "button_click"), clicks + 1) << "clear clicks";
     Play("tap KeyG\ntap KeyG\ntap Submit\n");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 2) << "GG is not G";
     Play("tap Clear\ntap KeyG\ntap Submit\n");
