@@ -232,6 +232,7 @@ TEST_F(PuzzleTest, Level54EachLanguageTypesItsOwnAnswerOnItsOwnKeypad) {
     };
     for (Case c : {Case{Strings::Language::EN, "KeyG", "KeyE"}, Case{Strings::Language::TR, "KeyE", "KeyG"},
                    Case{Strings::Language::FR, "KeyG", "KeyE"}, Case{Strings::Language::MS, "KeyE", "KeyG"},
+                   Case{Strings::Language::DE, "KeyE", "KeyG"}, Case{Strings::Language::VN, "KeyG", "KeyE"},
                    Case{Strings::Language::RU, "KeyRuЕ", "KeyRuГ"}}) {
         SCOPED_TRACE(std::string(Strings::Name(c.language)));
         h.Boot();
@@ -334,6 +335,8 @@ TEST_F(PuzzleTest, Level58TheCameraStopsTheCarUnlessBrokenByThreeTaps) {
     h.Advance(1.0f);
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1) << "3 s after the tap";
     const float stopped = Rect("Car").anchoredPosition().x;
+    EXPECT_EQ(SpriteOf("SpeedCamera"), "Counter0") << "reset only when the cross has gone";
+    EXPECT_TRUE(Shown("Crack2"));
     h.Advance(0.5f);
     EXPECT_FLOAT_EQ(Rect("Car").anchoredPosition().x, stopped) << "stopped";
     ASSERT_TRUE(h.RunUntil([&] { return EffectCount() == 0; }, 4.0f));

@@ -270,7 +270,7 @@ TEST_F(PuzzleTest, Level68EachLanguageTakesItsOwnAnswer) {
     };
     for (Case c : {Case{Strings::Language::EN, "KeyG", "KeyE"}, Case{Strings::Language::FR, "KeyE", "KeyG"},
                    Case{Strings::Language::VN, "KeyE", "KeyG"}, Case{Strings::Language::KR, "KeyG", "KeyE"},
-                   Case{Strings::Language::PL, "KeyE", "KeyG"}}) {
+                   Case{Strings::Language::PL, "KeyE", "KeyG"}, Case{Strings::Language::IN, "KeyE", "KeyG"}}) {
         SCOPED_TRACE(std::string(Strings::Name(c.language)));
         h.Boot();
         Strings::SetCurLang(c.language);
