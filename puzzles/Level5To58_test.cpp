@@ -43,7 +43,8 @@ TEST_F(PuzzleTest, Level5TheSunAndTheCloudAreWrongEveryTimeTheMoonWinsAfterItsTh
     EXPECT_FALSE(Shown("Explainer")) << "half a second after the tap";
     h.Advance(0.15f);
     EXPECT_TRUE(Shown("Explainer"));
-    EXPECT_EQ(EffectCount("MoonTick(Clone)"), 1);
+    ASSERT_EQ(EffectCount("MoonTick(Clone)"), 1);
+    EXPECT_EQ(engine::GameObject::Find("MoonTick(Clone)")->transform()->position(), h.Get("Moon").transform()->position());
     h.Advance(2.3f);
     EXPECT_EQ(EffectCount("MoonTick(Clone)"), 1) << "3 s, not the template's 1 s";
     EXPECT_EQ(Passes(), 0);
@@ -219,6 +220,8 @@ TEST_F(PuzzleTest, Level53TheCountsOfEveryRowAndColumnDecide) {
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1) << "all off is wrong";
     EXPECT_TRUE(h.Get("Submit").GetComponent<engine::Button>()->interactable());
     Solve();
+    ASSERT_NE(engine::GameObject::Find("Correct(Clone)"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Correct(Clone)")->transform()->position(), h.Get("Submit").transform()->position());
     EXPECT_FALSE(h.Get("Submit").GetComponent<engine::Button>()->interactable());
     EXPECT_TRUE(PassedOnce());
 }

@@ -69,6 +69,8 @@ TEST_F(PuzzleTest, Level6OnlyTheAnimalsFromSmallestToBiggestPass) {
     Play("tap Submit\n");
     EXPECT_EQ(EffectCount("MeadowCross(Clone)"), 2);
     Solve();
+    ASSERT_NE(engine::GameObject::Find("MeadowTick(Clone)"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("MeadowTick(Clone)")->transform()->position(), level.transform()->position()) << "at the level";
     EXPECT_FALSE(h.Get("Submit").GetComponent<engine::Button>()->interactable());
     EXPECT_TRUE(PassedOnce());
 }

@@ -105,7 +105,8 @@ TEST_F(PuzzleTest, Level70_9TheFingerAngleTurnsTheDigitByQuarters) {
     EXPECT_NEAR(z(), 180.0f, 0.01f);
     EXPECT_EQ(EffectCount(), 0);
     h.Advance(1.05f);
-    EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
+    ASSERT_EQ(EffectCount("Correct(Clone)"), 1);
+    EXPECT_EQ(Effect()->transform()->parent(), LevelOf<game::Level70_9>().canvas.get()) << "inside the canvas";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -188,6 +189,8 @@ TEST_F(PuzzleTest, Level76TheMinusJoinsOnlyNineNineNine) {
     EXPECT_EQ(TextOf("InputField"), "");
     Solve();
     EXPECT_TRUE(LevelOf<game::Level76>().over);
+    ASSERT_NE(engine::GameObject::Find("Correct(Clone)"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Correct(Clone)")->transform()->position(), h.Get("InputField").transform()->position());
     const int crosses = EffectCount("Wrong(Clone)");
     Play("tap OK\n");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), crosses) << "decided";
