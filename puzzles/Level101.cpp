@@ -9,16 +9,7 @@ namespace game {
 void Level101::Start() {
     pad_.inputField = inputField;
     pad_.maxLength = maxLength;
-    pad_.Wire(*this, numpadButtons, [this](int digit) {
-        puzzles::Click();
-        pad_.Append(digit);
-    });
-    if (clearButton) {
-        clearButton->onClick.AddListener([this] {
-            puzzles::Click();
-            pad_.Clear();
-        });
-    }
+    pad_.WireClicking(*this, numpadButtons, clearButton);
     if (okButton) {
         okButton->onClick.AddListener([this] {
             puzzles::Click();

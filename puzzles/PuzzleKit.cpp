@@ -178,6 +178,22 @@ void NumericKeypad::Wire(Behaviour& owner, const std::vector<Ref<Button>>& digit
     }
 }
 
+void NumericKeypad::WireClicking(Behaviour& owner, const std::vector<Ref<Button>>& digits,
+                                 const Ref<Button>& clear) const {
+    const NumericKeypad* pad = this;
+    Wire(owner, digits, [pad](int digit) {
+        Click();
+        pad->Append(digit);
+    });
+    if (!clear) return;
+    clear->onClick.AddListener(
+        [pad] {
+            Click();
+            pad->Clear();
+        },
+        {.owner = owner.lifeToken()});
+}
+
 void NumericKeypad::Append(int digit) const {
     if (!inputField) return;
     if (static_cast<int>(inputField->text().size()) >= maxLength) return;

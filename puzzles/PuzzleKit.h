@@ -102,6 +102,8 @@ struct NumericKeypad {
 
     // Wires each digit button to `onDigit(index)`.
     void Wire(Behaviour& owner, const std::vector<Ref<Button>>& digits, std::function<void(int)> onDigit) const;
+    // Digits that click and type, and a clear key that clicks and empties the text.
+    void WireClicking(Behaviour& owner, const std::vector<Ref<Button>>& digits, const Ref<Button>& clear) const;
     void Append(int digit) const;
     void Clear() const;
     std::string text() const;

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -188,6 +189,7 @@
 #include "puzzles/Level257.h"
 #include "puzzles/Level258.h"
 #include "puzzles/Level259.h"
+#include "puzzles/Level26.h"
 #include "puzzles/Level260.h"
 #include "puzzles/Level261.h"
 #include "puzzles/Level262.h"
@@ -284,6 +286,29 @@
 #include "puzzles/Level79.h"
 #include "puzzles/Level79_Items.h"
 #include "puzzles/Level7_Apple.h"
+#include "puzzles/Level8.h"
+#include "puzzles/Level80.h"
+#include "puzzles/Level80_new.h"
+#include "puzzles/Level81.h"
+#include "puzzles/Level81_other.h"
+#include "puzzles/Level81_other2.h"
+#include "puzzles/Level82.h"
+#include "puzzles/Level84.h"
+#include "puzzles/Level86.h"
+#include "puzzles/Level88.h"
+#include "puzzles/Level89.h"
+#include "puzzles/Level8_Burun.h"
+#include "puzzles/Level8_Goz.h"
+#include "puzzles/Level8_Kulak.h"
+#include "puzzles/Level9.h"
+#include "puzzles/Level90_Akrep.h"
+#include "puzzles/Level91.h"
+#include "puzzles/Level92.h"
+#include "puzzles/Level94.h"
+#include "puzzles/Level95.h"
+#include "puzzles/Level96.h"
+#include "puzzles/Level99.h"
+#include "puzzles/Lv26_fil.h"
 #include "puzzles/PuzzleTest.h"
 #include "puzzles/level40_balon.h"
 
@@ -1082,6 +1107,13 @@ const std::vector<Row>& Rows() {
                 l.targetCollider->GetComponent<game::DraggableItem>() && l.aim && l.arrowPos && l.currentArrow &&
                 l.shootButton;
      }},
+    {"Level26", [] {
+         auto& l = LevelOf<game::Level26>();
+         auto* fil = engine::FindObjectOfType<game::Lv26_fil>();
+         return l.fridge && l.btn && l.fridgeColl && l.GetComponent<engine::AudioSource>() && fil && fil->corr &&
+                fil->fridge && fil->GetComponent<engine::Image>() && fil->GetComponent<engine::AudioSource>() &&
+                fil->GetComponent<engine::Collider2D>() && l.fridgeColl->gameObject()->CompareTag("Player");
+     }},
     {"Level260", [] {
          auto& l = LevelOf<game::Level260>();
          auto* animator = l.GetComponent<engine::Animator>();
@@ -1510,21 +1542,134 @@ const std::vector<Row>& Rows() {
                 engine::FindObjectOfType<game::Level79_Items>() && game::Strings::TryGet("custom1_" + local) &&
                 game::Strings::TryGet("custom2_" + local) && game::Strings::TryGet("custom3_" + local);
      }},
+    {"Level8", [] {
+         auto& l = LevelOf<game::Level8>();
+         auto organ = [](const engine::Ref<game::DraggableItem>& d) {
+             return d && d->transform()->childCount() > 0 && d->GetComponent<engine::Collider2D>();
+         };
+         return game::Level8::instance() == &l && l.snapSound && l.correctPrefab && organ(l.kulak) && organ(l.burun) &&
+                organ(l.goz) && l.kulak->GetComponent<game::Level8_Kulak>() && l.burun->GetComponent<game::Level8_Burun>() &&
+                l.goz->GetComponent<game::Level8_Goz>();
+     }},
+    {"Level80", [] {
+         auto& l = LevelOf<game::Level80>();
+         return l.ocak && l.ocakBurn && l.ocakTrigger && l.ocakBtn && l.ocakBtn->GetComponent<engine::AudioSource>() &&
+                l.cat && l.cat->GetComponent<engine::AudioSource>() && l.cat->GetComponent<game::DraggableItem>() &&
+                l.catSmile && l.catMouth && l.mouse && l.can && l.can->GetComponent<game::DraggableItem>() && l.can1 &&
+                l.can2 && l.canTrigger && l.kediAudioSource;
+     }},
+    {"Level80_new", [] {
+         auto& l = LevelOf<game::Level80_new>();
+         return Set(l.sticks, 15) && l.sticks.size() == 15 && l.deleteSound;
+     }},
+    {"Level81", [] {
+         auto& l = LevelOf<game::Level81>();
+         return l.openBtn && l.kap && l.kap1 && l.kap2 && l.kap3 && l.throwPoint && l.sugarPrefab &&
+                l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level81_other", [] {
+         auto& l = LevelOf<game::Level81_other>();
+         auto* animator = l.GetComponent<engine::Animator>();
+         return l.fareSound && l.kibritCakmaSound && l.kutuAcmaSound && l.topPatlamaSound && l.kibrit &&
+                l.kibrit->GetComponent<engine::Image>() && l.kibrit->GetComponent<engine::Collider2D>() &&
+                l.kibritBurning && l.kibirtKutusu && l.bg && l.kibritKutusuOpen && animator && animator->controller() &&
+                animator->controller()->FindState("anim") >= 0;
+     }},
+    {"Level81_other2", [] {
+         auto& l = LevelOf<game::Level81_other2>();
+         return l.snapSound && l.q && l._8 && l._2;
+     }},
+    {"Level82", [] {
+         auto& l = LevelOf<game::Level82>();
+         return Set(l.numbers, 6) && Set(l.buttons, 6) && l.buttons.size() == 6;
+     }},
+    {"Level84", [] {
+         auto& l = LevelOf<game::Level84>();
+         return l.kid && l.kidHappy && l.gift && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level86", [] {
+         auto& l = LevelOf<game::Level86>();
+         return l.guy && l.guy->GetComponent<game::DraggableItem>() && Set(l.zombies, 1) && l._as &&
+                l.zombies[0]->gameObject()->CompareTag("Enemy");
+     }},
+    {"Level88", [] {
+         auto& l = LevelOf<game::Level88>();
+         return l.btn && l.zero;
+     }},
+    {"Level89", [] {
+         auto& l = LevelOf<game::Level89>();
+         return l.snapSound && l.apple1Off && l.apple2Off && l.apple3Off && l.apple1On && l.apple2On && l.apple3On &&
+                l.kurt && l.fish && l.oltaOff && l.oltaOn && l.guy && l.guyHappy;
+     }},
+    {"Level9", [] {
+         auto& l = LevelOf<game::Level9>();
+         return l.inputField && Set(l.numpadButtons, 10) && l.clearButton && l.okButton && l.correctIconPrefab && l.wrongIconPrefab;
+     }},
+    {"Level90_Akrep", [] {
+         auto& l = LevelOf<game::Level90_Akrep>();
+         return l.corrParent && l.yanik && l.tava && l.tavaNice && l.girl && l.girlSmile && l.tamSes && l.gulSes && l._as &&
+                l.btn;
+     }},
+    {"Level91", [] {
+         auto& l = LevelOf<game::Level91>();
+         return l.frog1 && l.frog2 && l.btn;
+     }},
+    {"Level92", [] {
+         auto& l = LevelOf<game::Level92>();
+         return Set(l.buttons, 1) && l._8;
+     }},
+    {"Level94", [] {
+         auto& l = LevelOf<game::Level94>();
+         return l.canvas && l.cat && l.cat->GetComponent<game::TriggerEmitter>() && l.btnL && l.btnR && l.btnD && l.btnU &&
+                l.AS;
+     }},
+    {"Level95", [] {
+         auto& l = LevelOf<game::Level95>();
+         return l.green && l.blue && l.red && l.reset && l.greenText && l.blueText && l.redText;
+     }},
+    {"Level96", [] {
+         auto& l = LevelOf<game::Level96>();
+         return l.cow1 && l.cow1->GetComponent<game::DraggableItem>() && l.heart && Set(l.kids, 4) &&
+                l.kids[0]->GetComponent<engine::AudioSource>() && l.GetComponent<engine::AudioSource>();
+     }},
+    {"Level99", [] {
+         auto& l = LevelOf<game::Level99>();
+         auto candle = [](const engine::Ref<game::TriggerEmitter>& c) {
+             return c && c->GetComponent<engine::Image>() && c->GetComponent<game::DraggableItem>();
+         };
+         return l.kibrit && l.kibirOff && candle(l.mum1) && candle(l.mum2) && candle(l.mum3) && l.mumYanan;
+     }},
     };
     return rows;
 }
 
-TEST_F(PuzzleTest, EveryLevelInOrderPassesOnceByItsSolution) {
-    long passes = 0;
-    for (const Row& row : Rows()) {
-        SCOPED_TRACE(row.scene);
-        OpenScene(row.scene);
-        EXPECT_TRUE(row.referencesSet()) << row.scene << ": a reference its level reads is missing";
-        Solve();
-        EXPECT_TRUE(Passed(15.0f));
-        h.Advance(1.0f);
-        EXPECT_EQ(Passes(), passes + 1) << row.scene << " passed other than once";
-        passes = Passes();
+class PuzzleWalkthroughTest : public PuzzleTest {
+protected:
+    void PlayEveryLevel() {
+        long passes = Passes();
+        for (const Row& row : Rows()) {
+            SCOPED_TRACE(row.scene);
+            OpenScene(row.scene);
+            EXPECT_TRUE(row.referencesSet()) << row.scene << ": a reference its level reads is missing";
+            Solve();
+            EXPECT_TRUE(Passed(15.0f));
+            h.Advance(1.0f);
+            EXPECT_EQ(Passes(), passes + 1) << row.scene << " passed other than once";
+            passes = Passes();
+        }
+    }
+};
+
+TEST_F(PuzzleWalkthroughTest, EveryLevelInOrderPassesOnceByItsSolution) { PlayEveryLevel(); }
+
+// The game seeds its random numbers anew on every run: a solution must win whatever a level draws.
+TEST_F(PuzzleWalkthroughTest, EveryLevelPassesWhateverItDraws) {
+    for (const int seed : {7, 2026}) {
+        SCOPED_TRACE(seed);
+        h.Boot();
+        engine::Random::InitState(seed);
+        PlayEveryLevel();
+        if (HasFailure()) return;
     }
 }
 

@@ -6,22 +6,14 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/kit/ButtonExtended.h"
+#include "stories/Prison/PrisonKit.h"
 
 namespace game {
 
 void Prison6::Start() {
     const Vector2 start = guard->anchoredPosition();
     guardPos = {start.x, start.y, 0.0f};
-    RectTransform* g = guard.get();
-    Tweens::NewSequence()
-        .Append(Tweens::AnchorPos(g, guardTarget->anchoredPosition(), guardMoveDur).SetEase(Ease::Linear))
-        .AppendInterval(guardWaitDur)
-        .AppendCallback([g] { g->SetLocalScale({-1.0f, 1.0f, 1.0f}); })
-        .Append(Tweens::AnchorPos(g, {guardPos.x, guardPos.y}, guardMoveDur).SetEase(Ease::Linear))
-        .AppendInterval(guardWaitDur)
-        .AppendCallback([g] { g->SetLocalScale({1.0f, 1.0f, 1.0f}); })
-        .SetLoops(-1, LoopType::Restart)
-        .SetId(guard);
+    prison::Patrol(guard.get(), guardTarget->anchoredPosition(), {guardPos.x, guardPos.y}, guardMoveDur, guardWaitDur);
     btn->onPress.AddListener([this] { Pressed(); });
     btn->onRelease.AddListener([this] { Released(); });
 }
