@@ -39,9 +39,12 @@ TEST_F(PuzzleTest, Level5TheSunAndTheCloudAreWrongEveryTimeTheMoonWinsAfterItsTh
     Play("tap Moon\n");
     EXPECT_FALSE(h.Get("Moon").GetComponent<engine::Button>()->interactable());
     EXPECT_FALSE(Shown("Explainer"));
-    h.Advance(0.55f);
+    h.Advance(0.4f);
+    EXPECT_FALSE(Shown("Explainer")) << "half a second after the tap";
+    h.Advance(0.15f);
     EXPECT_TRUE(Shown("Explainer"));
-    EXPECT_EQ(EffectCount("MoonTick(Clone)"), 1);
+    ASSERT_EQ(EffectCount("MoonTick(Clone)"), 1);
+    EXPECT_EQ(engine::GameObject::Find("MoonTick(Clone)")->transform()->position(), h.Get("Moon").transform()->position());
     h.Advance(2.3f);
     EXPECT_EQ(EffectCount("MoonTick(Clone)"), 1) << "3 s, not the template's 1 s";
     EXPECT_EQ(Passes(), 0);
@@ -65,7 +68,24 @@ TEST_F(PuzzleTest, Level50TwoFingersZoomTheRoomWithinItsBounds) {
     EXPECT_TRUE(StillUndecided(0.5f));
     Play("tap Socks\n");
     EXPECT_FALSE(h.Get("Socks").GetComponent<engine::Button>()->interactable());
+    ASSERT_EQ(EffectCount("Correct(Clone)"), 1);
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("Socks").transform()) << "under the socks themselves";
     EXPECT_TRUE(PassedOnce());
+}
+
+// The zoom counts from the moment the second finger lands; a third finger stops it.
+TEST_F(PuzzleTest, Level50TheSecondFingerStartsTheZoomAndAThirdStopsIt) {
+    OpenScene("Level50");
+    auto scale = [&] { return h.Get("Items").transform()->localScale().x; };
+    const engine::Vector2 c = h.input().ScreenPositionOf("Items");
+    const int first = h.input().Press(c - engine::Vector2{100, 0});
+    const int second = h.input().Press(c + engine::Vector2{100, 0});
+    h.input().MoveTo(second, c + engine::Vector2{50, 0}, 0.2f);
+    EXPECT_NEAR(scale(), 0.6f, 1e-3f) << "from 200 to 150 pixels apart";
+    const int third = h.input().Press(c + engine::Vector2{0, 300});
+    h.input().MoveTo(second, c + engine::Vector2{300, 0}, 0.2f);
+    EXPECT_NEAR(scale(), 0.6f, 1e-3f) << "three fingers";
+    for (int finger : {third, second, first}) h.input().Release(finger);
 }
 
 // Without the crack held the car breaks the bridge, and a fresh bridge comes after the cross.
@@ -75,9 +95,12 @@ TEST_F(PuzzleTest, Level51ACarOverTheOpenCrackBreaksTheBridgeAndAllComesBackFres
     Play("tap Car\n");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("BrokenBridge"); }, 3.0f));
     EXPECT_FALSE(Shown("Bridge"));
+    EXPECT_FALSE(h.Get("Car").GetComponent<engine::Image>()->enabled()) << "the car falls";
     EXPECT_LT(Rect("Car").anchoredPosition().x, 0.0f) << "stopped at the crack";
     EXPECT_EQ(Plays(h, "level51_bridge_breaks"), 1);
-    h.Advance(0.6f);
+    h.Advance(0.3f);
+    EXPECT_EQ(EffectCount(), 0) << "half a second after the break";
+    h.Advance(0.3f);
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
     ASSERT_TRUE(h.RunUntil([&] { return EffectCount() == 0; }, 5.0f));
     h.Steps(2);
@@ -93,6 +116,22 @@ TEST_F(PuzzleTest, Level51ACarOverTheOpenCrackBreaksTheBridgeAndAllComesBackFres
     h.Steps(2);
     Play("press Crack\ntap Car\nwait 3.2\nlift\n");
     EXPECT_NEAR(Rect("Car").anchoredPosition().x, game::Level51_car::kArrive, 0.5f);
+    EXPECT_TRUE(PassedOnce());
+}
+
+// Held shut, the crack lets the car reach the far side in 3 s.
+TEST_F(PuzzleTest, Level51TheCarCrossesTheHeldCrackInThreeSeconds) {
+    OpenScene("Level51");
+    const int crack = h.input().Press("Crack");
+    h.input().Tap("Car");
+    h.Advance(2.5f);
+    EXPECT_LT(Rect("Car").anchoredPosition().x, game::Level51_car::kArrive - 5.0f) << "still on its way";
+    EXPECT_EQ(EffectCount(), 0);
+    h.Advance(0.6f);
+    EXPECT_NEAR(Rect("Car").anchoredPosition().x, game::Level51_car::kArrive, 0.5f);
+    ASSERT_EQ(EffectCount("Correct(Clone)"), 1);
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("Car").transform()->parent()->parent()) << "inside the car's grandparent";
+    h.input().Release(crack);
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -123,8 +162,24 @@ TEST_F(PuzzleTest, Level52_soupOnlySoupCooledTwiceAndSettledPleasesTimmy) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// Served while the finger still holds the bowl: the win ends the drag and the bowl goes home.
+TEST_F(PuzzleTest, Level52_soupTheWinLetsGoOfTheHeldBowl) {
+    OpenScene("Level52_soup");
+    Play("drag Bowl Fan\nwait 0.7\ndrag Bowl Fan\nwait 1.2\n");
+    const int finger = h.input().Press("Bowl");
+    h.input().MoveTo(finger, h.input().ScreenPositionOf("Timmy"), 0.3f);
+    EXPECT_TRUE(LevelOf<game::Level52_soup>().over);
+    h.Advance(0.6f);
+    EXPECT_NEAR(Rect("Bowl").anchoredPosition().y, -300.0f, 0.5f) << "back at its place";
+    h.input().Release(finger);
+    EXPECT_TRUE(PassedOnce());
+}
+
 TEST_F(PuzzleTest, Level52_soupTheSaltPoursOverTheBowlAndJudgesNothing) {
     OpenScene("Level52_soup");
+    Play("drag SaltShaker Fan\n");
+    EXPECT_FALSE(Shown("PouringSalt")) << "it pours only over the bowl";
+    Play("drag SaltShaker 890,310\n");  // home, below the bowl's side
     Play("drag SaltShaker 900,1500\n");
     EXPECT_FALSE(Shown("ShakerShadow"));
     EXPECT_FALSE(Shown("PouringSalt"));
@@ -165,6 +220,8 @@ TEST_F(PuzzleTest, Level53TheCountsOfEveryRowAndColumnDecide) {
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1) << "all off is wrong";
     EXPECT_TRUE(h.Get("Submit").GetComponent<engine::Button>()->interactable());
     Solve();
+    ASSERT_NE(engine::GameObject::Find("Correct(Clone)"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Correct(Clone)")->transform()->position(), h.Get("Submit").transform()->position());
     EXPECT_FALSE(h.Get("Submit").GetComponent<engine::Button>()->interactable());
     EXPECT_TRUE(PassedOnce());
 }
@@ -178,6 +235,7 @@ TEST_F(PuzzleTest, Level54EachLanguageTypesItsOwnAnswerOnItsOwnKeypad) {
     };
     for (Case c : {Case{Strings::Language::EN, "KeyG", "KeyE"}, Case{Strings::Language::TR, "KeyE", "KeyG"},
                    Case{Strings::Language::FR, "KeyG", "KeyE"}, Case{Strings::Language::MS, "KeyE", "KeyG"},
+                   Case{Strings::Language::DE, "KeyE", "KeyG"}, Case{Strings::Language::VN, "KeyG", "KeyE"},
                    Case{Strings::Language::RU, "KeyRuЕ", "KeyRuГ"}}) {
         SCOPED_TRACE(std::string(Strings::Name(c.language)));
         h.Boot();
@@ -195,9 +253,12 @@ TEST_F(PuzzleTest, Level54EachLanguageTypesItsOwnAnswerOnItsOwnKeypad) {
         EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
         EXPECT_EQ(TextOf("InputField"), h.Get(c.decoy).transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text())
             << "a wrong answer stays typed";
+        const int clicks = Plays(h, "button_click");
         Play("tap Clear\n");
         EXPECT_EQ(TextOf("InputField"), "");
+        EXPECT_EQ(Plays(h, "button_click"), clicks) << "clearing is silent";
         Play(std::string("tap ") + c.key + "\ntap Submit\n");
+        EXPECT_EQ(Plays(h, "button_click"), clicks + 1) << "only the letter clicks";
         EXPECT_FALSE(h.Get("Submit").GetComponent<engine::Button>()->interactable());
         EXPECT_TRUE(PassedOnce());
     }
@@ -258,6 +319,7 @@ TEST_F(PuzzleTest, Level57TheDarknessLiftsInThreeSecondsOnceAndThenTheLevelWins)
     EXPECT_EQ(h.Get("Snore").GetComponent<engine::Text>()->color(), engine::Color(0, 0, 0, 1));
     EXPECT_FALSE(h.Get("Lantern").GetComponent<engine::Image>()->enabled());
     EXPECT_EQ(Effect()->transform()->position(), h.Get("Cat").transform()->position());
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("Cat").transform()->parent());
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -266,6 +328,7 @@ TEST_F(PuzzleTest, Level58TheCameraStopsTheCarUnlessBrokenByThreeTaps) {
     OpenScene("Level58");
     const engine::Vector3 start = h.Get("Car").transform()->position();
     Play("tap SpeedCamera\ntap SpeedCamera\ntap Car\n");
+    EXPECT_FALSE(h.Get("Car").GetComponent<engine::Button>()->interactable()) << "the car goes once";
     EXPECT_TRUE(Shown("Crack1"));
     EXPECT_TRUE(Shown("Crack2"));
     h.Advance(1.05f);
@@ -275,6 +338,8 @@ TEST_F(PuzzleTest, Level58TheCameraStopsTheCarUnlessBrokenByThreeTaps) {
     h.Advance(1.0f);
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1) << "3 s after the tap";
     const float stopped = Rect("Car").anchoredPosition().x;
+    EXPECT_EQ(SpriteOf("SpeedCamera"), "Counter0") << "reset only when the cross has gone";
+    EXPECT_TRUE(Shown("Crack2"));
     h.Advance(0.5f);
     EXPECT_FLOAT_EQ(Rect("Car").anchoredPosition().x, stopped) << "stopped";
     ASSERT_TRUE(h.RunUntil([&] { return EffectCount() == 0; }, 4.0f));
@@ -290,8 +355,13 @@ TEST_F(PuzzleTest, Level58TheCameraStopsTheCarUnlessBrokenByThreeTaps) {
     EXPECT_TRUE(Shown("BrokenCamera"));
     EXPECT_FALSE(Shown("SpeedCamera"));
     EXPECT_EQ(Plays(h, "level58_shatter"), 1);
+    std::vector<float> xs;
+    for (int i = 0; i < 3; ++i, h.Advance(1.0f)) xs.push_back(Rect("Car").anchoredPosition().x);
+    EXPECT_NEAR(xs[2] - xs[1], xs[1] - xs[0], 1.0f) << "the car drives at an even speed";
     ASSERT_TRUE(h.RunUntil([&] { return EffectCount() > 0; }, 5.0f));
     EXPECT_EQ(EffectCount("Correct(Clone)"), 1) << "the car was not stopped";
+    EXPECT_EQ(Effect()->transform()->parent(), LevelOf<game::Level58>().transform()) << "at the car, under the level";
+    EXPECT_EQ(Effect()->transform()->position(), h.Get("Car").transform()->position());
     EXPECT_NEAR(Rect("Car").anchoredPosition().x, game::Level58::kArrive, 0.5f);
     EXPECT_TRUE(PassedOnce());
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -68,6 +69,8 @@ TEST_F(PuzzleTest, Level6OnlyTheAnimalsFromSmallestToBiggestPass) {
     Play("tap Submit\n");
     EXPECT_EQ(EffectCount("MeadowCross(Clone)"), 2);
     Solve();
+    ASSERT_NE(engine::GameObject::Find("MeadowTick(Clone)"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("MeadowTick(Clone)")->transform()->position(), level.transform()->position()) << "at the level";
     EXPECT_FALSE(h.Get("Submit").GetComponent<engine::Button>()->interactable());
     EXPECT_TRUE(PassedOnce());
 }
@@ -78,6 +81,8 @@ TEST_F(PuzzleTest, Level60AStillPhoneNeverRollsAJoltRollsAllSixesOnce) {
     h.Advance(2.0f);
     EXPECT_EQ(SpriteOf("Dice1"), "Die1");
     EXPECT_TRUE(StillUndecided(0.5f));
+    h.input().Shake(3, 2.5f);
+    EXPECT_EQ(SpriteOf("Dice1"), "Die1") << "a jolt under 3 g";
     h.input().Shake(3);
     for (const char* die : {"Dice1", "Dice2", "Dice3"}) EXPECT_EQ(SpriteOf(die), "Die6") << die;
     h.input().Shake(20);
@@ -110,8 +115,35 @@ TEST_F(PuzzleTest, Level61OnlyBothHalvesHeldAndSlidApartPass) {
     EXPECT_TRUE(h.log().Contains("Left triggered"));
     EXPECT_TRUE(h.log().Contains("Right triggered"));
     EXPECT_EQ(SpriteOf("Kids"), "KidsHappy");
+    EXPECT_TRUE(h.Get("Cookie").GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Level61_cookie"));
     EXPECT_FALSE(Shown("Anger"));
     EXPECT_EQ(Plays(h, "level61_crunch"), 1);
+    EXPECT_TRUE(PassedOnce());
+}
+
+// A let-go forgets a half that had reached its hand; the win comes a second after both arrive.
+TEST_F(PuzzleTest, Level61ALetGoForgetsTheArrivedHalfAndTheWinComesASecondLater) {
+    OpenScene("Level61");
+    auto& level = LevelOf<game::Level61>();
+    auto& in = h.input();
+    int left = in.Press("CookieLeft");
+    int right = in.Press("CookieRight");
+    in.MoveTo(left, in.ScreenPositionOf("LeftKidHand"), 0.3f);
+    ASSERT_TRUE(h.log().Contains("Left triggered"));
+    in.Release(right);
+    in.Release(left);
+    left = in.Press("CookieLeft");
+    right = in.Press("CookieRight");
+    in.MoveTo(right, in.ScreenPositionOf("RightKidHand"), 0.3f);
+    EXPECT_FALSE(level.over) << "the left half was let go";
+    in.MoveTo(left, in.ScreenPositionOf("LeftKidHand"), 0.3f);
+    EXPECT_TRUE(level.over);
+    h.Advance(0.6f);
+    EXPECT_EQ(EffectCount(), 0) << "a second after the second half arrived";
+    h.Advance(0.45f);
+    EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
+    in.Release(right);
+    in.Release(left);
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -124,9 +156,15 @@ TEST_F(PuzzleTest, Level64WithoutNitroTheBlueCarLosesAndAllIsReset) {
     Play("drag Nitro BlueCar\n");
     EXPECT_FALSE(level.nitroed);
     EXPECT_TRUE(Shown("Nitro"));
+    const int finger = h.input().Press("Nitro");
+    h.input().MoveTo(finger, h.input().ScreenPositionOf("Nitro") + engine::Vector2{0, -80}, 0.2f);
+    engine::Transform* can = h.Get("Nitro").transform();
+    EXPECT_EQ(can->GetSiblingIndex(), can->parent()->childCount() - 1) << "a dragged can is drawn on top";
+    h.input().Release(finger);
     Play("drag Nitro 900,400\n");
     h.Advance(1.7f);
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 0) << "the blue car takes 3 s";
+
     ASSERT_TRUE(h.RunUntil([&] { return EffectCount("Wrong(Clone)") == 1; }, 2.0f));
     EXPECT_NEAR(Rect("BlueCar").anchoredPosition().x, game::Level64::kBlueTo, 0.5f);
     ASSERT_TRUE(h.RunUntil([&] { return EffectCount() == 0; }, 4.0f));
@@ -144,6 +182,20 @@ TEST_F(PuzzleTest, Level64WithoutNitroTheBlueCarLosesAndAllIsReset) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// Yellow and red race side by side and finish in 2 s, the blue car without nitro in 3 s.
+TEST_F(PuzzleTest, Level64TheOtherCarsFinishInTwoSeconds) {
+    OpenScene("Level64");
+    Play("tap GoButton\n");
+    h.Advance(1.0f);
+    const float middle = (game::Level64::kYellowRedFrom + game::Level64::kYellowRedTo) / 2.0f;
+    EXPECT_NEAR(Rect("YellowCar").anchoredPosition().x, middle, 60.0f) << "about half way at 1 s";
+    EXPECT_EQ(Rect("RedCar").anchoredPosition().x, Rect("YellowCar").anchoredPosition().x);
+    h.Advance(1.05f);
+    for (const char* car : {"YellowCar", "RedCar"})
+        EXPECT_NEAR(Rect(car).anchoredPosition().x, game::Level64::kYellowRedTo, 0.5f) << car;
+    EXPECT_LT(Rect("BlueCar").anchoredPosition().x, game::Level64::kBlueTo - 50.0f) << "blue is behind";
+}
+
 TEST_F(PuzzleTest, Level65_ButonTheCircleAtOnceTheTickASecondLater) {
     OpenScene("Level65_Buton");
     Play("tap RedButton\n");
@@ -153,6 +205,7 @@ TEST_F(PuzzleTest, Level65_ButonTheCircleAtOnceTheTickASecondLater) {
     h.Advance(1.05f);
     EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
     EXPECT_EQ(Effect()->transform()->position(), h.Get("RedButton").transform()->position());
+    EXPECT_EQ(Effect()->transform()->parent(), h.Get("RedButton").transform()->parent());
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -169,6 +222,7 @@ TEST_F(PuzzleTest, Level66TheWalletOpensOnlyForAPullUpAndLeft) {
         {{-0.04f, 0.04f}, false},              // too short
         {{0.15f, 0.15f}, false},               // up and right
         {{-0.04f, 0.2f}, false},               // about -11 degrees
+
         {{-0.15f, 0.15f}, true},               // -45 degrees, let go off the wallet
     };
     for (const Case& c : cases) {
@@ -179,6 +233,7 @@ TEST_F(PuzzleTest, Level66TheWalletOpensOnlyForAPullUpAndLeft) {
         const int finger = h.input().Press(at);
         h.input().MoveTo(finger, at + engine::Vector2{c.pull.x * 1080.0f, c.pull.y * 1920.0f}, 0.3f);
         h.Steps(2);
+
         h.input().Release(finger);
         EXPECT_EQ(LevelOf<game::Level66>().over, c.opens) << c.pull.x << "," << c.pull.y;
         EXPECT_EQ(h.Get("Wallet").GetComponent<engine::Button>()->interactable(), c.opens);
@@ -191,6 +246,43 @@ TEST_F(PuzzleTest, Level66TheWalletOpensOnlyForAPullUpAndLeft) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// Once the finger is lifted the wallet no longer follows it; a pull of 0.1 at -45 degrees opens it.
+TEST_F(PuzzleTest, Level66ALiftedFingerPullsNothingAShortPullUpAndLeftOpens) {
+    OpenScene("Level66");
+    auto& level = LevelOf<game::Level66>();
+    const engine::Vector2 at = h.input().ScreenPositionOf("Wallet");
+    h.input().Tap(at);
+    h.input().Tap(at + engine::Vector2{-0.15f * 1080.0f, 0.15f * 1920.0f});
+    h.Steps(2);
+    EXPECT_FALSE(level.over) << "the pull ended with the lift";
+    const int finger = h.input().Press(at);
+    h.input().MoveTo(finger, at + engine::Vector2{-0.07f * 1080.0f, 0.07f * 1920.0f}, 0.3f);
+    h.Steps(2);
+    EXPECT_TRUE(level.over);
+    EXPECT_TRUE(h.Get("Wallet").GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("anim"));
+    h.input().Release(finger);
+}
+
+// Each language's own answer; the languages without one take the English answer.
+TEST_F(PuzzleTest, Level68EachLanguageTakesItsOwnAnswer) {
+    struct Case {
+        Strings::Language language;
+        const char* key;
+        const char* decoy;
+    };
+    for (Case c : {Case{Strings::Language::EN, "KeyG", "KeyE"}, Case{Strings::Language::FR, "KeyE", "KeyG"},
+                   Case{Strings::Language::VN, "KeyE", "KeyG"}, Case{Strings::Language::KR, "KeyG", "KeyE"},
+                   Case{Strings::Language::PL, "KeyE", "KeyG"}, Case{Strings::Language::IN, "KeyE", "KeyG"}}) {
+        SCOPED_TRACE(std::string(Strings::Name(c.language)));
+        h.Boot();
+        Strings::SetCurLang(c.language);
+        OpenScene("Level68");
+        Play(std::string("tap ") + c.decoy + "\ntap Submit\ntap Clear\ntap " + c.key + "\ntap Submit\n");
+        EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
+        EXPECT_TRUE(PassedOnce());
+    }
+}
+
 TEST_F(PuzzleTest, Level68LettersAppendUpToTheLimitAndTheWordIsCompared) {
     OpenScene("Level68");
     Play("tap KeyA\ntap KeyB\ntap KeyC\ntap KeyD\ntap KeyE\ntap KeyF\ntap KeyG\n");
@@ -198,8 +290,10 @@ TEST_F(PuzzleTest, Level68LettersAppendUpToTheLimitAndTheWordIsCompared) {
     Play("tap Submit\n");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 1);
     EXPECT_EQ(TextOf("InputField"), "ABCDEF");
+    const int clicks = Plays(h, "button_click");
     Play("tap Clear\n");
     EXPECT_EQ(TextOf("InputField"), "");
+    EXPECT_EQ(Plays(h, "button_click"), clicks + 1) << "clear clicks";
     Play("tap KeyG\ntap KeyG\ntap Submit\n");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), 2) << "GG is not G";
     Play("tap Clear\ntap KeyG\ntap Submit\n");
@@ -252,7 +346,9 @@ TEST_F(PuzzleTest, Level69TheShovelDigsTheBoneFeedsTheDogOnce) {
     EXPECT_TRUE(Shown("HappyDog"));
     EXPECT_TRUE(Shown("BoySmiling"));
     EXPECT_FALSE(h.Get("Bone").GetComponent<engine::Image>()->enabled());
-    h.Advance(1.05f);
+    h.Advance(0.5f);
+    EXPECT_EQ(EffectCount(), 0) << "a second after the bone arrives";
+    h.Advance(0.55f);
     ASSERT_EQ(EffectCount("Correct(Clone)"), 1);
     EXPECT_EQ(Effect()->transform()->parent(), h.Get("Garden").transform()) << "inside the bone's grandparent";
     Play("drag Bone 300,300\ndrag Bone HappyDog\n");

@@ -14,11 +14,15 @@
 #include "game/core/GameManager.h"
 #include "game/core/Strings.h"
 #include "game/kit/ButtonExtended.h"
+#include "game/kit/SwipeableItem.h"
 #include "puzzles/Level7.h"
 #include "puzzles/Level70_9.h"
+#include "puzzles/Level73.h"
+#include "puzzles/Level74.h"
 #include "puzzles/Level76.h"
 #include "puzzles/Level77.h"
 #include "puzzles/Level7_Apple.h"
+#include "puzzles/Level79.h"
 #include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
@@ -49,8 +53,10 @@ TEST_F(PuzzleTest, Level7FallingApplesCountDownRisingOnesUpAndZeroWins) {
                 return;
             }
     };
+    h.Get("Question").GetComponent<engine::Text>()->SetText("");  // so that a rewrite shows
     catchOne("RisingApple");
     EXPECT_EQ(level.catchReq(), 6) << "no upper bound";
+    EXPECT_EQ(TextOf("Question"), base::Format(*asked, 6)) << "the question follows the count";
     EXPECT_EQ(Plays(h, "level7_catch"), 1);
     for (int i = 0; i < 5; ++i) catchOne("FallingApple");
     EXPECT_EQ(level.catchReq(), 1);
@@ -87,11 +93,20 @@ TEST_F(PuzzleTest, Level70_9TheFingerAngleTurnsTheDigitByQuarters) {
     EXPECT_NEAR(z(), 90.0f, 0.01f);
     Play("press Digit 540,660\nlift\n");  // straight down: 270
     EXPECT_NEAR(z(), 270.0f, 0.01f);
+    Play("tap 100,960\n");  // far left of where the lifted finger pressed
+    EXPECT_NEAR(z(), 270.0f, 0.01f) << "the lift ended the turn";
+    // The angle is taken from where the finger pressed, not from the digit's centre.
+    const engine::Vector2 centre = h.input().ScreenPositionOf("Digit");
+    const int finger = h.input().Press(centre + engine::Vector2{150, 0});
+    h.input().MoveTo(finger, centre + engine::Vector2{100, 100}, 0.2f);
+    EXPECT_NEAR(z(), 90.0f, 0.01f) << "up and a little left of the press";
+    h.input().Release(finger);
     Solve();
     EXPECT_NEAR(z(), 180.0f, 0.01f);
     EXPECT_EQ(EffectCount(), 0);
     h.Advance(1.05f);
-    EXPECT_EQ(EffectCount("Correct(Clone)"), 1);
+    ASSERT_EQ(EffectCount("Correct(Clone)"), 1);
+    EXPECT_EQ(Effect()->transform()->parent(), LevelOf<game::Level70_9>().canvas.get()) << "inside the canvas";
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -108,12 +123,29 @@ TEST_F(PuzzleTest, Level73TheFirstSwipeShoosTheMouseHome) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// The mouse runs home in 1.25 s, easing in and out.
+TEST_F(PuzzleTest, Level73TheMouseEasesHomeInOneAndAQuarterSeconds) {
+    OpenScene("Level73");
+    const engine::Vector2 from = Rect("Mouse").anchoredPosition(), home{-143, 223};
+    LevelOf<game::Level73>().swipes.at(0)->onSwiped.Invoke();
+    h.Advance(0.5f);
+    const float done = (Rect("Mouse").anchoredPosition() - from).magnitude() / (home - from).magnitude();
+    EXPECT_NEAR(done, 0.32f, 0.03f) << "in-out quadratic at 0.4 of the way";
+    h.Advance(0.7f);
+    EXPECT_EQ(EffectCount(), 0) << "still on its way";
+    h.Advance(0.1f);
+    EXPECT_EQ(Rect("Mouse").anchoredPosition(), home);
+    ASSERT_EQ(EffectCount("Correct(Clone)"), 1);
+    EXPECT_EQ(Effect()->transform()->position(), h.Get("Mouse").transform()->position()) << "at the mouse";
+}
+
 TEST_F(PuzzleTest, Level74TheHiddenWordExplainsAndWins) {
     OpenScene("Level74");
     Play("tap Glass1\n");
     EXPECT_TRUE(StillUndecided(1.0f));
     Play("tap AllWord\n");
     EXPECT_TRUE(Shown("Explainer"));
+    EXPECT_EQ(Effect()->transform()->position(), LevelOf<game::Level74>().transform()->position()) << "at the level";
     EXPECT_FALSE(h.Get("AllWord").GetComponent<engine::Button>()->interactable());
     EXPECT_TRUE(PassedOnce());
 }
@@ -123,6 +155,7 @@ TEST_F(PuzzleTest, Level74TheHiddenWordExplainsAndWins) {
 TEST_F(PuzzleTest, Level75TwoComfortsAtOnceWinOnlyOnce) {
     OpenScene("Level75");
     Play("drag Bottle Baby\n");
+    EXPECT_EQ(EffectCount(), 0) << "the tick comes a second later";
     EXPECT_FALSE(Shown("BabyCrying"));
     EXPECT_TRUE(Shown("BabyHappy"));
     EXPECT_FALSE(Shown("Bottle"));
@@ -156,6 +189,8 @@ TEST_F(PuzzleTest, Level76TheMinusJoinsOnlyNineNineNine) {
     EXPECT_EQ(TextOf("InputField"), "");
     Solve();
     EXPECT_TRUE(LevelOf<game::Level76>().over);
+    ASSERT_NE(engine::GameObject::Find("Correct(Clone)"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Correct(Clone)")->transform()->position(), h.Get("InputField").transform()->position());
     const int crosses = EffectCount("Wrong(Clone)");
     Play("tap OK\n");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), crosses) << "decided";
@@ -172,7 +207,10 @@ TEST_F(PuzzleTest, Level77PairsVanishTheWalletHasNoneAndOneStrokeSplitsIt) {
     Play("tap Card4\n");  // the wallet matches nothing
     EXPECT_EQ(SpriteOf("Card4"), "CardWallet");
     for (int i : {1, 2, 3}) EXPECT_FALSE(interactable(i)) << "locked while comparing";
-    h.Advance(1.05f);
+    h.Advance(0.9f);
+    EXPECT_EQ(SpriteOf("Card4"), "CardWallet") << "a second to look";
+    EXPECT_FALSE(interactable(1));
+    h.Advance(0.15f);
     EXPECT_EQ(SpriteOf("Card0"), "CardBack");
     EXPECT_EQ(SpriteOf("Card4"), "CardBack");
     EXPECT_EQ(Plays(h, "level77_flip_back"), 1);
@@ -182,7 +220,9 @@ TEST_F(PuzzleTest, Level77PairsVanishTheWalletHasNoneAndOneStrokeSplitsIt) {
     EXPECT_FALSE(Shown("Card6"));
     EXPECT_EQ(Plays(h, "level77_pair"), 1);
     EXPECT_FALSE(Shown("SplitStart")) << "pairs are left";
-    Play("tap Card0\ntap Card8\nwait 1.1\ntap Card2\ntap Card5\nwait 1.1\ntap Card3\ntap Card7\nwait 1.1\n");
+    Play("tap Card0\ntap Card8\nwait 1.1\ntap Card2\ntap Card5\nwait 1.1\n");
+    EXPECT_FALSE(Shown("SplitStart")) << "one pair is left";
+    Play("tap Card3\ntap Card7\nwait 1.1\n");
     EXPECT_TRUE(Shown("SplitStart"));
     EXPECT_TRUE(Shown("SplitEnd"));
     EXPECT_EQ(SpriteOf("Card4"), "CardWallet");
@@ -190,6 +230,8 @@ TEST_F(PuzzleTest, Level77PairsVanishTheWalletHasNoneAndOneStrokeSplitsIt) {
     // Entering the far end without the stroke's press does nothing.
     Play("drag 900,960 SplitEnd\n");
     EXPECT_FALSE(LevelOf<game::Level77>().over);
+    Play("press SplitStart\nlift\ndrag 900,960 SplitEnd\n");
+    EXPECT_FALSE(LevelOf<game::Level77>().over) << "the stroke's press was lifted";
     Play("press SplitStart SplitEnd\nlift\n");
     EXPECT_TRUE(h.log().Contains("Split started"));
     EXPECT_TRUE(h.log().Contains("splitEndEntered"));
@@ -208,11 +250,14 @@ TEST_F(PuzzleTest, Level79AWrongAnswerAtAnyStepStartsTheQuizAgain) {
     struct Case {
         const char* taps;
     };
-    for (Case c : {Case{"tap Answer1\n"}, Case{"tap Answer0\ntap Answer3\n"}, Case{"tap Answer0\ntap Answer5\ntap Answer8\n"}}) {
+    for (Case c : {Case{"tap Answer1\n"}, Case{"tap Answer2\n"}, Case{"tap Answer0\ntap Answer3\n"},
+                   Case{"tap Answer0\ntap Answer4\n"}, Case{"tap Answer0\ntap Answer5\ntap Answer7\n"},
+                   Case{"tap Answer0\ntap Answer5\ntap Answer8\n"}}) {
         OpenScene("Level79");
         EXPECT_EQ(TextOf("Question"), key(1));
         Play(c.taps);
-        EXPECT_EQ(EffectCount("Wrong(Clone)"), 1) << c.taps;
+        ASSERT_EQ(EffectCount("Wrong(Clone)"), 1) << c.taps;
+        EXPECT_EQ(Effect()->transform()->parent(), LevelOf<game::Level79>().transform()->parent()) << "under the level's parent";
         EXPECT_TRUE(Shown("Stage1"));
         EXPECT_FALSE(Shown("Stage2"));
         EXPECT_FALSE(Shown("Stage3"));
@@ -225,6 +270,8 @@ TEST_F(PuzzleTest, Level79AWrongAnswerAtAnyStepStartsTheQuizAgain) {
     Play("tap Answer5\n");
     EXPECT_EQ(TextOf("Question"), key(3));
     Play("tap Answer6\n");
+    ASSERT_EQ(EffectCount("Correct(Clone)"), 1);
+    EXPECT_EQ(Effect()->transform()->position(), h.Get("Answer6").transform()->position());
     for (const char* b : {"Answer6", "Answer7", "Answer8"})
         EXPECT_FALSE(h.Get(b).GetComponent<engine::Button>()->interactable()) << b;
     EXPECT_TRUE(PassedOnce());
