@@ -9,6 +9,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -119,6 +120,20 @@ TEST_F(PuzzleTest, Level80TheCanWarmsOnlyOnTheLitStoveAndCoolsWhenTakenOff) {
     EXPECT_EQ(Plays(h, "level80_meow"), meows) << "no meowing once the cat is fed";
 }
 
+TEST_F(PuzzleTest, Level80TheCanLooksWarmFromHalfTheHeatingTimeOn) {
+    OpenScene("Level80");
+    auto& level = LevelOf<game::Level80>();
+    Play("tap StoveKnob\n");
+    Rect("Can").SetAnchoredPosition(Rect("HotPlate").anchoredPosition());
+    ASSERT_TRUE(h.RunUntil([&] {
+        if (level.curBurnDur > 0.0f && level.curBurnDur < 1.0f) {
+            EXPECT_EQ(SpriteOf("Can"), "Can") << level.curBurnDur;
+        }
+        return level.curBurnDur >= 1.0f;
+    }, 1.5f));
+    EXPECT_EQ(SpriteOf("Can"), "CanWarm") << "from half of the 2 s";
+}
+
 std::string TapSticks(const std::vector<int>& sticks) {
     std::string script;
     for (int i : sticks) script += "tap Stick" + std::to_string(i) + "\n";
@@ -215,6 +230,20 @@ TEST_F(PuzzleTest, Level81EachThrowNeedsTheJarOpenAndAReturnToPortrait) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level81TheSugarFliesOutToTheLeft) {
+    OpenScene("Level81");
+    Play("tap Lid\norientation LandscapeLeft\n");
+    ASSERT_TRUE(h.RunUntil([] { return SugarCubes() == 3; }, 1.0f));
+    h.Steps(1);
+    int cubes = 0;
+    for (auto* body : engine::FindObjectsOfType<engine::Rigidbody2D>()) {
+        if (body->gameObject()->name() != "SugarCube(Clone)") continue;
+        ++cubes;
+        EXPECT_LT(body->velocity().x, 0.0f) << "thrown to the left, gravity aside";
+    }
+    EXPECT_EQ(cubes, 3);
+}
+
 TEST_F(PuzzleTest, Level81OtherTheDrawerOpensOnlyToTheLeft) {
     struct Case {
         const char* to;  // from the box's centre at 540,510
@@ -231,6 +260,13 @@ TEST_F(PuzzleTest, Level81OtherTheDrawerOpensOnlyToTheLeft) {
         EXPECT_EQ(Shown("Matchbox"), !c.opens);
         EXPECT_EQ(SpriteOf("Floor"), c.opens ? "FloorBoxOpen" : "Floor");
     }
+}
+
+TEST_F(PuzzleTest, Level81OtherLettingGoOfTheBoxEndsThePull) {
+    OpenScene("Level81_other");
+    Play("press Matchbox\nlift\npress 100,510\nwait 0.1\nlift\n");
+    EXPECT_FALSE(LevelOf<game::Level81_other>().over) << "a later touch left of the box pulls nothing";
+    EXPECT_TRUE(Shown("Matchbox"));
 }
 
 TEST_F(PuzzleTest, Level81OtherOnlyTheLitMatchBurstsTheBalloon) {
@@ -373,6 +409,7 @@ TEST_F(PuzzleTest, Level86ASlowWalkIsCaughtAndEveryoneGoesBack) {
     Solve();
     ASSERT_TRUE(EffectCame(0.5f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Correct(Clone)");
+    EXPECT_EQ(Effect()->transform()->position(), h.Get("Guy").transform()->position()) << "on the guy, at home";
     EXPECT_FALSE(level.guy->GetComponent<game::DraggableItem>()->enabled());
     EXPECT_TRUE(PassedOnce());
 }
@@ -398,8 +435,10 @@ TEST_F(PuzzleTest, Level88AHundredPressesOrOneWithoutTheZero) {
             continue;
         }
         ASSERT_TRUE(EffectCame(0.1f));
+        const int clicksBefore = Plays(h, "button_click");
         Play("tap RedButton\ntap RedButton\n");
         EXPECT_EQ(EffectCount(), 1) << "later presses change nothing";
+        EXPECT_EQ(Plays(h, "button_click") - clicksBefore, 2) << "but each still clicks";
         EXPECT_TRUE(puzzletest::PassedOnceMore(h, [&] { return Passes(); }, before));
     }
 }
@@ -424,6 +463,22 @@ TEST_F(PuzzleTest, Level89TheApplesAreNoBaitTheWormIs) {
     ASSERT_TRUE(EffectCame(0.1f));
     EXPECT_EQ(Effect()->transform()->position(), h.Get("HookWithWorm").transform()->position());
     EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level89TheFishComesUpEasedInAndOut) {
+    OpenScene("Level89");
+    const engine::Vector3 from = h.Get("Fish").transform()->position();
+    const engine::Vector3 to = h.Get("HookWithWorm").transform()->position();
+    Rect("Worm").SetAnchoredPosition(Rect("Hook").anchoredPosition());
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Worm"); }, 0.1f));
+    float at = 0.0f;
+    for (auto [seconds, share] : {std::pair{0.5f, 0.125f}, std::pair{1.0f, 0.5f}, std::pair{1.5f, 0.875f}}) {
+        SCOPED_TRACE(seconds);
+        h.Advance(seconds - at);
+        at = seconds;
+        const engine::Vector3 fish = h.Get("Fish").transform()->position();
+        EXPECT_NEAR((fish - from).magnitude() / (to - from).magnitude(), share, 0.03f);
+    }
 }
 
 }  // namespace
