@@ -155,6 +155,24 @@ TEST_F(PuzzleTest, Level90TheAngleIsMeasuredFromUpCounterClockwise) {
     }
 }
 
+TEST_F(PuzzleTest, Level90ExactlyMinus45Decides) {
+    OpenScene("Level90_Akrep");
+    // A pointer whose angle is -45 to the last bit.
+    const engine::Vector2 pivot = Pivot();
+    engine::Vector2 pointer;
+    bool found = false;
+    for (int i = 0; i < 400 && !found; ++i) {
+        pointer = pivot + engine::Vector2{200.0f + static_cast<float>(i) * 0.25f, 200.0f + static_cast<float>(i) * 0.25f};
+        found = game::Level90_Akrep::AngleTo(pivot, pointer) == -45.0f;
+    }
+    ASSERT_TRUE(found);
+    const int finger = h.input().Press("Dial");
+    h.input().MoveTo(finger, pointer);
+    h.Steps(2);
+    EXPECT_TRUE(LevelOf<game::Level90_Akrep>().over);
+    h.input().Release(finger);
+}
+
 TEST_F(PuzzleTest, Level91LettingGoStartsTheTwoSecondsAgain) {
     OpenScene("Level91");
     Play("hold Button 1.5\nhold Button 1.5\n");
@@ -194,6 +212,21 @@ TEST_F(PuzzleTest, Level92TheEightIsRightOnlyInLandscape) {
         }
         Play("orientation Portrait\n");
     }
+}
+
+TEST_F(PuzzleTest, Level92TurnedBackUprightTheEightIsWrongAgain) {
+    OpenScene("Level92");
+    for (const char* turn : {"LandscapeLeft\norientation Portrait", "LandscapeRight\norientation FaceUp"}) {
+        SCOPED_TRACE(turn);
+        Play(std::string("orientation ") + turn + "\ntap Number8\n");
+        ASSERT_TRUE(EffectCame(0.1f));
+        EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+        h.Advance(3.1f);
+    }
+    Play("orientation LandscapeRight\ntap Number8\n");
+    ASSERT_TRUE(EffectCame(0.1f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Correct(Clone)");
+    EXPECT_TRUE(PassedOnce());
 }
 
 TEST_F(PuzzleTest, Level92EveryOtherNumberIsWrongInAnyOrientation) {
@@ -260,6 +293,25 @@ TEST_F(PuzzleTest, Level94PadsAddUpAndStopAtTheMouse) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level94OnlyTheMouseTaggedEnemyStopsTheCat) {
+    struct Case {
+        const char* tag;
+        bool decides;
+    };
+    for (Case c : {Case{"Untagged", false}, Case{"Player", false}, Case{"Enemy", true}}) {
+        SCOPED_TRACE(c.tag);
+        OpenScene("Level94");
+        h.Get("Mouse").SetTag(c.tag);
+        const int up = h.input().Press("PadUp");
+        const int right = h.input().Press("PadRight");
+        auto& level = LevelOf<game::Level94>();
+        EXPECT_EQ(h.RunUntil([&] { return level.over; }, 3.0f), c.decides) << "steered into the mouse";
+        h.input().Release(up);
+        h.input().Release(right);
+        EXPECT_EQ(EffectCount(), c.decides ? 1 : 0);
+    }
+}
+
 TEST_F(PuzzleTest, Level95BlueSkipsSixAndSevenAndOnlyTheResetUndoes) {
     OpenScene("Level95");
     std::vector<std::string> shown;
@@ -295,7 +347,9 @@ TEST_F(PuzzleTest, Level96TheCowsMeetAndTheFourthCalfWinsInAnyOrder) {
     EXPECT_FALSE(h.Get("Cow2").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_TRUE(level.GetComponent<engine::AudioSource>()->isPlaying());
     EXPECT_FALSE(Shown("Calf1")) << "the calves come once the heart has grown";
-    h.Advance(1.05f);
+    h.Advance(0.7f);
+    EXPECT_FALSE(Shown("Calf1")) << "the heart takes a whole second";
+    h.Advance(0.35f);
     EXPECT_NEAR(h.Get("Heart").transform()->localScale().x, 1.0f, 0.001f);
     EXPECT_TRUE(Shown("Calf1"));
     h.Advance(0.9f);
@@ -381,6 +435,23 @@ TEST_F(PuzzleTest, Level26TheKidGetsIntoTheOpenFridgeOnly) {
     EXPECT_EQ(Plays(h, "level26_yum"), 1);
     EXPECT_EQ(EffectCount(), 1);
     EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level26OnlyTheInsideTaggedPlayerTakesTheKid) {
+    struct Case {
+        const char* tag;
+        bool takes;
+    };
+    for (Case c : {Case{"Untagged", false}, Case{"Enemy", false}, Case{"Player", true}}) {
+        SCOPED_TRACE(c.tag);
+        OpenScene("Level26");
+        Play("tap FridgeDoor\n");
+        h.Get("FridgeInside").SetTag(c.tag);
+        Rect("Kid").SetAnchoredPosition(Rect("FridgeInside").anchoredPosition());
+        h.Steps(3);
+        EXPECT_EQ(LevelOf<game::Lv26_fil>().over, c.takes);
+        EXPECT_EQ(Plays(h, "level26_yum"), c.takes ? 1 : 0);
+    }
 }
 
 }  // namespace
