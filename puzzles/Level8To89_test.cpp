@@ -9,6 +9,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -55,6 +56,7 @@ TEST_F(PuzzleTest, Level8EachOrganSnapsOnlyIntoItsOwnSlot) {
     EXPECT_EQ(h.Get("EarPicture").transform()->localPosition(), engine::Vector3{});
     Play("drag Ear 540,300\n");
     EXPECT_FALSE(level.kulakSnapped) << "moved out again, its flag clears";
+    EXPECT_EQ(Plays(h, "level8_snap"), 1) << "and no snap on the way out";
     EXPECT_EQ(h.Get("EarPicture").transform()->localPosition(), engine::Vector3{});
     Play("drag Ear EarSlot\ndrag Nose NoseSlot\n");
     EXPECT_TRUE(StillUndecided(1.0f)) << "two of three is not a face";
@@ -134,6 +136,16 @@ TEST_F(PuzzleTest, Level80TheCanLooksWarmFromHalfTheHeatingTimeOn) {
     EXPECT_EQ(SpriteOf("Can"), "CanWarm") << "from half of the 2 s";
 }
 
+TEST_F(PuzzleTest, Level80TheCatStopsMeowingWhenItIsFed) {
+    OpenScene("Level80");
+    auto& level = LevelOf<game::Level80>();
+    Play("tap StoveKnob\nwait 1.5\n");
+    Rect("Can").SetAnchoredPosition(Rect("HotPlate").anchoredPosition());
+    ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 2.5f));
+    EXPECT_GE(Plays(h, "level80_meow"), 2) << "warmed while the second meow sounds";
+    EXPECT_FALSE(level.kediAudioSource->isPlaying());
+}
+
 std::string TapSticks(const std::vector<int>& sticks) {
     std::string script;
     for (int i : sticks) script += "tap Stick" + std::to_string(i) + "\n";
@@ -204,6 +216,7 @@ TEST_F(PuzzleTest, Level81EachThrowNeedsTheJarOpenAndAReturnToPortrait) {
     EXPECT_EQ(SugarCubes(), 0) << "the closed jar keeps its sugar";
     Play("tap Lid\n");
     EXPECT_EQ(SpriteOf("Lid"), "LidOpen");
+    EXPECT_EQ(Plays(h, "level81_lid"), 1);
     EXPECT_FALSE(level.openBtn->interactable());
     EXPECT_EQ(level.state, game::Level81::State::Waiting1);
     Play("orientation LandscapeRight\nwait 0.6\n");
@@ -285,6 +298,7 @@ TEST_F(PuzzleTest, Level81OtherOnlyTheLitMatchBurstsTheBalloon) {
     Play("drag Match Balloon\n");
     EXPECT_EQ(Plays(h, "level81_other_pop"), 1);
     EXPECT_FALSE(level.kibrit->enabled());
+    EXPECT_FALSE(level.kibrit->GetComponent<engine::Collider2D>()->enabled());
     EXPECT_TRUE(level.GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("anim"));
     h.Advance(0.6f);
     EXPECT_EQ(Plays(h, "level81_other_fall"), 1) << "the burst's animation drops the mouse";
@@ -367,6 +381,7 @@ TEST_F(PuzzleTest, Level86ALongFrameNeverThrowsAZombiePastTheGuy) {
     const int finger = h.input().Press("Guy");
     h.Steps(2);
     ASSERT_TRUE(level.dragging);
+    EXPECT_TRUE(level.GetComponent<engine::AudioSource>()->isPlaying()) << "the run sounds while he is dragged";
     level.zombieSpeed = 200.0f;  // the default, far above what the street is played at
     const engine::Vector3 guy = h.Get("Guy").transform()->position();
     std::vector<engine::Vector3> before;

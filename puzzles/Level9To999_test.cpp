@@ -55,6 +55,7 @@ TEST_F(PuzzleTest, Level9OnlyFifteenConfirmedWins) {
         Play(script + "tap OK\n");
         EXPECT_EQ(Typed(), c.typed) << "a wrong answer keeps the text; a sixth digit is ignored";
         EXPECT_TRUE(Shown("WrongIcon(Clone)"));
+        EXPECT_EQ(h.Get("WrongIcon(Clone)").transform()->position(), h.Get("InputField").transform()->position());
         EXPECT_TRUE(LevelOf<game::Level9>().okButton->interactable());
         EXPECT_EQ(EffectCount("CorrectIcon(Clone)"), 0);
         h.Advance(1.2f);
@@ -65,6 +66,7 @@ TEST_F(PuzzleTest, Level9OnlyFifteenConfirmedWins) {
     Solve();
     EXPECT_FALSE(LevelOf<game::Level9>().okButton->interactable());
     EXPECT_TRUE(Shown("CorrectIcon(Clone)"));
+    EXPECT_EQ(h.Get("CorrectIcon(Clone)").transform()->position(), h.Get("InputField").transform()->position());
     EXPECT_EQ(EffectCount("WrongIcon(Clone)"), 0);
     EXPECT_TRUE(PassedOnce());
 }
@@ -342,6 +344,8 @@ TEST_F(PuzzleTest, Level96TheCowsMeetAndTheFourthCalfWinsInAnyOrder) {
     OpenScene("Level96");
     auto& level = LevelOf<game::Level96>();
     const engine::Vector3 calf2 = h.Get("Calf2").transform()->position();
+    std::vector<engine::Vector3> places;
+    for (const auto& kid : level.kids) places.push_back(kid->transform()->position());
     Play("drag Cow1 Cow2\n");
     EXPECT_FALSE(h.Get("Cow1").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_FALSE(h.Get("Cow2").GetComponent<game::DraggableItem>()->enabled());
@@ -349,9 +353,12 @@ TEST_F(PuzzleTest, Level96TheCowsMeetAndTheFourthCalfWinsInAnyOrder) {
     EXPECT_FALSE(Shown("Calf1")) << "the calves come once the heart has grown";
     h.Advance(0.7f);
     EXPECT_FALSE(Shown("Calf1")) << "the heart takes a whole second";
-    h.Advance(0.35f);
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Calf1"); }, 0.4f));
+    const engine::Vector3 heart = h.Get("Heart").transform()->position();
+    for (std::size_t i = 0; i < places.size(); ++i)
+        EXPECT_LT((level.kids[i]->transform()->position() - heart).magnitude(), 0.2f * (places[i] - heart).magnitude())
+            << i << ": the calves run out from the heart";
     EXPECT_NEAR(h.Get("Heart").transform()->localScale().x, 1.0f, 0.001f);
-    EXPECT_TRUE(Shown("Calf1"));
     h.Advance(0.9f);
     EXPECT_EQ(h.Get("Calf2").transform()->position(), calf2) << "each calf runs to its own place";
     EXPECT_EQ(Plays(h, "level96_calf"), 4);
