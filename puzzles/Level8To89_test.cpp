@@ -237,6 +237,7 @@ TEST_F(PuzzleTest, Level81EachThrowNeedsTheJarOpenAndAReturnToPortrait) {
     Play("orientation Portrait\nwait 0.1\norientation LandscapeLeft\nwait 0.6\n");
     EXPECT_EQ(SugarCubes(), 9);
     EXPECT_EQ(level.state, game::Level81::State::Dropped3);
+    EXPECT_EQ(EffectCount(), 0) << "not yet";
     ASSERT_TRUE(EffectCame(0.5f)) << "the tick a second after the third throw";
     Play("orientation Portrait\nwait 0.1\norientation LandscapeLeft\nwait 0.6\n");
     EXPECT_EQ(SugarCubes(), 9) << "it never goes back";
