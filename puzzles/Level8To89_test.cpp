@@ -427,6 +427,8 @@ TEST_F(PuzzleTest, Level86ASlowWalkIsCaughtAndEveryoneGoesBack) {
     EXPECT_EQ(Effect()->gameObject()->name(), "Correct(Clone)");
     EXPECT_EQ(Effect()->transform()->position(), h.Get("Guy").transform()->position()) << "on the guy, at home";
     EXPECT_FALSE(level.guy->GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_FALSE(level.dragging) << "home, his drag has ended";
+    EXPECT_FALSE(level.GetComponent<engine::AudioSource>()->isPlaying());
     EXPECT_TRUE(PassedOnce());
 }
 

@@ -119,6 +119,9 @@ TEST_F(PuzzleTest, Level90TheDialFollowsOnlyToTheRightAndDecidesFromMinus45) {
     h.Steps(2);
     EXPECT_FALSE(DialSounds());
     EXPECT_NEAR(DialAngle(), -90.0f, 0.1f) << "released half way, the dial keeps its angle";
+    h.input().Tap(Around(-20.0f, 600.0f));
+    h.Steps(2);
+    EXPECT_NEAR(DialAngle(), -90.0f, 0.1f) << "a touch elsewhere after letting go turns nothing";
     EXPECT_FALSE(level.over);
     EXPECT_TRUE(StillUndecided(1.0f));
     finger = h.input().Press("Dial");
