@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -1642,17 +1643,33 @@ const std::vector<Row>& Rows() {
     return rows;
 }
 
-TEST_F(PuzzleTest, EveryLevelInOrderPassesOnceByItsSolution) {
-    long passes = 0;
-    for (const Row& row : Rows()) {
-        SCOPED_TRACE(row.scene);
-        OpenScene(row.scene);
-        EXPECT_TRUE(row.referencesSet()) << row.scene << ": a reference its level reads is missing";
-        Solve();
-        EXPECT_TRUE(Passed(15.0f));
-        h.Advance(1.0f);
-        EXPECT_EQ(Passes(), passes + 1) << row.scene << " passed other than once";
-        passes = Passes();
+class PuzzleWalkthroughTest : public PuzzleTest {
+protected:
+    void PlayEveryLevel() {
+        long passes = Passes();
+        for (const Row& row : Rows()) {
+            SCOPED_TRACE(row.scene);
+            OpenScene(row.scene);
+            EXPECT_TRUE(row.referencesSet()) << row.scene << ": a reference its level reads is missing";
+            Solve();
+            EXPECT_TRUE(Passed(15.0f));
+            h.Advance(1.0f);
+            EXPECT_EQ(Passes(), passes + 1) << row.scene << " passed other than once";
+            passes = Passes();
+        }
+    }
+};
+
+TEST_F(PuzzleWalkthroughTest, EveryLevelInOrderPassesOnceByItsSolution) { PlayEveryLevel(); }
+
+// The game seeds its random numbers anew on every run: a solution must win whatever a level draws.
+TEST_F(PuzzleWalkthroughTest, EveryLevelPassesWhateverItDraws) {
+    for (const int seed : {7, 2026}) {
+        SCOPED_TRACE(seed);
+        h.Boot();
+        engine::Random::InitState(seed);
+        PlayEveryLevel();
+        if (HasFailure()) return;
     }
 }
 

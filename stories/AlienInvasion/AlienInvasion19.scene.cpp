@@ -41,7 +41,7 @@ void BuildAlienInvasion19() {
             Hidden(Picture(g, "Explosion" + std::to_string(i), {}, {300.0f + 60.0f * i, 300.0f + 60.0f * i}, false)));
     generator->smokes = Hidden(Picture(g, "GeneratorSmoke", {0, 200}, {400, 240}, false));
     for (int i = 1; i <= 3; ++i) {
-        const Vector2 at{-360.0f + 360.0f * (i - 1), 860};
+        const Vector2 at{-360.0f + 360.0f * (i - 1), 680};
         generator->lightOn.push_back(Picture(root, "LampOn" + std::to_string(i), at, {120, 80}, false));
         generator->lightOff.push_back(Hidden(Picture(root, "LampOff" + std::to_string(i), at, {120, 80}, false)));
     }

@@ -121,25 +121,7 @@ protected:
     void SetUp() override { Open(2); }
     game::AlienInvasion2_EmilyActor& Emily() { return LevelOf<game::AlienInvasion2_EmilyActor>(); }
     float Width(const char* hair) { return Scale(hair).x; }
-    // A finger on Emily at `from` (screen pixels), moved by `step` every frame for `frames`
-    // frames; `lift` ends the slide.
-    void Slide(engine::Vector2 from, engine::Vector2 step, int frames, bool lift = true) {
-        auto& in = engine::InputSystem::Current();
-        in.PressTouch(0, from);
-        h.Step();
-        for (int i = 0; i < frames; ++i) {
-            from += step;
-            in.MoveTouch(0, from);
-            h.Step();
-        }
-        if (!lift) return;
-        in.ReleaseTouch(0);
-        h.Steps(2);
-    }
-    engine::Vector2 Grip(const char* name) {
-        const engine::Vector3 p = Position(name);
-        return {p.x, p.y};
-    }
+    engine::Vector2 Grip(const char* name) { return Flat(name); }
 };
 
 TEST_F(AlienInvasion2Test, TheRegisteredSolutionWins) {

@@ -17,23 +17,6 @@ using alientest::AlienInvasionLevelTest;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// A finger pressed at a point, moved by `step` a frame for `frames` frames, and lifted unless told.
-void Slide(testkit::GameHarness& h, engine::Vector2 from, engine::Vector2 step, int frames, bool lift = true) {
-    auto& in = engine::InputSystem::Current();
-    in.PressTouch(0, from);
-    h.Step();
-    for (int i = 0; i < frames; ++i) {
-        from += step;
-        in.MoveTouch(0, from);
-        h.Step();
-    }
-    if (!lift) return;
-    in.ReleaseTouch(0);
-    h.Steps(2);
-}
-
-engine::Vector2 Flat(engine::Vector3 p) { return {p.x, p.y}; }
-
 // ---- level 5
 
 TEST_F(AlienInvasionLevelTest, AlienInvasion5TheRegisteredSolutionWins) {
@@ -74,7 +57,7 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion5TheBarnMustBeBeyondTheMarkWhenTheUf
         SCOPED_TRACE(c.slide);
         Open(5);
         const engine::Vector3 start = Position("Barn");
-        Slide(h, Flat(start), {c.slide / 20.0f, 0}, 20);
+        Slide(Flat("Barn"), {c.slide / 20.0f, 0}, 20);
         const float x = Position("Barn").x;
         EXPECT_GE(x, start.x);
         EXPECT_LE(x, Position("BarnRight").x);
@@ -122,7 +105,7 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion6EverySlideTurnsTheDialTheSameWay) {
     for (engine::Vector2 step : steps) {
         SCOPED_TRACE(step.x * 10 + step.y);
         Open(6);
-        Slide(h, Flat(Position("Dial")), step, 20);
+        Slide(Flat("Dial"), step, 20);
         h.Advance(0.1f);
         if (turned < 0.0f) turned = Z("Wheel1");
         EXPECT_GT(Z("Wheel1"), 40.0f) << "counter-clockwise, well short of the mark at 150";
@@ -141,7 +124,7 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion6TheDialClicksOnceWithinItsTolerance
     EXPECT_FALSE(Object("Bird").interactable);
     auto& dial = LevelOf<game::ALienInvasion6_UfoActor>();
     auto& in = engine::InputSystem::Current();
-    engine::Vector2 finger = Flat(Position("Dial"));
+    engine::Vector2 finger = Flat("Dial");
     in.PressTouch(0, finger);
     h.Step();
     float before = 0.0f;
@@ -162,7 +145,7 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion6TheDialClicksOnceWithinItsTolerance
     EXPECT_TRUE(Shown("Wheel2"));
     EXPECT_FALSE(Shown("Wheel1"));
     EXPECT_TRUE(Object("Bird").interactable);
-    Slide(h, Flat(Position("Dial")), {5, 0}, 20);
+    Slide(Flat("Dial"), {5, 0}, 20);
     EXPECT_EQ(Played("alien6_click"), 1);
     EXPECT_NEAR(Z("Wheel2"), 150.0f, 0.5f);
     EXPECT_NEAR(Z("Wheel1"), 150.0f, 0.5f);
@@ -215,14 +198,15 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion7AChargeThatMissesTheTubeLoses) {
     EXPECT_TRUE(Passed());
 }
 
-// Smith held in the bull's way is hit: the level is lost; the charge still breaks the tube, but
-// Joe stays in it and Smith stays where he was hit.
+// Smith held in the bull's way is hit: the level is lost; the charge, already bound for the
+// flag by the tube, still breaks it, but Joe stays in it and Smith hangs no flag.
 TEST_F(AlienInvasionLevelTest, AlienInvasion7ABullThatTouchesSmithLoses) {
     Open(7);
     Play("drag Flag SmithHandSpot\nwait 0.25\n");
+    auto& smith = LevelOf<game::AlienInvasion7_SmithActor>();
     auto& in = engine::InputSystem::Current();
-    engine::Vector2 finger = Flat(Position("Smith"));
-    const engine::Vector2 spot = Flat(Position("SmithSpot"));
+    engine::Vector2 finger = Flat("Smith");
+    const engine::Vector2 spot = Flat("SmithSpot");
     in.PressTouch(0, finger);
     h.Step();
     for (int i = 1; i <= 20; ++i) {
@@ -230,18 +214,23 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion7ABullThatTouchesSmithLoses) {
         h.Step();
     }
     finger = spot;
-    h.Advance(1.0f);  // the shake ends: the charge heads for the flag by the tube
-    for (int i = 0; i < 40 && !LevelOf<game::AlienInvasion7_SmithActor>().hitByBull; ++i) {
+    h.Advance(0.95f + 1.45f);  // the shake, then most of the charge at the flag by the tube
+    EXPECT_FALSE(smith.hitByBull);
+    EXPECT_FALSE(Shown("BrokenTube"));
+    for (int i = 0; i < 20 && !smith.hitByBull; ++i) {
         finger.x -= 12.0f;
         in.MoveTouch(0, finger);
         h.Step();
     }
-    EXPECT_TRUE(LevelOf<game::AlienInvasion7_SmithActor>().hitByBull);
-    EXPECT_TRUE(LostWithCrossAfter(0.5f, 0.1f));
+    ASSERT_TRUE(smith.hitByBull);
+    EXPECT_FALSE(Shown("BrokenTube")) << "hit before the charge ended";
+    EXPECT_TRUE(Lost(0.0f));
     in.ReleaseTouch(0);
-    h.Advance(1.0f);
-    EXPECT_TRUE(Shown("BrokenTube"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BrokenTube"); }, 0.5f));
+    h.Advance(0.8f);  // Joe would be out 0.65 s after the break
+    EXPECT_TRUE(Shown("JoeFaceMask"));
     EXPECT_NE(h.Get("Joe").transform()->parent()->gameObject()->name(), "StandOutTubeRef");
+    EXPECT_NE(h.Get("FlagToHang").transform()->parent()->gameObject()->name(), "FlagBarRef");
     EXPECT_THAT(TaskList(), ElementsAre("JoeIsFree"));
     EXPECT_TRUE(Restarted());
 }
@@ -289,7 +278,7 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion8AMaskLetGoBelowTheMarkStaysPut) {
     EXPECT_FALSE(Object("Chair").interactable);
     EXPECT_LT(Apart("Chair", "MaryAndChair1"), 200.0f);
     const float startY = Position("Mask").y;
-    Slide(h, Flat(Position("Mask")), {0, 5}, 20, false);
+    Slide(Flat("Mask"), {0, 5}, 20, false);
     EXPECT_TRUE(Shown("AlienHead"));
     EXPECT_TRUE(Shown("FakeHead"));
     EXPECT_FALSE(Shown("DisguisedHead"));
@@ -300,11 +289,11 @@ TEST_F(AlienInvasionLevelTest, AlienInvasion8AMaskLetGoBelowTheMarkStaysPut) {
     EXPECT_TRUE(Shown("DisguisedHead"));
     EXPECT_FALSE(Shown("AlienHead"));
     EXPECT_FALSE(Shown("FakeHead"));
-    Slide(h, Flat(Position("Mask")), {0, -5}, 30);
+    Slide(Flat("Mask"), {0, -5}, 30);
     EXPECT_FLOAT_EQ(Position("Mask").y, startY) << "no lower than it sat";
-    Slide(h, Flat(Position("Mask")), {0, 5}, 20);
+    Slide(Flat("Mask"), {0, 5}, 20);
     EXPECT_FALSE(LevelOf<game::AlienInvasion8_FakeHadActor>().alienDiscovered);
-    Slide(h, Flat(Position("Mask")), {0, 5}, 30, false);
+    Slide(Flat("Mask"), {0, 5}, 30, false);
     EXPECT_TRUE(LevelOf<game::AlienInvasion8_FakeHadActor>().alienDiscovered);
     EXPECT_EQ(Played("alien8_mask_out"), 1);
     engine::InputSystem::Current().ReleaseTouch(0);
