@@ -9,6 +9,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -54,6 +56,7 @@ TEST_F(PuzzleTest, Level8EachOrganSnapsOnlyIntoItsOwnSlot) {
     EXPECT_EQ(h.Get("EarPicture").transform()->localPosition(), engine::Vector3{});
     Play("drag Ear 540,300\n");
     EXPECT_FALSE(level.kulakSnapped) << "moved out again, its flag clears";
+    EXPECT_EQ(Plays(h, "level8_snap"), 1) << "and no snap on the way out";
     EXPECT_EQ(h.Get("EarPicture").transform()->localPosition(), engine::Vector3{});
     Play("drag Ear EarSlot\ndrag Nose NoseSlot\n");
     EXPECT_TRUE(StillUndecided(1.0f)) << "two of three is not a face";
@@ -117,6 +120,30 @@ TEST_F(PuzzleTest, Level80TheCanWarmsOnlyOnTheLitStoveAndCoolsWhenTakenOff) {
     const int meows = Plays(h, "level80_meow");
     EXPECT_TRUE(PassedOnce());
     EXPECT_EQ(Plays(h, "level80_meow"), meows) << "no meowing once the cat is fed";
+}
+
+TEST_F(PuzzleTest, Level80TheCanLooksWarmFromHalfTheHeatingTimeOn) {
+    OpenScene("Level80");
+    auto& level = LevelOf<game::Level80>();
+    Play("tap StoveKnob\n");
+    Rect("Can").SetAnchoredPosition(Rect("HotPlate").anchoredPosition());
+    ASSERT_TRUE(h.RunUntil([&] {
+        if (level.curBurnDur > 0.0f && level.curBurnDur < 1.0f) {
+            EXPECT_EQ(SpriteOf("Can"), "Can") << level.curBurnDur;
+        }
+        return level.curBurnDur >= 1.0f;
+    }, 1.5f));
+    EXPECT_EQ(SpriteOf("Can"), "CanWarm") << "from half of the 2 s";
+}
+
+TEST_F(PuzzleTest, Level80TheCatStopsMeowingWhenItIsFed) {
+    OpenScene("Level80");
+    auto& level = LevelOf<game::Level80>();
+    Play("tap StoveKnob\nwait 1.5\n");
+    Rect("Can").SetAnchoredPosition(Rect("HotPlate").anchoredPosition());
+    ASSERT_TRUE(h.RunUntil([&] { return level.over; }, 2.5f));
+    EXPECT_GE(Plays(h, "level80_meow"), 2) << "warmed while the second meow sounds";
+    EXPECT_FALSE(level.kediAudioSource->isPlaying());
 }
 
 std::string TapSticks(const std::vector<int>& sticks) {
@@ -189,6 +216,7 @@ TEST_F(PuzzleTest, Level81EachThrowNeedsTheJarOpenAndAReturnToPortrait) {
     EXPECT_EQ(SugarCubes(), 0) << "the closed jar keeps its sugar";
     Play("tap Lid\n");
     EXPECT_EQ(SpriteOf("Lid"), "LidOpen");
+    EXPECT_EQ(Plays(h, "level81_lid"), 1);
     EXPECT_FALSE(level.openBtn->interactable());
     EXPECT_EQ(level.state, game::Level81::State::Waiting1);
     Play("orientation LandscapeRight\nwait 0.6\n");
@@ -209,10 +237,25 @@ TEST_F(PuzzleTest, Level81EachThrowNeedsTheJarOpenAndAReturnToPortrait) {
     Play("orientation Portrait\nwait 0.1\norientation LandscapeLeft\nwait 0.6\n");
     EXPECT_EQ(SugarCubes(), 9);
     EXPECT_EQ(level.state, game::Level81::State::Dropped3);
+    EXPECT_EQ(EffectCount(), 0) << "not yet";
     ASSERT_TRUE(EffectCame(0.5f)) << "the tick a second after the third throw";
     Play("orientation Portrait\nwait 0.1\norientation LandscapeLeft\nwait 0.6\n");
     EXPECT_EQ(SugarCubes(), 9) << "it never goes back";
     EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level81TheSugarFliesOutToTheLeft) {
+    OpenScene("Level81");
+    Play("tap Lid\norientation LandscapeLeft\n");
+    ASSERT_TRUE(h.RunUntil([] { return SugarCubes() == 3; }, 1.0f));
+    h.Steps(1);
+    int cubes = 0;
+    for (auto* body : engine::FindObjectsOfType<engine::Rigidbody2D>()) {
+        if (body->gameObject()->name() != "SugarCube(Clone)") continue;
+        ++cubes;
+        EXPECT_LT(body->velocity().x, 0.0f) << "thrown to the left, gravity aside";
+    }
+    EXPECT_EQ(cubes, 3);
 }
 
 TEST_F(PuzzleTest, Level81OtherTheDrawerOpensOnlyToTheLeft) {
@@ -233,6 +276,13 @@ TEST_F(PuzzleTest, Level81OtherTheDrawerOpensOnlyToTheLeft) {
     }
 }
 
+TEST_F(PuzzleTest, Level81OtherLettingGoOfTheBoxEndsThePull) {
+    OpenScene("Level81_other");
+    Play("press Matchbox\nlift\npress 100,510\nwait 0.1\nlift\n");
+    EXPECT_FALSE(LevelOf<game::Level81_other>().over) << "a later touch left of the box pulls nothing";
+    EXPECT_TRUE(Shown("Matchbox"));
+}
+
 TEST_F(PuzzleTest, Level81OtherOnlyTheLitMatchBurstsTheBalloon) {
     OpenScene("Level81_other");
     auto& level = LevelOf<game::Level81_other>();
@@ -249,6 +299,7 @@ TEST_F(PuzzleTest, Level81OtherOnlyTheLitMatchBurstsTheBalloon) {
     Play("drag Match Balloon\n");
     EXPECT_EQ(Plays(h, "level81_other_pop"), 1);
     EXPECT_FALSE(level.kibrit->enabled());
+    EXPECT_FALSE(level.kibrit->GetComponent<engine::Collider2D>()->enabled());
     EXPECT_TRUE(level.GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("anim"));
     h.Advance(0.6f);
     EXPECT_EQ(Plays(h, "level81_other_fall"), 1) << "the burst's animation drops the mouse";
@@ -331,6 +382,7 @@ TEST_F(PuzzleTest, Level86ALongFrameNeverThrowsAZombiePastTheGuy) {
     const int finger = h.input().Press("Guy");
     h.Steps(2);
     ASSERT_TRUE(level.dragging);
+    EXPECT_TRUE(level.GetComponent<engine::AudioSource>()->isPlaying()) << "the run sounds while he is dragged";
     level.zombieSpeed = 200.0f;  // the default, far above what the street is played at
     const engine::Vector3 guy = h.Get("Guy").transform()->position();
     std::vector<engine::Vector3> before;
@@ -373,7 +425,10 @@ TEST_F(PuzzleTest, Level86ASlowWalkIsCaughtAndEveryoneGoesBack) {
     Solve();
     ASSERT_TRUE(EffectCame(0.5f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Correct(Clone)");
+    EXPECT_EQ(Effect()->transform()->position(), h.Get("Guy").transform()->position()) << "on the guy, at home";
     EXPECT_FALSE(level.guy->GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_FALSE(level.dragging) << "home, his drag has ended";
+    EXPECT_FALSE(level.GetComponent<engine::AudioSource>()->isPlaying());
     EXPECT_TRUE(PassedOnce());
 }
 
@@ -398,8 +453,10 @@ TEST_F(PuzzleTest, Level88AHundredPressesOrOneWithoutTheZero) {
             continue;
         }
         ASSERT_TRUE(EffectCame(0.1f));
+        const int clicksBefore = Plays(h, "button_click");
         Play("tap RedButton\ntap RedButton\n");
         EXPECT_EQ(EffectCount(), 1) << "later presses change nothing";
+        EXPECT_EQ(Plays(h, "button_click") - clicksBefore, 2) << "but each still clicks";
         EXPECT_TRUE(puzzletest::PassedOnceMore(h, [&] { return Passes(); }, before));
     }
 }
@@ -424,6 +481,22 @@ TEST_F(PuzzleTest, Level89TheApplesAreNoBaitTheWormIs) {
     ASSERT_TRUE(EffectCame(0.1f));
     EXPECT_EQ(Effect()->transform()->position(), h.Get("HookWithWorm").transform()->position());
     EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level89TheFishComesUpEasedInAndOut) {
+    OpenScene("Level89");
+    const engine::Vector3 from = h.Get("Fish").transform()->position();
+    const engine::Vector3 to = h.Get("HookWithWorm").transform()->position();
+    Rect("Worm").SetAnchoredPosition(Rect("Hook").anchoredPosition());
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Worm"); }, 0.1f));
+    float at = 0.0f;
+    for (auto [seconds, share] : {std::pair{0.5f, 0.125f}, std::pair{1.0f, 0.5f}, std::pair{1.5f, 0.875f}}) {
+        SCOPED_TRACE(seconds);
+        h.Advance(seconds - at);
+        at = seconds;
+        const engine::Vector3 fish = h.Get("Fish").transform()->position();
+        EXPECT_NEAR((fish - from).magnitude() / (to - from).magnitude(), share, 0.03f);
+    }
 }
 
 }  // namespace

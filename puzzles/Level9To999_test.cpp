@@ -55,6 +55,7 @@ TEST_F(PuzzleTest, Level9OnlyFifteenConfirmedWins) {
         Play(script + "tap OK\n");
         EXPECT_EQ(Typed(), c.typed) << "a wrong answer keeps the text; a sixth digit is ignored";
         EXPECT_TRUE(Shown("WrongIcon(Clone)"));
+        EXPECT_EQ(h.Get("WrongIcon(Clone)").transform()->position(), h.Get("InputField").transform()->position());
         EXPECT_TRUE(LevelOf<game::Level9>().okButton->interactable());
         EXPECT_EQ(EffectCount("CorrectIcon(Clone)"), 0);
         h.Advance(1.2f);
@@ -65,6 +66,7 @@ TEST_F(PuzzleTest, Level9OnlyFifteenConfirmedWins) {
     Solve();
     EXPECT_FALSE(LevelOf<game::Level9>().okButton->interactable());
     EXPECT_TRUE(Shown("CorrectIcon(Clone)"));
+    EXPECT_EQ(h.Get("CorrectIcon(Clone)").transform()->position(), h.Get("InputField").transform()->position());
     EXPECT_EQ(EffectCount("WrongIcon(Clone)"), 0);
     EXPECT_TRUE(PassedOnce());
 }
@@ -117,6 +119,9 @@ TEST_F(PuzzleTest, Level90TheDialFollowsOnlyToTheRightAndDecidesFromMinus45) {
     h.Steps(2);
     EXPECT_FALSE(DialSounds());
     EXPECT_NEAR(DialAngle(), -90.0f, 0.1f) << "released half way, the dial keeps its angle";
+    h.input().Tap(Around(-20.0f, 600.0f));
+    h.Steps(2);
+    EXPECT_NEAR(DialAngle(), -90.0f, 0.1f) << "a touch elsewhere after letting go turns nothing";
     EXPECT_FALSE(level.over);
     EXPECT_TRUE(StillUndecided(1.0f));
     finger = h.input().Press("Dial");
@@ -153,6 +158,24 @@ TEST_F(PuzzleTest, Level90TheAngleIsMeasuredFromUpCounterClockwise) {
         SCOPED_TRACE(c.angle);
         EXPECT_NEAR(game::Level90_Akrep::AngleTo({5, 5}, engine::Vector2{5, 5} + c.pointer), c.angle, 0.01f);
     }
+}
+
+TEST_F(PuzzleTest, Level90ExactlyMinus45Decides) {
+    OpenScene("Level90_Akrep");
+    // A pointer whose angle is -45 to the last bit.
+    const engine::Vector2 pivot = Pivot();
+    engine::Vector2 pointer;
+    bool found = false;
+    for (int i = 0; i < 400 && !found; ++i) {
+        pointer = pivot + engine::Vector2{200.0f + static_cast<float>(i) * 0.25f, 200.0f + static_cast<float>(i) * 0.25f};
+        found = game::Level90_Akrep::AngleTo(pivot, pointer) == -45.0f;
+    }
+    ASSERT_TRUE(found);
+    const int finger = h.input().Press("Dial");
+    h.input().MoveTo(finger, pointer);
+    h.Steps(2);
+    EXPECT_TRUE(LevelOf<game::Level90_Akrep>().over);
+    h.input().Release(finger);
 }
 
 TEST_F(PuzzleTest, Level91LettingGoStartsTheTwoSecondsAgain) {
@@ -194,6 +217,21 @@ TEST_F(PuzzleTest, Level92TheEightIsRightOnlyInLandscape) {
         }
         Play("orientation Portrait\n");
     }
+}
+
+TEST_F(PuzzleTest, Level92TurnedBackUprightTheEightIsWrongAgain) {
+    OpenScene("Level92");
+    for (const char* turn : {"LandscapeLeft\norientation Portrait", "LandscapeRight\norientation FaceUp"}) {
+        SCOPED_TRACE(turn);
+        Play(std::string("orientation ") + turn + "\ntap Number8\n");
+        ASSERT_TRUE(EffectCame(0.1f));
+        EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
+        h.Advance(3.1f);
+    }
+    Play("orientation LandscapeRight\ntap Number8\n");
+    ASSERT_TRUE(EffectCame(0.1f));
+    EXPECT_EQ(Effect()->gameObject()->name(), "Correct(Clone)");
+    EXPECT_TRUE(PassedOnce());
 }
 
 TEST_F(PuzzleTest, Level92EveryOtherNumberIsWrongInAnyOrientation) {
@@ -260,6 +298,25 @@ TEST_F(PuzzleTest, Level94PadsAddUpAndStopAtTheMouse) {
     EXPECT_TRUE(PassedOnce());
 }
 
+TEST_F(PuzzleTest, Level94OnlyTheMouseTaggedEnemyStopsTheCat) {
+    struct Case {
+        const char* tag;
+        bool decides;
+    };
+    for (Case c : {Case{"Untagged", false}, Case{"Player", false}, Case{"Enemy", true}}) {
+        SCOPED_TRACE(c.tag);
+        OpenScene("Level94");
+        h.Get("Mouse").SetTag(c.tag);
+        const int up = h.input().Press("PadUp");
+        const int right = h.input().Press("PadRight");
+        auto& level = LevelOf<game::Level94>();
+        EXPECT_EQ(h.RunUntil([&] { return level.over; }, 3.0f), c.decides) << "steered into the mouse";
+        h.input().Release(up);
+        h.input().Release(right);
+        EXPECT_EQ(EffectCount(), c.decides ? 1 : 0);
+    }
+}
+
 TEST_F(PuzzleTest, Level95BlueSkipsSixAndSevenAndOnlyTheResetUndoes) {
     OpenScene("Level95");
     std::vector<std::string> shown;
@@ -290,14 +347,21 @@ TEST_F(PuzzleTest, Level96TheCowsMeetAndTheFourthCalfWinsInAnyOrder) {
     OpenScene("Level96");
     auto& level = LevelOf<game::Level96>();
     const engine::Vector3 calf2 = h.Get("Calf2").transform()->position();
+    std::vector<engine::Vector3> places;
+    for (const auto& kid : level.kids) places.push_back(kid->transform()->position());
     Play("drag Cow1 Cow2\n");
     EXPECT_FALSE(h.Get("Cow1").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_FALSE(h.Get("Cow2").GetComponent<game::DraggableItem>()->enabled());
     EXPECT_TRUE(level.GetComponent<engine::AudioSource>()->isPlaying());
     EXPECT_FALSE(Shown("Calf1")) << "the calves come once the heart has grown";
-    h.Advance(1.05f);
+    h.Advance(0.7f);
+    EXPECT_FALSE(Shown("Calf1")) << "the heart takes a whole second";
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Calf1"); }, 0.4f));
+    const engine::Vector3 heart = h.Get("Heart").transform()->position();
+    for (std::size_t i = 0; i < places.size(); ++i)
+        EXPECT_LT((level.kids[i]->transform()->position() - heart).magnitude(), 0.2f * (places[i] - heart).magnitude())
+            << i << ": the calves run out from the heart";
     EXPECT_NEAR(h.Get("Heart").transform()->localScale().x, 1.0f, 0.001f);
-    EXPECT_TRUE(Shown("Calf1"));
     h.Advance(0.9f);
     EXPECT_EQ(h.Get("Calf2").transform()->position(), calf2) << "each calf runs to its own place";
     EXPECT_EQ(Plays(h, "level96_calf"), 4);
@@ -381,6 +445,23 @@ TEST_F(PuzzleTest, Level26TheKidGetsIntoTheOpenFridgeOnly) {
     EXPECT_EQ(Plays(h, "level26_yum"), 1);
     EXPECT_EQ(EffectCount(), 1);
     EXPECT_TRUE(PassedOnce());
+}
+
+TEST_F(PuzzleTest, Level26OnlyTheInsideTaggedPlayerTakesTheKid) {
+    struct Case {
+        const char* tag;
+        bool takes;
+    };
+    for (Case c : {Case{"Untagged", false}, Case{"Enemy", false}, Case{"Player", true}}) {
+        SCOPED_TRACE(c.tag);
+        OpenScene("Level26");
+        Play("tap FridgeDoor\n");
+        h.Get("FridgeInside").SetTag(c.tag);
+        Rect("Kid").SetAnchoredPosition(Rect("FridgeInside").anchoredPosition());
+        h.Steps(3);
+        EXPECT_EQ(LevelOf<game::Lv26_fil>().over, c.takes);
+        EXPECT_EQ(Plays(h, "level26_yum"), c.takes ? 1 : 0);
+    }
 }
 
 }  // namespace
