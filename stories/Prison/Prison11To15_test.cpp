@@ -252,6 +252,21 @@ TEST_F(PrisonLevelTest, Prison13ACrateOnAndyFails) {
     EXPECT_TRUE(Passed(15.0f));
 }
 
+// A crate left in his way stops him where he meets it, his steps silent, and the level is lost.
+TEST_F(PrisonLevelTest, Prison13ACrateInHisWayStopsHim) {
+    Open(13);
+    Rect("box1").SetAnchoredPosition({-300.0f, -640.0f});
+    h.Steps(2);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Play("tap Andy\n");
+    ASSERT_TRUE(Lost(1.0f));
+    const engine::Vector2 at = At("Andy");
+    EXPECT_LT(at.y, -550.0f) << "short of the first turn";
+    h.Advance(0.5f);
+    EXPECT_EQ(At("Andy"), at) << "he stops at the crate";
+    EXPECT_FALSE(Playing("prison13_steps"));
+}
+
 // ---- Prison14: the switch panel
 
 TEST_F(PrisonLevelTest, Prison14TheMouseThenOnOffOnOffOnOff) {

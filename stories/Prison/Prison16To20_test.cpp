@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
@@ -114,6 +115,26 @@ TEST_F(PrisonLevelTest, Prison17ASingleHitWearsOff) {
     EXPECT_TRUE(StillUndecided(2.0f));
     Play("drag gun cop1\ndrag gun cop2\n");
     EXPECT_TRUE(Passed(15.0f));
+}
+
+// Each prisoner sets off i x 0.33 s after the first, the moment the faces turn glad.
+TEST_F(PrisonLevelTest, Prison17EachPrisonerSetsOffAThirdOfASecondAfterTheLast) {
+    Open(17);
+    Solve();
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Glad0"); }, 4.0f));
+    const float start = engine::Time::time();
+    const engine::Vector2 home[] = {At("Prisoner0"), At("Prisoner1"), At("Prisoner2")};
+    float setOff[] = {-1.0f, -1.0f, -1.0f};
+    h.RunUntil([&] {
+        for (int i = 0; i < 3; ++i)
+            if (setOff[i] < 0.0f && At(("Prisoner" + std::to_string(i)).c_str()) != home[i])
+                setOff[i] = engine::Time::time() - start;
+        return setOff[2] >= 0.0f;
+    }, 1.5f);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(setOff[i], 0.33f * static_cast<float>(i), 0.05f);
+    }
 }
 
 // ---- Prison18: the door that stops on the strong man

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "stories/PromDates/PromDates12.h"
 #include "stories/PromDates/PromDates14.h"
@@ -155,6 +156,26 @@ TEST_F(PromDatesLevelTest, PromDates12ASwipeAfterTheWinDoesNotWinAgain) {
     EXPECT_EQ(h.Get("Derek").transform()->localScale().x, facing);
     EXPECT_NEAR(World("Regina").x, regina.x, 0.5f);
     EXPECT_EQ(MostEffectsUntilLeft(), 1);
+}
+
+// Timed from the swipe itself: the hand turns for 1 s, Derek sets off 1 s after that and
+// Regina 0.75 s after it, arriving 2.75 s after the swipe.
+TEST_F(PromDatesLevelTest, PromDates12ReginaHelpsTwoAndThreeQuarterSecondsAfterTheSwipe) {
+    Open(12);
+    auto& l = LevelOf<game::PromDates12>();
+    const engine::Vector2 derek = World("Derek"), regina = World("Regina");
+    l.clockLongarm->onSwiped.Invoke();
+    h.Advance(1.7f);
+    EXPECT_LT((World("Regina") - regina).magnitude(), 0.5f) << "Regina waits 0.75 s after the hand";
+    EXPECT_LT((World("Derek") - derek).magnitude(), 0.5f) << "Derek waits 1 s after the hand";
+    h.Advance(0.25f);
+    EXPECT_GT((World("Regina") - regina).magnitude(), 0.5f) << "Regina is on her way";
+    EXPECT_LT((World("Derek") - derek).magnitude(), 0.5f) << "Derek not yet";
+    h.Advance(0.7f);
+    EXPECT_GT((World("Derek") - derek).magnitude(), 0.5f) << "Derek is on his way";
+    EXPECT_FALSE(l.reginaHelping);
+    h.Advance(0.15f);
+    EXPECT_TRUE(l.reginaHelping);
 }
 
 // Before the win, a second swipe turns Derek once more and Regina's arrival runs again.

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/kit/DraggableItem.h"
+#include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
 #include "platform/standins/StandInAnalytics.h"
 #include "stories/PromDates/PromDates16.h"
@@ -227,6 +228,24 @@ TEST_F(PromDatesLevelTest, PromDates18TheBananaAfterTheWalkDoesNothing) {
     EXPECT_TRUE(Passed());
 }
 
+// With the skirt still long, the end of the walk wins nothing; the foot is off from then on, so
+// a banana dropped on it between the walk and the late check trips nobody, and a skirt pulled
+// up before 8 s still wins at the late check.
+TEST_F(PromDatesLevelTest, PromDates18TheFootIsOffOnceTheWalkHasEnded) {
+    Open(18);
+    Play("tap PlayButton\n");
+    auto& l = LevelOf<game::PromDates18>();
+    ASSERT_TRUE(h.RunUntil([&] { return l.reginaStands; }, 6.0f));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    PlaceAt("DraggableBanana", "ReginaFoot");
+    EXPECT_FALSE(l.reginaFell);
+    EXPECT_TRUE(Shown("Regina"));
+    EXPECT_FALSE(Shown("ReginaDown"));
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    Play("swipe MeganSkirt up 250\n");
+    EXPECT_TRUE(Passed(12.0f));
+}
+
 // ---- PromDates19: the crowns
 
 // Crowns put on heads, in order, and what the level does after the last one.
@@ -368,6 +387,24 @@ TEST_F(PromDatesLevelTest, PromDates20SwipeDirections) {
     Open(20);
     Play("swipe Jack right 200\nswipe Derek right 200\nwait 0.6\n");
     EXPECT_EQ(LevelOf<game::PromDates20>().charactersOrder, (std::vector<int>{2, 1, 3, 4, 5, 6}));
+}
+
+// Thirty degrees either side of straight right still count as a swipe to the right; just past
+// them the swap goes to the left.
+TEST_F(PromDatesLevelTest, PromDates20ThirtyDegreesIsStillARightSwipe) {
+    const std::pair<float, std::vector<int>> angles[] = {{30.0f, {1, 2, 4, 3, 5, 6}},
+                                                          {-30.0f, {1, 2, 4, 3, 5, 6}},
+                                                          {30.5f, {1, 3, 2, 4, 5, 6}},
+                                                          {-30.5f, {1, 3, 2, 4, 5, 6}}};
+    for (const auto& [degrees, order] : angles) {
+        SCOPED_TRACE(degrees);
+        Open(20);
+        auto* derek = h.Get("Derek").GetComponent<game::SwipeableItem>();
+        derek->SetAngle(degrees);
+        derek->onSwiped.Invoke();
+        h.Advance(0.6f);
+        EXPECT_EQ(LevelOf<game::PromDates20>().charactersOrder, order);
+    }
 }
 
 TEST_F(PromDatesLevelTest, PromDates20WinningOrders) {
