@@ -318,6 +318,34 @@ TEST_F(PrisonLevelTest, Prison20TheLightCatchesTheGroupWalkingOnly) {
     EXPECT_TRUE(Passed(15.0f));
 }
 
+// Caught, by the light or by the guard, the group's steps fall silent at once.
+TEST_F(PrisonLevelTest, Prison20CaughtTheStepsFallSilent) {
+    const struct {
+        const char* name;
+        bool byGuard;
+    } cases[] = {{"by the light", false}, {"by the guard", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(20);
+        auto& level = LevelOf<game::Prison20>();
+        if (c.byGuard) {
+            engine::Tweens::Kill(level.guard.get());
+            engine::Tweens::Kill("light");
+            Rect("Searchlight").SetAnchoredPosition({-400.0f, 200.0f});
+            Rect("WallGuard").SetAnchoredPosition({level.guardMaxX, 600.0f});
+            h.Steps(2);
+        }
+        Play("tap WalkButton\n");
+        if (!c.byGuard) {
+            EXPECT_TRUE(level.moveAS->isPlaying()) << "walking, not yet caught";
+        }
+        ASSERT_TRUE(Lost(6.0f));
+        EXPECT_FALSE(level.moveAS->isPlaying());
+        h.Advance(0.5f);
+        EXPECT_FALSE(level.moveAS->isPlaying());
+    }
+}
+
 // The guard on the wall sees the yard from x -237 on: with the group standing he is harmless,
 // walking they are caught.
 TEST_F(PrisonLevelTest, Prison20TheGuardSeesOnlyAWalkingGroup) {
