@@ -416,6 +416,25 @@ TEST_F(PrisonLevelTest, Prison15TheBaitSeenAtTheDoor) {
 
 // Caught at the exit door before it shut behind him, a prisoner stays caught: the pending close
 // does nothing more, and no cell opens again.
+// Lured, a guard ends up facing the cell: one facing away is turned round, one already facing
+// it is left as he is.
+TEST_F(PrisonLevelTest, Prison15ALuredGuardTurnsOnlyIfHeFacesAway) {
+    for (const float facing : {1.0f, -1.0f}) {
+        SCOPED_TRACE(facing);
+        Open(15);
+        auto& level = LevelOf<game::Prison15>();
+        level.detectDistance = 0.0f;
+        Play("tap Cell2\n");
+        ASSERT_TRUE(h.RunUntil([&] { return At("Prisoner2") == At("Way Out"); }, 2.0f));
+        h.Steps(2);
+        Rect("Guard0").SetLocalScale({facing, 1.0f, 1.0f});
+        level.detectDistance = 5000.0f;
+        h.Step();
+        ASSERT_EQ(level.copInJail, 0);
+        EXPECT_FLOAT_EQ(Rect("Guard0").localScale().x, -1.0f);
+    }
+}
+
 TEST_F(PrisonLevelTest, Prison15CaughtAtTheDoor) {
     Open(15);
     auto& level = LevelOf<game::Prison15>();

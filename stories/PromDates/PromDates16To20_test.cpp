@@ -66,6 +66,26 @@ TEST_F(PromDatesLevelTest, PromDates16TheWrongPerfumeSendsHimBack) {
 
 // Brought to her unsprayed, he stays where he was dropped and the perfume still takes; blue
 // after green wins.
+// While the cats meet, the boy cat takes no perfume: after the wrong one only when he is back
+// at his start, after the right one never again.
+TEST_F(PromDatesLevelTest, PromDates16NoPerfumeWhileTheCatsMeet) {
+    Open(16);
+    auto& l = LevelOf<game::PromDates16>();
+    Play("drag DraggablePerfumeGreen BoyCatPerfumeSpot\nwaitfor SmellCloudGreen\n");
+    PlaceAt("BoyCat", "GirlCatSpot");
+    EXPECT_FALSE(l.perfumeEmitter->enabled()) << "he is being sent back";
+    h.Advance(2.0f);
+    EXPECT_FALSE(l.perfumeEmitter->enabled()) << "still on his way back";
+    h.Advance(0.5f);
+    EXPECT_TRUE(l.perfumeEmitter->enabled()) << "back at his start";
+    Play("drag DraggablePerfumeBlue BoyCatPerfumeSpot\nwaitfor SmellCloudBlue\n");
+    PlaceAt("BoyCat", "GirlCatSpot");
+    EXPECT_FALSE(l.perfumeEmitter->enabled());
+    h.Advance(2.0f);
+    EXPECT_FALSE(l.perfumeEmitter->enabled());
+    EXPECT_TRUE(Passed());
+}
+
 TEST_F(PromDatesLevelTest, PromDates16NoPerfumeYetThenBlueAfterGreen) {
     Open(16);
     PlaceAt("BoyCat", "GirlCatSpot");
@@ -126,6 +146,30 @@ TEST_F(PromDatesLevelTest, PromDates17StretchedCarThenTheOfficerWins) {
 
 // The officer on the short car does nothing and stays draggable; a second swipe does not
 // stretch again.
+// The couples set off in waves: Jack and Tiffany at once, Megan and Lee 0.75 s later, Regina
+// and Derek 1.5 s after the officer sat down.
+TEST_F(PromDatesLevelTest, PromDates17TheWavesSetOffThreeQuartersOfASecondApart) {
+    Open(17);
+    Play("swipe Car right 300\nwait 1.6\n");
+    PlaceAt("Officer", "CarSeat");
+    ASSERT_TRUE(h.RunUntil([] { return Shown("OfficerAtWheel"); }, 1.5f));
+    const char* couples[] = {"Jack", "Megan", "Regina"};
+    engine::Vector2 home[3];
+    for (int i = 0; i < 3; ++i) home[i] = World(couples[i]);
+    const float at[] = {0.1f, 0.7f, 0.8f, 1.45f, 1.55f};
+    const bool moved[][3] = {{true, false, false}, {true, false, false}, {true, true, false}, {true, true, false},
+                             {true, true, true}};
+    float now = 0.0f;
+    for (int k = 0; k < 5; ++k) {
+        h.Advance(at[k] - now);
+        now = at[k];
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(std::string(couples[i]) + " at " + std::to_string(at[k]));
+            EXPECT_EQ((World(couples[i]) - home[i]).magnitude() > 0.5f, moved[k][i]);
+        }
+    }
+}
+
 TEST_F(PromDatesLevelTest, PromDates17TheOfficerWaitsForTheLongCar) {
     Open(17);
     PlaceAt("Officer", "CarSeat");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/SwipeableItem.h"
 #include "stories/PromDates/PromDates3.h"
@@ -186,6 +187,22 @@ TEST_F(PromDatesLevelTest, PromDates2TheSwattedFlyLandsOnThePrincipal) {
     EXPECT_FALSE(Shown("Jack")) << "out of the door";
     EXPECT_TRUE(EffectCame(0.5f));
     EXPECT_TRUE(Passed());
+}
+
+// At the end of its path the fly hovers: 30 to the right in 0.5 s and back, linear.
+TEST_F(PromDatesLevelTest, PromDates2TheFlyHoversThirtyAcrossInHalfASecond) {
+    Open(2);
+    Play("swipe Window down 200\n");
+    const engine::Vector3 end{-60.0f, 380.0f, 0.0f};
+    engine::Transform* fly = Object("Fly").transform();
+    ASSERT_TRUE(h.RunUntil([&] { return (fly->localPosition() - end).magnitude() < 0.01f; }, 2.0f));
+    const float x = World("Fly").x;
+    h.Advance(0.25f);
+    EXPECT_NEAR(World("Fly").x, x + 15.0f, 1.5f);
+    h.Advance(0.25f);
+    EXPECT_NEAR(World("Fly").x, x + 30.0f, 1.5f);
+    h.Advance(0.25f);
+    EXPECT_NEAR(World("Fly").x, x + 15.0f, 1.5f) << "and back";
 }
 
 // The teacher does not take the newspaper while the fly is still coming in; the window opens once.
