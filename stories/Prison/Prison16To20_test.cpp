@@ -270,6 +270,21 @@ TEST_F(PrisonLevelTest, Prison19AHeldBoardIsSwitchedOffNotLetGo) {
     EXPECT_TRUE(Passed());
 }
 
+// A look of the scene's that is tagged "black" ends 2.5 s after the trap is set, with the faces.
+TEST_F(PrisonLevelTest, Prison19TheDarkLooksEndWithTheFaces) {
+    Open(19);
+    engine::Tweens::LocalRotate(Rect("Hole0").transform(), {0, 0, 3}, 1.0f).SetLoops(-1, engine::LoopType::Yoyo).SetId("black");
+    Solve();
+    ASSERT_EQ(Played("prison19_march"), 1);
+    h.Advance(2.3f);
+    EXPECT_TRUE(engine::Tweens::IsTweening("black"));
+    EXPECT_FALSE(Shown("PrisonerLaughing0"));
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("PrisonerLaughing0"));
+    EXPECT_FALSE(engine::Tweens::IsTweening("black"));
+    EXPECT_TRUE(Passed());
+}
+
 // ---- Prison20: the last run
 
 // Reaching the hole in the frame in which the guard would see them is a win.

@@ -214,6 +214,18 @@ TEST_F(PrisonLevelTest, Prison2TheLaughGreetsEveryThirdOpening) {
 
 // The bandana comes out and can be taken once it has landed; the hint then runs from it to the
 // head. Contacts with other names change nothing.
+// The bandana lands within 50 of where it came out, wherever the throw takes it.
+TEST_F(PrisonLevelTest, Prison2TheBandanaLandsWithinFiftyOfTheHat) {
+    for (int opening = 0; opening < 6; ++opening) {
+        SCOPED_TRACE(opening);
+        Open(2);
+        const engine::Vector2 from = At("Bandana");
+        Play("drag Hat hatTrig\n");
+        h.Advance(0.6f);
+        EXPECT_LE((At("Bandana") - from).magnitude(), 50.01f);
+    }
+}
+
 TEST_F(PrisonLevelTest, Prison2TheBandanaCanBeTakenOnceItHasLanded) {
     Open(2);
     auto& l = testkit::LevelOf<game::Prison2>();

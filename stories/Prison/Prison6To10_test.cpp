@@ -1,6 +1,7 @@
 // Levels 6 to 10 of the story Prison, played through the game's own level flow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,26 @@ TEST_F(PrisonLevelTest, Prison6EverySecondSwingStrikes) {
 }
 
 // ---- Prison7: the chisel in the toilet
+
+// The searchlight swings 105 degrees in lightSpeed seconds and back again.
+TEST_F(PrisonLevelTest, Prison7TheLightSwingsAHundredAndFiveDegrees) {
+    Open(7);
+    auto& l = testkit::LevelOf<game::Prison7>();
+    const float start = l.light->eulerAngles().z;
+    float widest = 0.0f;
+    h.RunUntil([&] {
+        float d = l.light->eulerAngles().z - start;
+        while (d < 0.0f) d += 360.0f;
+        widest = std::max(widest, d);
+        return false;
+    }, l.lightSpeed + 0.2f);
+    EXPECT_NEAR(widest, 105.0f, 1.0f);
+    h.Advance(l.lightSpeed - 0.2f);
+    float back = l.light->eulerAngles().z - start;
+    while (back < -180.0f) back += 360.0f;
+    while (back > 180.0f) back -= 360.0f;
+    EXPECT_NEAR(back, 0.0f, 1.0f) << "and back where it started";
+}
 
 TEST_F(PrisonLevelTest, Prison7TheChiselShutInTheToiletWins) {
     Open(7);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <string>
 
@@ -255,6 +256,22 @@ TEST_F(PromDatesLevelTest, PromDates3AllThreeInAnyOrder) {
 
 // The glass pours for a second before it counts; food on the glass or the glass on the plate
 // does nothing.
+// Food dropped on the plate leaves the hand and lies on the plate: its picture there is on,
+// the dropped piece is gone, so it counts once.
+TEST_F(PromDatesLevelTest, PromDates3TheFoodGoesOntoThePlate) {
+    const std::pair<const char*, const char*> foods[] = {{"draggableMeatball", "MeatballImage"},
+                                                         {"draggableSalad", "SaladImage"}};
+    for (const auto& [food, picture] : foods) {
+        SCOPED_TRACE(food);
+        Open(3);
+        EXPECT_FALSE(On(picture));
+        PlaceAt(food, "Plate");
+        EXPECT_TRUE(On(picture));
+        EXPECT_FALSE(Shown(food));
+        EXPECT_EQ(LevelOf<game::PromDates3>().evenedItemCount, 1);
+    }
+}
+
 TEST_F(PromDatesLevelTest, PromDates3EachThingOnItsOwnPlace) {
     Open(3);
     PlaceAt("draggableMeatball", "Glass");
