@@ -390,19 +390,29 @@ TEST_F(PrisonLevelTest, Prison15TheBaitMustBeSeen) {
     EXPECT_TRUE(Restarted());
 }
 
+class Prison15Test : public PrisonLevelTest {
+protected:
+    // Lets the bait reach the exit unseen, then guard 0, turned as given, see him there.
+    bool BaitSeenAtTheDoorByGuard0(float facing) {
+        Open(15);
+        auto& level = LevelOf<game::Prison15>();
+        level.detectDistance = 0.0f;
+        Play("tap Cell2\n");
+        if (!h.RunUntil([&] { return At("Prisoner2") == At("Way Out"); }, 2.0f)) return false;
+        h.Steps(2);
+        Rect("Guard0").SetLocalScale({facing, 1.0f, 1.0f});
+        level.detectDistance = 5000.0f;
+        h.Step();
+        return true;
+    }
+};
+
 // Seen at the exit door before it shuts behind him, the bait is still in time: the pending close
 // is dropped, and of two guards who see him in the same frame the first is lured. He is flipped
 // to face the cell, and from then on cell 2 takes no press, even once a prisoner is out.
-TEST_F(PrisonLevelTest, Prison15TheBaitSeenAtTheDoor) {
-    Open(15);
+TEST_F(Prison15Test, Prison15TheBaitSeenAtTheDoor) {
+    ASSERT_TRUE(BaitSeenAtTheDoorByGuard0(1.0f));
     auto& level = LevelOf<game::Prison15>();
-    level.detectDistance = 0.0f;
-    Play("tap Cell2\n");
-    ASSERT_TRUE(h.RunUntil([&] { return At("Prisoner2") == At("Way Out"); }, 2.0f));
-    h.Steps(2);
-    Rect("Guard0").SetLocalScale({1.0f, 1.0f, 1.0f});
-    level.detectDistance = 5000.0f;
-    h.Step();
     EXPECT_EQ(level.copInJail, 0);
     EXPECT_LT(Rect("Guard0").localScale().x, 0.0f);
     EXPECT_TRUE(StillUndecided(1.2f)) << "the bait got back in";
@@ -414,27 +424,19 @@ TEST_F(PrisonLevelTest, Prison15TheBaitSeenAtTheDoor) {
     EXPECT_FALSE(level.jailDoors[2]->interactable);
 }
 
-// Caught at the exit door before it shut behind him, a prisoner stays caught: the pending close
-// does nothing more, and no cell opens again.
 // Lured, a guard ends up facing the cell: one facing away is turned round, one already facing
 // it is left as he is.
-TEST_F(PrisonLevelTest, Prison15ALuredGuardTurnsOnlyIfHeFacesAway) {
+TEST_F(Prison15Test, Prison15ALuredGuardTurnsOnlyIfHeFacesAway) {
     for (const float facing : {1.0f, -1.0f}) {
         SCOPED_TRACE(facing);
-        Open(15);
-        auto& level = LevelOf<game::Prison15>();
-        level.detectDistance = 0.0f;
-        Play("tap Cell2\n");
-        ASSERT_TRUE(h.RunUntil([&] { return At("Prisoner2") == At("Way Out"); }, 2.0f));
-        h.Steps(2);
-        Rect("Guard0").SetLocalScale({facing, 1.0f, 1.0f});
-        level.detectDistance = 5000.0f;
-        h.Step();
-        ASSERT_EQ(level.copInJail, 0);
+        ASSERT_TRUE(BaitSeenAtTheDoorByGuard0(facing));
+        ASSERT_EQ(LevelOf<game::Prison15>().copInJail, 0);
         EXPECT_FLOAT_EQ(Rect("Guard0").localScale().x, -1.0f);
     }
 }
 
+// Caught at the exit door before it shut behind him, a prisoner stays caught: the pending close
+// does nothing more, and no cell opens again.
 TEST_F(PrisonLevelTest, Prison15CaughtAtTheDoor) {
     Open(15);
     auto& level = LevelOf<game::Prison15>();
