@@ -21,6 +21,11 @@ protected:
         return n;
     }
     engine::Vector3 Position(const char* name) { return h.Get(name).transform()->position(); }
+    // Where an object is on screen, as a finger's point.
+    engine::Vector2 Flat(const char* name) {
+        const engine::Vector3 p = Position(name);
+        return {p.x, p.y};
+    }
     engine::Vector3 Scale(const char* name) { return h.Get(name).transform()->localScale(); }
     // A finger pressed at `from` (screen pixels), moved by `step` every frame for `frames` frames,
     // then lifted unless told not to.
