@@ -243,6 +243,12 @@ TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheRoadTiltsWithinItsRange) {
     auto& ground = LevelOf<fwb::GroundActor>();
     Tilt(-400);
     EXPECT_NEAR(GroundZ(), 195.0f, 0.01f) << "a slide down tips it the other way, to its stop";
+    // One long jump of the finger leaps over the slope to the other stop, and back.
+    Slide({920, 320}, {0, 400}, 1);
+    EXPECT_NEAR(GroundZ(), 165.0f, 0.01f);
+    EXPECT_FALSE(ground.groundRotated);
+    Slide({920, 400}, {0, -400}, 1);
+    EXPECT_NEAR(GroundZ(), 195.0f, 0.01f);
     Tilt(225);
     EXPECT_NEAR(GroundZ(), 172.5f, 0.05f);
     EXPECT_FALSE(ground.groundRotated) << "2.5 degrees off is outside the tolerance";
