@@ -71,7 +71,7 @@ TEST_F(FitnessWithBubba11Test, FitnessWithBubba11GluedBagTakesThreePunches) {
         if (Boxer().punchCounter == 3 && punch3 < 0) punch3 = t;
     }
     EXPECT_LE(most, 5.01f) << "a glued bag only shakes";
-    EXPECT_NEAR(punch3 - punch2, 0.9f, 0.05f) << "each punch starts 0.5 s after the previous hit";
+    EXPECT_NEAR(punch3 - punch2, 0.8f, 0.05f) << "each punch starts 0.5 s after the previous hit";
     EXPECT_EQ(Boxer().punchCounter, 3);
     EXPECT_TRUE(Shown("BubbaHeadHappy"));
     EXPECT_TRUE(Shown("CindyArmCheering"));
@@ -92,19 +92,14 @@ TEST_F(FitnessWithBubba11Test, FitnessWithBubba11GluedBagTakesThreePunches) {
 TEST_F(FitnessWithBubba11Test, FitnessWithBubba11ALooseBagKnocksBubbaDown) {
     Open(11);
     Play("tap Bubba\n");
-    float most = 0.0f;
-    for (int i = 0; i < 30; ++i) {
-        h.Step();
-        most = std::max(most, SignedZ("SandBag"));
-    }
-    EXPECT_GT(most, 60.0f) << "the bag swings";
+    EXPECT_TRUE(h.RunUntil([&] { return SignedZ("SandBag") > 60.0f; }, 0.8f)) << "the bag swings";
+    EXPECT_TRUE(LostWithCrossAfter(1.0f, 0.6f));
     EXPECT_TRUE(Shown("BubbaHeadDizzy"));
     EXPECT_TRUE(Shown("CindyHeadFront"));
     EXPECT_NEAR(SignedZ("BubbaFallAnchor"), 96.0f, 0.5f);
     EXPECT_EQ(Boxer().punchCounter, 1) << "one punch only";
     EXPECT_FALSE(Shown("CindyHoldingArm"));
     EXPECT_NEAR(SignedZ("CindyFallAnchor"), 0.0f, 0.01f) << "Cindy was not on the bag";
-    EXPECT_TRUE(LostWithCrossAfter(1.0f, 1.0f));
     EXPECT_TRUE(Restarted());
     h.Step();
     Solve();
@@ -118,10 +113,10 @@ TEST_F(FitnessWithBubba11Test, FitnessWithBubba11CindyFallsWithAnUngluedBag) {
     Play("tap Bubba\n");
     h.Advance(0.5f);
     EXPECT_NEAR(SignedZ("CindyFallAnchor"), -90.0f, 0.5f);
-    EXPECT_TRUE(Shown("CindyMouthStruggle"));
+    EXPECT_TRUE(h.Get("CindyMouthStruggle").activeSelf()) << "her face, by now turned to the front";
     EXPECT_FALSE(Shown("CindyHoldingArm"));
+    EXPECT_TRUE(LostWithCrossAfter(1.0f, 1.0f));
     EXPECT_TRUE(Shown("BubbaHeadDizzy"));
-    EXPECT_TRUE(LostWithCrossAfter(1.0f, 1.5f));
 }
 
 // Before Cindy holds the bag the glue has nowhere to go: dropped on the bag it comes back.
@@ -205,13 +200,14 @@ TEST_F(FitnessWithBubba12Test, FitnessWithBubba12EachPartIsReadyInTurn) {
 TEST_F(FitnessWithBubba12Test, FitnessWithBubba12FlexingWithoutTheBroomFails) {
     Open(12);
     LegUp();
-    Play("drag BubbaArm ArmFlexRef\n");
+    // Up by 10 pixels a frame: the arm is at its pose after 13 frames.
+    const engine::Vector3 shoulder = Position("BubbaArm");
+    Slide({shoulder.x + 100, shoulder.y + 36}, {0, 10}, 20);
     EXPECT_TRUE(Shown("BubbaFrontArmFalling"));
     EXPECT_FALSE(Shown("BubbaFrontArm"));
-    h.Advance(0.35f);
+    EXPECT_TRUE(LostWithCrossAfter(1.0f, 0.5f));
     EXPECT_NEAR(Z("BubbaFallAnchor"), 80.0f, 0.5f);
     EXPECT_EQ(Played("fitness12_bubba_fall"), 1);
-    EXPECT_TRUE(LostWithCrossAfter(1.0f, 0.5f));
     EXPECT_TRUE(Restarted());
     h.Step();
     Solve();

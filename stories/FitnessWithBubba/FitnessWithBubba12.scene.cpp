@@ -102,9 +102,10 @@ void BuildFitnessWithBubba12() {
 
 void RegisterFitnessWithBubba12(SceneRegistry& registry) {
     registry.Register("FitnessWithBubba12", BuildFitnessWithBubba12);
-    // The leg takes a touch once Cindy has lifted hers (1.3 s); the broom once her arm is up.
+    // The leg takes a touch once Cindy has lifted hers (1.3 s), the broom once her arm is up; the
+    // arm flexes safely once Bubba has the broom in hand (0.45 s after it reaches him).
     content::RegisterSolution("FitnessWithBubba12", "wait 1.4\ntap BubbaLeg\nwaitfor CindyArmStraight\nwait 0.4\n"
-                                                    "drag Broom BroomHoldPoint\nwaitfor BubbaHeadLeaning\n"
+                                                    "drag Broom BroomHoldPoint\nwaitfor BubbaHeadLeaning\nwait 0.6\n"
                                                     "drag BubbaArm ArmFlexRef\n");
 }
 

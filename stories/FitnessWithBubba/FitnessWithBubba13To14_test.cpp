@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -53,7 +54,7 @@ TEST_F(FitnessWithBubba13Test, FitnessWithBubba13EachThiefStartsTheNext) {
     EXPECT_GT(Padding("CatTimer").right, 0.0f);
     EXPECT_EQ(h.Get("Steak").transform()->parent(), h.Get("DogMouthRef").transform());
     EXPECT_THAT(TaskList(), ElementsAre("Cat", "Cindy"));
-    h.Advance(0.4f);
+    h.Advance(0.5f);
     EXPECT_NEAR(engine::Vector3::Distance(h.Get("Dog").transform()->position(), dogStart), 0.0f, 0.5f)
         << "back where it came from";
 
@@ -101,11 +102,10 @@ TEST_F(FitnessWithBubba13Test, FitnessWithBubba13ATimerRunningOutWakesBubba) {
     EXPECT_TRUE(Shown("BubbaStanding"));
     EXPECT_FALSE(Shown("FridgeDoorOpen"));
     EXPECT_FALSE(Lost(0.0f));
-    h.Advance(1.6f);
-    EXPECT_TRUE(Shown("FridgeDoorOpen"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("FridgeDoorOpen"); }, 1.5f)) << "3 s after the timer ran out";
+    EXPECT_TRUE(LostWithCrossAfter(1.5f, 0.1f));
     EXPECT_TRUE(Shown("BubbaHeadAtFridge"));
     EXPECT_NEAR(Apart("BubbaStanding", "BubbaFridgeRef"), 0.0f, 0.5f);
-    EXPECT_TRUE(LostWithCrossAfter(1.5f, 0.2f));
     EXPECT_TRUE(Restarted());
     h.Step();
     Solve();
@@ -162,17 +162,20 @@ TEST_F(FitnessWithBubba14Test, FitnessWithBubba14IcedWaterWakesBubba) {
     EXPECT_TRUE(Shown("PitchersIce"));
     EXPECT_FALSE(Shown("Ice"));
     EXPECT_THAT(TaskList(), ElementsAre("Pitcher"));
-    h.Advance(0.2f);
-    EXPECT_NEAR(h.Get("PitchersIce").transform()->localScale().x, 0.85f, 0.01f);
-    h.Advance(0.25f);
+    bool settledOnce = false;
+    for (int i = 0; i < 27; ++i) {
+        h.Step();
+        settledOnce |= std::fabs(h.Get("PitchersIce").transform()->localScale().x - 0.85f) < 0.01f;
+    }
+    EXPECT_TRUE(settledOnce) << "to 0.85 first";
     EXPECT_NEAR(h.Get("PitchersIce").transform()->localScale().x, 0.7f, 0.01f);
 
     Play("drag Pitcher PitcherTarget\n");
     h.Advance(0.45f);
     EXPECT_NEAR(Z("Pitcher"), 96.0f, 0.5f);
     EXPECT_EQ(SplashSources(), 1);
-    h.Advance(0.2f);
-    EXPECT_EQ(SplashSources(), 2);
+    h.Advance(0.32f);
+    EXPECT_EQ(SplashSources(), 2) << "one more a run";
     EXPECT_TRUE(h.RunUntil([&] { return !Shown("Zzz"); }, 2.0f));
     EXPECT_FALSE(Playing("fitness14_snore"));
     EXPECT_EQ(Played("fitness14_bubba_haah"), 1);

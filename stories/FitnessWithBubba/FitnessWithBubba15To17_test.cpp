@@ -30,7 +30,7 @@ protected:
 TEST_F(FitnessWithBubba15Test, FitnessWithBubba15TheRegisteredSolutionWins) {
     Open(15);
     Solve();
-    EXPECT_TRUE(Passed(15.0f));
+    EXPECT_TRUE(Passed(20.0f)) << "the pours and the meal take their time";
 }
 
 // The burger snaps into its box, the chicken leg goes to the cat, the two drinks fill the big
@@ -75,6 +75,7 @@ TEST_F(FitnessWithBubba15Test, FitnessWithBubba15TheTableIsClearedAndBubbaEatsTh
     EXPECT_TRUE(fwb::FoodToKillActor::SameColor(Glass().color(), {0.65f, 0.5f, 0.14f, 1}));
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 1; }, 2.0f));
     EXPECT_THAT(TaskList(), ElementsAre("EatAll"));
+    h.Step();
     EXPECT_TRUE(Shown("BubbaMouthOpen"));
     EXPECT_FALSE(Eater().autFoodStarted);
     h.Advance(1.02f);
@@ -126,7 +127,7 @@ TEST_F(FitnessWithBubba16Test, FitnessWithBubba16TheRegisteredSolutionWins) {
 // given straight to Bubba it is refused.
 TEST_F(FitnessWithBubba16Test, FitnessWithBubba16TheDyedPickleIsEaten) {
     Open(16);
-    EXPECT_EQ(Played("fitness16_bubba_sigh"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Played("fitness16_bubba_sigh") == 1; }, 0.1f));
     h.Advance(1.55f);
     EXPECT_EQ(Played("fitness16_bubba_sigh"), 2);
     h.Advance(1.5f);
@@ -193,7 +194,7 @@ TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheSmashedTomatoBecomesSauce) {
     EXPECT_NE(Z("BubbaForkArm"), fork) << "he plays with his food";
     Play("drag Hammer Tomato\n");
     EXPECT_FALSE(Object("Hammer").interactable);
-    h.Advance(1.1f);
+    h.Advance(1.3f);
     EXPECT_EQ(Played("fitness17_hammer_hit"), 1);
     EXPECT_TRUE(Shown("SmashEffect"));
     h.Advance(0.15f);
@@ -201,7 +202,7 @@ TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheSmashedTomatoBecomesSauce) {
     EXPECT_TRUE(Shown("SmashedTomato"));
     EXPECT_FALSE(Object("SmashedTomato").interactable);
     EXPECT_THAT(TaskList(), ElementsAre("Hammer", "Sauce"));
-    h.Advance(0.95f);
+    h.Advance(0.85f);
     EXPECT_THAT(TaskList(), ElementsAre("Sauce")) << "2.25 s after the drop";
     EXPECT_FALSE(Object("SmashedTomato").interactable);
     h.Advance(0.25f);

@@ -128,7 +128,7 @@ ReferenceSet Level14() {
         Add(r, {REF(fridgeDoor), REF(ice), REF(fridgeDoorAudio)});
     }
     {
-        auto& l = LevelOf<fwb::IceActor>();
+        auto& l = *engine::FindObjectOfType<fwb::IceActor>(true);
         Add(r, {REF(pitchersIce), REF(pitcher), REF(splashAudio), {"ice's target", HasTarget(l)}});
     }
     {
@@ -138,7 +138,7 @@ ReferenceSet Level14() {
                 REF(bubbaFrontArm), LIST(waterSplashes, 1), REF(waterSplashLastContainer), REF(pitcherTargetPos),
                 REF(zzz), REF(zzzRef1), REF(zzzRef2), REF(pitcher), REF(pitcherLine), REF(ices), REF(snooringAudio),
                 REF(splashAudio), REF(bubbaHaahAudio), {"pitcher's target", HasTarget(l)},
-                {"one ice for both", l.pitcherIce == LevelOf<fwb::IceActor>().pitchersIce}});
+                {"one ice for both", l.pitcherIce == engine::FindObjectOfType<fwb::IceActor>(true)->pitchersIce}});
     }
     return r;
 }

@@ -1,6 +1,7 @@
 #include "game/actors/LevelTaskOfficer.h"
 #include "stories/FitnessWithBubba/IceCreamActor.h"
 
+#include "base/LifeToken.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -22,6 +23,7 @@ void IceCreamActor::Start() {
 }
 
 void IceCreamActor::SmokeAnimation() {
+    base::OwnerScope scope(&gameObject()->lifeToken());
     if (smokeList.size() < 2) return;
     Transform* puff0 = Of(smokeList[0]);
     Transform* puff1 = Of(smokeList[1]);
@@ -37,7 +39,6 @@ void IceCreamActor::SmokeAnimation() {
     s.Join(fadeOf(puff0));
     s.Append(fadeOf(puff1));
     s.SetLoops(-1);
-    s.SetLink(gameObject());
 }
 
 void IceCreamActor::ObjectProcess(LevelTaskOfficer* officer) {
@@ -46,6 +47,7 @@ void IceCreamActor::ObjectProcess(LevelTaskOfficer* officer) {
 }
 
 void IceCreamActor::StuckToExhaust() {
+    base::OwnerScope scope(&gameObject()->lifeToken());
     acts::Play(plopAudio.get());
     Sequence s = Tweens::NewSequence();
     s.Append(agentbubba::MoveTo(transform(), iceCreamLastPos.get(), 0.1f));
@@ -56,10 +58,10 @@ void IceCreamActor::StuckToExhaust() {
         IceBallFall();
         ActivateNextIceCream();
     });
-    s.SetLink(gameObject());
 }
 
 void IceCreamActor::IceBallFall() {
+    base::OwnerScope scope(&gameObject()->lifeToken());
     const int index = iceCreamIndex;
     Ref<GameObject> fallen = index >= 0 && index < static_cast<int>(falledIceBalls.size()) ? falledIceBalls[index] : nullptr;
     Sequence s = Tweens::NewSequence();
@@ -78,7 +80,6 @@ void IceCreamActor::IceBallFall() {
             if (self && !self->nextIceCreamActor) self->FinishScene();
         });
     }
-    s.SetLink(gameObject());
     if (index != 2) acts::Report(this);
 }
 
@@ -91,14 +92,15 @@ void IceCreamActor::ActivateNextIceCream() {
 
 void IceCreamActor::BigSmokeTheTruck(AudioSource* sound, const std::vector<Ref<Transform>>& parts, float life,
                                      GameObject* owner) {
+    base::OwnerScope scope(owner ? &owner->lifeToken() : nullptr);
     acts::Play(sound);
     Sequence s = Tweens::NewSequence();
     for (const Ref<Transform>& part : parts)
         if (part) s.Join(Tweens::Scale(part.get(), Vector3::one(), life));
-    s.SetLink(owner);
 }
 
 void IceCreamActor::FinishScene() {
+    base::OwnerScope scope(&gameObject()->lifeToken());
     for (const Ref<GameObject>& puff : smokeList) agentbubba::SetShown(puff.get(), false);
     acts::Report(this);
     Sequence s = Tweens::NewSequence();
