@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/Vector3.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/actors/InteractibleObjectActor.h"
@@ -54,6 +56,26 @@ protected:
     bool Playing(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying(clip); }
     void SoundOff() { h.settings().SetInt("soundOn", 0); }
     float Z(const char* name) { return h.Get(name).transform()->eulerAngles().z; }
+    // Where an object is on screen, as a finger's point.
+    engine::Vector2 Flat(const char* name) {
+        const engine::Vector3 p = h.Get(name).transform()->position();
+        return {p.x, p.y};
+    }
+    // A finger pressed at `from` (screen pixels), moved by `step` every frame for `frames` frames,
+    // then lifted unless told not to.
+    void Slide(engine::Vector2 from, engine::Vector2 step, int frames, bool lift = true) {
+        auto& in = engine::InputSystem::Current();
+        in.PressTouch(0, from);
+        h.Step();
+        for (int i = 0; i < frames; ++i) {
+            from += step;
+            in.MoveTouch(0, from);
+            h.Step();
+        }
+        if (!lift) return;
+        in.ReleaseTouch(0);
+        h.Steps(2);
+    }
     // How far apart two objects are on screen, whatever their parents.
     float Apart(const char* a, const char* b) {
         return engine::Vector3::Distance(h.Get(a).transform()->position(), h.Get(b).transform()->position());

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "game/actors/LevelActor.h"
+#include "game/actors/LevelTaskOfficer.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/FitnessWithBubba/PhotoMachineActor.h"
 #include "stories/FitnessWithBubba/PrinterOutputActor.h"

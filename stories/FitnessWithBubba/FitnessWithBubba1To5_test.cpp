@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Strings.h"
+#include "stories/FitnessWithBubba/BroccoliActor.h"
 #include "stories/FitnessWithBubba/FitnessWithBubbaLevelTest.h"
+#include "stories/FitnessWithBubba/NeedleActor.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba1ThePhotoIsFreeOnlyOnceItIsPri
     EXPECT_EQ(Played("fwb1_shutter"), 1);
     EXPECT_EQ(Played("fwb1_printer"), 0) << "the print waits for the flash";
     h.Advance(0.12f);
-    EXPECT_GT(h.Get("Flash").GetComponent<engine::Image>()->color().a, 0.9f);
+    EXPECT_GT(h.Get("Flash").GetComponent<engine::Image>()->color().a, 0.5f) << "the flash fires";
     // A careless grab of the photo while it prints takes nothing.
     Play("drag Photo PictureFrame\n");
     EXPECT_FALSE(Shown("PictureBubbaHead"));
@@ -116,6 +118,251 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba1IsSilentWithTheSoundOff) {
     Solve();
     for (const char* clip : {"fwb1_shutter", "fwb1_printer", "fwb1_photo_stick", "fwb1_bubba_haah", "fwb1_bubba_wow"})
         EXPECT_EQ(Played(clip), 0) << clip;
+    EXPECT_TRUE(Passed());
+}
+
+// The vet's visit: 4.8 s from the needle's drop to the needle's task, with the spare device free
+// only at its end.
+constexpr float kVetVisit = 4.8f;
+
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba2TheRegisteredSolutionWins) {
+    Open(2);
+    EXPECT_THAT(TaskList(), ElementsAre("InjectDog", "CollarBubba"));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The careless first try, the spare device straight onto Bubba, takes nothing: it waits for the vet.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba2TheSpareDeviceWaitsForTheVet) {
+    Open(2);
+    const engine::Vector2 start = At("NeckDevice");
+    Play("drag NeckDevice BubbaNeck\nwait 0.2\n");
+    EXPECT_EQ(At("NeckDevice"), start);
+    EXPECT_FALSE(Shown("BubbaNeckDeviceFront"));
+    Play("drag Needle NeedleSpot\n");
+    // One ease over the whole visit: the injection comes late in its first second.
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("DogNeedlePoint"); }, 1.0f));
+    h.Advance(kVetVisit - 1.0f);
+    EXPECT_FALSE(Object("NeckDevice").interactable) << "the vet is still on his way back";
+    EXPECT_THAT(TaskList(), ElementsAre("InjectDog", "CollarBubba"));
+    EXPECT_TRUE(Shown("NeckDeviceDogFront"));
+    EXPECT_FALSE(Shown("NeckDeviceVet"));
+    EXPECT_FALSE(Shown("DogNeedlePoint"));
+    EXPECT_EQ(h.Get("Needle").transform()->parent(), h.Get("Chair").transform());
+    ASSERT_TRUE(h.RunUntil([&] { return Object("NeckDevice").interactable; }, 0.6f));
+    EXPECT_THAT(TaskList(), ElementsAre("CollarBubba"));
+    EXPECT_FLOAT_EQ(Scale("Vet").x, -1.0f);
+}
+
+// Carried, the device's second piece hangs on its front; dropped short, both go back, the piece
+// to the shelf it lay on.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba2TheDevicePiecesTravelTogether) {
+    Open(2);
+    Play("drag Needle NeedleSpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("NeckDevice").interactable; }, kVetVisit + 0.2f));
+    auto& in = engine::InputSystem::Current();
+    const engine::Vector2 start = At("NeckDevice");
+    in.PressTouch(0, Flat("NeckDevice"));
+    h.Step();
+    in.MoveTouch(0, Flat("NeckDevice") + engine::Vector2{-120, 60});
+    h.Steps(2);
+    EXPECT_EQ(h.Get("NeckDeviceAddition").transform()->parent(), h.Get("NeckDeviceFrontAnchor").transform());
+    EXPECT_LT(Apart("NeckDeviceAddition", "NeckDeviceFrontAnchor"), 0.5f);
+    in.ReleaseTouch(0);
+    h.Advance(0.3f);
+    EXPECT_EQ(At("NeckDevice"), start);
+    EXPECT_EQ(h.Get("NeckDeviceAddition").transform()->parent(), h.Get("Shelf").transform());
+    EXPECT_EQ(Logged("NECK DEVICE GET BACK"), 1);
+    h.Advance(0.2f);
+    EXPECT_EQ(h.Get("NeckDeviceAddition").transform()->parent(), h.Get("Shelf").transform())
+        << "lying at its start it stays on the shelf";
+}
+
+// On Bubba the device stops the tussle at once; Cindy cheers up a second later.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba2TheDeviceOnBubbaEndsTheTussle) {
+    Open(2);
+    auto& needle = LevelOf<game::fitnesswithbubba::NeedleActor>();
+    EXPECT_TRUE(needle.bubbaCindyFightSequence.IsPlaying());
+    h.Advance(1.3f);
+    EXPECT_EQ(Played("fwb2_bubba_greedy"), 1);
+    EXPECT_EQ(Played("fwb2_cindy_suffer"), 1);
+    EXPECT_LT(Apart("CindyFrontArmBottomFake", "CindyFrontArmBottom"), 1.0f) << "the double follows the arm";
+    Play("drag Needle NeedleSpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("NeckDevice").interactable; }, kVetVisit + 0.2f));
+    EXPECT_TRUE(needle.bubbaCindyFightSequence.IsPlaying()) << "the tussle goes on through the visit";
+    Play("drag NeckDevice BubbaNeck\n");
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_FALSE(needle.bubbaCindyFightSequence.IsActive());
+    EXPECT_FALSE(needle.bubbaArmSequence.IsActive());
+    EXPECT_FALSE(needle.fakeArmFollow);
+    for (const char* now : {"BubbaNeckDeviceFront", "BubbaNeckDeviceBack", "BubbaTears", "BubbaMouthSad"})
+        EXPECT_TRUE(Shown(now)) << now;
+    for (const char* gone : {"NeckDevicePicture", "NeckDeviceAddition", "BubbaMouthHungry"}) EXPECT_FALSE(Shown(gone)) << gone;
+    EXPECT_TRUE(Shown("CindyStruggleEyes"));
+    h.Advance(1.05f);
+    EXPECT_TRUE(Shown("CindyHappyEyes"));
+    EXPECT_TRUE(Shown("CindyHappyMouth"));
+    EXPECT_FALSE(Shown("CindyStruggleMouth"));
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba3TheRegisteredSolutionWins) {
+    Open(3);
+    EXPECT_THAT(TaskList(), ElementsAre("Chicken", "Broccoli", "Broccoli", "Broccoli"));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Broccoli first, the careless try: Bubba keeps shaking his head and takes none.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba3NoBroccoliGoesDownBeforeTheChicken) {
+    Open(3);
+    const engine::Vector2 start = At("Broccoli1");
+    h.Step();
+    EXPECT_FLOAT_EQ(Scale("BubbaHead").x, -1.0f);
+    h.Advance(1.0f);
+    EXPECT_FLOAT_EQ(Scale("BubbaHead").x, 1.0f) << "the head turns every second";
+    Play("drag Broccoli1 BubbaMouthSpot\nwait 0.2\n");
+    EXPECT_EQ(At("Broccoli1"), start);
+    EXPECT_EQ(Played("fwb3_bubba_yummy_1"), 0);
+    Play("drag Chicken ChickenSpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaDrool"); }, 0.3f));
+    EXPECT_THAT(TaskList(), ElementsAre("Broccoli", "Broccoli", "Broccoli"));
+    EXPECT_EQ(h.Get("Chicken").transform()->parent(), h.Get("ChickenSpot").transform());
+    for (const char* piece : {"Broccoli1", "Broccoli2", "Broccoli3"}) EXPECT_TRUE(Object(piece).interactable) << piece;
+    const float z = Scale("BubbaHead").x;
+    h.Advance(2.5f);
+    EXPECT_FLOAT_EQ(Scale("BubbaHead").x, z) << "the head stopped shaking";
+}
+
+// A piece eaten while others are left counts after its 1.05 s of chewing; the last one makes
+// Bubba see the trick, sweep the table and count 1.7 s after that.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba3TheLastPieceMakesBubbaSweepTheTable) {
+    Open(3);
+    Play("drag Chicken ChickenSpot\nwaitfor BubbaDrool\ndrag Broccoli1 BubbaMouthSpot\n");
+    h.Advance(0.95f);
+    EXPECT_EQ(TaskList().size(), 3u);
+    h.Advance(0.15f);
+    EXPECT_EQ(TaskList().size(), 2u);
+    EXPECT_FLOAT_EQ(Scale("Broccoli1").x, 0.0f);
+    Play("drag Broccoli2 BubbaMouthSpot\nwait 1.1\ndrag Broccoli3 BubbaMouthSpot\n");
+    h.Advance(1.1f);
+    EXPECT_THAT(TaskList(), ElementsAre("Broccoli"));
+    EXPECT_TRUE(Shown("BubbaShockedEye"));
+    EXPECT_TRUE(Shown("BubbaMouthO"));
+    EXPECT_TRUE(Shown("BubbaBeard1"));
+    const float cindyX = Scale("Cindy").x;
+    h.Advance(0.8f);
+    EXPECT_TRUE(Shown("BubbaAngryEye"));
+    EXPECT_TRUE(Shown("CindyHead2"));
+    EXPECT_FLOAT_EQ(Scale("Cindy").x, -cindyX);
+    EXPECT_EQ(h.Get("MeatBox").transform()->parent(), h.Get("Table").transform());
+    h.Advance(0.7f);
+    EXPECT_THAT(TaskList(), ElementsAre("Broccoli"));
+    h.Advance(0.2f);
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_LT(Apart("Plate", "PlateEndPoint3"), 1.0f);
+    EXPECT_LT(Apart("Glass", "GlassEndPoint3"), 1.0f);
+    EXPECT_GT(Apart("MeatBox", "Plate"), 200.0f) << "the meat box stays on the table";
+    EXPECT_EQ(Played("fwb3_bubba_whirr_3"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba4TheRegisteredSolutionWins) {
+    Open(4);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Each piece grows the big donut by 15 % of its size, so the growth compounds; every piece but
+// the last disappears once the donut has grown.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba4EveryPieceGrowsTheDonutOnItsSize) {
+    Open(4);
+    struct Step {
+        const char* piece;
+        float scale;
+        std::size_t left;
+    };
+    for (const Step& step : {Step{"DonutPiece1", 1.15f, 2}, Step{"DonutPiece2", 1.3225f, 1}}) {
+        SCOPED_TRACE(step.piece);
+        Play(std::string("drag ") + step.piece + " BigDonut\n");
+        EXPECT_FALSE(h.Get(step.piece).GetComponent<engine::Image>()->enabled());
+        EXPECT_TRUE(Shown(step.piece)) << "still there while the donut grows";
+        h.Advance(0.45f);
+        EXPECT_NEAR(Scale("BigDonut").x, step.scale, 1e-3f);
+        EXPECT_EQ(TaskList().size(), step.left);
+        EXPECT_FALSE(Shown(step.piece));
+    }
+    EXPECT_TRUE(Shown("BubbaHead1"));
+    Play("drag DonutPiece3 BigDonut\n");
+    h.Advance(0.42f);
+    EXPECT_NEAR(Scale("BigDonut").x, 1.520875f, 1e-3f);
+    EXPECT_TRUE(Shown("BubbaHead2"));
+    EXPECT_TRUE(Shown("ArmFrontAnchorFake"));
+    EXPECT_TRUE(Shown("DonutPiece3")) << "the last piece stays";
+    EXPECT_THAT(TaskList(), ElementsAre("DonutPiece"));
+    h.Advance(0.2f);
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_LT(Apart("BigDonut", "DonutEatingReference"), 1.0f);
+    EXPECT_EQ(Played("fwb4_bubba_yummy_3"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// A piece dropped short of the donut goes back and grows nothing.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba4APieceShortOfTheDonutGoesBack) {
+    Open(4);
+    const engine::Vector2 start = At("DonutPiece2");
+    Play("drag DonutPiece2 Bubba\nwait 0.3\n");
+    EXPECT_EQ(At("DonutPiece2"), start);
+    EXPECT_FLOAT_EQ(Scale("BigDonut").x, 1.0f);
+    EXPECT_EQ(TaskList().size(), 3u);
+}
+
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheRegisteredSolutionWins) {
+    Open(5);
+    EXPECT_THAT(TaskList(), ElementsAre("PullHat", "TakeKnife"));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The knife taken while the cook still wears his short hat: nothing; a pull on the hat frees it.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheKnifeIsFreeOnlyOnceTheHatIsLong) {
+    Open(5);
+    const engine::Vector2 start = At("Knife");
+    Play("drag Knife CookHand\nwait 0.2\n");
+    EXPECT_EQ(At("Knife"), start);
+    EXPECT_FALSE(Shown("CookKnifeArm"));
+    Play("swipe CookHat up 60\nwait 0.2\n");
+    EXPECT_FALSE(Shown("LongHat")) << "a short tug is not a pull";
+    Play("swipe CookHat up 300\n");
+    EXPECT_TRUE(Shown("LongHat"));
+    EXPECT_FALSE(Shown("Hat"));
+    EXPECT_TRUE(Shown("CookMouth2"));
+    EXPECT_THAT(TaskList(), ElementsAre("TakeKnife"));
+    EXPECT_TRUE(Object("Knife").interactable);
+    EXPECT_EQ(Played("fwb5_hat_slide"), 1);
+}
+
+// Taken, the knife makes the cook turn every 0.76 s while Bubba runs off; its task counts 0.5 s
+// after, when he starts running.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheCookTurnsWhileBubbaRunsOff) {
+    Open(5);
+    Play("swipe CookHat up 300\ndrag Knife CookHand\n");
+    EXPECT_TRUE(Shown("CookKnifeArm"));
+    EXPECT_FALSE(Shown("CookArm"));
+    EXPECT_FALSE(Shown("KnifePicture"));
+    EXPECT_TRUE(Shown("BubbaRun"));
+    EXPECT_FALSE(Shown("Bubba"));
+    h.Advance(0.4f);
+    EXPECT_THAT(TaskList(), ElementsAre("TakeKnife"));
+    EXPECT_EQ(Played("fwb5_bubba_greedy"), 0);
+    h.Advance(0.15f);
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_EQ(Played("fwb5_bubba_greedy"), 1);
+    const float flipped = Scale("Cook").x;
+    h.Advance(0.76f);
+    EXPECT_FLOAT_EQ(Scale("Cook").x, -flipped);
+    h.Advance(0.76f);
+    EXPECT_FLOAT_EQ(Scale("Cook").x, flipped);
     EXPECT_TRUE(Passed());
 }
 

@@ -8,6 +8,7 @@
 #include "game/actors/InteractableObjectsActorAbstract.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/actors/LevelActor.h"
+#include "game/actors/LevelTaskOfficer.h"
 #include "stories/FitnessWithBubba/FitnessWithBubbaKit.h"
 
 namespace game::fitnesswithbubba {
