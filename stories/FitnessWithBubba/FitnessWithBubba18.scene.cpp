@@ -24,7 +24,7 @@ void BuildFitnessWithBubba18() {
     ActorScreen a = BeginActorLevel("FitnessWithBubba", 18, "fitness18_street", {"Hatch", "IceCream1", "IceCream2", "IceCream3"});
     Transform* root = a.root;
 
-    Picture(root, "Truck", {200, 60}, {720, 520}, false);
+    Picture(root, "Truck", {190, 60}, {640, 520}, false);
     GameObject* seller = Picture(root, "Seller", {330, 230}, {160, 180}, false);
     GameObject* smokedSeller = Hidden(Picture(root, "SellerSmoked", {330, 230}, {160, 180}, false));
     (void)seller;
