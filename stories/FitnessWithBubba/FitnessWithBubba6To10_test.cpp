@@ -203,9 +203,9 @@ protected:
         Play("drag EBike EBikeTarget\n");
         ASSERT_TRUE(h.RunUntil([&] { return Object("Ground").interactable; }, kBikeSettle + 0.1f));
     }
-    // A finger on the road, clear of the bike, moved `dy` screen pixels up over ten frames.
+    // A finger on the road left of Bubba, clear of the bike wherever it is, moved `dy` screen pixels up over ten frames.
     void Tilt(float dy) {
-        const engine::Vector2 from{920, 320};
+        const engine::Vector2 from{160, 320};
         Slide(from, {0, dy / 10}, 10);
     }
     float GroundZ() { return h.Get("Ground").transform()->eulerAngles().z; }
@@ -244,10 +244,10 @@ TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheRoadTiltsWithinItsRange) {
     Tilt(-400);
     EXPECT_NEAR(GroundZ(), 195.0f, 0.01f) << "a slide down tips it the other way, to its stop";
     // One long jump of the finger leaps over the slope to the other stop, and back.
-    Slide({920, 320}, {0, 400}, 1);
+    Slide({160, 320}, {0, 400}, 1);
     EXPECT_NEAR(GroundZ(), 165.0f, 0.01f);
     EXPECT_FALSE(ground.groundRotated);
-    Slide({920, 400}, {0, -400}, 1);
+    Slide({160, 400}, {0, -400}, 1);
     EXPECT_NEAR(GroundZ(), 195.0f, 0.01f);
     Tilt(225);
     EXPECT_NEAR(GroundZ(), 172.5f, 0.05f);

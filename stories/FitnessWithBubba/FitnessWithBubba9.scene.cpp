@@ -46,7 +46,7 @@ void BuildFitnessWithBubba9() {
     for (int i = 0; i < 3; ++i)
         Hidden(Picture(sweat, "SweatDrop" + std::to_string(i + 1), {-80.0f + 80 * i, -20.0f * (i % 2)}, {30, 40}, false));
 
-    GameObject* bikeObject = Picture(root, "EBike", {330, -800}, {330, 200});
+    GameObject* bikeObject = Picture(root, "EBike", {330, -700}, {330, 200});
     auto* bikeInput = Touchable(bikeObject, Kind::DragAndDrop, true, "EBike");
     bikeInput->targetObject = Point(root, "EBikeTarget", {-60, -360})->gameObject();
     bikeInput->getBackToStartPoint = true;
@@ -101,10 +101,10 @@ void BuildFitnessWithBubba9() {
 
 void RegisterFitnessWithBubba9(SceneRegistry& registry) {
     registry.Register("FitnessWithBubba9", BuildFitnessWithBubba9);
-    // The road takes the finger once Bubba rides: on the road, clear of the bike, rocked up and down
+    // The road takes the finger once Bubba rides: on the road left of Bubba, clear of the bike, rocked up and down
     // through the slope (a slide begun before the road is free may jump past it to a stop).
-    const std::string low = ScreenPoint({380, -640});
-    const std::string high = ScreenPoint({380, -480});
+    const std::string low = ScreenPoint({-380, -640});
+    const std::string high = ScreenPoint({-380, -480});
     content::RegisterSolution("FitnessWithBubba9", "drag EBike EBikeTarget\nwhile FitnessWithBubba9\ndrag " + low + " " +
                                                        high + "\ndrag " + high + " " + low + "\nwait 0.3\nend\n");
 }
