@@ -1,0 +1,239 @@
+#include <cmath>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/actors/LevelTaskOfficer.h"
+#include "stories/FitnessWithBubba/FitnessWithBubbaLevelTest.h"
+#include "stories/FitnessWithBubba/BubbaAutoEatActor.h"
+#include "stories/FitnessWithBubba/FoodToKillActor.h"
+#include "stories/FitnessWithBubba/HammerActor.h"
+#include "stories/FitnessWithBubba/PickleActor.h"
+
+namespace {
+
+namespace fwb = game::fitnesswithbubba;
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using FitnessLevelTest = fitnesswithbubbatest::FitnessWithBubbaLevelTest;
+
+class FitnessWithBubba15Test : public FitnessLevelTest {
+protected:
+    engine::Image& Glass() { return *h.Get("BigGlassLiquid").GetComponent<engine::Image>(); }
+    fwb::BubbaAutoEatActor& Eater() { return LevelOf<fwb::BubbaAutoEatActor>(); }
+};
+
+TEST_F(FitnessWithBubba15Test, FitnessWithBubba15TheRegisteredSolutionWins) {
+    Open(15);
+    Solve();
+    EXPECT_TRUE(Passed(20.0f)) << "the pours and the meal take their time";
+}
+
+// The burger snaps into its box, the chicken leg goes to the cat, the two drinks fill the big
+// glass in turn and go to the bin; with only Bubba's own task left he eats the rest by himself.
+TEST_F(FitnessWithBubba15Test, FitnessWithBubba15TheTableIsClearedAndBubbaEatsTheRest) {
+    Open(15);
+    Play("drag Burger BurgerBox\n");
+    EXPECT_THAT(TaskList(), ElementsAre("ChickenLeg", "Coke", "Lemonade", "EatAll")) << "a snapping item reports at once";
+    EXPECT_EQ(Played("fitness15_snap"), 1);
+    h.Advance(0.25f);
+    EXPECT_EQ(h.Get("Burger").transform()->parent(), h.Get("BurgerBox").transform());
+    EXPECT_NEAR(h.Get("Burger").transform()->localScale().x, 1.2f, 0.1f) << "bouncing";
+    h.Advance(0.2f);
+    EXPECT_NEAR(h.Get("Burger").transform()->localScale().x, 1.0f, 0.01f);
+
+    Play("drag ChickenLeg Cat\n");
+    EXPECT_TRUE(Shown("CatFaceHappy"));
+    EXPECT_THAT(TaskList(), ElementsAre("Coke", "Lemonade", "EatAll"));
+
+    Play("drag Coke BigGlass\n");
+    EXPECT_FALSE(Object("Lemonade").interactable) << "one drink at a time";
+    h.Advance(0.7f);
+    EXPECT_TRUE(Shown("PourStreamCoke"));
+    h.Advance(2.0f);
+    EXPECT_NEAR(Glass().fillAmount(), 0.5f, 0.01f) << "half full";
+    EXPECT_TRUE(fwb::FoodToKillActor::SameColor(Glass().color(), {0.35f, 0.15f, 0.08f, 1}));
+    h.Advance(1.0f);
+    EXPECT_TRUE(Shown("DrainStreamCoke"));
+    EXPECT_FALSE(Shown("PourStreamCoke"));
+    EXPECT_FALSE(Object("Lemonade").interactable);
+    h.Advance(0.55f);
+    EXPECT_TRUE(Object("Lemonade").interactable) << "0.5 s after the stream began to drain";
+    EXPECT_THAT(TaskList(), ElementsAre("Lemonade", "EatAll"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("CokeInBin"); }, 0.5f));
+
+    Play("drag Lemonade BigGlass\n");
+    h.Advance(1.65f);
+    EXPECT_GT(Glass().fillAmount(), 0.6f);
+    EXPECT_FALSE(fwb::FoodToKillActor::SameColor(Glass().color(), {0.65f, 0.5f, 0.14f, 1})) << "blending over 2 s";
+    h.Advance(1.0f);
+    EXPECT_NEAR(Glass().fillAmount(), 1.0f, 0.01f);
+    EXPECT_TRUE(fwb::FoodToKillActor::SameColor(Glass().color(), {0.65f, 0.5f, 0.14f, 1}));
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 1; }, 2.0f));
+    EXPECT_THAT(TaskList(), ElementsAre("EatAll"));
+    h.Step();
+    EXPECT_TRUE(Shown("BubbaMouthOpen"));
+    EXPECT_FALSE(Eater().autFoodStarted);
+    h.Advance(1.02f);
+    EXPECT_TRUE(Eater().autFoodStarted);
+
+    const engine::Vector3 pizza = h.Get("Pizza").transform()->position();
+    h.Advance(0.5f);
+    EXPECT_LT(engine::Vector3::Distance(h.Get("Pizza").transform()->position(), h.Get("BubbaMouthOpen").transform()->position()),
+              engine::Vector3::Distance(pizza, h.Get("BubbaMouthOpen").transform()->position()));
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 6.5f));
+    EXPECT_TRUE(Shown("RoastChickenLeftover"));
+    EXPECT_TRUE(Shown("GlassLeftover"));
+    EXPECT_FALSE(Shown("BubbaFull")) << "EatAll comes before the full Bubba";
+    EXPECT_EQ(Played("fitness15_bubba_burp"), 0);
+    h.Advance(0.25f);
+    EXPECT_TRUE(Shown("BubbaFull"));
+    EXPECT_EQ(Played("fitness15_bubba_burp"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// The automatic eating starts once only, and only when exactly one task is left.
+TEST_F(FitnessWithBubba15Test, FitnessWithBubba15BubbaEatsOnceAndOnlyAtTheEnd) {
+    Open(15);
+    Eater().StartAutoFood();
+    h.Advance(0.2f);
+    Eater().StartAutoFood();
+    h.Advance(0.2f);
+    EXPECT_EQ(Played("fitness15_bubba_eating"), 0);
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 4; }, 7.0f));
+    EXPECT_THAT(TaskList(), ElementsAre("Burger", "ChickenLeg", "Coke", "Lemonade"));
+    EXPECT_EQ(Played("fitness15_bubba_eating"), 5) << "one bite a dish";
+
+    Open(15);
+    Play("drag Burger BurgerBox\ndrag ChickenLeg Cat\n");
+    h.Advance(1.5f);
+    EXPECT_FALSE(Shown("BubbaMouthOpen")) << "two drinks still to go";
+    EXPECT_FALSE(Eater().autFoodStarted);
+}
+
+class FitnessWithBubba16Test : public FitnessLevelTest {};
+
+TEST_F(FitnessWithBubba16Test, FitnessWithBubba16TheRegisteredSolutionWins) {
+    Open(16);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Dyed in the pot the pickle comes back as a sausage, a copy with its own task for Bubba's hand;
+// given straight to Bubba it is refused.
+TEST_F(FitnessWithBubba16Test, FitnessWithBubba16TheDyedPickleIsEaten) {
+    Open(16);
+    ASSERT_TRUE(h.RunUntil([&] { return Played("fitness16_bubba_sigh") == 1; }, 0.1f));
+    h.Advance(1.55f);
+    EXPECT_EQ(Played("fitness16_bubba_sigh"), 2);
+    h.Advance(1.5f);
+    EXPECT_EQ(Played("fitness16_bubba_sigh"), 3);
+
+    Play("drag Pickle BubbaHand\n");
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("PickleLook"));
+    EXPECT_THAT(TaskList(), ElementsAre("Pickle", "PickleEat"));
+
+    Play("drag Pickle DyePot\n");
+    EXPECT_EQ(Played("fitness16_dye_bath"), 0);
+    h.Advance(0.25f);
+    EXPECT_EQ(Played("fitness16_dye_bath"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Pickle(Clone)"); }, 1.0f));
+    h.Step();
+    EXPECT_FALSE(Shown("Pickle")) << "the first pickle is gone";
+    EXPECT_THAT(TaskList(), ElementsAre("PickleEat"));
+    game::InteractibleObjectActor& copy = Object("Pickle(Clone)");
+    EXPECT_EQ(copy.taskCode, "PickleEat");
+    EXPECT_EQ(copy.targetObject.get(), &h.Get("BubbaHand"));
+    EXPECT_TRUE(copy.interactable);
+    EXPECT_EQ(h.Get("Pickle(Clone)").transform()->parent(), h.Get("Level").transform());
+    EXPECT_TRUE(Shown("SausageLook"));
+    EXPECT_FALSE(Shown("PickleLook"));
+    h.Advance(5.0f);
+    EXPECT_EQ(Played("fitness16_bubba_sigh"), 3) << "the copy does not sigh";
+
+    Play("drag Pickle(Clone) BubbaHand\n");
+    h.Advance(0.25f);
+    EXPECT_TRUE(Shown("BubbaEatingArm"));
+    EXPECT_TRUE(Shown("BubbaHeadEating"));
+    EXPECT_THAT(TaskList(), IsEmpty());
+    h.Advance(0.8f);
+    EXPECT_EQ(Played("fitness16_dye_bath"), 2) << "the bite sounds like the bath";
+    EXPECT_TRUE(Passed());
+}
+
+// A pickle whose code is neither of the two does nothing at its target.
+TEST_F(FitnessWithBubba16Test, FitnessWithBubba16AnyOtherCodeDoesNothing) {
+    Open(16);
+    Object("Pickle").taskCode = "Cucumber";
+    Play("drag Pickle DyePot\n");
+    h.Advance(1.5f);
+    EXPECT_EQ(Played("fitness16_dye_bath"), 0);
+    EXPECT_FALSE(Shown("Pickle(Clone)"));
+    EXPECT_TRUE(Shown("PickleLook"));
+}
+
+class FitnessWithBubba17Test : public FitnessLevelTest {};
+
+TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheRegisteredSolutionWins) {
+    Open(17);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The hammer smashes the tomato; the sauce can be taken once the hammer is down, and on the
+// pasta it ends Bubba's playing with his fork.
+TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheSmashedTomatoBecomesSauce) {
+    Open(17);
+    const float fork = Z("BubbaForkArm");
+    h.Advance(0.5f);
+    EXPECT_NE(Z("BubbaForkArm"), fork) << "he plays with his food";
+    Play("drag Hammer Tomato\n");
+    EXPECT_FALSE(Object("Hammer").interactable);
+    h.Advance(1.3f);
+    EXPECT_EQ(Played("fitness17_hammer_hit"), 1);
+    EXPECT_TRUE(Shown("SmashEffect"));
+    h.Advance(0.15f);
+    EXPECT_FALSE(Shown("Tomato"));
+    EXPECT_TRUE(Shown("SmashedTomato"));
+    EXPECT_FALSE(Object("SmashedTomato").interactable);
+    EXPECT_THAT(TaskList(), ElementsAre("Hammer", "Sauce"));
+    h.Advance(0.85f);
+    EXPECT_THAT(TaskList(), ElementsAre("Sauce")) << "2.25 s after the drop";
+    EXPECT_FALSE(Object("SmashedTomato").interactable);
+    h.Advance(0.25f);
+    EXPECT_TRUE(Object("SmashedTomato").interactable);
+    EXPECT_EQ(h.Get("SmashedTomato").transform()->parent(), h.Get("Canvas").transform());
+
+    Play("drag SmashedTomato Pasta\n");
+    h.Advance(0.2f);
+    EXPECT_TRUE(Shown("PastaSauce"));
+    EXPECT_FALSE(h.Get("SmashedTomato").GetComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(Shown("BubbaHeadHappy"));
+    const float still = Z("BubbaForkArm");
+    h.Advance(0.3f);
+    EXPECT_EQ(Z("BubbaForkArm"), still) << "the fork loop has stopped";
+    EXPECT_THAT(TaskList(), ElementsAre("Sauce"));
+    h.Advance(0.15f);
+    EXPECT_TRUE(Shown("CindyHeadHappy"));
+    EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_TRUE(Passed());
+}
+
+// The sauce before the smash, or the hammer anywhere but on the tomato, does nothing.
+TEST_F(FitnessWithBubba17Test, FitnessWithBubba17NothingButTheHammerOnTheTomato) {
+    Open(17);
+    Play("drag Hammer Pasta\n");
+    h.Advance(0.5f);
+    EXPECT_TRUE(Object("Hammer").interactable);
+    EXPECT_TRUE(Shown("Tomato"));
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+}  // namespace
