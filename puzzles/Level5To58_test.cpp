@@ -236,7 +236,8 @@ TEST_F(PuzzleTest, Level54EachLanguageTypesItsOwnAnswerOnItsOwnKeypad) {
     for (Case c : {Case{Strings::Language::EN, "KeyG", "KeyE"}, Case{Strings::Language::TR, "KeyE", "KeyG"},
                    Case{Strings::Language::FR, "KeyG", "KeyE"}, Case{Strings::Language::MS, "KeyE", "KeyG"},
                    Case{Strings::Language::DE, "KeyE", "KeyG"}, Case{Strings::Language::VN, "KeyG", "KeyE"},
-                   Case{Strings::Language::RU, "KeyRuЕ", "KeyRuГ"}}) {
+                   Case{Strings::Language::PL, "KeyE", "KeyG"}, Case{Strings::Language::IN, "KeyE", "KeyG"},
+                   Case{Strings::Language::ES, "KeyE", "KeyG"}, Case{Strings::Language::RU, "KeyRuЕ", "KeyRuГ"}}) {
         SCOPED_TRACE(std::string(Strings::Name(c.language)));
         h.Boot();
         Strings::SetCurLang(c.language);
