@@ -213,6 +213,8 @@ TEST_F(PuzzleTest, Level53TheCountsOfEveryRowAndColumnDecide) {
     const int on = Plays(h, "level53_on"), off = Plays(h, "level53_off");
     Play("tap Lamp3\n");
     EXPECT_EQ(SpriteOf("Lamp3"), "LampOn");
+    EXPECT_EQ(Plays(h, "level53_on"), on + 1) << "a lamp lit sounds its own clip";
+    EXPECT_EQ(Plays(h, "level53_off"), off);
     Play("tap Lamp3\ntap Submit\n");
     EXPECT_EQ(SpriteOf("Lamp3"), "LampOff");
     EXPECT_EQ(Plays(h, "level53_on"), on + 1);
