@@ -213,6 +213,8 @@ TEST_F(PuzzleTest, Level53TheCountsOfEveryRowAndColumnDecide) {
     const int on = Plays(h, "level53_on"), off = Plays(h, "level53_off");
     Play("tap Lamp3\n");
     EXPECT_EQ(SpriteOf("Lamp3"), "LampOn");
+    EXPECT_EQ(Plays(h, "level53_on"), on + 1) << "a lamp lit sounds its own clip";
+    EXPECT_EQ(Plays(h, "level53_off"), off);
     Play("tap Lamp3\ntap Submit\n");
     EXPECT_EQ(SpriteOf("Lamp3"), "LampOff");
     EXPECT_EQ(Plays(h, "level53_on"), on + 1);
@@ -236,7 +238,8 @@ TEST_F(PuzzleTest, Level54EachLanguageTypesItsOwnAnswerOnItsOwnKeypad) {
     for (Case c : {Case{Strings::Language::EN, "KeyG", "KeyE"}, Case{Strings::Language::TR, "KeyE", "KeyG"},
                    Case{Strings::Language::FR, "KeyG", "KeyE"}, Case{Strings::Language::MS, "KeyE", "KeyG"},
                    Case{Strings::Language::DE, "KeyE", "KeyG"}, Case{Strings::Language::VN, "KeyG", "KeyE"},
-                   Case{Strings::Language::RU, "KeyRuЕ", "KeyRuГ"}}) {
+                   Case{Strings::Language::PL, "KeyE", "KeyG"}, Case{Strings::Language::IN, "KeyE", "KeyG"},
+                   Case{Strings::Language::ES, "KeyE", "KeyG"}, Case{Strings::Language::RU, "KeyRuЕ", "KeyRuГ"}}) {
         SCOPED_TRACE(std::string(Strings::Name(c.language)));
         h.Boot();
         Strings::SetCurLang(c.language);

@@ -77,6 +77,23 @@ TEST_F(PuzzleTest, Level7FallingApplesCountDownRisingOnesUpAndZeroWins) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// A falling apple starts just above the level's top edge and a rising one just below its bottom
+// edge, both at least 150 from the sides.
+TEST_F(PuzzleTest, Level7ApplesComeInFromBeyondTheirEdge) {
+    OpenScene("Level7");
+    const auto area = LevelOf<game::Level7>().GetComponent<engine::RectTransform>()->rect();
+    for (const char* kind : {"FallingApple", "RisingApple"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(h.RunUntil([&] { return engine::GameObject::Find(kind) != nullptr; }, 20.0f));
+        const engine::Vector2 at = engine::GameObject::Find(kind)->rectTransform()->anchoredPosition();
+        const float edge = area.height / 2.0f + 150.0f;
+        // It has made at most one frame's way.
+        EXPECT_NEAR(at.y, std::string(kind) == "FallingApple" ? edge : -edge, 20.0f);
+        EXPECT_GE(at.x, 150.0f);
+        EXPECT_LE(at.x, area.width - 150.0f);
+    }
+}
+
 // The quarter the digit shows for each finger angle, and the turn over beyond 135 degrees.
 TEST_F(PuzzleTest, Level70_9TheFingerAngleTurnsTheDigitByQuarters) {
     struct Case {
@@ -192,8 +209,10 @@ TEST_F(PuzzleTest, Level76TheMinusJoinsOnlyNineNineNine) {
     ASSERT_NE(engine::GameObject::Find("Correct(Clone)"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("Correct(Clone)")->transform()->position(), h.Get("InputField").transform()->position());
     const int crosses = EffectCount("Wrong(Clone)");
+    const int clicks = Plays(h, "button_click");
     Play("tap OK\n");
     EXPECT_EQ(EffectCount("Wrong(Clone)"), crosses) << "decided";
+    EXPECT_EQ(Plays(h, "button_click"), clicks) << "a decided OK is dead";
     EXPECT_TRUE(PassedOnce());
 }
 

@@ -376,6 +376,18 @@ TEST_F(PuzzleTest, Level84TheGiftCheersTheKidUp) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// The tick comes half a second after the gift reaches the kid, inside the level.
+TEST_F(PuzzleTest, Level84TheTickFollowsTheGiftByHalfASecond) {
+    OpenScene("Level84");
+    Rect("Gift").SetAnchoredPosition(Rect("Kid").anchoredPosition());
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Gift"); }, 0.1f));
+    h.Advance(0.45f);
+    EXPECT_EQ(EffectCount(), 0);
+    h.Advance(0.1f);
+    ASSERT_EQ(EffectCount("Correct(Clone)"), 1);
+    EXPECT_EQ(Effect()->transform()->parent(), LevelOf<game::Level84>().transform());
+}
+
 TEST_F(PuzzleTest, Level86ALongFrameNeverThrowsAZombiePastTheGuy) {
     OpenScene("Level86");
     auto& level = LevelOf<game::Level86>();

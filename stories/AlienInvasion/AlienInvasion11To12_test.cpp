@@ -215,6 +215,17 @@ TEST_F(AlienInvasion12Test, TheLampFallsOnTheAliens) {
     EXPECT_GT(h.Get("CarSmoke1").GetComponent<engine::Image>()->color().a, 0.5f);
 }
 
+// The car stays on the lamp's foot after the crash: the lamp falls once, and the wreck is heard once.
+TEST_F(AlienInvasion12Test, TheLampFallsOnlyOnce) {
+    Open(12);
+    Steer(140);
+    Play("tap Pedal\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("CarCrash"); }, 1.0f));
+    h.Advance(1.0f);
+    EXPECT_EQ(Played("alien12_crash"), 1);
+    EXPECT_TRUE(Passed());
+}
+
 // The steering turns with the finger's vertical travel and stops at its two bounds.
 TEST_F(AlienInvasion12Test, TheSteeringTurnsBetweenItsBounds) {
     struct Case {
