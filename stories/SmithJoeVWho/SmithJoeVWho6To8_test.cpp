@@ -160,6 +160,7 @@ TEST_F(SmithJoeVWho7Test, QuickPushesClimbTheListToTheCrack) {
     }
     EXPECT_TRUE(Shown("WallCrack"));
     EXPECT_EQ(Played("sjv7_break_wall"), 1);
+    EXPECT_LT(std::fabs(Position("RamLog").x - Position("Wall").x), 120.0f) << "the last swing ends in the wall";
     Play("wait 0.3\ntap Ram\n");
     EXPECT_EQ(Ram().swipeStackCounter, static_cast<int>(angles.size()));
     EXPECT_TRUE(Passed());

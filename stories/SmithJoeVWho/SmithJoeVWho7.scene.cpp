@@ -38,7 +38,7 @@ void BuildSmithJoeVWho7() {
     auto* ram = ramObject->AddComponent<game::SmithJoeVWho7_PeopleActor>();
     ram->wallCrack = crack;
     ram->levelActor = a.level;
-    ram->rotateList = {15, 25, 35, 50};
+    ram->rotateList = {10, 14, 18, 24};
     ram->breakWallSound = Source(a, "sjv7_break_wall");
     ram->smith = smith->transform();
     ram->joe = joe->transform();
