@@ -34,6 +34,19 @@
 #include "stories/BubbaNeedsFriends/NF7BubbaActor.h"
 #include "stories/BubbaNeedsFriends/NF7RockActor.h"
 #include "stories/BubbaNeedsFriends/NF7ShipActor.h"
+#include "stories/BubbaNeedsFriends/NF8BubbaActor.h"
+#include "stories/BubbaNeedsFriends/NF8CannonActor.h"
+#include "stories/BubbaNeedsFriends/NF8CannonBallActor.h"
+#include "stories/BubbaNeedsFriends/NF8CrewActor.h"
+#include "stories/BubbaNeedsFriends/NF8CrewHatActor.h"
+#include "stories/BubbaNeedsFriends/NF8EyeBandActor.h"
+#include "stories/BubbaNeedsFriends/NF9BubbaActor.h"
+#include "stories/BubbaNeedsFriends/NF9CannonBallActor.h"
+#include "stories/BubbaNeedsFriends/NF9ClothActor.h"
+#include "stories/BubbaNeedsFriends/NF10BoneActor.h"
+#include "stories/BubbaNeedsFriends/NF10BubbaActor.h"
+#include "stories/BubbaNeedsFriends/NF10MaryActor.h"
+#include "stories/BubbaNeedsFriends/NF10SkeletonActor.h"
 #include "testkit/SceneReferences.h"
 
 namespace {
@@ -233,8 +246,94 @@ ReferenceSet Level7() {
     return r;
 }
 
+ReferenceSet Level8() {
+    ReferenceSet r;
+    {
+        auto& l = LevelOf<game::NF8BubbaActor>();
+        Add(r, {REF(cannonActor), REF(eyeBand), REF(crewHat), REF(sadMaryFace), REF(happyMaryFace), REF(sadBubbaFace),
+                REF(hapyBubbaFace)});
+    }
+    int gunners = 0;
+    for (auto* crew : engine::FindObjectsOfType<game::NF8CrewActor>(true)) {
+        auto& l = *crew;
+        gunners += l.cannonCrew ? 1 : 0;
+        if (!l.cannonCrew)
+            Add(r, {REF(crewAlmostFallRef), REF(fallRef2), REF(eyeBand), REF(eyeBandContainer), REF(eyeBandRef)});
+    }
+    r.push_back({"one gunner", gunners == 1});
+    {
+        auto& l = LevelOf<game::NF8CannonActor>();
+        Add(r, {REF(cannonAnchor), REF(cannonShootRef), REF(cannonBallActor)});
+    }
+    {
+        auto& l = LevelOf<game::NF8CannonBallActor>();
+        Add(r, {REF(cannonBody), REF(cannonMuzzlePoint), REF(ballMoveTarget), REF(cannonBallRect), REF(crewRect),
+                REF(crewHat), REF(crewHatRef), {"the cannon's loading point", HasTarget(l)}});
+    }
+    {
+        auto& l = LevelOf<game::NF8EyeBandActor>();
+        Add(r, {REF(bubbaActor), {"the band goes to Bubba", HasTarget(l)}});
+    }
+    {
+        auto& l = LevelOf<game::NF8CrewHatActor>();
+        Add(r, {REF(bubbaActor), {"the hat goes to Bubba", HasTarget(l)}});
+    }
+    return r;
+}
+
+ReferenceSet Level9() {
+    ReferenceSet r;
+    {
+        auto& l = LevelOf<game::NF9BubbaActor>();
+        Add(r, {REF(spitContainer), REF(head1), REF(head2), REF(head3)});
+    }
+    for (auto* ball : engine::FindObjectsOfType<game::NF9CannonBallActor>(true)) {
+        auto& l = *ball;
+        Add(r, {REF(bubbaActor), REF(dirt), REF(spitContainer), REF(shineContainer), LIST(cleaningPoints, 1),
+                {"the ball goes to the mouth", HasTarget(l)},
+                {"the ball's rack", l.relatedInteractableActor && l.relatedInteractableActor->getBackPosObject}});
+    }
+    {
+        auto& l = LevelOf<game::NF9ClothActor>();
+        Add(r, {REF(bubbaActor),
+                {"three balls to clean",
+                 l.relatedInteractableActor && testkit::All(l.relatedInteractableActor->multipleTargetObjects, 3)}});
+    }
+    return r;
+}
+
+ReferenceSet Level10() {
+    ReferenceSet r;
+    int bones = 0;
+    for (auto* bone : engine::FindObjectsOfType<game::NF10BoneActor>(true)) {
+        auto& l = *bone;
+        ++bones;
+        Add(r, {REF(skeletonActor), REF(refTransform), {"the bone's place is its target",
+                                                         HasTarget(l) && l.refTransform &&
+                                                             l.relatedInteractableActor->targetObject.get() ==
+                                                                 l.refTransform->gameObject()}});
+    }
+    r.push_back({"five bones", bones == 5});
+    {
+        auto& l = LevelOf<game::NF10SkeletonActor>();
+        Add(r, {REF(maryActor), REF(bubbaActor), REF(skeletonImage), LIST(smallBones, 1), REF(skull),
+                REF(skullLandingRef), REF(chaseTargetPoint), REF(relatedInteractableActor)});
+    }
+    {
+        auto& l = LevelOf<game::NF10BubbaActor>();
+        Add(r, {REF(head1), REF(head2), REF(head3), REF(frontArm), REF(backArm), REF(frontArmRefStart),
+                REF(backArmRefStart), REF(frontArmRef), REF(backArmRef), REF(eyeBand), REF(crewHat), REF(eyeBandRef),
+                REF(crewHatRef)});
+    }
+    {
+        auto& l = LevelOf<game::NF10MaryActor>();
+        Add(r, {REF(face1), REF(face2), REF(gun), REF(gunRef), REF(arm), REF(armRef), REF(moveTarget)});
+    }
+    return r;
+}
+
 TEST_F(BubbaNeedsFriendsLevelTest, EverySceneSetsItsReferences) {
-    testkit::ExpectScenesSetTheirReferences({Level1, Level2, Level3, Level4, Level5, Level6, Level7}, [&](int level) { Open(level); });
+    testkit::ExpectScenesSetTheirReferences({Level1, Level2, Level3, Level4, Level5, Level6, Level7, Level8, Level9, Level10}, [&](int level) { Open(level); });
 }
 
 // Failures and some reports go through the actor's own task officer link, which the framework
