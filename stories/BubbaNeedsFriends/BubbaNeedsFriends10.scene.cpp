@@ -48,11 +48,11 @@ void BuildBubbaNeedsFriends10() {
     skeleton->chaseTargetPoint = Point(root, "ChaseTargetPoint", {760, -120});
 
     const BoneSpec bones[] = {
-        {"Spine", {-380, -720}, 70, {0, 60}, {60, 260}, false},
-        {"Pelvis", {380, -760}, -20, {0, -90}, {160, 80}, false},
-        {"LeftArmBone", {-160, -820}, 40, {-100, 60}, {30, 200}, true},
-        {"RightArmBone", {160, -820}, -40, {100, 60}, {30, 200}, true},
-        {"LegBones", {0, -700}, 90, {0, -220}, {120, 200}, true},
+        {"Spine", {-400, -620}, 70, {0, 60}, {60, 260}, false},
+        {"Pelvis", {400, -680}, -20, {0, -90}, {160, 80}, false},
+        {"LeftArmBone", {-210, -720}, 40, {-100, 60}, {30, 200}, true},
+        {"RightArmBone", {210, -720}, -40, {100, 60}, {30, 200}, true},
+        {"LegBones", {0, -640}, 90, {0, -220}, {120, 200}, true},
     };
     for (const BoneSpec& spec : bones) {
         Transform* place = Point(skeletonObject->transform(), std::string(spec.name) + "Place", spec.place);
@@ -95,8 +95,8 @@ void BuildBubbaNeedsFriends10() {
     arm->transform()->SetLocalScale({-1, 1, 1});
     mary->arm = arm->transform();
     mary->armRef = Point(m, "MaryArmRef", {-70, 30});
-    Picture(root, "Chest", {220, -20}, {200, 130}, false);
-    mary->gun = Picture(root, "MaryGun", {220, 60}, {150, 60}, false)->transform();
+    Picture(root, "Chest", {310, -20}, {200, 130}, false);
+    mary->gun = Picture(root, "MaryGun", {310, 60}, {150, 60}, false)->transform();
     mary->gunRef = Point(arm->transform(), "MaryGunRef", {0, -60}, 20);
     mary->moveTarget = Point(root, "MaryMoveTarget", {760, 200});
 

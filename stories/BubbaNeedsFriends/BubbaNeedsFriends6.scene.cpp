@@ -66,10 +66,10 @@ void BuildBubbaNeedsFriends6() {
     AddActor<game::NF6LighterActor>(lighter, a)->bubbaActor = bubbaActor;
 
     // The bucket, its tap and the fire's splashes.
-    Picture(root, "WaterTap", {-400, -640}, {160, 200}, false);
+    Picture(root, "WaterTap", {-420, -770}, {140, 150}, false);
     GameObject* bucket = Picture(root, "Bucket", {380, -760}, {170, 170});
     auto* bucketObject = Touchable(bucket, Kind::DragAndDrop);
-    bucketObject->targetObject = Point(root, "FillingPlace", {-400, -760})->gameObject();
+    bucketObject->targetObject = Point(root, "FillingPlace", {-420, -770})->gameObject();
     bucketObject->getBackToStartPoint = true;
     auto* bucketActor = AddActor<game::NF6BucketActor>(bucket, a);
     bucketActor->bucketUnFilled = Picture(bucket->transform(), "BucketEmpty", {}, {170, 170}, false);
