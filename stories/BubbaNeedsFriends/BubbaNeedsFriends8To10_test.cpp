@@ -57,8 +57,12 @@ TEST_F(BubbaNeedsFriends8Test, TheSecondTapFellsTheCrewMember) {
     EXPECT_LT(Apart("CrewWithEyeBand", "CrewFallRef"), 0.5f);
     EXPECT_LT(Apart("EyeBand", "EyeBandRef"), 0.5f);
     EXPECT_TRUE(Object("EyeBand").interactable);
+    // Dropped short of Bubba, the band stays; a third tap does not drop it again.
+    Play("drag EyeBand 540,700\nwait 0.2\n");
+    const engine::Vector2 dropped = At("EyeBand");
     Play("tap CrewWithEyeBand\nwait 0.5\ntap CannonCrew\nwait 0.5\n");
     EXPECT_LT(Apart("CrewWithEyeBand", "CrewFallRef"), 0.5f);
+    EXPECT_EQ(At("EyeBand"), dropped);
     EXPECT_EQ(Crew().crewFallCounter, 3);
 }
 
