@@ -7,6 +7,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace game {
 
@@ -66,7 +67,7 @@ void SmithJoeVWho11_BruteActor::OpenTheSewer() {
 
 Routine SmithJoeVWho11_BruteActor::SetLayerOrder() {
     co_await WaitForSeconds{changeLayerOrderDelay};
-    vwho::Adopt(transform(), sewerOpenRef.get());
+    smithjoevwho::MoveUnder(transform(), sewerOpenRef.get());
 }
 
 Routine SmithJoeVWho11_BruteActor::CallPeople() {
@@ -97,7 +98,8 @@ void SmithJoeVWho11_EddieBaddieActor::ShootThem() {
     for (int i = 0; i < 2; ++i) {
         if (i > 0) s.AppendInterval(0.5f);
         Ref<SmithJoeVWho11_SmithAndJoeActor> victim = i == 0 ? smithAndJoeActor1 : smithAndJoeActor2;
-        vwho::AppendShot(s, bullet.get(), bulletStartPos, bulletTargets[i].get(), shootSound.get(), [victim] {
+        smithjoevwho::AppendShot(s, bullet ? bullet->transform() : nullptr, bulletStartPos, bulletTargets[i].get(), 0.2f,
+                                 shootSound.get(), [victim] {
             if (victim) victim->Die();
         });
     }
@@ -121,9 +123,9 @@ void SmithJoeVWho11_SmithAndJoeActor::JumpIntoTheHole() {
 
 Routine SmithJoeVWho11_SmithAndJoeActor::SetNewParent() {
     co_await WaitForSeconds{0.2f};
-    vwho::Adopt(transform(), jumpRef1.get());
+    smithjoevwho::MoveUnder(transform(), jumpRef1.get());
     co_await WaitForSeconds{setLayerOrderDelay - 0.2f};
-    vwho::Adopt(transform(), holeMask.get());
+    smithjoevwho::MoveUnder(transform(), holeMask.get());
 }
 
 void SmithJoeVWho11_SmithAndJoeActor::Die() {

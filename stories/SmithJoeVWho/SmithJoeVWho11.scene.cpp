@@ -10,6 +10,7 @@
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWho11.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace stories {
 
@@ -29,7 +30,7 @@ void BuildSmithJoeVWho11() {
     eddie->levelActor = a.level;
     eddie->appearRef = Point(root, "EddieAppearRef", {-250, -180});
     GameObject* bullet = Picture(eddieObject->transform(), "EddieBullet", {70, 40}, {26, 14}, false);
-    game::vwho::PictureOn(bullet, false);
+    game::smithjoevwho::SetPictureOn(bullet, false);
     eddie->bullet = bullet;
     eddie->shootSound = Source(a, "vwho11_shoot");
 

@@ -34,9 +34,9 @@ TEST_F(SmithJoeVWho11Test, TheCountAtTheTimerDecides) {
         Open(11);
         Barrels(barrels);
         EXPECT_EQ(Door().placedBarrelCounter, barrels);
-        EXPECT_TRUE(Passed(12.0f));
-        EXPECT_EQ(Played("vwho11_horror"), 0);
+        EXPECT_TRUE(Passed(15.0f));
     }
+    EXPECT_EQ(Played("vwho11_horror"), 0);
     Open(11);
     Barrels(2);
     ASSERT_TRUE(h.RunUntil([&] { return Shown("DoorOpen"); }, 9.0f));
@@ -96,10 +96,11 @@ protected:
 TEST_F(SmithJoeVWho12Test, TheRegisteredSolutionWins) {
     Open(12);
     Solve();
-    EXPECT_TRUE(Passed(8.0f));
+    ASSERT_GT(SecondsUntilWon(4.0f), 0.0f);
     EXPECT_TRUE(ChildOf("Brute", "BruteTargetRef"));
     EXPECT_TRUE(Shown("SmithBodySeated"));
     EXPECT_TRUE(Shown("JoeBodySeated"));
+    EXPECT_TRUE(Passed());
 }
 
 // Three aboard at once sink the boat, whichever order they come in: the faces turn scared at

@@ -11,6 +11,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ bool SmithJoeVWho12_BruteActor::ReferencesSet() const {
 void SmithJoeVWho12_BruteActor::ObjectProcess(LevelTaskOfficer* officer) {
     InteractableObjectsActorAbstract::ObjectProcess(officer);
     if (!relatedInteractableActor) return;
-    GameObject* target = vwho::Closest(transform(), relatedInteractableActor->multipleTargetObjects);
+    GameObject* target = smithjoevwho::Nearest(transform(), relatedInteractableActor->multipleTargetObjects);
     if (!target) return;
     if (NameHas(target, "Sea"))
         PlaceToTheSea();
@@ -57,27 +58,27 @@ void SmithJoeVWho12_BruteActor::ObjectProcess(LevelTaskOfficer* officer) {
 }
 
 void SmithJoeVWho12_BruteActor::PlaceToBoat() {
-    vwho::PictureOn(gameObject(), false);
-    vwho::Adopt(transform(), boatRef.get());
+    smithjoevwho::SetPictureOn(gameObject(), false);
+    smithjoevwho::MoveUnder(transform(), boatRef.get());
     MoveTo(transform(), boatRef.get(), 0.3f).OnComplete([this] {
-        vwho::SetInteractable(this, true);
+        smithjoevwho::SetInteractable(this, true);
         if (boatActor) boatActor->GetInformedAPassengerGotInTheBoat();
         if (relatedInteractableActor) relatedInteractableActor->multipleTargetObjects = seaTargetPoses;
-        vwho::PictureOn(gameObject(), true);
+        smithjoevwho::SetPictureOn(gameObject(), true);
     });
 }
 
 void SmithJoeVWho12_BruteActor::PlaceToTheSea() {
     if (boatActor) boatActor->GetInformedAPassengerLeftTheBoat();
     LevelActor::CheckIfSoundOnAndPlay(jumpInSeaSound.get());
-    vwho::Adopt(transform(), seaRef.get());
+    smithjoevwho::MoveUnder(transform(), seaRef.get());
     MoveTo(transform(), seaRef.get(), 0.3f).OnComplete([this] {
         for (InteractableObjectsActorAbstract* arm : {armActor1.get(), armActor2.get()}) {
             if (!arm) continue;
-            vwho::SetInteractable(arm, true);
-            vwho::PictureOn(arm->gameObject(), true);
+            smithjoevwho::SetInteractable(arm, true);
+            smithjoevwho::SetPictureOn(arm->gameObject(), true);
         }
-        vwho::Adopt(seaPart.get(), seaTargetParent.get());
+        smithjoevwho::MoveUnder(seaPart.get(), seaTargetParent.get());
     });
 }
 
@@ -103,7 +104,7 @@ void SmithJoeVWho12_BruteActor::PlaceHumanOnShoulder(Transform* shoulder) {
 Routine SmithJoeVWho12_BruteActor::MoveOut() {
     co_await WaitForSeconds{0.5f};
     LevelActor::CheckIfSoundOnAndPlay(moveSound.get());
-    vwho::Adopt(transform(), targetRef.get());
+    smithjoevwho::MoveUnder(transform(), targetRef.get());
     MoveTo(transform(), targetRef.get(), 2.5f).OnComplete([this] {
         if (levelActor) levelActor->TriggerWin();
     });
@@ -127,7 +128,7 @@ bool SmithJoeVWho12_BruteArmActor::ReferencesSet() const {
 void SmithJoeVWho12_SmithAndJoeActor::ObjectProcess(LevelTaskOfficer* officer) {
     InteractableObjectsActorAbstract::ObjectProcess(officer);
     if (!relatedInteractableActor) return;
-    GameObject* target = vwho::Closest(transform(), relatedInteractableActor->multipleTargetObjects);
+    GameObject* target = smithjoevwho::Nearest(transform(), relatedInteractableActor->multipleTargetObjects);
     if (!target) return;
     if (!NameHas(target, "Arm")) {
         PlaceToBoat();
@@ -135,15 +136,15 @@ void SmithJoeVWho12_SmithAndJoeActor::ObjectProcess(LevelTaskOfficer* officer) {
     }
     Transform* seat = target->transform();
     if (bruteActor) bruteActor->PlaceHumanOnShoulder(seat);
-    vwho::Adopt(transform(), seat);
+    smithjoevwho::MoveUnder(transform(), seat);
     MoveTo(transform(), seat, 0.2f).OnComplete([this] { ExtensionMethods::ReplaceWith(body1.get(), body2.get()); });
 }
 
 void SmithJoeVWho12_SmithAndJoeActor::PlaceToBoat() {
-    vwho::PictureOn(gameObject(), false);
-    vwho::Adopt(transform(), boatRef.get());
+    smithjoevwho::SetPictureOn(gameObject(), false);
+    smithjoevwho::MoveUnder(transform(), boatRef.get());
     MoveTo(transform(), boatRef.get(), 0.3f).OnComplete([this] {
-        vwho::PictureOn(gameObject(), true);
+        smithjoevwho::SetPictureOn(gameObject(), true);
         if (boatActor) boatActor->GetInformedAPassengerGotInTheBoat();
         InteractibleObjectActor* object = relatedInteractableActor.get();
         if (!object) return;

@@ -10,6 +10,7 @@
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWho12.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace stories {
 
@@ -62,7 +63,7 @@ void BuildSmithJoeVWho12() {
         const float side = i == 0 ? -1.0f : 1.0f;
         GameObject* armObject = Picture(bruteObject->transform(), n, {side * 125, 0}, {70, 200});
         Touchable(armObject, Kind::Touch, false);
-        game::vwho::PictureOn(armObject, false);
+        game::smithjoevwho::SetPictureOn(armObject, false);
         auto* arm = armObject->AddComponent<game::SmithJoeVWho12_BruteArmActor>();
         arm->bruteActor = brute;
         arm->armsToDisable1 = Picture(bruteObject->transform(), n + "Lowered", {side * 115, -30}, {50, 180}, false);

@@ -9,6 +9,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void SmithJoeVWho13_ButtonActor::ObjectProcess(LevelTaskOfficer* officer) {
         MoveTo(button.get(), buttonUp.get(), 0.15f);
         const std::size_t height = static_cast<std::size_t>(level % 5);
         if (height < waterLevels.size()) MoveTo(water.get(), waterLevels[height].get(), 0.2f);
-        vwho::SetInteractable(this, true);
+        smithjoevwho::SetInteractable(this, true);
         if (doorActor) doorActor->GetInformedButtonStates(buttonIndex, level);
     });
 }
@@ -53,7 +54,7 @@ void SmithJoeVWho13_DoorActor::GetInformedButtonStates(int buttonIndex, int valu
 
 void SmithJoeVWho13_DoorActor::OpenTheDoor() {
     LevelActor::CheckIfSoundOnAndPlay(openSound.get());
-    for (const Ref<SmithJoeVWho13_ButtonActor>& b : buttonActors) vwho::SetInteractable(b.get(), false);
+    for (const Ref<SmithJoeVWho13_ButtonActor>& b : buttonActors) smithjoevwho::SetInteractable(b.get(), false);
     ExtensionMethods::ReplaceWith(doorClosed.get(), doorOpen.get());
     if (eddieBaddieActor) eddieBaddieActor->Appear();
 }
@@ -80,7 +81,8 @@ void SmithJoeVWho13_EddieBaddieActor::ShootThem() {
     Sequence s = Tweens::NewSequence();
     for (std::size_t i = 0; i < 3; ++i) {
         if (i > 0) s.AppendInterval(0.5f);
-        vwho::AppendShot(s, bullet.get(), bulletStartPos, bulletTargets[i].get(), shootSound.get(),
+        smithjoevwho::AppendShot(s, bullet ? bullet->transform() : nullptr, bulletStartPos, bulletTargets[i].get(), 0.2f,
+                                 shootSound.get(),
                          [this, fall = falls[i]] {
                              fall();
                              LevelActor::CheckIfSoundOnAndPlay(fallSound.get());

@@ -11,6 +11,7 @@
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWho13.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace stories {
 
@@ -32,7 +33,7 @@ void BuildSmithJoeVWho13() {
     eddie->levelActor = a.level;
     eddie->appearRef = Point(root, "EddieAppearRef", {0, 60});
     GameObject* bullet = Picture(eddieObject->transform(), "EddieBullet", {-60, 30}, {26, 14}, false);
-    game::vwho::PictureOn(bullet, false);
+    game::smithjoevwho::SetPictureOn(bullet, false);
     eddie->bullet = bullet;
     eddie->shootSound = Source(a, "vwho13_shoot");
     eddie->fallSound = Source(a, "vwho13_fall");

@@ -59,10 +59,13 @@ TEST_F(SmithJoeVWho13Test, TheCombinationOpensTheDoor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.presses[0] << "," << c.presses[1] << "," << c.presses[2]);
         Open(13);
+        const int before = Played("vwho13_door_open");
         for (int b = 0; b < 3; ++b) Press(b + 1, c.presses[b]);
         EXPECT_EQ(Shown("DoorOpen"), c.opens);
-        EXPECT_EQ(Played("vwho13_door_open"), c.opens ? 1 : 0);
-        if (c.opens) EXPECT_FALSE(Object("LockButton1").interactable) << "all buttons locked";
+        EXPECT_EQ(Played("vwho13_door_open") - before, c.opens ? 1 : 0);
+        if (c.opens) {
+            EXPECT_FALSE(Object("LockButton1").interactable) << "all buttons locked";
+        }
     }
 }
 
@@ -86,8 +89,8 @@ class SmithJoeVWho14Test : public EscapeLevelTest {};
 TEST_F(SmithJoeVWho14Test, TheRegisteredSolutionWins) {
     Open(14);
     Solve();
-    EXPECT_TRUE(Passed());
     EXPECT_TRUE(Shown("CurtainOpen"));
+    EXPECT_TRUE(Passed());
 }
 
 // The board does nothing before the mask; the mask sets both heroes trembling, and the shock
@@ -122,10 +125,11 @@ protected:
 TEST_F(SmithJoeVWho15Test, TheRegisteredSolutionWins) {
     Open(15);
     Solve();
-    EXPECT_TRUE(Passed());
+    ASSERT_GT(SecondsUntilWon(2.0f), 0.0f);
     EXPECT_TRUE(Shown("EddieBaddieFallen"));
     EXPECT_TRUE(Shown("Scientist2Fallen"));
     EXPECT_FALSE(Shown("Cap1Glass"));
+    EXPECT_TRUE(Passed());
 }
 
 // The lights come on in the order the switches are thrown; the third cracks the first cap; five

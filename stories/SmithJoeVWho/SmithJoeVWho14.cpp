@@ -7,6 +7,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace game {
 
@@ -14,8 +15,8 @@ using agentbubba::AllSet;
 
 void SmithJoeVWho14_MaskActor::ObjectProcess(LevelTaskOfficer* officer) {
     InteractableObjectsActorAbstract::ObjectProcess(officer);
-    vwho::PictureOn(gameObject(), false);
-    vwho::SetInteractable(boardActor.get(), true);
+    smithjoevwho::SetPictureOn(gameObject(), false);
+    smithjoevwho::SetInteractable(boardActor.get(), true);
     if (smithAndJoeActor1) smithAndJoeActor1->MoveAnim();
     if (smithAndJoeActor2) smithAndJoeActor2->MoveAnim();
 }

@@ -10,6 +10,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace game {
 
@@ -74,15 +75,15 @@ void SmithJoeVWho15_ChestActor::ObjectProcess(LevelTaskOfficer* officer) {
 
 Routine SmithJoeVWho15_ChestActor::FreeTheSwitch() {
     co_await WaitForSeconds{0.3f};
-    vwho::SetInteractable(triggerObject.get(), true);
+    if (triggerObject) triggerObject->interactable = true;
 }
 
 bool SmithJoeVWho15_ChestActor::ReferencesSet() const { return AllSet(closed, open, triggerObject, relatedInteractableActor); }
 
 void SmithJoeVWho15_WaterDrainCoverActor::ObjectProcess(LevelTaskOfficer* officer) {
     InteractableObjectsActorAbstract::ObjectProcess(officer);
-    vwho::SetInteractable(triggerObject.get(), true);
-    vwho::Adopt(transform(), parent.get());
+    if (triggerObject) triggerObject->interactable = true;
+    smithjoevwho::MoveUnder(transform(), parent.get());
 }
 
 bool SmithJoeVWho15_WaterDrainCoverActor::ReferencesSet() const {

@@ -11,6 +11,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void SmithJoeVWho16_SmithActor::ObjectProcess(LevelTaskOfficer* officer) {
     InteractableObjectsActorAbstract::ObjectProcess(officer);
     if (!gunArm || !bulletTarget || bulletTarget->childCount() == 0) return;
     const float z = vwho::Angle360(gunArm->eulerAngles().z);
-    vwho::PictureOn(bullet.get(), true);
+    smithjoevwho::SetPictureOn(bullet.get(), true);
     Transform* high = bulletTarget->GetChild(0);
     if (z > 118.0f && z < 126.5f) {
         // The lamp: Smith's last shot.
@@ -41,15 +42,15 @@ void SmithJoeVWho16_SmithActor::ObjectProcess(LevelTaskOfficer* officer) {
         });
     } else if (z >= 105.0f && z <= 118.0f) {
         if (eddieActor) StartCoroutine(eddieActor->Bend());
-        Fire(bulletTarget.get(), 0.5f, [this] { vwho::SetInteractable(this, true); });
+        Fire(bulletTarget.get(), 0.5f, [this] { smithjoevwho::SetInteractable(this, true); });
     } else {
-        Fire(high, 0.35f, [this] { vwho::SetInteractable(this, true); });
+        Fire(high, 0.35f, [this] { smithjoevwho::SetInteractable(this, true); });
     }
 }
 
 void SmithJoeVWho16_SmithActor::Fire(Transform* to, float seconds, std::function<void()> then) {
     MoveTo(bullet ? bullet->transform() : nullptr, to, seconds).OnComplete([this, then = std::move(then)] {
-        vwho::PictureOn(bullet.get(), false);
+        smithjoevwho::SetPictureOn(bullet.get(), false);
         if (bullet) bullet->transform()->SetPosition(bulletStartPos);
         then();
     });
@@ -91,8 +92,8 @@ void SmithJoeVWho16_LampActor::Fall() {
     LevelActor::CheckIfSoundOnAndPlay(fallSound.get());
     MoveTo(transform(), fallRef.get(), 0.2f).SetEase(Ease::Linear).OnComplete([this] {
         if (eddieActor) eddieActor->Die();
-        vwho::PictureOn(gameObject(), false);
-        if (transform()->childCount() > 0) vwho::PictureOn(transform()->GetChild(0), false);
+        smithjoevwho::SetPictureOn(gameObject(), false);
+        if (transform()->childCount() > 0) smithjoevwho::SetPictureOn(transform()->GetChild(0), false);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWho16.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace stories {
 
@@ -63,7 +64,7 @@ void BuildSmithJoeVWho16() {
     Touchable(smithObject, Kind::Touch);
     auto* smith = smithObject->AddComponent<game::SmithJoeVWho16_SmithActor>();
     GameObject* bullet = Picture(root, "SmithBullet", {-380, -420}, {24, 24}, false);
-    game::vwho::PictureOn(bullet, false);
+    game::smithjoevwho::SetPictureOn(bullet, false);
     smith->bullet = bullet;
     smith->bulletTarget = Point(root, "EddieShotTarget", {321, -43});
     Point(smith->bulletTarget, "LampShotTarget", {27, 167});

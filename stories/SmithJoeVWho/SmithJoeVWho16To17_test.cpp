@@ -24,30 +24,32 @@ protected:
 TEST_F(SmithJoeVWho16Test, TheRegisteredSolutionWins) {
     Open(16);
     Solve();
-    EXPECT_TRUE(Passed());
     EXPECT_FALSE(Drawn("Lamp"));
     EXPECT_FALSE(Drawn("LampLight"));
+    EXPECT_TRUE(Passed());
 }
 
 // The arm's angle decides the shot: at Eddie from 105 to 118 degrees (he ducks, Smith may fire
 // again), the lamp strictly between 118 and 126.5 (it falls on him and wins), anything else a miss
-// (the bullet flies to the lamp's point, nothing falls, Smith may fire again).
+// (the bullet flies to the lamp's point, nothing falls, Smith may fire again). The arm's turn is
+// kept as a rotation, so each bound is tried a fiftieth of a degree either side.
 TEST_F(SmithJoeVWho16Test, TheShotWindows) {
     struct Case {
         float z;
         const char* result;
     };
-    const Case cases[] = {{104.9f, "miss"}, {105.0f, "eddie"}, {118.0f, "eddie"}, {118.1f, "lamp"},
-                          {126.4f, "lamp"}, {126.5f, "miss"},  {140.0f, "miss"}};
+    const Case cases[] = {{104.98f, "miss"}, {105.02f, "eddie"}, {117.98f, "eddie"}, {118.02f, "lamp"},
+                          {126.48f, "lamp"}, {126.52f, "miss"},  {140.0f, "miss"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.z);
         Open(16);
+        const int falls = Played("vwho16_lamp_fall"), dodges = Played("vwho16_dodge");
         Aim(c.z);
         Play("tap Smith\n");
         const std::string result = c.result;
         h.Advance(0.55f);
-        EXPECT_EQ(Played("vwho16_lamp_fall"), result == "lamp" ? 1 : 0);
-        EXPECT_EQ(Played("vwho16_dodge"), result == "eddie" ? 1 : 0);
+        EXPECT_EQ(Played("vwho16_lamp_fall") - falls, result == "lamp" ? 1 : 0);
+        EXPECT_EQ(Played("vwho16_dodge") - dodges, result == "eddie" ? 1 : 0);
         EXPECT_EQ(Object("Smith").interactable, result != "lamp");
         EXPECT_FALSE(Drawn("SmithBullet"));
         if (result == "lamp")
@@ -63,10 +65,11 @@ TEST_F(SmithJoeVWho16Test, EddieDucksAndTheBulletComesBackToSmith) {
     Open(16);
     Aim(110.0f);
     Play("tap Smith\n");
-    h.Advance(0.15f + 0.3f);
-    EXPECT_NEAR(std::remainder(Z("EddieUpperBody"), 360.0f), -70.0f, 1.0f);
-    h.Advance(0.35f);
-    EXPECT_NEAR(std::remainder(Z("EddieUpperBody"), 360.0f), 0.0f, 1.0f);
+    EXPECT_FALSE(h.RunUntil([&] { return std::remainder(Z("EddieUpperBody"), 360.0f) < -1.0f; }, 0.05f));
+    EXPECT_TRUE(h.RunUntil([&] { return std::remainder(Z("EddieUpperBody"), 360.0f) < -69.5f; }, 0.45f));
+    EXPECT_EQ(Played("vwho16_dodge"), 1);
+    h.Advance(0.32f);
+    EXPECT_NEAR(std::remainder(Z("EddieUpperBody"), 360.0f), 0.0f, 0.5f);
     EXPECT_LT(Apart("SmithBullet", "Smith"), 1.0f);
     EXPECT_TRUE(Shown("EddieStanding"));
 }
@@ -90,8 +93,8 @@ class SmithJoeVWho17Test : public EscapeLevelTest {};
 TEST_F(SmithJoeVWho17Test, TheRegisteredSolutionWins) {
     Open(17);
     Solve();
-    EXPECT_TRUE(Passed());
     EXPECT_TRUE(Shown("BruteHeadHappy"));
+    EXPECT_TRUE(Passed());
 }
 
 // Without the brute in front of Smith the first arrow kills him: the loss is called as it leaves,

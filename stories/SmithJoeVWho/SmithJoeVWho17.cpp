@@ -7,6 +7,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ Routine SmithJoeVWho17_EddieActor::ThrowLamp() {
     s.AppendInterval(0.3f);
     s.Append(Tweens::ScaleY(arm.get(), 1.0f, 0.01f));
     s.AppendCallback([this] {
-        if (lamp) vwho::Adopt(lamp->transform(), lampToThrowParent.get());
+        if (lamp) smithjoevwho::MoveUnder(lamp->transform(), lampToThrowParent.get());
         ExtensionMethods::ReplaceWith(head2.get(), head1.get());
         agentbubba::SetShown(lamp.get(), true);
     });
@@ -49,20 +50,20 @@ Routine SmithJoeVWho17_EddieActor::ThrowLamp() {
 
 Routine SmithJoeVWho17_EddieActor::ShootArrow1() {
     co_await WaitForSeconds{1.0f};
-    vwho::PictureOn(bruteImage.get(), false);
+    smithjoevwho::SetPictureOn(bruteImage.get(), false);
     LevelActor::CheckIfSoundOnAndPlay(shootSound1.get());
     LevelActor::CheckIfSoundOnAndPlay(shootSound2.get());
     Transform* a = arrow ? arrow->transform() : nullptr;
     if (!bruteIsPlaced) {
-        vwho::Adopt(a, arrowTargetSmith.get());
+        smithjoevwho::MoveUnder(a, arrowTargetSmith.get());
         MoveTo(a, arrowTargetSmith.get(), 0.3f).OnComplete([this] {
             if (smithActor) smithActor->Die();
-            vwho::PictureOn(arrow.get(), false);
+            smithjoevwho::SetPictureOn(arrow.get(), false);
         });
         if (levelActor) levelActor->TriggerLose(0.5f);
         co_return;
     }
-    vwho::Adopt(a, arrowTargetBrute.get());
+    smithjoevwho::MoveUnder(a, arrowTargetBrute.get());
     MoveTo(a, arrowTargetBrute.get(), 0.2f).OnComplete([this] {
         if (bruteActor) bruteActor->GotShot();
     });
@@ -92,12 +93,12 @@ void SmithJoeVWho17_EddieActor::ShootOrDieCheck() {
 void SmithJoeVWho17_EddieActor::ShootSmith() {
     if (!arrow) return;
     Transform* a = arrow->transform();
-    vwho::PictureOn(arrow.get(), true);
+    smithjoevwho::SetPictureOn(arrow.get(), true);
     if (muzzle) {
         a->SetPosition(muzzle->position());
         a->SetRotation(muzzle->rotation());
     }
-    vwho::Adopt(a, arrowTargetSmith.get());
+    smithjoevwho::MoveUnder(a, arrowTargetSmith.get());
     MoveTo(a, arrowTargetSmith.get(), 0.3f).OnComplete([this] {
         if (smithActor) smithActor->Die();
     });
@@ -139,7 +140,7 @@ void SmithJoeVWho17_BruteActor::GotShot() {
 
 Routine SmithJoeVWho17_BruteActor::FreeJoe() {
     co_await WaitForSeconds{0.2f};
-    vwho::SetInteractable(joeActor.get(), true);
+    smithjoevwho::SetInteractable(joeActor.get(), true);
 }
 
 void SmithJoeVWho17_BruteActor::Happy() { ExtensionMethods::ReplaceWith(head2.get(), head3.get()); }
@@ -154,7 +155,7 @@ void SmithJoeVWho17_JoeActor::ObjectProcess(LevelTaskOfficer* officer) {
     InteractableObjectsActorAbstract::ObjectProcess(officer);
     if (eddieActor) eddieActor->smithReadyToShoot = true;
     agentbubba::SetShown(armOnSmith.get(), false);
-    vwho::Adopt(transform(), bruteRef.get());
+    smithjoevwho::MoveUnder(transform(), bruteRef.get());
     Tweens::LocalMove(transform(), {0, 0, 0}, 0.2f);
     Tweens::LocalRotate(transform(), {0, 0, 0}, 0.2f);
 }
@@ -173,9 +174,9 @@ void SmithJoeVWho17_SmithActor::ShootEddie() {
     // He turns round to face Eddie.
     if (body1) Tweens::ScaleX(body1->transform(), -1.0f, 0.01f);
     ExtensionMethods::ReplaceWith(arm1.get(), arm2.get());
-    vwho::PictureOn(bullet.get(), true);
+    smithjoevwho::SetPictureOn(bullet.get(), true);
     MoveTo(bullet ? bullet->transform() : nullptr, bulletTarget.get(), 0.3f).OnComplete([this] {
-        vwho::PictureOn(bullet.get(), false);
+        smithjoevwho::SetPictureOn(bullet.get(), false);
         if (eddieActor) eddieActor->GotShot();
     });
 }

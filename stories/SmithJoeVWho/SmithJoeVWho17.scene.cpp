@@ -11,6 +11,7 @@
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWho17.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace stories {
 
@@ -77,7 +78,7 @@ void BuildSmithJoeVWho17() {
     smith->arm1 = Picture(smith->body1->transform(), "SmithArm", {70, 30}, {40, 130}, false);
     smith->arm2 = Hidden(Picture(smith->body1->transform(), "SmithArmShooting", {100, 60}, {130, 40}, false));
     GameObject* bullet = Picture(s, "SmithBullet", {160, 60}, {24, 14}, false);
-    game::vwho::PictureOn(bullet, false);
+    game::smithjoevwho::SetPictureOn(bullet, false);
     smith->bullet = bullet;
     smith->bulletTarget = Point(root, "SmithBulletTarget", {210, -230});
     smith->smithAndJoe = group->transform();
@@ -110,7 +111,7 @@ void BuildSmithJoeVWho17() {
     brute->painSound = Source(a, "vwho17_pain");
     eddie->bruteActor = brute;
 
-    GameObject* joeObject = Picture(group->transform(), "Joe", {150, -20}, {140, 250});
+    GameObject* joeObject = Picture(group->transform(), "Joe", {-150, -20}, {140, 250});
     auto* joeTouch = Touchable(joeObject, Kind::DragAndDrop, false);
     GameObject* seat = Point(b, "JoeSeat", {0, 200})->gameObject();
     joeTouch->targetObject = seat;
@@ -118,7 +119,7 @@ void BuildSmithJoeVWho17() {
     joeTouch->getBackToStartPoint = true;
     auto* joe = joeObject->AddComponent<game::SmithJoeVWho17_JoeActor>();
     joe->bruteRef = seat->transform();
-    joe->armOnSmith = Picture(s, "JoeArmOnSmith", {60, 80}, {90, 30}, false);
+    joe->armOnSmith = Picture(s, "JoeArmOnSmith", {-60, 80}, {90, 30}, false);
     joe->eddieActor = eddie;
     brute->joeActor = joe;
 }

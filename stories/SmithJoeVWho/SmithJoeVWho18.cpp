@@ -7,6 +7,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ void SmithJoeVWho18_Gunman::StopShooting() {
     // Stopped where it stands.
     if (fireSequence) fireSequence.Kill();
     SetShown(bulletTargets.get(), false);
-    vwho::PictureOn(bullet.get(), false);
+    smithjoevwho::SetPictureOn(bullet.get(), false);
     SetShown(fireEffect.get(), false);
 }
 
@@ -95,7 +96,7 @@ bool SmithJoeVWho18_GlassActor::ReferencesSet() const {
 
 void SmithJoeVWho18_JoeActor::WakeUp() {
     ExtensionMethods::ReplaceWith(body1.get(), body2.get());
-    vwho::SetInteractable(crossbowActor.get(), true);
+    smithjoevwho::SetInteractable(crossbowActor.get(), true);
 }
 
 void SmithJoeVWho18_JoeActor::ShootThePipe() {
@@ -105,7 +106,7 @@ void SmithJoeVWho18_JoeActor::ShootThePipe() {
         LevelActor::CheckIfSoundOnAndPlay(shootSound.get());
         MoveTo(arrow ? arrow->transform() : nullptr, arrowTarget.get(), 0.6f).OnComplete([this] {
             if (smokeActor) smokeActor->Smoked();
-            vwho::PictureOn(arrow.get(), false);
+            smithjoevwho::SetPictureOn(arrow.get(), false);
             if (smithActor) smithActor->StopShooting();
             if (eddieActor) eddieActor->StopShooting();
         });
@@ -122,7 +123,7 @@ void SmithJoeVWho18_CrossbowActor::ObjectProcess(LevelTaskOfficer* officer) {
     GameObject* hands = relatedInteractableActor ? relatedInteractableActor->targetObject.get() : nullptr;
     if (!hands) return;
     Tweens::Move(transform(), hands->transform()->position(), 0.2f).OnComplete([this] {
-        vwho::PictureOn(gameObject(), false);
+        smithjoevwho::SetPictureOn(gameObject(), false);
         if (joeActor) joeActor->ShootThePipe();
     });
 }

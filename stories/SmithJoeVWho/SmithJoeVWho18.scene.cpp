@@ -10,7 +10,6 @@
 #include "game/actors/LevelActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWho18.h"
-#include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
 
 namespace stories {
 

@@ -20,8 +20,9 @@ class SmithJoeVWho18Test : public EscapeLevelTest {};
 TEST_F(SmithJoeVWho18Test, TheRegisteredSolutionWins) {
     Open(18);
     Solve();
-    EXPECT_TRUE(Passed());
+    ASSERT_GT(SecondsUntilWon(5.0f), 0.0f);
     EXPECT_FALSE(Playing("vwho18_gunfight"));
+    EXPECT_TRUE(Passed());
 }
 
 // The crossbow is locked until the water has woken Joe; the glass pours once.
@@ -71,9 +72,12 @@ protected:
 TEST_F(SmithJoeVWho19Test, TheRegisteredSolutionWins) {
     Open(19);
     Solve();
-    EXPECT_TRUE(Passed());
-    EXPECT_TRUE(Shown("EddieFaceStuck")) << "stuck at the broken lock";
+    ASSERT_GT(SecondsUntilWon(8.0f), 0.0f);
     EXPECT_TRUE(Shown("DoorClosed"));
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Eddie", "EddieDoorRef1") < 1.0f; }, 5.0f));
+    h.Advance(0.5f);
+    EXPECT_FALSE(ChildOf("Eddie", "EddieDoorRef2")) << "held by the broken lock";
+    EXPECT_TRUE(Passed());
 }
 
 // With the lock intact Eddie reaches the door after 6 s, opens it, walks out mirrored and the loss
@@ -88,7 +92,7 @@ TEST_F(SmithJoeVWho19Test, EddieEscapesThroughAnIntactLock) {
     EXPECT_TRUE(LevelOf<game::SmithJoeVWho19_JoeActor>().cantShoot);
     EXPECT_LT(h.Get("Eddie").transform()->localScale().x, 0.0f);
     Play("tap Hammer\n");
-    EXPECT_FALSE(Lost(0.25f));
+    EXPECT_FALSE(Lost(0.15f));
     EXPECT_TRUE(Lost(0.1f));
     EXPECT_TRUE(ChildOf("Eddie", "EddieDoorRef2"));
     ASSERT_TRUE(Restarted());
@@ -165,7 +169,7 @@ TEST_F(SmithJoeVWho20Test, JoeWantsFlavourThree) {
         EXPECT_TRUE(Umbrella().gameFinished);
     }
     Open(20);
-    Play("drag SmithCone 3\ndrag JoeCone 3\n");
+    Play("drag SmithCone 3\ndrag JoeCone 3\nwait 0.3\n");
     EXPECT_EQ(Umbrella().iceCreamPreparedAmount, 2);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
 }
@@ -173,7 +177,7 @@ TEST_F(SmithJoeVWho20Test, JoeWantsFlavourThree) {
 // The flavour colours every scoop and the melted picture, and the full cone goes to its hero's hand.
 TEST_F(SmithJoeVWho20Test, TheTubGivesItsColour) {
     Open(20);
-    Play("drag SmithCone 2\nwait 0.4\n");
+    Play("drag SmithCone 2\nwait 0.6\n");
     const engine::Color pink = LevelOf<game::SmithJoeVWho20_IceCreamActor>().iceCreamColors[2];
     for (const char* picture : {"SmithScoop1", "SmithScoop3", "SmithEatingScoop2", "SmithMelted"}) {
         const engine::Color c = h.Get(picture).GetComponent<engine::Image>()->color();

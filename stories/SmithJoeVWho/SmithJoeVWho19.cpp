@@ -9,6 +9,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace game {
 
@@ -26,9 +27,9 @@ void SmithJoeVWho19_EddieActor::Shoot() {
     LevelActor::CheckIfSoundOnAndPlay(shootSound.get());
     if (!bullet) return;
     if (muzzle) bullet->transform()->SetPosition(muzzle->position());
-    vwho::PictureOn(bullet.get(), true);
+    smithjoevwho::SetPictureOn(bullet.get(), true);
     MoveTo(bullet->transform(), bulletTarget.get(), 0.4f).OnComplete([this] {
-        vwho::PictureOn(bullet.get(), false);
+        smithjoevwho::SetPictureOn(bullet.get(), false);
         if (bruteActor) bruteActor->GotShot();
     });
 }
@@ -41,7 +42,7 @@ void SmithJoeVWho19_EddieActor::ExitFromTheDoor() {
         return;
     }
     if (doorActor) doorActor->Open();
-    vwho::SetInteractable(bulletActor.get(), false);
+    smithjoevwho::SetInteractable(bulletActor.get(), false);
     if (joeActor) joeActor->cantShoot = true;
     // Shot on his way, he reaches the door but does not get away: Joe's hit has decided the level.
     if (!alive) return;
@@ -50,7 +51,7 @@ void SmithJoeVWho19_EddieActor::ExitFromTheDoor() {
     t->SetLocalScale({-s.x, s.y, 1.0f});
     MoveTo(t, doorRef2.get(), secondTravelDuration);
     ExtensionMethods::WaitAndDo(this, secondTravelDuration / 5.0f, [this] {
-        vwho::Adopt(transform(), doorRef2.get());
+        smithjoevwho::MoveUnder(transform(), doorRef2.get());
         if (levelActor) levelActor->TriggerLose(0.5f);
     });
 }
@@ -79,7 +80,7 @@ void SmithJoeVWho19_BruteActor::GotShot() {
     LevelActor::CheckIfSoundOnAndPlay(fallSound.get());
     ExtensionMethods::ReplaceWith(body1.get(), body2.get());
     if (moveAnimSequence) moveAnimSequence.Kill();
-    vwho::SetInteractable(bulletActor.get(), true);
+    smithjoevwho::SetInteractable(bulletActor.get(), true);
 }
 
 bool SmithJoeVWho19_BruteActor::ReferencesSet() const {
@@ -121,7 +122,7 @@ bool SmithJoeVWho19_HammerActor::ReferencesSet() const {
 void SmithJoeVWho19_BulletActor::ObjectProcess(LevelTaskOfficer* officer) {
     InteractableObjectsActorAbstract::ObjectProcess(officer);
     if (joeActor) joeActor->StartShootProcess();
-    vwho::PictureOn(gameObject(), false);
+    smithjoevwho::SetPictureOn(gameObject(), false);
 }
 
 bool SmithJoeVWho19_BulletActor::ReferencesSet() const { return AllSet(joeActor, relatedInteractableActor); }
@@ -136,8 +137,8 @@ void SmithJoeVWho19_JoeActor::StartShootProcess() {
     s.AppendCallback([this] { LevelActor::CheckIfSoundOnAndPlay(shootSound.get()); });
     s.Append(MoveTo(a, arrowTarget.get(), 0.2f));
     s.AppendCallback([this, a] {
-        vwho::PictureOn(arrow.get(), false);
-        if (a && a->childCount() > 0) vwho::PictureOn(a->GetChild(0), false);
+        smithjoevwho::SetPictureOn(arrow.get(), false);
+        if (a && a->childCount() > 0) smithjoevwho::SetPictureOn(a->GetChild(0), false);
         if (eddieActor) eddieActor->GotShot();
     });
     s.SetEase(Ease::Linear);
@@ -154,7 +155,7 @@ void SmithJoeVWho19_SmithActor::ObjectProcess(LevelTaskOfficer* officer) {
     agentbubba::SetShown(smoke.get(), true);
     Transform* b = bullet ? bullet->transform() : nullptr;
     Sequence s = Tweens::NewSequence();
-    s.AppendCallback([this] { vwho::PictureOn(bullet.get(), true); });
+    s.AppendCallback([this] { smithjoevwho::SetPictureOn(bullet.get(), true); });
     s.Append(MoveTo(b, bulletFallRef1.get(), 0.2f));
     s.AppendInterval(0.15f);
     s.Append(MoveTo(b, bulletFallRef2.get(), 0.6f));

@@ -12,6 +12,7 @@
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWho19.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace stories {
 
@@ -63,7 +64,7 @@ void BuildSmithJoeVWho19() {
     eddie->body2 = Hidden(Picture(e, "EddieShot", {0, -110}, {300, 90}, false));
     eddie->muzzle = Point(e, "EddieMuzzle", {-60, 20});
     GameObject* eddieBullet = Picture(root, "EddieBullet", {320, -40}, {24, 12}, false);
-    game::vwho::PictureOn(eddieBullet, false);
+    game::smithjoevwho::SetPictureOn(eddieBullet, false);
     eddie->bullet = eddieBullet;
     eddie->bulletTarget = Point(root, "BruteHitPoint", {150, -380});
     eddie->doorRef1 = Point(root, "EddieDoorRef1", {-230, -60});
@@ -103,7 +104,7 @@ void BuildSmithJoeVWho19() {
     auto* smith = smithObject->AddComponent<game::SmithJoeVWho19_SmithActor>();
     smith->smoke = Hidden(Picture(smithObject->transform(), "SmithGunSmoke", {90, 60}, {60, 50}, false));
     GameObject* dud = Picture(smithObject->transform(), "SmithDud", {80, 40}, {20, 12}, false);
-    game::vwho::PictureOn(dud, false);
+    game::smithjoevwho::SetPictureOn(dud, false);
     smith->bullet = dud;
     smith->bulletFallRef1 = Point(root, "DudFallRef1", {40, -640});
     smith->bulletFallRef2 = Point(root, "DudFallRef2", {60, -830});

@@ -14,6 +14,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoKit.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ using agentbubba::SetShown;
 void SmithJoeVWho20_IceCreamActor::ObjectProcess(LevelTaskOfficer* officer) {
     InteractableObjectsActorAbstract::ObjectProcess(officer);
     if (!relatedInteractableActor) return;
-    GameObject* tub = vwho::Closest(transform(), relatedInteractableActor->multipleTargetObjects);
+    GameObject* tub = smithjoevwho::Nearest(transform(), relatedInteractableActor->multipleTargetObjects);
     if (!tub) return;
     Ref<GameObject> chosen = tub;
     Tweens::Move(transform(), tub->transform()->position(), 0.2f).OnComplete([this, chosen] { Fill(chosen.get()); });
@@ -49,7 +50,7 @@ void SmithJoeVWho20_IceCreamActor::Fill(GameObject* tub) {
     SetShown(iceCreamBalls.get(), true);
     if (GameObject* hand = relatedInteractableActor ? relatedInteractableActor->getBackPosObject.get() : nullptr) {
         Tweens::Move(transform(), hand->transform()->position(), 0.3f);
-        vwho::Adopt(transform(), hand->transform());
+        smithjoevwho::MoveUnder(transform(), hand->transform());
     }
     if (joeIceCream && flavour != 3) {
         if (levelActor) levelActor->TriggerLose(1.0f);
@@ -97,13 +98,13 @@ void SmithJoeVWho20_UmbrellaActor::SlideProcess(Vector2 slideVector) {
 
 void SmithJoeVWho20_UmbrellaActor::Open() {
     LevelActor::CheckIfSoundOnAndPlay(processSound.get());
-    vwho::SetInteractable(this, false);
-    vwho::PictureOn(gameObject(), false);
+    smithjoevwho::SetInteractable(this, false);
+    smithjoevwho::SetPictureOn(gameObject(), false);
     for (SmithJoeVWho20_IceCreamActor* cone : {iceCreamActor1.get(), iceCreamActor2.get()})
         if (cone) cone->underShadow = true;
     SetShown(shadow.get(), true);
-    if (shadow) vwho::Adopt(shadow->transform(), shadowParent.get());
-    vwho::Adopt(top.get(), shadowParent.get());
+    if (shadow) smithjoevwho::MoveUnder(shadow->transform(), shadowParent.get());
+    smithjoevwho::MoveUnder(top.get(), shadowParent.get());
 }
 
 void SmithJoeVWho20_UmbrellaActor::IceCreamIsPrepared() {
