@@ -90,6 +90,7 @@ void BuildSmithJoeVWho1() {
     eddie->appearSound = Source(a, "sjv1_eddie_appear");
     eddie->shootSound = Source(a, "sjv1_shoot");
     joe->eddieBaddieActor = eddie;
+    smith->joeActor = joe;
 
     // The smell waits in the sewer under its cover; it rises once the cover is off.
     Picture(root, "SewerHole", {-120, -640}, {240, 70}, false);

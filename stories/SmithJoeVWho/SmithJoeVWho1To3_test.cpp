@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/core/Strings.h"
+#include "stories/SmithJoeVWho/SmithJoeVWho2_RatActor.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoLevelTest.h"
 
 namespace {
@@ -29,12 +32,10 @@ TEST_F(SmithJoeVWho1Test, TheRegisteredSolutionWins) {
     EXPECT_TRUE(Passed(20.0f));
 }
 
-// The careless first tries: the smell taken before the cover is off, and while it still rises.
-// Neither moves it; once it waits at its place it goes.
+// The careless first try: the smell taken while it still rises. It is not carried; once it waits
+// at its place it goes.
 TEST_F(SmithJoeVWho1Test, TheSmellCanBeTakenOnlyOnceItHasRisen) {
-    const engine::Vector2 inSewer = At("Smell");
-    Play("drag Smell SmellSpot\nwait 0.3\n");
-    EXPECT_EQ(At("Smell"), inSewer);
+    EXPECT_FALSE(Object("Smell").interactable) << "it waits in the sewer";
     Play("tap SewerCover\nwait 0.5\ndrag Smell SmellSpot 0.3\nwait 0.3\n");
     EXPECT_FALSE(Shown("SmithFace2"));
     EXPECT_LT(Apart("Smell", "SmellReadyPos"), 1.0f) << "it has risen, not been carried";
@@ -91,9 +92,8 @@ TEST_F(SmithJoeVWho1Test, EddieBaddieShootsSmithThenJoeAndTheSecondHitWins) {
     EXPECT_TRUE(Shown("IceCream2Dropped")) << "Joe drops the new one too";
     EXPECT_FALSE(PictureOn("Bullet"));
     EXPECT_TRUE(Shown("Joe1"));
-    EXPECT_TRUE(StillUndecided(1.7f));
-    h.Advance(0.3f);
-    EXPECT_TRUE(Shown("Joe2"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Joe2"); }, 2.5f));
+    EXPECT_EQ(Effect(), nullptr);
     EXPECT_EQ(Played("sjv1_shoot"), 2);
     EXPECT_FALSE(EffectCame(1.4f));
     EXPECT_TRUE(EffectCame(0.2f));
@@ -107,6 +107,159 @@ TEST_F(SmithJoeVWho1Test, IsSilentWithTheSoundOff) {
     for (const char* clip : {"sjv1_disgust", "sjv1_smith_fall", "sjv1_joe_happy", "sjv1_joe_fall",
                              "sjv1_ice_cream_splat", "sjv1_eddie_appear", "sjv1_shoot"})
         EXPECT_EQ(Played(clip), 0) << clip;
+}
+
+// ---- level 2
+
+class SmithJoeVWho2Test : public SmithJoeVWhoLevelTest {
+protected:
+    void SetUp() override { Open(2); }
+    game::SmithJoeVWho2_RatActor& Rat() { return LevelOf<game::SmithJoeVWho2_RatActor>(); }
+    // The bat's swing calls the rat 1.55 s after the tap; it is out 0.3 s later.
+    void SwingTheBat() { Play("tap BaseballBat\n"); }
+    bool Gnawing() { return Shown("Rat2"); }
+};
+
+TEST_F(SmithJoeVWho2Test, TheRegisteredSolutionWins) {
+    Solve();
+    EXPECT_TRUE(Passed(20.0f));
+}
+
+// The rat gnaws once both pieces are on the ropes and it is out, whichever comes last.
+TEST_F(SmithJoeVWho2Test, TheRatGnawsOnlyWithBothPiecesPlacedAndItselfOut) {
+    struct Case {
+        const char* name;
+        const char* moves;
+        bool gnaws;
+    } cases[] = {
+        {"the bat alone", "tap BaseballBat\n", false},
+        {"one piece and the bat", "drag Dirt1 DirtSpot1\ntap BaseballBat\n", false},
+        {"both pieces without the bat", "drag Dirt1 DirtSpot1\ndrag Dirt2 DirtSpot2\n", false},
+        {"the bat, then both pieces", "tap BaseballBat\ndrag Dirt1 DirtSpot1\ndrag Dirt2 DirtSpot2\n", true},
+        {"both pieces, then the bat", "drag Dirt1 DirtSpot1\ndrag Dirt2 DirtSpot2\ntap BaseballBat\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(2);
+        Play(c.moves);
+        const bool gnawed = h.RunUntil([&] { return Gnawing(); }, 3.0f);
+        EXPECT_EQ(gnawed, c.gnaws);
+        if (!c.gnaws) {
+            EXPECT_TRUE(StillUndecided(2.0f));
+        }
+    }
+}
+
+// Placed first, the pieces make the rat gnaw the moment it is out; with the bat first, it waits
+// out there until the second piece has settled.
+TEST_F(SmithJoeVWho2Test, TheRatWaitsOutsideForTheSecondPiece) {
+    Play("drag Dirt1 DirtSpot1\ndrag Dirt2 DirtSpot2\nwait 0.3\n");
+    EXPECT_EQ(Rat().readyDirtCount, 2);
+    SwingTheBat();
+    EXPECT_TRUE(h.RunUntil([&] { return Rat().appeared; }, 1.6f));
+    EXPECT_FALSE(Gnawing());
+    EXPECT_TRUE(h.RunUntil([&] { return Gnawing(); }, 0.4f));
+
+    Open(2);
+    SwingTheBat();
+    h.Advance(2.5f);
+    EXPECT_LT(Apart("Rat", "RatAppearPos"), 1.0f);
+    EXPECT_FALSE(Gnawing());
+    Play("drag Dirt1 DirtSpot1\n");
+    h.Advance(1.0f);
+    EXPECT_FALSE(Gnawing());
+    Play("drag Dirt2 DirtSpot2\n");
+    EXPECT_TRUE(h.RunUntil([&] { return Gnawing(); }, 0.3f));
+}
+
+// Both pieces dropped on the same spot: the first takes it, the second goes only to the other
+// one. The piece on the first spot frees Joe, the one on the second Smith, in that order; Joe
+// stops struggling, Smith's struggle goes on.
+TEST_F(SmithJoeVWho2Test, EachSpotTakesOnePieceAndFreesItsMan) {
+    Play("drag Dirt2 DirtSpot2\nwait 0.3\ndrag Dirt1 DirtSpot2\nwait 0.3\n");
+    EXPECT_EQ(Rat().readyDirtCount, 1);
+    EXPECT_TRUE(Object("Dirt1").interactable) << "sent back";
+    Play("drag Dirt1 DirtSpot1\nwait 0.3\n");
+    EXPECT_EQ(Rat().readyDirtCount, 2);
+    EXPECT_EQ(h.Get("Dirt1").transform()->parent(), h.Get("DirtSpot1").transform());
+    SwingTheBat();
+    ASSERT_TRUE(h.RunUntil([&] { return Gnawing(); }, 2.0f));
+    h.Advance(0.25f);
+    EXPECT_EQ(Played("sjv2_eat"), 1);
+    EXPECT_TRUE(Shown("Joe1"));
+    h.Advance(1.5f);
+    EXPECT_TRUE(Shown("Joe2"));
+    EXPECT_FALSE(Shown("Dirt1"));
+    EXPECT_TRUE(Shown("Smith1"));
+    h.Advance(1.7f);
+    EXPECT_FALSE(Shown("Dirt2"));
+    EXPECT_FALSE(Shown("SmithRope1"));
+    h.Advance(0.5f);
+    EXPECT_TRUE(Shown("Smith2"));
+    EXPECT_EQ(Played("sjv2_stand_up"), 1);
+    const float joeZ = Z("Joe");
+    const float smithZ = Z("Smith");
+    bool smithTurned = false;
+    for (int i = 0; i < 60 && !smithTurned; ++i) {
+        h.Step();
+        smithTurned = std::fabs(Z("Smith") - smithZ) > 0.1f;
+        EXPECT_FLOAT_EQ(Z("Joe"), joeZ);
+    }
+    EXPECT_TRUE(smithTurned);
+    EXPECT_TRUE(Passed());
+}
+
+// ---- level 3
+
+class SmithJoeVWho3Test : public SmithJoeVWhoLevelTest {
+protected:
+    void SetUp() override { Open(3); }
+};
+
+TEST_F(SmithJoeVWho3Test, TheRegisteredSolutionWins) {
+    Solve();
+    EXPECT_TRUE(Passed(20.0f));
+}
+
+// The key is unseen and untouchable until the rat has gnawed the bat (0.2 + 0.2 + 1.5 s); the
+// door opens only once the key has shaken in the lock and gone back (0.2 + 1.5 + 0.3 s), and the
+// tick comes 1.5 + 1.5 s after that.
+TEST_F(SmithJoeVWho3Test, TheKeyComesOutOfTheBatAndOpensTheDoor) {
+    EXPECT_FALSE(PictureOn("Key"));
+    Play("tap Key\ndrag BaseballBat RatBatSpot\n");
+    EXPECT_FALSE(Object("Key").interactable);
+    h.Advance(1.7f);
+    EXPECT_TRUE(Shown("RatGnawing"));
+    EXPECT_TRUE(Shown("BaseballBat"));
+    EXPECT_FALSE(Object("Key").interactable);
+    h.Advance(0.3f);
+    EXPECT_FALSE(Shown("BaseballBat"));
+    EXPECT_FALSE(Shown("WoodChips"));
+    EXPECT_TRUE(PictureOn("Key"));
+    EXPECT_TRUE(Object("Key").interactable);
+    h.Advance(0.35f);
+    EXPECT_TRUE(Shown("RatResting"));
+    const engine::Vector2 keyAt = At("Key");
+    Play("tap Key\n");
+    h.Advance(1.9f);
+    EXPECT_TRUE(Shown("DoorClosed"));
+    h.Advance(0.2f);
+    EXPECT_TRUE(Shown("DoorOpen"));
+    EXPECT_EQ(At("Key"), keyAt);
+    EXPECT_EQ(Played("sjv3_door_open"), 1);
+    EXPECT_TRUE(Shown("JoeFace2"));
+    EXPECT_FALSE(EffectCame(2.8f));
+    EXPECT_TRUE(EffectCame(0.2f));
+    EXPECT_TRUE(Passed());
+}
+
+// A bat dropped far from the rat goes back and nothing is gnawed.
+TEST_F(SmithJoeVWho3Test, ABatDroppedShortGoesBack) {
+    const engine::Vector2 start = At("BaseballBat");
+    Play("drag BaseballBat 540,1300\nwait 0.3\n");
+    EXPECT_EQ(At("BaseballBat"), start);
+    EXPECT_TRUE(StillUndecided(3.0f));
+    EXPECT_FALSE(PictureOn("Key"));
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "game/actors/InteractableObjectsActorAbstract.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+class SmithJoeVWho4_SmithActor;
+
+// Joe, to be put into an open vent before the bad guy looks.
+class SmithJoeVWho4_JoeActor : public InteractableObjectsActorAbstract {
+public:
+    Ref<GameObject> joe1;
+    Ref<GameObject> joe2;
+    Ref<SmithJoeVWho4_SmithActor> smithActor;
+
+    void ObjectProcess(LevelTaskOfficer* officer) override;
+    void Dead();
+    // An open vent he can be put into.
+    void AddNewTarget(GameObject* target);
+};
+
+}  // namespace game
