@@ -87,7 +87,7 @@ void BuildSmithJoeVWho11() {
     brute->smithAndJoeActor2 = eddie->smithAndJoeActor2 = hero[1];
 
     GameObject* doorTarget = Point(root, "DoorTarget", {-250, 100})->gameObject();
-    const Vector2 barrelAt[] = {{260, -700}, {410, -700}, {260, -850}, {410, -850}};
+    const Vector2 barrelAt[] = {{260, -560}, {410, -560}, {260, -710}, {410, -710}};
     for (int i = 0; i < 4; ++i) {
         GameObject* go = Picture(root, "Barrel" + std::to_string(i + 1), barrelAt[i], {130, 130});
         auto* object = Touchable(go, Kind::DragAndDrop);
