@@ -79,34 +79,15 @@ Routine SmithJoeVWho11_BruteActor::CallPeople() {
     if (levelActor) levelActor->TriggerWin();
 }
 
-void SmithJoeVWho11_EddieBaddieActor::Start() {
-    if (bullet) bulletStartPos = bullet->transform()->position();
-}
-
 bool SmithJoeVWho11_EddieBaddieActor::ReferencesSet() const {
-    return AllSet(appearRef, bullet, smithAndJoeActor1, smithAndJoeActor2, levelActor, shootSound) &&
-           bulletTargets.size() >= 2 && AllSet(bulletTargets[0], bulletTargets[1]);
-}
-
-void SmithJoeVWho11_EddieBaddieActor::Appear() {
-    MoveTo(transform(), appearRef.get(), 0.4f).OnComplete([this] { ShootThem(); });
+    return ShooterSet(2) && AllSet(smithAndJoeActor1, smithAndJoeActor2);
 }
 
 void SmithJoeVWho11_EddieBaddieActor::ShootThem() {
-    if (bulletTargets.size() < 2) return;
-    Sequence s = Tweens::NewSequence();
-    for (int i = 0; i < 2; ++i) {
-        if (i > 0) s.AppendInterval(0.5f);
-        Ref<SmithJoeVWho11_SmithAndJoeActor> victim = i == 0 ? smithAndJoeActor1 : smithAndJoeActor2;
-        smithjoevwho::AppendShot(s, bullet ? bullet->transform() : nullptr, bulletStartPos, bulletTargets[i].get(), 0.2f,
-                                 shootSound.get(), [victim] {
-            if (victim) victim->Die();
-        });
-    }
-    s.AppendCallback([this] {
+    Ref<SmithJoeVWho11_SmithAndJoeActor> hero1 = smithAndJoeActor1, hero2 = smithAndJoeActor2;
+    ShootInTurn({[hero1] { if (hero1) hero1->Die(); }, [hero2] { if (hero2) hero2->Die(); }}, [this] {
         if (levelActor) levelActor->TriggerLose(0.5f);
     });
-    shootSequence = s;
 }
 
 bool SmithJoeVWho11_SmithAndJoeActor::ReferencesSet() const {

@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "game/actors/InteractableObjectsActorAbstract.h"
 #include "game/Prelude.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
 
 namespace engine {
 class AudioSource;
@@ -77,26 +78,15 @@ private:
 };
 
 // Eddie Baddie: steps in through the open door and shoots both heroes.
-class SmithJoeVWho11_EddieBaddieActor : public Behaviour {
+class SmithJoeVWho11_EddieBaddieActor : public vwho::DoorShooter {
 public:
-    Ref<Transform> appearRef;
-    Ref<GameObject> bullet;
-    // Entries 0 and 1: the heroes' hit points.
-    std::vector<Ref<Transform>> bulletTargets;
+    // bulletTargets entries 0 and 1: the heroes' hit points.
     Ref<SmithJoeVWho11_SmithAndJoeActor> smithAndJoeActor1, smithAndJoeActor2;
-    Ref<LevelActor> levelActor;
-    Ref<AudioSource> shootSound;
-    Vector3 bulletStartPos;
-    Sequence shootSequence;
 
-    void Appear();
     bool ReferencesSet() const;
 
-protected:
-    void Start() override;
-
 private:
-    void ShootThem();
+    void ShootThem() override;
 };
 
 // Smith or Joe: jumps into the sewer, or falls when shot.

@@ -59,39 +59,24 @@ void SmithJoeVWho13_DoorActor::OpenTheDoor() {
     if (eddieBaddieActor) eddieBaddieActor->Appear();
 }
 
-void SmithJoeVWho13_EddieBaddieActor::Start() {
-    if (bullet) bulletStartPos = bullet->transform()->position();
-}
-
 bool SmithJoeVWho13_EddieBaddieActor::ReferencesSet() const {
-    return AllSet(appearRef, bullet, smithAndJoeActor1, smithAndJoeActor2, bruteActor, levelActor, shootSound, fallSound) &&
-           bulletTargets.size() >= 3 && AllSet(bulletTargets[0], bulletTargets[1], bulletTargets[2]);
-}
-
-void SmithJoeVWho13_EddieBaddieActor::Appear() {
-    MoveTo(transform(), appearRef.get(), 0.4f).OnComplete([this] { ShootThem(); });
+    return ShooterSet(3) && AllSet(smithAndJoeActor1, smithAndJoeActor2, bruteActor, fallSound);
 }
 
 void SmithJoeVWho13_EddieBaddieActor::ShootThem() {
-    if (bulletTargets.size() < 3) return;
     Ref<SmithJoeVWho13_JoeAndSmithActor> hero1 = smithAndJoeActor1, hero2 = smithAndJoeActor2;
     Ref<SmithJoeVWho13_BruteActor> brute = bruteActor;
-    const std::function<void()> falls[] = {[hero1] { if (hero1) hero1->Die(); }, [hero2] { if (hero2) hero2->Die(); },
-                                           [brute] { if (brute) brute->Die(); }};
-    Sequence s = Tweens::NewSequence();
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (i > 0) s.AppendInterval(0.5f);
-        smithjoevwho::AppendShot(s, bullet ? bullet->transform() : nullptr, bulletStartPos, bulletTargets[i].get(), 0.2f,
-                                 shootSound.get(),
-                         [this, fall = falls[i]] {
-                             fall();
-                             LevelActor::CheckIfSoundOnAndPlay(fallSound.get());
-                         });
-    }
-    s.AppendCallback([this] {
-        if (levelActor) levelActor->TriggerWin();
-    });
-    shootSequence = s;
+    auto falls = [this](std::function<void()> fall) {
+        return [this, fall] {
+            fall();
+            LevelActor::CheckIfSoundOnAndPlay(fallSound.get());
+        };
+    };
+    ShootInTurn({falls([hero1] { if (hero1) hero1->Die(); }), falls([hero2] { if (hero2) hero2->Die(); }),
+                 falls([brute] { if (brute) brute->Die(); })},
+                [this] {
+                    if (levelActor) levelActor->TriggerWin();
+                });
 }
 
 void SmithJoeVWho13_BruteActor::Start() {

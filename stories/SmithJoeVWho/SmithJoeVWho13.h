@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "game/actors/InteractableObjectsActorAbstract.h"
 #include "game/Prelude.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoEscapeKit.h"
 
 namespace engine {
 class AudioSource;
@@ -58,27 +59,17 @@ private:
 };
 
 // Eddie Baddie: in through the opened door, three shots.
-class SmithJoeVWho13_EddieBaddieActor : public Behaviour {
+class SmithJoeVWho13_EddieBaddieActor : public vwho::DoorShooter {
 public:
-    Ref<Transform> appearRef;
-    Ref<GameObject> bullet;
-    // Entries 0 to 2: the two heroes and the brute.
-    std::vector<Ref<Transform>> bulletTargets;
+    // bulletTargets entries 0 to 2: the two heroes and the brute.
     Ref<SmithJoeVWho13_JoeAndSmithActor> smithAndJoeActor1, smithAndJoeActor2;
     Ref<SmithJoeVWho13_BruteActor> bruteActor;
-    Ref<LevelActor> levelActor;
-    Ref<AudioSource> shootSound, fallSound;
-    Vector3 bulletStartPos;
-    Sequence shootSequence;
+    Ref<AudioSource> fallSound;
 
-    void Appear();
     bool ReferencesSet() const;
 
-protected:
-    void Start() override;
-
 private:
-    void ShootThem();
+    void ShootThem() override;
 };
 
 // The brute, cleaning away without end until he is shot.
