@@ -36,7 +36,9 @@ TEST_F(SmithJoeVWho1Test, TheRegisteredSolutionWins) {
 // at its place it goes.
 TEST_F(SmithJoeVWho1Test, TheSmellCanBeTakenOnlyOnceItHasRisen) {
     EXPECT_FALSE(Object("Smell").interactable) << "it waits in the sewer";
-    Play("tap SewerCover\nwait 0.5\ndrag Smell SmellSpot 0.3\nwait 0.3\n");
+    Play("tap SewerCover\nwait 0.5\n");
+    EXPECT_FALSE(Object("Smell").interactable) << "still rising";
+    Play("drag Smell SmellSpot 0.3\nwait 0.3\n");
     EXPECT_FALSE(Shown("SmithFace2"));
     EXPECT_LT(Apart("Smell", "SmellReadyPos"), 1.0f) << "it has risen, not been carried";
     EXPECT_TRUE(Object("Smell").interactable);

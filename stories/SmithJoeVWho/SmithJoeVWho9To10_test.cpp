@@ -91,6 +91,16 @@ TEST_F(SmithJoeVWho9Test, TheGunmenComeWithTheSecondBadMansFall) {
     EXPECT_EQ(Played("sjv9_hit"), 2);
 }
 
+// Each gunman looks on arrival, not when he sets off: arming both while they walk still wins.
+TEST_F(SmithJoeVWho9Test, ArmingWhileTheGunmenWalkStillCounts) {
+    h.Advance(kGunmenSetOff + 0.3f);
+    ASSERT_EQ(Played("sjv9_gunman_appear"), 2);
+    Play("tap Closet\ndrag Gun Smith\ndrag Crossbow Joe\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
+    EXPECT_FALSE(Lost(0.0f));
+    EXPECT_TRUE(Passed());
+}
+
 // ---- level 10
 
 class SmithJoeVWho10Test : public SmithJoeVWhoLevelTest {
