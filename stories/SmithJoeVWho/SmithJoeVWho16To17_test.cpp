@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/actors/InteractibleObjectActor.h"
+#include "stories/SmithJoeVWho/SmithJoeVWho16.h"
+#include "stories/SmithJoeVWho/SmithJoeVWho17.h"
+#include "stories/SmithJoeVWho/SmithJoeVWhoEscapeTest.h"
+
+namespace {
+
+using vwhotest::EscapeLevelTest;
+
+class SmithJoeVWho16Test : public EscapeLevelTest {
+protected:
+    void Aim(float z) {
+        engine::Transform* arm = h.Get("SmithArm").transform();
+        arm->SetEulerAngles({0, 0, z});
+    }
+};
+
+TEST_F(SmithJoeVWho16Test, TheRegisteredSolutionWins) {
+    Open(16);
+    Solve();
+    EXPECT_FALSE(Drawn("Lamp"));
+    EXPECT_FALSE(Drawn("LampLight"));
+    EXPECT_TRUE(Passed());
+}
+
+// The arm's angle decides the shot: at Eddie from 105 to 118 degrees (he ducks, Smith may fire
+// again), the lamp strictly between 118 and 126.5 (it falls on him and wins), anything else a miss
+// (the bullet flies to the lamp's point, nothing falls, Smith may fire again). The arm's turn is
+// kept as a rotation, so each bound is tried a fiftieth of a degree either side.
+TEST_F(SmithJoeVWho16Test, TheShotWindows) {
+    struct Case {
+        float z;
+        const char* result;
+    };
+    const Case cases[] = {{104.98f, "miss"}, {105.02f, "eddie"}, {117.98f, "eddie"}, {118.02f, "lamp"},
+                          {126.48f, "lamp"}, {126.52f, "miss"},  {140.0f, "miss"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.z);
+        Open(16);
+        const int falls = Played("vwho16_lamp_fall"), dodges = Played("vwho16_dodge");
+        Aim(c.z);
+        Play("tap Smith\n");
+        const std::string result = c.result;
+        h.Advance(0.55f);
+        EXPECT_EQ(Played("vwho16_lamp_fall") - falls, result == "lamp" ? 1 : 0);
+        EXPECT_EQ(Played("vwho16_dodge") - dodges, result == "eddie" ? 1 : 0);
+        EXPECT_EQ(Object("Smith").interactable, result != "lamp");
+        EXPECT_FALSE(Drawn("SmithBullet"));
+        if (result == "lamp")
+            EXPECT_TRUE(Passed());
+        else
+            EXPECT_TRUE(StillUndecided(1.0f));
+    }
+}
+
+// Eddie ducks bendDelay after the shot, down and up again in 0.3 s each; after the shot the next
+// bullet starts from Smith, not from where it first stood.
+TEST_F(SmithJoeVWho16Test, EddieDucksAndTheBulletComesBackToSmith) {
+    Open(16);
+    Aim(110.0f);
+    Play("tap Smith\n");
+    EXPECT_FALSE(h.RunUntil([&] { return std::remainder(Z("EddieUpperBody"), 360.0f) < -1.0f; }, 0.05f));
+    EXPECT_TRUE(h.RunUntil([&] { return std::remainder(Z("EddieUpperBody"), 360.0f) < -69.5f; }, 0.45f));
+    EXPECT_EQ(Played("vwho16_dodge"), 1);
+    h.Advance(0.32f);
+    EXPECT_NEAR(std::remainder(Z("EddieUpperBody"), 360.0f), 0.0f, 0.5f);
+    EXPECT_LT(Apart("SmithBullet", "Smith"), 1.0f);
+    EXPECT_TRUE(Shown("EddieStanding"));
+}
+
+// Sliding the arm turns it by a quarter degree a pixel, the finger's vertical travel only, and
+// never past its two limits.
+TEST_F(SmithJoeVWho16Test, TheArmTurnsBetweenItsLimits) {
+    Open(16);
+    Slide(Flat("SmithArm"), {0, 4}, 10);
+    EXPECT_NEAR(Z("SmithArm"), 110.0f, 0.1f);
+    Slide(Flat("SmithArm"), {5, 0}, 10);
+    EXPECT_NEAR(Z("SmithArm"), 110.0f, 0.1f) << "sideways does nothing";
+    Slide(Flat("SmithArm"), {0, 10}, 40);
+    EXPECT_NEAR(Z("SmithArm"), 150.0f, 0.1f);
+    Slide(Flat("SmithArm"), {0, -10}, 40);
+    EXPECT_NEAR(Z("SmithArm"), 90.0f, 0.1f);
+}
+
+class SmithJoeVWho17Test : public EscapeLevelTest {};
+
+TEST_F(SmithJoeVWho17Test, TheRegisteredSolutionWins) {
+    Open(17);
+    Solve();
+    EXPECT_TRUE(Shown("BruteHeadHappy"));
+    EXPECT_TRUE(Passed());
+}
+
+// Without the brute in front of Smith the first arrow kills him: the loss is called as it leaves,
+// 5 s after the start (a walk of 4 s and a wait of 1 s); placing the brute later changes nothing.
+TEST_F(SmithJoeVWho17Test, NoShieldAtTheFirstArrow) {
+    Open(17);
+    EXPECT_FALSE(Lost(4.9f));
+    EXPECT_TRUE(Lost(0.2f));
+    EXPECT_FALSE(Drawn("BruteSpotMark"));
+    Play("drag Brute BruteSpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("SmithFallen"); }, 0.5f));
+    EXPECT_FALSE(Shown("BruteArrowStuck"));
+    ASSERT_TRUE(Restarted());
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// With the brute hit but Joe not on him, the second arrow kills Smith at the second check, 4.2 s
+// after Eddie's first arrival; Joe cannot be moved before the brute is hit.
+TEST_F(SmithJoeVWho17Test, NoJoeAtTheSecondArrow) {
+    Open(17);
+    Play("drag Brute BruteSpot\n");
+    EXPECT_FALSE(Object("Joe").interactable);
+    Play("drag Joe JoeSeat\n");
+    EXPECT_FALSE(ChildOf("Joe", "JoeSeat"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BruteArrowStuck"); }, 6.0f));
+    EXPECT_TRUE(Shown("BruteHeadHurt"));
+    EXPECT_EQ(Played("vwho17_pain"), 1);
+    h.Advance(0.25f);
+    EXPECT_TRUE(Object("Joe").interactable);
+    EXPECT_FALSE(Lost(2.7f)) << "the second check comes 8.2 s after the start";
+    EXPECT_TRUE(Lost(0.2f));
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("SmithFallen"); }, 0.5f));
+}
+
+// Joe on the brute: Smith turns, fires, and the win comes 0.3 s (bullet) + 0.3 s (crossbow) after.
+TEST_F(SmithJoeVWho17Test, SmithShootsEddieOffJoesBack) {
+    Open(17);
+    Play("drag Brute BruteSpot\nwaitfor BruteArrowStuck\nwait 0.3\ndrag Joe JoeSeat\n");
+    EXPECT_FALSE(Shown("JoeArmOnSmith"));
+    h.Advance(0.3f);
+    EXPECT_TRUE(ChildOf("Joe", "JoeSeat"));
+    EXPECT_LT(Apart("Joe", "JoeSeat"), 1.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return Played("vwho17_gun") == 1; }, 5.0f));
+    EXPECT_NEAR(SecondsUntilWon(1.0f), 0.6f, 0.05f);
+    EXPECT_TRUE(Shown("EddieFaceHit"));
+    EXPECT_FALSE(Shown("SmithFallen"));
+    EXPECT_TRUE(Passed());
+}
+
+}  // namespace
