@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/actors/LevelTaskOfficer.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NF11BubbaActor.h"
 #include "stories/BubbaNeedsFriends/NF11StarFishActor.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
@@ -30,7 +31,7 @@ void BuildBubbaNeedsFriends11() {
 
     GameObject* bubbaObject = Picture(root, "Bubba", {-430, -80}, {150, 260});
     Touchable(bubbaObject, Kind::Touch, true, "BubbaCrossed");
-    auto* bubba = nfl::Linked(a, bubbaObject->AddComponent<game::NF11BubbaActor>());
+    auto* bubba = nf::AddActor<game::NF11BubbaActor>(bubbaObject, a);
     Transform* b = bubbaObject->transform();
     bubba->objectToMove = b;
     bubba->armBack = Picture(b, "BubbaArmBack", {-50, 20}, {40, 110}, false)->transform();
@@ -71,7 +72,7 @@ void BuildBubbaNeedsFriends11() {
         auto* drag = Touchable(starObject, Kind::DragAndDrop);
         drag->targetObject = root->Find("StarSpot" + n)->gameObject();
         drag->getBackToStartPoint = true;
-        auto* star = nfl::Linked(a, starObject->AddComponent<game::NF11StarFishActor>());
+        auto* star = nf::AddActor<game::NF11StarFishActor>(starObject, a);
         star->bubbaActor = bubba;
         star->refPos = drag->targetObject->transform();
         star->starFishIndex = i + 1;

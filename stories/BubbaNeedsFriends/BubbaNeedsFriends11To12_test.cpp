@@ -123,7 +123,7 @@ protected:
 TEST_F(BubbaNeedsFriends12Test, TheRegisteredSolutionWins) {
     Open(12);
     EXPECT_THAT(TaskList(), ElementsAre("BubbaInside"));
-    Solve();
+    ASSERT_TRUE(SolvedToTheEnd());
     EXPECT_EQ(Parent("Bubba"), h.Get("WindowMask").transform());
     EXPECT_TRUE(Passed());
 }

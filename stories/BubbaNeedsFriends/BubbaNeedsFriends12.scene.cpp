@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NF12BubbaActor.h"
 #include "stories/BubbaNeedsFriends/NF12GlueActor.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
@@ -42,7 +43,7 @@ void BuildBubbaNeedsFriends12() {
     drag->multipleTargetObjects = {door, ladder};
     drag->getBackToStartPoint = true;
     drag->targetPointAcceptableDistance = 160.0f;
-    auto* bubba = nfl::Linked(a, bubbaObject->AddComponent<game::NF12BubbaActor>());
+    auto* bubba = nf::AddActor<game::NF12BubbaActor>(bubbaObject, a);
     Transform* b = bubbaObject->transform();
     bubba->backArm = Picture(b, "BubbaBackArm", {-80, 40}, {60, 180}, false)->transform();
     bubba->backLeg = Picture(b, "BubbaBackLeg", {-50, -180}, {70, 150}, false)->transform();
@@ -77,7 +78,7 @@ void BuildBubbaNeedsFriends12() {
     glueDrag->targetObject = ladder;
     glueDrag->getBackToStartPoint = true;
     glueDrag->targetPointAcceptableDistance = 200.0f;
-    auto* glue = nfl::Linked(a, glueObject->AddComponent<game::NF12GlueActor>());
+    auto* glue = nf::AddActor<game::NF12GlueActor>(glueObject, a);
     glue->glueDrop = Hidden(Picture(glueObject->transform(), "GlueDrop", {90, -20}, {30, 30}, false));
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NF13ArmControlActor.h"
 #include "stories/BubbaNeedsFriends/NF13BubbaActor.h"
 #include "stories/BubbaNeedsFriends/NF13TVActor.h"
@@ -41,8 +42,10 @@ void BuildBubbaNeedsFriends13() {
     bubba->jumpFrequency = 0.3f;
 
     GameObject* tvObject = Picture(root, "TV", {0, 420}, {560, 320});
-    Touchable(tvObject, Kind::Touch, false, "DanceDone");
-    auto* tv = nfl::Linked(a, tvObject->AddComponent<game::NF13TVActor>());
+    auto* tvTouch = Touchable(tvObject, Kind::Touch, false, "DanceDone");
+    auto* tv = nf::AddActor<game::NF13TVActor>(tvObject, a);
+    // The TV's own start binds nothing: it reports through the object set here.
+    tv->relatedInteractableActor = tvTouch;
     tv->bubbaActor = bubba;
     for (int i = 0; i < 3; ++i) {
         GameObject* circle = Picture(tvObject->transform(), "TVCircle" + std::to_string(i + 1),
@@ -72,7 +75,7 @@ void BuildBubbaNeedsFriends13() {
         GameObject* button = Picture(root, left ? "LeftArmButton" : "RightArmButton", {left ? -260.0f : 260.0f, -720},
                                      {260, 200});
         Touchable(button, Kind::Touch);
-        auto* arm = nfl::Linked(a, button->AddComponent<game::NF13ArmControlActor>());
+        auto* arm = nf::AddActor<game::NF13ArmControlActor>(button, a);
         arm->tvActor = tv;
         arm->bubbaActor = bubba;
         arm->leftArm = left;

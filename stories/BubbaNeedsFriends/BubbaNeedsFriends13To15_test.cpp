@@ -24,7 +24,7 @@ protected:
 TEST_F(BubbaNeedsFriends13Test, TheRegisteredSolutionWins) {
     Open(13);
     EXPECT_THAT(TaskList(), ElementsAre("DanceDone"));
-    Solve();
+    ASSERT_TRUE(SolvedToTheEnd());
     EXPECT_TRUE(TV().levelWin);
     EXPECT_TRUE(Passed());
 }
@@ -47,8 +47,13 @@ TEST_F(BubbaNeedsFriends13Test, AWrongMoveEndsTheParty) {
         SCOPED_TRACE(c.name);
         Open(13);
         const float opened = engine::Time::time();
-        if (!c.moves.empty()) Play(c.moves);
-        ASSERT_TRUE(LostWithCrossAfter(2.0f, 6.0f));
+        if (c.moves.empty()) {
+            ASSERT_TRUE(LostWithCrossAfter(2.0f, 6.0f));
+        } else {
+            Play(c.moves);
+            ASSERT_TRUE(Lost(6.0f));
+            ASSERT_TRUE(EffectCame(2.1f));
+        }
         EXPECT_LT(engine::Time::time() - opened, c.latestLoss + 2.1f);
         EXPECT_TRUE(TV().levelFailed);
         EXPECT_FALSE(TV().levelWin);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NF14ChickenMeatActor.h"
 #include "stories/BubbaNeedsFriends/NF14CokeAnchor.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
@@ -43,7 +44,7 @@ void BuildBubbaNeedsFriends14() {
     cokeDrag->targetObject = Picture(root, "CokePourSpot", {-330, -520}, {200, 120}, false);
     cokeDrag->getBackToStartPoint = true;
     cokeDrag->targetPointAcceptableDistance = 150.0f;
-    auto* coke = nfl::Linked(a, cokeObject->AddComponent<game::NF14CokeAnchor>());
+    auto* coke = nf::AddActor<game::NF14CokeAnchor>(cokeObject, a);
     coke->cokeRef = Point(root, "CokePourRef", {-300, -520}, 110.0f);
     GameObject* puddle = Picture(root, "CokePuddle", {-300, -700}, {300, 80}, false);
     puddle->transform()->SetLocalScale({0.1f, 0.1f, 1.0f});
@@ -54,7 +55,7 @@ void BuildBubbaNeedsFriends14() {
     chickenDrag->targetObject = eye;
     chickenDrag->getBackToStartPoint = true;
     chickenDrag->targetPointAcceptableDistance = 130.0f;
-    auto* chicken = nfl::Linked(a, chickenObject->AddComponent<game::NF14ChickenMeatActor>());
+    auto* chicken = nf::AddActor<game::NF14ChickenMeatActor>(chickenObject, a);
     chicken->bubbaActor = bubba;
     chicken->chickenFallRef = Point(root, "ChickenFallRef", {250, -700}, 40.0f);
     bubba->chickenMeatActor = chicken;

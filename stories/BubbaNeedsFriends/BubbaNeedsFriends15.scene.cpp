@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NF15BirdActor.h"
 #include "stories/BubbaNeedsFriends/NF15BubbaActor.h"
 #include "stories/BubbaNeedsFriends/NF15CarActor.h"
@@ -29,7 +30,7 @@ void BuildBubbaNeedsFriends15() {
 
     GameObject* bubbaObject = Picture(root, "Bubba", {-420, -300}, {180, 300});
     Touchable(bubbaObject, Kind::Slide, false, "BettyCarried");
-    auto* bubba = nfl::Linked(a, bubbaObject->AddComponent<game::NF15BubbaActor>());
+    auto* bubba = nf::AddActor<game::NF15BubbaActor>(bubbaObject, a);
     bubba->betty = Picture(bubbaObject->transform(), "Betty", {0, 200}, {120, 150}, false)->transform();
     bubba->bubbaTarget = Point(root, "BubbaWalkEnd", {0, -300});
     bubba->bubbaWrenchCrashRef = Point(root, "BubbaWrenchCrashRef", {}, 80.0f);
@@ -45,13 +46,13 @@ void BuildBubbaNeedsFriends15() {
 
     GameObject* birdObject = Picture(root, "Bird", {0, 300}, {140, 90});
     Touchable(birdObject, Kind::Touch);
-    auto* bird = nfl::Linked(a, birdObject->AddComponent<game::NF15BirdActor>());
+    auto* bird = nf::AddActor<game::NF15BirdActor>(birdObject, a);
     bird->birdRightTarget = Point(root, "BirdRightTarget", {460, 300});
     bird->birdFallRef = Point(root, "BirdFallRef", {-160, -700}, 180.0f);
     bird->flyDuration = 2.0f;
 
     GameObject* wrenchObject = Picture(root, "Wrench", {0, 680}, {60, 120}, false);
-    auto* wrench = nfl::Linked(a, wrenchObject->AddComponent<game::NF15WrenchActor>());
+    auto* wrench = nf::AddActor<game::NF15WrenchActor>(wrenchObject, a);
     wrench->target = Point(root, "WrenchFallEnd", {0, -700});
     wrench->crashBirdReflectionPoint = Point(root, "WrenchBirdBounce", {-260, 120}, 200.0f);
     wrench->crashBubbaReflectionPoint = Point(root, "WrenchBubbaBounce", {220, -180}, 160.0f);
@@ -65,7 +66,7 @@ void BuildBubbaNeedsFriends15() {
     wrench->bubbaActor = bubba;
 
     GameObject* carObject = Picture(root, "Car", {760, -300}, {300, 150}, false);
-    auto* car = nfl::Linked(a, carObject->AddComponent<game::NF15CarActor>());
+    auto* car = nf::AddActor<game::NF15CarActor>(carObject, a);
     car->target = Point(root, "CarDriveEnd", {-800, -300});
     car->travelDuration = 3.0f;
     car->dodgeDelay = 2.2f;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NF16BubbaActor.h"
 #include "stories/BubbaNeedsFriends/NF16JoeActor.h"
 #include "stories/BubbaNeedsFriends/NF16VampireActor.h"
@@ -28,11 +29,11 @@ void BuildBubbaNeedsFriends16() {
     auto makeVampire = [&](int n, Vector2 at, Vector2 fake) {
         const std::string name = "Vampire" + std::to_string(n);
         GameObject* go = Group(root, name, at, {140, 200});
-        auto* vampire = nfl::Linked(a, go->AddComponent<game::NF16VampireActor>());
+        auto* vampire = nf::AddActor<game::NF16VampireActor>(go, a);
         vampire->vampireBody = Picture(go->transform(), name + "Body", {}, {140, 200}, false);
         vampire->batBody = Hidden(Picture(go->transform(), name + "Bat", {}, {160, 90}, false));
         vampire->fakePos = Point(root, name + "DodgeRef", fake);
-        vampire->attackDuration = 3.0f;
+        vampire->attackDuration = 5.0f;
         return vampire;
     };
 
@@ -59,7 +60,7 @@ void BuildBubbaNeedsFriends16() {
     GameObject* bubbaObject = Picture(root, "Bubba", {0, -650}, {150, 220});
     auto* drag = Touchable(bubbaObject, Kind::DragAndDrop, true, "VampiresCaught");
     drag->getBackToStartPoint = true;
-    auto* bubba = nfl::Linked(a, bubbaObject->AddComponent<game::NF16BubbaActor>());
+    auto* bubba = nf::AddActor<game::NF16BubbaActor>(bubbaObject, a);
     Transform* b = bubbaObject->transform();
     bubba->bubba = bubbaObject->rectTransform();
     bubba->head1 = Picture(b, "BubbaHead", {0, 80}, {110, 100}, false);

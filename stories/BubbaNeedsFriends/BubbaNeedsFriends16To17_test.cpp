@@ -41,7 +41,7 @@ private:
 TEST_F(BubbaNeedsFriends16Test, TheRegisteredSolutionWins) {
     Open(16);
     EXPECT_THAT(TaskList(), ElementsAre("VampiresCaught"));
-    Solve();
+    ASSERT_TRUE(SolvedToTheEnd());
     EXPECT_EQ(Bubba().KilledBats(), 3);
     EXPECT_TRUE(Shown("JoeHeadHappy"));
     EXPECT_TRUE(Shown("BubbaHeadWinner"));
@@ -140,7 +140,7 @@ protected:
 TEST_F(BubbaNeedsFriends17Test, TheRegisteredSolutionWins) {
     Open(17);
     EXPECT_THAT(TaskList(), ElementsAre("VampireShot"));
-    Solve();
+    ASSERT_TRUE(SolvedToTheEnd());
     EXPECT_TRUE(Shown("VampireDead"));
     EXPECT_FALSE(Shown("Arrow1"));
     EXPECT_TRUE(Passed());

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NF17ArrowActor.h"
 #include "stories/BubbaNeedsFriends/NF17BubbaActor.h"
 #include "stories/BubbaNeedsFriends/NF17CrossbowActor.h"
@@ -36,7 +37,7 @@ void BuildBubbaNeedsFriends17() {
 
     GameObject* bubbaObject = Picture(root, "Bubba", {-320, -480}, {200, 320});
     Touchable(bubbaObject, Kind::Slide, false, "VampireShot");
-    auto* bubba = nfl::Linked(a, bubbaObject->AddComponent<game::NF17BubbaActor>());
+    auto* bubba = nf::AddActor<game::NF17BubbaActor>(bubbaObject, a);
     Transform* b = bubbaObject->transform();
     Picture(b, "BubbaHead", {0, 190}, {150, 130}, false);
     // The arm turns about Bubba's shoulder; the crossbow and the arrow's place on it turn with it.
@@ -58,7 +59,7 @@ void BuildBubbaNeedsFriends17() {
 
     GameObject* crossbowObject = Picture(root, "Crossbow", {150, -800}, {180, 120});
     Touchable(crossbowObject, Kind::Touch);
-    nfl::Linked(a, crossbowObject->AddComponent<game::NF17CrossbowActor>())->bubbaActor = bubba;
+    nf::AddActor<game::NF17CrossbowActor>(crossbowObject, a)->bubbaActor = bubba;
 
     for (int i = 0; i < 3; ++i) {
         GameObject* arrowObject =
@@ -67,7 +68,7 @@ void BuildBubbaNeedsFriends17() {
         drag->targetObject = crossbow;
         drag->getBackToStartPoint = true;
         drag->targetPointAcceptableDistance = 150.0f;
-        auto* arrow = nfl::Linked(a, arrowObject->AddComponent<game::NF17ArrowActor>());
+        auto* arrow = nf::AddActor<game::NF17ArrowActor>(arrowObject, a);
         arrow->bubbaActor = bubba;
         arrow->gunArrowPos = arrowPlace;
         arrow->arrowFlyDuration = 0.6f;

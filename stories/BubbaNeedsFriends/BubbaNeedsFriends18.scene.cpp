@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NF18BubbaActor.h"
 #include "stories/BubbaNeedsFriends/NF18GoatActor.h"
 #include "stories/BubbaNeedsFriends/NF18RockActor.h"
@@ -31,7 +32,7 @@ void BuildBubbaNeedsFriends18() {
 
     GameObject* rockObject = Picture(root, "Rock", {-130, -560}, {140, 140});
     Touchable(rockObject, Kind::Slide, false);
-    auto* rock = nfl::Linked(a, rockObject->AddComponent<game::NF18RockActor>());
+    auto* rock = nf::AddActor<game::NF18RockActor>(rockObject, a);
     rock->slideCoefficient = 1.0f;
     rock->rockTopPoint = Point(root, "RockTop", {-130, -300});
 
@@ -40,7 +41,7 @@ void BuildBubbaNeedsFriends18() {
     drag->targetObject = Picture(root, "EmilySide", {220, -250}, {120, 260}, false);
     drag->getBackToStartPoint = true;
     drag->targetPointAcceptableDistance = 150.0f;
-    auto* bubba = nfl::Linked(a, bubbaObject->AddComponent<game::NF18BubbaActor>());
+    auto* bubba = nf::AddActor<game::NF18BubbaActor>(bubbaObject, a);
     Transform* b = bubbaObject->transform();
     bubba->backArm = Picture(b, "BubbaBackArm", {-70, 20}, {40, 130}, false)->transform();
     bubba->frontArm = Picture(b, "BubbaFrontArm", {70, 20}, {40, 130}, false)->transform();
@@ -57,7 +58,7 @@ void BuildBubbaNeedsFriends18() {
     bubba->rockActor = rock;
 
     GameObject* goatObject = Picture(root, "Goat", {-610, -250}, {200, 150}, false);
-    auto* goat = nfl::Linked(a, goatObject->AddComponent<game::NF18GoatActor>());
+    auto* goat = nf::AddActor<game::NF18GoatActor>(goatObject, a);
     goat->targetRef = Point(root, "GoatChargeEnd", {700, -250});
     goat->chaseDuration = 1.6f;
     goat->goat = goatObject->rectTransform();

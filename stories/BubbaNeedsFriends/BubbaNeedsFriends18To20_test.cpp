@@ -22,7 +22,7 @@ class BubbaNeedsFriends18Test : public NFLaterLevelTest {};
 TEST_F(BubbaNeedsFriends18Test, TheRegisteredSolutionWins) {
     Open(18);
     EXPECT_THAT(TaskList(), ElementsAre("GoatStopped"));
-    Solve();
+    ASSERT_TRUE(SolvedToTheEnd());
     EXPECT_TRUE(Shown("GoatStunned"));
     EXPECT_FALSE(Shown("Goat"));
     EXPECT_TRUE(Passed());
@@ -77,7 +77,7 @@ protected:
 TEST_F(BubbaNeedsFriends19Test, TheRegisteredSolutionWins) {
     Open(19);
     EXPECT_THAT(TaskList(), ElementsAre("BubbaDreams"));
-    Solve();
+    ASSERT_TRUE(SolvedToTheEnd());
     EXPECT_TRUE(Shown("ChickenRoast"));
     EXPECT_TRUE(Shown("BubbaHeadDreaming"));
     EXPECT_TRUE(Passed());
@@ -154,9 +154,8 @@ protected:
 TEST_F(BubbaNeedsFriends20Test, TheRegisteredSolutionWins) {
     Open(20);
     EXPECT_THAT(TaskList(), ElementsAre("BubbaHappy"));
+    // Its moves repeat until the level is over.
     Solve();
-    EXPECT_TRUE(Shown("BubbaHeadHappy"));
-    EXPECT_TRUE(Shown("CindyHeadHappy"));
     EXPECT_TRUE(Passed());
 }
 
@@ -207,6 +206,9 @@ TEST_F(BubbaNeedsFriends20Test, BubbasHeartLivesAfterBothFriends) {
     Play("drag BubbaHeart CindyHeartSpot\n");
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
     EXPECT_NEAR(Lit("BubbaHeart"), 1.0f, 0.01f);
+    EXPECT_TRUE(Shown("BubbaHeadHappy"));
+    EXPECT_TRUE(Shown("CindyHeadHappy"));
+    EXPECT_LT(Apart("BubbaHeart", "HeartSlot1"), 200.0f) << "back on his chest";
     EXPECT_TRUE(Passed());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NF19AppleActor.h"
 #include "stories/BubbaNeedsFriends/NF19BubbaActor.h"
 #include "stories/BubbaNeedsFriends/NF19BucketActor.h"
@@ -35,7 +36,7 @@ void BuildBubbaNeedsFriends19() {
 
     GameObject* bubbaObject = Picture(root, "Bubba", {-330, -260}, {200, 320}, false);
     Touchable(bubbaObject, Kind::Touch, false, "BubbaDreams");
-    auto* bubba = nfl::Linked(a, bubbaObject->AddComponent<game::NF19BubbaActor>());
+    auto* bubba = nf::AddActor<game::NF19BubbaActor>(bubbaObject, a);
     bubba->chickenActor = chicken;
     bubba->head1 = Picture(bubbaObject->transform(), "BubbaHeadCalm", {0, 190}, {150, 130}, false);
     bubba->head2 = Hidden(Picture(bubbaObject->transform(), "BubbaHeadFrightened", {0, 190}, {150, 130}, false));
@@ -51,7 +52,7 @@ void BuildBubbaNeedsFriends19() {
         drag->targetObject = slot;
         drag->getBackToStartPoint = true;
         drag->targetPointAcceptableDistance = 140.0f;
-        nfl::Linked(a, appleObject->AddComponent<game::NF19AppleActor>())->bubbaActor = bubba;
+        nf::AddActor<game::NF19AppleActor>(appleObject, a)->bubbaActor = bubba;
     }
 
     GameObject* cowObject = Group(root, "Cow", {300, -120}, {360, 240});
@@ -68,7 +69,7 @@ void BuildBubbaNeedsFriends19() {
         drag->targetObject = place;
         drag->getBackToStartPoint = true;
         drag->targetPointAcceptableDistance = 140.0f;
-        nfl::Linked(a, hayObject->AddComponent<game::NF19HayActor>())->cowActor = cow;
+        nf::AddActor<game::NF19HayActor>(hayObject, a)->cowActor = cow;
         cow->hays.push_back(hayObject->transform());
     }
 
@@ -77,7 +78,7 @@ void BuildBubbaNeedsFriends19() {
     drag->targetObject = cowObject;
     drag->getBackToStartPoint = true;
     drag->targetPointAcceptableDistance = 170.0f;
-    auto* bucket = nfl::Linked(a, bucketObject->AddComponent<game::NF19BucketActor>());
+    auto* bucket = nf::AddActor<game::NF19BucketActor>(bucketObject, a);
     bucket->bucket1 = Picture(bucketObject->transform(), "BucketEmpty", {}, {120, 120}, false);
     bucket->bucket2 = Hidden(Picture(bucketObject->transform(), "BucketFull", {}, {120, 120}, false));
     bucket->fallRef = Point(root, "BucketKickedRef", {-100, -840}, 110.0f);

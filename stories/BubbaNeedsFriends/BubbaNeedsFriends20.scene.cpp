@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NF20BettyActor.h"
 #include "stories/BubbaNeedsFriends/NF20HeartActor.h"
 #include "stories/BubbaNeedsFriends/NF20JoeActor.h"
@@ -68,7 +69,7 @@ void BuildBubbaNeedsFriends20() {
 
     GameObject* wardrobeObject = Picture(root, "Wardrobe", {-320, 40}, {340, 560});
     Touchable(wardrobeObject, Kind::Touch);
-    auto* wardrobe = nfl::Linked(a, wardrobeObject->AddComponent<game::NF20WardrobeActor>());
+    auto* wardrobe = nf::AddActor<game::NF20WardrobeActor>(wardrobeObject, a);
     GameObject* door = Hidden(Picture(root, "WardrobeDoorOpen", {-80, 40}, {140, 560}, false));
     wardrobe->joeActor = joe;
     wardrobe->bettyActor = betty;
@@ -91,11 +92,11 @@ void BuildBubbaNeedsFriends20() {
 
     auto heart = [&](Transform* parent, const std::string& name, Vector2 at, bool friends, GameObject* to) {
         GameObject* go = friends ? Picture(parent, name, at, {90, 80}) : DimHeart(parent, name, at);
-        auto* drag = Touchable(go, Kind::DragAndDrop, false);
+        auto* drag = Touchable(go, Kind::DragAndDrop, false, friends ? "" : "BubbaHappy");
         drag->targetObject = to;
         drag->getBackToStartPoint = true;
         drag->targetPointAcceptableDistance = 130.0f;
-        auto* actor = nfl::Linked(a, go->AddComponent<game::NF20HeartActor>());
+        auto* actor = nf::AddActor<game::NF20HeartActor>(go, a);
         actor->friendsHeath = friends;
         actor->bubbaActor = bubba;
         actor->wardrobeActor = wardrobe;
@@ -105,7 +106,6 @@ void BuildBubbaNeedsFriends20() {
     GameObject* joeHeart = Hidden(heart(joeObject->transform(), "JoeHeart", {0, 40}, true, slot1)->gameObject());
     GameObject* bettyHeart = Hidden(heart(bettyObject->transform(), "BettyHeart", {0, 40}, true, slot2)->gameObject());
     auto* own = heart(b, "BubbaHeart", {0, -60}, false, cindyHeart);
-    own->relatedInteractableActor->taskCode = "BubbaHappy";
     joe->heart = joeHeart;
     betty->heart = bettyHeart;
     wardrobe->UIObjectsToWatch = {joeHeart, bettyHeart};

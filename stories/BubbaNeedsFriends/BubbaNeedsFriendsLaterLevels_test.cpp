@@ -1,12 +1,14 @@
 // What levels 11 to 20 of the story rely on, one row per level: the fields each actor reads,
 // once the level has started, and every actor's way to the level's task list.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/actors/InteractableObjectsActorAbstract.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/actors/LevelTaskOfficer.h"
 #include "stories/BubbaNeedsFriends/NF11BubbaActor.h"
@@ -58,9 +60,15 @@ void Each(ReferenceSet& r, const char* what, std::size_t count, const std::funct
     for (T* actor : actors) Add(r, check(*actor));
 }
 
+// The drag target of the actor's touchable object (read from the object: a hidden heart has not
+// started yet).
+template <class A>
+game::InteractibleObjectActor* TouchableOf(const A& l) {
+    return l.gameObject()->template GetComponent<game::InteractibleObjectActor>();
+}
 template <class A>
 bool HasTarget(const A& l) {
-    return l.relatedInteractableActor && l.relatedInteractableActor->targetObject;
+    return TouchableOf(l) && TouchableOf(l)->targetObject;
 }
 
 ReferenceSet Level11() {
@@ -84,8 +92,8 @@ ReferenceSet Level12() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF12BubbaActor>();
-        const bool doorFirst = l.relatedInteractableActor && l.relatedInteractableActor->multipleTargetObjects.size() == 2 &&
-                               l.relatedInteractableActor->multipleTargetObjects[0]->name().find("Door") != std::string::npos;
+        const auto* targets = TouchableOf(l) ? &TouchableOf(l)->multipleTargetObjects : nullptr;
+        const bool doorFirst = targets && targets->size() == 2 && targets->front()->name().find("Door") != std::string::npos;
         Add(r, {REF(agent1), REF(agent2), REF(bubbaRef1), REF(bubbaRef2), REF(bubbaRef3), REF(bubbaRef4), REF(bubbaRef5),
                 REF(mask), REF(ladder), REF(ladderRef), REF(frontArm), REF(backArm), REF(frontLeg), REF(backLeg),
                 REF(frontArmRef), REF(backArmRef), REF(frontLegRef), REF(backLegRef), REF(bubbaFallRef),
@@ -284,30 +292,37 @@ ReferenceSet Level20() {
     Each<game::NF20HeartActor>(r, "three hearts", 3, [&](auto& l) -> ReferenceSet {
         friends += l.friendsHeath ? 1 : 0;
         return {REF(bubbaActor), REF(wardrobeActor), REF(cindyActor), {"heart's place", HasTarget(l)},
-                {"inert at the start", l.relatedInteractableActor && !l.relatedInteractableActor->interactable}};
+                {"inert at the start", TouchableOf(l) && !TouchableOf(l)->interactable}};
     });
     r.push_back({"two friends' hearts", friends == 2});
     return r;
 }
 
-TEST_F(NFLaterLevelTest, EveryLaterSceneSetsItsReferences) {
-    testkit::ExpectScenesSetTheirReferences(
-        {Level11, Level12, Level13, Level14, Level15, Level16, Level17, Level18, Level19, Level20},
-        [&](int level) { Open(level + 10); });
-}
-
 // Every actor and every touchable object reports to the level's own task officer, whether or not
 // the player ever touches it.
-TEST_F(NFLaterLevelTest, EveryLaterActorReachesTheTaskList) {
-    for (int level = 11; level <= 20; ++level) {
-        SCOPED_TRACE(level);
-        Open(level);
-        game::LevelTaskOfficer* tasks = &LevelOf<game::LevelTaskOfficer>();
-        for (auto* actor : engine::FindObjectsOfType<game::InteractableObjectsActorAbstract>(true))
-            EXPECT_EQ(actor->relatedLevelTaskOfficer.get(), tasks) << actor->gameObject()->name();
-        for (auto* object : engine::FindObjectsOfType<game::InteractibleObjectActor>(true))
-            EXPECT_EQ(object->relatedLevelTaskOfficer.get(), tasks) << object->gameObject()->name();
-    }
+ReferenceSet TaskLinks() {
+    ReferenceSet r;
+    const game::LevelTaskOfficer* tasks = &LevelOf<game::LevelTaskOfficer>();
+    for (auto* actor : engine::FindObjectsOfType<game::InteractableObjectsActorAbstract>(true))
+        r.push_back({"an actor's task officer", actor->relatedLevelTaskOfficer.get() == tasks});
+    for (auto* object : engine::FindObjectsOfType<game::InteractibleObjectActor>(true))
+        r.push_back({"a touchable object's task officer", object->relatedLevelTaskOfficer.get() == tasks});
+    return r;
+}
+
+template <ReferenceSet (*Fields)()>
+ReferenceSet WithTaskLinks() {
+    ReferenceSet r = Fields();
+    Add(r, TaskLinks());
+    return r;
+}
+
+TEST_F(NFLaterLevelTest, EveryLaterSceneSetsItsReferences) {
+    testkit::ExpectScenesSetTheirReferences(
+        {WithTaskLinks<Level11>, WithTaskLinks<Level12>, WithTaskLinks<Level13>, WithTaskLinks<Level14>,
+         WithTaskLinks<Level15>, WithTaskLinks<Level16>, WithTaskLinks<Level17>, WithTaskLinks<Level18>,
+         WithTaskLinks<Level19>, WithTaskLinks<Level20>},
+        [&](int level) { Open(level + 10); });
 }
 
 }  // namespace

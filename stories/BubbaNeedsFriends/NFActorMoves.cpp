@@ -92,18 +92,6 @@ bool LevelLost(const InteractableObjectsActorAbstract& actor) {
 
 namespace stories::nfl {
 
-game::InteractableObjectsActorAbstract* LinkToLevel(const agentbubba::ActorScreen& a,
-                                                    game::InteractableObjectsActorAbstract* actor) {
-    if (!actor) return actor;
-    actor->relatedLvlActor = a.level;
-    actor->relatedLevelTaskOfficer = a.tasks;
-    if (auto* object = actor->gameObject()->GetComponent<game::InteractibleObjectActor>()) {
-        object->relatedLevelTaskOfficer = a.tasks;
-        actor->relatedInteractableActor = object;
-    }
-    return actor;
-}
-
 engine::GameObject* Invisible(engine::GameObject* go) {
     if (auto* image = go ? go->GetComponent<engine::Image>() : nullptr) image->SetColor({1, 1, 1, 0});
     return go;

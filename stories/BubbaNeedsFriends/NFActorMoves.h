@@ -8,7 +8,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
-#include "stories/AgentBubba/AgentBubbaKit.h"
 
 namespace engine {
 class Image;
@@ -52,17 +51,6 @@ bool LevelLost(const InteractableObjectsActorAbstract& actor);
 }  // namespace game::nfl
 
 namespace stories::nfl {
-
-// Gives the actor the level and its task officer, and its touchable object (when it has one) the
-// task officer too, so every report goes through the level's list whether or not the object is
-// ever touched. Returns the actor.
-game::InteractableObjectsActorAbstract* LinkToLevel(const agentbubba::ActorScreen& a,
-                                                    game::InteractableObjectsActorAbstract* actor);
-template <class T>
-T* Linked(const agentbubba::ActorScreen& a, T* actor) {
-    LinkToLevel(a, actor);
-    return actor;
-}
 
 // The picture starts fully transparent, for what a level fades in.
 engine::GameObject* Invisible(engine::GameObject* go);
