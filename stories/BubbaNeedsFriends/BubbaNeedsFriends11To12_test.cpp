@@ -87,14 +87,15 @@ TEST_F(BubbaNeedsFriends11Test, AllThreeStarfishCarryHimAcross) {
     EXPECT_TRUE(Passed());
 }
 
-// A tap while he travels is not a second travel: he never turns back towards the near shore
-// and lands when the first travel ends (4 jumps of 0.5 + 0.25 + 0.2 s).
+// A tap while he travels is not a second travel: he never turns back towards the near shore,
+// lands when the first travel ends (4 jumps of 0.5 + 0.25 + 0.2 s) and stays there.
 TEST_F(BubbaNeedsFriends11Test, ATapWhileTravellingIsIgnored) {
     Open(11);
     Lay({1, 2, 3});
     Play("tap Bubba\n");
     const float started = engine::Time::time();
-    h.Advance(0.6f);
+    // On his way to the second starfish.
+    h.Advance(1.2f);
     Play("tap Bubba\n");
     float lastX = Position("Bubba").x, backwards = 0.0f;
     ASSERT_TRUE(h.RunUntil([&] {
@@ -105,6 +106,8 @@ TEST_F(BubbaNeedsFriends11Test, ATapWhileTravellingIsIgnored) {
     }, 6.0f));
     EXPECT_LT(backwards, 0.5f);
     EXPECT_NEAR(engine::Time::time() - started, 4 * 0.75f + 3 * 0.2f, 0.1f);
+    // And then he stays on the far shore.
+    EXPECT_FALSE(h.RunUntil([&] { return Apart("Bubba", "FarShoreLanding") > 1.0f; }, 1.0f));
 }
 
 // A starfish laid while Bubba is on his way does not change the travel built when he set off.
