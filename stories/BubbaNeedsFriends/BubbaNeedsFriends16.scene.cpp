@@ -87,17 +87,18 @@ void BuildBubbaNeedsFriends16() {
     });
     for (int i = 0; i < 3; ++i)
         bubba->vampireDeadPoses.push_back(
-            Point(root, "VampireGrave" + std::to_string(i + 1), {-300.0f + 300.0f * static_cast<float>(i), -880}));
+            Point(root, "VampireGrave" + std::to_string(i + 1), {-300.0f + 300.0f * static_cast<float>(i), -780}));
 }
 
 }  // namespace
 
 void RegisterBubbaNeedsFriends16(SceneRegistry& registry) {
     registry.Register("BubbaNeedsFriends16", BuildBubbaNeedsFriends16);
-    // The first vampire before Joe's first shot, then each later one once it flies at Joe.
+    // The first vampire before Joe's first shot, then each later one once it flies at Joe; Bubba is
+    // held on each until it is caught (a dropped Bubba goes home).
     content::RegisterSolution("BubbaNeedsFriends16",
-                              "drag Bubba Vampire1Body\nwaitfor DeadVampire(Clone)\nwait 2.3\ndrag Bubba Vampire2Body\n"
-                              "wait 1.5\ndrag Bubba Vampire3Body\n");
+                              "press Bubba Vampire1Body\nwaitfor DeadVampire(Clone)\nlift\nwait 2.3\n"
+                              "press Bubba Vampire2Body\nwait 0.4\nlift\nwait 1.2\npress Bubba Vampire3Body\nwait 0.4\nlift\n");
 }
 
 }  // namespace stories

@@ -7,6 +7,7 @@
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/actors/LevelTaskOfficer.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
 
 namespace game {
@@ -14,7 +15,7 @@ namespace game {
 using agentbubba::MoveTo;
 using agentbubba::RotateTo;
 using nfl::SetScaleX;
-using nfl::Swap;
+using nf::Swap;
 
 void NF12BubbaActor::Start() {
     InteractableObjectsActorAbstract::Start();

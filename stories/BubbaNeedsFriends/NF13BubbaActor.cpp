@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
 
 namespace game {
@@ -37,8 +38,8 @@ void NF13BubbaActor::LowerLeftArm() {
 }
 
 void NF13BubbaActor::HeadHandler(const std::string& headType) {
-    if (headType == "happy") nfl::Swap(headStressed, headHappy);
-    else if (headType == "stressed") nfl::Swap(headHappy, headStressed);
+    if (headType == "happy") nf::Swap(headStressed, headHappy);
+    else if (headType == "stressed") nf::Swap(headHappy, headStressed);
 }
 
 void NF13HumanActor::Start() {

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 using agentbubba::MoveTo;
 using agentbubba::RotateTo;
 using nfl::SetScaleX;
-using nfl::Swap;
+using nf::Swap;
 
 void NF14ChickenMeatActor::ObjectProcess(LevelTaskOfficer* _relatedLevelTaskOfficer) {
     InteractableObjectsActorAbstract::ObjectProcess(_relatedLevelTaskOfficer);

@@ -11,6 +11,7 @@
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/BubbaNeedsFriends/NF16JoeActor.h"
 #include "stories/BubbaNeedsFriends/NF16VampireActor.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
 
 namespace game {
@@ -69,7 +70,7 @@ void NF16BubbaActor::KillTheTarget() {
     ++killedBatAmount;
     if (killedBatAmount != 3) return;
     if (joeActor) joeActor->WinProcess();
-    nfl::Swap(head2, head3);
+    nf::Swap(head2, head3);
     if (relatedInteractableActor) relatedInteractableActor->TaskIsCompleted();
 }
 
@@ -88,7 +89,7 @@ void NF16BubbaActor::CreateDeadVampire(Vector3 batPos, Transform* deadPos) {
 void NF16BubbaActor::Die() {
     alive = false;
     agentbubba::RotateTo(transform(), bubbaFallRef.get(), 0.2f);
-    nfl::Swap(head1, head2);
+    nf::Swap(head1, head2);
     if (relatedInteractableActor) relatedInteractableActor->interactable = false;
     if (relatedLevelTaskOfficer) relatedLevelTaskOfficer->TaskFailed(1.0f);
 }

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/BubbaNeedsFriends/NF16VampireActor.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
 
 namespace game {
@@ -36,6 +37,6 @@ void NF16JoeActor::ReloadArrow() {
 
 void NF16JoeActor::Die() { agentbubba::RotateTo(fallAnchor.get(), fallRef.get(), 0.2f); }
 
-void NF16JoeActor::WinProcess() { nfl::Swap(head1, head2); }
+void NF16JoeActor::WinProcess() { nf::Swap(head1, head2); }
 
 }  // namespace game

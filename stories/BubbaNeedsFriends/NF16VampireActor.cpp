@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/BubbaNeedsFriends/NF16BubbaActor.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
 
 namespace game {
@@ -16,14 +17,14 @@ void NF16VampireActor::Attack() {
 }
 
 void NF16VampireActor::FakeTheArrow() {
-    nfl::Swap(vampireBody, batBody);
+    nf::Swap(vampireBody, batBody);
     agentbubba::MoveTo(transform(), fakePos.get(), 0.4f);
 }
 
 void NF16VampireActor::GetBack() {
     Sequence s = Tweens::NewSequence();
     s.AppendInterval(0.8f);
-    s.AppendCallback([this] { nfl::Swap(batBody, vampireBody); });
+    s.AppendCallback([this] { nf::Swap(batBody, vampireBody); });
     s.Append(Tweens::Move(transform(), startPos, 0.4f));
     getBackSequence = s;
 }

@@ -7,12 +7,13 @@
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/BubbaNeedsFriends/NF18GoatActor.h"
 #include "stories/BubbaNeedsFriends/NF18RockActor.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
 
 namespace game {
 
 using agentbubba::RotateTo;
-using nfl::Swap;
+using nf::Swap;
 
 void NF18BubbaActor::ObjectProcess(LevelTaskOfficer* _relatedLevelTaskOfficer) {
     InteractableObjectsActorAbstract::ObjectProcess(_relatedLevelTaskOfficer);

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
 
 namespace game {
@@ -27,12 +28,12 @@ Routine NF19BubbaActor::ChickenDream() {
     if (relatedInteractableActor) relatedInteractableActor->TaskIsCompleted();
 }
 
-void NF19BubbaActor::ActivateHead1() { nfl::Swap(head2, head1); }
+void NF19BubbaActor::ActivateHead1() { nf::Swap(head2, head1); }
 
-void NF19BubbaActor::ActivateHead2() { nfl::Swap(head1, head2); }
+void NF19BubbaActor::ActivateHead2() { nf::Swap(head1, head2); }
 
 void NF19BubbaActor::ActivateHead3() {
-    nfl::Swap(head1, head3);
+    nf::Swap(head1, head3);
     nfl::SetScaleX(transform(), 0.4f);
 }
 

@@ -4,6 +4,7 @@
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/BubbaNeedsFriends/NF19BubbaActor.h"
 #include "stories/BubbaNeedsFriends/NF19CowActor.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
 
 namespace game {
@@ -27,7 +28,7 @@ void NF19BucketActor::BecomeMilkBucket() {
         s.Append(Tweens::Scale(transform(), normalSize, 0.15f));
     });
     if (bubbaActor) bubbaActor->MilkListener();
-    nfl::Swap(bucket1, bucket2);
+    nf::Swap(bucket1, bucket2);
 }
 
 void NF19BucketActor::Fall() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
 
 namespace game {
@@ -17,9 +18,9 @@ void NF19CowActor::HayCollected() {
 
 void NF19CowActor::Kick() {
     Sequence s = Tweens::NewSequence();
-    s.AppendCallback([this] { nfl::Swap(cow1, cow2); });
+    s.AppendCallback([this] { nf::Swap(cow1, cow2); });
     s.AppendInterval(0.3f);
-    s.AppendCallback([this] { nfl::Swap(cow2, cow1); });
+    s.AppendCallback([this] { nf::Swap(cow2, cow1); });
 }
 
 void NF19CowActor::EatHays() {
@@ -34,7 +35,7 @@ void NF19CowActor::EatHays() {
 
 void NF19CowActor::RelievedCow() {
     readyToMilk = true;
-    nfl::Swap(cow1, cow3);
+    nf::Swap(cow1, cow3);
     if (cow2) cow2->SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/BubbaNeedsFriends/NF20WardrobeActor.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
 
 namespace game {
@@ -37,7 +38,7 @@ void NF20BettyActor::RotatingProcess() {
 void NF20BettyActor::GetBackTheWardrobe() {
     Sequence s = Tweens::NewSequence();
     s.Append(Tweens::Rotate(transform(), startRotation, 0.15f));
-    s.AppendCallback([this] { nfl::Swap(body1, body2); });
+    s.AppendCallback([this] { nf::Swap(body1, body2); });
     s.Append(agentbubba::MoveTo(transform(), screneRef2.get(), travelDuration));
     s.AppendCallback([this] {
         agentbubba::SetShown(door.get(), false);

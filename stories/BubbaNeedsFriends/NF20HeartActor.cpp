@@ -5,13 +5,14 @@
 #include "game/actors/InteractibleObjectActor.h"
 #include "stories/AgentBubba/AgentBubbaKit.h"
 #include "stories/BubbaNeedsFriends/NF20WardrobeActor.h"
+#include "stories/BubbaNeedsFriends/BubbaNeedsFriendsKit.h"
 #include "stories/BubbaNeedsFriends/NFActorMoves.h"
 
 namespace game {
 
 using agentbubba::MoveTo;
 using agentbubba::RotateTo;
-using nfl::Swap;
+using nf::Swap;
 
 void NF20HeartActor::Start() {
     InteractableObjectsActorAbstract::Start();

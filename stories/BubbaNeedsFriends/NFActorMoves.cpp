@@ -77,11 +77,6 @@ void SetScaleX(Transform* t, float x) {
     t->SetLocalScale(s);
 }
 
-void Swap(const Ref<GameObject>& hide, const Ref<GameObject>& show) {
-    if (hide) hide->SetActive(false);
-    if (show) show->SetActive(true);
-}
-
 bool LevelLost(const InteractableObjectsActorAbstract& actor) {
     const LevelActor* level = actor.relatedLvlActor.get();
     if (!level && actor.relatedLevelTaskOfficer) level = actor.relatedLevelTaskOfficer->relatedLevelActor.get();

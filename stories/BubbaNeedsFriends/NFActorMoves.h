@@ -43,8 +43,6 @@ Transform* TargetOf(const InteractableObjectsActorAbstract& actor);
 Tween LightUp(const GameObject* go, float duration);
 // The object's local scale x, at once (nothing without one).
 void SetScaleX(Transform* t, float x);
-// Hides the first object and shows the second (either may be missing).
-void Swap(const Ref<GameObject>& hide, const Ref<GameObject>& show);
 // The level the actor belongs to has been lost (its task officer's level, or the actor's own).
 bool LevelLost(const InteractableObjectsActorAbstract& actor);
 
