@@ -29,7 +29,7 @@ void BuildBubbaNeedsFriends19() {
     Transform* root = a.root;
     Picture(root, "AppleTree", {-300, 380}, {460, 480}, false);
 
-    GameObject* chickenObject = Group(root, "Chicken", {20, -620}, {140, 130});
+    GameObject* chickenObject = Group(root, "Chicken", {60, -560}, {140, 130});
     auto* chicken = chickenObject->AddComponent<game::NF19ChickenACtor>();
     chicken->chicken = Picture(chickenObject->transform(), "ChickenAlive", {}, {140, 130}, false)->GetComponent<Image>();
     chicken->chickenMeat = Hidden(Picture(chickenObject->transform(), "ChickenRoast", {}, {150, 100}, false));
@@ -64,7 +64,7 @@ void BuildBubbaNeedsFriends19() {
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
         GameObject* place = Point(root, "HayTrough" + n, {200.0f + 100.0f * static_cast<float>(i), 130})->gameObject();
-        GameObject* hayObject = Picture(root, "Hay" + n, {180.0f + 130.0f * static_cast<float>(i), -800}, {110, 80});
+        GameObject* hayObject = Picture(root, "Hay" + n, {180.0f + 130.0f * static_cast<float>(i), -730}, {110, 80});
         auto* drag = Touchable(hayObject, Kind::DragAndDrop);
         drag->targetObject = place;
         drag->getBackToStartPoint = true;
@@ -73,7 +73,7 @@ void BuildBubbaNeedsFriends19() {
         cow->hays.push_back(hayObject->transform());
     }
 
-    GameObject* bucketObject = Picture(root, "Bucket", {-60, -820}, {120, 120});
+    GameObject* bucketObject = Picture(root, "Bucket", {-60, -740}, {120, 120});
     auto* drag = Touchable(bucketObject, Kind::DragAndDrop);
     drag->targetObject = cowObject;
     drag->getBackToStartPoint = true;
@@ -81,7 +81,7 @@ void BuildBubbaNeedsFriends19() {
     auto* bucket = nf::AddActor<game::NF19BucketActor>(bucketObject, a);
     bucket->bucket1 = Picture(bucketObject->transform(), "BucketEmpty", {}, {120, 120}, false);
     bucket->bucket2 = Hidden(Picture(bucketObject->transform(), "BucketFull", {}, {120, 120}, false));
-    bucket->fallRef = Point(root, "BucketKickedRef", {-100, -840}, 110.0f);
+    bucket->fallRef = Point(root, "BucketKickedRef", {-110, -760}, 110.0f);
     bucket->fallYRef = Point(root, "BucketKickHeight", {0, 150});
     bucket->milkingPos = Point(root, "MilkingPos", {280, -250});
     bucket->hitFlyDuration = 0.8f;
