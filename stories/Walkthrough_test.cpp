@@ -50,7 +50,7 @@ const StoryRow kStories[] = {
     {game::Story::AlienInvasion, "stories/AlienInvasion/alieninvasion.txt", {}},
     {game::Story::FitnessWithBubba, "stories/FitnessWithBubba/fitnesswithbubba.txt", {"c_start_story_fitnesswithbubba"}},
     {game::Story::SmithJoeVWho, "stories/SmithJoeVWho/smithjoevwho.txt", {}},
-    {game::Story::BubbaNeedsFriends, "stories/BubbaNeedsFriends/bubbaneedsfriends.txt", {}, 10},
+    {game::Story::BubbaNeedsFriends, "stories/BubbaNeedsFriends/bubbaneedsfriends.txt", {}},
     {game::Story::SmithJoe, "stories/SmithJoe/smithjoe.txt", {"c_start_story_smithjoe", "c_complete_story_smithjoe"}},
     {game::Story::SmithJoe2, "stories/SmithJoe2/smithjoe2.txt", {"c_start_story_smithjoe2", "c_complete_story_smithjoe2"}},
     {game::Story::SmithJoeBigzorbel, "stories/SmithJoeBigzorbel/smithjoebigzorbel.txt",

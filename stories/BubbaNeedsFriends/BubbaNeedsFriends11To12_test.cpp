@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "stories/BubbaNeedsFriends/NF11BubbaActor.h"
+#include "stories/BubbaNeedsFriends/NF12BubbaActor.h"
+#include "stories/BubbaNeedsFriends/NFLaterLevelTest.h"
+
+namespace {
+
+using nftest::NFLaterLevelTest;
+using testing::ElementsAre;
+
+class BubbaNeedsFriends11Test : public NFLaterLevelTest {
+protected:
+    game::NF11BubbaActor& Bubba() { return LevelOf<game::NF11BubbaActor>(); }
+    void Lay(const std::vector<int>& stars) {
+        for (int star : stars) {
+            const std::string n = std::to_string(star);
+            Play("drag StarFish" + n + " StarSpot" + n + "\n");
+        }
+        h.Advance(0.4f);
+    }
+    float WaterAlpha(int spot) {
+        return h.Get("StarSpotWater" + std::to_string(spot)).GetComponent<engine::Image>()->color().a;
+    }
+};
+
+TEST_F(BubbaNeedsFriends11Test, TheRegisteredSolutionWins) {
+    Open(11);
+    EXPECT_THAT(TaskList(), ElementsAre("BubbaCrossed"));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Bubba gets as far as the first spot without its starfish; the order of laying does not matter
+// and a starfish beyond a missing one does not help.
+TEST_F(BubbaNeedsFriends11Test, TheJumpsEndAtTheFirstMissingStarfish) {
+    struct Case {
+        std::vector<int> laid;
+        int jumps;
+    };
+    const Case cases[] = {{{}, 1}, {{1, 3}, 2}, {{2, 3}, 1}, {{2, 1}, 3}, {{3, 1, 2}, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.laid));
+        Open(11);
+        Lay(c.laid);
+        EXPECT_EQ(Bubba().FindHowFurtherCanBubbaGo(), c.jumps);
+    }
+}
+
+// With starfish 2 missing Bubba lands on the first, then drops at the second spot, sinks under
+// the closing water, and the cross comes 1 s after he is gone.
+TEST_F(BubbaNeedsFriends11Test, BubbaSinksAtTheFirstEmptySpot) {
+    Open(11);
+    Lay({1, 3});
+    Play("tap Bubba\n");
+    EXPECT_TRUE(Shown("BubbaHeadStressed"));
+    EXPECT_FALSE(Shown("BubbaHeadSad"));
+    ASSERT_TRUE(LostWithCrossAfter(1.0f, 4.0f));
+    EXPECT_EQ(Parent("Bubba"), h.Get("StarSpotDrop2").transform());
+    EXPECT_NEAR(Position("Bubba").y, Position("StarSpotSink2").y, 1.0f);
+    EXPECT_NEAR(WaterAlpha(2), 1.0f, 0.01f);
+    EXPECT_NEAR(WaterAlpha(1), 0.0f, 0.01f);
+    ASSERT_TRUE(Restarted());
+    h.Step();
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// All three laid: four jumps, the happy head on the far shore, the pass 1.5 s after the landing.
+TEST_F(BubbaNeedsFriends11Test, AllThreeStarfishCarryHimAcross) {
+    Open(11);
+    Lay({2, 3, 1});
+    Play("tap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 5.0f));
+    EXPECT_TRUE(Shown("BubbaHeadHappy"));
+    EXPECT_FALSE(Shown("BubbaHeadStressed"));
+    EXPECT_NEAR(Position("Bubba").x, Position("FarShoreLanding").x, 1.0f);
+    EXPECT_NEAR(Position("Bubba").y, Position("FarShoreLanding").y, 1.0f);
+    EXPECT_FALSE(EffectCame(1.4f));
+    EXPECT_TRUE(Passed());
+}
+
+// A tap while he travels is not a second travel: he never turns back towards the near shore,
+// lands when the first travel ends (4 jumps of 0.5 + 0.25 + 0.2 s) and stays there.
+TEST_F(BubbaNeedsFriends11Test, ATapWhileTravellingIsIgnored) {
+    Open(11);
+    Lay({1, 2, 3});
+    Play("tap Bubba\n");
+    const float started = engine::Time::time();
+    // On his way to the second starfish.
+    h.Advance(1.2f);
+    Play("tap Bubba\n");
+    float lastX = Position("Bubba").x, backwards = 0.0f;
+    ASSERT_TRUE(h.RunUntil([&] {
+        const float x = Position("Bubba").x;
+        backwards = std::max(backwards, lastX - x);
+        lastX = x;
+        return TaskList().empty();
+    }, 6.0f));
+    EXPECT_LT(backwards, 0.5f);
+    EXPECT_NEAR(engine::Time::time() - started, 4 * 0.75f + 3 * 0.2f, 0.1f);
+    // And then he stays on the far shore.
+    EXPECT_FALSE(h.RunUntil([&] { return Apart("Bubba", "FarShoreLanding") > 1.0f; }, 1.0f));
+}
+
+// A starfish laid while Bubba is on his way does not change the travel built when he set off.
+TEST_F(BubbaNeedsFriends11Test, AStarfishLaidOnTheWayComesTooLate) {
+    Open(11);
+    Play("tap Bubba\ndrag StarFish1 StarSpot1\n");
+    ASSERT_TRUE(Lost(3.0f));
+    EXPECT_EQ(Parent("Bubba"), h.Get("StarSpotDrop1").transform());
+}
+
+class BubbaNeedsFriends12Test : public NFLaterLevelTest {
+protected:
+    game::NF12BubbaActor& Bubba() { return LevelOf<game::NF12BubbaActor>(); }
+};
+
+TEST_F(BubbaNeedsFriends12Test, TheRegisteredSolutionWins) {
+    Open(12);
+    EXPECT_THAT(TaskList(), ElementsAre("BubbaInside"));
+    ASSERT_TRUE(SolvedToTheEnd());
+    EXPECT_EQ(Parent("Bubba"), h.Get("WindowMask").transform());
+    EXPECT_TRUE(Passed());
+}
+
+// The glue: two marks, each after its blinks; the ladder holds from the second mark on
+// (0.2 + 0.15 + 0.45 s for the first mark, 0.15 + 0.2 + 0.15 + 0.45 s more for the second).
+TEST_F(BubbaNeedsFriends12Test, TheLadderHoldsOnceBothMarksAreOn) {
+    Open(12);
+    Play("drag GlueTube Ladder\n");
+    const float glued = engine::Time::time();
+    EXPECT_FALSE(Object("GlueTube").interactable);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("LadderGlueMark1"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - glued, 0.8f, 0.07f);
+    EXPECT_FALSE(Bubba().isLadderGlued);
+    ASSERT_TRUE(h.RunUntil([&] { return Bubba().isLadderGlued; }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - glued, 1.75f, 0.07f);
+    EXPECT_TRUE(Shown("LadderGlueMark2"));
+    h.Advance(0.6f);
+    EXPECT_LT(Apart("GlueTube", "GlueRestRef"), 1.0f);
+}
+
+// Dragged to the ladder before the glue has set, Bubba climbs two steps and falls with it; the
+// cross comes 1 s after the fall. The glue's sequence under way is not enough.
+TEST_F(BubbaNeedsFriends12Test, AnUngluedLadderTopples) {
+    for (bool glueFirst : {false, true}) {
+        SCOPED_TRACE(glueFirst);
+        Open(12);
+        if (glueFirst) Play("drag GlueTube Ladder\n");
+        Play("drag Bubba Ladder\n");
+        ASSERT_TRUE(LostWithCrossAfter(1.0f, 3.0f));
+        EXPECT_EQ(Parent("Ladder"), h.Get("LadderFallRef").transform());
+        EXPECT_NEAR(Z("Ladder"), 82.0f, 0.5f);
+        EXPECT_EQ(Parent("BubbaFrontLeg"), h.Get("BubbaFallFrontLegRef").transform());
+        EXPECT_LT(Apart("Bubba", "BubbaFallRef"), 1.0f);
+    }
+    ASSERT_TRUE(Restarted());
+    h.Step();
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The agents turn Bubba away and he walks back, turned round, to where he started; he can be
+// dragged again and still win.
+TEST_F(BubbaNeedsFriends12Test, TheDoorTurnsHimAway) {
+    Open(12);
+    const engine::Vector3 home = Position("Bubba");
+    Play("drag Bubba BuildingDoor\n");
+    h.Advance(0.25f);
+    EXPECT_TRUE(Shown("AgentsTurningAway"));
+    EXPECT_FALSE(Shown("AgentsAtRest"));
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 3.0f));
+    EXPECT_LT(engine::Vector3::Distance(Position("Bubba"), home), 1.0f);
+    EXPECT_FLOAT_EQ(h.Get("Bubba").transform()->localScale().x, -0.6f);
+    EXPECT_TRUE(Shown("AgentsAtRest"));
+    EXPECT_TRUE(StillUndecided(0.5f));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The target is the nearest of the list by straight-line distance; of two equally near the first
+// listed (the door) wins.
+TEST_F(BubbaNeedsFriends12Test, TheNearestTargetDecides) {
+    Open(12);
+    const engine::Vector3 door = Position("BuildingDoor"), ladder = Position("Ladder");
+    struct Case {
+        engine::Vector3 at;
+        const char* target;
+    };
+    const Case cases[] = {{door, "BuildingDoor"}, {ladder, "Ladder"}, {(door + ladder) * 0.5f, "BuildingDoor"},
+                          {door + (ladder - door) * 0.51f, "Ladder"}};
+    for (const Case& c : cases) {
+        h.Get("Bubba").transform()->SetPosition(c.at);
+        ASSERT_NE(Bubba().FindTheTargetPoint(), nullptr);
+        EXPECT_EQ(Bubba().FindTheTargetPoint()->name(), c.target);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "stories/BubbaNeedsFriends/NF13BubbaActor.h"
+#include "stories/BubbaNeedsFriends/NF13TVActor.h"
+#include "stories/BubbaNeedsFriends/NF15BubbaActor.h"
+#include "stories/BubbaNeedsFriends/NFLaterLevelTest.h"
+
+namespace {
+
+using nftest::NFLaterLevelTest;
+using testing::ElementsAre;
+
+class BubbaNeedsFriends13Test : public NFLaterLevelTest {
+protected:
+    game::NF13TVActor& TV() { return LevelOf<game::NF13TVActor>(); }
+    // The next call of the TV.
+    void WaitForCue() { Play("waitfor BubbaHeadStressed\n"); }
+};
+
+TEST_F(BubbaNeedsFriends13Test, TheRegisteredSolutionWins) {
+    Open(13);
+    EXPECT_THAT(TaskList(), ElementsAre("DanceDone"));
+    ASSERT_TRUE(SolvedToTheEnd());
+    EXPECT_TRUE(TV().levelWin);
+    EXPECT_TRUE(Passed());
+}
+
+// Each wrong dance loses: the dancers stop smiling, Bubba stops jumping, and the cross comes 2 s
+// later. A press before the first call, the other arm, and no press before the next call.
+TEST_F(BubbaNeedsFriends13Test, AWrongMoveEndsTheParty) {
+    struct Case {
+        const char* name;
+        std::string moves;
+        float latestLoss;  // seconds from the level's start
+    };
+    const Case cases[] = {
+        {"a press before the first call", "wait 0.5\ntap RightArmButton\n", 0.7f},
+        {"the other arm", "waitfor BubbaHeadStressed\ntap LeftArmButton\n", 1.4f},
+        {"no press at all", "", 3.5f},
+        {"nothing in the second window", "waitfor BubbaHeadStressed\ntap RightArmButton\n", 5.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(13);
+        const float opened = engine::Time::time();
+        if (c.moves.empty()) {
+            ASSERT_TRUE(LostWithCrossAfter(2.0f, 6.0f));
+        } else {
+            Play(c.moves);
+            ASSERT_TRUE(Lost(6.0f));
+            ASSERT_TRUE(EffectCame(2.1f));
+        }
+        EXPECT_LT(engine::Time::time() - opened, c.latestLoss + 2.1f);
+        EXPECT_TRUE(TV().levelFailed);
+        EXPECT_FALSE(TV().levelWin);
+        for (const char* dancer : {"Dancer1", "Dancer2"}) {
+            EXPECT_FALSE(Shown(std::string(dancer) + "Happy"));
+            EXPECT_TRUE(Shown(std::string(dancer) + "Sad"));
+        }
+        EXPECT_FALSE(LevelOf<game::NF13BubbaActor>().jumpSequence.IsActive());
+    }
+    ASSERT_TRUE(Restarted());
+    h.Step();
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The called arm may be pressed again and again within its window; after the last check the
+// buttons change nothing.
+TEST_F(BubbaNeedsFriends13Test, RepeatedRightPressesAndLatePressesAreHarmless) {
+    Open(13);
+    WaitForCue();
+    Play("tap RightArmButton\nwait 0.2\ntap RightArmButton\nwait 0.2\ntap RightArmButton\n");
+    EXPECT_TRUE(Shown("BubbaHeadHappy"));
+    WaitForCue();
+    Play("tap LeftArmButton\n");
+    WaitForCue();
+    Play("tap RightArmButton\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TV().levelWin; }, 3.0f));
+    Play("tap LeftArmButton\ntap RightArmButton\n");
+    EXPECT_FALSE(TV().levelFailed);
+    EXPECT_TRUE(Passed());
+}
+
+class BubbaNeedsFriends14Test : public NFLaterLevelTest {};
+
+TEST_F(BubbaNeedsFriends14Test, TheRegisteredSolutionWins) {
+    Open(14);
+    EXPECT_THAT(TaskList(), ElementsAre("CokePoured", "BubbaPoked"));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Either thing may come first; one alone does not pass the level. The poked Bubba rubs his eye
+// and ends sad, the drink ends poured out on the floor.
+TEST_F(BubbaNeedsFriends14Test, BothThingsInEitherOrder) {
+    for (bool drinkFirst : {true, false}) {
+        SCOPED_TRACE(drinkFirst);
+        Open(14);
+        const std::string drink = "drag Coke CokePourSpot\n", chicken = "drag ChickenMeat BubbaEye\n";
+        Play(drinkFirst ? drink : chicken);
+        EXPECT_TRUE(StillUndecided(2.5f));
+        EXPECT_EQ(TaskList().size(), 1u);
+        Play(drinkFirst ? chicken : drink);
+        EXPECT_TRUE(Passed());
+    }
+}
+
+TEST_F(BubbaNeedsFriends14Test, ThePokeEndsWithASadBubba) {
+    Open(14);
+    Play("drag ChickenMeat BubbaEye\n");
+    h.Advance(0.5f);
+    EXPECT_TRUE(Shown("BubbaHeadPoked"));
+    EXPECT_FLOAT_EQ(h.Get("BubbaFrontArm").transform()->localScale().x, -1.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 1u; }, 2.0f));
+    EXPECT_TRUE(Shown("BubbaHeadSad"));
+    EXPECT_FALSE(Shown("BubbaHeadCalm"));
+    EXPECT_FLOAT_EQ(h.Get("BubbaFrontArm").transform()->localScale().x, 1.0f);
+    EXPECT_LT(Apart("ChickenMeat", "ChickenFallRef"), 1.0f);
+    EXPECT_THAT(TaskList(), ElementsAre("CokePoured"));
+}
+
+class BubbaNeedsFriends15Test : public NFLaterLevelTest {};
+
+TEST_F(BubbaNeedsFriends15Test, TheRegisteredSolutionWins) {
+    Open(15);
+    EXPECT_THAT(TaskList(), ElementsAre("BettyCarried"));
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// Without the bird the wrench hits Bubba before he is at the crossing: his walk stops, the car
+// never starts, and the level fails 1 s after the fall.
+TEST_F(BubbaNeedsFriends15Test, TheWrenchHitsBubbaUnlessTheBirdTakesIt) {
+    Open(15);
+    const engine::Vector3 carHome = Position("Car");
+    ASSERT_TRUE(LostWithCrossAfter(1.0f, 4.5f));
+    EXPECT_EQ(Parent("Betty"), Parent("Bubba"));
+    EXPECT_NEAR(Z("Bubba"), 80.0f, 0.5f);
+    EXPECT_LT(Apart("Wrench", "WrenchBubbaBounce"), 1.0f);
+    EXPECT_LT(engine::Vector3::Distance(Position("Car"), carHome), 0.5f);
+    EXPECT_FALSE(Object("Bubba").interactable);
+}
+
+// The bird turned back flies home at its outward speed and takes the wrench, then falls.
+TEST_F(BubbaNeedsFriends15Test, TheBirdSentBackTakesTheWrench) {
+    Open(15);
+    h.Advance(0.5f);
+    Play("tap Bird\n");
+    EXPECT_FLOAT_EQ(h.Get("Bird").transform()->localScale().x, -1.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Wrench", "WrenchBirdBounce") < 1.0f; }, 3.0f));
+    h.Advance(0.4f);
+    EXPECT_LT(Apart("Bird", "BirdFallRef"), 1.0f);
+    EXPECT_FALSE(Lost(2.0f));
+}
+
+// Left in the car's lane, Bubba is thrown; the cross 1 s after the throw (1.5 times its time),
+// and the car's arrival passes nothing.
+TEST_F(BubbaNeedsFriends15Test, TheCarHitsBubbaInItsLane) {
+    Open(15);
+    Play("tap Bird\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 4.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return !Object("Bubba").interactable; }, 2.0f));
+    const float hit = engine::Time::time();
+    ASSERT_TRUE(LostWithCrossAfter(1.0f, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - hit, 0.6f * 1.5f + 1.0f, 0.1f);
+    EXPECT_LT(Apart("Bubba", "BubbaCarCrashRef"), 1.0f);
+}
+
+// Bubba's slide: never above the road, never below the verge's bottom point.
+TEST_F(BubbaNeedsFriends15Test, TheSlideKeepsBetweenTheRoadAndTheVerge) {
+    Open(15);
+    Play("tap Bird\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 4.0f));
+    const float road = Position("Bubba").y;
+    Play("drag Bubba " + At({0, 0}) + " 0.2\n");
+    EXPECT_NEAR(Position("Bubba").y, road, 0.5f);
+    Play("drag Bubba " + At({0, -900}) + " 0.2\n");
+    EXPECT_NEAR(Position("Bubba").y, Position("BubbaSlideBottom").y, 0.5f);
+    EXPECT_NEAR(Position("Bubba").x, Position("BubbaWalkEnd").x, 0.5f);
+}
+
+// Slid out of the lane, Bubba lets the car by, walks on after the dodge delay, and the car's
+// arrival passes the level.
+TEST_F(BubbaNeedsFriends15Test, DodgedHeWalksOn) {
+    Open(15);
+    Play("tap Bird\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 4.0f));
+    const float drive = engine::Time::time();
+    Play("drag Bubba " + At({0, -640}) + " 0.2\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Object("Bubba").interactable; }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - drive, 2.2f, 0.1f);
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - drive, 3.0f, 0.1f);
+    EXPECT_TRUE(Passed());
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "stories/BubbaNeedsFriends/NF16BubbaActor.h"
+#include "stories/BubbaNeedsFriends/NF16JoeActor.h"
+#include "stories/BubbaNeedsFriends/NF17BubbaActor.h"
+#include "stories/BubbaNeedsFriends/NFLaterLevelTest.h"
+
+namespace {
+
+using nftest::NFLaterLevelTest;
+using testing::ElementsAre;
+
+class BubbaNeedsFriends16Test : public NFLaterLevelTest {
+protected:
+    game::NF16BubbaActor& Bubba() { return LevelOf<game::NF16BubbaActor>(); }
+    void Place(const char* name) { h.Get("Bubba").transform()->SetPosition(Position(name)); }
+    // Bubba held on the object until the next overlap check has run.
+    void HoldOn(const char* name) {
+        Place(name);
+        h.Advance(0.15f);
+    }
+    // Back where he waits, clear of everything.
+    void Home() {
+        h.Get("Bubba").transform()->SetPosition(home_);
+        h.Advance(0.15f);
+    }
+    void Open16() {
+        Open(16);
+        home_ = Position("Bubba");
+    }
+
+private:
+    engine::Vector3 home_;
+};
+
+TEST_F(BubbaNeedsFriends16Test, TheRegisteredSolutionWins) {
+    Open(16);
+    EXPECT_THAT(TaskList(), ElementsAre("VampiresCaught"));
+    ASSERT_TRUE(SolvedToTheEnd());
+    EXPECT_EQ(Bubba().KilledBats(), 3);
+    EXPECT_TRUE(Shown("JoeHeadHappy"));
+    EXPECT_TRUE(Shown("BubbaHeadWinner"));
+    EXPECT_TRUE(Passed());
+}
+
+// Before the first kill Joe's arrow kills Bubba, as does a vampire that is not the one he may
+// catch now; the cross 1 s later.
+TEST_F(BubbaNeedsFriends16Test, DeadlyThingsKillBubba) {
+    for (const char* deadly : {"JoeArrow", "Vampire2Body"}) {
+        SCOPED_TRACE(deadly);
+        Open16();
+        Place(deadly);
+        ASSERT_TRUE(LostWithCrossAfter(1.0f, 0.2f));
+        EXPECT_FALSE(Bubba().Alive());
+        EXPECT_TRUE(Shown("BubbaHeadDead"));
+        EXPECT_FALSE(Object("Bubba").interactable);
+    }
+    ASSERT_TRUE(Restarted());
+    h.Step();
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The vampire dodging as a bat cannot be caught (its body is hidden); its body back, it can.
+// Its death makes the arrow harmless and ends Joe's shooting; it is laid at the first grave.
+TEST_F(BubbaNeedsFriends16Test, TheFirstVampireIsCaughtOnlyOnItsSpot) {
+    Open16();
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Vampire1Body"); }, 1.5f));
+    EXPECT_TRUE(Shown("Vampire1Bat"));
+    // Where the bat hides, out of the arrow's way.
+    Place("Vampire1DodgeRef");
+    h.Advance(0.3f);
+    EXPECT_EQ(Bubba().KilledBats(), 0);
+    EXPECT_TRUE(Bubba().Alive());
+    ASSERT_TRUE(h.RunUntil([&] { return Bubba().KilledBats() == 1; }, 2.0f));
+    h.Advance(0.3f);
+    EXPECT_FALSE(Shown("Vampire1Body"));
+    ASSERT_NE(engine::GameObject::Find("DeadVampire(Clone)"), nullptr);
+    EXPECT_LT(Apart("DeadVampireBody", "VampireGrave1"), 1.0f);
+    EXPECT_FALSE(Shown("DeadVampireCloud"));
+    HoldOn("JoeArrow");
+    EXPECT_TRUE(Bubba().Alive());
+    Home();
+    h.Advance(3.0f);
+    EXPECT_FALSE(LevelOf<game::NF16JoeActor>().ArrowInFlight());
+    EXPECT_LT(Apart("JoeArrow", "ArrowShootRef"), 1.0f) << "no more shots";
+}
+
+// The later vampires come one after the other, each BatAttackFrequency after the one before;
+// one not caught in time is no longer the one Bubba may catch, and it kills Joe when it gets to
+// him: Joe falls and the level fails 1 s later.
+TEST_F(BubbaNeedsFriends16Test, AVampireNotCaughtKillsJoe) {
+    Open16();
+    const float placed = engine::Time::time();
+    HoldOn("Vampire1Body");
+    Home();
+    ASSERT_EQ(Bubba().KilledBats(), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire2Body").rectTransform(); }, 2.5f));
+    EXPECT_NEAR(engine::Time::time() - placed, 2.05f, 0.1f);
+    ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire3Body").rectTransform(); }, 2.5f));
+    ASSERT_TRUE(LostWithCrossAfter(1.0f, 2.0f));
+    EXPECT_NEAR(Z("JoeFallAnchor"), 90.0f, 0.5f);
+}
+
+// Once a vampire has killed Joe the level is lost, and the kills after it count for nothing: a
+// late third kill would still win the lost level.
+TEST_F(BubbaNeedsFriends16Test, NoKillCountsAfterTheLoss) {
+    Open16();
+    HoldOn("Vampire1Body");
+    Home();
+    ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire2Body").rectTransform(); }, 2.5f));
+    h.Advance(0.2f);
+    HoldOn("Vampire2Body");
+    Home();
+    ASSERT_EQ(Bubba().KilledBats(), 2);
+    ASSERT_TRUE(Lost(6.0f)) << "the third vampire reaches Joe";
+    HoldOn("Vampire3Body");
+    EXPECT_EQ(Bubba().KilledBats(), 2);
+    EXPECT_TRUE(Shown("Vampire3Body"));
+    EXPECT_THAT(TaskList(), ElementsAre("VampiresCaught"));
+    EXPECT_FALSE(Shown("JoeHeadHappy"));
+    EXPECT_TRUE(Restarted());
+}
+
+class BubbaNeedsFriends17Test : public NFLaterLevelTest {
+protected:
+    game::NF17BubbaActor& Bubba() { return LevelOf<game::NF17BubbaActor>(); }
+    // Bubba's arm turned to an angle, the crossbow in his hands.
+    void Aim(float z) {
+        h.Get("BubbaArm").transform()->SetEulerAngles({0, 0, z});
+    }
+    void Shoot(int arrow) { Play("drag Arrow" + std::to_string(arrow) + " BubbaCrossbow\n"); }
+};
+
+TEST_F(BubbaNeedsFriends17Test, TheRegisteredSolutionWins) {
+    Open(17);
+    EXPECT_THAT(TaskList(), ElementsAre("VampireShot"));
+    ASSERT_TRUE(SolvedToTheEnd());
+    EXPECT_TRUE(Shown("VampireDead"));
+    EXPECT_FALSE(Shown("Arrow1"));
+    EXPECT_TRUE(Passed());
+}
+
+// An arrow loaded before Bubba has the crossbow comes back to where it lay and can be used.
+TEST_F(BubbaNeedsFriends17Test, AnArrowBeforeTheCrossbowComesBack) {
+    Open(17);
+    const engine::Vector3 lay = Position("Arrow1");
+    // Onto the hidden crossbow's place in Bubba's hands.
+    Play("drag Arrow1 " + At({-130, -420}) + "\n");
+    EXPECT_LT(engine::Vector3::Distance(Position("Arrow1"), lay), 0.5f);
+    EXPECT_TRUE(Object("Arrow1").interactable);
+    EXPECT_EQ(Bubba().missedArrowCounter, 0);
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The aim, the z angles brought into [0, 360): the borders count, either order, no wrap.
+TEST_F(BubbaNeedsFriends17Test, TheAimingRange) {
+    Open(17);
+    struct Case {
+        float border1, border2, aim;
+        bool hit;
+    };
+    const Case cases[] = {{50, 64, 50, true},  {50, 64, 64, true},   {50, 64, 49.5f, false}, {64, 50, 57, true},
+                          {50, 64, 64.5f, false}, {350, 10, 0, false}, {-10, 10, 0, false},   {-10, 10, 180, true}};
+    auto* a = h.Get("AimRangeLow").transform();
+    auto* b = h.Get("AimRangeHigh").transform();
+    auto* arm = h.Get("BubbaArm").transform();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.border1 << " " << c.border2 << " " << c.aim);
+        a->SetEulerAngles({0, 0, c.border1});
+        b->SetEulerAngles({0, 0, c.border2});
+        arm->SetEulerAngles({0, 0, c.aim});
+        EXPECT_EQ(game::NF17BubbaActor::CheckIfAngleIsBetween(a, b, arm), c.hit);
+    }
+}
+
+// Sliding turns the arm, kept between its two limits.
+TEST_F(BubbaNeedsFriends17Test, TheArmTurnsWithinItsLimits) {
+    Open(17);
+    Play("tap Crossbow\n");
+    EXPECT_NEAR(Z("BubbaArm"), 10.0f, 0.01f);
+    Play("drag Bubba " + At({-420, -480}) + "\n");
+    EXPECT_NEAR(Z("BubbaArm"), 40.0f, 0.5f);
+    Play("drag Bubba " + At({-540, -480}) + "\n");
+    EXPECT_NEAR(Z("BubbaArm"), 80.0f, 0.5f);
+    Play("drag Bubba " + At({0, -480}) + "\n");
+    EXPECT_NEAR(Z("BubbaArm"), 10.0f, 0.5f);
+}
+
+// The first miss is forgiven and a hit after it wins; the second miss fails the level 1 s after
+// it is shot.
+TEST_F(BubbaNeedsFriends17Test, TheSecondMissLoses) {
+    Open(17);
+    Play("tap Crossbow\n");
+    Shoot(1);
+    h.Advance(0.8f);
+    EXPECT_EQ(Bubba().missedArrowCounter, 1);
+    EXPECT_LT(Apart("Arrow1", "ArrowMissRef"), 1.0f);
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Shoot(2);
+    ASSERT_TRUE(LostWithCrossAfter(1.0f, 0.5f));
+    ASSERT_TRUE(Restarted());
+    h.Step();
+    Play("tap Crossbow\n");
+    Shoot(1);
+    Aim(57.0f);
+    Shoot(2);
+    EXPECT_TRUE(Passed());
+}
+
+// After the second miss the level is lost, and a third arrow on target counts for nothing: the
+// vampire stays alive and the task stays open.
+TEST_F(BubbaNeedsFriends17Test, NoHitCountsAfterTheLoss) {
+    Open(17);
+    Play("tap Crossbow\n");
+    Shoot(1);
+    Shoot(2);
+    ASSERT_TRUE(Lost(0.5f));
+    Aim(57.0f);
+    Shoot(3);
+    h.Advance(0.7f);
+    EXPECT_FALSE(Bubba().successfulHit);
+    EXPECT_TRUE(Shown("VampireBody"));
+    EXPECT_FALSE(Shown("VampireDead"));
+    EXPECT_THAT(TaskList(), ElementsAre("VampireShot"));
+    EXPECT_EQ(Bubba().missedArrowCounter, 2);
+}
+
+}  // namespace

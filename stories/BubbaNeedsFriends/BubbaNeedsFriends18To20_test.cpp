@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "stories/BubbaNeedsFriends/NF18GoatActor.h"
+#include "stories/BubbaNeedsFriends/NF19BubbaActor.h"
+#include "stories/BubbaNeedsFriends/NF19CowActor.h"
+#include "stories/BubbaNeedsFriends/NF20HeartActor.h"
+#include "stories/BubbaNeedsFriends/NF20WardrobeActor.h"
+#include "stories/BubbaNeedsFriends/NFLaterLevelTest.h"
+
+namespace {
+
+using nftest::NFLaterLevelTest;
+using testing::ElementsAre;
+
+class BubbaNeedsFriends18Test : public NFLaterLevelTest {};
+
+TEST_F(BubbaNeedsFriends18Test, TheRegisteredSolutionWins) {
+    Open(18);
+    EXPECT_THAT(TaskList(), ElementsAre("GoatStopped"));
+    ASSERT_TRUE(SolvedToTheEnd());
+    EXPECT_TRUE(Shown("GoatStunned"));
+    EXPECT_FALSE(Shown("Goat"));
+    EXPECT_TRUE(Passed());
+}
+
+// Without the rock the goat throws Bubba; the cross 1 s after the throw.
+TEST_F(BubbaNeedsFriends18Test, TheGoatThrowsBubbaWithoutTheRock) {
+    Open(18);
+    Play("drag Bubba EmilySide\n");
+    ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::NF18GoatActor>().Crashed(); }, 3.0f));
+    EXPECT_TRUE(Shown("BubbaHeadHit"));
+    EXPECT_TRUE(Shown("EmilyHeadHappy"));
+    const float hit = engine::Time::time();
+    ASSERT_TRUE(LostWithCrossAfter(1.0f, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - hit, 0.8f + 1.0f, 0.1f);
+    EXPECT_TRUE(Shown("EmilyHeadWaiting"));
+    EXPECT_LT(Apart("Bubba", "BubbaThrownRef"), 1.0f);
+    ASSERT_TRUE(Restarted());
+    h.Step();
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The rock moves only once Bubba is with Emily, and then between its hollow and its top point.
+TEST_F(BubbaNeedsFriends18Test, TheRockRisesOnlyInItsRange) {
+    Open(18);
+    const float hollow = Position("Rock").y;
+    Play("drag Rock " + At({-130, -200}) + " 0.2\n");
+    EXPECT_NEAR(Position("Rock").y, hollow, 0.5f);
+    Play("drag Bubba EmilySide\nwaitfor BubbaHeadAtEmily\n");
+    Play("drag Rock " + At({-130, -900}) + " 0.2\n");
+    EXPECT_NEAR(Position("Rock").y, hollow, 0.5f);
+    Play("drag Rock " + At({-130, 200}) + " 0.2\n");
+    EXPECT_NEAR(Position("Rock").y, Position("RockTop").y, 0.5f);
+    EXPECT_TRUE(Passed());
+}
+
+class BubbaNeedsFriends19Test : public NFLaterLevelTest {
+protected:
+    game::NF19BubbaActor& Bubba() { return LevelOf<game::NF19BubbaActor>(); }
+    void Apples(int from, int to) {
+        for (int i = from; i <= to; ++i) {
+            const std::string n = std::to_string(i);
+            Play("drag Apple" + n + " BasketSlot" + n + "\n");
+        }
+    }
+    void FeedTheCow() {
+        Play("drag Hay1 HayTrough1\ndrag Hay2 HayTrough2\ndrag Hay3 HayTrough3\nwaitfor CowRelieved\n");
+    }
+};
+
+TEST_F(BubbaNeedsFriends19Test, TheRegisteredSolutionWins) {
+    Open(19);
+    EXPECT_THAT(TaskList(), ElementsAre("BubbaDreams"));
+    ASSERT_TRUE(SolvedToTheEnd());
+    EXPECT_TRUE(Shown("ChickenRoast"));
+    EXPECT_TRUE(Shown("BubbaHeadDreaming"));
+    EXPECT_TRUE(Passed());
+}
+
+// Before the cow has eaten, the bucket is kicked: Bubba is frightened until it lands, and it can
+// be dragged again; once she has eaten it is milked.
+TEST_F(BubbaNeedsFriends19Test, TheCowKicksTheBucketUntilFed) {
+    Open(19);
+    Play("drag Hay1 HayTrough1\ndrag Hay2 HayTrough2\n");
+    Play("drag Bucket Cow\n");
+    EXPECT_TRUE(Shown("BubbaHeadFrightened"));
+    EXPECT_TRUE(Shown("CowKicking"));
+    EXPECT_FALSE(Object("Bucket").interactable);
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bucket").interactable; }, 1.5f));
+    h.Advance(0.05f);
+    EXPECT_TRUE(Shown("BubbaHeadCalm"));
+    EXPECT_FALSE(Shown("CowKicking"));
+    EXPECT_LT(Apart("Bucket", "BucketKickedRef"), 1.0f);
+    EXPECT_FALSE(LevelOf<game::NF19CowActor>().readyToMilk);
+    Play("drag Hay3 HayTrough3\nwaitfor CowRelieved\ndrag Bucket Cow\n");
+    EXPECT_TRUE(Shown("BucketFull"));
+    Apples(1, 3);
+    EXPECT_TRUE(Passed());
+}
+
+// The dream comes 1 s after the apples and the milk are both there, whichever came last.
+TEST_F(BubbaNeedsFriends19Test, TheDreamFollowsTheLastOfApplesAndMilk) {
+    for (bool applesFirst : {true, false}) {
+        SCOPED_TRACE(applesFirst);
+        Open(19);
+        FeedTheCow();
+        if (applesFirst) Apples(1, 3);
+        else Play("drag Bucket Cow\n");
+        EXPECT_TRUE(StillUndecided(1.5f));
+        EXPECT_FALSE(Shown("ChickenRoast"));
+        if (applesFirst) Play("drag Bucket Cow\n");
+        else Apples(1, 3);
+        const float last = engine::Time::time();
+        ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
+        EXPECT_NEAR(engine::Time::time() - last, 1.0f, 0.1f);
+        EXPECT_FLOAT_EQ(h.Get("Bubba").transform()->localScale().x, 0.4f);
+        EXPECT_TRUE(Passed());
+    }
+}
+
+// Bubba needs three apples: a fourth is not counted, so milk after four apples still brings the
+// dream, and the fourth apple after the dream brings no second one.
+TEST_F(BubbaNeedsFriends19Test, AFourthAppleDoesNotSpoilTheDream) {
+    Open(19);
+    FeedTheCow();
+    Apples(1, 4);
+    EXPECT_EQ(Bubba().CollectedApples(), 3);
+    Play("drag Bucket Cow\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
+    EXPECT_TRUE(Passed());
+
+    Open(19);
+    FeedTheCow();
+    Play("drag Bucket Cow\n");
+    Apples(1, 3);
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
+    Apples(4, 4);
+    EXPECT_EQ(Bubba().CollectedApples(), 3);
+    EXPECT_TRUE(Passed());
+}
+
+class BubbaNeedsFriends20Test : public NFLaterLevelTest {
+protected:
+    game::NF20WardrobeActor& Wardrobe() { return LevelOf<game::NF20WardrobeActor>(); }
+    float Lit(const char* name) { return h.Get(name).GetComponent<engine::Image>()->color().r; }
+};
+
+TEST_F(BubbaNeedsFriends20Test, TheRegisteredSolutionWins) {
+    Open(20);
+    EXPECT_THAT(TaskList(), ElementsAre("BubbaHappy"));
+    // Its moves repeat until the level is over.
+    Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The wardrobe keeps still while Joe's heart is out; the heart given, it lets Joe back in.
+TEST_F(BubbaNeedsFriends20Test, TheWardrobeWaitsForTheHeart) {
+    Open(20);
+    Play("tap Wardrobe\nwaitfor JoeHeart\n");
+    EXPECT_TRUE(Shown("WardrobeDoorOpen"));
+    EXPECT_EQ(Wardrobe().Steps(), 1);
+    Play("tap Wardrobe\n");
+    EXPECT_EQ(Wardrobe().Steps(), 1);
+    EXPECT_LT(Apart("Joe", "JoeInTheRoom"), 1.0f);
+    Play("drag JoeHeart HeartSlot1\n");
+    h.Advance(0.5f);
+    EXPECT_FALSE(Shown("JoeHeart"));
+    EXPECT_NEAR(Lit("HeartSlot1"), 1.0f, 0.01f);
+    EXPECT_TRUE(Object("Wardrobe").interactable);
+    Play("tap Wardrobe\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("WardrobeDoorOpen"); }, 1.5f));
+    EXPECT_LT(Apart("Joe", "JoeBackInWardrobe"), 1.0f);
+    EXPECT_TRUE(Object("Wardrobe").interactable);
+}
+
+// Bubba's own heart stays dim and inert until both friends' hearts are given; a fifth tap on the
+// wardrobe changes nothing but leaves it unresponsive.
+TEST_F(BubbaNeedsFriends20Test, BubbasHeartLivesAfterBothFriends) {
+    Open(20);
+    Play("tap Wardrobe\nwaitfor JoeHeart\ndrag JoeHeart HeartSlot1\n");
+    EXPECT_FALSE(Object("BubbaHeart").interactable);
+    Play("drag BubbaHeart CindyHeartSpot\n");
+    EXPECT_TRUE(StillUndecided(1.0f));
+    Play("tap Wardrobe\nwait 1.2\ntap Wardrobe\nwaitfor BettyHeart\n");
+    const float out = engine::Time::time();
+    // Betty's heart comes to life twice: at the end of her walk and of her spin.
+    Object("BettyHeart").interactable = false;
+    ASSERT_TRUE(h.RunUntil([&] { return Object("BettyHeart").interactable; }, 0.5f));
+    EXPECT_NEAR(engine::Time::time() - out, 1.2f / 12.0f, 0.04f);
+    Play("drag BettyHeart HeartSlot2\n");
+    h.Advance(0.3f);
+    EXPECT_EQ(LevelOf<game::NF20BubbaActor>().ActivatedHearts(), 3);
+    EXPECT_TRUE(Object("BubbaHeart").interactable);
+    Play("tap Wardrobe\nwait 1.5\n");
+    EXPECT_TRUE(Shown("BettyBodyHappy"));
+    Play("tap Wardrobe\n");
+    EXPECT_EQ(Wardrobe().Steps(), 5);
+    EXPECT_FALSE(Object("Wardrobe").interactable);
+    EXPECT_FALSE(Shown("WardrobeDoorOpen"));
+    Play("drag BubbaHeart CindyHeartSpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
+    EXPECT_NEAR(Lit("BubbaHeart"), 1.0f, 0.01f);
+    EXPECT_TRUE(Shown("BubbaHeadHappy"));
+    EXPECT_TRUE(Shown("CindyHeadHappy"));
+    EXPECT_LT(Apart("BubbaHeart", "HeartSlot1"), 200.0f) << "back on his chest";
+    EXPECT_TRUE(Passed());
+}
+
+}  // namespace
