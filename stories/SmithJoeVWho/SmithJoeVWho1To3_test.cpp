@@ -255,6 +255,27 @@ TEST_F(SmithJoeVWho3Test, TheKeyComesOutOfTheBatAndOpensTheDoor) {
     EXPECT_TRUE(Passed());
 }
 
+// With the door open both wait a second, then go: Joe is outside 1.3 s later, Smith still on his
+// slower way out.
+TEST_F(SmithJoeVWho3Test, TheyLeaveASecondAfterTheDoorOpens) {
+    Play("drag BaseballBat RatBatSpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Key").interactable; }, 3.0f));
+    Play("tap Key\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("DoorOpen"); }, 2.5f));
+    const engine::Vector2 joeAt = At("Joe");
+    const engine::Vector2 smithAt = At("Smith");
+    h.Advance(0.9f);
+    EXPECT_EQ(At("Joe"), joeAt);
+    EXPECT_EQ(At("Smith"), smithAt);
+    h.Advance(0.4f);
+    EXPECT_NE(At("Joe"), joeAt);
+    EXPECT_NE(At("Smith"), smithAt);
+    EXPECT_GT(Apart("Joe", "JoeOutside"), 1.0f);
+    h.Advance(1.1f);
+    EXPECT_LT(Apart("Joe", "JoeOutside"), 1.0f);
+    EXPECT_GT(Apart("Smith", "SmithOutside"), 1.0f);
+}
+
 // A bat dropped far from the rat goes back and nothing is gnawed.
 TEST_F(SmithJoeVWho3Test, ABatDroppedShortGoesBack) {
     const engine::Vector2 start = At("BaseballBat");
