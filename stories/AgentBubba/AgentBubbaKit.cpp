@@ -25,6 +25,16 @@ Tween MoveTo(Transform* target, const Transform* reference, float duration) {
     return Tweens::Move(target, reference->position(), duration);
 }
 
+Tween MoveXTo(Transform* target, const Transform* reference, float duration) {
+    if (!target || !reference) return Tweens::DelayedCall(duration, [] {});
+    return Tweens::MoveX(target, reference->position().x, duration);
+}
+
+Tween MoveYTo(Transform* target, const Transform* reference, float duration) {
+    if (!target || !reference) return Tweens::DelayedCall(duration, [] {});
+    return Tweens::MoveY(target, reference->position().y, duration);
+}
+
 Tween RotateTo(Transform* target, const Transform* reference, float duration) {
     if (!target || !reference) return Tweens::DelayedCall(duration, [] {});
     return Tweens::Rotate(target, reference->eulerAngles(), duration);

@@ -31,6 +31,10 @@ namespace game::agentbubba {
 
 // Moves the target to the reference's world position.
 Tween MoveTo(Transform* target, const Transform* reference, float duration);
+// One axis of that move; like it, a missing target or reference keeps the step's time, so the rest
+// of a sequence stays in step.
+Tween MoveXTo(Transform* target, const Transform* reference, float duration);
+Tween MoveYTo(Transform* target, const Transform* reference, float duration);
 // Turns the target to the reference's world rotation, the shortest way.
 Tween RotateTo(Transform* target, const Transform* reference, float duration);
 // Widens or narrows the target's rectangle to the width of the reference's, keeping its height.

@@ -15,16 +15,6 @@ void SetInteractable(const InteractableObjectsActorAbstract* actor, bool interac
     if (actor && actor->relatedInteractableActor) actor->relatedInteractableActor->interactable = interactable;
 }
 
-Tween MoveXTo(Transform* target, const Transform* reference, float duration) {
-    if (!target || !reference) return Tweens::DelayedCall(duration, [] {});
-    return Tweens::MoveX(target, reference->position().x, duration);
-}
-
-Tween MoveYTo(Transform* target, const Transform* reference, float duration) {
-    if (!target || !reference) return Tweens::DelayedCall(duration, [] {});
-    return Tweens::MoveY(target, reference->position().y, duration);
-}
-
 Tween Flash(Transform* target, float size, float duration) {
     if (!target) return Tweens::DelayedCall(duration, [] {});
     Ref<Transform> t = target;

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "game/actors/InteractableObjectsActorAbstract.h"
 #include "game/Prelude.h"
+#include "stories/AgentBubba/AgentBubbaKit.h"
 
 namespace engine {
 class GameObject;
@@ -15,10 +16,9 @@ class Transform;
 
 namespace game::alien {
 
-// One axis of a move to the reference's world position; a missing target or reference keeps the
-// step's time, so the rest of a sequence stays in step.
-Tween MoveXTo(Transform* target, const Transform* reference, float duration);
-Tween MoveYTo(Transform* target, const Transform* reference, float duration);
+// One axis of a move to the reference's world position (the actor kit's).
+using agentbubba::MoveXTo;
+using agentbubba::MoveYTo;
 
 // A flash: scales up to `size` on all axes in `duration`, then back to nothing in `duration`.
 Tween Flash(Transform* target, float size, float duration);

@@ -13,16 +13,6 @@
 
 namespace game::nfl {
 
-Tween MoveXTo(Transform* target, const Transform* reference, float duration) {
-    if (!target || !reference) return Tweens::DelayedCall(duration, [] {});
-    return Tweens::MoveX(target, reference->position().x, duration);
-}
-
-Tween MoveYTo(Transform* target, const Transform* reference, float duration) {
-    if (!target || !reference) return Tweens::DelayedCall(duration, [] {});
-    return Tweens::MoveY(target, reference->position().y, duration);
-}
-
 Tween Paint(const std::vector<Ref<Image>>& pictures, size_t index, const Color& color, float duration) {
     Image* picture = index < pictures.size() ? pictures[index].get() : nullptr;
     if (!picture) return Tweens::DelayedCall(duration, [] {});

@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
+#include "stories/AgentBubba/AgentBubbaKit.h"
 
 namespace engine {
 class Image;
@@ -20,10 +21,9 @@ class LevelActor;
 
 namespace game::nfl {
 
-// One axis of a move to the reference's world position; a missing target or reference keeps the
-// step's time, so the rest of a sequence stays in step.
-Tween MoveXTo(Transform* target, const Transform* reference, float duration);
-Tween MoveYTo(Transform* target, const Transform* reference, float duration);
+// One axis of a move to the reference's world position (the actor kit's).
+using agentbubba::MoveXTo;
+using agentbubba::MoveYTo;
 // A circle's (or any picture's) colour change; a missing picture keeps the step's time.
 Tween Paint(const std::vector<Ref<Image>>& pictures, size_t index, const Color& color, float duration);
 // To the reference's place with `out`, back to `home` with `back`, `half` seconds each, forever
