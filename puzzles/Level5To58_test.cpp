@@ -1,5 +1,6 @@
 // The levels from Level5 to Level58: the moon, the socks, the cracked bridge, the hot soup, the
 // lamp grid, the letter keypad, the question mark, the dark room and the speed camera.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,15 @@ TEST_F(PuzzleTest, Level57TheDarknessLiftsInThreeSecondsOnceAndThenTheLevelWins)
 }
 
 // Two taps leave the camera whole: it stops the car at 3 s, and all is reset after the cross.
+// Asking for the picture of a camera the level has hidden fails that one test: it must not take
+// the rest of the test program down with it.
+TEST_F(PuzzleTest, Level58TheBrokenCameraHasNoPictureToAskFor) {
+    OpenScene("Level58");
+    Play("tap SpeedCamera\ntap SpeedCamera\ntap SpeedCamera\n");
+    ASSERT_FALSE(Shown("SpeedCamera"));
+    EXPECT_THROW(SpriteOf("SpeedCamera"), std::runtime_error);
+}
+
 TEST_F(PuzzleTest, Level58TheCameraStopsTheCarUnlessBrokenByThreeTaps) {
     OpenScene("Level58");
     const engine::Vector3 start = h.Get("Car").transform()->position();

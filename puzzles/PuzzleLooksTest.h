@@ -3,6 +3,7 @@
 // (passes add up over the scenes one test opens).
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,9 +17,13 @@
 
 namespace puzzletest {
 
-// The sprite of the active picture of that name.
+// The sprite of the active picture of that name. A picture that is hidden or gone fails the test
+// that asks (as the harness's Get does) rather than crashing the whole test program.
 inline std::string SpriteOf(const std::string& name) {
-    return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
+    const engine::GameObject* go = engine::GameObject::Find(name);
+    const engine::Image* image = go ? go->GetComponent<engine::Image>() : nullptr;
+    if (!image) throw std::runtime_error("no active picture named '" + name + "'");
+    return image->sprite().name();
 }
 
 // Passed exactly once more than `before` (within 10 s, and still once a second later).
