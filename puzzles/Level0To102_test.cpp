@@ -10,13 +10,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/kit/DraggableItem.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using puzzletest::PuzzleTest;
+using puzzletest::TextOf;
 
-std::string Typed() { return engine::GameObject::Find("InputField")->GetComponent<engine::Text>()->text(); }
+std::string Typed() { return TextOf("InputField"); }
 
 TEST_F(PuzzleTest, Level0TheLionWinsByIconAndWrongAnimalsOnlyMark) {
     for (const char* animal : {"Elephant", "Mouse", "Sloth", "Zebra"}) {

@@ -8,22 +8,23 @@
 #include "engine/ui/Image.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
+using puzzletest::AlphaOf;
 using puzzletest::PuzzleTest;
 
-float Alpha(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Image>()->color().a; }
 
 TEST_F(PuzzleTest, Level103AStillFingerCleansNothingAndStrokesAddUp) {
     OpenScene("Level103");
     Play("hold Glass1 3\n");
     EXPECT_FALSE(Shown("Glass1Shine"));
-    EXPECT_GT(Alpha("Glass1Dirt"), 0.95f) << "at most the press's own frame counted";
+    EXPECT_GT(AlphaOf("Glass1Dirt"), 0.95f) << "at most the press's own frame counted";
     Play("drag Glass1 210,1400 1.2\n");
     EXPECT_FALSE(Shown("Glass1Shine"));
-    EXPECT_LT(Alpha("Glass1Dirt"), 0.6f) << "the dirt fades as it is rubbed";
+    EXPECT_LT(AlphaOf("Glass1Dirt"), 0.6f) << "the dirt fades as it is rubbed";
     Play("drag Glass1 210,1400 1.2\n");
     EXPECT_TRUE(Shown("Glass1Shine")) << "a release keeps the rubbing done so far";
     Play("drag Glass3 870,100 2.5\n");  // any order
@@ -114,9 +115,9 @@ TEST_F(PuzzleTest, Level108TheShakeCountsOnceTheBottleIsTurned) {
     Play("shake\n");
     EXPECT_TRUE(Shown("SauceSplash"));
     h.Advance(0.8f);
-    EXPECT_FLOAT_EQ(Alpha("SandwichWithSauce"), 0.0f) << "the sauce waits a second";
+    EXPECT_FLOAT_EQ(AlphaOf("SandwichWithSauce"), 0.0f) << "the sauce waits a second";
     h.Advance(2.3f);
-    EXPECT_FLOAT_EQ(Alpha("SandwichWithSauce"), 1.0f);
+    EXPECT_FLOAT_EQ(AlphaOf("SandwichWithSauce"), 1.0f);
     EXPECT_TRUE(PassedOnce());
 }
 

@@ -10,13 +10,15 @@
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/Strings.h"
 #include "game/kit/DraggableItem.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using puzzletest::PuzzleTest;
+using puzzletest::TextOf;
 
-std::string Sum() { return engine::GameObject::Find("Sum")->GetComponent<engine::Text>()->text(); }
+std::string Sum() { return TextOf("Sum"); }
 
 TEST_F(PuzzleTest, Level11_CookieStaysInItsFrameAndTheDogSendsItBack) {
     OpenScene("Level11_Cookie");

@@ -11,14 +11,16 @@
 #include "game/core/AutoDestroySelf.h"
 #include "game/core/Strings.h"
 #include "game/kit/DraggableItem.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using game::Strings;
 using puzzletest::PuzzleTest;
+using puzzletest::TextOf;
 
-std::string Word() { return engine::GameObject::Find("Word")->GetComponent<engine::Text>()->text(); }
+std::string Word() { return TextOf("Word"); }
 
 TEST_F(PuzzleTest, Level124TheCrocodileBitesAHandInItsShutMouth) {
     OpenScene("Level124");

@@ -15,15 +15,14 @@
 #include "puzzles/Level147.h"
 #include "puzzles/Level15.h"
 #include "puzzles/Level156.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using puzzletest::PuzzleTest;
+using puzzletest::SpriteOf;
 
-std::string SpriteOf(const char* name) {
-    return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
-}
 
 TEST_F(PuzzleTest, Level146TheShakePlaysTheTreeOnceAndItsEndWins) {
     OpenScene("Level146");

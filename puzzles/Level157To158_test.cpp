@@ -8,13 +8,14 @@
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
 #include "puzzles/Level158.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
+using puzzletest::AlphaOf;
 using puzzletest::PuzzleTest;
 
-float Alpha(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Image>()->color().a; }
 
 class Level157Test : public PuzzleTest {
 protected:
@@ -31,16 +32,16 @@ TEST_F(Level157Test, TheCloudMustStayTheWholeFreeze) {
     EXPECT_TRUE(audio().IsClipPlaying("level157_freeze"));
     Play("tap Car\n");  // ignored while it freezes
     EXPECT_TRUE(CarIn("idle"));
-    EXPECT_GT(Alpha("LakeFrozen"), 0.3f);
-    EXPECT_LT(Alpha("LakeFrozen"), 1.0f);
+    EXPECT_GT(AlphaOf("LakeFrozen"), 0.3f);
+    EXPECT_LT(AlphaOf("LakeFrozen"), 1.0f);
     h.Advance(0.8f);
-    EXPECT_LT(Alpha("LakeFrozen"), 1.0f) << "still freezing well after a second and a half";
+    EXPECT_LT(AlphaOf("LakeFrozen"), 1.0f) << "still freezing well after a second and a half";
     Play("drag Cloud 540,1750\n");  // off the lake just before it froze
-    EXPECT_FLOAT_EQ(Alpha("Lake"), 1.0f);
-    EXPECT_FLOAT_EQ(Alpha("LakeFrozen"), 0.0f);
+    EXPECT_FLOAT_EQ(AlphaOf("Lake"), 1.0f);
+    EXPECT_FLOAT_EQ(AlphaOf("LakeFrozen"), 0.0f);
     EXPECT_FALSE(audio().IsClipPlaying("level157_freeze"));
     h.Advance(2.5f);
-    EXPECT_FLOAT_EQ(Alpha("LakeFrozen"), 0.0f) << "nothing froze on";
+    EXPECT_FLOAT_EQ(AlphaOf("LakeFrozen"), 0.0f) << "nothing froze on";
     // Over the open lake the car sinks: a wrong mark, and it can go again.
     Play("tap Car\n");
     EXPECT_TRUE(CarIn("anim"));
@@ -54,7 +55,7 @@ TEST_F(Level157Test, TheCloudMustStayTheWholeFreeze) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     Play("drag Cloud LakeArea\n");
     h.Advance(2.2f);
-    EXPECT_FLOAT_EQ(Alpha("LakeFrozen"), 1.0f);
+    EXPECT_FLOAT_EQ(AlphaOf("LakeFrozen"), 1.0f);
     Play("tap Car\n");
     EXPECT_TRUE(CarIn("anim_frozen"));
     EXPECT_TRUE(PassedOnce());
@@ -64,12 +65,12 @@ TEST_F(Level157Test, OverTheIceTheCarCrossesAndWinsOnce) {
     OpenScene("Level157");
     Play("drag Cloud LakeArea\n");
     h.Advance(2.2f);
-    EXPECT_FLOAT_EQ(Alpha("LakeFrozen"), 1.0f);
-    EXPECT_FLOAT_EQ(Alpha("Lake"), 0.0f);
+    EXPECT_FLOAT_EQ(AlphaOf("LakeFrozen"), 1.0f);
+    EXPECT_FLOAT_EQ(AlphaOf("Lake"), 0.0f);
     Play("drag Cloud 540,1750\n");  // frozen for good
-    EXPECT_FLOAT_EQ(Alpha("LakeFrozen"), 1.0f);
+    EXPECT_FLOAT_EQ(AlphaOf("LakeFrozen"), 1.0f);
     Play("drag Cloud LakeArea\ndrag Cloud 540,1750\n");  // over the ice again: nothing starts over
-    EXPECT_FLOAT_EQ(Alpha("LakeFrozen"), 1.0f);
+    EXPECT_FLOAT_EQ(AlphaOf("LakeFrozen"), 1.0f);
     EXPECT_EQ(audio().PlayCount("level157_freeze"), 1);
     Play("tap Car\n");
     EXPECT_TRUE(CarIn("anim_frozen"));

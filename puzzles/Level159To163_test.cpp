@@ -11,15 +11,16 @@
 #include "game/kit/DraggableItem.h"
 #include "puzzles/Level159.h"
 #include "puzzles/Level160.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
+using puzzletest::AlphaOf;
 using puzzletest::PuzzleTest;
 
 const char* const kBricks[] = {"Brick1", "Brick2", "Brick3"};
 
-float Alpha(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Image>()->color().a; }
 
 TEST_F(PuzzleTest, Level159OnlyBricksRestingRightOnEachOtherWin) {
     struct Case {
@@ -155,11 +156,11 @@ TEST_F(PuzzleTest, Level163TheBlushNeedsTwoSecondsUpsideDown) {
         OpenScene("Level163");
         Play("orientation PortraitUpsideDown\n");
         h.Advance(1.8f);
-        EXPECT_GT(Alpha("GirlBlushing"), 0.8f);
+        EXPECT_GT(AlphaOf("GirlBlushing"), 0.8f);
         EXPECT_TRUE(audio.IsClipPlaying("level163_blush"));
         Play(std::string("orientation ") + c.away + "\n");
         h.Steps(1);
-        EXPECT_FLOAT_EQ(Alpha("GirlBlushing"), 0.0f);
+        EXPECT_FLOAT_EQ(AlphaOf("GirlBlushing"), 0.0f);
         EXPECT_FALSE(audio.IsClipPlaying("level163_blush"));
         EXPECT_TRUE(StillUndecided(1.0f));
         Play("orientation PortraitUpsideDown\n");

@@ -7,13 +7,15 @@
 #include "engine/ui/Image.h"
 #include "game/kit/DraggableItem.h"
 #include "puzzles/Level164.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using puzzletest::PuzzleTest;
+using puzzletest::SpriteOf;
 
-std::string Face() { return engine::GameObject::Find("Timmy")->GetComponent<engine::Image>()->sprite().name(); }
+std::string Face() { return SpriteOf("Timmy"); }
 
 TEST_F(PuzzleTest, Level164TheHamburgerOpensTheMouthWithinAHundred) {
     OpenScene("Level164");

@@ -26,16 +26,15 @@
 #include "puzzles/Level189.h"
 #include "puzzles/Level187.h"
 #include "puzzles/Level189.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using game::Strings;
 using puzzletest::PuzzleTest;
+using puzzletest::SpriteOf;
 
-std::string SpriteOf(const char* name) {
-    return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
-}
 
 // The effects of one name standing on an object's world position.
 int EffectsAt(std::string_view effect, const char* object) {

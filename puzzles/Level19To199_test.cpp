@@ -26,15 +26,15 @@
 #include "puzzles/Level196.h"
 #include "puzzles/Level197.h"
 #include "puzzles/Level199.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using puzzletest::PuzzleTest;
+using puzzletest::SpriteOf;
+using puzzletest::TextOf;
 
-std::string SpriteOf(const char* name) {
-    return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite().name();
-}
 
 std::string TileIn(const game::Level195& level, int cell) {
     return level.items[cell] ? level.items[cell]->gameObject()->name() : std::string("-");
@@ -79,7 +79,7 @@ TEST_F(PuzzleTest, Level19OnlyUpsideDownStopsTheTearsOnce) {
 TEST_F(PuzzleTest, Level190TheCounterSkipsSixBothWays) {
     OpenScene("Level190");
     auto& level = LevelOf<game::Level190>();
-    auto number = [] { return engine::GameObject::Find("Number")->GetComponent<engine::Text>()->text(); };
+    auto number = [] { return TextOf("Number"); };
     std::vector<std::string> seen;
     for (int i = 0; i < 7; ++i) {
         Play("tap Up\n");

@@ -13,11 +13,13 @@
 #include "puzzles/Level213.h"
 #include "puzzles/Level214_bg.h"
 #include "puzzles/Level215.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using puzzletest::PuzzleTest;
+using puzzletest::TextOf;
 
 TEST_F(PuzzleTest, Level213AWrongPlayerSendsTheBallAstrayAndTheRunStops) {
     OpenScene("Level213");
@@ -106,7 +108,7 @@ TEST_F(PuzzleTest, Level214TheBackgroundSnapsBackAndTheCatWinsOnce) {
 TEST_F(PuzzleTest, Level215TheClockRunsDownAndResetsAndSevenAndEightSwap) {
     OpenScene("Level215");
     auto& level = LevelOf<game::Level215>();
-    auto clock = [] { return engine::GameObject::Find("Clock")->GetComponent<engine::Text>()->text(); };
+    auto clock = [] { return TextOf("Clock"); };
     EXPECT_EQ(clock(), "5");
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
     const int ticks = audio.PlayCount("level215_tick");

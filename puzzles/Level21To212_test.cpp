@@ -18,14 +18,16 @@
 #include "puzzles/Level211_fire.h"
 #include "puzzles/Level212.h"
 #include "puzzles/Level212_yay.h"
+#include "puzzles/PuzzleLooksTest.h"
 #include "puzzles/PuzzleTest.h"
 
 namespace {
 
 using game::Strings;
 using puzzletest::PuzzleTest;
+using puzzletest::TextOf;
 
-std::string Typed() { return engine::GameObject::Find("InputField")->GetComponent<engine::Text>()->text(); }
+std::string Typed() { return TextOf("InputField"); }
 
 TEST_F(PuzzleTest, Level21TheAnswerIsTheLanguagesOwn) {
     struct Case {

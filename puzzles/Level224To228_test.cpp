@@ -26,8 +26,8 @@ namespace {
 
 using puzzletest::PuzzleTest;
 using puzzletest::SpriteOf;
+using puzzletest::TextOf;
 
-std::string TextOf(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Text>()->text(); }
 
 // The small print (hidden once rubbed off).
 float PrintAlpha() { return testkit::LevelOf<game::Level224>().t->color().a; }

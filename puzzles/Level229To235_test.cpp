@@ -24,6 +24,7 @@
 
 namespace {
 
+using puzzletest::AlphaOf;
 using puzzletest::PassedOnceMore;
 using puzzletest::PuzzleTest;
 using puzzletest::SpriteOf;
@@ -238,7 +239,7 @@ TEST_F(PuzzleTest, Level231ASecondDropOnTheHeadWinsNoSecondTime) {
 TEST_F(PuzzleTest, Level233PoursOnlyFromATiltedTubeIntoOneWithRoom) {
     OpenScene("Level233");
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
-    auto alpha = [](const char* slot) { return engine::GameObject::Find(slot)->GetComponent<engine::Image>()->color().a; };
+    auto alpha = [](const char* slot) { return AlphaOf(slot); };
     Play("drag Tube1 Tube2\n");
     h.Advance(0.6f);  // onto a full tube
     EXPECT_EQ(audio.PlayCount("level233_pour"), 0);

@@ -29,10 +29,8 @@ namespace {
 
 using puzzletest::PuzzleTest;
 using puzzletest::SpriteOf;
+using puzzletest::TextOf;
 
-std::string TextOf(const std::string& name) {
-    return engine::GameObject::Find(name)->GetComponent<engine::Text>()->text();
-}
 
 TEST_F(PuzzleTest, Level236TheCatFallsFromTheEdgeItselfAndJumpsFromBeyondIt) {
     OpenScene("Level236");

@@ -26,6 +26,7 @@ namespace {
 
 using puzzletest::PuzzleTest;
 using puzzletest::SpriteOf;
+using puzzletest::TextOf;
 
 TEST_F(PuzzleTest, Level249TheCatJumpsWellFromItsLeastXOn) {
     struct Case {
@@ -151,7 +152,7 @@ TEST_F(PuzzleTest, Level251WhichCardAnswersDependsOnWhatWasMoved) {
     OpenScene("Level251");
     Play("drag MinusFive Five\n");  // the -5 onto the 5: the first card is the answer
     EXPECT_FALSE(Shown("MinusFive"));
-    EXPECT_EQ(engine::GameObject::Find("Five")->GetComponent<engine::Text>()->text(), "0");
+    EXPECT_EQ(TextOf("Five"), "0");
     EXPECT_TRUE(LevelOf<game::Level251>().isFive);
     EXPECT_FALSE(h.Get("Five").GetComponent<game::DraggableItem>()->enabled()) << "the 0 stays put";
     Play("tap Answer4\n");

@@ -26,6 +26,7 @@ namespace {
 using game::Strings;
 using puzzletest::PuzzleTest;
 using puzzletest::SpriteOf;
+using puzzletest::TextOf;
 
 // Two sheep painted: both turn black, the level is won once, at the first.
 TEST_F(PuzzleTest, Level29_SheepTheFirstSheepPaintedWinsForTheFlock) {
@@ -90,7 +91,7 @@ std::string Count(int plus) {
     for (int i = 0; i < plus; ++i) script += "tap Plus\n";
     return script + "tap Submit\n";
 }
-std::string Counted() { return engine::GameObject::Find("Count")->GetComponent<engine::Text>()->text(); }
+std::string Counted() { return TextOf("Count"); }
 
 TEST_F(PuzzleTest, Level3TheAnswerIsTheLanguagesCount) {
     using L = Strings::Language;

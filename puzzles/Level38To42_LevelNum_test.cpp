@@ -25,8 +25,8 @@ namespace {
 
 using puzzletest::PuzzleTest;
 using puzzletest::SpriteOf;
+using puzzletest::TextOf;
 
-std::string TextOf(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Text>()->text(); }
 std::string Key(const std::string& prefix, testkit::GameHarness& h) {
     return *game::Strings::TryGet(prefix + h.game().currentLevelLocal());
 }

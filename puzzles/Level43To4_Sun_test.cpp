@@ -28,8 +28,8 @@ namespace {
 
 using puzzletest::PuzzleTest;
 using puzzletest::SpriteOf;
+using puzzletest::TextOf;
 
-std::string TextOf(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Text>()->text(); }
 
 // A long jolt breaks the piggy bank once; the button behind it waits for its press.
 TEST_F(PuzzleTest, Level43AShakeBreaksItOnceAndThePressWins) {

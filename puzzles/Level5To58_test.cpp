@@ -27,8 +27,8 @@ using game::Strings;
 using puzzletest::Plays;
 using puzzletest::PuzzleTest;
 using puzzletest::SpriteOf;
+using puzzletest::TextOf;
 
-std::string TextOf(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Text>()->text(); }
 
 TEST_F(PuzzleTest, Level5TheSunAndTheCloudAreWrongEveryTimeTheMoonWinsAfterItsThreeSeconds) {
     OpenScene("Level5");

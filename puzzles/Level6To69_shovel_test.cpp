@@ -27,8 +27,8 @@ using game::Strings;
 using puzzletest::Plays;
 using puzzletest::PuzzleTest;
 using puzzletest::SpriteOf;
+using puzzletest::TextOf;
 
-std::string TextOf(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Text>()->text(); }
 
 // Mouse, lion, elephant in that order, and never the tree; a wrong order numbers again from 1.
 TEST_F(PuzzleTest, Level6OnlyTheAnimalsFromSmallestToBiggestPass) {

@@ -31,8 +31,8 @@ namespace {
 using puzzletest::Plays;
 using puzzletest::PuzzleTest;
 using puzzletest::SpriteOf;
+using puzzletest::TextOf;
 
-std::string TextOf(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Text>()->text(); }
 
 // Falling apples count down, rising ones back up; the win comes exactly at 0, and apples caught
 // after it only vanish.

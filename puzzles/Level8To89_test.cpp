@@ -38,6 +38,7 @@ using game::Strings;
 using puzzletest::Plays;
 using puzzletest::PuzzleTest;
 using puzzletest::SpriteOf;
+using puzzletest::TextOf;
 
 TEST_F(PuzzleTest, Level8EachOrganSnapsOnlyIntoItsOwnSlot) {
     OpenScene("Level8");
@@ -308,7 +309,7 @@ TEST_F(PuzzleTest, Level81OtherOnlyTheLitMatchBurstsTheBalloon) {
     EXPECT_TRUE(PassedOnce());
 }
 
-std::string Equation() { return engine::GameObject::Find("Equation")->GetComponent<engine::Text>()->text(); }
+std::string Equation() { return TextOf("Equation"); }
 
 TEST_F(PuzzleTest, Level81Other2EachDigitFitsOnlyItsOwnPlace) {
     OpenScene("Level81_other2");

@@ -38,8 +38,9 @@ namespace {
 using puzzletest::Plays;
 using puzzletest::PuzzleTest;
 using puzzletest::SpriteOf;
+using puzzletest::TextOf;
 
-std::string Typed() { return engine::GameObject::Find("InputField")->GetComponent<engine::Text>()->text(); }
+std::string Typed() { return TextOf("InputField"); }
 
 TEST_F(PuzzleTest, Level9OnlyFifteenConfirmedWins) {
     struct Case {
@@ -322,7 +323,7 @@ TEST_F(PuzzleTest, Level95BlueSkipsSixAndSevenAndOnlyTheResetUndoes) {
     std::vector<std::string> shown;
     for (int i = 0; i < 13; ++i) {
         Play("tap Blue\n");
-        shown.push_back(engine::GameObject::Find("BlueCount")->GetComponent<engine::Text>()->text());
+        shown.push_back(TextOf("BlueCount"));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "4", "5", "8", "9", "10", "11", "12", "13", "14", "15"}));
     Play("tap Green\ntap Green\ntap Green\ntap Red\ntap Red\ntap Red\ntap Red\ntap Red\n");
@@ -331,7 +332,7 @@ TEST_F(PuzzleTest, Level95BlueSkipsSixAndSevenAndOnlyTheResetUndoes) {
     Play("tap Reset\n");
     EXPECT_EQ(Plays(h, "button_click"), clicks + 1);
     for (const char* field : {"GreenCount", "BlueCount", "RedCount"})
-        EXPECT_EQ(engine::GameObject::Find(field)->GetComponent<engine::Text>()->text(), "0") << field;
+        EXPECT_EQ(TextOf(field), "0") << field;
     // Red one short, then the last tap decides.
     Play("tap Green\ntap Green\ntap Green\ntap Red\ntap Red\ntap Red\ntap Red\n");
     for (int i = 0; i < 10; ++i) Play("tap Blue\n");

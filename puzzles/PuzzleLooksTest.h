@@ -13,18 +13,32 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "testkit/GameHarness.h"
 
 namespace puzzletest {
 
-// The sprite of the active picture of that name. A picture that is hidden or gone fails the test
-// that asks (as the harness's Get does) rather than crashing the whole test program.
-inline std::string SpriteOf(const std::string& name) {
-    const engine::GameObject* go = engine::GameObject::Find(name);
-    const engine::Image* image = go ? go->GetComponent<engine::Image>() : nullptr;
-    if (!image) throw std::runtime_error("no active picture named '" + name + "'");
-    return image->sprite().name();
+// The active object of that name. One that is hidden or gone fails the test that asks (as the
+// harness's Get does) rather than crashing the whole test program.
+inline engine::GameObject& Active(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    if (!go) throw std::runtime_error("no active object named '" + name + "'");
+    return *go;
 }
+
+template <class C>
+C& ActiveWith(const std::string& name) {
+    C* c = Active(name).GetComponent<C>();
+    if (!c) throw std::runtime_error("'" + name + "' has no such component");
+    return *c;
+}
+
+// The sprite of the active picture of that name.
+inline std::string SpriteOf(const std::string& name) { return ActiveWith<engine::Image>(name).sprite().name(); }
+// Its alpha.
+inline float AlphaOf(const std::string& name) { return ActiveWith<engine::Image>(name).color().a; }
+// The text of the active text of that name.
+inline std::string TextOf(const std::string& name) { return ActiveWith<engine::Text>(name).text(); }
 
 // Passed exactly once more than `before` (within 10 s, and still once a second later).
 inline bool PassedOnceMore(testkit::GameHarness& h, const std::function<long()>& passes, long before) {
