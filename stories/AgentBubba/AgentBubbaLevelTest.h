@@ -56,9 +56,11 @@ protected:
     bool Playing(const char* clip) { return h.engine().GetSystem<engine::AudioSystem>().IsClipPlaying(clip); }
     void SoundOff() { h.settings().SetInt("soundOn", 0); }
     float Z(const char* name) { return h.Get(name).transform()->eulerAngles().z; }
+    engine::Vector3 Position(const char* name) { return h.Get(name).transform()->position(); }
+    engine::Vector3 Scale(const char* name) { return h.Get(name).transform()->localScale(); }
     // Where an object is on screen, as a finger's point.
     engine::Vector2 Flat(const char* name) {
-        const engine::Vector3 p = h.Get(name).transform()->position();
+        const engine::Vector3 p = Position(name);
         return {p.x, p.y};
     }
     // A finger pressed at `from` (screen pixels), moved by `step` every frame for `frames` frames,

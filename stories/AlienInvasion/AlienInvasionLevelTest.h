@@ -17,8 +17,6 @@ protected:
         const engine::Vector3 p = h.Get(name).transform()->position();
         return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
     }
-    engine::Vector3 Position(const char* name) { return h.Get(name).transform()->position(); }
-    engine::Vector3 Scale(const char* name) { return h.Get(name).transform()->localScale(); }
 };
 
 }  // namespace alientest

@@ -20,8 +20,6 @@ protected:
             if (e.message == line) ++n;
         return n;
     }
-    engine::Vector3 Position(const char* name) { return h.Get(name).transform()->position(); }
-    engine::Vector3 Scale(const char* name) { return h.Get(name).transform()->localScale(); }
 };
 
 }  // namespace fitnesswithbubbatest

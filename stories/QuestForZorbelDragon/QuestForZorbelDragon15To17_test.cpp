@@ -31,8 +31,6 @@ using QuestLevelTest = agentbubbatest::ActorLevelTest<game::Story::QuestForZorbe
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-engine::Vector3 Scale(const char* name) { return engine::GameObject::Find(name)->transform()->localScale(); }
-
 TEST_F(QuestLevelTest, QuestForZorbelDragon15EveryActorHasItsReferences) {
     Open(15);
     EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon15_HelmetActor>());

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
 #include "stories/SmithJoeVWho/SmithJoeVWhoLevelTest.h"
 
@@ -16,26 +15,6 @@ class EscapeLevelTest : public sjvtest::SmithJoeVWhoLevelTest {
 protected:
     // The object's own picture draws (it is shown and its image is on).
     bool Drawn(const char* name) { return Shown(name) && PictureOn(name); }
-    engine::Vector3 Position(const char* name) { return h.Get(name).transform()->position(); }
-    // Where an object is on screen, as a finger's point.
-    engine::Vector2 Flat(const char* name) {
-        const engine::Vector3 p = Position(name);
-        return {p.x, p.y};
-    }
-    // A finger pressed at `from` (screen pixels), moved by `step` every frame for `frames` frames,
-    // then lifted.
-    void Slide(engine::Vector2 from, engine::Vector2 step, int frames) {
-        auto& in = engine::InputSystem::Current();
-        in.PressTouch(0, from);
-        h.Step();
-        for (int i = 0; i < frames; ++i) {
-            from += step;
-            in.MoveTouch(0, from);
-            h.Step();
-        }
-        in.ReleaseTouch(0);
-        h.Steps(2);
-    }
     bool ChildOf(const char* child, const char* parent) {
         return h.Get(child).transform()->parent() == h.Get(parent).transform();
     }

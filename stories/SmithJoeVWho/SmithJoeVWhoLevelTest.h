@@ -24,7 +24,6 @@ protected:
         if (!EffectCame(0.3f)) return testing::AssertionFailure() << "no cross " << delay << " s after the loss";
         return testing::AssertionSuccess();
     }
-    engine::Vector3 Position(const char* name) { return h.Get(name).transform()->position(); }
     float Alpha(const char* name) { return h.Get(name).GetComponent<engine::Image>()->color().a; }
 };
 
