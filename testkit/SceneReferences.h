@@ -12,6 +12,9 @@ namespace testkit {
 
 using ReferenceSet = std::vector<std::pair<const char*, bool>>;
 
+// Adds the rows of one more actor to a level's set.
+inline void Append(ReferenceSet& to, const ReferenceSet& more) { to.insert(to.end(), more.begin(), more.end()); }
+
 // A list is set when it has elements and every one of them is there.
 template <class T>
 bool All(const std::vector<T>& list, std::size_t least = 1) {

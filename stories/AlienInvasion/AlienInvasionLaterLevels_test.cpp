@@ -59,6 +59,7 @@
 
 namespace {
 
+using testkit::Append;
 using testkit::ReferenceSet;
 
 using AlienLevelTest = alientest::AlienInvasionLevelTest;
@@ -71,14 +72,12 @@ A& Of() {
     return *all.front();
 }
 
-void Add(ReferenceSet& to, ReferenceSet more) { to.insert(to.end(), more.begin(), more.end()); }
-
 // Every actor of the type, each with the fields of `check`.
 template <class A, class Check>
 void AddEach(ReferenceSet& to, const char* what, size_t count, Check check) {
     auto all = engine::FindObjectsOfType<A>(true);
     to.push_back({what, all.size() == count});
-    for (A* a : all) Add(to, check(*a));
+    for (A* a : all) Append(to, check(*a));
 }
 
 // The actor's own touchable (and its task code, where it reports one).
@@ -91,12 +90,12 @@ ReferenceSet Level11() {
     ReferenceSet r;
     {
         auto& l = Of<game::AlienInvasion11_CarActor>();
-        Add(r, {REF(stopPosRef), REF(gonePosRef), REF(fuelLidOff), REF(fuelLidOn), REF(oilDrumActor), REF(carLoopSound),
+        Append(r, {REF(stopPosRef), REF(gonePosRef), REF(fuelLidOff), REF(fuelLidOn), REF(oilDrumActor), REF(carLoopSound),
                 REF(stopTheCarSound), REF(relatedLevelTaskOfficer), {"car's touchable", Touchable(l)}});
     }
     {
         auto& l = Of<game::AlienInvasion11_OilDrumActor>();
-        Add(r, {REF(appearRef), REF(fuelTakeRef), REF(fuelGiveRef), REF(fuelTakeImage), REF(fuelGiveImage), REF(carActor),
+        Append(r, {REF(appearRef), REF(fuelTakeRef), REF(fuelGiveRef), REF(fuelTakeImage), REF(fuelGiveImage), REF(carActor),
                 REF(smithCarActor), REF(smithActor), REF(fuelSound),
                 {"drum's first target at the car", Touchable(l) && l.relatedInteractableActor->targetObject.get() ==
                                                                          l.fuelTakeRef->gameObject()},
@@ -104,12 +103,12 @@ ReferenceSet Level11() {
     }
     {
         auto& l = Of<game::AlienInvasion11_SmithActor>();
-        Add(r, {REF(smithBottomRef), REF(smithSlideTresholdRef), REF(hand1), REF(hand2), REF(hand3), REF(face1),
+        Append(r, {REF(smithBottomRef), REF(smithSlideTresholdRef), REF(hand1), REF(hand2), REF(hand3), REF(face1),
                 REF(face2), REF(car1Actor), {"Smith's touchable", Touchable(l)}});
     }
     {
         auto& l = Of<game::AlienInvasion11_SmithsCarActor>();
-        Add(r, {REF(fuelLid), REF(fuelLidOpen), REF(trunkLidOpenRef), REF(trunkLid), REF(vibrateRef), REF(smoke),
+        Append(r, {REF(fuelLid), REF(fuelLidOpen), REF(trunkLidOpenRef), REF(trunkLid), REF(vibrateRef), REF(smoke),
                 REF(oilDrum), REF(trunkOpenSound), REF(carStartSound), {"car's touchable", Touchable(l)}});
     }
     return r;
@@ -119,22 +118,22 @@ ReferenceSet Level12() {
     ReferenceSet r;
     {
         auto& l = Of<game::AlienInvasion12_CarActor>();
-        Add(r, {REF(levelActor), REF(carCrash), REF(hitSign), REF(leftMax), REF(rightMax), REF(targetPointRef), REF(car),
+        Append(r, {REF(levelActor), REF(carCrash), REF(hitSign), REF(leftMax), REF(rightMax), REF(targetPointRef), REF(car),
                 REF(smokes), REF(carRect), REF(wrongRunSound), REF(correctRunSound), REF(crashSound),
                 REF(relatedLevelTaskOfficer), {"steering's task code", Touchable(l) && !l.relatedInteractableActor->taskCode.empty()},
                 {"the target turns with the steering", l.targetPointRef && l.targetPointRef->parent() == l.transform()}});
     }
     {
         auto& l = Of<game::AlienInvasion12_PedalActor>();
-        Add(r, {REF(carActor), {"pedal's touchable", Touchable(l)}});
+        Append(r, {REF(carActor), {"pedal's touchable", Touchable(l)}});
     }
     {
         auto& l = Of<game::AlienInvasion12_HumanActor>();
-        Add(r, {REF(carActor), REF(humanRect), REF(fallRef), REF(jumpRef)});
+        Append(r, {REF(carActor), REF(humanRect), REF(fallRef), REF(jumpRef)});
     }
     {
         auto& l = Of<game::AlienInvasion12_LampActor>();
-        Add(r, {REF(carActor), REF(lampRect), REF(aliens), REF(alienLiquids), REF(fallRef)});
+        Append(r, {REF(carActor), REF(lampRect), REF(aliens), REF(alienLiquids), REF(fallRef)});
     }
     return r;
 }
@@ -143,21 +142,21 @@ ReferenceSet Level13() {
     ReferenceSet r;
     {
         auto& l = Of<game::AlienInvasion13_AlienActor>();
-        Add(r, {REF(levelActor), REF(bulletRect), REF(alienRect), REF(alien), REF(ashes), REF(arm1), REF(arm2), REF(arm3),
+        Append(r, {REF(levelActor), REF(bulletRect), REF(alienRect), REF(alien), REF(ashes), REF(arm1), REF(arm2), REF(arm3),
                 REF(arm4), REF(arm1Ref), REF(arm2Ref), REF(arm3Ref), REF(arm4Ref)});
     }
     {
         auto& l = Of<game::AlienInvasion13_InnocentHumanActor>();
-        Add(r, {REF(levelActor), REF(standHuman), REF(bent), REF(face1), REF(face2), REF(smithFace1), REF(smithFace2),
+        Append(r, {REF(levelActor), REF(standHuman), REF(bent), REF(face1), REF(face2), REF(smithFace1), REF(smithFace2),
                 REF(bulletRect), REF(humanRect), REF(moneyActor), REF(humanDeadRef), REF(happyWooSound)});
     }
     {
         auto& l = Of<game::AlienInvasion13_MoneyActor>();
-        Add(r, {REF(moneyRef), REF(humanActor), {"money's target", Touchable(l) && l.relatedInteractableActor->targetObject}});
+        Append(r, {REF(moneyRef), REF(humanActor), {"money's target", Touchable(l) && l.relatedInteractableActor->targetObject}});
     }
     {
         auto& l = Of<game::AlienInvasion13_SmithActor>();
-        Add(r, {REF(hitSign), REF(bulletTarget), REF(bullet), REF(gunShotSound), {"Smith's touchable", Touchable(l)}});
+        Append(r, {REF(hitSign), REF(bulletTarget), REF(bullet), REF(gunShotSound), {"Smith's touchable", Touchable(l)}});
     }
     return r;
 }
@@ -166,28 +165,28 @@ ReferenceSet Level14() {
     ReferenceSet r;
     {
         auto& l = Of<game::AlienInvasion14_FlyOfficer>();
-        Add(r, {REF(flyRef)});
+        Append(r, {REF(flyRef)});
     }
     {
         auto& l = Of<game::AlienInvasion14_SmithActor>();
-        Add(r, {REF(bullet), REF(hitSign), REF(bulletTarget), REF(ufoActorLevelProcess), REF(treeActor),
+        Append(r, {REF(bullet), REF(hitSign), REF(bulletTarget), REF(ufoActorLevelProcess), REF(treeActor),
                 LIST(smithRefList, 7), REF(smith1), REF(smithRun), REF(smithDead), REF(gunShotSound), REF(climbSound),
                 {"Smith's officer before any touch",
                  Touchable(l) && l.relatedInteractableActor->relatedLevelTaskOfficer}});
     }
     {
         auto& l = Of<game::AlienInvasion14_UfoLevelProcessOfficer>();
-        Add(r, {REF(levelActor), REF(brokenGlass), REF(alien1), REF(alien2), REF(smithAndAlien3), REF(laserHitSign),
+        Append(r, {REF(levelActor), REF(brokenGlass), REF(alien1), REF(alien2), REF(smithAndAlien3), REF(laserHitSign),
                 REF(laserBomb), REF(laser), REF(laserBombRef), REF(smithActor), REF(glassBreakSound), REF(laserSound)});
     }
     {
         auto& l = Of<game::AlienInvasion14_TreeActor>();
-        Add(r, {REF(levelActor), REF(tree), REF(smithActor), REF(treeStretchSound),
+        Append(r, {REF(levelActor), REF(tree), REF(smithActor), REF(treeStretchSound),
                 {"the tree waits for the shot", Touchable(l) && !l.relatedInteractableActor->interactable}});
     }
     {
         auto& l = Of<game::AlienInvasion14_UfoActor>();
-        Add(r, {REF(laser), REF(laserHit)});
+        Append(r, {REF(laser), REF(laserHit)});
     }
     return r;
 }
@@ -201,11 +200,11 @@ ReferenceSet Level15() {
     });
     {
         auto& l = Of<game::AlienInvasion15_ButtonActor>();
-        Add(r, {REF(levelActor), REF(joystickActor), REF(buttonPushedRef), REF(button), REF(pushSound)});
+        Append(r, {REF(levelActor), REF(joystickActor), REF(buttonPushedRef), REF(button), REF(pushSound)});
     }
     {
         auto& l = Of<game::AlienInvasion15_LidActor>();
-        Add(r, {REF(lidClosed), REF(lidOpen), REF(paper), REF(paperTargetRef)});
+        Append(r, {REF(lidClosed), REF(lidOpen), REF(paper), REF(paperTargetRef)});
     }
     return r;
 }
@@ -214,12 +213,12 @@ ReferenceSet Level16() {
     ReferenceSet r;
     {
         auto& l = Of<game::AlienInvasion16_LaserActor>();
-        Add(r, {REF(levelActor), REF(hitSign), REF(laser), REF(laserEndPoint), REF(hitSignPos), REF(laserRect),
+        Append(r, {REF(levelActor), REF(hitSign), REF(laser), REF(laserEndPoint), REF(hitSignPos), REF(laserRect),
                 LIST(targetUfoList, 3), LIST(laserSounds, 4), REF(relatedLevelTaskOfficer)});
     }
     {
         auto& l = Of<game::AlienInvasion16_SmithsUfoActor>();
-        Add(r, {REF(muzzle), REF(laserActor), {"UFO's spots", Touchable(l) && !l.relatedInteractableActor->multipleTargetObjects.empty()}});
+        Append(r, {REF(muzzle), REF(laserActor), {"UFO's spots", Touchable(l) && !l.relatedInteractableActor->multipleTargetObjects.empty()}});
     }
     AddEach<game::AlienInvasion16_UfoActor>(r, "three enemy UFOs", 3, [](auto& l) -> ReferenceSet {
         return {REF(smoke), REF(fallEffect), REF(muzzle), REF(fallRef)};
@@ -231,27 +230,27 @@ ReferenceSet Level17() {
     ReferenceSet r;
     {
         auto& l = Of<game::AlienInvasion17_HelicopterActor>();
-        Add(r, {REF(bullet), REF(bulletHit), REF(bulletRect), REF(ufoRect), REF(smithsUfoActor)});
+        Append(r, {REF(bullet), REF(bulletHit), REF(bulletRect), REF(ufoRect), REF(smithsUfoActor)});
     }
     {
         auto& l = Of<game::AlienInvasion17_LaserActor>();
-        Add(r, {REF(levelActor), REF(smithsUfoActor), REF(laserRect), REF(ufoRect), REF(laserBall), REF(laserBallRef),
+        Append(r, {REF(levelActor), REF(smithsUfoActor), REF(laserRect), REF(ufoRect), REF(laserBall), REF(laserBallRef),
                 REF(laser), REF(laserSound)});
     }
     {
         auto& l = Of<game::AlienInvasion17_SmithsUfoActor>();
-        Add(r, {REF(damagedVisuals), REF(fallRef), REF(hitSign), REF(spaceShip), REF(ufoDamageSound),
+        Append(r, {REF(damagedVisuals), REF(fallRef), REF(hitSign), REF(spaceShip), REF(ufoDamageSound),
                 REF(relatedLevelTaskOfficer),
                 {"UFO's officer for the failure", Touchable(l) && l.relatedInteractableActor->relatedLevelTaskOfficer},
                 {"UFO's target", Touchable(l) && l.relatedInteractableActor->targetObject}});
     }
     {
         auto& l = Of<game::AlienInvasion17_SpaceShipActor>();
-        Add(r, {REF(levelActor), REF(enterance), REF(ufoRepairRef), LIST(ufoList, 3), REF(queSound), REF(warSound)});
+        Append(r, {REF(levelActor), REF(enterance), REF(ufoRepairRef), LIST(ufoList, 3), REF(queSound), REF(warSound)});
     }
     {
         auto& l = Of<game::AlienInvasion17_SmokeActor>();
-        Add(r, {REF(refPoint)});
+        Append(r, {REF(refPoint)});
     }
     return r;
 }
@@ -260,28 +259,28 @@ ReferenceSet Level18() {
     ReferenceSet r;
     {
         auto& l = Of<game::AlienInvasion18_SmithActor>();
-        Add(r, {REF(smithDoorRef), REF(smithDeadRef), REF(smithRoomRef), REF(roomMask), REF(smithWalkRef), REF(cardActor),
+        Append(r, {REF(smithDoorRef), REF(smithDeadRef), REF(smithRoomRef), REF(roomMask), REF(smithWalkRef), REF(cardActor),
                 REF(smithSneaky), REF(smithDead), REF(smithNormalFace), REF(smithHappyFace), REF(walkSound),
                 {"Smith's task code", Touchable(l) && !l.relatedInteractableActor->taskCode.empty()}});
     }
     {
         auto& l = Of<game::AlienInvasion18_AlienActor>();
-        Add(r, {REF(levelActor), REF(detector), REF(smith), REF(laser), REF(hitSign), REF(hitSignRef), REF(boardActor),
+        Append(r, {REF(levelActor), REF(detector), REF(smith), REF(laser), REF(hitSign), REF(hitSignRef), REF(boardActor),
                 REF(smithActor), REF(laserSound)});
     }
     {
         auto& l = Of<game::AlienInvasion18_BoardActor>();
-        Add(r, {REF(boardRef), REF(boardMoveSound), {"board's target", Touchable(l) && l.relatedInteractableActor->targetObject}});
+        Append(r, {REF(boardRef), REF(boardMoveSound), {"board's target", Touchable(l) && l.relatedInteractableActor->targetObject}});
     }
     {
         auto& l = Of<game::AlienInvasion18_CardActor>();
-        Add(r, {REF(doorActor), {"the card waits for Smith at the door",
+        Append(r, {REF(doorActor), {"the card waits for Smith at the door",
                                  Touchable(l) && l.relatedInteractableActor->targetObject &&
                                      !l.relatedInteractableActor->interactable}});
     }
     {
         auto& l = Of<game::AlienInvasion18_DoorActor>();
-        Add(r, {REF(levelActor), REF(door), REF(doorOpenRef), REF(smithActor), REF(openDoorSound)});
+        Append(r, {REF(levelActor), REF(door), REF(doorOpenRef), REF(smithActor), REF(openDoorSound)});
     }
     return r;
 }
@@ -290,13 +289,13 @@ ReferenceSet Level19() {
     ReferenceSet r;
     {
         auto& l = Of<game::AlienInvasion19_GeneratorActor>();
-        Add(r, {REF(levelActor), LIST(lightOn, 1), LIST(lightOff, 1), REF(generatorRef), LIST(explosionImages, 5),
+        Append(r, {REF(levelActor), LIST(lightOn, 1), LIST(lightOff, 1), REF(generatorRef), LIST(explosionImages, 5),
                 REF(darkness), REF(smokes), REF(panelActor), REF(smithActor), REF(generatorLoopSound), REF(explosionSound),
                 {"a lamp lit and unlit alike", l.lightOn.size() == l.lightOff.size()}});
     }
     {
         auto& l = Of<game::AlienInvasion19_PanelActor>();
-        Add(r, {REF(levelActor), REF(generatorActor), LIST(handles, 3), REF(progressSound), REF(regressSound)});
+        Append(r, {REF(levelActor), REF(generatorActor), LIST(handles, 3), REF(progressSound), REF(regressSound)});
     }
     AddEach<game::AlienInvasion19_HandleActor>(r, "three handles", 3, [](auto& l) -> ReferenceSet {
         return {REF(panelActor), REF(onMode), REF(offMode)};
@@ -307,7 +306,7 @@ ReferenceSet Level19() {
     });
     {
         auto& l = Of<game::AlienInvasion19_SmithActor>();
-        Add(r, {REF(levelActor), REF(runRef), REF(smithNormal), REF(smithRun)});
+        Append(r, {REF(levelActor), REF(runRef), REF(smithNormal), REF(smithRun)});
     }
     return r;
 }
@@ -316,7 +315,7 @@ ReferenceSet Level20() {
     ReferenceSet r;
     {
         auto& l = Of<game::AlienInvasion20_SmithActor>();
-        Add(r, {REF(shootArm), REF(ufo), REF(runSmith), REF(standSmith), REF(hitSign), REF(meteorAmbientSound),
+        Append(r, {REF(shootArm), REF(ufo), REF(runSmith), REF(standSmith), REF(hitSign), REF(meteorAmbientSound),
                 REF(gunShotSound), REF(relatedLevelTaskOfficer),
                 {"Smith's aliens", Touchable(l) && testkit::All(l.relatedInteractableActor->multipleTargetObjects, 3)}});
     }
@@ -326,22 +325,22 @@ ReferenceSet Level20() {
     });
     {
         auto& l = Of<game::AlienInvasion20_UfoActor>();
-        Add(r, {REF(levelActor), REF(flyTarget), LIST(competitors, 2), REF(ufoFlySound),
+        Append(r, {REF(levelActor), REF(flyTarget), LIST(competitors, 2), REF(ufoFlySound),
                 {"Smith last", !l.competitors.empty() && l.competitors.back() &&
                                    l.competitors.back()->gameObject()->template GetComponent<game::AlienInvasion20_SmithActor>()}});
     }
     {
         auto& l = Of<game::AlienInvasion20_FireActor>();
-        Add(r, {REF(fire), {"flame's aliens", Touchable(l) && testkit::All(l.relatedInteractableActor->multipleTargetObjects, 1)}});
+        Append(r, {REF(fire), {"flame's aliens", Touchable(l) && testkit::All(l.relatedInteractableActor->multipleTargetObjects, 1)}});
     }
     {
         auto& l = Of<game::AlienInvasion20_HammerActor>();
-        Add(r, {REF(levelActor), REF(holeActor), REF(hammerHitRef1), REF(hammerHitRef2), REF(hammerHitRef3),
+        Append(r, {REF(levelActor), REF(holeActor), REF(hammerHitRef1), REF(hammerHitRef2), REF(hammerHitRef3),
                 REF(hammerLayOnTheGroundRef), REF(hitSound)});
     }
     {
         auto& l = Of<game::AlienInvasion20_HoleActor>();
-        Add(r, {REF(smallCrack), REF(bigCrack), REF(holePos), REF(mask), REF(fallPos)});
+        Append(r, {REF(smallCrack), REF(bigCrack), REF(holePos), REF(mask), REF(fallPos)});
     }
     AddEach<game::AlienInvasion20_FallingRockActor>(r, "two rocks", 2, [](auto& l) -> ReferenceSet {
         return {REF(levelActor), REF(rock), REF(rockShadow), REF(rockShadowRef), REF(rockStartPosRef), REF(rockEndPosRef),

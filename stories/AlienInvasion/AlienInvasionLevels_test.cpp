@@ -42,26 +42,25 @@ namespace {
 
 using alientest::AlienInvasionLevelTest;
 using testkit::LevelOf;
+using testkit::Append;
 using testkit::ReferenceSet;
-
-void Add(ReferenceSet& to, ReferenceSet more) { to.insert(to.end(), more.begin(), more.end()); }
 
 ReferenceSet Level1() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::AlienInvasion1_AgentSmithActor>();
-        Add(r, {REF(relatedLevelActor), REF(zZz), REF(smithStandingRef), REF(smithStandingAnchor), REF(smithReadingRef),
+        Append(r, {REF(relatedLevelActor), REF(zZz), REF(smithStandingRef), REF(smithStandingAnchor), REF(smithReadingRef),
                 REF(leftArm1), REF(leftArm2), REF(letter), REF(letterGround), REF(snoring)});
     }
     {
         auto& l = LevelOf<game::AlienInvasion1_BoneActor>();
-        Add(r, {REF(levelActor), REF(dogActor), REF(boneSound), REF(relatedInteractableActor),
+        Append(r, {REF(levelActor), REF(dogActor), REF(boneSound), REF(relatedInteractableActor),
                 {"bone's target", l.relatedInteractableActor && l.relatedInteractableActor->targetObject}});
     }
     {
         auto& l = LevelOf<game::AlienInvasion1_DogActor>();
         const bool spots = l.letterPiecePositionContainer && l.letterPiecePositionContainer->childCount() >= 4;
-        Add(r, {REF(relatedLevelActor), REF(dogTail), REF(dogHead), REF(dogTailIdleRef1), REF(dogTailIdleRef2),
+        Append(r, {REF(relatedLevelActor), REF(dogTail), REF(dogHead), REF(dogTailIdleRef1), REF(dogTailIdleRef2),
                 REF(dogLetterHeadRef1), REF(dogLetterHeadRef2), REF(dogLetterHeadRef3), REF(letter), REF(dogLetterMouth),
                 REF(dogPiecedLetter), REF(dogLetterToDestroy), REF(letterPiecePositionContainer), REF(dogBoneMouth),
                 LIST(letterPieces, 4), REF(letterDestroySound), {"four places for the pieces", spots},
@@ -70,7 +69,7 @@ ReferenceSet Level1() {
     }
     {
         auto& l = LevelOf<game::AlienInvasion1_MailBoxActor>();
-        Add(r, {REF(newsPaper), REF(letter), REF(newsPaperRef1), REF(newsPaperRef1_5), REF(newsPaperRef2),
+        Append(r, {REF(newsPaper), REF(letter), REF(newsPaperRef1), REF(newsPaperRef1_5), REF(newsPaperRef2),
                 REF(letterRef1), REF(letterRef2), REF(agentSmithActor), REF(dogActor), REF(newsPaperSound),
                 REF(letterSound), REF(relatedInteractableActor)});
     }
@@ -94,15 +93,15 @@ ReferenceSet Level3() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::AlienInvasion3_MushroomActor>();
-        Add(r, {REF(levelActor), REF(mushroom), REF(mushRoom2), REF(explodeSound)});
+        Append(r, {REF(levelActor), REF(mushroom), REF(mushRoom2), REF(explodeSound)});
     }
     {
         auto& l = LevelOf<game::AlienInvasion3_RockActor>();
-        Add(r, {REF(objectToTrigger), REF(rockFinishPoint), {"rock's target", HasTarget(l)}});
+        Append(r, {REF(objectToTrigger), REF(rockFinishPoint), {"rock's target", HasTarget(l)}});
     }
     {
         auto& l = LevelOf<game::AlienInvasion3_ShovelActor>();
-        Add(r, {REF(shovelDigRef1), REF(shovelDigRef2), REF(shovelDigRef3), REF(shovelDigRef4), REF(digAnchor),
+        Append(r, {REF(shovelDigRef1), REF(shovelDigRef2), REF(shovelDigRef3), REF(shovelDigRef4), REF(digAnchor),
                 REF(emilyAppearRef), REF(emily), REF(hill1), REF(hill2), REF(smithFace1), REF(smithFace2),
                 REF(digSound), {"shovel's target", HasTarget(l)},
                 {"the shovel is the rock's to free",
@@ -116,13 +115,13 @@ ReferenceSet Level4() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::AlienInvasion4_AlienActor>();
-        Add(r, {REF(alienAnchor), REF(eye1), REF(eye2), REF(mouth1), REF(mouth2)});
+        Append(r, {REF(alienAnchor), REF(eye1), REF(eye2), REF(mouth1), REF(mouth2)});
     }
     auto ropes = engine::FindObjectsOfType<game::AlienInvasion4_RopeActor>(true);
     r.push_back({"two ropes", ropes.size() == 2});
     for (game::AlienInvasion4_RopeActor* rope : ropes) {
         auto& l = *rope;
-        Add(r, {REF(ropeRef), REF(ropeRef2), REF(buttonRef), REF(button), REF(alienActor), REF(hook1), REF(hook2),
+        Append(r, {REF(ropeRef), REF(ropeRef2), REF(buttonRef), REF(button), REF(alienActor), REF(hook1), REF(hook2),
                 REF(rope2), REF(smithFace1), REF(smithFace2), REF(smithLeftArm1), REF(smithLeftArm2),
                 REF(ropeBindSound), REF(ropeHangSound), {"rope's target", rope->GetComponent<game::InteractibleObjectActor>() &&
                                                                           rope->GetComponent<game::InteractibleObjectActor>()->targetObject}});
@@ -134,15 +133,15 @@ ReferenceSet Level5() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::AlienInvasion5_BarnActor>();
-        Add(r, {REF(barnMoveSound), {"barn's rightmost place", HasTarget(l)}});
+        Append(r, {REF(barnMoveSound), {"barn's rightmost place", HasTarget(l)}});
     }
     {
         auto& l = LevelOf<game::AlienInvasion5_ButtonActor>();
-        Add(r, {REF(button), REF(buttonRef), REF(signal), REF(signalRef), REF(ufoActor)});
+        Append(r, {REF(button), REF(buttonRef), REF(signal), REF(signalRef), REF(ufoActor)});
     }
     {
         auto& l = LevelOf<game::AlienInvasion5_UfoActor>();
-        Add(r, {REF(relatedLevelActor), REF(topRef), REF(bottomRef), REF(barnPosition), REF(barnXTreshold),
+        Append(r, {REF(relatedLevelActor), REF(topRef), REF(bottomRef), REF(barnPosition), REF(barnXTreshold),
                 REF(buttonActor), REF(barnActor), REF(ufoUpSound), REF(ufoDownSound),
                 {"a path to go", l.topRef && l.bottomRef && l.topRef->position() != l.bottomRef->position()}});
     }
@@ -153,11 +152,11 @@ ReferenceSet Level6() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::ALienInvasion6_UfoActor>();
-        Add(r, {REF(wheel1), REF(wheel2), REF(key), REF(birdActor), REF(clickSound)});
+        Append(r, {REF(wheel1), REF(wheel2), REF(key), REF(birdActor), REF(clickSound)});
     }
     {
         auto& l = LevelOf<game::AlienInvasion6_BirdActor>();
-        Add(r, {REF(lockRef1), REF(lockRef2), REF(lockRef3), REF(doorOpen), REF(smithFace1), REF(smithFace2),
+        Append(r, {REF(lockRef1), REF(lockRef2), REF(lockRef3), REF(doorOpen), REF(smithFace1), REF(smithFace2),
                 REF(smithArm1), REF(smithArm2), REF(unlock1), REF(unlock2), REF(lock1), REF(lock2), REF(lockPickSound),
                 REF(openDoorSound), {"bird's target", HasTarget(l)}});
     }
@@ -168,22 +167,22 @@ ReferenceSet Level7() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::AlienInvasion7_BullActor>();
-        Add(r, {REF(levelActor), REF(hitPointRef), REF(hitSign), REF(hitOriginalPoint), REF(hitAllowedRange),
+        Append(r, {REF(levelActor), REF(hitPointRef), REF(hitSign), REF(hitOriginalPoint), REF(hitAllowedRange),
                 REF(bullEye), REF(bullRedEye), REF(brokenTube), REF(normalTube), REF(drops), REF(pipe1), REF(pipe2),
                 REF(pipe3), REF(smithActor), REF(joeActor), REF(bullAngrySound), REF(tubeBreakSound)});
     }
     {
         auto& l = LevelOf<game::AlienInvasion7_FlagActor>();
-        Add(r, {REF(flagHandRef), REF(smithFlagHand), REF(smithNormalHand), REF(smithActor), REF(bullActor),
+        Append(r, {REF(flagHandRef), REF(smithFlagHand), REF(smithNormalHand), REF(smithActor), REF(bullActor),
                 {"flag's target", HasTarget(l)}});
     }
     {
         auto& l = LevelOf<game::AlienInvasion7_JoeActor>();
-        Add(r, {REF(faceMask), REF(standOutTubeRef)});
+        Append(r, {REF(faceMask), REF(standOutTubeRef)});
     }
     {
         auto& l = LevelOf<game::AlienInvasion7_SmithActor>();
-        Add(r, {REF(flagToHang), REF(flagBarRef), REF(hand1), REF(hand2), REF(head1), REF(head2), REF(face2),
+        Append(r, {REF(flagToHang), REF(flagBarRef), REF(hand1), REF(hand2), REF(head1), REF(head2), REF(face2),
                 REF(face3), REF(bullActor), REF(relatedLevelTaskOfficer), {"Smith's target", HasTarget(l)}});
     }
     return r;
@@ -193,17 +192,17 @@ ReferenceSet Level8() {
     ReferenceSet r;
     {
         auto& l = *engine::FindObjectOfType<game::AlienInvasion8_AlienActor>(true);
-        Add(r, {REF(armRightRef), REF(armLeftRef), REF(armRight), REF(armLeft)});
+        Append(r, {REF(armRightRef), REF(armLeftRef), REF(armRight), REF(armLeft)});
     }
     {
         auto& l = LevelOf<game::AlienInvasion8_FakeHadActor>();
-        Add(r, {REF(head), REF(fakeHead), REF(alienHead), REF(alien), REF(maryAndChair1), REF(maryAndChair2), REF(joe),
+        Append(r, {REF(head), REF(fakeHead), REF(alienHead), REF(alien), REF(maryAndChair1), REF(maryAndChair2), REF(joe),
                 REF(cindyFace1), REF(cindyFace2), REF(fakeHeadYTreshold), REF(fakeHeadTargetPoint), REF(fakeHatFloor),
                 REF(chairRef), REF(chairActor), REF(maskOutSound), REF(alienAppearSound)});
     }
     {
         auto& l = LevelOf<game::AlienInvasion8_ChairActor>();
-        Add(r, {REF(chairInMouthRef), REF(chairInMouth2), REF(maryFace1), REF(maryFace2), REF(alienNormal),
+        Append(r, {REF(chairInMouthRef), REF(chairInMouth2), REF(maryFace1), REF(maryFace2), REF(alienNormal),
                 REF(alienShocked), REF(alienEye1), REF(alienEye2), REF(armR1), REF(armR2), REF(armL1), REF(armL2),
                 REF(huhSound), {"chair's target", HasTarget(l)}});
     }
@@ -219,10 +218,10 @@ ReferenceSet Shooter() {
 
 ReferenceSet Level9() {
     ReferenceSet r = Shooter<game::AlienInvasion9_SmithActor>();
-    Add(r, Shooter<game::AlienInvasion9_MaryActor>());
+    Append(r, Shooter<game::AlienInvasion9_MaryActor>());
     {
         auto& l = LevelOf<game::AlienInvasion9_AlienActor>();
-        Add(r, {REF(levelActor), REF(gunActor), REF(smithActor), REF(maryActor), REF(shield), REF(alienAngry),
+        Append(r, {REF(levelActor), REF(gunActor), REF(smithActor), REF(maryActor), REF(shield), REF(alienAngry),
                 REF(alienDisarmed), REF(arm1), REF(arm1Ref), REF(arm1YRef), REF(arm2), REF(arm2Ref), REF(arm2YRef),
                 REF(arm3), REF(arm3Ref), REF(arm3YRef), REF(arm4), REF(arm4Ref), REF(arm4YRef), REF(arm1Anchor),
                 REF(arm2Anchor), REF(arm3Anchor), REF(arm4Anchor), REF(arm1AnchorRef), REF(arm2AnchorRef),
@@ -230,7 +229,7 @@ ReferenceSet Level9() {
     }
     {
         auto& l = LevelOf<game::AlienInvasion9_GunActor>();
-        Add(r, {REF(smithActor), REF(maryActor), REF(alienActor),
+        Append(r, {REF(smithActor), REF(maryActor), REF(alienActor),
                 {"the gun's carried picture", l.transform()->childCount() > 0},
                 {"the gun goes back when dropped short",
                  l.relatedInteractableActor && l.relatedInteractableActor->getBackToStartPoint}});
@@ -242,19 +241,19 @@ ReferenceSet Level10() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::AlienInvasion10_AlienActor>();
-        Add(r, {REF(levelActor), REF(mouth1), REF(mouth2), REF(mouth3), REF(eye1), REF(eye2), REF(eatAppleSound),
+        Append(r, {REF(levelActor), REF(mouth1), REF(mouth2), REF(mouth3), REF(eye1), REF(eye2), REF(eatAppleSound),
                 REF(happySound)});
     }
     int greens = 0;
     for (auto* apple : engine::FindObjectsOfType<game::AlienInvasion10_AppleActor>()) {
         auto& l = *apple;
         greens += l.greenApple ? 1 : 0;
-        Add(r, {REF(alienActor), {"apple's target", HasTarget(l)}});
+        Append(r, {REF(alienActor), {"apple's target", HasTarget(l)}});
     }
     r.push_back({"three green apples at least", greens >= 3});
     {
         auto& l = LevelOf<game::AlienInvasion10_BalloonActor>();
-        Add(r, {REF(alienActor), REF(questionMark), REF(attentionMark), REF(map), REF(smithFace1), REF(smithFace2),
+        Append(r, {REF(alienActor), REF(questionMark), REF(attentionMark), REF(map), REF(smithFace1), REF(smithFace2),
                 REF(balloonRef), REF(rejectedSound), {"balloon's target", HasTarget(l)}});
     }
     return r;

@@ -48,16 +48,15 @@ namespace {
 
 using nftest::NFLaterLevelTest;
 using testkit::LevelOf;
+using testkit::Append;
 using testkit::ReferenceSet;
-
-void Add(ReferenceSet& to, ReferenceSet more) { to.insert(to.end(), more.begin(), more.end()); }
 
 // Every actor of the type, with its count.
 template <class T>
 void Each(ReferenceSet& r, const char* what, std::size_t count, const std::function<ReferenceSet(T&)>& check) {
     auto actors = engine::FindObjectsOfType<T>(true);
     r.push_back({what, actors.size() == count});
-    for (T* actor : actors) Add(r, check(*actor));
+    for (T* actor : actors) Append(r, check(*actor));
 }
 
 // The drag target of the actor's touchable object (read from the object: a hidden heart has not
@@ -78,7 +77,7 @@ ReferenceSet Level11() {
         bool spots = l.starFishPoses.size() == 4;
         for (size_t i = 0; spots && i < 3; ++i)
             spots = l.starFishPoses[i]->childCount() >= 2 && l.starFishPoses[i]->GetChild(1)->childCount() >= 1;
-        Add(r, {REF(objectToMove), LIST(starFishPoses, 4), LIST(jumpPoses, 4), REF(armFront), REF(armBack),
+        Append(r, {REF(objectToMove), LIST(starFishPoses, 4), LIST(jumpPoses, 4), REF(armFront), REF(armBack),
                 REF(frontLeg), REF(backLeg), REF(armFrontRef), REF(armBackRef), REF(frontLegRef), REF(backLegRef),
                 REF(headSad), REF(headStressed), REF(headHappy), {"a drop, a sink and water at each spot", spots}});
     }
@@ -94,14 +93,14 @@ ReferenceSet Level12() {
         auto& l = LevelOf<game::NF12BubbaActor>();
         const auto* targets = TouchableOf(l) ? &TouchableOf(l)->multipleTargetObjects : nullptr;
         const bool doorFirst = targets && targets->size() == 2 && targets->front()->name().find("Door") != std::string::npos;
-        Add(r, {REF(agent1), REF(agent2), REF(bubbaRef1), REF(bubbaRef2), REF(bubbaRef3), REF(bubbaRef4), REF(bubbaRef5),
+        Append(r, {REF(agent1), REF(agent2), REF(bubbaRef1), REF(bubbaRef2), REF(bubbaRef3), REF(bubbaRef4), REF(bubbaRef5),
                 REF(mask), REF(ladder), REF(ladderRef), REF(frontArm), REF(backArm), REF(frontLeg), REF(backLeg),
                 REF(frontArmRef), REF(backArmRef), REF(frontLegRef), REF(backLegRef), REF(bubbaFallRef),
                 {"the door first, then the ladder", doorFirst}});
     }
     {
         auto& l = LevelOf<game::NF12GlueActor>();
-        Add(r, {REF(glueDrop), LIST(gluePoints, 2), LIST(gluePointRefs, 2), REF(glueRef2), REF(zzz), REF(zzzRef1),
+        Append(r, {REF(glueDrop), LIST(gluePoints, 2), LIST(gluePointRefs, 2), REF(glueRef2), REF(zzz), REF(zzzRef1),
                 REF(zzzRef2), REF(bubbaActor), {"glue's ladder", HasTarget(l)}});
     }
     return r;
@@ -113,11 +112,11 @@ ReferenceSet Level13() {
         auto& l = LevelOf<game::NF13TVActor>();
         bool dancers = !l.humanList.empty();
         for (const auto& human : l.humanList) dancers = dancers && human && human->childCount() >= 2;
-        Add(r, {LIST(tVCircles, 3), REF(bubbaActor), REF(relatedInteractableActor), {"dancers with two looks", dancers}});
+        Append(r, {LIST(tVCircles, 3), REF(bubbaActor), REF(relatedInteractableActor), {"dancers with two looks", dancers}});
     }
     {
         auto& l = LevelOf<game::NF13BubbaActor>();
-        Add(r, {REF(leftArm), REF(rightArm), REF(leftArmRef), REF(rightArmRef), REF(headHappy), REF(headStressed),
+        Append(r, {REF(leftArm), REF(rightArm), REF(leftArmRef), REF(rightArmRef), REF(headHappy), REF(headStressed),
                 REF(bubbaJumpRef)});
     }
     int lefts = 0;
@@ -135,15 +134,15 @@ ReferenceSet Level14() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF14CokeAnchor>();
-        Add(r, {REF(cokeRef), REF(cokeOnTheFloor), {"drink's spot", HasTarget(l)}});
+        Append(r, {REF(cokeRef), REF(cokeOnTheFloor), {"drink's spot", HasTarget(l)}});
     }
     {
         auto& l = LevelOf<game::NF14ChickenMeatActor>();
-        Add(r, {REF(bubbaActor), REF(chickenFallRef), {"chicken's eye", HasTarget(l)}});
+        Append(r, {REF(bubbaActor), REF(chickenFallRef), {"chicken's eye", HasTarget(l)}});
     }
     {
         auto& l = LevelOf<game::NF14BubbaActor>();
-        Add(r, {REF(chickenMeatActor), REF(head1), REF(head2), REF(head3), REF(frontArm), REF(backArm), REF(frontArmRef),
+        Append(r, {REF(chickenMeatActor), REF(head1), REF(head2), REF(head3), REF(frontArm), REF(backArm), REF(frontArmRef),
                 REF(frontArmRef2), REF(backArmRef), REF(backArmRef2)});
     }
     return r;
@@ -153,21 +152,21 @@ ReferenceSet Level15() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF15BubbaActor>();
-        Add(r, {REF(bubbaTarget), REF(betty), REF(bubbaWrenchCrashRef), REF(bettyWrenchCrashRef), REF(bubbaCarCrashRef),
+        Append(r, {REF(bubbaTarget), REF(betty), REF(bubbaWrenchCrashRef), REF(bettyWrenchCrashRef), REF(bubbaCarCrashRef),
                 REF(bettyCarCrashRef), REF(carCrashYRef), REF(bubbaSlideBottomPoint), REF(keepGoingRef), REF(carActor)});
     }
     {
         auto& l = LevelOf<game::NF15BirdActor>();
-        Add(r, {REF(birdRightTarget), REF(birdFallRef)});
+        Append(r, {REF(birdRightTarget), REF(birdFallRef)});
     }
     {
         auto& l = LevelOf<game::NF15WrenchActor>();
-        Add(r, {REF(target), REF(crashBirdReflectionPoint), REF(crashBubbaReflectionPoint), REF(bird), REF(wrench),
+        Append(r, {REF(target), REF(crashBirdReflectionPoint), REF(crashBubbaReflectionPoint), REF(bird), REF(wrench),
                 REF(bubba), REF(birdActor), REF(bubbaActor)});
     }
     {
         auto& l = LevelOf<game::NF15CarActor>();
-        Add(r, {REF(target), REF(car), REF(bubba), REF(bubbaActor)});
+        Append(r, {REF(target), REF(car), REF(bubba), REF(bubbaActor)});
     }
     return r;
 }
@@ -176,13 +175,13 @@ ReferenceSet Level16() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF16BubbaActor>();
-        Add(r, {REF(bubba), LIST(targetToKillColliders, 1), LIST(targetToDieColliders, 4), REF(vampire2), REF(vampire3),
+        Append(r, {REF(bubba), LIST(targetToKillColliders, 1), LIST(targetToDieColliders, 4), REF(vampire2), REF(vampire3),
                 {"deadVampire", static_cast<bool>(l.deadVampire)}, LIST(vampireDeadPoses, 3), REF(arrow), REF(head1),
                 REF(head2), REF(head3), REF(bubbaFallRef), REF(joeActor)});
     }
     {
         auto& l = LevelOf<game::NF16JoeActor>();
-        Add(r, {REF(head1), REF(head2), REF(arrow), REF(arrowShootRef), REF(arrowTargetPos), REF(fallAnchor), REF(fallRef),
+        Append(r, {REF(head1), REF(head2), REF(arrow), REF(arrowShootRef), REF(arrowTargetPos), REF(fallAnchor), REF(fallRef),
                 REF(loopVampire)});
     }
     Each<game::NF16VampireActor>(r, "three vampires", 3, [](auto& l) -> ReferenceSet {
@@ -197,16 +196,16 @@ ReferenceSet Level17() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF17BubbaActor>();
-        Add(r, {REF(arm), REF(armLeftEulerRef), REF(armRightEulerRef), REF(SuccessfulShootLeftBorder),
+        Append(r, {REF(arm), REF(armLeftEulerRef), REF(armRightEulerRef), REF(SuccessfulShootLeftBorder),
                 REF(SuccessfulShootRightBorder), REF(hitVampirePos), REF(arrowTargetPos), REF(crossBow), REF(vampireActor)});
     }
     {
         auto& l = LevelOf<game::NF17CrossbowActor>();
-        Add(r, {REF(bubbaActor)});
+        Append(r, {REF(bubbaActor)});
     }
     {
         auto& l = LevelOf<game::NF17VampireActor>();
-        Add(r, {REF(body), REF(deadBody), REF(arrow), REF(arrowTip), REF(fallRef), REF(bubbaActor)});
+        Append(r, {REF(body), REF(deadBody), REF(arrow), REF(arrowTip), REF(fallRef), REF(bubbaActor)});
     }
     // Three arrows at least, so that one is left after two misses.
     Each<game::NF17ArrowActor>(r, "three arrows", 3, [](auto& l) -> ReferenceSet {
@@ -219,17 +218,17 @@ ReferenceSet Level18() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF18BubbaActor>();
-        Add(r, {REF(head1), REF(head2), REF(head3), REF(emilyHead1), REF(emilyHead2), REF(gotHitRef), REF(gotHitYRef),
+        Append(r, {REF(head1), REF(head2), REF(head3), REF(emilyHead1), REF(emilyHead2), REF(gotHitRef), REF(gotHitYRef),
                 REF(frontArm), REF(backArm), REF(frontArmRef), REF(backArmRef), REF(goatActor), REF(rockActor),
                 {"Bubba's Emily", HasTarget(l)}});
     }
     {
         auto& l = LevelOf<game::NF18GoatActor>();
-        Add(r, {REF(targetRef), REF(goat), REF(rock), REF(bubba), REF(crashedGoat), REF(bubbaActor)});
+        Append(r, {REF(targetRef), REF(goat), REF(rock), REF(bubba), REF(crashedGoat), REF(bubbaActor)});
     }
     {
         auto& l = LevelOf<game::NF18RockActor>();
-        Add(r, {REF(rockTopPoint)});
+        Append(r, {REF(rockTopPoint)});
     }
     return r;
 }
@@ -238,19 +237,19 @@ ReferenceSet Level19() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF19BubbaActor>();
-        Add(r, {REF(chickenActor), REF(head1), REF(head2), REF(head3)});
+        Append(r, {REF(chickenActor), REF(head1), REF(head2), REF(head3)});
     }
     {
         auto& l = LevelOf<game::NF19ChickenACtor>();
-        Add(r, {REF(chicken), REF(chickenMeat)});
+        Append(r, {REF(chicken), REF(chickenMeat)});
     }
     {
         auto& l = LevelOf<game::NF19CowActor>();
-        Add(r, {REF(cow1), REF(cow2), REF(cow3), LIST(hays, 3)});
+        Append(r, {REF(cow1), REF(cow2), REF(cow3), LIST(hays, 3)});
     }
     {
         auto& l = LevelOf<game::NF19BucketActor>();
-        Add(r, {REF(bucket1), REF(bucket2), REF(fallRef), REF(fallYRef), REF(milkingPos), REF(cowActor), REF(bubbaActor),
+        Append(r, {REF(bucket1), REF(bucket2), REF(fallRef), REF(fallYRef), REF(milkingPos), REF(cowActor), REF(bubbaActor),
                 {"bucket's cow", HasTarget(l)}});
     }
     // A fourth apple: the one too many.
@@ -267,26 +266,26 @@ ReferenceSet Level20() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF20WardrobeActor>();
-        Add(r, {REF(joeActor), REF(bettyActor), LIST(UIObjectsToWatch, 2)});
+        Append(r, {REF(joeActor), REF(bettyActor), LIST(UIObjectsToWatch, 2)});
     }
     {
         auto& l = LevelOf<game::NF20JoeActor>();
-        Add(r, {REF(sceneRef), REF(screneRef2), REF(heart), REF(door), REF(wardrobeActor)});
+        Append(r, {REF(sceneRef), REF(screneRef2), REF(heart), REF(door), REF(wardrobeActor)});
     }
     {
         auto& l = LevelOf<game::NF20BettyActor>();
-        Add(r, {REF(sceneRef), REF(screneRef2), REF(sceneYRef), REF(rot1Ref), REF(rot2Ref), REF(rot3Ref), REF(rot4Ref),
+        Append(r, {REF(sceneRef), REF(screneRef2), REF(sceneYRef), REF(rot1Ref), REF(rot2Ref), REF(rot3Ref), REF(rot4Ref),
                 REF(heart), REF(door), REF(body1), REF(body2), REF(wardrobeActor)});
     }
     {
         auto& l = LevelOf<game::NF20BubbaActor>();
         const bool own = l.hearts.size() == 3 && l.hearts[2] && l.hearts[2]->gameObject()->GetComponent<game::NF20HeartActor>();
-        Add(r, {LIST(hearts, 3), REF(frontArm1), REF(frontArm2), REF(backArm1), REF(backArm2), REF(head1), REF(head2),
+        Append(r, {LIST(hearts, 3), REF(frontArm1), REF(frontArm2), REF(backArm1), REF(backArm2), REF(head1), REF(head2),
                 {"his own heart last", own}});
     }
     {
         auto& l = LevelOf<game::NF20CindyActor>();
-        Add(r, {REF(heart), REF(frontArm), REF(frontArmRef1), REF(backArm), REF(backArmRef1), REF(head1), REF(head2)});
+        Append(r, {REF(heart), REF(frontArm), REF(frontArmRef1), REF(backArm), REF(backArmRef1), REF(head1), REF(head2)});
     }
     int friends = 0;
     Each<game::NF20HeartActor>(r, "three hearts", 3, [&](auto& l) -> ReferenceSet {
@@ -313,7 +312,7 @@ ReferenceSet TaskLinks() {
 template <ReferenceSet (*Fields)()>
 ReferenceSet WithTaskLinks() {
     ReferenceSet r = Fields();
-    Add(r, TaskLinks());
+    Append(r, TaskLinks());
     return r;
 }
 

@@ -53,22 +53,21 @@ namespace {
 
 using nftest::BubbaNeedsFriendsLevelTest;
 using testkit::LevelOf;
+using testkit::Append;
 using testkit::ReferenceSet;
-
-void Add(ReferenceSet& to, ReferenceSet more) { to.insert(to.end(), more.begin(), more.end()); }
 
 ReferenceSet Level1() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::BubbaNF1Actor>();
-        Add(r, {REF(heart), REF(relatedInteractableActor)});
+        Append(r, {REF(heart), REF(relatedInteractableActor)});
     }
     int hearts = 0, last = 0;
     for (auto* heart : engine::FindObjectsOfType<game::NF1HeartActor>(true)) {
         auto& l = *heart;
         ++hearts;
         last += l.nextHeart ? 0 : 1;
-        Add(r, {REF(tomNormal), REF(tomAngry), REF(secretaryNormal), REF(secretaryAngry), REF(bubbaHead1),
+        Append(r, {REF(tomNormal), REF(tomAngry), REF(secretaryNormal), REF(secretaryAngry), REF(bubbaHead1),
                 REF(bubbaHead2), REF(heartPiece1), REF(heartPiece2), REF(heartPiece1Ref), REF(heartPiece2Ref),
                 REF(heartImage), REF(relatedInteractableActor),
                 {"Tom and the secretary are the heart's targets, Tom first",
@@ -90,12 +89,12 @@ ReferenceSet Level2() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF2BubbaActor>();
-        Add(r, {REF(objectToMove), REF(bubbaHead1), REF(bubbaHead2), REF(bubbaHead3), REF(bubbaFallRef), REF(zzz),
+        Append(r, {REF(objectToMove), REF(bubbaHead1), REF(bubbaHead2), REF(bubbaHead3), REF(bubbaFallRef), REF(zzz),
                 REF(zzzRef), {"Bubba's slide end", HasTarget(l)}});
     }
     {
         auto& l = LevelOf<game::NF2CindyActor>();
-        Add(r, {REF(bubbaActor), REF(frontNormalArm), REF(frontDumbArm), REF(backNormalArm), REF(backDumbArm),
+        Append(r, {REF(bubbaActor), REF(frontNormalArm), REF(frontDumbArm), REF(backNormalArm), REF(backDumbArm),
                 REF(cindyHead1), REF(cindyHead2), REF(cindyHead3), REF(frontRef1), REF(frontRef2), REF(backRef1),
                 REF(backRef2), REF(dumbbellTriggerFront), REF(dumbbellTriggerBack), REF(relatedInteractableActor),
                 {"one front and one back arm", l.dumbbellTriggerFront && l.dumbbellTriggerFront->frontArm &&
@@ -103,7 +102,7 @@ ReferenceSet Level2() {
     }
     for (auto* side : engine::FindObjectsOfType<game::NF2CindyDumbbellSideActor>(true)) {
         auto& l = *side;
-        Add(r, {REF(cindyActor), REF(relatedInteractableActor),
+        Append(r, {REF(cindyActor), REF(relatedInteractableActor),
                 {"an arm started and not taking taps", l.gameObject()->activeInHierarchy() &&
                                                            l.relatedInteractableActor &&
                                                            !l.relatedInteractableActor->interactable}});
@@ -112,13 +111,13 @@ ReferenceSet Level2() {
     for (auto* dumbbell : engine::FindObjectsOfType<game::NF2DumbbellActor>(true)) {
         auto& l = *dumbbell;
         ++dumbbells;
-        Add(r, {REF(cindyActor), {"the dumbbell goes to Cindy", HasTarget(l) && l.cindyActor &&
+        Append(r, {REF(cindyActor), {"the dumbbell goes to Cindy", HasTarget(l) && l.cindyActor &&
                                       l.relatedInteractableActor->targetObject.get() == l.cindyActor->gameObject()}});
     }
     r.push_back({"two dumbbells", dumbbells == 2});
     {
         auto& l = *engine::FindObjectOfType<game::NF2ZzzAnchor>(true);
-        Add(r, {REF(zzz), REF(zzzRef1), REF(zzzRef2)});
+        Append(r, {REF(zzz), REF(zzzRef1), REF(zzzRef2)});
     }
     return r;
 }
@@ -127,13 +126,13 @@ ReferenceSet Level3() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF3BubbaActor>();
-        Add(r, {REF(objectToJump), REF(jumpReference), REF(shadow), REF(frontArm), REF(backArm), REF(frontArmRef1),
+        Append(r, {REF(objectToJump), REF(jumpReference), REF(shadow), REF(frontArm), REF(backArm), REF(frontArmRef1),
                 REF(backArmRef1), REF(frontArmRef2), REF(backArmRef2), REF(head1), REF(head2), REF(head3), REF(head4),
                 REF(levelObjectsContainer), REF(frameActor)});
     }
     {
         auto& l = LevelOf<game::NF3FrameActor>();
-        Add(r, {REF(cat), REF(catTired), REF(ratRun), REF(ratArrived), REF(ratRunRef1), REF(ratRunRef2), REF(tileRef1),
+        Append(r, {REF(cat), REF(catTired), REF(ratRun), REF(ratArrived), REF(ratRunRef1), REF(ratRunRef2), REF(tileRef1),
                 REF(tileRef2), REF(thresholdPoint), REF(bubbaActor), {"the picture's slide end", HasTarget(l)},
                 {"the rat's body and tail", l.ratRun && l.ratRun->childCount() > 0 &&
                                                 l.ratRun->GetChild(0)->childCount() > 0}});
@@ -158,7 +157,7 @@ ReferenceSet Level5() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF5BubbaActor>();
-        Add(r, {REF(objectToMove), REF(bubbaRef1), REF(frontArm), REF(backArm), REF(frontLeg), REF(backLeg),
+        Append(r, {REF(objectToMove), REF(bubbaRef1), REF(frontArm), REF(backArm), REF(frontLeg), REF(backLeg),
                 REF(frontArmRef1), REF(backArmRef1), REF(frontLegRef1), REF(backLegRef1), REF(head1), REF(head2),
                 REF(head3), REF(sweatingContainer), REF(sweatingContainer2), REF(waterStartPoint), REF(waterEndPoint),
                 REF(waterStartPoint2), REF(waterEndPoint2)});
@@ -167,20 +166,20 @@ ReferenceSet Level5() {
     for (auto* zorbel : engine::FindObjectsOfType<game::NF5ZorbelActor>(true)) {
         auto& l = *zorbel;
         ++zorbels;
-        Add(r, {REF(bubbaActor), LIST(zorbels, 3), REF(relatedInteractableActor),
+        Append(r, {REF(bubbaActor), LIST(zorbels, 3), REF(relatedInteractableActor),
                 {"the zombies are the zorbel's targets",
                  l.relatedInteractableActor && testkit::All(l.relatedInteractableActor->multipleTargetObjects, 3)}});
     }
     r.push_back({"three zorbels", zorbels == 3});
     for (auto* zombie : engine::FindObjectsOfType<game::Nf5ZombieActor>(true)) {
         auto& l = *zombie;
-        Add(r, {REF(zombie1), REF(zombie2)});
+        Append(r, {REF(zombie1), REF(zombie2)});
     }
     {
         auto& l = LevelOf<game::Nf5HammerActor>();
         bool parts = testkit::All(l.pipes, 3);
         for (const auto& pipe : l.pipes) parts = parts && pipe && pipe->childCount() >= 2;
-        Add(r, {LIST(pipes, 3), LIST(pipeZorbels, 3), REF(swingRef1), REF(swingRef2),
+        Append(r, {LIST(pipes, 3), LIST(pipeZorbels, 3), REF(swingRef1), REF(swingRef2),
                 {"each pipe's broken part and strike point", parts},
                 {"the strike points are the hammer's targets",
                  l.relatedInteractableActor && testkit::All(l.relatedInteractableActor->multipleTargetObjects, 3)}});
@@ -192,7 +191,7 @@ ReferenceSet Level6() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF6BucketActor>();
-        Add(r, {REF(bucketUnFilled), REF(bucketFilled), REF(fireTargetPos1), REF(fireTargetPos2), REF(fireTargetPos3),
+        Append(r, {REF(bucketUnFilled), REF(bucketFilled), REF(fireTargetPos1), REF(fireTargetPos2), REF(fireTargetPos3),
                 REF(fireTargetPos4), REF(bucketPourRef), LIST(waterSplashes, 1), REF(waterSplashLastContainer),
                 REF(fire), REF(zombieActor), {"the bucket's filling place", HasTarget(l)},
                 {"an empty bucket", !l.filled}});
@@ -201,9 +200,9 @@ ReferenceSet Level6() {
     for (auto* zombie : engine::FindObjectsOfType<game::NF6ZombieActor>(true)) {
         auto& l = *zombie;
         fetchers += l.lighter ? 1 : 0;
-        Add(r, {REF(zombie1), REF(zombie2), REF(bones), REF(getBurnedFire)});
+        Append(r, {REF(zombie1), REF(zombie2), REF(bones), REF(getBurnedFire)});
         if (l.lighter)
-            Add(r, {REF(warningSign), REF(zombieRef1), REF(zombieRef2),
+            Append(r, {REF(warningSign), REF(zombieRef1), REF(zombieRef2),
                     {"the lighter's holder", l.lighter->transform()->parent() &&
                                                  l.lighter->transform()->parent()->gameObject()
                                                      ->GetComponent<game::InteractibleObjectActor>()}});
@@ -211,14 +210,14 @@ ReferenceSet Level6() {
     r.push_back({"one zombie fetches the lighter", fetchers == 1});
     {
         auto& l = LevelOf<game::NF6LighterActor>();
-        Add(r, {REF(bubbaActor),
+        Append(r, {REF(bubbaActor),
                 {"four zombies to burn", l.relatedInteractableActor &&
                                              testkit::All(l.relatedInteractableActor->multipleTargetObjects, 4) &&
                                              !l.relatedInteractableActor->interactable}});
     }
     {
         auto& l = LevelOf<game::NF6BubbaActor>();
-        Add(r, {REF(bubbaRef)});
+        Append(r, {REF(bubbaRef)});
     }
     return r;
 }
@@ -227,19 +226,19 @@ ReferenceSet Level7() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF7AttentionActor>();
-        Add(r, {REF(shipActor)});
+        Append(r, {REF(shipActor)});
     }
     {
         auto& l = LevelOf<game::NF7ShipActor>();
-        Add(r, {REF(moveTarget), REF(sinkRef), REF(rockActor), REF(bubbaActor)});
+        Append(r, {REF(moveTarget), REF(sinkRef), REF(rockActor), REF(bubbaActor)});
     }
     {
         auto& l = LevelOf<game::NF7RockActor>();
-        Add(r, {REF(uiElement1), REF(uiElement2), REF(rockBottomPoint), REF(shipActor), REF(relatedInteractableActor)});
+        Append(r, {REF(uiElement1), REF(uiElement2), REF(rockBottomPoint), REF(shipActor), REF(relatedInteractableActor)});
     }
     {
         auto& l = LevelOf<game::NF7BubbaActor>();
-        Add(r, {REF(frontArm), REF(backArm), REF(frontArm1), REF(frontArm2), REF(backArm1), REF(backArm2),
+        Append(r, {REF(frontArm), REF(backArm), REF(frontArm1), REF(frontArm2), REF(backArm1), REF(backArm2),
                 REF(frontLeg), REF(backLeg), REF(frontLegRef1), REF(frontLegRef2), REF(backLegRef1), REF(backLegRef2),
                 REF(frontArmClimbRef), REF(ropeRef), REF(mouthSad), REF(mouthHappy)});
     }
@@ -250,7 +249,7 @@ ReferenceSet Level8() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF8BubbaActor>();
-        Add(r, {REF(cannonActor), REF(eyeBand), REF(crewHat), REF(sadMaryFace), REF(happyMaryFace), REF(sadBubbaFace),
+        Append(r, {REF(cannonActor), REF(eyeBand), REF(crewHat), REF(sadMaryFace), REF(happyMaryFace), REF(sadBubbaFace),
                 REF(hapyBubbaFace)});
     }
     int gunners = 0;
@@ -258,25 +257,25 @@ ReferenceSet Level8() {
         auto& l = *crew;
         gunners += l.cannonCrew ? 1 : 0;
         if (!l.cannonCrew)
-            Add(r, {REF(crewAlmostFallRef), REF(fallRef2), REF(eyeBand), REF(eyeBandContainer), REF(eyeBandRef)});
+            Append(r, {REF(crewAlmostFallRef), REF(fallRef2), REF(eyeBand), REF(eyeBandContainer), REF(eyeBandRef)});
     }
     r.push_back({"one gunner", gunners == 1});
     {
         auto& l = LevelOf<game::NF8CannonActor>();
-        Add(r, {REF(cannonAnchor), REF(cannonShootRef), REF(cannonBallActor)});
+        Append(r, {REF(cannonAnchor), REF(cannonShootRef), REF(cannonBallActor)});
     }
     {
         auto& l = LevelOf<game::NF8CannonBallActor>();
-        Add(r, {REF(cannonBody), REF(cannonMuzzlePoint), REF(ballMoveTarget), REF(cannonBallRect), REF(crewRect),
+        Append(r, {REF(cannonBody), REF(cannonMuzzlePoint), REF(ballMoveTarget), REF(cannonBallRect), REF(crewRect),
                 REF(crewHat), REF(crewHatRef), {"the cannon's loading point", HasTarget(l)}});
     }
     {
         auto& l = LevelOf<game::NF8EyeBandActor>();
-        Add(r, {REF(bubbaActor), {"the band goes to Bubba", HasTarget(l)}});
+        Append(r, {REF(bubbaActor), {"the band goes to Bubba", HasTarget(l)}});
     }
     {
         auto& l = LevelOf<game::NF8CrewHatActor>();
-        Add(r, {REF(bubbaActor), {"the hat goes to Bubba", HasTarget(l)}});
+        Append(r, {REF(bubbaActor), {"the hat goes to Bubba", HasTarget(l)}});
     }
     return r;
 }
@@ -285,17 +284,17 @@ ReferenceSet Level9() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF9BubbaActor>();
-        Add(r, {REF(spitContainer), REF(head1), REF(head2), REF(head3)});
+        Append(r, {REF(spitContainer), REF(head1), REF(head2), REF(head3)});
     }
     for (auto* ball : engine::FindObjectsOfType<game::NF9CannonBallActor>(true)) {
         auto& l = *ball;
-        Add(r, {REF(bubbaActor), REF(dirt), REF(spitContainer), REF(shineContainer), LIST(cleaningPoints, 1),
+        Append(r, {REF(bubbaActor), REF(dirt), REF(spitContainer), REF(shineContainer), LIST(cleaningPoints, 1),
                 {"the ball goes to the mouth", HasTarget(l)},
                 {"the ball's rack", l.relatedInteractableActor && l.relatedInteractableActor->getBackPosObject}});
     }
     {
         auto& l = LevelOf<game::NF9ClothActor>();
-        Add(r, {REF(bubbaActor),
+        Append(r, {REF(bubbaActor),
                 {"three balls to clean",
                  l.relatedInteractableActor && testkit::All(l.relatedInteractableActor->multipleTargetObjects, 3)}});
     }
@@ -308,7 +307,7 @@ ReferenceSet Level10() {
     for (auto* bone : engine::FindObjectsOfType<game::NF10BoneActor>(true)) {
         auto& l = *bone;
         ++bones;
-        Add(r, {REF(skeletonActor), REF(refTransform), {"the bone's place is its target",
+        Append(r, {REF(skeletonActor), REF(refTransform), {"the bone's place is its target",
                                                          HasTarget(l) && l.refTransform &&
                                                              l.relatedInteractableActor->targetObject.get() ==
                                                                  l.refTransform->gameObject()}});
@@ -316,18 +315,18 @@ ReferenceSet Level10() {
     r.push_back({"five bones", bones == 5});
     {
         auto& l = LevelOf<game::NF10SkeletonActor>();
-        Add(r, {REF(maryActor), REF(bubbaActor), REF(skeletonImage), LIST(smallBones, 1), REF(skull),
+        Append(r, {REF(maryActor), REF(bubbaActor), REF(skeletonImage), LIST(smallBones, 1), REF(skull),
                 REF(skullLandingRef), REF(chaseTargetPoint), REF(relatedInteractableActor)});
     }
     {
         auto& l = LevelOf<game::NF10BubbaActor>();
-        Add(r, {REF(head1), REF(head2), REF(head3), REF(frontArm), REF(backArm), REF(frontArmRefStart),
+        Append(r, {REF(head1), REF(head2), REF(head3), REF(frontArm), REF(backArm), REF(frontArmRefStart),
                 REF(backArmRefStart), REF(frontArmRef), REF(backArmRef), REF(eyeBand), REF(crewHat), REF(eyeBandRef),
                 REF(crewHatRef)});
     }
     {
         auto& l = LevelOf<game::NF10MaryActor>();
-        Add(r, {REF(face1), REF(face2), REF(gun), REF(gunRef), REF(arm), REF(armRef), REF(moveTarget)});
+        Append(r, {REF(face1), REF(face2), REF(gun), REF(gunRef), REF(arm), REF(armRef), REF(moveTarget)});
     }
     return r;
 }

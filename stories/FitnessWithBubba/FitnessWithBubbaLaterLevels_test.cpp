@@ -36,10 +36,9 @@ namespace {
 
 using fitnesswithbubbatest::FitnessWithBubbaLevelTest;
 using testkit::LevelOf;
+using testkit::Append;
 using testkit::ReferenceSet;
 namespace fwb = game::fitnesswithbubba;
-
-void Add(ReferenceSet& to, ReferenceSet more) { to.insert(to.end(), more.begin(), more.end()); }
 
 // The drop target of the touchable object on the actor's scene object.
 bool HasTarget(const engine::Component& actor) {
@@ -54,14 +53,14 @@ ReferenceSet Level11() {
     ReferenceSet r;
     {
         auto& l = LevelOf<fwb::BoxerBubbaActor>();
-        Add(r, {REF(sandBox), REF(bubbaPunchArm), REF(bubbaOtherArm), REF(bubbaFallAnchor), REF(hitEffect), REF(head1),
+        Append(r, {REF(sandBox), REF(bubbaPunchArm), REF(bubbaOtherArm), REF(bubbaFallAnchor), REF(hitEffect), REF(head1),
                 REF(head2), REF(head3), REF(armFront1), REF(armFront2), REF(armBack1), REF(armBack2), REF(cindyHead),
                 REF(cindyHeadFrontive), REF(cindyActor), REF(bubbaJumpRef1), REF(bubbaJumpRef2), REF(cindyJumpRef1),
                 REF(cindyJumpRef2), REF(punchAudio), REF(bubbaDizzyAudio), REF(bubbaHappyAudio), REF(relatedInteractableActor)});
     }
     {
         auto& l = LevelOf<fwb::CindyBoxerActor>();
-        Add(r, {REF(cindyFallAnchor), REF(cindyFakeArm), REF(cindyRealArm), REF(cinyRealOtherArm), REF(cindyHead),
+        Append(r, {REF(cindyFallAnchor), REF(cindyFakeArm), REF(cindyRealArm), REF(cinyRealOtherArm), REF(cindyHead),
                 REF(cindyBackLeg), REF(headSandBagPos), REF(cindyMouth), REF(cindyStruggleMouth), REF(cindyEyeBrow),
                 REF(cindyStruggleEyeBrow), REF(arm1Fake), REF(arm2Fake), REF(arm3FakeVictory), REF(cindyHead2Victory),
                 REF(glueTargetPos), REF(glueInteractionActor), {"Cindy's target", HasTarget(l)},
@@ -69,7 +68,7 @@ ReferenceSet Level11() {
     }
     {
         auto& l = LevelOf<fwb::GlueActor>();
-        Add(r, {REF(gluePuddle), REF(cindyGlueDirt1), REF(cindyGlueDirt2), REF(glueAnchor), REF(glueAudio),
+        Append(r, {REF(gluePuddle), REF(cindyGlueDirt1), REF(cindyGlueDirt2), REF(glueAnchor), REF(glueAudio),
                 {"glue's target", HasTarget(l)},
                 {"the glue's code", l.relatedInteractableActor && l.relatedInteractableActor->taskCode == "Glue"}});
     }
@@ -80,21 +79,21 @@ ReferenceSet Level12() {
     ReferenceSet r;
     {
         auto& l = LevelOf<fwb::BubbaFlexActor>();
-        Add(r, {REF(cindyLeg), REF(cindyArmTop), REF(cindyArmBottom), REF(cindyArmStraight), REF(cindyHead),
+        Append(r, {REF(cindyLeg), REF(cindyArmTop), REF(cindyArmBottom), REF(cindyArmStraight), REF(cindyHead),
                 REF(cindyArmTopRef), REF(cindyArmBottomRef), REF(cindyHeadRef), REF(bubbaLeg), REF(bubbaLegRiseRef),
                 REF(sweatingContainer), REF(bubbaHead1), REF(bubbaHead2), REF(broomInteractable),
                 REF(bubbaArmInteractable), REF(legRiseAudio), REF(bubbaSweatingAudio), REF(relatedInteractableActor)});
     }
     {
         auto& l = LevelOf<fwb::BubbaFlexArmActor>();
-        Add(r, {REF(arm), REF(armFront), REF(armFrontFall), REF(armFrontFallRef), REF(bubbaFallAnchor),
+        Append(r, {REF(arm), REF(armFront), REF(armFrontFall), REF(armFrontFallRef), REF(bubbaFallAnchor),
                 REF(bubbaFallAnchorRef), REF(bubbaFallAudio), {"a speed", l.rotationSpeed != 0.0f},
                 {"a target in the range", l.targetAngle >= 20.0f && l.targetAngle <= 80.0f},
                 {"a tolerance", l.acceptableDistanceToTargetAngle > 0.0f}});
     }
     {
         auto& l = LevelOf<fwb::BroomActor>();
-        Add(r, {REF(bubbaHead2), REF(bubbaHead3), REF(bubbaFrontArm), REF(bubbaFrontArmRef), {"broom's target", HasTarget(l)},
+        Append(r, {REF(bubbaHead2), REF(bubbaHead3), REF(bubbaFrontArm), REF(bubbaFrontArmRef), {"broom's target", HasTarget(l)},
                 {"the broom's code", l.relatedInteractableActor && l.relatedInteractableActor->taskCode == "Broom"}});
     }
     return r;
@@ -108,14 +107,14 @@ ReferenceSet Level13() {
         auto& l = *thief;
         first += l.firstOne ? 1 : 0;
         last += l.nextThief ? 0 : 1;
-        Add(r, {REF(objectMask), REF(objectToSteal), REF(bubbaStanding), REF(bubbaSitting), REF(bubbaSleepEyes),
+        Append(r, {REF(objectMask), REF(objectToSteal), REF(bubbaStanding), REF(bubbaSitting), REF(bubbaSleepEyes),
                 REF(bubbaAwakeEyes), REF(bubbaSleepMouth), REF(bubbaAwakeMouth), REF(standEyes), REF(walkEyes),
                 REF(bubbaHead1), REF(bubbaHead2), REF(bubbaFridgePos), REF(fridgeDoor), REF(loadAudio),
                 REF(bubbaHaahAudio), REF(fridgeAudio), {"thief's officer", HasOfficer(l)},
                 {"a timer", l.animationDuration > 0.0f && l.newPadding > 0.0f}});
-        if (l.firstOne) Add(r, {REF(dogFace1), REF(dogFace2), REF(steakEatingPosRef), REF(dogEatAudio), {"dog's target", HasTarget(l)}});
-        else if (l.nextThief) Add(r, {REF(catFace1), REF(catFace2), REF(fishEatingPosRef), REF(catEatAudio)});
-        else Add(r, {REF(iceCreamFake), REF(cindyFront), REF(cindyEndPosRef), REF(cindyEatAudio), REF(cindyGigleAudio)});
+        if (l.firstOne) Append(r, {REF(dogFace1), REF(dogFace2), REF(steakEatingPosRef), REF(dogEatAudio), {"dog's target", HasTarget(l)}});
+        else if (l.nextThief) Append(r, {REF(catFace1), REF(catFace2), REF(fishEatingPosRef), REF(catEatAudio)});
+        else Append(r, {REF(iceCreamFake), REF(cindyFront), REF(cindyEndPosRef), REF(cindyEatAudio), REF(cindyGigleAudio)});
     }
     r.push_back({"three thieves, one first and one last", thieves.size() == 3 && first == 1 && last == 1});
     return r;
@@ -125,15 +124,15 @@ ReferenceSet Level14() {
     ReferenceSet r;
     {
         auto& l = LevelOf<fwb::FridgeDoorActor>();
-        Add(r, {REF(fridgeDoor), REF(ice), REF(fridgeDoorAudio)});
+        Append(r, {REF(fridgeDoor), REF(ice), REF(fridgeDoorAudio)});
     }
     {
         auto& l = *engine::FindObjectOfType<fwb::IceActor>(true);
-        Add(r, {REF(pitchersIce), REF(pitcher), REF(splashAudio), {"ice's target", HasTarget(l)}});
+        Append(r, {REF(pitchersIce), REF(pitcher), REF(splashAudio), {"ice's target", HasTarget(l)}});
     }
     {
         auto& l = LevelOf<fwb::PitcherActor>();
-        Add(r, {REF(pitcherIce), REF(cindyMouth), REF(cindyAngryMouth), REF(cindyFrontArm1), REF(cindyFrontArm2),
+        Append(r, {REF(pitcherIce), REF(cindyMouth), REF(cindyAngryMouth), REF(cindyFrontArm1), REF(cindyFrontArm2),
                 REF(cindyBackArm1), REF(cindyBackArm2), REF(bubbaHead1), REF(bubbaHead2), REF(bubbaBody),
                 REF(bubbaFrontArm), LIST(waterSplashes, 1), REF(waterSplashLastContainer), REF(pitcherTargetPos),
                 REF(zzz), REF(zzzRef1), REF(zzzRef2), REF(pitcher), REF(pitcherLine), REF(ices), REF(snooringAudio),
@@ -147,7 +146,7 @@ ReferenceSet Level15() {
     ReferenceSet r;
     {
         auto& l = LevelOf<fwb::BubbaAutoEatActor>();
-        Add(r, {REF(bubbaMouth), REF(bubbaDrinkPos1), REF(bubbaDrinkPos2), REF(armFront), REF(armBack), REF(armFron1),
+        Append(r, {REF(bubbaMouth), REF(bubbaDrinkPos1), REF(bubbaDrinkPos2), REF(armFront), REF(armBack), REF(armFron1),
                 REF(armFron2), REF(armBack1), REF(armBack2), REF(pizza), REF(iceCream), REF(iceCreamTop), REF(steak),
                 REF(glass), REF(chicken), REF(pizzaGarbage), REF(iceCreamGarbage), REF(steakGarbage), REF(glassGarbage),
                 REF(chickenGarbage), REF(bubba1), REF(bubba2), REF(bubbaEatingAudio), REF(bubbaBurpAudio),
@@ -157,12 +156,12 @@ ReferenceSet Level15() {
     }
     for (auto* item : engine::FindObjectsOfType<fwb::FoodToKillActor>(true)) {
         auto& l = *item;
-        Add(r, {REF(bubbaAutoEatActor), REF(bubbaMouth1), REF(bubbaMouth2), {"item's target", HasTarget(l)},
+        Append(r, {REF(bubbaAutoEatActor), REF(bubbaMouth1), REF(bubbaMouth2), {"item's target", HasTarget(l)},
                 {"item's officer", HasOfficer(l)}, {"two bounce scales", l.bounceScales.size() >= 2}});
-        if (l.snapTarget) Add(r, {REF(snapAudio), {"a snap time", l.snapDuration > 0.0f}});
-        if (l.chicken) Add(r, {REF(catFace1), REF(catFace2)});
+        if (l.snapTarget) Append(r, {REF(snapAudio), {"a snap time", l.snapDuration > 0.0f}});
+        if (l.chicken) Append(r, {REF(catFace1), REF(catFace2)});
         if (l.coke || l.yellowCoke)
-            Add(r, {REF(cokePouringPoint), REF(garbagePoint), REF(bigGlass), REF(liquidPouring1), REF(liquidPouring2),
+            Append(r, {REF(cokePouringPoint), REF(garbagePoint), REF(bigGlass), REF(liquidPouring1), REF(liquidPouring2),
                     REF(filledLiquid), REF(splashAudio), REF(crossParalelInteractiveActor)});
     }
     return r;
@@ -182,13 +181,13 @@ ReferenceSet Level17() {
     ReferenceSet r;
     {
         auto& l = LevelOf<fwb::HammerActor>();
-        Add(r, {REF(bubbaForkArm), REF(forkArmRef1), REF(forkArmRef2), REF(hammerHitPosRef), REF(hammerHitPosRef1),
+        Append(r, {REF(bubbaForkArm), REF(forkArmRef1), REF(forkArmRef2), REF(hammerHitPosRef), REF(hammerHitPosRef1),
                 REF(hammerHitPosRef2), REF(hammerEndPoint), REF(levelObjectContainer), REF(tomato), REF(smashEffect),
                 REF(smashedTomato), REF(axeHitTomatoAudio), {"hammer's target", HasTarget(l)}});
     }
     {
         auto& l = *engine::FindObjectOfType<fwb::SmashedTomatoActor>(true);
-        Add(r, {REF(sause), REF(bubbaHead1), REF(bubbaHead2), REF(cindyHead1), REF(cindyHead2), REF(cindyBackArm1),
+        Append(r, {REF(sause), REF(bubbaHead1), REF(bubbaHead2), REF(cindyHead1), REF(cindyHead2), REF(cindyBackArm1),
                 REF(cindyBackArm2), REF(cindyFrontArm1), REF(cindyFrontArm2), REF(hammerActor), REF(smashedTomatoAudio),
                 REF(bubbaHappyAudio), {"sauce's target", HasTarget(l)}});
     }
@@ -201,7 +200,7 @@ ReferenceSet Level18() {
     r.push_back({"three cones", cones.size() == 3});
     for (auto* cone : cones) {
         auto& l = *cone;
-        Add(r, {REF(smokeTargetPos), REF(iceCreamLastPos), REF(iceBall), REF(fakeTop), LIST(smokeList, 2),
+        Append(r, {REF(smokeTargetPos), REF(iceCreamLastPos), REF(iceBall), REF(fakeTop), LIST(smokeList, 2),
                 LIST(falledIceBalls, 3), LIST(bigSmokelist, 1), REF(cindyEye1), REF(cindyEye2), REF(cindyMouth1),
                 REF(cindyMouth2), REF(bubbaHead1), REF(bubbaHead2), REF(smokedSeller), REF(bubbaArm), REF(plopAudio),
                 REF(smokeAudio), {"cone's target", HasTarget(l)},
@@ -211,7 +210,7 @@ ReferenceSet Level18() {
     }
     {
         auto& l = LevelOf<fwb::OpenableDoorActor>();
-        Add(r, {REF(door), LIST(activateInteractables, 1), REF(doorOpenAudio), {"door's officer", HasOfficer(l)}});
+        Append(r, {REF(door), LIST(activateInteractables, 1), REF(doorOpenAudio), {"door's officer", HasOfficer(l)}});
     }
     return r;
 }
@@ -220,7 +219,7 @@ ReferenceSet Level19() {
     ReferenceSet r;
     {
         auto& l = LevelOf<fwb::ScrewDriverActor>();
-        Add(r, {REF(bubbaDrinkingMouth), REF(screwDriverTargetPoint), REF(screwDriverTargetPoint2), REF(screw),
+        Append(r, {REF(bubbaDrinkingMouth), REF(screwDriverTargetPoint), REF(screwDriverTargetPoint2), REF(screw),
                 REF(screwWhole), REF(screwWholeTargetPoint1), REF(tv), REF(tvFallPos), REF(tvCrack), REF(channel),
                 REF(bubbaEye1), REF(bubbaEye2), REF(bubbaEyeBrow1), REF(bubbaEyeBrow2), REF(nextInteractible),
                 REF(screwingAudio), REF(bubbaDrinkAudio), REF(tvCrashAudio), {"driver's officer", HasOfficer(l)},
@@ -228,7 +227,7 @@ ReferenceSet Level19() {
     }
     {
         auto& l = *engine::FindObjectOfType<fwb::ScrewWholeActor>(true);
-        Add(r, {REF(ScrewWholeAnimPos1), REF(ScrewWholeAnimPos2), REF(cokePouring), REF(cokePool), REF(bubbaHead1),
+        Append(r, {REF(ScrewWholeAnimPos1), REF(ScrewWholeAnimPos2), REF(cokePouring), REF(cokePool), REF(bubbaHead1),
                 REF(bubbaHead2), REF(cindyEye1), REF(cindyEye2), REF(cindyMouth1), REF(cindyMouth2), REF(squirtAudio),
                 REF(relatedScrewDriverActor), {"screw's target", HasTarget(l)}});
     }
@@ -239,11 +238,11 @@ ReferenceSet Level20() {
     ReferenceSet r;
     {
         auto& l = LevelOf<fwb::WardrobeActor>();
-        Add(r, {REF(doors), REF(nextInteractible), REF(doorOpenAudio), LIST(UIObjectsToWatch, 4)});
+        Append(r, {REF(doors), REF(nextInteractible), REF(doorOpenAudio), LIST(UIObjectsToWatch, 4)});
     }
     {
         auto& l = *engine::FindObjectOfType<fwb::WardrobeDoorActor>(true);
-        Add(r, {REF(can1), REF(can1Ref), REF(can2), REF(can2Ref), REF(can3), REF(can3Ref), REF(bone1), REF(bone1Ref),
+        Append(r, {REF(can1), REF(can1Ref), REF(can2), REF(can2Ref), REF(can3), REF(can3Ref), REF(bone1), REF(bone1Ref),
                 REF(bone2), REF(bone2Ref), REF(bone3), REF(bone3Ref), REF(bone4), REF(bone4Ref), REF(waterBottle),
                 REF(waterBottleRef), REF(bigBucket), REF(bigBucketRef), REF(cokeCan1), REF(cokeCan1Ref), REF(cokeCan2),
                 REF(cokeCan2Ref), REF(cokeCan3), REF(cokeCan3Ref), REF(cindy1), REF(cindy2), REF(bubbaHead1),

@@ -33,10 +33,9 @@ namespace {
 
 using fitnesswithbubbatest::FitnessWithBubbaLevelTest;
 using testkit::LevelOf;
+using testkit::Append;
 using testkit::ReferenceSet;
 namespace fwb = game::fitnesswithbubba;
-
-void Add(ReferenceSet& to, ReferenceSet more) { to.insert(to.end(), more.begin(), more.end()); }
 
 // The drop target of the touchable object on the actor's scene object.
 bool HasTarget(const engine::Component& actor) {
@@ -49,14 +48,14 @@ ReferenceSet Level1() {
     {
         auto& l = LevelOf<fwb::PhotoMachineActor>();
         auto* photo = l.printerOutput ? l.printerOutput->GetComponent<game::InteractibleObjectActor>() : nullptr;
-        Add(r, {REF(flashImage), REF(printerOutput), REF(relatedLevelTaskOfficer), REF(audioSource), REF(printerAudio),
+        Append(r, {REF(flashImage), REF(printerOutput), REF(relatedLevelTaskOfficer), REF(audioSource), REF(printerAudio),
                 {"machine's target", HasTarget(l)},
                 {"the photo starts held in the machine", photo && !photo->interactable},
                 {"the photo has a rectangle", l.printerOutput && l.printerOutput->rectTransform()}});
     }
     {
         auto& l = LevelOf<fwb::PrinterOutputActor>();
-        Add(r, {REF(pictureBubbaHead), REF(printerOutputImage), REF(bubbaSitting), REF(bubbaStanding),
+        Append(r, {REF(pictureBubbaHead), REF(printerOutputImage), REF(bubbaSitting), REF(bubbaStanding),
                 REF(bubbaHeadScene1_2), REF(bubbaHeadScene3), REF(bubbaStandingTargetPos), REF(cindySadMouth),
                 REF(cindyHappyMouth), REF(cindyArm1), REF(cindyArm2), REF(cindyHead1), REF(cindyHead2),
                 REF(photoStick), REF(bubbaHaah), REF(bubbaWow), {"photo's target", HasTarget(l)}});
@@ -68,7 +67,7 @@ ReferenceSet Level2() {
     ReferenceSet r;
     {
         auto& l = LevelOf<fwb::NeedleActor>();
-        Add(r, {REF(relatedLevelTaskOfficer), REF(interactibleObjectActor), REF(needle), REF(vet), REF(vetLeftArm),
+        Append(r, {REF(relatedLevelTaskOfficer), REF(interactibleObjectActor), REF(needle), REF(vet), REF(vetLeftArm),
                 REF(vetRightArm), REF(dogNeedlePoint), REF(neckDeviceVet), REF(neckDeviceDogFront), REF(neckDeviceDogBack),
                 REF(needlePoint1), REF(needlePoint2), REF(vetMovePoint), REF(bubba), REF(cindy), REF(bubbaBackArm),
                 REF(chair), REF(cindyFrontArmBottom), REF(cindyFrontArmBottomFake), REF(neckDeviceInteractible),
@@ -78,7 +77,7 @@ ReferenceSet Level2() {
     }
     {
         auto& l = LevelOf<fwb::NeckDeviceActor>();
-        Add(r, {REF(interactibleObjectActor), REF(neckDevice), REF(neckDeviceAddition), REF(bubbaNeckDeviceFront),
+        Append(r, {REF(interactibleObjectActor), REF(neckDevice), REF(neckDeviceAddition), REF(bubbaNeckDeviceFront),
                 REF(bubbaNectDeviceBack), REF(cindyStruggleMouth), REF(cindyHappyMouth), REF(cindyStruggleEyes),
                 REF(cindyHappyEyes), REF(bubbaTears), REF(bubbaMouthHungry), REF(bubbaMouthSad),
                 REF(neckDeviceFrontDeviceAnchor), REF(relatedNeedleActor), REF(neckDeviceAudio), REF(bubbaSadAudio),
@@ -92,7 +91,7 @@ ReferenceSet Level3() {
     ReferenceSet r;
     {
         auto& l = LevelOf<fwb::ChickenMeatActor>();
-        Add(r, {REF(bubbaHead1), REF(bubbaHead2), LIST(nextInteractibles, 1), REF(chickenAudio),
+        Append(r, {REF(bubbaHead1), REF(bubbaHead2), LIST(nextInteractibles, 1), REF(chickenAudio),
                 {"chicken's target", HasTarget(l)}});
         bool allBroccoli = true;
         for (const auto& next : l.nextInteractibles) allBroccoli = allBroccoli && next && next->GetComponent<fwb::BroccoliActor>();
@@ -100,7 +99,7 @@ ReferenceSet Level3() {
     }
     for (auto* piece : engine::FindObjectsOfType<fwb::BroccoliActor>()) {
         auto& l = *piece;
-        Add(r, {REF(bubbaHungryMouth), REF(bubbaMouthO), REF(bubbaMouthAngry), REF(bubbaReliefedEye), REF(bubbaShockedEye),
+        Append(r, {REF(bubbaHungryMouth), REF(bubbaMouthO), REF(bubbaMouthAngry), REF(bubbaReliefedEye), REF(bubbaShockedEye),
                 REF(bubbaAngryEye), REF(bubbareliefedEyeBrow), REF(bubbaShockedEyeBrow), REF(bubbaAngryEyeBrow),
                 REF(bubbaBeard1), REF(bubbaBeard2), REF(bubbaHead), REF(bubbaArm), REF(armRef1), REF(armRef2), REF(cindy),
                 REF(cindyHead1), REF(cindyHead2), REF(plate), REF(pitcher), REF(glass), REF(plateEndPoint),
@@ -114,7 +113,7 @@ ReferenceSet Level4() {
     ReferenceSet r;
     for (auto* piece : engine::FindObjectsOfType<fwb::DonutActor>()) {
         auto& l = *piece;
-        Add(r, {REF(targetDonut), REF(donutImage), REF(bubbaHead1), REF(bubbaHead2), REF(armFrontAnchor),
+        Append(r, {REF(targetDonut), REF(donutImage), REF(bubbaHead1), REF(bubbaHead2), REF(armFrontAnchor),
                 REF(armFrontAnchorFake), REF(armFrontAnchorRef), REF(donutEatingReference), REF(bubbaMouth),
                 REF(riseUpAudio), REF(bubbaYummyAudio), {"piece's target", HasTarget(l)}});
     }
@@ -125,13 +124,13 @@ ReferenceSet Level5() {
     ReferenceSet r;
     {
         auto& l = LevelOf<fwb::CookHatActor>();
-        Add(r, {REF(hat), REF(longHat), REF(mouth1), REF(mouth2), REF(heartEye1), REF(heartEye2), REF(nextInteractible),
+        Append(r, {REF(hat), REF(longHat), REF(mouth1), REF(mouth2), REF(heartEye1), REF(heartEye2), REF(nextInteractible),
                 REF(smoke1), REF(smoke2), REF(smoke3), REF(smoke1Ref1), REF(smoke1Ref2), REF(smoke2Ref1), REF(smoke2Ref2),
                 REF(smoke3Ref1), REF(smoke3Ref2), REF(hatSlideAudio)});
     }
     {
         auto& l = LevelOf<fwb::CookKnifeActor>();
-        Add(r, {REF(cook), REF(knife), REF(knifeArm), REF(arm), REF(bubba), REF(bubbaRun), REF(bubbaRef1), REF(bubbaRef2),
+        Append(r, {REF(cook), REF(knife), REF(knifeArm), REF(arm), REF(bubba), REF(bubbaRun), REF(bubbaRef1), REF(bubbaRef2),
                 REF(bubbaRunEndPos), REF(frontArm), REF(backArm), REF(frontArm1), REF(frontArm2), REF(backArm1),
                 REF(backArm2), REF(bubbaHead), REF(bubbaHeadRef1), REF(bubbaHeadRef2), REF(getKnifeAudio),
                 REF(bubbaGreedyAudio), {"knife's target", HasTarget(l)},
@@ -155,7 +154,7 @@ ReferenceSet Level7() {
     for (auto* piece : pieces) {
         auto& l = *piece;
         landings = l.clothThrowPointContainer ? static_cast<std::size_t>(l.clothThrowPointContainer->childCount()) : 0;
-        Add(r, {REF(bubbaHead1), REF(bubbaHead2), REF(cindyHead1), REF(cindyHead2), REF(cindyLeftArm1), REF(cindyLeftArm2),
+        Append(r, {REF(bubbaHead1), REF(bubbaHead2), REF(cindyHead1), REF(cindyHead2), REF(cindyLeftArm1), REF(cindyLeftArm2),
                 REF(cindyRightArm1), REF(cindyRightArm2), REF(clothThrowPointContainer), REF(clothToThrow), REF(displayText),
                 LIST(clothsToDisable, 1), LIST(hideWhileMoving, 1), REF(dressOffAudio), REF(bubbaHappyAudio),
                 {"piece's target", HasTarget(l)}});
@@ -177,7 +176,7 @@ ReferenceSet Level9() {
     ReferenceSet r;
     {
         auto& l = LevelOf<fwb::EBikeActor>();
-        Add(r, {REF(targetPos), REF(eBikeEndPoint), REF(roadLine1), REF(roadLine2), REF(roadLineStartPoint),
+        Append(r, {REF(targetPos), REF(eBikeEndPoint), REF(roadLine1), REF(roadLine2), REF(roadLineStartPoint),
                 REF(roadLineEndPoint), REF(building1), REF(building2), REF(buildingStartPoint), REF(buildingEndPoint),
                 REF(wheel1), REF(wheel2), REF(frontLegRef1), REF(frontLegRef2), REF(backLegRef1), REF(backLegRef2),
                 REF(bubbaHead1), REF(bubbaHead2), REF(bubbaFrontLeg), REF(bubbaBackLeg), REF(nextInteractableObject),
@@ -187,7 +186,7 @@ ReferenceSet Level9() {
     }
     {
         auto& l = LevelOf<fwb::GroundActor>();
-        Add(r, {REF(groundAnchor), REF(sweatingContainer), REF(bubbaHead2), REF(bubbaHead3), REF(eBikeActor),
+        Append(r, {REF(groundAnchor), REF(sweatingContainer), REF(bubbaHead2), REF(bubbaHead3), REF(eBikeActor),
                 REF(slideWhistAudio), REF(relatedLevelTaskOfficer),
                 {"a target within the tilt", l.targetAngle > fwb::GroundActor::kLowestAngle &&
                                                  l.targetAngle < fwb::GroundActor::kHighestAngle},
@@ -202,7 +201,7 @@ ReferenceSet Level10() {
     for (auto* roller : engine::FindObjectsOfType<fwb::RollerActor>()) {
         auto& l = *roller;
         bodyMovers += l.rollerBodyMover.get() == roller ? 1 : 0;
-        Add(r, {REF(targetPos), REF(relatedLeg), REF(relatedLegRollerOff), REF(bubba), REF(bubbaRollPos1), REF(bubbaRollPos2),
+        Append(r, {REF(targetPos), REF(relatedLeg), REF(relatedLegRollerOff), REF(bubba), REF(bubbaRollPos1), REF(bubbaRollPos2),
                 REF(bubbaRunPos1), REF(bubbaRunPos2), REF(treadMillLineContainer), REF(leg1), REF(leg2), REF(arm1), REF(arm2),
                 REF(legRun1), REF(legRun2), REF(leg2Run1), REF(leg2Run2), REF(arm1Ref1), REF(arm1Ref2), REF(arm2Ref1),
                 REF(arm2Ref2), REF(bubbaHead1), REF(bubbaHead2), REF(cindyHead1), REF(cindyHead2), REF(rollerBodyMover),
@@ -214,11 +213,11 @@ ReferenceSet Level10() {
     r.push_back({"one roller drives the body", bodyMovers == 1});
     {
         auto& l = LevelOf<fwb::TreadMillAnchorActor>();
-        Add(r, {REF(roller1), REF(roller2), REF(slideAudio), REF(relatedLevelTaskOfficer), {"anchor's target", HasTarget(l)}});
+        Append(r, {REF(roller1), REF(roller2), REF(slideAudio), REF(relatedLevelTaskOfficer), {"anchor's target", HasTarget(l)}});
     }
     {
         auto& l = LevelOf<fwb::TreadMillerSpeedButtonActor>();
-        Add(r, {REF(lightOff), REF(lightON), REF(bubbaHead2), REF(bubbaHead3), REF(cindyHead2), REF(cindyHead3),
+        Append(r, {REF(lightOff), REF(lightON), REF(bubbaHead2), REF(bubbaHead3), REF(cindyHead2), REF(cindyHead3),
                 REF(sweatingContainer), REF(greenContainer), REF(yellowContainer), REF(orangeContainer), REF(redContainer),
                 REF(speedUpAudio)});
     }
