@@ -41,8 +41,8 @@
 namespace {
 
 using alientest::AlienInvasionLevelTest;
-using testkit::LevelOf;
 using testkit::Append;
+using testkit::LevelOf;
 using testkit::ReferenceSet;
 
 ReferenceSet Level1() {

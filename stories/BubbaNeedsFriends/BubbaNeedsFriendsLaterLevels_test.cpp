@@ -47,8 +47,8 @@
 namespace {
 
 using nftest::NFLaterLevelTest;
-using testkit::LevelOf;
 using testkit::Append;
+using testkit::LevelOf;
 using testkit::ReferenceSet;
 
 // Every actor of the type, with its count.

@@ -52,8 +52,8 @@
 namespace {
 
 using nftest::BubbaNeedsFriendsLevelTest;
-using testkit::LevelOf;
 using testkit::Append;
+using testkit::LevelOf;
 using testkit::ReferenceSet;
 
 ReferenceSet Level1() {

@@ -35,16 +35,11 @@
 namespace {
 
 using fitnesswithbubbatest::FitnessWithBubbaLevelTest;
-using testkit::LevelOf;
+using fitnesswithbubbatest::HasTarget;
 using testkit::Append;
+using testkit::LevelOf;
 using testkit::ReferenceSet;
 namespace fwb = game::fitnesswithbubba;
-
-// The drop target of the touchable object on the actor's scene object.
-bool HasTarget(const engine::Component& actor) {
-    auto* object = actor.GetComponent<game::InteractibleObjectActor>();
-    return object && object->targetObject;
-}
 
 // The officer the actor plays its sounds and losses through before any touch could hand it one.
 bool HasOfficer(const game::InteractableObjectsActorAbstract& actor) { return static_cast<bool>(actor.relatedLevelTaskOfficer); }

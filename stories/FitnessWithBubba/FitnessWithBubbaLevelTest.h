@@ -1,13 +1,11 @@
 #pragma once
 // The level fixture of the story FitnessWithBubba: the actor levels' fixture with the story's few
-// extra looks.
+// extra looks, and what its scene checks share.
 #include <string_view>
 
 #include "base/Log.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/input/InputSystem.h"
-#include "engine/math/Vector3.h"
+#include "engine/core/Component.h"
+#include "game/actors/InteractibleObjectActor.h"
 #include "stories/AgentBubba/AgentBubbaLevelTest.h"
 
 namespace fitnesswithbubbatest {
@@ -21,5 +19,11 @@ protected:
         return n;
     }
 };
+
+// The drop target of the touchable object on the actor's scene object.
+inline bool HasTarget(const engine::Component& actor) {
+    auto* object = actor.GetComponent<game::InteractibleObjectActor>();
+    return object && object->targetObject;
+}
 
 }  // namespace fitnesswithbubbatest

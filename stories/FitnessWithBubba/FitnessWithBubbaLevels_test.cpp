@@ -32,16 +32,11 @@
 namespace {
 
 using fitnesswithbubbatest::FitnessWithBubbaLevelTest;
-using testkit::LevelOf;
+using fitnesswithbubbatest::HasTarget;
 using testkit::Append;
+using testkit::LevelOf;
 using testkit::ReferenceSet;
 namespace fwb = game::fitnesswithbubba;
-
-// The drop target of the touchable object on the actor's scene object.
-bool HasTarget(const engine::Component& actor) {
-    auto* object = actor.GetComponent<game::InteractibleObjectActor>();
-    return object && object->targetObject;
-}
 
 ReferenceSet Level1() {
     ReferenceSet r;
