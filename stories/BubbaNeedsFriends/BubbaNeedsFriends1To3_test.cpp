@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/ui/Image.h"
@@ -239,6 +240,33 @@ TEST_F(BubbaNeedsFriends2Test, NoLiftWhileALiftPlays) {
     EXPECT_EQ(Cindy().previousSide, "back");
 }
 
+// Each arm lifts from its rest to its top and comes back to rest: the front from FrontRef1 to
+// FrontRef2, the back the other way round, from BackRef2 to BackRef1.
+TEST_F(BubbaNeedsFriends2Test, EachArmLiftsFromItsRestToItsTop) {
+    auto turnedTo = [&](const char* arm, const char* pose) {
+        return std::fabs(std::remainder(Z(arm) - Z(pose), 360.0f)) < 1.0f;
+    };
+    BothDumbbells();
+    struct Case {
+        const char* trigger;
+        const char* arm;
+        const char* top;
+        const char* rest;
+    };
+    for (const Case& c : {Case{"BackTrigger", "BackDumbArm", "BackRef1", "BackRef2"},
+                          Case{"FrontTrigger", "FrontDumbArm", "FrontRef2", "FrontRef1"}}) {
+        SCOPED_TRACE(c.trigger);
+        Play(std::string("tap ") + c.trigger + "\n");
+        ASSERT_TRUE(Cindy().working);
+        h.Advance(0.45f);  // up in 0.3 s, held for 0.3 s
+        EXPECT_TRUE(turnedTo(c.arm, c.top)) << Z(c.arm);
+        ASSERT_TRUE(h.RunUntil([&] { return !Cindy().working; }, 3.0f));
+        h.Step();
+        EXPECT_TRUE(turnedTo(c.arm, c.rest)) << Z(c.arm);
+    }
+    EXPECT_FALSE(Cindy().failed);
+}
+
 // Bubba slides along the bench between where he sat and its end, whichever way the finger goes.
 TEST_F(BubbaNeedsFriends2Test, BubbaSlidesBetweenHisPlaceAndTheBenchEnd) {
     const float start = Position("Bubba").x;
@@ -321,6 +349,20 @@ TEST_F(BubbaNeedsFriends3Test, BubbaJumpsOnceAndThePictureFallsAfterTheShake) {
     EXPECT_NEAR(Position("Frame").y, Position("Cat").y, 0.5f);
     EXPECT_FALSE(Object("Bubba").interactable);
     EXPECT_FALSE(Bubba().jumping);
+}
+
+// The fall keeps the x the picture had when it began: a slide while it falls is undone, so a
+// picture pushed past the threshold only after the jump still misses the cat.
+TEST_F(BubbaNeedsFriends3Test, ASlideDuringTheFallIsUndone) {
+    const float hung = Position("Frame").x;
+    Play("tap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Bubba().jumping; }, 3.0f));
+    Play("drag Frame FrameSlideEnd 0.2\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Lost(0.0f) || Shown("CatTired"); }, 1.0f));
+    EXPECT_FALSE(Shown("CatTired"));
+    EXPECT_FLOAT_EQ(Position("Frame").x, hung);
+    EXPECT_TRUE(Lost(0.1f));
+    EXPECT_THAT(TaskList(), ElementsAre("FrameFell"));
 }
 
 // The picture slides between where it hung and its end point, and stays there.

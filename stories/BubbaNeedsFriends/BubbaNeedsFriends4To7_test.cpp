@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -119,6 +120,21 @@ TEST_F(BubbaNeedsFriends4Test, TapsDuringAStepAreNotTaken) {
     EXPECT_LT(Position("Building2").x, building) << "the street scrolls";
 }
 
+// The two street pieces scroll half a pass apart, so there is never a gap between them: one
+// piece's width apart at any time away from their jumps back.
+TEST_F(BubbaNeedsFriends4Test, TheStreetPiecesScrollHalfAPassApart) {
+    auto x = [&](const char* name) { return h.Get(name).transform()->localPosition().x; };
+    const float width = (x("BuildingStartPoint") - x("BuildingEndPoint")) / 2.0f;
+    // A pass is 6 s: the second piece jumps back at 3 s, 6 s, 9 s and the first at 6 s.
+    float t = 0.0f;
+    for (float wait : {1.0f, 1.0f, 2.0f, 1.0f, 2.0f, 1.0f}) {
+        h.Advance(wait);
+        t += wait;
+        SCOPED_TRACE(t);
+        EXPECT_NEAR(std::fabs(x("Building1") - x("Building2")), width, 2.0f);
+    }
+}
+
 // ---- level 5
 
 class BubbaNeedsFriends5Test : public BubbaNeedsFriendsLevelTest {
@@ -160,6 +176,20 @@ TEST_F(BubbaNeedsFriends5Test, TheHammerFreesTheZorbelOfThePipeItBreaks) {
     Play("drag Zorbel2 Zombie1\nwait 0.2\n");
     EXPECT_THAT(TaskList(), ElementsAre("ZorbelOne", "ZorbelThree"));
     EXPECT_TRUE(Shown("Zombie1Fed"));
+}
+
+// The swing: the hammer is raised, strikes, and turns back to its start rotation, which it keeps
+// for the next pipe.
+TEST_F(BubbaNeedsFriends5Test, TheHammerSwingsBackToItsStartRotation) {
+    auto turnedTo = [&](float z) { return std::fabs(std::remainder(Z("Hammer") - z, 360.0f)) < 1.0f; };
+    const float upright = Z("Hammer");
+    Play("drag Hammer Pipe1StrikePoint\n");
+    EXPECT_TRUE(h.RunUntil([&] { return turnedTo(Z("SwingRef1")); }, 1.2f)) << "raised";
+    EXPECT_TRUE(h.RunUntil([&] { return turnedTo(Z("SwingRef2")); }, 0.3f)) << "struck";
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Pipe1Broken"); }, 0.3f));
+    EXPECT_TRUE(turnedTo(upright)) << Z("Hammer");
+    h.Advance(0.5f);
+    EXPECT_TRUE(turnedTo(upright)) << Z("Hammer");
 }
 
 // Feeding order does not matter; each zombie takes one zorbel, Bubba cheers at the third; after
@@ -316,6 +346,18 @@ TEST_F(BubbaNeedsFriends7Test, ASecondCallReportsOnce) {
     Play("tap HelpSign\nwait 0.2\ntap HelpSign\npress Rock RockBottomPoint\nwaitfor MouthHappy\nwait 0.5\nlift\n");
     EXPECT_TRUE(Ship().reachedSuccessfuly);
     EXPECT_THAT(TaskList(), IsEmpty());
+    EXPECT_TRUE(Passed());
+}
+
+// Once the ship has come the rock stays where it is: it takes no slide and no longer springs back.
+TEST_F(BubbaNeedsFriends7Test, TheRockStaysPutOnceTheShipArrives) {
+    Solve();
+    ASSERT_TRUE(Ship().reachedSuccessfuly);
+    EXPECT_FALSE(Object("Rock").interactable);
+    const float y = Position("Rock").y;
+    Slide(Flat("Rock"), {0, 30}, 5);
+    h.Advance(1.0f);
+    EXPECT_FLOAT_EQ(Position("Rock").y, y);
     EXPECT_TRUE(Passed());
 }
 

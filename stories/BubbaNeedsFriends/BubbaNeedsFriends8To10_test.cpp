@@ -105,6 +105,25 @@ TEST_F(BubbaNeedsFriends8Test, TheItemsMayComeInEitherOrder) {
     }
 }
 
+// An item that dresses Bubba leaves the deck: once dropped on him it is gone, and only his own
+// shows.
+TEST_F(BubbaNeedsFriends8Test, AnItemGivenToBubbaLeavesTheDeck) {
+    FellTheCrewMember();
+    Fire();
+    struct Case {
+        const char* item;
+        const char* worn;
+    };
+    for (const Case& c : {Case{"EyeBand", "BubbaEyeBand"}, Case{"CrewHat", "BubbaCrewHat"}}) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(Shown(c.item));
+        Play(std::string("drag ") + c.item + " Bubba\nwait 0.2\n");
+        EXPECT_FALSE(Shown(c.item));
+        EXPECT_TRUE(Shown(c.worn));
+    }
+    EXPECT_TRUE(Passed());
+}
+
 // ---- level 9
 
 class BubbaNeedsFriends9Test : public BubbaNeedsFriendsLevelTest {
@@ -165,6 +184,21 @@ TEST_F(BubbaNeedsFriends9Test, BallsAreCleanedInAnyOrder) {
     EXPECT_TRUE(Passed());
 }
 
+// A shining ball is off the cloth's list: rubbing it again cleans nothing, so two balls, one of
+// them rubbed twice, leave Bubba unhappy and the third ball still to clean.
+TEST_F(BubbaNeedsFriends9Test, AShiningBallIsNotCleanedAgain) {
+    Spit("1");
+    Rub("1");
+    Rub("1");
+    EXPECT_EQ(LevelOf<game::NF9ClothActor>().cleanedBallCounter, 1);
+    Spit("2");
+    Rub("2");
+    EXPECT_EQ(LevelOf<game::NF9ClothActor>().cleanedBallCounter, 2);
+    EXPECT_FALSE(Shown("BubbaHead3"));
+    EXPECT_THAT(TaskList(), ElementsAre("BallThree"));
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
 // ---- level 10
 
 class BubbaNeedsFriends10Test : public BubbaNeedsFriendsLevelTest {
@@ -214,6 +248,21 @@ TEST_F(BubbaNeedsFriends10Test, TheFifthBoneBringsTheSkeletonToLife) {
     EXPECT_LT(Apart("BubbaCrewHat", "CrewHatRef"), 0.5f);
     EXPECT_LT(Apart("Mary", "MaryMoveTarget"), 0.5f);
     EXPECT_TRUE(Passed());
+}
+
+// A laid bone stays laid: later bones do not make it movable again, so laying one bone twice
+// counts once and three bones never bring the skeleton to life.
+TEST_F(BubbaNeedsFriends10Test, ALaidBoneCountsOnce) {
+    Lay("Pelvis");
+    Lay("LeftArmBone");
+    Lay("Spine");
+    EXPECT_FALSE(Object("LeftArmBone").interactable);
+    Lay("LeftArmBone");
+    Lay("LeftArmBone");
+    EXPECT_EQ(LevelOf<game::NF10SkeletonActor>().boneCounter, 3);
+    EXPECT_TRUE(Shown("Skull"));
+    EXPECT_FALSE(h.Get("Skeleton").GetComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(StillUndecided(4.0f));
 }
 
 }  // namespace
