@@ -120,6 +120,21 @@ TEST_F(BubbaNeedsFriends4Test, TapsDuringAStepAreNotTaken) {
     EXPECT_LT(Position("Building2").x, building) << "the street scrolls";
 }
 
+// He collapses where he stands: the pivot he falls about drops to its reference's height but
+// keeps his x, wherever that reference is.
+TEST_F(BubbaNeedsFriends4Test, HeCollapsesWhereHeStands) {
+    engine::Transform* ref = h.Get("FallAnchorRef").transform();
+    ref->SetPosition(ref->position() + engine::Vector3{300, 0, 0});
+    Step();
+    Step();
+    Step();
+    const float x = Position("Bubba").x;
+    Play("tap Bubba\nwait 0.4\n");
+    EXPECT_NEAR(Position("FallAnchor").x, x, 0.5f);
+    EXPECT_NEAR(Position("FallAnchor").y, Position("FallAnchorRef").y, 0.5f);
+    EXPECT_TRUE(Lost(2.5f));
+}
+
 // The two street pieces scroll half a pass apart, so there is never a gap between them: one
 // piece's width apart at any time away from their jumps back.
 TEST_F(BubbaNeedsFriends4Test, TheStreetPiecesScrollHalfAPassApart) {
@@ -162,6 +177,15 @@ TEST_F(BubbaNeedsFriends5Test, BubbaLandsAndTheWaterDrips) {
     EXPECT_TRUE(Shown("BubbaHead2"));
     EXPECT_TRUE(h.RunUntil([&] { return Shown("DripsDrop2"); }, 3.0f));
     EXPECT_TRUE(h.RunUntil([&] { return Shown("Drips2Drop1"); }, 3.0f));
+}
+
+// The second group of drips starts half a second after the first.
+TEST_F(BubbaNeedsFriends5Test, TheSecondDripsStartHalfASecondLater) {
+    EXPECT_TRUE(Shown("DripsDrop1"));
+    EXPECT_FALSE(Shown("Drips2Drop1"));
+    h.Advance(0.4f);
+    EXPECT_FALSE(Shown("Drips2Drop1"));
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("Drips2Drop1"); }, 0.2f));
 }
 
 // A zorbel is out of reach until its pipe breaks; the hammer frees the one in the pipe it hits.
@@ -290,6 +314,22 @@ TEST_F(BubbaNeedsFriends6Test, TheLighterComesBackWithTheZombie) {
     Play("drag Lighter Zombie2\nwait 0.2\n");
     EXPECT_THAT(TaskList(), IsEmpty());
     EXPECT_TRUE(Passed());
+}
+
+// A burn takes a second: the flame grows over the zombie, which turns to bones only after it,
+// and then the flame dies down.
+TEST_F(BubbaNeedsFriends6Test, AZombieBurnsForASecondBeforeTheBones) {
+    PutOutTheFire();
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Lighter").interactable; }, 12.0f));
+    Play("drag Lighter Zombie3\n");
+    h.Advance(0.6f);
+    EXPECT_TRUE(Shown("Zombie3Body"));
+    EXPECT_FALSE(Shown("Zombie3Bones"));
+    EXPECT_NEAR(Scale("Zombie3Flame").x, 1.3f, 0.01f);
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("Zombie3Bones"); }, 0.6f));
+    EXPECT_FALSE(Shown("Zombie3Body"));
+    h.Advance(0.3f);
+    EXPECT_NEAR(Scale("Zombie3Flame").x, 0.0f, 0.01f);
 }
 
 // ---- level 7

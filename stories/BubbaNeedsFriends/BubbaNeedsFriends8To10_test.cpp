@@ -83,6 +83,18 @@ TEST_F(BubbaNeedsFriends8Test, TheShotCarriesOffTheCrewMemberInItsPath) {
     EXPECT_TRUE(Object("CannonBall").interactable) << "the ball can be loaded again";
 }
 
+// The hat falls to its place first and only then can be taken.
+TEST_F(BubbaNeedsFriends8Test, TheHatCanBeTakenOnlyOnceItHasLanded) {
+    Play("tap Cannon\nwait 0.3\ndrag CannonBall CannonLoad\n");
+    auto& ball = LevelOf<game::NF8CannonBallActor>();
+    ASSERT_TRUE(h.RunUntil([&] { return ball.crewFlies; }, 2.0f));
+    EXPECT_FALSE(Object("CrewHat").interactable);
+    h.Advance(0.1f);
+    EXPECT_FALSE(Object("CrewHat").interactable) << "still falling";
+    EXPECT_TRUE(h.RunUntil([&] { return Object("CrewHat").interactable; }, 0.2f));
+    EXPECT_LT(Apart("CrewHat", "CrewHatRef"), 0.5f);
+}
+
 // The items may come in either order; the code comes with the second.
 TEST_F(BubbaNeedsFriends8Test, TheItemsMayComeInEitherOrder) {
     for (bool hatFirst : {true, false}) {
@@ -162,6 +174,21 @@ TEST_F(BubbaNeedsFriends9Test, TheClothLeavesADryBall) {
     EXPECT_TRUE(Shown("Dirt1"));
     EXPECT_TRUE(Object("Cloth").interactable);
     EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// A ball is wet only once the spit is over: the cloth brought to it while Bubba spits cleans
+// nothing and is usable again at once; the ball can be cleaned afterwards.
+TEST_F(BubbaNeedsFriends9Test, TheClothDuringTheSpitCleansNothing) {
+    Play("drag CannonBall1 BubbaMouth\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead2"); }, 0.5f));
+    Play("drag Cloth CannonBall1 0.1\n");
+    EXPECT_FALSE(Shown("Wet1")) << "still spitting";
+    EXPECT_TRUE(Object("Cloth").interactable);
+    h.Advance(1.0f);
+    EXPECT_TRUE(Shown("Wet1"));
+    EXPECT_THAT(TaskList(), ElementsAre("BallOne", "BallTwo", "BallThree"));
+    Rub("1");
+    EXPECT_THAT(TaskList(), ElementsAre("BallTwo", "BallThree"));
 }
 
 // All balls spat on first and cleaned in another order: each shines and reports its own code;
