@@ -365,6 +365,22 @@ TEST_F(BubbaNeedsFriends3Test, ASlideDuringTheFallIsUndone) {
     EXPECT_THAT(TaskList(), ElementsAre("FrameFell"));
 }
 
+// While he jumps his shadow is sized by his height over the top's, frame by frame: smaller low,
+// full size at the top.
+TEST_F(BubbaNeedsFriends3Test, TheShadowFollowsHisHeight) {
+    Play("tap Bubba\n");
+    ASSERT_TRUE(Bubba().jumping);
+    const float top = Position("JumpReference").y;
+    for (int frame = 0; frame < 30; frame += 3) {
+        SCOPED_TRACE(frame);
+        h.Steps(3);
+        // The shadow is sized before the frame's move: a frame behind.
+        const float r = Position("Bubba").y / top;
+        EXPECT_NEAR(Scale("BubbaShadow").x, r, 0.05f);
+        EXPECT_NEAR(Scale("BubbaShadow").y, r, 0.05f);
+    }
+}
+
 // The picture slides between where it hung and its end point, and stays there.
 TEST_F(BubbaNeedsFriends3Test, ThePictureSlidesBetweenItsEnds) {
     const float start = Position("Frame").x;

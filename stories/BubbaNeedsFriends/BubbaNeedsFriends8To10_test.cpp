@@ -277,6 +277,19 @@ TEST_F(BubbaNeedsFriends10Test, TheFifthBoneBringsTheSkeletonToLife) {
     EXPECT_TRUE(Passed());
 }
 
+// Bubba holds his arms in a pirate's pose until the skeleton wakes; then, sad, he drops them
+// back to where they were, the front one no longer mirrored.
+TEST_F(BubbaNeedsFriends10Test, BubbaDropsThePiratePoseWhenTheSkeletonWakes) {
+    EXPECT_FLOAT_EQ(Scale("BubbaFrontArm").x, -1.0f);
+    EXPECT_LT(Apart("BubbaFrontArm", "FrontArmRefStart"), 0.5f);
+    EXPECT_LT(Apart("BubbaBackArm", "BackArmRefStart"), 0.5f);
+    for (const char* bone : {"Spine", "Pelvis", "LegBones", "RightArmBone", "LeftArmBone"}) Lay(bone);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead3"); }, 0.5f));
+    EXPECT_FLOAT_EQ(Scale("BubbaFrontArm").x, 1.0f);
+    EXPECT_GT(Apart("BubbaFrontArm", "FrontArmRefStart"), 10.0f);
+    EXPECT_GT(Apart("BubbaBackArm", "BackArmRefStart"), 10.0f);
+}
+
 // A laid bone stays laid: later bones do not make it movable again, so laying one bone twice
 // counts once and three bones never bring the skeleton to life.
 TEST_F(BubbaNeedsFriends10Test, ALaidBoneCountsOnce) {
