@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -363,6 +364,22 @@ TEST_F(BubbaNeedsFriends3Test, ASlideDuringTheFallIsUndone) {
     EXPECT_FLOAT_EQ(Position("Frame").x, hung);
     EXPECT_TRUE(Lost(0.1f));
     EXPECT_THAT(TaskList(), ElementsAre("FrameFell"));
+}
+
+// On the landing the room shakes for about half a second, then stands where it stood.
+TEST_F(BubbaNeedsFriends3Test, TheRoomShakesOnTheLanding) {
+    const engine::Vector3 rest = Position("Room");
+    Play("tap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead2"); }, 0.5f));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead1"); }, 2.0f)) << "landed";
+    float most = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        h.Step();
+        most = std::max(most, engine::Vector3::Distance(Position("Room"), rest));
+    }
+    EXPECT_GT(most, 1.0f) << "shaken";
+    h.Advance(0.5f);
+    EXPECT_LT(engine::Vector3::Distance(Position("Room"), rest), 0.01f);
 }
 
 // While he jumps his shadow is sized by his height over the top's, frame by frame: smaller low,

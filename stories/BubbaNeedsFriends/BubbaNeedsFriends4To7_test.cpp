@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "stories/BubbaNeedsFriends/BubbaNeedsFriendsLevelTest.h"
@@ -82,6 +83,21 @@ TEST_F(BubbaNeedsFriends4Test, ATapWhileHeSweatsMakesHimCollapse) {
     ASSERT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// At the sixth step the rat runs on to its finish and sits down only once it is there.
+TEST_F(BubbaNeedsFriends4Test, TheRatSitsDownAtItsFinish) {
+    Step();
+    Step();
+    Step();
+    h.Advance(2.0f);
+    Step();
+    Step();
+    Play("tap Bubba\n");
+    EXPECT_TRUE(Shown("RatRun")) << "still running";
+    EXPECT_FALSE(Shown("RatSittingFinish"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("RatSittingFinish"); }, 0.5f));
+    EXPECT_FALSE(Shown("RatRun"));
 }
 
 // The sweat lasts 2 s from the start of the third step: a tap just before its end collapses
@@ -236,6 +252,18 @@ TEST_F(BubbaNeedsFriends5Test, EachZombieTakesOneZorbelInAnyOrder) {
     EXPECT_TRUE(Passed());
 }
 
+// A fed zombie swaps its hungry picture for the fed one; the others stay hungry.
+TEST_F(BubbaNeedsFriends5Test, AFedZombieIsNoLongerHungry) {
+    BreakAllPipes();
+    Play("drag Zorbel2 Zombie3\nwait 0.2\n");
+    for (int zombie = 1; zombie <= 3; ++zombie) {
+        SCOPED_TRACE(zombie);
+        const std::string n = "Zombie" + std::to_string(zombie);
+        EXPECT_EQ(Shown(n + "Hungry"), zombie != 3);
+        EXPECT_EQ(Shown(n + "Fed"), zombie == 3);
+    }
+}
+
 // A fed zombie turns from side to side every second.
 TEST_F(BubbaNeedsFriends5Test, AFedZombieDances) {
     BreakAllPipes();
@@ -332,6 +360,20 @@ TEST_F(BubbaNeedsFriends6Test, AZombieBurnsForASecondBeforeTheBones) {
     EXPECT_NEAR(Scale("Zombie3Flame").x, 0.0f, 0.01f);
 }
 
+// A burned zombie stops dancing: its bones lie still while the others dance on.
+TEST_F(BubbaNeedsFriends6Test, ABurnedZombieStopsDancing) {
+    PutOutTheFire();
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Lighter").interactable; }, 12.0f));
+    Play("drag Lighter Zombie3\nwait 1.3\n");
+    const float burned = Scale("Zombie3").x;
+    const float dancing = Scale("Zombie2").x;
+    EXPECT_TRUE(h.RunUntil([&] { return Scale("Zombie2").x == -dancing; }, 1.1f)) << "the others dance on";
+    for (int i = 0; i < 4; ++i) {
+        h.Advance(0.5f);
+        EXPECT_FLOAT_EQ(Scale("Zombie3").x, burned);
+    }
+}
+
 // ---- level 7
 
 class BubbaNeedsFriends7Test : public BubbaNeedsFriendsLevelTest {
@@ -398,6 +440,24 @@ TEST_F(BubbaNeedsFriends7Test, TheRockStaysPutOnceTheShipArrives) {
     Slide(Flat("Rock"), {0, 30}, 5);
     h.Advance(1.0f);
     EXPECT_FLOAT_EQ(Position("Rock").y, y);
+    EXPECT_TRUE(Passed());
+}
+
+// A second call does not hold the first back: the first move goes on, and the ship arrives when
+// the first call's move ends.
+TEST_F(BubbaNeedsFriends7Test, TheFirstCallsMoveGoesOn) {
+    // The rock kept under as by a resting finger (one finger cannot hold it and tap the sign), so
+    // that the calls can be far apart.
+    engine::Transform* rock = h.Get("Rock").transform();
+    rock->SetPosition(Position("RockBottomPoint"));
+    Rock().nextSnapBack = 1e6f;
+    const float start = engine::Time::time();
+    Play("tap HelpSign\nwait 1.5\ntap HelpSign\nwaitfor MouthHappy\n");
+    ASSERT_TRUE(Ship().reachedSuccessfuly);
+    const float took = engine::Time::time() - start;
+    EXPECT_GT(took, Ship().moveDuration);
+    EXPECT_LT(took, Ship().moveDuration + 0.3f) << "not a whole move after the second call";
+    EXPECT_THAT(TaskList(), IsEmpty());
     EXPECT_TRUE(Passed());
 }
 

@@ -226,6 +226,17 @@ TEST_F(BubbaNeedsFriends9Test, AShiningBallIsNotCleanedAgain) {
     EXPECT_TRUE(StillUndecided(1.0f));
 }
 
+// A shining ball keeps sparkling.
+TEST_F(BubbaNeedsFriends9Test, AShiningBallKeepsSparkling) {
+    Spit("2");
+    Rub("2");
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(h.RunUntil([&] { return Shown("Sparkle2_3"); }, 0.7f));
+        EXPECT_TRUE(h.RunUntil([&] { return !Shown("Sparkle2_3"); }, 0.7f));
+    }
+}
+
 // ---- level 10
 
 class BubbaNeedsFriends10Test : public BubbaNeedsFriendsLevelTest {
@@ -288,6 +299,21 @@ TEST_F(BubbaNeedsFriends10Test, BubbaDropsThePiratePoseWhenTheSkeletonWakes) {
     EXPECT_FLOAT_EQ(Scale("BubbaFrontArm").x, 1.0f);
     EXPECT_GT(Apart("BubbaFrontArm", "FrontArmRefStart"), 10.0f);
     EXPECT_GT(Apart("BubbaBackArm", "BackArmRefStart"), 10.0f);
+}
+
+// Surprised, Bubba and the skeleton hold still for half a second; then it runs for 2.6 s, and
+// its code comes at the end of the run.
+TEST_F(BubbaNeedsFriends10Test, TheSkeletonRunsHalfASecondAfterTheSurprise) {
+    for (const char* bone : {"Spine", "Pelvis", "LegBones", "RightArmBone"}) Lay(bone);
+    Play("drag LeftArmBone LeftArmBonePlace\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead3"); }, 1.0f));
+    const engine::Vector3 at = Position("Skeleton");
+    h.Advance(0.4f);
+    EXPECT_LT(engine::Vector3::Distance(Position("Skeleton"), at), 0.5f) << "still";
+    EXPECT_TRUE(h.RunUntil([&] { return engine::Vector3::Distance(Position("Skeleton"), at) > 1.0f; }, 0.2f));
+    h.Advance(2.3f);
+    EXPECT_THAT(TaskList(), ElementsAre("SkeletonRan"));
+    EXPECT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 0.4f));
 }
 
 // A laid bone stays laid: later bones do not make it movable again, so laying one bone twice
