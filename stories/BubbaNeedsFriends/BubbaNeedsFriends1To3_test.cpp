@@ -180,6 +180,19 @@ TEST_F(BubbaNeedsFriends2Test, TheSameArmTwiceLoses) {
     EXPECT_TRUE(Passed());
 }
 
+// Bubba grows sleepy as the third lift starts, not when it ends.
+TEST_F(BubbaNeedsFriends2Test, BubbaGrowsSleepyAsTheThirdLiftStarts) {
+    BothDumbbells();
+    Lift("BackTrigger");
+    Lift("FrontTrigger");
+    EXPECT_TRUE(Shown("BubbaHead1"));
+    Play("tap BackTrigger\n");
+    ASSERT_TRUE(Cindy().working);
+    EXPECT_EQ(Cindy().workAmount, 3);
+    EXPECT_TRUE(Shown("BubbaHead2"));
+    EXPECT_FALSE(Shown("BubbaHead1"));
+}
+
 // A sixth lift on the same arm as the fifth loses the level: it lays Bubba down when it ends but
 // reports no win on top of the loss.
 TEST_F(BubbaNeedsFriends2Test, ALosingSixthLiftReportsNoWin) {

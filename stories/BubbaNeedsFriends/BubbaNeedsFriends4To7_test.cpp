@@ -423,6 +423,20 @@ TEST_F(BubbaNeedsFriends7Test, TheRockSpringsBackWhenLeftAlone) {
     EXPECT_NEAR(Position("Rock").y, top, 1.0f) << "never above where it stood";
 }
 
+// The spring-back is a smooth rise, not a jump: a moment after it starts the rock is on its way up.
+TEST_F(BubbaNeedsFriends7Test, TheRockRisesBackSmoothly) {
+    const float top = Position("Rock").y;
+    const float bottom = Position("RockBottomPoint").y;
+    Slide(Flat("Rock"), {0, -40}, 20);
+    ASSERT_FLOAT_EQ(Position("Rock").y, bottom);
+    ASSERT_TRUE(h.RunUntil([&] { return Position("Rock").y > bottom + 0.5f; }, 1.0f));
+    h.Advance(0.1f);
+    EXPECT_LT(Position("Rock").y, top - 20.0f) << "still rising";
+    EXPECT_GT(Position("Rock").y, bottom + 5.0f);
+    h.Advance(2.0f);
+    EXPECT_NEAR(Position("Rock").y, top, 1.0f);
+}
+
 // Two calls: a second move from where the ship is; the code is reported once.
 TEST_F(BubbaNeedsFriends7Test, ASecondCallReportsOnce) {
     Play("tap HelpSign\nwait 0.2\ntap HelpSign\npress Rock RockBottomPoint\nwaitfor MouthHappy\nwait 0.5\nlift\n");

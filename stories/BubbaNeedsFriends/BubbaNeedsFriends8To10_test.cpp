@@ -191,6 +191,17 @@ TEST_F(BubbaNeedsFriends9Test, TheClothDuringTheSpitCleansNothing) {
     EXPECT_THAT(TaskList(), ElementsAre("BallTwo", "BallThree"));
 }
 
+// The cloth goes twice round the ball's points (0.8 s) before the ball shines.
+TEST_F(BubbaNeedsFriends9Test, TheClothRubsTwiceRound) {
+    Spit("1");
+    Play("drag Cloth CannonBall1\n");
+    h.Advance(0.6f);
+    EXPECT_THAT(TaskList(), ElementsAre("BallOne", "BallTwo", "BallThree")) << "still rubbing";
+    EXPECT_TRUE(Shown("Dirt1"));
+    EXPECT_TRUE(h.RunUntil([&] { return TaskList().size() == 2; }, 0.4f));
+    EXPECT_FALSE(Shown("Dirt1"));
+}
+
 // All balls spat on first and cleaned in another order: each shines and reports its own code;
 // Bubba turns happy at the third.
 TEST_F(BubbaNeedsFriends9Test, BallsAreCleanedInAnyOrder) {
@@ -314,6 +325,20 @@ TEST_F(BubbaNeedsFriends10Test, TheSkeletonRunsHalfASecondAfterTheSurprise) {
     h.Advance(2.3f);
     EXPECT_THAT(TaskList(), ElementsAre("SkeletonRan"));
     EXPECT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 0.4f));
+}
+
+// The fifth bone settled, the skull drops onto the skeleton for 0.3 s before it wakes.
+TEST_F(BubbaNeedsFriends10Test, TheSkullDropsInBeforeTheSkeletonWakes) {
+    for (const char* bone : {"Spine", "Pelvis", "LegBones", "RightArmBone"}) Lay(bone);
+    const float from = Apart("Skull", "SkullLandingRef");
+    Play("drag LeftArmBone LeftArmBonePlace\n");
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("Skull")) << "still dropping";
+    EXPECT_LT(Apart("Skull", "SkullLandingRef"), from - 10.0f);
+    EXPECT_FALSE(h.Get("Skeleton").GetComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(h.RunUntil([&] { return !Shown("Skull"); }, 0.3f));
+    h.Step();
+    EXPECT_TRUE(h.Get("Skeleton").GetComponent<engine::Image>()->enabled());
 }
 
 // A laid bone stays laid: later bones do not make it movable again, so laying one bone twice
