@@ -207,6 +207,21 @@ TEST_F(BubbaNeedsFriends2Test, ALosingSixthLiftReportsNoWin) {
     EXPECT_FALSE(Passed(0.1f));
 }
 
+// A losing sixth lift still ends the training when it has played: Bubba falls asleep and the arms
+// stop; only the win is not reported.
+TEST_F(BubbaNeedsFriends2Test, ALosingSixthLiftStillEndsTheTraining) {
+    BothDumbbells();
+    for (const char* side : {"BackTrigger", "FrontTrigger", "BackTrigger", "FrontTrigger", "BackTrigger"}) Lift(side);
+    Lift("BackTrigger");
+    ASSERT_TRUE(Cindy().failed);
+    EXPECT_FALSE(Object("FrontTrigger").interactable);
+    EXPECT_FALSE(Object("BackTrigger").interactable);
+    h.Advance(0.7f);
+    EXPECT_TRUE(Shown("BubbaHead3"));
+    EXPECT_TRUE(Shown("Zzz"));
+    EXPECT_THAT(TaskList(), ElementsAre("CindyTrained"));
+}
+
 // With one dumbbell a tap on Cindy lifts the front arm, so the first lift by the arms must be
 // the back one.
 TEST_F(BubbaNeedsFriends2Test, ALiftWithOneDumbbellIsTheFront) {
@@ -377,6 +392,19 @@ TEST_F(BubbaNeedsFriends3Test, ASlideDuringTheFallIsUndone) {
     EXPECT_FLOAT_EQ(Position("Frame").x, hung);
     EXPECT_TRUE(Lost(0.1f));
     EXPECT_THAT(TaskList(), ElementsAre("FrameFell"));
+}
+
+// The rat sent to its arrival point runs there with its running swing.
+TEST_F(BubbaNeedsFriends3Test, TheRatRunsToItsPlace) {
+    Play("drag Frame FrameSlideEnd\ntap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("CatTired"); }, 4.0f));
+    float narrowest = 1.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        h.Step();
+        narrowest = std::min(narrowest, Scale("RatBody").x);
+    }
+    EXPECT_TRUE(Shown("RatRun"));
+    EXPECT_LT(narrowest, 0.95f) << "the body swings as it runs";
 }
 
 // On the landing the room shakes for about half a second, then stands where it stood.

@@ -100,6 +100,19 @@ TEST_F(BubbaNeedsFriends4Test, TheRatSitsDownAtItsFinish) {
     EXPECT_FALSE(Shown("RatRun"));
 }
 
+// A collapse stops the street: neither piece scrolls on, the second not even in its first pass.
+TEST_F(BubbaNeedsFriends4Test, TheStreetStopsWhenHeCollapses) {
+    Step();
+    Step();
+    Step();
+    Play("tap Bubba\n");
+    const float first = Position("Building1").x;
+    const float second = Position("Building2").x;
+    h.Advance(1.0f);
+    EXPECT_FLOAT_EQ(Position("Building1").x, first);
+    EXPECT_FLOAT_EQ(Position("Building2").x, second);
+}
+
 // The sweat lasts 2 s from the start of the third step: a tap just before its end collapses
 // him, one just after moves him on; the fourth and fifth steps carry no risk.
 TEST_F(BubbaNeedsFriends4Test, TheSweatLastsTwoSecondsFromTheThirdStep) {
@@ -307,6 +320,14 @@ TEST_F(BubbaNeedsFriends6Test, TheFilledBucketStartsWhereTheEmptyOneWasDropped) 
     EXPECT_TRUE(Shown("Fire"));
 }
 
+// Once the fire is out the filled bucket is gone as well.
+TEST_F(BubbaNeedsFriends6Test, TheBucketIsGoneOnceTheFireIsOut) {
+    PutOutTheFire();
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Fire"); }, 4.0f));
+    EXPECT_TRUE(h.RunUntil([&] { return !Shown("Bucket(Clone)"); }, 0.2f));
+    EXPECT_FALSE(Shown("Bucket"));
+}
+
 // The careless try: the empty bucket on the fire. It is no target of the empty bucket.
 TEST_F(BubbaNeedsFriends6Test, TheEmptyBucketDoesNotPutOutTheFire) {
     const engine::Vector2 start = At("Bucket");
@@ -473,6 +494,20 @@ TEST_F(BubbaNeedsFriends7Test, TheFirstCallsMoveGoesOn) {
     EXPECT_LT(took, Ship().moveDuration + 0.3f) << "not a whole move after the second call";
     EXPECT_THAT(TaskList(), IsEmpty());
     EXPECT_TRUE(Passed());
+}
+
+// Rescued, Bubba stops flailing: his back arm and his legs keep still while he climbs.
+TEST_F(BubbaNeedsFriends7Test, RescuedBubbaStopsFlailing) {
+    Solve();
+    ASSERT_TRUE(Shown("MouthHappy"));
+    h.Advance(0.3f);
+    const float arm = Z("BubbaBackArm");
+    const float leg = Z("BubbaFrontLeg");
+    for (int i = 0; i < 5; ++i) {
+        h.Steps(3);
+        EXPECT_FLOAT_EQ(Z("BubbaBackArm"), arm);
+        EXPECT_FLOAT_EQ(Z("BubbaFrontLeg"), leg);
+    }
 }
 
 // A ship that has come through cannot be lost any more: an overlap of the two after the rescue

@@ -341,6 +341,18 @@ TEST_F(BubbaNeedsFriends10Test, TheSkullDropsInBeforeTheSkeletonWakes) {
     EXPECT_TRUE(h.Get("Skeleton").GetComponent<engine::Image>()->enabled());
 }
 
+// Surprised, Bubba keeps his pirate items on for a while (half a second, then a second's hold)
+// before he throws them off.
+TEST_F(BubbaNeedsFriends10Test, BubbaHoldsHisItemsBeforeThrowingThemOff) {
+    for (const char* bone : {"Spine", "Pelvis", "LegBones", "RightArmBone"}) Lay(bone);
+    Play("drag LeftArmBone LeftArmBonePlace\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead3"); }, 1.0f));
+    const engine::Vector3 band = Position("BubbaEyeBand");
+    h.Advance(1.3f);
+    EXPECT_LT(engine::Vector3::Distance(Position("BubbaEyeBand"), band), 0.5f) << "still worn";
+    EXPECT_TRUE(h.RunUntil([&] { return Apart("BubbaEyeBand", "EyeBandRef") < 0.5f; }, 1.2f));
+}
+
 // A laid bone stays laid: later bones do not make it movable again, so laying one bone twice
 // counts once and three bones never bring the skeleton to life.
 TEST_F(BubbaNeedsFriends10Test, ALaidBoneCountsOnce) {
