@@ -254,6 +254,17 @@ TEST_F(BubbaNeedsFriends2Test, ATapOnCindyWithoutADumbbellIsRefused) {
     EXPECT_TRUE(Passed());
 }
 
+// A lift takes 1.2 s: up in 0.3 s, held 0.3 s, down again in twice the time it went up.
+TEST_F(BubbaNeedsFriends2Test, ALiftTakesItsTime) {
+    BothDumbbells();
+    Play("tap BackTrigger\n");
+    ASSERT_TRUE(Cindy().working);
+    h.Advance(1.0f);
+    EXPECT_TRUE(Cindy().working) << "still on its way down";
+    EXPECT_FALSE(Object("BackTrigger").interactable);
+    EXPECT_TRUE(h.RunUntil([&] { return !Cindy().working; }, 0.35f));
+}
+
 // While a lift plays the arms take no lift; the tapped one stays blocked until the lift ends.
 TEST_F(BubbaNeedsFriends2Test, NoLiftWhileALiftPlays) {
     BothDumbbells();
@@ -421,6 +432,16 @@ TEST_F(BubbaNeedsFriends3Test, TheRoomShakesOnTheLanding) {
     EXPECT_GT(most, 1.0f) << "shaken";
     h.Advance(0.5f);
     EXPECT_LT(engine::Vector3::Distance(Position("Room"), rest), 0.01f);
+}
+
+// The picture takes 0.7 s to fall: the cat is hit only when it has come down.
+TEST_F(BubbaNeedsFriends3Test, ThePictureTakesItsTimeToFall) {
+    Play("drag Frame FrameSlideEnd\ntap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Bubba().jumping; }, 3.0f));
+    h.Advance(0.5f);
+    EXPECT_TRUE(Shown("Cat")) << "still falling";
+    EXPECT_FALSE(Shown("CatTired"));
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("CatTired"); }, 0.3f));
 }
 
 // While he jumps his shadow is sized by his height over the top's, frame by frame: smaller low,

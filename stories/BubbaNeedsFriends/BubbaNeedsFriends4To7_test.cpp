@@ -139,6 +139,19 @@ TEST_F(BubbaNeedsFriends4Test, TheSweatLastsTwoSecondsFromTheThirdStep) {
     }
 }
 
+// The sweat stops with its 2 s: no drop shows after them.
+TEST_F(BubbaNeedsFriends4Test, TheSweatStopsAfterItsTwoSeconds) {
+    Step();
+    Step();
+    Step();
+    ASSERT_TRUE(h.RunUntil([&] { return !Bubba().sweating; }, 2.2f));
+    for (int frame = 0; frame < 30; ++frame) {
+        h.Step();
+        for (const char* drop : {"SweatDrop1", "SweatDrop2", "SweatDrop3", "SweatDrop4"})
+            EXPECT_FALSE(Shown(drop)) << drop << " at frame " << frame;
+    }
+}
+
 // Taps during a step are not taken; the street and the rat keep running meanwhile.
 TEST_F(BubbaNeedsFriends4Test, TapsDuringAStepAreNotTaken) {
     const float building = Position("Building2").x;
@@ -456,6 +469,20 @@ TEST_F(BubbaNeedsFriends7Test, TheRockRisesBackSmoothly) {
     EXPECT_GT(Position("Rock").y, bottom + 5.0f);
     h.Advance(2.0f);
     EXPECT_NEAR(Position("Rock").y, top, 1.0f);
+}
+
+// The spring-back smooths over about a third of a second: a quarter of the way up after 0.15 s,
+// most of the way after half a second.
+TEST_F(BubbaNeedsFriends7Test, TheRockRisesAtItsSmoothingPace) {
+    const float top = Position("Rock").y;
+    const float bottom = Position("RockBottomPoint").y;
+    Slide(Flat("Rock"), {0, -40}, 20);
+    ASSERT_TRUE(h.RunUntil([&] { return Position("Rock").y > bottom + 0.5f; }, 1.0f));
+    auto risen = [&] { return (Position("Rock").y - bottom) / (top - bottom); };
+    h.Advance(0.15f);
+    EXPECT_LT(risen(), 0.5f);
+    h.Advance(0.35f);
+    EXPECT_GT(risen(), 0.75f);
 }
 
 // Two calls: a second move from where the ship is; the code is reported once.
