@@ -32,6 +32,15 @@ protected:
         Play("tap Bubba\n");
         ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 1.0f));
     }
+    // The five steps before the last, the sweat of the third waited out.
+    void FiveSafeSteps() {
+        Step();
+        Step();
+        Step();
+        h.Advance(2.0f);
+        Step();
+        Step();
+    }
 };
 
 TEST_F(BubbaNeedsFriends4Test, TheRegisteredSolutionWins) {
@@ -44,12 +53,7 @@ TEST_F(BubbaNeedsFriends4Test, TheRegisteredSolutionWins) {
 // The sixth step opens the sewer and reports the code at once, before he lands; then he takes
 // no further steps.
 TEST_F(BubbaNeedsFriends4Test, TheSixthStepDropsBubbaIntoTheSewer) {
-    Step();
-    Step();
-    Step();
-    h.Advance(2.0f);
-    Step();
-    Step();
+    FiveSafeSteps();
     EXPECT_EQ(Bubba().currentPosIndex, 5);
     EXPECT_LT(Apart("Bubba", "BubbaNextPos5"), 0.5f);
     Play("tap Bubba\n");
@@ -87,12 +91,7 @@ TEST_F(BubbaNeedsFriends4Test, ATapWhileHeSweatsMakesHimCollapse) {
 
 // At the sixth step the rat runs on to its finish and sits down only once it is there.
 TEST_F(BubbaNeedsFriends4Test, TheRatSitsDownAtItsFinish) {
-    Step();
-    Step();
-    Step();
-    h.Advance(2.0f);
-    Step();
-    Step();
+    FiveSafeSteps();
     Play("tap Bubba\n");
     EXPECT_TRUE(Shown("RatRun")) << "still running";
     EXPECT_FALSE(Shown("RatSittingFinish"));

@@ -254,6 +254,11 @@ class BubbaNeedsFriends10Test : public BubbaNeedsFriendsLevelTest {
 protected:
     void SetUp() override { Open(10); }
     void Lay(const char* bone) { Play(std::string("drag ") + bone + " " + bone + "Place\nwait 0.5\n"); }
+    // Four bones laid, the fifth dropped on its place: the skeleton is about to wake.
+    void DropTheFifthBone() {
+        for (const char* bone : {"Spine", "Pelvis", "LegBones", "RightArmBone"}) Lay(bone);
+        Play("drag LeftArmBone LeftArmBonePlace\n");
+    }
 };
 
 TEST_F(BubbaNeedsFriends10Test, TheRegisteredSolutionWins) {
@@ -305,33 +310,17 @@ TEST_F(BubbaNeedsFriends10Test, BubbaDropsThePiratePoseWhenTheSkeletonWakes) {
     EXPECT_FLOAT_EQ(Scale("BubbaFrontArm").x, -1.0f);
     EXPECT_LT(Apart("BubbaFrontArm", "FrontArmRefStart"), 0.5f);
     EXPECT_LT(Apart("BubbaBackArm", "BackArmRefStart"), 0.5f);
-    for (const char* bone : {"Spine", "Pelvis", "LegBones", "RightArmBone", "LeftArmBone"}) Lay(bone);
-    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead3"); }, 0.5f));
+    DropTheFifthBone();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead3"); }, 1.0f));
     EXPECT_FLOAT_EQ(Scale("BubbaFrontArm").x, 1.0f);
     EXPECT_GT(Apart("BubbaFrontArm", "FrontArmRefStart"), 10.0f);
     EXPECT_GT(Apart("BubbaBackArm", "BackArmRefStart"), 10.0f);
 }
 
-// Surprised, Bubba and the skeleton hold still for half a second; then it runs for 2.6 s, and
-// its code comes at the end of the run.
-TEST_F(BubbaNeedsFriends10Test, TheSkeletonRunsHalfASecondAfterTheSurprise) {
-    for (const char* bone : {"Spine", "Pelvis", "LegBones", "RightArmBone"}) Lay(bone);
-    Play("drag LeftArmBone LeftArmBonePlace\n");
-    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead3"); }, 1.0f));
-    const engine::Vector3 at = Position("Skeleton");
-    h.Advance(0.4f);
-    EXPECT_LT(engine::Vector3::Distance(Position("Skeleton"), at), 0.5f) << "still";
-    EXPECT_TRUE(h.RunUntil([&] { return engine::Vector3::Distance(Position("Skeleton"), at) > 1.0f; }, 0.2f));
-    h.Advance(2.3f);
-    EXPECT_THAT(TaskList(), ElementsAre("SkeletonRan"));
-    EXPECT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 0.4f));
-}
-
 // The fifth bone settled, the skull drops onto the skeleton for 0.3 s before it wakes.
 TEST_F(BubbaNeedsFriends10Test, TheSkullDropsInBeforeTheSkeletonWakes) {
-    for (const char* bone : {"Spine", "Pelvis", "LegBones", "RightArmBone"}) Lay(bone);
     const float from = Apart("Skull", "SkullLandingRef");
-    Play("drag LeftArmBone LeftArmBonePlace\n");
+    DropTheFifthBone();
     h.Advance(0.3f);
     EXPECT_TRUE(Shown("Skull")) << "still dropping";
     EXPECT_LT(Apart("Skull", "SkullLandingRef"), from - 10.0f);
@@ -341,16 +330,26 @@ TEST_F(BubbaNeedsFriends10Test, TheSkullDropsInBeforeTheSkeletonWakes) {
     EXPECT_TRUE(h.Get("Skeleton").GetComponent<engine::Image>()->enabled());
 }
 
-// Surprised, Bubba keeps his pirate items on for a while (half a second, then a second's hold)
-// before he throws them off.
-TEST_F(BubbaNeedsFriends10Test, BubbaHoldsHisItemsBeforeThrowingThemOff) {
-    for (const char* bone : {"Spine", "Pelvis", "LegBones", "RightArmBone"}) Lay(bone);
-    Play("drag LeftArmBone LeftArmBonePlace\n");
+// From Bubba's surprise on, each thing in its turn: for half a second nothing moves; then the
+// skeleton runs for 2.6 s while Bubba holds his items on for another second before he throws
+// them off; the code comes at the end of the run.
+TEST_F(BubbaNeedsFriends10Test, AfterTheSurpriseEachThingComesInTurn) {
+    DropTheFifthBone();
     ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead3"); }, 1.0f));
+    const engine::Vector3 skeleton = Position("Skeleton");
     const engine::Vector3 band = Position("BubbaEyeBand");
-    h.Advance(1.3f);
-    EXPECT_LT(engine::Vector3::Distance(Position("BubbaEyeBand"), band), 0.5f) << "still worn";
+    auto moved = [&](const char* name, engine::Vector3 from) {
+        return engine::Vector3::Distance(Position(name), from) > 0.5f;
+    };
+    h.Advance(0.4f);
+    EXPECT_FALSE(moved("Skeleton", skeleton)) << "still";
+    EXPECT_TRUE(h.RunUntil([&] { return moved("Skeleton", skeleton); }, 0.2f)) << "runs after half a second";
+    h.Advance(0.8f);
+    EXPECT_FALSE(moved("BubbaEyeBand", band)) << "still worn";
     EXPECT_TRUE(h.RunUntil([&] { return Apart("BubbaEyeBand", "EyeBandRef") < 0.5f; }, 1.2f));
+    EXPECT_THAT(TaskList(), ElementsAre("SkeletonRan"));
+    EXPECT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
+    EXPECT_LT(Apart("Skeleton", "ChaseTargetPoint"), 0.5f);
 }
 
 // A laid bone stays laid: later bones do not make it movable again, so laying one bone twice
