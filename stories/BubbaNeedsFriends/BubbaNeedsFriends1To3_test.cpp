@@ -222,6 +222,20 @@ TEST_F(BubbaNeedsFriends2Test, ALosingSixthLiftStillEndsTheTraining) {
     EXPECT_THAT(TaskList(), ElementsAre("CindyTrained"));
 }
 
+// Once shown, the sleep sign drifts up from where it comes out, 3 s a drift, over and over.
+TEST_F(BubbaNeedsFriends2Test, TheSleepSignDriftsOverAndOver) {
+    h.Get("Zzz").SetActive(true);
+    h.Step();
+    const float drift = Apart("ZzzRef1", "ZzzRef2");
+    EXPECT_LT(Apart("ZzzSign", "ZzzRef1"), drift * 0.05f) << "comes out at its start";
+    h.Advance(2.9f);
+    EXPECT_LT(Apart("ZzzSign", "ZzzRef2"), drift * 0.1f) << "at the top";
+    h.Advance(0.6f);
+    EXPECT_LT(Apart("ZzzSign", "ZzzRef1"), drift * 0.3f) << "drifting again";
+    h.Advance(2.9f);
+    EXPECT_LT(Apart("ZzzSign", "ZzzRef1"), drift * 0.3f) << "and again";
+}
+
 // With one dumbbell a tap on Cindy lifts the front arm, so the first lift by the arms must be
 // the back one.
 TEST_F(BubbaNeedsFriends2Test, ALiftWithOneDumbbellIsTheFront) {

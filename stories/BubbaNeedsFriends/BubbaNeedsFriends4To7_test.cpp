@@ -289,6 +289,24 @@ TEST_F(BubbaNeedsFriends5Test, AFedZombieIsNoLongerHungry) {
     }
 }
 
+// Bubba shows one face at a time: landed through the first two feedings, happy from the third.
+TEST_F(BubbaNeedsFriends5Test, BubbaCheersUpAtTheThirdFeeding) {
+    BreakAllPipes();
+    struct Case {
+        const char* zorbel;
+        const char* zombie;
+        const char* face;
+    };
+    for (const Case& c : {Case{"Zorbel1", "Zombie2", "BubbaHead2"}, Case{"Zorbel3", "Zombie3", "BubbaHead2"},
+                          Case{"Zorbel2", "Zombie1", "BubbaHead3"}}) {
+        SCOPED_TRACE(c.zorbel);
+        Play(std::string("drag ") + c.zorbel + " " + c.zombie + "\nwait 0.2\n");
+        for (const char* face : {"BubbaHead1", "BubbaHead2", "BubbaHead3"})
+            EXPECT_EQ(Shown(face), std::string(face) == c.face) << face;
+    }
+    EXPECT_TRUE(Passed());
+}
+
 // A fed zombie turns from side to side every second.
 TEST_F(BubbaNeedsFriends5Test, AFedZombieDances) {
     BreakAllPipes();
