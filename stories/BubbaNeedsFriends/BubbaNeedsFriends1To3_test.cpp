@@ -87,6 +87,22 @@ TEST_F(BubbaNeedsFriends1Test, AHeartGrowsOnlyWhenItsTurnComes) {
     EXPECT_EQ(Scale("Heart2"), (engine::Vector3{0, 0, 1})) << "one tap only";
 }
 
+// Each heart grows over its time, the first at Bubba's tap, the next when the first has broken.
+TEST_F(BubbaNeedsFriends1Test, AHeartGrowsOverItsTime) {
+    struct Case {
+        const char* action;
+        const char* heart;
+    };
+    for (const Case& c : {Case{"tap Bubba", "Heart1"}, Case{"drag Heart1 SecretaryNormal", "Heart2"}}) {
+        SCOPED_TRACE(c.heart);
+        Play(std::string(c.action) + "\n");
+        EXPECT_GT(Scale(c.heart).x, 0.0f);
+        EXPECT_LT(Scale(c.heart).x, 1.9f) << "still growing";
+        h.Advance(0.5f);
+        EXPECT_EQ(Scale(c.heart), (engine::Vector3{2, 2, 1}));
+    }
+}
+
 // A broken heart: its picture goes, its two halves fly to their places beside it.
 TEST_F(BubbaNeedsFriends1Test, TheHeartBreaksInTwo) {
     Play("tap Bubba\nwait 0.5\ndrag Heart1 SecretaryNormal\nwait 0.3\n");

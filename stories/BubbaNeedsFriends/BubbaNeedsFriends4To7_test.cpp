@@ -89,6 +89,20 @@ TEST_F(BubbaNeedsFriends4Test, ATapWhileHeSweatsMakesHimCollapse) {
     EXPECT_TRUE(Passed());
 }
 
+// The sixth step opens the sewer: its hole and its lid move to their open places.
+TEST_F(BubbaNeedsFriends4Test, TheSixthStepOpensTheSewer) {
+    FiveSafeSteps();
+    for (const char* part : {"SewerHole", "SewerLid"}) {
+        const std::string open = std::string(part) + "Ref";
+        EXPECT_GT(Apart(part, open.c_str()), 5.0f) << part << " closed";
+    }
+    Play("tap Bubba\nwait 0.3\n");
+    for (const char* part : {"SewerHole", "SewerLid"}) {
+        const std::string open = std::string(part) + "Ref";
+        EXPECT_LT(Apart(part, open.c_str()), 0.5f) << part << " open";
+    }
+}
+
 // At the sixth step the rat runs on to its finish and sits down only once it is there.
 TEST_F(BubbaNeedsFriends4Test, TheRatSitsDownAtItsFinish) {
     FiveSafeSteps();
@@ -356,6 +370,16 @@ TEST_F(BubbaNeedsFriends6Test, TheBucketIsGoneOnceTheFireIsOut) {
     ASSERT_TRUE(h.RunUntil([&] { return !Shown("Fire"); }, 4.0f));
     EXPECT_TRUE(h.RunUntil([&] { return !Shown("Bucket(Clone)"); }, 0.2f));
     EXPECT_FALSE(Shown("Bucket"));
+}
+
+// The filled bucket puts the fire out from any of the fire's four points.
+TEST_F(BubbaNeedsFriends6Test, AnyOfTheFiresPointsTakesTheWater) {
+    for (const char* point : {"FireTargetPos1", "FireTargetPos2", "FireTargetPos3", "FireTargetPos4"}) {
+        SCOPED_TRACE(point);
+        Open(6);
+        Play(std::string("drag Bucket FillingPlace\nwaitfor BucketFull\ndrag Bucket(Clone) ") + point + "\n");
+        EXPECT_TRUE(h.RunUntil([&] { return !Shown("Fire"); }, 4.0f));
+    }
 }
 
 // The careless try: the empty bucket on the fire. It is no target of the empty bucket.

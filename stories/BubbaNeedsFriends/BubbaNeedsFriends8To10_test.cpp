@@ -66,6 +66,14 @@ TEST_F(BubbaNeedsFriends8Test, TheSecondTapFellsTheCrewMember) {
     EXPECT_EQ(Crew().crewFallCounter, 3);
 }
 
+// A tap on the cannon turns it to its aim.
+TEST_F(BubbaNeedsFriends8Test, ATapAimsTheCannon) {
+    EXPECT_GT(std::fabs(std::remainder(Z("CannonAnchor") - Z("CannonShootRef"), 360.0f)), 5.0f);
+    Play("tap Cannon\nwait 0.3\n");
+    EXPECT_NEAR(std::remainder(Z("CannonAnchor") - Z("CannonShootRef"), 360.0f), 0.0f, 0.5f);
+    EXPECT_TRUE(Object("CannonBall").interactable);
+}
+
 // The ball cannot be loaded before the cannon is aimed; fired, it carries off one crew member
 // and drops his hat; a second shot carries off no second one.
 TEST_F(BubbaNeedsFriends8Test, TheShotCarriesOffTheCrewMemberInItsPath) {
