@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/ui/Image.h"
@@ -83,6 +85,22 @@ TEST_F(BubbaNeedsFriends1Test, AHeartGrowsOnlyWhenItsTurnComes) {
     EXPECT_FALSE(Object("Bubba").interactable);
     Play("tap Bubba\nwait 0.5\n");
     EXPECT_EQ(Scale("Heart2"), (engine::Vector3{0, 0, 1})) << "one tap only";
+}
+
+// Each heart grows over its time, the first at Bubba's tap, the next when the first has broken.
+TEST_F(BubbaNeedsFriends1Test, AHeartGrowsOverItsTime) {
+    struct Case {
+        const char* action;
+        const char* heart;
+    };
+    for (const Case& c : {Case{"tap Bubba", "Heart1"}, Case{"drag Heart1 SecretaryNormal", "Heart2"}}) {
+        SCOPED_TRACE(c.heart);
+        Play(std::string(c.action) + "\n");
+        EXPECT_GT(Scale(c.heart).x, 0.0f);
+        EXPECT_LT(Scale(c.heart).x, 1.9f) << "still growing";
+        h.Advance(0.5f);
+        EXPECT_EQ(Scale(c.heart), (engine::Vector3{2, 2, 1}));
+    }
 }
 
 // A broken heart: its picture goes, its two halves fly to their places beside it.
@@ -178,6 +196,19 @@ TEST_F(BubbaNeedsFriends2Test, TheSameArmTwiceLoses) {
     EXPECT_TRUE(Passed());
 }
 
+// Bubba grows sleepy as the third lift starts, not when it ends.
+TEST_F(BubbaNeedsFriends2Test, BubbaGrowsSleepyAsTheThirdLiftStarts) {
+    BothDumbbells();
+    Lift("BackTrigger");
+    Lift("FrontTrigger");
+    EXPECT_TRUE(Shown("BubbaHead1"));
+    Play("tap BackTrigger\n");
+    ASSERT_TRUE(Cindy().working);
+    EXPECT_EQ(Cindy().workAmount, 3);
+    EXPECT_TRUE(Shown("BubbaHead2"));
+    EXPECT_FALSE(Shown("BubbaHead1"));
+}
+
 // A sixth lift on the same arm as the fifth loses the level: it lays Bubba down when it ends but
 // reports no win on top of the loss.
 TEST_F(BubbaNeedsFriends2Test, ALosingSixthLiftReportsNoWin) {
@@ -190,6 +221,35 @@ TEST_F(BubbaNeedsFriends2Test, ALosingSixthLiftReportsNoWin) {
     EXPECT_TRUE(Lost(0.1f));
     ASSERT_TRUE(Restarted());
     EXPECT_FALSE(Passed(0.1f));
+}
+
+// A losing sixth lift still ends the training when it has played: Bubba falls asleep and the arms
+// stop; only the win is not reported.
+TEST_F(BubbaNeedsFriends2Test, ALosingSixthLiftStillEndsTheTraining) {
+    BothDumbbells();
+    for (const char* side : {"BackTrigger", "FrontTrigger", "BackTrigger", "FrontTrigger", "BackTrigger"}) Lift(side);
+    Lift("BackTrigger");
+    ASSERT_TRUE(Cindy().failed);
+    EXPECT_FALSE(Object("FrontTrigger").interactable);
+    EXPECT_FALSE(Object("BackTrigger").interactable);
+    h.Advance(0.7f);
+    EXPECT_TRUE(Shown("BubbaHead3"));
+    EXPECT_TRUE(Shown("Zzz"));
+    EXPECT_THAT(TaskList(), ElementsAre("CindyTrained"));
+}
+
+// Once shown, the sleep sign drifts up from where it comes out, 3 s a drift, over and over.
+TEST_F(BubbaNeedsFriends2Test, TheSleepSignDriftsOverAndOver) {
+    h.Get("Zzz").SetActive(true);
+    h.Step();
+    const float drift = Apart("ZzzRef1", "ZzzRef2");
+    EXPECT_LT(Apart("ZzzSign", "ZzzRef1"), drift * 0.05f) << "comes out at its start";
+    h.Advance(2.9f);
+    EXPECT_LT(Apart("ZzzSign", "ZzzRef2"), drift * 0.1f) << "at the top";
+    h.Advance(0.6f);
+    EXPECT_LT(Apart("ZzzSign", "ZzzRef1"), drift * 0.3f) << "drifting again";
+    h.Advance(2.9f);
+    EXPECT_LT(Apart("ZzzSign", "ZzzRef1"), drift * 0.3f) << "and again";
 }
 
 // With one dumbbell a tap on Cindy lifts the front arm, so the first lift by the arms must be
@@ -224,6 +284,17 @@ TEST_F(BubbaNeedsFriends2Test, ATapOnCindyWithoutADumbbellIsRefused) {
     EXPECT_TRUE(Passed());
 }
 
+// A lift takes 1.2 s: up in 0.3 s, held 0.3 s, down again in twice the time it went up.
+TEST_F(BubbaNeedsFriends2Test, ALiftTakesItsTime) {
+    BothDumbbells();
+    Play("tap BackTrigger\n");
+    ASSERT_TRUE(Cindy().working);
+    h.Advance(1.0f);
+    EXPECT_TRUE(Cindy().working) << "still on its way down";
+    EXPECT_FALSE(Object("BackTrigger").interactable);
+    EXPECT_TRUE(h.RunUntil([&] { return !Cindy().working; }, 0.35f));
+}
+
 // While a lift plays the arms take no lift; the tapped one stays blocked until the lift ends.
 TEST_F(BubbaNeedsFriends2Test, NoLiftWhileALiftPlays) {
     BothDumbbells();
@@ -237,6 +308,33 @@ TEST_F(BubbaNeedsFriends2Test, NoLiftWhileALiftPlays) {
     EXPECT_TRUE(Object("BackTrigger").interactable);
     EXPECT_TRUE(Shown("CindyHead2"));
     EXPECT_EQ(Cindy().previousSide, "back");
+}
+
+// Each arm lifts from its rest to its top and comes back to rest: the front from FrontRef1 to
+// FrontRef2, the back the other way round, from BackRef2 to BackRef1.
+TEST_F(BubbaNeedsFriends2Test, EachArmLiftsFromItsRestToItsTop) {
+    auto turnedTo = [&](const char* arm, const char* pose) {
+        return std::fabs(std::remainder(Z(arm) - Z(pose), 360.0f)) < 1.0f;
+    };
+    BothDumbbells();
+    struct Case {
+        const char* trigger;
+        const char* arm;
+        const char* top;
+        const char* rest;
+    };
+    for (const Case& c : {Case{"BackTrigger", "BackDumbArm", "BackRef1", "BackRef2"},
+                          Case{"FrontTrigger", "FrontDumbArm", "FrontRef2", "FrontRef1"}}) {
+        SCOPED_TRACE(c.trigger);
+        Play(std::string("tap ") + c.trigger + "\n");
+        ASSERT_TRUE(Cindy().working);
+        h.Advance(0.45f);  // up in 0.3 s, held for 0.3 s
+        EXPECT_TRUE(turnedTo(c.arm, c.top)) << Z(c.arm);
+        ASSERT_TRUE(h.RunUntil([&] { return !Cindy().working; }, 3.0f));
+        h.Step();
+        EXPECT_TRUE(turnedTo(c.arm, c.rest)) << Z(c.arm);
+    }
+    EXPECT_FALSE(Cindy().failed);
 }
 
 // Bubba slides along the bench between where he sat and its end, whichever way the finger goes.
@@ -321,6 +419,75 @@ TEST_F(BubbaNeedsFriends3Test, BubbaJumpsOnceAndThePictureFallsAfterTheShake) {
     EXPECT_NEAR(Position("Frame").y, Position("Cat").y, 0.5f);
     EXPECT_FALSE(Object("Bubba").interactable);
     EXPECT_FALSE(Bubba().jumping);
+}
+
+// The fall keeps the x the picture had when it began: a slide while it falls is undone, so a
+// picture pushed past the threshold only after the jump still misses the cat.
+TEST_F(BubbaNeedsFriends3Test, ASlideDuringTheFallIsUndone) {
+    const float hung = Position("Frame").x;
+    Play("tap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Bubba().jumping; }, 3.0f));
+    Play("drag Frame FrameSlideEnd 0.2\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Lost(0.0f) || Shown("CatTired"); }, 1.0f));
+    EXPECT_FALSE(Shown("CatTired"));
+    EXPECT_FLOAT_EQ(Position("Frame").x, hung);
+    EXPECT_TRUE(Lost(0.1f));
+    EXPECT_THAT(TaskList(), ElementsAre("FrameFell"));
+}
+
+// The rat sent to its arrival point runs there with its running swing.
+TEST_F(BubbaNeedsFriends3Test, TheRatRunsToItsPlace) {
+    Play("drag Frame FrameSlideEnd\ntap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("CatTired"); }, 4.0f));
+    float narrowest = 1.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        h.Step();
+        narrowest = std::min(narrowest, Scale("RatBody").x);
+    }
+    EXPECT_TRUE(Shown("RatRun"));
+    EXPECT_LT(narrowest, 0.95f) << "the body swings as it runs";
+}
+
+// On the landing the room shakes for about half a second, then stands where it stood.
+TEST_F(BubbaNeedsFriends3Test, TheRoomShakesOnTheLanding) {
+    const engine::Vector3 rest = Position("Room");
+    Play("tap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead2"); }, 0.5f));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead1"); }, 2.0f)) << "landed";
+    float most = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        h.Step();
+        most = std::max(most, engine::Vector3::Distance(Position("Room"), rest));
+    }
+    EXPECT_GT(most, 1.0f) << "shaken";
+    h.Advance(0.5f);
+    EXPECT_LT(engine::Vector3::Distance(Position("Room"), rest), 0.01f);
+}
+
+// The picture takes 0.7 s to fall: the cat is hit only when it has come down.
+TEST_F(BubbaNeedsFriends3Test, ThePictureTakesItsTimeToFall) {
+    Play("drag Frame FrameSlideEnd\ntap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Bubba().jumping; }, 3.0f));
+    h.Advance(0.5f);
+    EXPECT_TRUE(Shown("Cat")) << "still falling";
+    EXPECT_FALSE(Shown("CatTired"));
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("CatTired"); }, 0.3f));
+}
+
+// While he jumps his shadow is sized by his height over the top's, frame by frame: smaller low,
+// full size at the top.
+TEST_F(BubbaNeedsFriends3Test, TheShadowFollowsHisHeight) {
+    Play("tap Bubba\n");
+    ASSERT_TRUE(Bubba().jumping);
+    const float top = Position("JumpReference").y;
+    for (int frame = 0; frame < 30; frame += 3) {
+        SCOPED_TRACE(frame);
+        h.Steps(3);
+        // The shadow is sized before the frame's move: a frame behind.
+        const float r = Position("Bubba").y / top;
+        EXPECT_NEAR(Scale("BubbaShadow").x, r, 0.05f);
+        EXPECT_NEAR(Scale("BubbaShadow").y, r, 0.05f);
+    }
 }
 
 // The picture slides between where it hung and its end point, and stays there.

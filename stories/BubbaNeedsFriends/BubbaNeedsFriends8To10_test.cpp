@@ -66,6 +66,14 @@ TEST_F(BubbaNeedsFriends8Test, TheSecondTapFellsTheCrewMember) {
     EXPECT_EQ(Crew().crewFallCounter, 3);
 }
 
+// A tap on the cannon turns it to its aim.
+TEST_F(BubbaNeedsFriends8Test, ATapAimsTheCannon) {
+    EXPECT_GT(std::fabs(std::remainder(Z("CannonAnchor") - Z("CannonShootRef"), 360.0f)), 5.0f);
+    Play("tap Cannon\nwait 0.3\n");
+    EXPECT_NEAR(std::remainder(Z("CannonAnchor") - Z("CannonShootRef"), 360.0f), 0.0f, 0.5f);
+    EXPECT_TRUE(Object("CannonBall").interactable);
+}
+
 // The ball cannot be loaded before the cannon is aimed; fired, it carries off one crew member
 // and drops his hat; a second shot carries off no second one.
 TEST_F(BubbaNeedsFriends8Test, TheShotCarriesOffTheCrewMemberInItsPath) {
@@ -81,6 +89,18 @@ TEST_F(BubbaNeedsFriends8Test, TheShotCarriesOffTheCrewMemberInItsPath) {
     EXPECT_TRUE(Object("CrewHat").interactable);
     Play("tap Cannon\nwait 0.3\n");
     EXPECT_TRUE(Object("CannonBall").interactable) << "the ball can be loaded again";
+}
+
+// The hat falls to its place first and only then can be taken.
+TEST_F(BubbaNeedsFriends8Test, TheHatCanBeTakenOnlyOnceItHasLanded) {
+    Play("tap Cannon\nwait 0.3\ndrag CannonBall CannonLoad\n");
+    auto& ball = LevelOf<game::NF8CannonBallActor>();
+    ASSERT_TRUE(h.RunUntil([&] { return ball.crewFlies; }, 2.0f));
+    EXPECT_FALSE(Object("CrewHat").interactable);
+    h.Advance(0.1f);
+    EXPECT_FALSE(Object("CrewHat").interactable) << "still falling";
+    EXPECT_TRUE(h.RunUntil([&] { return Object("CrewHat").interactable; }, 0.2f));
+    EXPECT_LT(Apart("CrewHat", "CrewHatRef"), 0.5f);
 }
 
 // The items may come in either order; the code comes with the second.
@@ -103,6 +123,25 @@ TEST_F(BubbaNeedsFriends8Test, TheItemsMayComeInEitherOrder) {
         EXPECT_FALSE(Shown("SadMaryFace"));
         EXPECT_TRUE(Passed());
     }
+}
+
+// An item that dresses Bubba leaves the deck: once dropped on him it is gone, and only his own
+// shows.
+TEST_F(BubbaNeedsFriends8Test, AnItemGivenToBubbaLeavesTheDeck) {
+    FellTheCrewMember();
+    Fire();
+    struct Case {
+        const char* item;
+        const char* worn;
+    };
+    for (const Case& c : {Case{"EyeBand", "BubbaEyeBand"}, Case{"CrewHat", "BubbaCrewHat"}}) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(Shown(c.item));
+        Play(std::string("drag ") + c.item + " Bubba\nwait 0.2\n");
+        EXPECT_FALSE(Shown(c.item));
+        EXPECT_TRUE(Shown(c.worn));
+    }
+    EXPECT_TRUE(Passed());
 }
 
 // ---- level 9
@@ -145,6 +184,32 @@ TEST_F(BubbaNeedsFriends9Test, TheClothLeavesADryBall) {
     EXPECT_TRUE(StillUndecided(1.0f));
 }
 
+// A ball is wet only once the spit is over: the cloth brought to it while Bubba spits cleans
+// nothing and is usable again at once; the ball can be cleaned afterwards.
+TEST_F(BubbaNeedsFriends9Test, TheClothDuringTheSpitCleansNothing) {
+    Play("drag CannonBall1 BubbaMouth\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead2"); }, 0.5f));
+    Play("drag Cloth CannonBall1 0.1\n");
+    EXPECT_FALSE(Shown("Wet1")) << "still spitting";
+    EXPECT_TRUE(Object("Cloth").interactable);
+    h.Advance(1.0f);
+    EXPECT_TRUE(Shown("Wet1"));
+    EXPECT_THAT(TaskList(), ElementsAre("BallOne", "BallTwo", "BallThree"));
+    Rub("1");
+    EXPECT_THAT(TaskList(), ElementsAre("BallTwo", "BallThree"));
+}
+
+// The cloth goes twice round the ball's points (0.8 s) before the ball shines.
+TEST_F(BubbaNeedsFriends9Test, TheClothRubsTwiceRound) {
+    Spit("1");
+    Play("drag Cloth CannonBall1\n");
+    h.Advance(0.6f);
+    EXPECT_THAT(TaskList(), ElementsAre("BallOne", "BallTwo", "BallThree")) << "still rubbing";
+    EXPECT_TRUE(Shown("Dirt1"));
+    EXPECT_TRUE(h.RunUntil([&] { return TaskList().size() == 2; }, 0.4f));
+    EXPECT_FALSE(Shown("Dirt1"));
+}
+
 // All balls spat on first and cleaned in another order: each shines and reports its own code;
 // Bubba turns happy at the third.
 TEST_F(BubbaNeedsFriends9Test, BallsAreCleanedInAnyOrder) {
@@ -165,12 +230,43 @@ TEST_F(BubbaNeedsFriends9Test, BallsAreCleanedInAnyOrder) {
     EXPECT_TRUE(Passed());
 }
 
+// A shining ball is off the cloth's list: rubbing it again cleans nothing, so two balls, one of
+// them rubbed twice, leave Bubba unhappy and the third ball still to clean.
+TEST_F(BubbaNeedsFriends9Test, AShiningBallIsNotCleanedAgain) {
+    Spit("1");
+    Rub("1");
+    Rub("1");
+    EXPECT_EQ(LevelOf<game::NF9ClothActor>().cleanedBallCounter, 1);
+    Spit("2");
+    Rub("2");
+    EXPECT_EQ(LevelOf<game::NF9ClothActor>().cleanedBallCounter, 2);
+    EXPECT_FALSE(Shown("BubbaHead3"));
+    EXPECT_THAT(TaskList(), ElementsAre("BallThree"));
+    EXPECT_TRUE(StillUndecided(1.0f));
+}
+
+// A shining ball keeps sparkling.
+TEST_F(BubbaNeedsFriends9Test, AShiningBallKeepsSparkling) {
+    Spit("2");
+    Rub("2");
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(h.RunUntil([&] { return Shown("Sparkle2_3"); }, 0.7f));
+        EXPECT_TRUE(h.RunUntil([&] { return !Shown("Sparkle2_3"); }, 0.7f));
+    }
+}
+
 // ---- level 10
 
 class BubbaNeedsFriends10Test : public BubbaNeedsFriendsLevelTest {
 protected:
     void SetUp() override { Open(10); }
     void Lay(const char* bone) { Play(std::string("drag ") + bone + " " + bone + "Place\nwait 0.5\n"); }
+    // Four bones laid, the fifth dropped on its place: the skeleton is about to wake.
+    void DropTheFifthBone() {
+        for (const char* bone : {"Spine", "Pelvis", "LegBones", "RightArmBone"}) Lay(bone);
+        Play("drag LeftArmBone LeftArmBonePlace\n");
+    }
 };
 
 TEST_F(BubbaNeedsFriends10Test, TheRegisteredSolutionWins) {
@@ -214,6 +310,69 @@ TEST_F(BubbaNeedsFriends10Test, TheFifthBoneBringsTheSkeletonToLife) {
     EXPECT_LT(Apart("BubbaCrewHat", "CrewHatRef"), 0.5f);
     EXPECT_LT(Apart("Mary", "MaryMoveTarget"), 0.5f);
     EXPECT_TRUE(Passed());
+}
+
+// Bubba holds his arms in a pirate's pose until the skeleton wakes; then, sad, he drops them
+// back to where they were, the front one no longer mirrored.
+TEST_F(BubbaNeedsFriends10Test, BubbaDropsThePiratePoseWhenTheSkeletonWakes) {
+    EXPECT_FLOAT_EQ(Scale("BubbaFrontArm").x, -1.0f);
+    EXPECT_LT(Apart("BubbaFrontArm", "FrontArmRefStart"), 0.5f);
+    EXPECT_LT(Apart("BubbaBackArm", "BackArmRefStart"), 0.5f);
+    DropTheFifthBone();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead3"); }, 1.0f));
+    EXPECT_FLOAT_EQ(Scale("BubbaFrontArm").x, 1.0f);
+    EXPECT_GT(Apart("BubbaFrontArm", "FrontArmRefStart"), 10.0f);
+    EXPECT_GT(Apart("BubbaBackArm", "BackArmRefStart"), 10.0f);
+}
+
+// The fifth bone settled, the skull drops onto the skeleton for 0.3 s before it wakes.
+TEST_F(BubbaNeedsFriends10Test, TheSkullDropsInBeforeTheSkeletonWakes) {
+    const float from = Apart("Skull", "SkullLandingRef");
+    DropTheFifthBone();
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("Skull")) << "still dropping";
+    EXPECT_LT(Apart("Skull", "SkullLandingRef"), from - 10.0f);
+    EXPECT_FALSE(h.Get("Skeleton").GetComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(h.RunUntil([&] { return !Shown("Skull"); }, 0.3f));
+    h.Step();
+    EXPECT_TRUE(h.Get("Skeleton").GetComponent<engine::Image>()->enabled());
+}
+
+// From Bubba's surprise on, each thing in its turn: for half a second nothing moves; then the
+// skeleton runs for 2.6 s while Bubba holds his items on for another second before he throws
+// them off; the code comes at the end of the run.
+TEST_F(BubbaNeedsFriends10Test, AfterTheSurpriseEachThingComesInTurn) {
+    DropTheFifthBone();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead3"); }, 1.0f));
+    const engine::Vector3 skeleton = Position("Skeleton");
+    const engine::Vector3 band = Position("BubbaEyeBand");
+    auto moved = [&](const char* name, engine::Vector3 from) {
+        return engine::Vector3::Distance(Position(name), from) > 0.5f;
+    };
+    h.Advance(0.4f);
+    EXPECT_FALSE(moved("Skeleton", skeleton)) << "still";
+    EXPECT_TRUE(h.RunUntil([&] { return moved("Skeleton", skeleton); }, 0.2f)) << "runs after half a second";
+    h.Advance(0.8f);
+    EXPECT_FALSE(moved("BubbaEyeBand", band)) << "still worn";
+    EXPECT_TRUE(h.RunUntil([&] { return Apart("BubbaEyeBand", "EyeBandRef") < 0.5f; }, 1.2f));
+    EXPECT_THAT(TaskList(), ElementsAre("SkeletonRan"));
+    EXPECT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
+    EXPECT_LT(Apart("Skeleton", "ChaseTargetPoint"), 0.5f);
+}
+
+// A laid bone stays laid: later bones do not make it movable again, so laying one bone twice
+// counts once and three bones never bring the skeleton to life.
+TEST_F(BubbaNeedsFriends10Test, ALaidBoneCountsOnce) {
+    Lay("Pelvis");
+    Lay("LeftArmBone");
+    Lay("Spine");
+    EXPECT_FALSE(Object("LeftArmBone").interactable);
+    Lay("LeftArmBone");
+    Lay("LeftArmBone");
+    EXPECT_EQ(LevelOf<game::NF10SkeletonActor>().boneCounter, 3);
+    EXPECT_TRUE(Shown("Skull"));
+    EXPECT_FALSE(h.Get("Skeleton").GetComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(StillUndecided(4.0f));
 }
 
 }  // namespace
