@@ -304,6 +304,31 @@ TEST_F(FitnessWithBubba9Test, FitnessWithBubba9LeavingTheRideGivesTheGameItsSpee
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+// The bike put away while it slows the whole game, switched off or taken off the scene, gives the
+// game its speed back at once; the rest of the level runs on.
+TEST_F(FitnessWithBubba9Test, FitnessWithBubba9ARideTakenAwayGivesTheGameItsSpeedBack) {
+    const struct {
+        const char* how;
+        void (*takeAway)(fwb::EBikeActor&);
+    } ways[] = {
+        {"switched off", [](fwb::EBikeActor& bike) { bike.gameObject()->SetActive(false); }},
+        {"removed", [](fwb::EBikeActor& bike) { engine::Object::Destroy(&bike); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        Open(9);
+        Ride();
+        Tilt(140);
+        ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.4f);
+        way.takeAway(Bike());
+        h.Step();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+        h.Advance(2.0f);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_TRUE(Passed()) << "the ground's task still won the level";
+    }
+}
+
 // A slowed ride whose second road line has not begun yet (a scene with the road's half pass the
 // longer): that loop starts slowed like the others.
 TEST_F(FitnessWithBubba9Test, FitnessWithBubba9ALoopBegunAfterTheSlowDownIsSlowToo) {
