@@ -214,6 +214,33 @@ TEST_F(FitnessWithBubba12Test, FitnessWithBubba12FlexingWithoutTheBroomFails) {
     EXPECT_TRUE(Passed());
 }
 
+// The broom counts only once Bubba's arm rests on it, 0.45 s after the drop: flexed before that he
+// still falls; flexed after it he holds.
+TEST_F(FitnessWithBubba12Test, FitnessWithBubba12TheBroomHoldsOnceBubbaLeansOnIt) {
+    const struct {
+        float wait;
+        bool holds;
+    } cases[] = {{0.0f, false}, {0.5f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wait);
+        Open(12);
+        LegUp();
+        Play("drag Broom BroomHoldPoint\n");
+        if (c.wait > 0) {
+            h.Advance(0.4f);
+            EXPECT_THAT(TaskList(), ElementsAre("Broom", "Arm")) << "his arm is still on its way";
+            h.Advance(c.wait - 0.4f);
+            EXPECT_THAT(TaskList(), ElementsAre("Arm"));
+        }
+        const engine::Vector3 shoulder = Position("BubbaArm");
+        Slide({shoulder.x + 100, shoulder.y + 36}, {0, 10}, 20);
+        EXPECT_TRUE(Arm().armRotated);
+        EXPECT_EQ(Shown("BubbaFrontArmFalling"), !c.holds);
+        if (c.holds) EXPECT_TRUE(Passed());
+        else EXPECT_TRUE(LostWithCrossAfter(1.0f, 0.5f));
+    }
+}
+
 // The arm turns by the finger within 20 to 80 degrees and holds once within the tolerance
 // (strictly) of its target.
 TEST_F(FitnessWithBubba12Test, FitnessWithBubba12TheArmStaysInItsRange) {

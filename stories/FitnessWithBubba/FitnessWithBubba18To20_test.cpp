@@ -184,6 +184,25 @@ TEST_F(FitnessWithBubba20Test, FitnessWithBubba20APopUpKeepsTheWardrobeShut) {
     EXPECT_EQ(Played("fitness20_wardrobe_open"), 1);
 }
 
+// Each pop-up of the bar keeps the wardrobe shut while its background is up.
+TEST_F(FitnessWithBubba20Test, FitnessWithBubba20EveryPopUpOfTheBarKeepsTheWardrobeShut) {
+    for (const char* name : {"HintPopUpBg", "Hint2PopUpBg", "SkipPopUpBg", "WatchAdPopUpBg"}) {
+        SCOPED_TRACE(name);
+        Open(20);
+        engine::GameObject& bg = h.Get(name);
+        bg.SetActive(true);
+        Wardrobe().ObjectProcess(nullptr);
+        EXPECT_FALSE(Shown("WardrobeDoorsOpen"));
+        EXPECT_TRUE(Object("Wardrobe").interactable);
+        EXPECT_FALSE(Object("WardrobeInnerDoor").interactable);
+        EXPECT_THAT(TaskList(), ElementsAre("Wardrobe", "InnerDoor"));
+        bg.SetActive(false);
+        Play("tap Wardrobe\n");
+        EXPECT_TRUE(Shown("WardrobeDoorsOpen"));
+        EXPECT_THAT(TaskList(), ElementsAre("InnerDoor"));
+    }
+}
+
 // The stash tumbles out in its fixed order, each item onto its own spot; Bubba blushes and Cindy
 // reacts 0.3 s later.
 TEST_F(FitnessWithBubba20Test, FitnessWithBubba20TheStashFallsInItsOrder) {
