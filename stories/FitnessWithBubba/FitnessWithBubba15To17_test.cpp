@@ -166,6 +166,28 @@ TEST_F(FitnessWithBubba16Test, FitnessWithBubba16TheDyedPickleIsEaten) {
     EXPECT_TRUE(Passed());
 }
 
+// In the pot the pickle rocks right, left, right, left, 0.15 s each, and only then is copied.
+TEST_F(FitnessWithBubba16Test, FitnessWithBubba16ThePickleShakesFourTimesInThePot) {
+    Open(16);
+    Play("drag Pickle DyePot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Played("fitness16_dye_bath") == 1; }, 0.5f));
+    auto signedZ = [&] {
+        const float z = Z("Pickle");
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    EXPECT_NEAR(signedZ(), 15.0f, 0.5f);
+    // Looked at 0.03 s before each rock ends.
+    float wait = 0.12f;
+    for (float to : {-15.0f, 15.0f, -15.0f, 15.0f}) {
+        SCOPED_TRACE(to);
+        h.Advance(wait);
+        wait = 0.15f;
+        ASSERT_FALSE(Shown("Pickle(Clone)")) << "copied before the shaking is over";
+        EXPECT_NEAR(signedZ(), to, 4.0f);
+    }
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("Pickle(Clone)"); }, 0.1f));
+}
+
 // A pickle whose code is neither of the two does nothing at its target.
 TEST_F(FitnessWithBubba16Test, FitnessWithBubba16AnyOtherCodeDoesNothing) {
     Open(16);

@@ -90,6 +90,21 @@ TEST_F(FitnessWithBubba18Test, FitnessWithBubba18ThreeConesChokeTheTruck) {
     EXPECT_TRUE(Passed());
 }
 
+// The truck choked: Bubba laughs as the seller comes out smoked, Cindy grins a second later.
+TEST_F(FitnessWithBubba18Test, FitnessWithBubba18CindyGrinsASecondAfterTheSeller) {
+    Open(18);
+    Play("tap TruckHatch\ndrag IceCream1 Exhaust\nwait 0.4\ndrag IceCream2 Exhaust\nwait 0.4\ndrag IceCream3 Exhaust\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("SellerSmoked"); }, 1.0f));
+    EXPECT_TRUE(Shown("BubbaHeadLaughing"));
+    h.Advance(0.95f);
+    EXPECT_TRUE(Shown("CindyEyes"));
+    EXPECT_TRUE(Shown("CindyMouth"));
+    h.Advance(0.1f);
+    EXPECT_TRUE(Shown("CindyEyesGrinning"));
+    EXPECT_TRUE(Shown("CindyMouthGrinning"));
+    EXPECT_FALSE(Shown("CindyMouth"));
+}
+
 class FitnessWithBubba19Test : public FitnessLevelTest {};
 
 TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheRegisteredSolutionWins) {

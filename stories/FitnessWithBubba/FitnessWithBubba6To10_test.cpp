@@ -123,6 +123,20 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba7EachPieceTakesOneOffTheScales
     EXPECT_TRUE(Passed());
 }
 
+// The last piece: Bubba beams at once, Cindy cheers up 0.8 s later.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba7CindyCheersUpJustAfterBubba) {
+    Open(7);
+    for (const char* piece : {"Cap", "Jacket", "Belt"}) Play(std::string("drag ") + piece + " LaundrySpot\nwait 0.65\n");
+    Play("drag Boots LaundrySpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
+    h.Advance(0.05f);
+    EXPECT_TRUE(Shown("BubbaHead2"));
+    h.Advance(0.7f);
+    for (const char* before : {"CindyHead1", "CindyLeftArm1", "CindyRightArm1"}) EXPECT_TRUE(Shown(before)) << before;
+    h.Advance(0.1f);
+    for (const char* now : {"CindyHead2", "CindyLeftArm2", "CindyRightArm2"}) EXPECT_TRUE(Shown(now)) << now;
+}
+
 // While a piece is carried its worn look is off Bubba; dropped short, it goes back on.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba7APieceDroppedShortGoesBackOn) {
     Open(7);
@@ -407,6 +421,26 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10BubbaRunsOnceBothRollersAreO
         EXPECT_FALSE(last->rollerBodyMover->bubbaRollSequence.IsActive());
         EXPECT_TRUE(last->bubbaRunSequence.IsPlaying());
         EXPECT_EQ(h.Get(order.second).transform()->parent()->parent(), h.Get("RollerBox").transform());
+    }
+}
+
+// Every press stops the roller's belt loop before it starts the faster one: one loop of it runs.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10EachPressReplacesTheBeltLoop) {
+    Open(10);
+    Play("drag TreadMillAnchor AnchorTarget\nwait 0.2\ndrag Roller1 RollerBox\nwait 0.3\ndrag Roller2 RollerBox\nwait 0.3\n");
+    auto* roller = h.Get("Roller2").GetComponent<fwb::RollerActor>();
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE(press);
+        const engine::Sequence before = roller->treadMillMoveSequence;
+        Play("tap SpeedButton\n");
+        if (before) {
+            EXPECT_FALSE(before.IsActive()) << "the slower loop still runs";
+        }
+        EXPECT_TRUE(roller->treadMillMoveSequence.IsPlaying());
+        h.Advance(0.3f);
+        if (before) {
+            EXPECT_FALSE(before.IsActive());
+        }
     }
 }
 
