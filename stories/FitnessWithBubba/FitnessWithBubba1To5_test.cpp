@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -364,6 +365,31 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheCookTurnsWhileBubbaRunsOff
     h.Advance(0.76f);
     EXPECT_FLOAT_EQ(Scale("Cook").x, flipped);
     EXPECT_TRUE(Passed());
+}
+
+// Running off, Bubba pumps his arms in a 0.2 s round (each arm out in 0.05 s, back in 0.05 s, one
+// after the other): each arm is fully out five times a second, his body swaying from 0.5 s on.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5BubbaPumpsHisArmsFiveTimesASecond) {
+    Open(5);
+    Play("swipe CookHat up 300\ndrag Knife CookHand\n");
+    struct Arm {
+        const char* name;
+        float out;
+        int times = 0;
+        bool wasOut = false;
+    };
+    Arm arms[] = {{"BubbaFrontArm", -30.0f}, {"BubbaBackArm", 30.0f}};
+    for (int frame = 0; frame < 60; ++frame) {
+        h.Step();
+        for (Arm& arm : arms) {
+            // Out within 3 degrees, back once 20 away: the body's sway does not count twice.
+            const float off = std::fabs(std::remainder(Z(arm.name) - arm.out, 360.0f));
+            if (off < 3.0f && !arm.wasOut) ++arm.times;
+            if (off < 3.0f) arm.wasOut = true;
+            if (off > 20.0f) arm.wasOut = false;
+        }
+    }
+    for (const Arm& arm : arms) EXPECT_EQ(arm.times, 5) << arm.name;
 }
 
 }  // namespace
