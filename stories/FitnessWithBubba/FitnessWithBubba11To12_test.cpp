@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -85,6 +86,34 @@ TEST_F(FitnessWithBubba11Test, FitnessWithBubba11GluedBagTakesThreePunches) {
     }
     EXPECT_GT(high, low + 60.0f) << "he jumps";
     EXPECT_TRUE(Passed());
+}
+
+// At the victory Bubba and Cindy both jump between their low and high points, her cheering arm and
+// head going up with her.
+TEST_F(FitnessWithBubba11Test, FitnessWithBubba11BothJumpForJoy) {
+    Open(11);
+    CindyOnTheBag();
+    Play("drag Glue GlueTargetPos\nwait 1.2\ntap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadHappy"); }, 2.5f));
+    EXPECT_EQ(h.Get("CindyArmCheering").transform()->parent(), h.Get("Cindy").transform());
+    const struct {
+        const char* who;
+        const char* low;
+        const char* high;
+    } jumpers[] = {{"Bubba", "BubbaJumpLowRef", "BubbaJumpHighRef"}, {"Cindy", "CindyJumpLowRef", "CindyJumpHighRef"}};
+    float nearLow[2] = {1e9f, 1e9f}, nearHigh[2] = {1e9f, 1e9f};
+    for (int frame = 0; frame < 30; ++frame) {
+        h.Step();
+        for (int i = 0; i < 2; ++i) {
+            nearLow[i] = std::min(nearLow[i], Apart(jumpers[i].who, jumpers[i].low));
+            nearHigh[i] = std::min(nearHigh[i], Apart(jumpers[i].who, jumpers[i].high));
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(jumpers[i].who);
+        EXPECT_LT(nearLow[i], 1.0f);
+        EXPECT_LT(nearHigh[i], 1.0f);
+    }
 }
 
 // The first thing to try, a punch at once: the loose bag swings back, Bubba falls and the level
@@ -194,6 +223,22 @@ TEST_F(FitnessWithBubba12Test, FitnessWithBubba12EachPartIsReadyInTurn) {
     EXPECT_TRUE(Arm().armRotated);
     EXPECT_NEAR(Z("BubbaArm"), 75.0f, 4.0f);
     EXPECT_TRUE(Passed());
+}
+
+// Bubba sweats with the leg up: one drop more every 0.15 s until all three show.
+TEST_F(FitnessWithBubba12Test, FitnessWithBubba12TheSweatRunsDropByDrop) {
+    Open(12);
+    h.Advance(1.35f);
+    Play("tap BubbaLeg\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("SweatDrop0"); }, 0.5f));
+    EXPECT_FALSE(Shown("SweatDrop1"));
+    h.Advance(0.1f);
+    EXPECT_FALSE(Shown("SweatDrop1"));
+    h.Advance(0.1f);
+    EXPECT_TRUE(Shown("SweatDrop1"));
+    EXPECT_FALSE(Shown("SweatDrop2"));
+    h.Advance(0.15f);
+    EXPECT_TRUE(Shown("SweatDrop2"));
 }
 
 // Flexing before the broom is there: Bubba falls over and the level is lost; it can then be won.

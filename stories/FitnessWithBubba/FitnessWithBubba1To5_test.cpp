@@ -67,6 +67,17 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba1ThePhotoIsFreeOnlyOnceItIsPri
     EXPECT_LT((At("PhotoMachine") - home).magnitude(), 1.0f) << "the machine went back to its corner";
 }
 
+// The printer pushes the photo down out of the machine, from 70 to 40 under its middle.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba1ThePrintSlidesOutToItsTray) {
+    Open(1);
+    const float before = Position("Photo").y - Position("PhotoMachine").y;
+    Play("drag PhotoMachine PhotoSpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Photo").interactable; }, kPrint));
+    h.Advance(0.2f);
+    const float after = Position("Photo").y - Position("PhotoMachine").y;
+    EXPECT_NEAR(after / before, 40.0f / 70.0f, 0.01f);
+}
+
 // On the wall the photo shows Bubba; 0.5 s later he stands, walks over in 1 s, turns round, and
 // a second after that Cindy cheers up and the photo's task counts.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba1BubbaWalksOverToAdmireHisPhoto) {
@@ -235,6 +246,22 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba3NoBroccoliGoesDownBeforeTheCh
     EXPECT_FLOAT_EQ(Scale("BubbaHead").x, z) << "the head stopped shaking";
 }
 
+// Once the chicken is in its place Bubba's head stops shaking for good, whatever the moment.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba3TheChickenStopsTheHeadShakeForGood) {
+    for (float late : {0.0f, 0.5f}) {
+        SCOPED_TRACE(late);
+        Open(3);
+        h.Advance(late);
+        Play("drag Chicken ChickenSpot\n");
+        ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaDrool"); }, 0.3f));
+        const float x = Scale("BubbaHead").x;
+        for (int i = 0; i < 25; ++i) {
+            h.Advance(0.1f);
+            ASSERT_FLOAT_EQ(Scale("BubbaHead").x, x) << "shaken " << (i + 1) * 0.1f << " s after";
+        }
+    }
+}
+
 // A piece eaten while others are left counts after its 1.05 s of chewing; the last one makes
 // Bubba see the trick, sweep the table and count 1.7 s after that.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba3TheLastPieceMakesBubbaSweepTheTable) {
@@ -365,6 +392,19 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheCookTurnsWhileBubbaRunsOff
     h.Advance(0.76f);
     EXPECT_FLOAT_EQ(Scale("Cook").x, flipped);
     EXPECT_TRUE(Passed());
+}
+
+// The cook turns round the moment the knife is gone, and back 0.76 s later.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheCookTurnsRoundAtOnce) {
+    Open(5);
+    const float facing = Scale("Cook").x;
+    Play("swipe CookHat up 300\ndrag Knife CookHand\n");
+    h.Step();
+    EXPECT_FLOAT_EQ(Scale("Cook").x, -facing);
+    h.Advance(0.7f);
+    EXPECT_FLOAT_EQ(Scale("Cook").x, -facing);
+    h.Advance(0.1f);
+    EXPECT_FLOAT_EQ(Scale("Cook").x, facing);
 }
 
 // Running off, Bubba pumps his arms in a 0.2 s round (each arm out in 0.05 s, back in 0.05 s, one

@@ -203,6 +203,20 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8EveryTouchCrossesOneDay) {
     EXPECT_TRUE(Passed());
 }
 
+// While Bubba draws a day the hour hand goes round once and the minute hand three times, evenly.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8TheHandsGoRoundOnceAndThreeTimes) {
+    Open(8);
+    Play("tap Clock\n");
+    h.Advance(0.2f);
+    // Every quarter of the day the hour hand goes a quarter back, at an even pace.
+    for (int quarter = 1; quarter <= 3; ++quarter) {
+        SCOPED_TRACE(quarter);
+        const float hours = Z("Hours");
+        h.Advance(1.1f / 4);
+        EXPECT_NEAR(std::remainder(Z("Hours") - hours + 90.0f, 360.0f), 0.0f, 12.0f);
+    }
+}
+
 // The e-bike: 2.8 s from its drop to its task and the free ground. The second skyline's loop
 // begins 4 s into the ride (half its 8 s pass).
 constexpr float kBikeSettle = 2.8f;
@@ -225,6 +239,18 @@ protected:
     float GroundZ() { return h.Get("Ground").transform()->eulerAngles().z; }
     static float Pace(const engine::Sequence& loop) { return loop.core() ? loop.core()->timeScale : -1.0f; }
 };
+
+// From the start both wheels turn evenly; the back one goes round in 0.8 of the front one's time.
+TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheBackWheelTurnsFaster) {
+    Open(9);
+    h.Advance(0.5f);
+    const float front = Z("FrontWheel"), back = Z("BackWheel");
+    h.Advance(0.1f);
+    const float frontTurn = std::remainder(Z("FrontWheel") - front, 360.0f);
+    const float backTurn = std::remainder(Z("BackWheel") - back, 360.0f);
+    EXPECT_NEAR(frontTurn, 72.0f, 6.0f) << "a turn in 0.5 s";
+    EXPECT_NEAR(backTurn / frontTurn, 1.25f, 0.03f);
+}
 
 TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheRegisteredSolutionWins) {
     Open(9);
@@ -441,6 +467,22 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10EachPressReplacesTheBeltLoop
         if (before) {
             EXPECT_FALSE(before.IsActive());
         }
+    }
+}
+
+// After the third press the light blinks: on for half a second, off for half a second.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10TheLightBlinksEveryHalfSecond) {
+    Open(10);
+    Play("drag TreadMillAnchor AnchorTarget\nwait 0.2\ndrag Roller1 RollerBox\nwait 0.3\ndrag Roller2 RollerBox\nwait 0.3\n");
+    Play("tap SpeedButton\ntap SpeedButton\ntap SpeedButton\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("LightOn"); }, 0.1f));
+    // Looked at in the middle of each half second.
+    h.Advance(0.25f);
+    for (bool on : {true, false, true, false, true}) {
+        SCOPED_TRACE(on);
+        EXPECT_EQ(Shown("LightOn"), on);
+        EXPECT_EQ(Shown("LightOff"), !on);
+        h.Advance(0.5f);
     }
 }
 
