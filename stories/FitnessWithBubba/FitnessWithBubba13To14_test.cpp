@@ -80,6 +80,22 @@ TEST_F(FitnessWithBubba13Test, FitnessWithBubba13EachThiefStartsTheNext) {
     EXPECT_TRUE(Passed());
 }
 
+// Cindy, the last thief, turns her back (mirrored at 0.55) and sneaks off to her exit with the ice
+// cream.
+TEST_F(FitnessWithBubba13Test, FitnessWithBubba13CindySneaksOffTheOtherWay) {
+    Open(13);
+    Play("drag Dog Steak\nwait 0.8\ndrag Cat Fish\nwait 1.0\n");
+    const float facing = h.Get("Cindy").transform()->localScale().x;
+    Play("drag Cindy IceCream\n");
+    h.Advance(0.4f);
+    const engine::Vector3 scale = h.Get("Cindy").transform()->localScale();
+    EXPECT_FLOAT_EQ(scale.x, -0.55f);
+    EXPECT_FLOAT_EQ(scale.y, 0.55f);
+    EXPECT_LT(scale.x * facing, 0.0f) << "she faces the other way";
+    h.Advance(0.45f);
+    EXPECT_LT(Apart("Cindy", "CindyExitRef"), 1.0f);
+}
+
 // Waiting is the careless answer: the dog's timer runs out, Bubba wakes, walks to the fridge and
 // opens it, and the level is lost; a thief dragged to its food too late steals nothing.
 TEST_F(FitnessWithBubba13Test, FitnessWithBubba13ATimerRunningOutWakesBubba) {

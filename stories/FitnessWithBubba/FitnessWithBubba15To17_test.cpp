@@ -188,6 +188,20 @@ TEST_F(FitnessWithBubba16Test, FitnessWithBubba16ThePickleShakesFourTimesInThePo
     EXPECT_TRUE(h.RunUntil([&] { return Shown("Pickle(Clone)"); }, 0.1f));
 }
 
+// Given the dyed pickle, Bubba raises it in 0.4 s, puts it in his mouth in 0.2 s and it is gone in
+// 0.1 s: the bite sounds 0.9 s after the drop.
+TEST_F(FitnessWithBubba16Test, FitnessWithBubba16TheBiteComesOnceTheArmIsUp) {
+    Open(16);
+    Play("drag Pickle DyePot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Pickle(Clone)"); }, 1.5f));
+    h.Step();
+    Play("drag Pickle(Clone) BubbaHand\n");
+    h.Advance(0.85f);
+    EXPECT_EQ(Played("fitness16_dye_bath"), 1);
+    h.Advance(0.1f);
+    EXPECT_EQ(Played("fitness16_dye_bath"), 2);
+}
+
 // A pickle whose code is neither of the two does nothing at its target.
 TEST_F(FitnessWithBubba16Test, FitnessWithBubba16AnyOtherCodeDoesNothing) {
     Open(16);

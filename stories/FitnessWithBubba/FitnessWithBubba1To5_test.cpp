@@ -407,6 +407,19 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheCookTurnsRoundAtOnce) {
     EXPECT_FLOAT_EQ(Scale("Cook").x, facing);
 }
 
+// Bubba starts running 0.5 s after the knife is taken and takes 2 s to reach the door.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5BubbaTakesTwoSecondsToRunOff) {
+    Open(5);
+    Play("swipe CookHat up 300\ndrag Knife CookHand\n");
+    const float way = Apart("BubbaRun", "BubbaRunEndPos");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 0.6f));
+    h.Advance(1.0f);
+    EXPECT_GT(Apart("BubbaRun", "BubbaRunEndPos"), 0.05f * way) << "half way he is still running";
+    EXPECT_LT(Apart("BubbaRun", "BubbaRunEndPos"), 0.9f * way);
+    h.Advance(1.05f);
+    EXPECT_LT(Apart("BubbaRun", "BubbaRunEndPos"), 1.0f);
+}
+
 // Running off, Bubba pumps his arms in a 0.2 s round (each arm out in 0.05 s, back in 0.05 s, one
 // after the other): each arm is fully out five times a second, his body swaying from 0.5 s on.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5BubbaPumpsHisArmsFiveTimesASecond) {

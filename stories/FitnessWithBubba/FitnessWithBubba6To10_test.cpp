@@ -66,6 +66,27 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba6EachStepNeedsABreathFirst) {
     EXPECT_TRUE(Passed());
 }
 
+// A step and its breath take 1.4 s: a tap just before that is lost, one just after is the next
+// step, after the first step and after the second alike.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba6TheBreathLastsOnePointFourSeconds) {
+    const struct {
+        int done;
+        float after;
+        int steps;
+    } cases[] = {{1, 1.3f, 1}, {1, 1.5f, 2}, {2, 1.3f, 2}, {2, 1.5f, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.after << " s after step " << c.done);
+        Open(6);
+        auto& bubba = LevelOf<fwb::BubbaTiredActor>();
+        Play("tap Bubba\n");
+        if (c.done == 2) Play("wait 1.5\ntap Bubba\n");
+        ASSERT_EQ(bubba.moveCounter, c.done);
+        h.Advance(c.after);
+        Play("tap Bubba\n");
+        EXPECT_EQ(bubba.moveCounter, c.steps);
+    }
+}
+
 // The first two steps play their sound as it comes (the game's sound group silences it); the
 // third step's sounds ask the sound setting.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba6WithTheSoundOffOnlyTheFirstStepsPlay) {
@@ -201,6 +222,21 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8EveryTouchCrossesOneDay) {
     EXPECT_EQ(Played("fwb8_clock"), 3) << "no day is left to cross";
     EXPECT_EQ(clock.calenderCount, 3);
     EXPECT_TRUE(Passed());
+}
+
+// The last day crossed: Bubba's sad face 0.3 s later, Cindy's happy one a full second after his.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8CindyCheersASecondAfterBubbaSulks) {
+    Open(8);
+    Play("tap Clock\nwait 1.25\ntap Clock\nwait 1.25\ntap Clock\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.3f));
+    h.Advance(0.35f);
+    EXPECT_TRUE(Shown("MouthSad"));
+    h.Advance(0.85f);
+    EXPECT_TRUE(Shown("CindyMouthSad"));
+    EXPECT_FALSE(Shown("CindyHappyMouth"));
+    h.Advance(0.2f);
+    EXPECT_TRUE(Shown("CindyHappyMouth"));
+    EXPECT_TRUE(Shown("CindyEye2"));
 }
 
 // While Bubba draws a day the hour hand goes round once and the minute hand three times, evenly.
