@@ -128,6 +128,18 @@ TEST_F(FitnessWithBubba13Test, FitnessWithBubba13ATimerRunningOutWakesBubba) {
     EXPECT_TRUE(Passed());
 }
 
+// Woken, Bubba sets off for the fridge 1.5 s after the timer ran out and walks there evenly in
+// 1.2 s.
+TEST_F(FitnessWithBubba13Test, FitnessWithBubba13BubbaWalksToTheFridgeInOnePointTwoSeconds) {
+    Open(13);
+    const float way = Apart("BubbaStanding", "BubbaFridgeRef");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaAwakeEyes"); }, 4.5f));
+    h.Advance(1.5f + 0.6f);
+    EXPECT_NEAR(Apart("BubbaStanding", "BubbaFridgeRef") / way, 0.5f, 0.04f);
+    h.Advance(0.65f);
+    EXPECT_LT(Apart("BubbaStanding", "BubbaFridgeRef"), 0.5f);
+}
+
 // A thief waits its turn: the cat cannot be dragged before the dog has stolen, and the first thief
 // is never started by another.
 TEST_F(FitnessWithBubba13Test, FitnessWithBubba13ThievesWaitTheirTurn) {

@@ -90,6 +90,17 @@ TEST_F(FitnessWithBubba18Test, FitnessWithBubba18ThreeConesChokeTheTruck) {
     EXPECT_TRUE(Passed());
 }
 
+// Every cone sticks in the exhaust lying on its side, at 90 degrees.
+TEST_F(FitnessWithBubba18Test, FitnessWithBubba18EachConeSticksOnItsSide) {
+    Open(18);
+    Play("tap TruckHatch\n");
+    for (const char* cone : {"IceCream1", "IceCream2", "IceCream3"}) {
+        SCOPED_TRACE(cone);
+        Play(std::string("drag ") + cone + " Exhaust\nwait 0.4\n");
+        EXPECT_NEAR(std::remainder(Z(cone) - 90.0f, 360.0f), 0.0f, 0.5f);
+    }
+}
+
 // The truck choked: Bubba laughs as the seller comes out smoked, Cindy grins a second later.
 TEST_F(FitnessWithBubba18Test, FitnessWithBubba18CindyGrinsASecondAfterTheSeller) {
     Open(18);
@@ -253,6 +264,47 @@ TEST_F(FitnessWithBubba20Test, FitnessWithBubba20TheStashFallsInItsOrder) {
         h.Advance(0.5f);
         for (const auto& n : order) EXPECT_NEAR(Apart(n.c_str(), (n + "Ref").c_str()), 0.0f, 0.5f) << n;
         EXPECT_TRUE(Passed());
+    }
+}
+
+// Each item of the stash sets off 0.05 to 0.2 s after the one before and lands within 0.4 s of
+// setting off; three plays, as the times are drawn anew every time.
+TEST_F(FitnessWithBubba20Test, FitnessWithBubba20EachItemSetsOffAndLandsInItsTime) {
+    const std::vector<std::string> order = {"Can1", "Bone1", "BigBucket", "CokeCan1", "Bone2", "CokeCan2",
+                                            "Can2", "Bone3", "Can3", "WaterBottle", "CokeCan3", "Bone4"};
+    constexpr float kFrame = 1.0f / 60.0f;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Open(20);
+        std::map<std::string, engine::Vector3> start;
+        for (const auto& n : order) start[n] = h.Get(n).transform()->position();
+        Play("tap Wardrobe\nwaitfor WardrobeInnerDoor\n");
+        // The inner door tapped by hand, so the clock starts with the tap.
+        auto& in = engine::InputSystem::Current();
+        in.PressTouch(0, Flat("WardrobeInnerDoor"));
+        h.Step();
+        in.ReleaseTouch(0);
+        std::map<std::string, float> off, landed;
+        for (float t = 0; t < 3.5f && landed.size() < order.size(); t += kFrame) {
+            h.Step();
+            for (const auto& n : order) {
+                if (!off.count(n) && engine::Vector3::Distance(h.Get(n).transform()->position(), start[n]) > 0.01f) off[n] = t;
+                if (off.count(n) && !landed.count(n) && Apart(n.c_str(), (n + "Ref").c_str()) < 0.5f) landed[n] = t;
+            }
+        }
+        ASSERT_EQ(landed.size(), order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            SCOPED_TRACE(order[i]);
+            if (i > 0) {
+                const float gap = off[order[i]] - off[order[i - 1]];
+                // The last item follows the eleventh without a gap of its own.
+                if (i + 1 < order.size()) {
+                    EXPECT_GE(gap, 0.05f - kFrame);
+                    EXPECT_LE(gap, 0.2f + kFrame);
+                }
+            }
+            EXPECT_LE(landed[order[i]] - off[order[i]], 0.4f + kFrame);
+        }
     }
 }
 

@@ -295,6 +295,23 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba3TheLastPieceMakesBubbaSweepTh
     EXPECT_TRUE(Passed());
 }
 
+// Two pieces fed one right after the other: the one eaten last, not the one dropped last while the
+// other is still chewed, is the last piece and makes Bubba sweep the table.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba3TheLastPieceIsTheLastOneEaten) {
+    Open(3);
+    Play("drag Chicken ChickenSpot\nwaitfor BubbaDrool\ndrag Broccoli1 BubbaMouthSpot\nwait 1.2\n");
+    ASSERT_EQ(TaskList().size(), 2u);
+    Play("drag Broccoli2 BubbaMouthSpot\nwait 0.3\ndrag Broccoli3 BubbaMouthSpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 1; }, 1.2f));
+    EXPECT_FALSE(Shown("BubbaShockedEye")) << "the second piece was not the last";
+
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaShockedEye"); }, 1.05f));
+    EXPECT_THAT(TaskList(), ElementsAre("Broccoli"));
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.8f));
+    EXPECT_LT(Apart("Plate", "PlateEndPoint3"), 1.0f);
+    EXPECT_TRUE(Passed());
+}
+
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba4TheRegisteredSolutionWins) {
     Open(4);
     Solve();
@@ -332,6 +349,30 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba4EveryPieceGrowsTheDonutOnItsS
     EXPECT_THAT(TaskList(), IsEmpty());
     EXPECT_LT(Apart("BigDonut", "DonutEatingReference"), 1.0f);
     EXPECT_EQ(Played("fwb4_bubba_yummy_3"), 1);
+    EXPECT_TRUE(Passed());
+}
+
+// The last two pieces dropped while the donut still grows: each is judged once its growth is over,
+// so the second of them is the last piece and Bubba eats.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba4TheLastPieceIsJudgedOnceTheDonutHasGrown) {
+    Open(4);
+    Play("drag DonutPiece1 BigDonut\nwait 0.5\n");
+    // Two quick flicks, 0.1 s apart.
+    auto& in = engine::InputSystem::Current();
+    for (const char* piece : {"DonutPiece2", "DonutPiece3"}) {
+        in.PressTouch(0, Flat(piece));
+        h.Step();
+        in.MoveTouch(0, Flat("BigDonut"));
+        h.Steps(2);
+        in.ReleaseTouch(0);
+        h.Steps(2);
+    }
+    EXPECT_THAT(TaskList(), ElementsAre("DonutPiece", "DonutPiece")) << "both still growing the donut";
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHead2"); }, 0.6f));
+    EXPECT_FALSE(Shown("DonutPiece2"));
+    EXPECT_TRUE(Shown("DonutPiece3"));
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 0.3f));
+    EXPECT_LT(Apart("BigDonut", "DonutEatingReference"), 1.0f);
     EXPECT_TRUE(Passed());
 }
 
