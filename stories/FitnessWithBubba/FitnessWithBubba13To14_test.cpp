@@ -219,6 +219,17 @@ TEST_F(FitnessWithBubba14Test, FitnessWithBubba14IcedWaterWakesBubba) {
     EXPECT_TRUE(Passed());
 }
 
+// Woken, Bubba snores no more: the letters are gone and stay where they were.
+TEST_F(FitnessWithBubba14Test, FitnessWithBubba14TheSnoringStopsForGood) {
+    Open(14);
+    Play("tap Fridge\ndrag Ice Pitcher\nwait 0.5\ndrag Pitcher PitcherTarget\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Zzz"); }, 3.0f));
+    const engine::Vector3 at = Position("Zzz");
+    h.Advance(1.0f);
+    EXPECT_EQ(Position("Zzz"), at) << "the letters' loop stopped";
+    EXPECT_FALSE(Playing("fitness14_snore"));
+}
+
 // Plain water is the careless answer: the pour runs to its end and the level is lost; with ice
 // it can then be won.
 TEST_F(FitnessWithBubba14Test, FitnessWithBubba14PlainWaterFails) {

@@ -221,6 +221,21 @@ TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheRegisteredSolutionWins) {
     EXPECT_TRUE(Passed());
 }
 
+// The smash flashes for a tenth of a second; the flash goes as the sauce appears.
+TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheSmashFlashesForATenthOfASecond) {
+    Open(17);
+    Play("drag Hammer Tomato\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("SmashEffect"); }, 1.5f));
+    EXPECT_TRUE(Shown("Tomato"));
+    h.Advance(0.05f);
+    EXPECT_TRUE(Shown("SmashEffect"));
+    h.Advance(0.1f);
+    EXPECT_FALSE(Shown("SmashEffect"));
+    EXPECT_TRUE(Shown("SmashedTomato"));
+    h.Advance(1.0f);
+    EXPECT_FALSE(Shown("SmashEffect"));
+}
+
 // The hammer smashes the tomato; the sauce can be taken once the hammer is down, and on the
 // pasta it ends Bubba's playing with his fork.
 TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheSmashedTomatoBecomesSauce) {

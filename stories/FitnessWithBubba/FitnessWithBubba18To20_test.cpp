@@ -174,6 +174,19 @@ TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheScrewDrillsTheCan) {
     EXPECT_TRUE(Passed());
 }
 
+// The screwdriver's task counts once the TV lies on the floor, 0.2 s after it starts to fall.
+TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheScrewdriverCountsOnceTheTvIsDown) {
+    Open(19);
+    Play("drag ScrewDriver TvScrew\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Played("fitness19_tv_crash") == 1; }, 3.0f));
+    h.Advance(0.15f);
+    EXPECT_THAT(TaskList(), ElementsAre("ScrewDriver", "Screw")) << "the TV is still falling";
+    EXPECT_GT(Apart("Tv", "TvFallenRef"), 0.5f);
+    h.Advance(0.07f);
+    EXPECT_THAT(TaskList(), ElementsAre("Screw"));
+    EXPECT_LT(Apart("Tv", "TvFallenRef"), 0.5f);
+}
+
 class FitnessWithBubba20Test : public FitnessLevelTest {
 protected:
     fwb::WardrobeActor& Wardrobe() { return LevelOf<fwb::WardrobeActor>(); }
@@ -265,6 +278,16 @@ TEST_F(FitnessWithBubba20Test, FitnessWithBubba20TheStashFallsInItsOrder) {
         for (const auto& n : order) EXPECT_NEAR(Apart(n.c_str(), (n + "Ref").c_str()), 0.0f, 0.5f) << n;
         EXPECT_TRUE(Passed());
     }
+}
+
+// When the stash is out Cindy changes her look: the crossed arms replace her first look.
+TEST_F(FitnessWithBubba20Test, FitnessWithBubba20CindyCrossesHerArms) {
+    Open(20);
+    Play("tap Wardrobe\nwaitfor WardrobeInnerDoor\ntap WardrobeInnerDoor\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("CindyArmsCrossed"); }, 3.0f));
+    EXPECT_FALSE(Shown("Cindy"));
+    EXPECT_TRUE(Shown("BubbaHeadBlushing"));
+    EXPECT_FALSE(Shown("BubbaHead"));
 }
 
 // Each item of the stash sets off 0.05 to 0.2 s after the one before and lands within 0.4 s of

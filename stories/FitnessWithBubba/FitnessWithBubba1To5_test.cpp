@@ -262,6 +262,18 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba3TheChickenStopsTheHeadShakeFo
     }
 }
 
+// The broccoli is free only once the chicken has settled in its place, 0.15 s after the drop: a
+// piece hurried to Bubba before that is refused.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba3TheBroccoliWaitsForTheChickenToSettle) {
+    Open(3);
+    Play("drag Chicken ChickenSpot\n");
+    for (const char* piece : {"Broccoli1", "Broccoli2", "Broccoli3"}) EXPECT_FALSE(Object(piece).interactable) << piece;
+    EXPECT_THAT(TaskList(), ElementsAre("Chicken", "Broccoli", "Broccoli", "Broccoli"));
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Broccoli1").interactable; }, 0.2f));
+    EXPECT_TRUE(Shown("BubbaDrool"));
+    EXPECT_THAT(TaskList(), ElementsAre("Broccoli", "Broccoli", "Broccoli"));
+}
+
 // A piece eaten while others are left counts after its 1.05 s of chewing; the last one makes
 // Bubba see the trick, sweep the table and count 1.7 s after that.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba3TheLastPieceMakesBubbaSweepTheTable) {
