@@ -116,6 +116,19 @@ TEST_F(FitnessWithBubba11Test, FitnessWithBubba11BothJumpForJoy) {
     }
 }
 
+// Dropped on the bag, Cindy steps to its side in 0.4 s before she holds it and counts.
+TEST_F(FitnessWithBubba11Test, FitnessWithBubba11CindyTakesHoldOfTheBag) {
+    Open(11);
+    Play("drag Cindy SandBagBody\n");
+    h.Advance(0.3f);
+    EXPECT_GT(Apart("Cindy", "CindyFallAnchor"), 0.5f) << "still stepping over";
+    EXPECT_FALSE(Shown("CindyHoldingArm"));
+    EXPECT_THAT(TaskList(), ElementsAre("Cindy", "Glue", "Bubba"));
+    h.Advance(0.15f);
+    EXPECT_TRUE(Shown("CindyHoldingArm"));
+    EXPECT_THAT(TaskList(), ElementsAre("Glue", "Bubba"));
+}
+
 // The first thing to try, a punch at once: the loose bag swings back, Bubba falls and the level
 // is lost; played again it can be won.
 TEST_F(FitnessWithBubba11Test, FitnessWithBubba11ALooseBagKnocksBubbaDown) {

@@ -101,6 +101,17 @@ TEST_F(FitnessWithBubba18Test, FitnessWithBubba18EachConeSticksOnItsSide) {
     }
 }
 
+// The pane keeps taking taps, and every tap frees the first cone again, even once it is stuck.
+TEST_F(FitnessWithBubba18Test, FitnessWithBubba18EveryTapOnThePaneFreesTheFirstCone) {
+    Open(18);
+    Play("tap TruckHatch\ndrag IceCream1 Exhaust\nwait 0.4\n");
+    EXPECT_FALSE(Object("IceCream1").interactable);
+    Play("tap TruckHatch\n");
+    EXPECT_TRUE(Object("IceCream1").interactable);
+    EXPECT_EQ(Played("fitness18_hatch"), 2);
+    EXPECT_THAT(TaskList(), ElementsAre("IceCream2", "IceCream3"));
+}
+
 // The truck choked: Bubba laughs as the seller comes out smoked, Cindy grins a second later.
 TEST_F(FitnessWithBubba18Test, FitnessWithBubba18CindyGrinsASecondAfterTheSeller) {
     Open(18);
@@ -185,6 +196,20 @@ TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheScrewdriverCountsOnceTheTvIs
     h.Advance(0.07f);
     EXPECT_THAT(TaskList(), ElementsAre("Screw"));
     EXPECT_LT(Apart("Tv", "TvFallenRef"), 0.5f);
+}
+
+// The drill first turns and sets on the can (0.4 s), goes in (0.1 s), and only then the coke squirts.
+TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheCokeSquirtsOnceTheDrillIsIn) {
+    Open(19);
+    Play("drag ScrewDriver TvScrew\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("LooseScrew").interactable; }, 3.5f));
+    Play("drag LooseScrew BubbaCan\n");
+    h.Advance(0.45f);
+    EXPECT_FALSE(Shown("CokeJet"));
+    EXPECT_TRUE(Playing("fitness19_bubba_slurp"));
+    h.Advance(0.1f);
+    EXPECT_TRUE(Shown("CokeJet"));
+    EXPECT_FALSE(Playing("fitness19_bubba_slurp"));
 }
 
 class FitnessWithBubba20Test : public FitnessLevelTest {

@@ -43,6 +43,27 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba1EveryStartOfTheSceneStartsThe
     EXPECT_EQ(starts(), 2);
 }
 
+// Bubba walks over to his photo gently: slow off, fast in the middle, slow in; half way in time
+// he is half way there.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba1BubbaWalksOverGently) {
+    Open(1);
+    Play("drag PhotoMachine PhotoSpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Photo").interactable; }, kPrint + 0.1f));
+    Play("drag Photo PictureFrame\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaStanding"); }, 0.6f));
+    const float way = Apart("BubbaStanding", "BubbaStandingTargetPos");
+    const struct {
+        float at, done;
+    } marks[] = {{0.1f, 0.024f}, {0.5f, 0.5f}, {0.9f, 0.976f}};
+    float now = 0;
+    for (const auto& m : marks) {
+        SCOPED_TRACE(m.at);
+        h.Advance(m.at - now);
+        now = m.at;
+        EXPECT_NEAR(1.0f - Apart("BubbaStanding", "BubbaStandingTargetPos") / way, m.done, 0.04f);
+    }
+}
+
 // The machine's task counts the moment it is in place, before the flash; the photo stays stuck
 // in the machine until it is printed, then lies free on the floor of the studio.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba1ThePhotoIsFreeOnlyOnceItIsPrinted) {
@@ -386,6 +407,19 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba4TheLastPieceIsJudgedOnceTheDo
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 0.3f));
     EXPECT_LT(Apart("BigDonut", "DonutEatingReference"), 1.0f);
     EXPECT_TRUE(Passed());
+}
+
+// A piece takes 0.4 s to grow the donut and only then disappears.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba4APieceGoesOnceTheDonutHasGrown) {
+    Open(4);
+    Play("drag DonutPiece1 BigDonut\n");
+    h.Advance(0.33f);
+    EXPECT_TRUE(Shown("DonutPiece1"));
+    EXPECT_EQ(TaskList().size(), 3u);
+    EXPECT_LT(Scale("BigDonut").x, 1.15f - 1e-3f) << "still growing";
+    h.Advance(0.1f);
+    EXPECT_FALSE(Shown("DonutPiece1"));
+    EXPECT_EQ(TaskList().size(), 2u);
 }
 
 // A piece dropped short of the donut goes back and grows nothing.

@@ -461,6 +461,16 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10TheLockPinOnlyGoesUp) {
     h.Steps(2);
 }
 
+// Short of its place the pin follows the finger upward one for one (its coefficient is 1).
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10ThePinFollowsTheFinger) {
+    Open(10);
+    const engine::Vector3 start = Position("TreadMillAnchor");
+    Slide(Flat("TreadMillAnchor"), {0, 5}, 4);
+    EXPECT_NEAR(Position("TreadMillAnchor").y - start.y, 20.0f, 0.01f);
+    EXPECT_FLOAT_EQ(Position("TreadMillAnchor").x, start.x);
+    EXPECT_TRUE(Object("TreadMillAnchor").interactable) << "not there yet";
+}
+
 // Bubba runs only once both rollers are off, whichever goes first; the button lights up then.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10BubbaRunsOnceBothRollersAreOff) {
     for (const auto& order : {std::pair{"Roller1", "Roller2"}, std::pair{"Roller2", "Roller1"}}) {
