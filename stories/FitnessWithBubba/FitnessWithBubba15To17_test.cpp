@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -219,6 +220,21 @@ TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheRegisteredSolutionWins) {
     Open(17);
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// Bubba plays with his food: the fork starts up at 20 degrees and swings down to -20 and back.
+TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheForkSwingsBetweenItsPoses) {
+    Open(17);
+    auto forkZ = [&] { return std::remainder(h.Get("BubbaForkArm").transform()->localEulerAngles().z, 360.0f); };
+    EXPECT_NEAR(forkZ(), 20.0f, 3.0f) << "a frame into the first swing";
+    float low = 20, high = -20;
+    for (int i = 0; i < 120; ++i) {
+        h.Step();
+        low = std::min(low, forkZ());
+        high = std::max(high, forkZ());
+    }
+    EXPECT_NEAR(low, -20.0f, 0.5f);
+    EXPECT_NEAR(high, 20.0f, 0.5f);
 }
 
 // The smash flashes for a tenth of a second; the flash goes as the sauce appears.

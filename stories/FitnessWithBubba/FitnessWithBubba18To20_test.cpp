@@ -212,6 +212,16 @@ TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheCokeSquirtsOnceTheDrillIsIn)
     EXPECT_FALSE(Playing("fitness19_bubba_slurp"));
 }
 
+// On the screw the screwdriver turns into it in 0.2 s; only then does it start screwing.
+TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheScrewdriverSetsOnInAFifthOfASecond) {
+    Open(19);
+    Play("drag ScrewDriver TvScrew\n");
+    h.Advance(0.15f);
+    EXPECT_EQ(Played("fitness19_screwing"), 0);
+    h.Advance(0.1f);
+    EXPECT_EQ(Played("fitness19_screwing"), 1);
+}
+
 class FitnessWithBubba20Test : public FitnessLevelTest {
 protected:
     fwb::WardrobeActor& Wardrobe() { return LevelOf<fwb::WardrobeActor>(); }

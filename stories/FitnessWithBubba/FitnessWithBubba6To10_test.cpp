@@ -288,6 +288,20 @@ TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheBackWheelTurnsFaster) {
     EXPECT_NEAR(backTurn / frontTurn, 1.25f, 0.03f);
 }
 
+// Left alone, the ride keeps its pace when the second skyline rolls in: nothing slows it but the
+// tilted road.
+TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheRideKeepsItsPaceUntilTheRoadTilts) {
+    Open(9);
+    Ride();
+    h.Advance(kSecondBuildingBegins - kBikeSettle + 1.0f);
+    ASSERT_TRUE(Bike().building2Sequence);
+    EXPECT_EQ(Logged("NormalizeTheTimeScale"), 0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    for (const engine::Sequence* loop : {&Bike().roadLineSequence, &Bike().roadLine2Sequence, &Bike().buildingSequence,
+                                         &Bike().building2Sequence, &Bike().frontWheelSequence, &Bike().backWheelSequence})
+        EXPECT_FLOAT_EQ(Pace(*loop), 1.0f);
+}
+
 TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheRegisteredSolutionWins) {
     Open(9);
     Solve();
