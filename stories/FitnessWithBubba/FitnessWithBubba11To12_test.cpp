@@ -129,6 +129,17 @@ TEST_F(FitnessWithBubba11Test, FitnessWithBubba11CindyTakesHoldOfTheBag) {
     EXPECT_THAT(TaskList(), ElementsAre("Glue", "Bubba"));
 }
 
+// A punch flashes on the bag for a tenth of a second.
+TEST_F(FitnessWithBubba11Test, FitnessWithBubba11EachHitFlashesBriefly) {
+    Open(11);
+    Play("tap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("PunchHitEffect"); }, 0.5f));
+    h.Advance(0.05f);
+    EXPECT_TRUE(Shown("PunchHitEffect"));
+    h.Advance(0.1f);
+    EXPECT_FALSE(Shown("PunchHitEffect"));
+}
+
 // The first thing to try, a punch at once: the loose bag swings back, Bubba falls and the level
 // is lost; played again it can be won.
 TEST_F(FitnessWithBubba11Test, FitnessWithBubba11ALooseBagKnocksBubbaDown) {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "stories/FitnessWithBubba/FitnessWithBubbaLevelTest.h"
 #include "stories/FitnessWithBubba/FoodThiefActor.h"
@@ -94,6 +95,24 @@ TEST_F(FitnessWithBubba13Test, FitnessWithBubba13CindySneaksOffTheOtherWay) {
     EXPECT_LT(scale.x * facing, 0.0f) << "she faces the other way";
     h.Advance(0.45f);
     EXPECT_LT(Apart("Cindy", "CindyExitRef"), 1.0f);
+}
+
+// Each thief eats with its own sound: the dog, the cat, then Cindy.
+TEST_F(FitnessWithBubba13Test, FitnessWithBubba13EachThiefEatsWithItsOwnSound) {
+    Open(13);
+    const struct {
+        const char* drag;
+        const char* sound;
+    } thefts[] = {{"drag Dog Steak\nwait 0.8\n", "fitness13_dog_eat"},
+                  {"drag Cat Fish\nwait 0.8\n", "fitness13_cat_eat"},
+                  {"drag Cindy IceCream\n", "fitness13_cindy_eat"}};
+    int done = 0;
+    for (const auto& t : thefts) {
+        SCOPED_TRACE(t.sound);
+        Play(t.drag);
+        ++done;
+        for (const auto& other : thefts) EXPECT_EQ(Played(other.sound), &other - thefts < done ? 1 : 0) << other.sound;
+    }
 }
 
 // Waiting is the careless answer: the dog's timer runs out, Bubba wakes, walks to the fridge and
@@ -228,6 +247,18 @@ TEST_F(FitnessWithBubba14Test, FitnessWithBubba14TheSnoringStopsForGood) {
     h.Advance(1.0f);
     EXPECT_EQ(Position("Zzz"), at) << "the letters' loop stopped";
     EXPECT_FALSE(Playing("fitness14_snore"));
+}
+
+// After its last splash the emptied pitcher's pictures go off.
+TEST_F(FitnessWithBubba14Test, FitnessWithBubba14ThePitcherIsPutAwayAfterThePour) {
+    Open(14);
+    Play("tap Fridge\ndrag Ice Pitcher\nwait 0.5\ndrag Pitcher PitcherTarget\nwait 0.5\n");
+    auto on = [&](const char* name) { return h.Get(name).GetComponent<engine::Image>()->enabled(); };
+    EXPECT_TRUE(on("Pitcher"));
+    EXPECT_TRUE(on("PitcherLine"));
+    ASSERT_TRUE(h.RunUntil([&] { return !on("Pitcher"); }, 4.0f));
+    EXPECT_FALSE(on("PitcherLine"));
+    EXPECT_FALSE(on("PitchersIce"));
 }
 
 // Plain water is the careless answer: the pour runs to its end and the level is lost; with ice

@@ -116,6 +116,19 @@ TEST_F(FitnessWithBubba15Test, FitnessWithBubba15BubbaEatsOnceAndOnlyAtTheEnd) {
     EXPECT_FALSE(Eater().autFoodStarted);
 }
 
+// A poured drink goes to the bin in 0.3 s; its leftover shows in the bin only when it gets there.
+TEST_F(FitnessWithBubba15Test, FitnessWithBubba15TheCanLandsInTheBinFirst) {
+    Open(15);
+    Play("drag Burger BurgerBox\ndrag ChickenLeg Cat\ndrag Coke BigGlass\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 2; }, 5.0f));
+    h.Advance(0.15f);
+    EXPECT_FALSE(Shown("CokeInBin"));
+    EXPECT_TRUE(h.Get("Coke").GetComponent<engine::Image>()->enabled());
+    h.Advance(0.2f);
+    EXPECT_TRUE(Shown("CokeInBin"));
+    EXPECT_FALSE(h.Get("Coke").GetComponent<engine::Image>()->enabled());
+}
+
 class FitnessWithBubba16Test : public FitnessLevelTest {};
 
 TEST_F(FitnessWithBubba16Test, FitnessWithBubba16TheRegisteredSolutionWins) {

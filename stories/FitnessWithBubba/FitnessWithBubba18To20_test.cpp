@@ -112,6 +112,18 @@ TEST_F(FitnessWithBubba18Test, FitnessWithBubba18EveryTapOnThePaneFreesTheFirstC
     EXPECT_THAT(TaskList(), ElementsAre("IceCream2", "IceCream3"));
 }
 
+// At the finish Bubba first lowers his pointing arm (0.2 s); then the seller comes out smoked.
+TEST_F(FitnessWithBubba18Test, FitnessWithBubba18BubbaLowersHisArmBeforeTheSellerComesOut) {
+    Open(18);
+    Play("tap TruckHatch\ndrag IceCream1 Exhaust\nwait 0.4\ndrag IceCream2 Exhaust\nwait 0.4\ndrag IceCream3 Exhaust\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
+    h.Advance(0.1f);
+    EXPECT_FALSE(Shown("SellerSmoked"));
+    h.Advance(0.15f);
+    EXPECT_TRUE(Shown("SellerSmoked"));
+    EXPECT_NEAR(std::remainder(Z("BubbaPointingArm"), 360.0f), 0.0f, 0.5f);
+}
+
 // The truck choked: Bubba laughs as the seller comes out smoked, Cindy grins a second later.
 TEST_F(FitnessWithBubba18Test, FitnessWithBubba18CindyGrinsASecondAfterTheSeller) {
     Open(18);

@@ -440,6 +440,25 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheRegisteredSolutionWins) {
 }
 
 // The knife taken while the cook still wears his short hat: nothing; a pull on the hat frees it.
+// Over the dreaming cook the three puffs of smoke rise at their own paces: 3, 1.8 and 1.1 s up.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheSmokeRisesAtThreePaces) {
+    const struct {
+        const char* smoke;
+        float up;
+    } puffs[] = {{"Smoke1", 3.0f}, {"Smoke2", 1.8f}, {"Smoke3", 1.1f}};
+    for (const auto& p : puffs) {
+        SCOPED_TRACE(p.smoke);
+        Open(5);
+        const std::string top = std::string(p.smoke) + "Ref2";
+        const float way = Apart(p.smoke, top.c_str());
+        h.Advance(p.up * 0.5f);
+        EXPECT_NEAR(Apart(p.smoke, top.c_str()) / way, 0.25f, 0.03f) << "half the time up, three quarters of the way";
+        // Open ran the first frame already: one frame short of the top is the top.
+        h.Advance(p.up * 0.5f - 1.0f / 60);
+        EXPECT_LT(Apart(p.smoke, top.c_str()), 1.0f);
+    }
+}
+
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheKnifeIsFreeOnlyOnceTheHatIsLong) {
     Open(5);
     const engine::Vector2 start = At("Knife");

@@ -239,6 +239,22 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8CindyCheersASecondAfterBubbaS
     EXPECT_TRUE(Shown("CindyEye2"));
 }
 
+// The first touch changes both faces: Bubba looks pleased, brows up, and Cindy's mouth turns sad.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8TheFirstTouchChangesBothFaces) {
+    Open(8);
+    Play("tap Clock\n");
+    const struct {
+        const char* before;
+        const char* after;
+    } looks[] = {{"MouthSmile", "MouthLiked"}, {"EyeBrowStraight", "EyeBrowHill"}, {"BubbaEye1", "BubbaEye2"},
+                 {"CindyMouth", "CindyMouthSad"}};
+    for (const auto& l : looks) {
+        SCOPED_TRACE(l.after);
+        EXPECT_FALSE(Shown(l.before));
+        EXPECT_TRUE(Shown(l.after));
+    }
+}
+
 // While Bubba draws a day the hour hand goes round once and the minute hand three times, evenly.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8TheHandsGoRoundOnceAndThreeTimes) {
     Open(8);
