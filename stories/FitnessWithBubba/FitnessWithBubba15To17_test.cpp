@@ -216,6 +216,27 @@ TEST_F(FitnessWithBubba16Test, FitnessWithBubba16TheBiteComesOnceTheArmIsUp) {
     EXPECT_EQ(Played("fitness16_dye_bath"), 2);
 }
 
+// After the bite Bubba chews three times (mouth 0.7, 0.5, three rounds) and his mouth is back to 1.
+TEST_F(FitnessWithBubba16Test, FitnessWithBubba16BubbaChewsThreeTimes) {
+    Open(16);
+    Play("drag Pickle DyePot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Pickle(Clone)"); }, 1.5f));
+    h.Step();
+    Play("drag Pickle(Clone) BubbaHand\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Played("fitness16_dye_bath") == 2; }, 1.5f));
+    int chews = 0;
+    bool closed = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        h.Step();
+        const float s = Scale("BubbaMouth").x;
+        if (s < 0.51f && !closed) ++chews;
+        if (s < 0.51f) closed = true;
+        if (s > 0.65f) closed = false;
+    }
+    EXPECT_EQ(chews, 3);
+    EXPECT_NEAR(Scale("BubbaMouth").x, 1.0f, 0.01f);
+}
+
 // A pickle whose code is neither of the two does nothing at its target.
 TEST_F(FitnessWithBubba16Test, FitnessWithBubba16AnyOtherCodeDoesNothing) {
     Open(16);
@@ -248,6 +269,18 @@ TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheForkSwingsBetweenItsPoses) {
     }
     EXPECT_NEAR(low, -20.0f, 0.5f);
     EXPECT_NEAR(high, 20.0f, 0.5f);
+}
+
+// The sauce on the pasta: its splat, then Bubba's happy cry, once each.
+TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheSauceMakesBubbaCheer) {
+    Open(17);
+    Play("drag Hammer Tomato\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("SmashedTomato").interactable; }, 3.0f));
+    EXPECT_EQ(Played("fitness17_bubba_happy"), 0);
+    Play("drag SmashedTomato Pasta\n");
+    h.Advance(0.3f);
+    EXPECT_EQ(Played("fitness17_sauce"), 1);
+    EXPECT_EQ(Played("fitness17_bubba_happy"), 1);
 }
 
 // The smash flashes for a tenth of a second; the flash goes as the sauce appears.

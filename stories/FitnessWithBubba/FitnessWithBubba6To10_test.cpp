@@ -158,6 +158,18 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba7CindyCheersUpJustAfterBubba) 
     for (const char* now : {"CindyHead2", "CindyLeftArm2", "CindyRightArm2"}) EXPECT_TRUE(Shown(now)) << now;
 }
 
+// Every piece sounds as it comes off; only the last makes Bubba cheer aloud.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba7OnlyTheLastPieceMakesBubbaCheer) {
+    Open(7);
+    const char* pieces[] = {"Cap", "Jacket", "Belt", "Boots"};
+    for (const char* piece : pieces) Play(std::string("drag ") + piece + " LaundrySpot\nwait 0.7\n");
+    for (const char* piece : pieces) {
+        SCOPED_TRACE(piece);
+        EXPECT_EQ(Played((std::string("fwb7_dress_off_") + piece).c_str()), 1);
+        EXPECT_EQ(Played((std::string("fwb7_bubba_happy_") + piece).c_str()), std::string(piece) == "Boots" ? 1 : 0);
+    }
+}
+
 // While a piece is carried its worn look is off Bubba; dropped short, it goes back on.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba7APieceDroppedShortGoesBackOn) {
     Open(7);
@@ -316,6 +328,23 @@ TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheRideKeepsItsPaceUntilTheRoadTi
     for (const engine::Sequence* loop : {&Bike().roadLineSequence, &Bike().roadLine2Sequence, &Bike().buildingSequence,
                                          &Bike().building2Sequence, &Bike().frontWheelSequence, &Bike().backWheelSequence})
         EXPECT_FLOAT_EQ(Pace(*loop), 1.0f);
+}
+
+// Standing, Bubba's legs rest; once he sits on the bike he pedals, each leg down and up in turn.
+TEST_F(FitnessWithBubba9Test, FitnessWithBubba9BubbaPedalsOnceOnTheBike) {
+    Open(9);
+    h.Advance(1.0f);
+    EXPECT_LT(Apart("BubbaBackLeg", "BackLegRef1"), 0.5f);
+    EXPECT_LT(Apart("BubbaFrontLeg", "FrontLegRef1"), 0.5f);
+    Ride();
+    const char* points[] = {"BackLegRef1", "BackLegRef2", "FrontLegRef1", "FrontLegRef2"};
+    float nearest[4] = {1e9f, 1e9f, 1e9f, 1e9f};
+    for (int frame = 0; frame < 60; ++frame) {
+        h.Step();
+        for (int i = 0; i < 4; ++i)
+            nearest[i] = std::min(nearest[i], Apart(i < 2 ? "BubbaBackLeg" : "BubbaFrontLeg", points[i]));
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_LT(nearest[i], 1.0f) << points[i];
 }
 
 TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheRegisteredSolutionWins) {
