@@ -140,6 +140,15 @@ TEST_F(FitnessWithBubba11Test, FitnessWithBubba11EachHitFlashesBriefly) {
     EXPECT_FALSE(Shown("PunchHitEffect"));
 }
 
+// Holding the bag, Cindy leans into it: her head on the bag's side, her back leg bent back.
+TEST_F(FitnessWithBubba11Test, FitnessWithBubba11CindyLeansIntoTheBag) {
+    Open(11);
+    CindyOnTheBag();
+    EXPECT_LT(Apart("CindyHead", "CindyHeadOnBagRef"), 0.5f);
+    EXPECT_NEAR(std::remainder(Z("CindyHead") - Z("CindyHeadOnBagRef"), 360.0f), 0.0f, 0.5f);
+    EXPECT_NEAR(std::remainder(h.Get("CindyBackLeg").transform()->localEulerAngles().z + 13.0f, 360.0f), 0.0f, 0.5f);
+}
+
 // The first thing to try, a punch at once: the loose bag swings back, Bubba falls and the level
 // is lost; played again it can be won.
 TEST_F(FitnessWithBubba11Test, FitnessWithBubba11ALooseBagKnocksBubbaDown) {

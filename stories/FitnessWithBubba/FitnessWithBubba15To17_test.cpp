@@ -129,6 +129,30 @@ TEST_F(FitnessWithBubba15Test, FitnessWithBubba15TheCanLandsInTheBinFirst) {
     EXPECT_FALSE(h.Get("Coke").GetComponent<engine::Image>()->enabled());
 }
 
+// Eating on his own, Bubba waves both arms up and down between their two poses.
+TEST_F(FitnessWithBubba15Test, FitnessWithBubba15BubbaWavesHisArmsAsHeEats) {
+    Open(15);
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Eater().autFoodStarted; }, 8.0f));
+    const struct {
+        const char* arm;
+        float down, up;
+    } arms[] = {{"BubbaArmFront", 10.0f, 60.0f}, {"BubbaArmBack", -10.0f, -60.0f}};
+    float offDown[2] = {1e9f, 1e9f}, offUp[2] = {1e9f, 1e9f};
+    for (int frame = 0; frame < 150; ++frame) {
+        h.Step();
+        for (int i = 0; i < 2; ++i) {
+            offDown[i] = std::min(offDown[i], std::fabs(std::remainder(Z(arms[i].arm) - arms[i].down, 360.0f)));
+            offUp[i] = std::min(offUp[i], std::fabs(std::remainder(Z(arms[i].arm) - arms[i].up, 360.0f)));
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(arms[i].arm);
+        EXPECT_LT(offDown[i], 0.5f);
+        EXPECT_LT(offUp[i], 0.5f);
+    }
+}
+
 class FitnessWithBubba16Test : public FitnessLevelTest {};
 
 TEST_F(FitnessWithBubba16Test, FitnessWithBubba16TheRegisteredSolutionWins) {

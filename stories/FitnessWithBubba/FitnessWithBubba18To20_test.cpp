@@ -234,6 +234,22 @@ TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheScrewdriverSetsOnInAFifthOfA
     EXPECT_EQ(Played("fitness19_screwing"), 1);
 }
 
+// The crash saddens Bubba's eyes and brows, and the screen is cracked.
+TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheCrashSaddensBubba) {
+    Open(19);
+    Play("drag ScrewDriver TvScrew\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("TvCrack"); }, 3.5f));
+    const struct {
+        const char* before;
+        const char* after;
+    } looks[] = {{"BubbaEyes", "BubbaEyesSad"}, {"BubbaEyeBrows", "BubbaEyeBrowsSad"}, {"TvChannel", "TvCrack"}};
+    for (const auto& l : looks) {
+        SCOPED_TRACE(l.after);
+        EXPECT_FALSE(Shown(l.before));
+        EXPECT_TRUE(Shown(l.after));
+    }
+}
+
 class FitnessWithBubba20Test : public FitnessLevelTest {
 protected:
     fwb::WardrobeActor& Wardrobe() { return LevelOf<fwb::WardrobeActor>(); }
