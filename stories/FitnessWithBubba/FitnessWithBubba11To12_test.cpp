@@ -274,6 +274,16 @@ TEST_F(FitnessWithBubba12Test, FitnessWithBubba12TheSweatRunsDropByDrop) {
     EXPECT_TRUE(Shown("SweatDrop2"));
 }
 
+// Once Bubba's leg is up Cindy raises her arm and turns her head, ready for the broom.
+TEST_F(FitnessWithBubba12Test, FitnessWithBubba12CindyRaisesHerArmAndTurnsHerHead) {
+    Open(12);
+    LegUp();
+    for (const auto& part : {std::pair{"CindyHead", "CindyHeadTurnRef"}, std::pair{"CindyArmTop", "CindyArmTopUpRef"}}) {
+        SCOPED_TRACE(part.first);
+        EXPECT_NEAR(std::remainder(Z(part.first) - Z(part.second), 360.0f), 0.0f, 0.5f);
+    }
+}
+
 // Flexing before the broom is there: Bubba falls over and the level is lost; it can then be won.
 TEST_F(FitnessWithBubba12Test, FitnessWithBubba12FlexingWithoutTheBroomFails) {
     Open(12);

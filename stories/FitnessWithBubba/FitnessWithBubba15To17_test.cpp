@@ -261,6 +261,19 @@ TEST_F(FitnessWithBubba16Test, FitnessWithBubba16BubbaChewsThreeTimes) {
     EXPECT_NEAR(Scale("BubbaMouth").x, 1.0f, 0.01f);
 }
 
+// Bubba sniffs from the start: his head rocks up and down between its two tilts, 1 s each way.
+TEST_F(FitnessWithBubba16Test, FitnessWithBubba16BubbaSniffsThePickle) {
+    Open(16);
+    float offUp = 1e9f, offDown = 1e9f;
+    for (int frame = 0; frame < 130; ++frame) {
+        h.Step();
+        offUp = std::min(offUp, std::fabs(std::remainder(Z("BubbaHead") - Z("BubbaHeadUpRef"), 360.0f)));
+        offDown = std::min(offDown, std::fabs(std::remainder(Z("BubbaHead") - Z("BubbaHeadDownRef"), 360.0f)));
+    }
+    EXPECT_LT(offUp, 0.5f);
+    EXPECT_LT(offDown, 0.5f);
+}
+
 // A pickle whose code is neither of the two does nothing at its target.
 TEST_F(FitnessWithBubba16Test, FitnessWithBubba16AnyOtherCodeDoesNothing) {
     Open(16);
@@ -305,6 +318,24 @@ TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheSauceMakesBubbaCheer) {
     h.Advance(0.3f);
     EXPECT_EQ(Played("fitness17_sauce"), 1);
     EXPECT_EQ(Played("fitness17_bubba_happy"), 1);
+}
+
+// At the end Cindy cheers with her head and both arms.
+TEST_F(FitnessWithBubba17Test, FitnessWithBubba17CindyCheersWithBothArms) {
+    Open(17);
+    Play("drag Hammer Tomato\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("SmashedTomato").interactable; }, 3.0f));
+    Play("drag SmashedTomato Pasta\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
+    const struct {
+        const char* before;
+        const char* after;
+    } looks[] = {{"CindyHead", "CindyHeadHappy"}, {"CindyBackArm", "CindyBackArmUp"}, {"CindyFrontArm", "CindyFrontArmUp"}};
+    for (const auto& l : looks) {
+        SCOPED_TRACE(l.after);
+        EXPECT_FALSE(Shown(l.before));
+        EXPECT_TRUE(Shown(l.after));
+    }
 }
 
 // The smash flashes for a tenth of a second; the flash goes as the sauce appears.

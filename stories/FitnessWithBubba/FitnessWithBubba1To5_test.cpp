@@ -422,6 +422,24 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba4APieceGoesOnceTheDonutHasGrow
     EXPECT_EQ(TaskList().size(), 2u);
 }
 
+// With the big donut at his mouth Bubba chews on and on: three bites a round, round after round.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba4BubbaKeepsEatingTheDonut) {
+    Open(4);
+    Play("drag DonutPiece1 BigDonut\nwait 0.5\ndrag DonutPiece2 BigDonut\nwait 0.5\ndrag DonutPiece3 BigDonut\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Played("fwb4_bubba_yummy_3") == 1; }, 1.0f));
+    int chews = 0;
+    bool closed = false;
+    for (int frame = 0; frame < 144; ++frame) {
+        h.Step();
+        const float s = Scale("BubbaMouth").x;
+        if (s < 0.51f && !closed) ++chews;
+        if (s < 0.51f) closed = true;
+        if (s > 0.65f) closed = false;
+    }
+    EXPECT_GE(chews, 6) << "a second round";
+    EXPECT_LE(chews, 7);
+}
+
 // A piece dropped short of the donut goes back and grows nothing.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba4APieceShortOfTheDonutGoesBack) {
     Open(4);
@@ -457,6 +475,19 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheSmokeRisesAtThreePaces) {
         h.Advance(p.up * 0.5f - 1.0f / 60);
         EXPECT_LT(Apart(p.smoke, top.c_str()), 1.0f);
     }
+}
+
+// Bubba sniffs the cooking from the start: his head rocks between its two tilts, 0.8 s each way.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5BubbaSniffsTheCooking) {
+    Open(5);
+    float offLow = 1e9f, offHigh = 1e9f;
+    for (int frame = 0; frame < 100; ++frame) {
+        h.Step();
+        offLow = std::min(offLow, std::fabs(std::remainder(Z("BubbaHead") - Z("BubbaHeadRef1"), 360.0f)));
+        offHigh = std::min(offHigh, std::fabs(std::remainder(Z("BubbaHead") - Z("BubbaHeadRef2"), 360.0f)));
+    }
+    EXPECT_LT(offLow, 0.5f);
+    EXPECT_LT(offHigh, 0.5f);
 }
 
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheKnifeIsFreeOnlyOnceTheHatIsLong) {

@@ -265,6 +265,13 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8TheFirstTouchChangesBothFaces
         EXPECT_FALSE(Shown(l.before));
         EXPECT_TRUE(Shown(l.after));
     }
+    // Her sad mouth trembles, squeezed to 0.55 of its height.
+    float lowest = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+        h.Step();
+        lowest = std::min(lowest, Scale("CindyMouthSad").y);
+    }
+    EXPECT_NEAR(lowest, 0.55f, 0.02f);
 }
 
 // While Bubba draws a day the hour hand goes round once and the minute hand three times, evenly.
