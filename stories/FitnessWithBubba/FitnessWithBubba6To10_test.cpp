@@ -274,8 +274,9 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8TheFirstTouchChangesBothFaces
     EXPECT_NEAR(lowest, 0.55f, 0.02f);
 }
 
-// While Bubba draws a day the hour hand goes round once and the minute hand three times, evenly.
-TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8TheHandsGoRoundOnceAndThreeTimes) {
+// While Bubba draws a day the hour hand goes round once, evenly (three times would look the same at
+// the end of the day, not on the way).
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8TheHourHandGoesRoundOnceADay) {
     Open(8);
     Play("tap Clock\n");
     h.Advance(0.2f);
