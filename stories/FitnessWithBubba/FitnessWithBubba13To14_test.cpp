@@ -266,22 +266,9 @@ TEST_F(FitnessWithBubba14Test, FitnessWithBubba14CindyWakesUpAngry) {
     Open(14);
     Play("tap Fridge\ndrag Ice Pitcher\nwait 0.5\ndrag Pitcher PitcherTarget\n");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("CindyMouthAngry"); }, 4.5f));
-    const struct {
-        const char* before;
-        const char* after;
-    } looks[] = {{"CindyMouthAsleep", "CindyMouthAngry"}, {"CindyFrontArm", "CindyFrontArmFist"},
-                 {"CindyBackArm", "CindyBackArmOnHip"}};
-    for (const auto& l : looks) {
-        SCOPED_TRACE(l.after);
-        EXPECT_FALSE(Shown(l.before));
-        EXPECT_TRUE(Shown(l.after));
-    }
-    float lowest = 1;
-    for (int frame = 0; frame < 30; ++frame) {
-        h.Step();
-        lowest = std::min(lowest, Scale("CindyMouthAngry").y);
-    }
-    EXPECT_NEAR(lowest, 0.55f, 0.02f);
+    EXPECT_TRUE(Swapped({{"CindyMouthAsleep", "CindyMouthAngry"}, {"CindyFrontArm", "CindyFrontArmFist"},
+                         {"CindyBackArm", "CindyBackArmOnHip"}}));
+    EXPECT_NEAR(LowestOver(30, [&] { return Scale("CindyMouthAngry").y; }), 0.55f, 0.02f);
 }
 
 // Plain water is the careless answer: the pour runs to its end and the level is lost; with ice

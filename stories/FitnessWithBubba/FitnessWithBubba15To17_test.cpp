@@ -248,30 +248,18 @@ TEST_F(FitnessWithBubba16Test, FitnessWithBubba16BubbaChewsThreeTimes) {
     h.Step();
     Play("drag Pickle(Clone) BubbaHand\n");
     ASSERT_TRUE(h.RunUntil([&] { return Played("fitness16_dye_bath") == 2; }, 1.5f));
-    int chews = 0;
-    bool closed = false;
-    for (int frame = 0; frame < 60; ++frame) {
-        h.Step();
-        const float s = Scale("BubbaMouth").x;
-        if (s < 0.51f && !closed) ++chews;
-        if (s < 0.51f) closed = true;
-        if (s > 0.65f) closed = false;
-    }
-    EXPECT_EQ(chews, 3);
+    EXPECT_EQ(DipsOver(60, 0.51f, 0.65f, [&] { return Scale("BubbaMouth").x; }), 3);
     EXPECT_NEAR(Scale("BubbaMouth").x, 1.0f, 0.01f);
 }
 
 // Bubba sniffs from the start: his head rocks up and down between its two tilts, 1 s each way.
 TEST_F(FitnessWithBubba16Test, FitnessWithBubba16BubbaSniffsThePickle) {
     Open(16);
-    float offUp = 1e9f, offDown = 1e9f;
-    for (int frame = 0; frame < 130; ++frame) {
-        h.Step();
-        offUp = std::min(offUp, std::fabs(std::remainder(Z("BubbaHead") - Z("BubbaHeadUpRef"), 360.0f)));
-        offDown = std::min(offDown, std::fabs(std::remainder(Z("BubbaHead") - Z("BubbaHeadDownRef"), 360.0f)));
+    // Each window holds a whole round.
+    for (const char* tilt : {"BubbaHeadUpRef", "BubbaHeadDownRef"}) {
+        const float angle = Z(tilt);
+        EXPECT_LT(LowestOver(130, [&] { return TurnOff("BubbaHead", angle); }), 0.5f) << tilt;
     }
-    EXPECT_LT(offUp, 0.5f);
-    EXPECT_LT(offDown, 0.5f);
 }
 
 // A pickle whose code is neither of the two does nothing at its target.
@@ -327,15 +315,7 @@ TEST_F(FitnessWithBubba17Test, FitnessWithBubba17CindyCheersWithBothArms) {
     ASSERT_TRUE(h.RunUntil([&] { return Object("SmashedTomato").interactable; }, 3.0f));
     Play("drag SmashedTomato Pasta\n");
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
-    const struct {
-        const char* before;
-        const char* after;
-    } looks[] = {{"CindyHead", "CindyHeadHappy"}, {"CindyBackArm", "CindyBackArmUp"}, {"CindyFrontArm", "CindyFrontArmUp"}};
-    for (const auto& l : looks) {
-        SCOPED_TRACE(l.after);
-        EXPECT_FALSE(Shown(l.before));
-        EXPECT_TRUE(Shown(l.after));
-    }
+    EXPECT_TRUE(Swapped({{"CindyHead", "CindyHeadHappy"}, {"CindyBackArm", "CindyBackArmUp"}, {"CindyFrontArm", "CindyFrontArmUp"}}));
 }
 
 // The smash flashes for a tenth of a second; the flash goes as the sauce appears.

@@ -239,15 +239,7 @@ TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheCrashSaddensBubba) {
     Open(19);
     Play("drag ScrewDriver TvScrew\n");
     ASSERT_TRUE(h.RunUntil([&] { return Shown("TvCrack"); }, 3.5f));
-    const struct {
-        const char* before;
-        const char* after;
-    } looks[] = {{"BubbaEyes", "BubbaEyesSad"}, {"BubbaEyeBrows", "BubbaEyeBrowsSad"}, {"TvChannel", "TvCrack"}};
-    for (const auto& l : looks) {
-        SCOPED_TRACE(l.after);
-        EXPECT_FALSE(Shown(l.before));
-        EXPECT_TRUE(Shown(l.after));
-    }
+    EXPECT_TRUE(Swapped({{"BubbaEyes", "BubbaEyesSad"}, {"BubbaEyeBrows", "BubbaEyeBrowsSad"}, {"TvChannel", "TvCrack"}}));
 }
 
 class FitnessWithBubba20Test : public FitnessLevelTest {

@@ -427,15 +427,7 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba4BubbaKeepsEatingTheDonut) {
     Open(4);
     Play("drag DonutPiece1 BigDonut\nwait 0.5\ndrag DonutPiece2 BigDonut\nwait 0.5\ndrag DonutPiece3 BigDonut\n");
     ASSERT_TRUE(h.RunUntil([&] { return Played("fwb4_bubba_yummy_3") == 1; }, 1.0f));
-    int chews = 0;
-    bool closed = false;
-    for (int frame = 0; frame < 144; ++frame) {
-        h.Step();
-        const float s = Scale("BubbaMouth").x;
-        if (s < 0.51f && !closed) ++chews;
-        if (s < 0.51f) closed = true;
-        if (s > 0.65f) closed = false;
-    }
+    const int chews = DipsOver(144, 0.51f, 0.65f, [&] { return Scale("BubbaMouth").x; });
     EXPECT_GE(chews, 6) << "a second round";
     EXPECT_LE(chews, 7);
 }
@@ -480,14 +472,11 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheSmokeRisesAtThreePaces) {
 // Bubba sniffs the cooking from the start: his head rocks between its two tilts, 0.8 s each way.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5BubbaSniffsTheCooking) {
     Open(5);
-    float offLow = 1e9f, offHigh = 1e9f;
-    for (int frame = 0; frame < 100; ++frame) {
-        h.Step();
-        offLow = std::min(offLow, std::fabs(std::remainder(Z("BubbaHead") - Z("BubbaHeadRef1"), 360.0f)));
-        offHigh = std::min(offHigh, std::fabs(std::remainder(Z("BubbaHead") - Z("BubbaHeadRef2"), 360.0f)));
+    // Each window holds a whole round.
+    for (const char* tilt : {"BubbaHeadRef1", "BubbaHeadRef2"}) {
+        const float angle = Z(tilt);
+        EXPECT_LT(LowestOver(100, [&] { return TurnOff("BubbaHead", angle); }), 0.5f) << tilt;
     }
-    EXPECT_LT(offLow, 0.5f);
-    EXPECT_LT(offHigh, 0.5f);
 }
 
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba5TheKnifeIsFreeOnlyOnceTheHatIsLong) {

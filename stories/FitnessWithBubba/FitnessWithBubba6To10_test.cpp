@@ -255,23 +255,10 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8CindyCheersASecondAfterBubbaS
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8TheFirstTouchChangesBothFaces) {
     Open(8);
     Play("tap Clock\n");
-    const struct {
-        const char* before;
-        const char* after;
-    } looks[] = {{"MouthSmile", "MouthLiked"}, {"EyeBrowStraight", "EyeBrowHill"}, {"BubbaEye1", "BubbaEye2"},
-                 {"CindyMouth", "CindyMouthSad"}};
-    for (const auto& l : looks) {
-        SCOPED_TRACE(l.after);
-        EXPECT_FALSE(Shown(l.before));
-        EXPECT_TRUE(Shown(l.after));
-    }
+    EXPECT_TRUE(Swapped({{"MouthSmile", "MouthLiked"}, {"EyeBrowStraight", "EyeBrowHill"}, {"BubbaEye1", "BubbaEye2"},
+                         {"CindyMouth", "CindyMouthSad"}}));
     // Her sad mouth trembles, squeezed to 0.55 of its height.
-    float lowest = 1;
-    for (int frame = 0; frame < 30; ++frame) {
-        h.Step();
-        lowest = std::min(lowest, Scale("CindyMouthSad").y);
-    }
-    EXPECT_NEAR(lowest, 0.55f, 0.02f);
+    EXPECT_NEAR(LowestOver(30, [&] { return Scale("CindyMouthSad").y; }), 0.55f, 0.02f);
 }
 
 // While Bubba draws a day the hour hand goes round once, evenly (three times would look the same at
