@@ -115,6 +115,17 @@ TEST_F(FitnessWithBubba13Test, FitnessWithBubba13EachThiefEatsWithItsOwnSound) {
     }
 }
 
+// Each animal holds its food in its own mouth: the steak in the dog's, the fish in the cat's.
+TEST_F(FitnessWithBubba13Test, FitnessWithBubba13EachAnimalHoldsItsFoodInItsMouth) {
+    Open(13);
+    Play("drag Dog Steak\nwait 0.8\ndrag Cat Fish\nwait 0.3\n");
+    for (const auto& held : {std::pair{"Steak", "DogMouthRef"}, std::pair{"Fish", "CatMouthRef"}}) {
+        SCOPED_TRACE(held.first);
+        EXPECT_EQ(h.Get(held.first).transform()->parent(), h.Get(held.second).transform());
+        EXPECT_LT(Apart(held.first, held.second), 0.5f);
+    }
+}
+
 // Waiting is the careless answer: the dog's timer runs out, Bubba wakes, walks to the fridge and
 // opens it, and the level is lost; a thief dragged to its food too late steals nothing.
 TEST_F(FitnessWithBubba13Test, FitnessWithBubba13ATimerRunningOutWakesBubba) {

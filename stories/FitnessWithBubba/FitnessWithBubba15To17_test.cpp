@@ -318,6 +318,16 @@ TEST_F(FitnessWithBubba17Test, FitnessWithBubba17CindyCheersWithBothArms) {
     EXPECT_TRUE(Swapped({{"CindyHead", "CindyHeadHappy"}, {"CindyBackArm", "CindyBackArmUp"}, {"CindyFrontArm", "CindyFrontArmUp"}}));
 }
 
+// Its work done, the hammer is put down at its place, 0.2 s after its task counts.
+TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheHammerIsPutDown) {
+    Open(17);
+    Play("drag Hammer Tomato\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 1; }, 3.0f));
+    EXPECT_GT(Apart("Hammer", "HammerDownRef"), 1.0f);
+    h.Advance(0.25f);
+    EXPECT_LT(Apart("Hammer", "HammerDownRef"), 0.5f);
+}
+
 // The smash flashes for a tenth of a second; the flash goes as the sauce appears.
 TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheSmashFlashesForATenthOfASecond) {
     Open(17);

@@ -242,6 +242,16 @@ TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheCrashSaddensBubba) {
     EXPECT_TRUE(Swapped({{"BubbaEyes", "BubbaEyesSad"}, {"BubbaEyeBrows", "BubbaEyeBrowsSad"}, {"TvChannel", "TvCrack"}}));
 }
 
+// Done with the screw, the screwdriver is laid on the shelf, turned flat, in 0.3 s.
+TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheScrewdriverIsLaidOnTheShelf) {
+    Open(19);
+    Play("drag ScrewDriver TvScrew\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Played("fitness19_tv_crash") == 1; }, 3.0f));
+    h.Advance(0.35f);
+    EXPECT_LT(Apart("ScrewDriver", "ScrewDriverShelfRef"), 0.5f);
+    EXPECT_LT(TurnOff("ScrewDriver", 90.0f), 0.5f);
+}
+
 class FitnessWithBubba20Test : public FitnessLevelTest {
 protected:
     fwb::WardrobeActor& Wardrobe() { return LevelOf<fwb::WardrobeActor>(); }

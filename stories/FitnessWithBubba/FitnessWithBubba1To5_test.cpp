@@ -239,6 +239,23 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba2TheDeviceOnBubbaEndsTheTussle
     EXPECT_TRUE(Passed());
 }
 
+// The tussle is heard from the start: Bubba's greedy grunt after 0.5 s, Cindy's cry 0.7 s later.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba2TheTussleIsHeard) {
+    Open(2);
+    const struct {
+        float at;
+        int greedy, suffer;
+    } marks[] = {{0.45f, 0, 0}, {0.55f, 1, 0}, {1.15f, 1, 0}, {1.25f, 1, 1}};
+    float now = 0;
+    for (const auto& m : marks) {
+        SCOPED_TRACE(m.at);
+        h.Advance(m.at - now);
+        now = m.at;
+        EXPECT_EQ(Played("fwb2_bubba_greedy"), m.greedy);
+        EXPECT_EQ(Played("fwb2_cindy_suffer"), m.suffer);
+    }
+}
+
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba3TheRegisteredSolutionWins) {
     Open(3);
     EXPECT_THAT(TaskList(), ElementsAre("Chicken", "Broccoli", "Broccoli", "Broccoli"));
