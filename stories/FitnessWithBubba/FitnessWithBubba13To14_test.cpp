@@ -282,6 +282,15 @@ TEST_F(FitnessWithBubba14Test, FitnessWithBubba14CindyWakesUpAngry) {
     EXPECT_NEAR(LowestOver(30, [&] { return Scale("CindyMouthAngry").y; }), 0.55f, 0.02f);
 }
 
+// While Bubba snores the letters rise evenly from their low to their high point in 3 s.
+TEST_F(FitnessWithBubba14Test, FitnessWithBubba14TheSnoringLettersRiseInThreeSeconds) {
+    Open(14);
+    const float way = Apart("ZzzLowRef", "ZzzHighRef");
+    EXPECT_LT(Apart("Zzz", "ZzzLowRef"), 0.05f * way);
+    h.Advance(1.5f);
+    EXPECT_NEAR(Apart("Zzz", "ZzzHighRef") / way, 0.5f, 0.03f);
+}
+
 // Plain water is the careless answer: the pour runs to its end and the level is lost; with ice
 // it can then be won.
 TEST_F(FitnessWithBubba14Test, FitnessWithBubba14PlainWaterFails) {

@@ -355,8 +355,8 @@ TEST_F(FitnessWithBubba20Test, FitnessWithBubba20CindyCrossesHerArms) {
     EXPECT_FALSE(Shown("BubbaHead"));
 }
 
-// Each item of the stash sets off 0.05 to 0.2 s after the one before and lands within 0.4 s of
-// setting off; three plays, as the times are drawn anew every time.
+// Each item of the stash sets off 0.05 to 0.2 s after the one before, drops within 0.3 of its fall
+// time and lands within 0.4 s of setting off; three plays, as the times are drawn anew every time.
 TEST_F(FitnessWithBubba20Test, FitnessWithBubba20EachItemSetsOffAndLandsInItsTime) {
     const std::vector<std::string> order = {"Can1", "Bone1", "BigBucket", "CokeCan1", "Bone2", "CokeCan2",
                                             "Can2", "Bone3", "Can3", "WaterBottle", "CokeCan3", "Bone4"};
@@ -372,12 +372,14 @@ TEST_F(FitnessWithBubba20Test, FitnessWithBubba20EachItemSetsOffAndLandsInItsTim
         in.PressTouch(0, Flat("WardrobeInnerDoor"));
         h.Step();
         in.ReleaseTouch(0);
-        std::map<std::string, float> off, landed;
+        std::map<std::string, float> off, landed, high;
         for (float t = 0; t < 3.5f && landed.size() < order.size(); t += kFrame) {
             h.Step();
             for (const auto& n : order) {
                 if (!off.count(n) && engine::Vector3::Distance(h.Get(n).transform()->position(), start[n]) > 0.01f) off[n] = t;
                 if (off.count(n) && !landed.count(n) && Apart(n.c_str(), (n + "Ref").c_str()) < 0.5f) landed[n] = t;
+                // The last moment the item is still above (or bouncing off) its spot.
+                if (std::fabs(h.Get(n).transform()->position().y - h.Get(n + "Ref").transform()->position().y) > 0.5f) high[n] = t;
             }
         }
         ASSERT_EQ(landed.size(), order.size());
@@ -392,6 +394,7 @@ TEST_F(FitnessWithBubba20Test, FitnessWithBubba20EachItemSetsOffAndLandsInItsTim
                 }
             }
             EXPECT_LE(landed[order[i]] - off[order[i]], 0.4f + kFrame);
+            EXPECT_LE(high[order[i]] - off[order[i]], 0.3f * 0.4f + kFrame) << "it drops in 0.3 of its fall time";
         }
     }
 }

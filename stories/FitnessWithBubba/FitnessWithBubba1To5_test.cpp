@@ -99,6 +99,17 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba1ThePrintSlidesOutToItsTray) {
     EXPECT_NEAR(after / before, 40.0f / 70.0f, 0.01f);
 }
 
+// The printer starts only once the flash has faded: 0.1 s up, its 0.5 s down.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba1ThePrintWaitsForTheFlashToFade) {
+    Open(1);
+    Play("drag PhotoMachine PhotoSpot\n");
+    h.Advance(0.55f);
+    EXPECT_EQ(Played("fwb1_printer"), 0);
+    EXPECT_GT(h.Get("Flash").GetComponent<engine::Image>()->color().a, 0.0f);
+    h.Advance(0.1f);
+    EXPECT_EQ(Played("fwb1_printer"), 1);
+}
+
 // On the wall the photo shows Bubba; 0.5 s later he stands, walks over in 1 s, turns round, and
 // a second after that Cindy cheers up and the photo's task counts.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba1BubbaWalksOverToAdmireHisPhoto) {

@@ -87,6 +87,19 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba6TheBreathLastsOnePointFourSec
     }
 }
 
+// The third step is a stumble: Bubba is still on his feet on the way and falls at the salad.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba6BubbaFallsAtTheSalad) {
+    Open(6);
+    Play("tap Bubba\nwait 1.5\ntap Bubba\nwait 1.5\ntap Bubba\n");
+    ASSERT_EQ(LevelOf<fwb::BubbaTiredActor>().moveCounter, 3);
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("BubbaBody"));
+    EXPECT_FALSE(Shown("BubbaFall"));
+    h.Advance(0.15f);
+    EXPECT_TRUE(Shown("BubbaFall"));
+    EXPECT_LT(Apart("Bubba", "MovePose3"), 1.0f);
+}
+
 // The first two steps play their sound as it comes (the game's sound group silences it); the
 // third step's sounds ask the sound setting.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba6WithTheSoundOffOnlyTheFirstStepsPlay) {
@@ -342,6 +355,15 @@ TEST_F(FitnessWithBubba9Test, FitnessWithBubba9BubbaPedalsOnceOnTheBike) {
     for (int i = 0; i < 4; ++i) EXPECT_LT(nearest[i], 1.0f) << points[i];
 }
 
+// Dropped, the bike bounces onto its mark in 0.3 s, then rolls under Bubba in 1 s.
+TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheBikeBouncesOntoItsMark) {
+    Open(9);
+    Play("drag EBike EBikeTarget\n");
+    EXPECT_NEAR(LowestOver(20, [&] { return Apart("EBike", "EBikeLanding"); }), 0.0f, 1.0f) << "on its mark";
+    h.Advance(1.0f);
+    EXPECT_LT(Apart("EBike", "EBikeEndPoint"), 0.5f);
+}
+
 TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheRegisteredSolutionWins) {
     Open(9);
     Solve();
@@ -523,6 +545,18 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10ThePinFollowsTheFinger) {
     EXPECT_NEAR(Position("TreadMillAnchor").y - start.y, 20.0f, 0.01f);
     EXPECT_FLOAT_EQ(Position("TreadMillAnchor").x, start.x);
     EXPECT_TRUE(Object("TreadMillAnchor").interactable) << "not there yet";
+}
+
+// From the start the belt's lines light one by one, a line every 0.15 s.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10TheBeltFlickersAtItsPace) {
+    Open(10);
+    ASSERT_TRUE(Shown("BeltLine1"));
+    EXPECT_FALSE(Shown("BeltLine2"));
+    h.Advance(0.1f);
+    EXPECT_FALSE(Shown("BeltLine2"));
+    h.Advance(0.1f);
+    EXPECT_TRUE(Shown("BeltLine2"));
+    EXPECT_FALSE(Shown("BeltLine3"));
 }
 
 // Bubba runs only once both rollers are off, whichever goes first; the button lights up then.
