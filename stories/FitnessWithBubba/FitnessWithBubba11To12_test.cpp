@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -85,6 +86,67 @@ TEST_F(FitnessWithBubba11Test, FitnessWithBubba11GluedBagTakesThreePunches) {
     }
     EXPECT_GT(high, low + 60.0f) << "he jumps";
     EXPECT_TRUE(Passed());
+}
+
+// At the victory Bubba and Cindy both jump between their low and high points, her cheering arm and
+// head going up with her.
+TEST_F(FitnessWithBubba11Test, FitnessWithBubba11BothJumpForJoy) {
+    Open(11);
+    CindyOnTheBag();
+    Play("drag Glue GlueTargetPos\nwait 1.2\ntap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadHappy"); }, 2.5f));
+    EXPECT_EQ(h.Get("CindyArmCheering").transform()->parent(), h.Get("Cindy").transform());
+    const struct {
+        const char* who;
+        const char* low;
+        const char* high;
+    } jumpers[] = {{"Bubba", "BubbaJumpLowRef", "BubbaJumpHighRef"}, {"Cindy", "CindyJumpLowRef", "CindyJumpHighRef"}};
+    float nearLow[2] = {1e9f, 1e9f}, nearHigh[2] = {1e9f, 1e9f};
+    for (int frame = 0; frame < 30; ++frame) {
+        h.Step();
+        for (int i = 0; i < 2; ++i) {
+            nearLow[i] = std::min(nearLow[i], Apart(jumpers[i].who, jumpers[i].low));
+            nearHigh[i] = std::min(nearHigh[i], Apart(jumpers[i].who, jumpers[i].high));
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(jumpers[i].who);
+        EXPECT_LT(nearLow[i], 1.0f);
+        EXPECT_LT(nearHigh[i], 1.0f);
+    }
+}
+
+// Dropped on the bag, Cindy steps to its side in 0.4 s before she holds it and counts.
+TEST_F(FitnessWithBubba11Test, FitnessWithBubba11CindyTakesHoldOfTheBag) {
+    Open(11);
+    Play("drag Cindy SandBagBody\n");
+    h.Advance(0.3f);
+    EXPECT_GT(Apart("Cindy", "CindyFallAnchor"), 0.5f) << "still stepping over";
+    EXPECT_FALSE(Shown("CindyHoldingArm"));
+    EXPECT_THAT(TaskList(), ElementsAre("Cindy", "Glue", "Bubba"));
+    h.Advance(0.15f);
+    EXPECT_TRUE(Shown("CindyHoldingArm"));
+    EXPECT_THAT(TaskList(), ElementsAre("Glue", "Bubba"));
+}
+
+// A punch flashes on the bag for a tenth of a second.
+TEST_F(FitnessWithBubba11Test, FitnessWithBubba11EachHitFlashesBriefly) {
+    Open(11);
+    Play("tap Bubba\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("PunchHitEffect"); }, 0.5f));
+    h.Advance(0.05f);
+    EXPECT_TRUE(Shown("PunchHitEffect"));
+    h.Advance(0.1f);
+    EXPECT_FALSE(Shown("PunchHitEffect"));
+}
+
+// Holding the bag, Cindy leans into it: her head on the bag's side, her back leg bent back.
+TEST_F(FitnessWithBubba11Test, FitnessWithBubba11CindyLeansIntoTheBag) {
+    Open(11);
+    CindyOnTheBag();
+    EXPECT_LT(Apart("CindyHead", "CindyHeadOnBagRef"), 0.5f);
+    EXPECT_NEAR(std::remainder(Z("CindyHead") - Z("CindyHeadOnBagRef"), 360.0f), 0.0f, 0.5f);
+    EXPECT_NEAR(std::remainder(h.Get("CindyBackLeg").transform()->localEulerAngles().z + 13.0f, 360.0f), 0.0f, 0.5f);
 }
 
 // The first thing to try, a punch at once: the loose bag swings back, Bubba falls and the level
@@ -196,6 +258,32 @@ TEST_F(FitnessWithBubba12Test, FitnessWithBubba12EachPartIsReadyInTurn) {
     EXPECT_TRUE(Passed());
 }
 
+// Bubba sweats with the leg up: one drop more every 0.15 s until all three show.
+TEST_F(FitnessWithBubba12Test, FitnessWithBubba12TheSweatRunsDropByDrop) {
+    Open(12);
+    h.Advance(1.35f);
+    Play("tap BubbaLeg\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("SweatDrop0"); }, 0.5f));
+    EXPECT_FALSE(Shown("SweatDrop1"));
+    h.Advance(0.1f);
+    EXPECT_FALSE(Shown("SweatDrop1"));
+    h.Advance(0.1f);
+    EXPECT_TRUE(Shown("SweatDrop1"));
+    EXPECT_FALSE(Shown("SweatDrop2"));
+    h.Advance(0.15f);
+    EXPECT_TRUE(Shown("SweatDrop2"));
+}
+
+// Once Bubba's leg is up Cindy raises her arm and turns her head, ready for the broom.
+TEST_F(FitnessWithBubba12Test, FitnessWithBubba12CindyRaisesHerArmAndTurnsHerHead) {
+    Open(12);
+    LegUp();
+    for (const auto& part : {std::pair{"CindyHead", "CindyHeadTurnRef"}, std::pair{"CindyArmTop", "CindyArmTopUpRef"}}) {
+        SCOPED_TRACE(part.first);
+        EXPECT_NEAR(std::remainder(Z(part.first) - Z(part.second), 360.0f), 0.0f, 0.5f);
+    }
+}
+
 // Flexing before the broom is there: Bubba falls over and the level is lost; it can then be won.
 TEST_F(FitnessWithBubba12Test, FitnessWithBubba12FlexingWithoutTheBroomFails) {
     Open(12);
@@ -212,6 +300,33 @@ TEST_F(FitnessWithBubba12Test, FitnessWithBubba12FlexingWithoutTheBroomFails) {
     h.Step();
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// The broom counts only once Bubba's arm rests on it, 0.45 s after the drop: flexed before that he
+// still falls; flexed after it he holds.
+TEST_F(FitnessWithBubba12Test, FitnessWithBubba12TheBroomHoldsOnceBubbaLeansOnIt) {
+    const struct {
+        float wait;
+        bool holds;
+    } cases[] = {{0.0f, false}, {0.5f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wait);
+        Open(12);
+        LegUp();
+        Play("drag Broom BroomHoldPoint\n");
+        if (c.wait > 0) {
+            h.Advance(0.4f);
+            EXPECT_THAT(TaskList(), ElementsAre("Broom", "Arm")) << "his arm is still on its way";
+            h.Advance(c.wait - 0.4f);
+            EXPECT_THAT(TaskList(), ElementsAre("Arm"));
+        }
+        const engine::Vector3 shoulder = Position("BubbaArm");
+        Slide({shoulder.x + 100, shoulder.y + 36}, {0, 10}, 20);
+        EXPECT_TRUE(Arm().armRotated);
+        EXPECT_EQ(Shown("BubbaFrontArmFalling"), !c.holds);
+        if (c.holds) EXPECT_TRUE(Passed());
+        else EXPECT_TRUE(LostWithCrossAfter(1.0f, 0.5f));
+    }
 }
 
 // The arm turns by the finger within 20 to 80 degrees and holds once within the tolerance

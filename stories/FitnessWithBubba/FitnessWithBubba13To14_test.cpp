@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "stories/FitnessWithBubba/FitnessWithBubbaLevelTest.h"
 #include "stories/FitnessWithBubba/FoodThiefActor.h"
@@ -80,6 +81,51 @@ TEST_F(FitnessWithBubba13Test, FitnessWithBubba13EachThiefStartsTheNext) {
     EXPECT_TRUE(Passed());
 }
 
+// Cindy, the last thief, turns her back (mirrored at 0.55) and sneaks off to her exit with the ice
+// cream.
+TEST_F(FitnessWithBubba13Test, FitnessWithBubba13CindySneaksOffTheOtherWay) {
+    Open(13);
+    Play("drag Dog Steak\nwait 0.8\ndrag Cat Fish\nwait 1.0\n");
+    const float facing = h.Get("Cindy").transform()->localScale().x;
+    Play("drag Cindy IceCream\n");
+    h.Advance(0.4f);
+    const engine::Vector3 scale = h.Get("Cindy").transform()->localScale();
+    EXPECT_FLOAT_EQ(scale.x, -0.55f);
+    EXPECT_FLOAT_EQ(scale.y, 0.55f);
+    EXPECT_LT(scale.x * facing, 0.0f) << "she faces the other way";
+    h.Advance(0.45f);
+    EXPECT_LT(Apart("Cindy", "CindyExitRef"), 1.0f);
+}
+
+// Each thief eats with its own sound: the dog, the cat, then Cindy.
+TEST_F(FitnessWithBubba13Test, FitnessWithBubba13EachThiefEatsWithItsOwnSound) {
+    Open(13);
+    const struct {
+        const char* drag;
+        const char* sound;
+    } thefts[] = {{"drag Dog Steak\nwait 0.8\n", "fitness13_dog_eat"},
+                  {"drag Cat Fish\nwait 0.8\n", "fitness13_cat_eat"},
+                  {"drag Cindy IceCream\n", "fitness13_cindy_eat"}};
+    int done = 0;
+    for (const auto& t : thefts) {
+        SCOPED_TRACE(t.sound);
+        Play(t.drag);
+        ++done;
+        for (const auto& other : thefts) EXPECT_EQ(Played(other.sound), &other - thefts < done ? 1 : 0) << other.sound;
+    }
+}
+
+// Each animal holds its food in its own mouth: the steak in the dog's, the fish in the cat's.
+TEST_F(FitnessWithBubba13Test, FitnessWithBubba13EachAnimalHoldsItsFoodInItsMouth) {
+    Open(13);
+    Play("drag Dog Steak\nwait 0.8\ndrag Cat Fish\nwait 0.3\n");
+    for (const auto& held : {std::pair{"Steak", "DogMouthRef"}, std::pair{"Fish", "CatMouthRef"}}) {
+        SCOPED_TRACE(held.first);
+        EXPECT_EQ(h.Get(held.first).transform()->parent(), h.Get(held.second).transform());
+        EXPECT_LT(Apart(held.first, held.second), 0.5f);
+    }
+}
+
 // Waiting is the careless answer: the dog's timer runs out, Bubba wakes, walks to the fridge and
 // opens it, and the level is lost; a thief dragged to its food too late steals nothing.
 TEST_F(FitnessWithBubba13Test, FitnessWithBubba13ATimerRunningOutWakesBubba) {
@@ -110,6 +156,18 @@ TEST_F(FitnessWithBubba13Test, FitnessWithBubba13ATimerRunningOutWakesBubba) {
     h.Step();
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// Woken, Bubba sets off for the fridge 1.5 s after the timer ran out and walks there evenly in
+// 1.2 s.
+TEST_F(FitnessWithBubba13Test, FitnessWithBubba13BubbaWalksToTheFridgeInOnePointTwoSeconds) {
+    Open(13);
+    const float way = Apart("BubbaStanding", "BubbaFridgeRef");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaAwakeEyes"); }, 4.5f));
+    h.Advance(1.5f + 0.6f);
+    EXPECT_NEAR(Apart("BubbaStanding", "BubbaFridgeRef") / way, 0.5f, 0.04f);
+    h.Advance(0.65f);
+    EXPECT_LT(Apart("BubbaStanding", "BubbaFridgeRef"), 0.5f);
 }
 
 // A thief waits its turn: the cat cannot be dragged before the dog has stolen, and the first thief
@@ -189,6 +247,48 @@ TEST_F(FitnessWithBubba14Test, FitnessWithBubba14IcedWaterWakesBubba) {
     EXPECT_TRUE(Shown("CindyFrontArmFist"));
     EXPECT_THAT(TaskList(), IsEmpty());
     EXPECT_TRUE(Passed());
+}
+
+// Woken, Bubba snores no more: the letters are gone and stay where they were.
+TEST_F(FitnessWithBubba14Test, FitnessWithBubba14TheSnoringStopsForGood) {
+    Open(14);
+    Play("tap Fridge\ndrag Ice Pitcher\nwait 0.5\ndrag Pitcher PitcherTarget\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Zzz"); }, 3.0f));
+    const engine::Vector3 at = Position("Zzz");
+    h.Advance(1.0f);
+    EXPECT_EQ(Position("Zzz"), at) << "the letters' loop stopped";
+    EXPECT_FALSE(Playing("fitness14_snore"));
+}
+
+// After its last splash the emptied pitcher's pictures go off.
+TEST_F(FitnessWithBubba14Test, FitnessWithBubba14ThePitcherIsPutAwayAfterThePour) {
+    Open(14);
+    Play("tap Fridge\ndrag Ice Pitcher\nwait 0.5\ndrag Pitcher PitcherTarget\nwait 0.5\n");
+    auto on = [&](const char* name) { return h.Get(name).GetComponent<engine::Image>()->enabled(); };
+    EXPECT_TRUE(on("Pitcher"));
+    EXPECT_TRUE(on("PitcherLine"));
+    ASSERT_TRUE(h.RunUntil([&] { return !on("Pitcher"); }, 4.0f));
+    EXPECT_FALSE(on("PitcherLine"));
+    EXPECT_FALSE(on("PitchersIce"));
+}
+
+// Woken by the iced water, Cindy is angry: her mouth, both arms change and her mouth trembles.
+TEST_F(FitnessWithBubba14Test, FitnessWithBubba14CindyWakesUpAngry) {
+    Open(14);
+    Play("tap Fridge\ndrag Ice Pitcher\nwait 0.5\ndrag Pitcher PitcherTarget\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("CindyMouthAngry"); }, 4.5f));
+    EXPECT_TRUE(Swapped({{"CindyMouthAsleep", "CindyMouthAngry"}, {"CindyFrontArm", "CindyFrontArmFist"},
+                         {"CindyBackArm", "CindyBackArmOnHip"}}));
+    EXPECT_NEAR(LowestOver(30, [&] { return Scale("CindyMouthAngry").y; }), 0.55f, 0.02f);
+}
+
+// While Bubba snores the letters rise evenly from their low to their high point in 3 s.
+TEST_F(FitnessWithBubba14Test, FitnessWithBubba14TheSnoringLettersRiseInThreeSeconds) {
+    Open(14);
+    const float way = Apart("ZzzLowRef", "ZzzHighRef");
+    EXPECT_LT(Apart("Zzz", "ZzzLowRef"), 0.05f * way);
+    h.Advance(1.5f);
+    EXPECT_NEAR(Apart("Zzz", "ZzzHighRef") / way, 0.5f, 0.03f);
 }
 
 // Plain water is the careless answer: the pour runs to its end and the level is lost; with ice

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -115,6 +116,43 @@ TEST_F(FitnessWithBubba15Test, FitnessWithBubba15BubbaEatsOnceAndOnlyAtTheEnd) {
     EXPECT_FALSE(Eater().autFoodStarted);
 }
 
+// A poured drink goes to the bin in 0.3 s; its leftover shows in the bin only when it gets there.
+TEST_F(FitnessWithBubba15Test, FitnessWithBubba15TheCanLandsInTheBinFirst) {
+    Open(15);
+    Play("drag Burger BurgerBox\ndrag ChickenLeg Cat\ndrag Coke BigGlass\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 2; }, 5.0f));
+    h.Advance(0.15f);
+    EXPECT_FALSE(Shown("CokeInBin"));
+    EXPECT_TRUE(h.Get("Coke").GetComponent<engine::Image>()->enabled());
+    h.Advance(0.2f);
+    EXPECT_TRUE(Shown("CokeInBin"));
+    EXPECT_FALSE(h.Get("Coke").GetComponent<engine::Image>()->enabled());
+}
+
+// Eating on his own, Bubba waves both arms up and down between their two poses.
+TEST_F(FitnessWithBubba15Test, FitnessWithBubba15BubbaWavesHisArmsAsHeEats) {
+    Open(15);
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Eater().autFoodStarted; }, 8.0f));
+    const struct {
+        const char* arm;
+        float down, up;
+    } arms[] = {{"BubbaArmFront", 10.0f, 60.0f}, {"BubbaArmBack", -10.0f, -60.0f}};
+    float offDown[2] = {1e9f, 1e9f}, offUp[2] = {1e9f, 1e9f};
+    for (int frame = 0; frame < 150; ++frame) {
+        h.Step();
+        for (int i = 0; i < 2; ++i) {
+            offDown[i] = std::min(offDown[i], std::fabs(std::remainder(Z(arms[i].arm) - arms[i].down, 360.0f)));
+            offUp[i] = std::min(offUp[i], std::fabs(std::remainder(Z(arms[i].arm) - arms[i].up, 360.0f)));
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(arms[i].arm);
+        EXPECT_LT(offDown[i], 0.5f);
+        EXPECT_LT(offUp[i], 0.5f);
+    }
+}
+
 class FitnessWithBubba16Test : public FitnessLevelTest {};
 
 TEST_F(FitnessWithBubba16Test, FitnessWithBubba16TheRegisteredSolutionWins) {
@@ -166,6 +204,64 @@ TEST_F(FitnessWithBubba16Test, FitnessWithBubba16TheDyedPickleIsEaten) {
     EXPECT_TRUE(Passed());
 }
 
+// In the pot the pickle rocks right, left, right, left, 0.15 s each, and only then is copied.
+TEST_F(FitnessWithBubba16Test, FitnessWithBubba16ThePickleShakesFourTimesInThePot) {
+    Open(16);
+    Play("drag Pickle DyePot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Played("fitness16_dye_bath") == 1; }, 0.5f));
+    auto signedZ = [&] {
+        const float z = Z("Pickle");
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    EXPECT_NEAR(signedZ(), 15.0f, 0.5f);
+    // Looked at 0.03 s before each rock ends.
+    float wait = 0.12f;
+    for (float to : {-15.0f, 15.0f, -15.0f, 15.0f}) {
+        SCOPED_TRACE(to);
+        h.Advance(wait);
+        wait = 0.15f;
+        ASSERT_FALSE(Shown("Pickle(Clone)")) << "copied before the shaking is over";
+        EXPECT_NEAR(signedZ(), to, 4.0f);
+    }
+    EXPECT_TRUE(h.RunUntil([&] { return Shown("Pickle(Clone)"); }, 0.1f));
+}
+
+// Given the dyed pickle, Bubba raises it in 0.4 s, puts it in his mouth in 0.2 s and it is gone in
+// 0.1 s: the bite sounds 0.9 s after the drop.
+TEST_F(FitnessWithBubba16Test, FitnessWithBubba16TheBiteComesOnceTheArmIsUp) {
+    Open(16);
+    Play("drag Pickle DyePot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Pickle(Clone)"); }, 1.5f));
+    h.Step();
+    Play("drag Pickle(Clone) BubbaHand\n");
+    h.Advance(0.85f);
+    EXPECT_EQ(Played("fitness16_dye_bath"), 1);
+    h.Advance(0.1f);
+    EXPECT_EQ(Played("fitness16_dye_bath"), 2);
+}
+
+// After the bite Bubba chews three times (mouth 0.7, 0.5, three rounds) and his mouth is back to 1.
+TEST_F(FitnessWithBubba16Test, FitnessWithBubba16BubbaChewsThreeTimes) {
+    Open(16);
+    Play("drag Pickle DyePot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Pickle(Clone)"); }, 1.5f));
+    h.Step();
+    Play("drag Pickle(Clone) BubbaHand\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Played("fitness16_dye_bath") == 2; }, 1.5f));
+    EXPECT_EQ(DipsOver(60, 0.51f, 0.65f, [&] { return Scale("BubbaMouth").x; }), 3);
+    EXPECT_NEAR(Scale("BubbaMouth").x, 1.0f, 0.01f);
+}
+
+// Bubba sniffs from the start: his head rocks up and down between its two tilts, 1 s each way.
+TEST_F(FitnessWithBubba16Test, FitnessWithBubba16BubbaSniffsThePickle) {
+    Open(16);
+    // Each window holds a whole round.
+    for (const char* tilt : {"BubbaHeadUpRef", "BubbaHeadDownRef"}) {
+        const float angle = Z(tilt);
+        EXPECT_LT(LowestOver(130, [&] { return TurnOff("BubbaHead", angle); }), 0.5f) << tilt;
+    }
+}
+
 // A pickle whose code is neither of the two does nothing at its target.
 TEST_F(FitnessWithBubba16Test, FitnessWithBubba16AnyOtherCodeDoesNothing) {
     Open(16);
@@ -183,6 +279,68 @@ TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheRegisteredSolutionWins) {
     Open(17);
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// Bubba plays with his food: the fork starts up at 20 degrees and swings down to -20 and back.
+TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheForkSwingsBetweenItsPoses) {
+    Open(17);
+    auto forkZ = [&] { return std::remainder(h.Get("BubbaForkArm").transform()->localEulerAngles().z, 360.0f); };
+    EXPECT_NEAR(forkZ(), 20.0f, 3.0f) << "a frame into the first swing";
+    float low = 20, high = -20;
+    for (int i = 0; i < 120; ++i) {
+        h.Step();
+        low = std::min(low, forkZ());
+        high = std::max(high, forkZ());
+    }
+    EXPECT_NEAR(low, -20.0f, 0.5f);
+    EXPECT_NEAR(high, 20.0f, 0.5f);
+}
+
+// The sauce on the pasta: its splat, then Bubba's happy cry, once each.
+TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheSauceMakesBubbaCheer) {
+    Open(17);
+    Play("drag Hammer Tomato\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("SmashedTomato").interactable; }, 3.0f));
+    EXPECT_EQ(Played("fitness17_bubba_happy"), 0);
+    Play("drag SmashedTomato Pasta\n");
+    h.Advance(0.3f);
+    EXPECT_EQ(Played("fitness17_sauce"), 1);
+    EXPECT_EQ(Played("fitness17_bubba_happy"), 1);
+}
+
+// At the end Cindy cheers with her head and both arms.
+TEST_F(FitnessWithBubba17Test, FitnessWithBubba17CindyCheersWithBothArms) {
+    Open(17);
+    Play("drag Hammer Tomato\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("SmashedTomato").interactable; }, 3.0f));
+    Play("drag SmashedTomato Pasta\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
+    EXPECT_TRUE(Swapped({{"CindyHead", "CindyHeadHappy"}, {"CindyBackArm", "CindyBackArmUp"}, {"CindyFrontArm", "CindyFrontArmUp"}}));
+}
+
+// Its work done, the hammer is put down at its place, 0.2 s after its task counts.
+TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheHammerIsPutDown) {
+    Open(17);
+    Play("drag Hammer Tomato\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 1; }, 3.0f));
+    EXPECT_GT(Apart("Hammer", "HammerDownRef"), 1.0f);
+    h.Advance(0.25f);
+    EXPECT_LT(Apart("Hammer", "HammerDownRef"), 0.5f);
+}
+
+// The smash flashes for a tenth of a second; the flash goes as the sauce appears.
+TEST_F(FitnessWithBubba17Test, FitnessWithBubba17TheSmashFlashesForATenthOfASecond) {
+    Open(17);
+    Play("drag Hammer Tomato\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("SmashEffect"); }, 1.5f));
+    EXPECT_TRUE(Shown("Tomato"));
+    h.Advance(0.05f);
+    EXPECT_TRUE(Shown("SmashEffect"));
+    h.Advance(0.1f);
+    EXPECT_FALSE(Shown("SmashEffect"));
+    EXPECT_TRUE(Shown("SmashedTomato"));
+    h.Advance(1.0f);
+    EXPECT_FALSE(Shown("SmashEffect"));
 }
 
 // The hammer smashes the tomato; the sauce can be taken once the hammer is down, and on the

@@ -90,6 +90,55 @@ TEST_F(FitnessWithBubba18Test, FitnessWithBubba18ThreeConesChokeTheTruck) {
     EXPECT_TRUE(Passed());
 }
 
+// Every cone sticks in the exhaust lying on its side, at 90 degrees.
+TEST_F(FitnessWithBubba18Test, FitnessWithBubba18EachConeSticksOnItsSide) {
+    Open(18);
+    Play("tap TruckHatch\n");
+    for (const char* cone : {"IceCream1", "IceCream2", "IceCream3"}) {
+        SCOPED_TRACE(cone);
+        Play(std::string("drag ") + cone + " Exhaust\nwait 0.4\n");
+        EXPECT_NEAR(std::remainder(Z(cone) - 90.0f, 360.0f), 0.0f, 0.5f);
+    }
+}
+
+// The pane keeps taking taps, and every tap frees the first cone again, even once it is stuck.
+TEST_F(FitnessWithBubba18Test, FitnessWithBubba18EveryTapOnThePaneFreesTheFirstCone) {
+    Open(18);
+    Play("tap TruckHatch\ndrag IceCream1 Exhaust\nwait 0.4\n");
+    EXPECT_FALSE(Object("IceCream1").interactable);
+    Play("tap TruckHatch\n");
+    EXPECT_TRUE(Object("IceCream1").interactable);
+    EXPECT_EQ(Played("fitness18_hatch"), 2);
+    EXPECT_THAT(TaskList(), ElementsAre("IceCream2", "IceCream3"));
+}
+
+// At the finish Bubba first lowers his pointing arm (0.2 s); then the seller comes out smoked.
+TEST_F(FitnessWithBubba18Test, FitnessWithBubba18BubbaLowersHisArmBeforeTheSellerComesOut) {
+    Open(18);
+    Play("tap TruckHatch\ndrag IceCream1 Exhaust\nwait 0.4\ndrag IceCream2 Exhaust\nwait 0.4\ndrag IceCream3 Exhaust\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
+    h.Advance(0.1f);
+    EXPECT_FALSE(Shown("SellerSmoked"));
+    h.Advance(0.15f);
+    EXPECT_TRUE(Shown("SellerSmoked"));
+    EXPECT_NEAR(std::remainder(Z("BubbaPointingArm"), 360.0f), 0.0f, 0.5f);
+}
+
+// The truck choked: Bubba laughs as the seller comes out smoked, Cindy grins a second later.
+TEST_F(FitnessWithBubba18Test, FitnessWithBubba18CindyGrinsASecondAfterTheSeller) {
+    Open(18);
+    Play("tap TruckHatch\ndrag IceCream1 Exhaust\nwait 0.4\ndrag IceCream2 Exhaust\nwait 0.4\ndrag IceCream3 Exhaust\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("SellerSmoked"); }, 1.0f));
+    EXPECT_TRUE(Shown("BubbaHeadLaughing"));
+    h.Advance(0.95f);
+    EXPECT_TRUE(Shown("CindyEyes"));
+    EXPECT_TRUE(Shown("CindyMouth"));
+    h.Advance(0.1f);
+    EXPECT_TRUE(Shown("CindyEyesGrinning"));
+    EXPECT_TRUE(Shown("CindyMouthGrinning"));
+    EXPECT_FALSE(Shown("CindyMouth"));
+}
+
 class FitnessWithBubba19Test : public FitnessLevelTest {};
 
 TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheRegisteredSolutionWins) {
@@ -148,6 +197,61 @@ TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheScrewDrillsTheCan) {
     EXPECT_TRUE(Passed());
 }
 
+// The screwdriver's task counts once the TV lies on the floor, 0.2 s after it starts to fall.
+TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheScrewdriverCountsOnceTheTvIsDown) {
+    Open(19);
+    Play("drag ScrewDriver TvScrew\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Played("fitness19_tv_crash") == 1; }, 3.0f));
+    h.Advance(0.15f);
+    EXPECT_THAT(TaskList(), ElementsAre("ScrewDriver", "Screw")) << "the TV is still falling";
+    EXPECT_GT(Apart("Tv", "TvFallenRef"), 0.5f);
+    h.Advance(0.07f);
+    EXPECT_THAT(TaskList(), ElementsAre("Screw"));
+    EXPECT_LT(Apart("Tv", "TvFallenRef"), 0.5f);
+}
+
+// The drill first turns and sets on the can (0.4 s), goes in (0.1 s), and only then the coke squirts.
+TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheCokeSquirtsOnceTheDrillIsIn) {
+    Open(19);
+    Play("drag ScrewDriver TvScrew\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("LooseScrew").interactable; }, 3.5f));
+    Play("drag LooseScrew BubbaCan\n");
+    h.Advance(0.45f);
+    EXPECT_FALSE(Shown("CokeJet"));
+    EXPECT_TRUE(Playing("fitness19_bubba_slurp"));
+    h.Advance(0.1f);
+    EXPECT_TRUE(Shown("CokeJet"));
+    EXPECT_FALSE(Playing("fitness19_bubba_slurp"));
+}
+
+// On the screw the screwdriver turns into it in 0.2 s; only then does it start screwing.
+TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheScrewdriverSetsOnInAFifthOfASecond) {
+    Open(19);
+    Play("drag ScrewDriver TvScrew\n");
+    h.Advance(0.15f);
+    EXPECT_EQ(Played("fitness19_screwing"), 0);
+    h.Advance(0.1f);
+    EXPECT_EQ(Played("fitness19_screwing"), 1);
+}
+
+// The crash saddens Bubba's eyes and brows, and the screen is cracked.
+TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheCrashSaddensBubba) {
+    Open(19);
+    Play("drag ScrewDriver TvScrew\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("TvCrack"); }, 3.5f));
+    EXPECT_TRUE(Swapped({{"BubbaEyes", "BubbaEyesSad"}, {"BubbaEyeBrows", "BubbaEyeBrowsSad"}, {"TvChannel", "TvCrack"}}));
+}
+
+// Done with the screw, the screwdriver is laid on the shelf, turned flat, in 0.3 s.
+TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheScrewdriverIsLaidOnTheShelf) {
+    Open(19);
+    Play("drag ScrewDriver TvScrew\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Played("fitness19_tv_crash") == 1; }, 3.0f));
+    h.Advance(0.35f);
+    EXPECT_LT(Apart("ScrewDriver", "ScrewDriverShelfRef"), 0.5f);
+    EXPECT_LT(TurnOff("ScrewDriver", 90.0f), 0.5f);
+}
+
 class FitnessWithBubba20Test : public FitnessLevelTest {
 protected:
     fwb::WardrobeActor& Wardrobe() { return LevelOf<fwb::WardrobeActor>(); }
@@ -182,6 +286,25 @@ TEST_F(FitnessWithBubba20Test, FitnessWithBubba20APopUpKeepsTheWardrobeShut) {
     EXPECT_TRUE(Object("WardrobeInnerDoor").interactable);
     EXPECT_THAT(TaskList(), ElementsAre("InnerDoor"));
     EXPECT_EQ(Played("fitness20_wardrobe_open"), 1);
+}
+
+// Each pop-up of the bar keeps the wardrobe shut while its background is up.
+TEST_F(FitnessWithBubba20Test, FitnessWithBubba20EveryPopUpOfTheBarKeepsTheWardrobeShut) {
+    for (const char* name : {"HintPopUpBg", "Hint2PopUpBg", "SkipPopUpBg", "WatchAdPopUpBg"}) {
+        SCOPED_TRACE(name);
+        Open(20);
+        engine::GameObject& bg = h.Get(name);
+        bg.SetActive(true);
+        Wardrobe().ObjectProcess(nullptr);
+        EXPECT_FALSE(Shown("WardrobeDoorsOpen"));
+        EXPECT_TRUE(Object("Wardrobe").interactable);
+        EXPECT_FALSE(Object("WardrobeInnerDoor").interactable);
+        EXPECT_THAT(TaskList(), ElementsAre("Wardrobe", "InnerDoor"));
+        bg.SetActive(false);
+        Play("tap Wardrobe\n");
+        EXPECT_TRUE(Shown("WardrobeDoorsOpen"));
+        EXPECT_THAT(TaskList(), ElementsAre("InnerDoor"));
+    }
 }
 
 // The stash tumbles out in its fixed order, each item onto its own spot; Bubba blushes and Cindy
@@ -219,6 +342,60 @@ TEST_F(FitnessWithBubba20Test, FitnessWithBubba20TheStashFallsInItsOrder) {
         h.Advance(0.5f);
         for (const auto& n : order) EXPECT_NEAR(Apart(n.c_str(), (n + "Ref").c_str()), 0.0f, 0.5f) << n;
         EXPECT_TRUE(Passed());
+    }
+}
+
+// When the stash is out Cindy changes her look: the crossed arms replace her first look.
+TEST_F(FitnessWithBubba20Test, FitnessWithBubba20CindyCrossesHerArms) {
+    Open(20);
+    Play("tap Wardrobe\nwaitfor WardrobeInnerDoor\ntap WardrobeInnerDoor\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("CindyArmsCrossed"); }, 3.0f));
+    EXPECT_FALSE(Shown("Cindy"));
+    EXPECT_TRUE(Shown("BubbaHeadBlushing"));
+    EXPECT_FALSE(Shown("BubbaHead"));
+}
+
+// Each item of the stash sets off 0.05 to 0.2 s after the one before, drops within 0.3 of its fall
+// time and lands within 0.4 s of setting off; three plays, as the times are drawn anew every time.
+TEST_F(FitnessWithBubba20Test, FitnessWithBubba20EachItemSetsOffAndLandsInItsTime) {
+    const std::vector<std::string> order = {"Can1", "Bone1", "BigBucket", "CokeCan1", "Bone2", "CokeCan2",
+                                            "Can2", "Bone3", "Can3", "WaterBottle", "CokeCan3", "Bone4"};
+    constexpr float kFrame = 1.0f / 60.0f;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Open(20);
+        std::map<std::string, engine::Vector3> start;
+        for (const auto& n : order) start[n] = h.Get(n).transform()->position();
+        Play("tap Wardrobe\nwaitfor WardrobeInnerDoor\n");
+        // The inner door tapped by hand, so the clock starts with the tap.
+        auto& in = engine::InputSystem::Current();
+        in.PressTouch(0, Flat("WardrobeInnerDoor"));
+        h.Step();
+        in.ReleaseTouch(0);
+        std::map<std::string, float> off, landed, high;
+        for (float t = 0; t < 3.5f && landed.size() < order.size(); t += kFrame) {
+            h.Step();
+            for (const auto& n : order) {
+                if (!off.count(n) && engine::Vector3::Distance(h.Get(n).transform()->position(), start[n]) > 0.01f) off[n] = t;
+                if (off.count(n) && !landed.count(n) && Apart(n.c_str(), (n + "Ref").c_str()) < 0.5f) landed[n] = t;
+                // The last moment the item is still above (or bouncing off) its spot.
+                if (std::fabs(h.Get(n).transform()->position().y - h.Get(n + "Ref").transform()->position().y) > 0.5f) high[n] = t;
+            }
+        }
+        ASSERT_EQ(landed.size(), order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            SCOPED_TRACE(order[i]);
+            if (i > 0) {
+                const float gap = off[order[i]] - off[order[i - 1]];
+                // The last item follows the eleventh without a gap of its own.
+                if (i + 1 < order.size()) {
+                    EXPECT_GE(gap, 0.05f - kFrame);
+                    EXPECT_LE(gap, 0.2f + kFrame);
+                }
+            }
+            EXPECT_LE(landed[order[i]] - off[order[i]], 0.4f + kFrame);
+            EXPECT_LE(high[order[i]] - off[order[i]], 0.3f * 0.4f + kFrame) << "it drops in 0.3 of its fall time";
+        }
     }
 }
 

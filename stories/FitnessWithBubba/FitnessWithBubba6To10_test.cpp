@@ -66,6 +66,40 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba6EachStepNeedsABreathFirst) {
     EXPECT_TRUE(Passed());
 }
 
+// A step and its breath take 1.4 s: a tap just before that is lost, one just after is the next
+// step, after the first step and after the second alike.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba6TheBreathLastsOnePointFourSeconds) {
+    const struct {
+        int done;
+        float after;
+        int steps;
+    } cases[] = {{1, 1.3f, 1}, {1, 1.5f, 2}, {2, 1.3f, 2}, {2, 1.5f, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.after << " s after step " << c.done);
+        Open(6);
+        auto& bubba = LevelOf<fwb::BubbaTiredActor>();
+        Play("tap Bubba\n");
+        if (c.done == 2) Play("wait 1.5\ntap Bubba\n");
+        ASSERT_EQ(bubba.moveCounter, c.done);
+        h.Advance(c.after);
+        Play("tap Bubba\n");
+        EXPECT_EQ(bubba.moveCounter, c.steps);
+    }
+}
+
+// The third step is a stumble: Bubba is still on his feet on the way and falls at the salad.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba6BubbaFallsAtTheSalad) {
+    Open(6);
+    Play("tap Bubba\nwait 1.5\ntap Bubba\nwait 1.5\ntap Bubba\n");
+    ASSERT_EQ(LevelOf<fwb::BubbaTiredActor>().moveCounter, 3);
+    h.Advance(0.3f);
+    EXPECT_TRUE(Shown("BubbaBody"));
+    EXPECT_FALSE(Shown("BubbaFall"));
+    h.Advance(0.15f);
+    EXPECT_TRUE(Shown("BubbaFall"));
+    EXPECT_LT(Apart("Bubba", "MovePose3"), 1.0f);
+}
+
 // The first two steps play their sound as it comes (the game's sound group silences it); the
 // third step's sounds ask the sound setting.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba6WithTheSoundOffOnlyTheFirstStepsPlay) {
@@ -121,6 +155,32 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba7EachPieceTakesOneOffTheScales
     h.Advance(0.85f);
     for (const char* now : {"CindyHead2", "CindyLeftArm2", "CindyRightArm2"}) EXPECT_TRUE(Shown(now)) << now;
     EXPECT_TRUE(Passed());
+}
+
+// The last piece: Bubba beams at once, Cindy cheers up 0.8 s later.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba7CindyCheersUpJustAfterBubba) {
+    Open(7);
+    for (const char* piece : {"Cap", "Jacket", "Belt"}) Play(std::string("drag ") + piece + " LaundrySpot\nwait 0.65\n");
+    Play("drag Boots LaundrySpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
+    h.Advance(0.05f);
+    EXPECT_TRUE(Shown("BubbaHead2"));
+    h.Advance(0.7f);
+    for (const char* before : {"CindyHead1", "CindyLeftArm1", "CindyRightArm1"}) EXPECT_TRUE(Shown(before)) << before;
+    h.Advance(0.1f);
+    for (const char* now : {"CindyHead2", "CindyLeftArm2", "CindyRightArm2"}) EXPECT_TRUE(Shown(now)) << now;
+}
+
+// Every piece sounds as it comes off; only the last makes Bubba cheer aloud.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba7OnlyTheLastPieceMakesBubbaCheer) {
+    Open(7);
+    const char* pieces[] = {"Cap", "Jacket", "Belt", "Boots"};
+    for (const char* piece : pieces) Play(std::string("drag ") + piece + " LaundrySpot\nwait 0.7\n");
+    for (const char* piece : pieces) {
+        SCOPED_TRACE(piece);
+        EXPECT_EQ(Played((std::string("fwb7_dress_off_") + piece).c_str()), 1);
+        EXPECT_EQ(Played((std::string("fwb7_bubba_happy_") + piece).c_str()), std::string(piece) == "Boots" ? 1 : 0);
+    }
 }
 
 // While a piece is carried its worn look is off Bubba; dropped short, it goes back on.
@@ -189,6 +249,46 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8EveryTouchCrossesOneDay) {
     EXPECT_TRUE(Passed());
 }
 
+// The last day crossed: Bubba's sad face 0.3 s later, Cindy's happy one a full second after his.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8CindyCheersASecondAfterBubbaSulks) {
+    Open(8);
+    Play("tap Clock\nwait 1.25\ntap Clock\nwait 1.25\ntap Clock\n");
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.3f));
+    h.Advance(0.35f);
+    EXPECT_TRUE(Shown("MouthSad"));
+    h.Advance(0.85f);
+    EXPECT_TRUE(Shown("CindyMouthSad"));
+    EXPECT_FALSE(Shown("CindyHappyMouth"));
+    h.Advance(0.2f);
+    EXPECT_TRUE(Shown("CindyHappyMouth"));
+    EXPECT_TRUE(Shown("CindyEye2"));
+}
+
+// The first touch changes both faces: Bubba looks pleased, brows up, and Cindy's mouth turns sad.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8TheFirstTouchChangesBothFaces) {
+    Open(8);
+    Play("tap Clock\n");
+    EXPECT_TRUE(Swapped({{"MouthSmile", "MouthLiked"}, {"EyeBrowStraight", "EyeBrowHill"}, {"BubbaEye1", "BubbaEye2"},
+                         {"CindyMouth", "CindyMouthSad"}}));
+    // Her sad mouth trembles, squeezed to 0.55 of its height.
+    EXPECT_NEAR(LowestOver(30, [&] { return Scale("CindyMouthSad").y; }), 0.55f, 0.02f);
+}
+
+// While Bubba draws a day the hour hand goes round once, evenly (three times would look the same at
+// the end of the day, not on the way).
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba8TheHourHandGoesRoundOnceADay) {
+    Open(8);
+    Play("tap Clock\n");
+    h.Advance(0.2f);
+    // Every quarter of the day the hour hand goes a quarter back, at an even pace.
+    for (int quarter = 1; quarter <= 3; ++quarter) {
+        SCOPED_TRACE(quarter);
+        const float hours = Z("Hours");
+        h.Advance(1.1f / 4);
+        EXPECT_NEAR(std::remainder(Z("Hours") - hours + 90.0f, 360.0f), 0.0f, 12.0f);
+    }
+}
+
 // The e-bike: 2.8 s from its drop to its task and the free ground. The second skyline's loop
 // begins 4 s into the ride (half its 8 s pass).
 constexpr float kBikeSettle = 2.8f;
@@ -211,6 +311,58 @@ protected:
     float GroundZ() { return h.Get("Ground").transform()->eulerAngles().z; }
     static float Pace(const engine::Sequence& loop) { return loop.core() ? loop.core()->timeScale : -1.0f; }
 };
+
+// From the start both wheels turn evenly; the back one goes round in 0.8 of the front one's time.
+TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheBackWheelTurnsFaster) {
+    Open(9);
+    h.Advance(0.5f);
+    const float front = Z("FrontWheel"), back = Z("BackWheel");
+    h.Advance(0.1f);
+    const float frontTurn = std::remainder(Z("FrontWheel") - front, 360.0f);
+    const float backTurn = std::remainder(Z("BackWheel") - back, 360.0f);
+    EXPECT_NEAR(frontTurn, 72.0f, 6.0f) << "a turn in 0.5 s";
+    EXPECT_NEAR(backTurn / frontTurn, 1.25f, 0.03f);
+}
+
+// Left alone, the ride keeps its pace when the second skyline rolls in: nothing slows it but the
+// tilted road.
+TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheRideKeepsItsPaceUntilTheRoadTilts) {
+    Open(9);
+    Ride();
+    h.Advance(kSecondBuildingBegins - kBikeSettle + 1.0f);
+    ASSERT_TRUE(Bike().building2Sequence);
+    EXPECT_EQ(Logged("NormalizeTheTimeScale"), 0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    for (const engine::Sequence* loop : {&Bike().roadLineSequence, &Bike().roadLine2Sequence, &Bike().buildingSequence,
+                                         &Bike().building2Sequence, &Bike().frontWheelSequence, &Bike().backWheelSequence})
+        EXPECT_FLOAT_EQ(Pace(*loop), 1.0f);
+}
+
+// Standing, Bubba's legs rest; once he sits on the bike he pedals, each leg down and up in turn.
+TEST_F(FitnessWithBubba9Test, FitnessWithBubba9BubbaPedalsOnceOnTheBike) {
+    Open(9);
+    h.Advance(1.0f);
+    EXPECT_LT(Apart("BubbaBackLeg", "BackLegRef1"), 0.5f);
+    EXPECT_LT(Apart("BubbaFrontLeg", "FrontLegRef1"), 0.5f);
+    Ride();
+    const char* points[] = {"BackLegRef1", "BackLegRef2", "FrontLegRef1", "FrontLegRef2"};
+    float nearest[4] = {1e9f, 1e9f, 1e9f, 1e9f};
+    for (int frame = 0; frame < 60; ++frame) {
+        h.Step();
+        for (int i = 0; i < 4; ++i)
+            nearest[i] = std::min(nearest[i], Apart(i < 2 ? "BubbaBackLeg" : "BubbaFrontLeg", points[i]));
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_LT(nearest[i], 1.0f) << points[i];
+}
+
+// Dropped, the bike bounces onto its mark in 0.3 s, then rolls under Bubba in 1 s.
+TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheBikeBouncesOntoItsMark) {
+    Open(9);
+    Play("drag EBike EBikeTarget\n");
+    EXPECT_NEAR(LowestOver(20, [&] { return Apart("EBike", "EBikeLanding"); }), 0.0f, 1.0f) << "on its mark";
+    h.Advance(1.0f);
+    EXPECT_LT(Apart("EBike", "EBikeEndPoint"), 0.5f);
+}
 
 TEST_F(FitnessWithBubba9Test, FitnessWithBubba9TheRegisteredSolutionWins) {
     Open(9);
@@ -304,6 +456,31 @@ TEST_F(FitnessWithBubba9Test, FitnessWithBubba9LeavingTheRideGivesTheGameItsSpee
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+// The bike put away while it slows the whole game, switched off or taken off the scene, gives the
+// game its speed back at once; the rest of the level runs on.
+TEST_F(FitnessWithBubba9Test, FitnessWithBubba9ARideTakenAwayGivesTheGameItsSpeedBack) {
+    const struct {
+        const char* how;
+        void (*takeAway)(fwb::EBikeActor&);
+    } ways[] = {
+        {"switched off", [](fwb::EBikeActor& bike) { bike.gameObject()->SetActive(false); }},
+        {"removed", [](fwb::EBikeActor& bike) { engine::Object::Destroy(&bike); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        Open(9);
+        Ride();
+        Tilt(140);
+        ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.4f);
+        way.takeAway(Bike());
+        h.Step();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+        h.Advance(2.0f);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_TRUE(Passed()) << "the ground's task still won the level";
+    }
+}
+
 // A slowed ride whose second road line has not begun yet (a scene with the road's half pass the
 // longer): that loop starts slowed like the others.
 TEST_F(FitnessWithBubba9Test, FitnessWithBubba9ALoopBegunAfterTheSlowDownIsSlowToo) {
@@ -360,6 +537,28 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10TheLockPinOnlyGoesUp) {
     h.Steps(2);
 }
 
+// Short of its place the pin follows the finger upward one for one (its coefficient is 1).
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10ThePinFollowsTheFinger) {
+    Open(10);
+    const engine::Vector3 start = Position("TreadMillAnchor");
+    Slide(Flat("TreadMillAnchor"), {0, 5}, 4);
+    EXPECT_NEAR(Position("TreadMillAnchor").y - start.y, 20.0f, 0.01f);
+    EXPECT_FLOAT_EQ(Position("TreadMillAnchor").x, start.x);
+    EXPECT_TRUE(Object("TreadMillAnchor").interactable) << "not there yet";
+}
+
+// From the start the belt's lines light one by one, a line every 0.15 s.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10TheBeltFlickersAtItsPace) {
+    Open(10);
+    ASSERT_TRUE(Shown("BeltLine1"));
+    EXPECT_FALSE(Shown("BeltLine2"));
+    h.Advance(0.1f);
+    EXPECT_FALSE(Shown("BeltLine2"));
+    h.Advance(0.1f);
+    EXPECT_TRUE(Shown("BeltLine2"));
+    EXPECT_FALSE(Shown("BeltLine3"));
+}
+
 // Bubba runs only once both rollers are off, whichever goes first; the button lights up then.
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10BubbaRunsOnceBothRollersAreOff) {
     for (const auto& order : {std::pair{"Roller1", "Roller2"}, std::pair{"Roller2", "Roller1"}}) {
@@ -382,6 +581,42 @@ TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10BubbaRunsOnceBothRollersAreO
         EXPECT_FALSE(last->rollerBodyMover->bubbaRollSequence.IsActive());
         EXPECT_TRUE(last->bubbaRunSequence.IsPlaying());
         EXPECT_EQ(h.Get(order.second).transform()->parent()->parent(), h.Get("RollerBox").transform());
+    }
+}
+
+// Every press stops the roller's belt loop before it starts the faster one: one loop of it runs.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10EachPressReplacesTheBeltLoop) {
+    Open(10);
+    Play("drag TreadMillAnchor AnchorTarget\nwait 0.2\ndrag Roller1 RollerBox\nwait 0.3\ndrag Roller2 RollerBox\nwait 0.3\n");
+    auto* roller = h.Get("Roller2").GetComponent<fwb::RollerActor>();
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE(press);
+        const engine::Sequence before = roller->treadMillMoveSequence;
+        Play("tap SpeedButton\n");
+        if (before) {
+            EXPECT_FALSE(before.IsActive()) << "the slower loop still runs";
+        }
+        EXPECT_TRUE(roller->treadMillMoveSequence.IsPlaying());
+        h.Advance(0.3f);
+        if (before) {
+            EXPECT_FALSE(before.IsActive());
+        }
+    }
+}
+
+// After the third press the light blinks: on for half a second, off for half a second.
+TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba10TheLightBlinksEveryHalfSecond) {
+    Open(10);
+    Play("drag TreadMillAnchor AnchorTarget\nwait 0.2\ndrag Roller1 RollerBox\nwait 0.3\ndrag Roller2 RollerBox\nwait 0.3\n");
+    Play("tap SpeedButton\ntap SpeedButton\ntap SpeedButton\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("LightOn"); }, 0.1f));
+    // Looked at in the middle of each half second.
+    h.Advance(0.25f);
+    for (bool on : {true, false, true, false, true}) {
+        SCOPED_TRACE(on);
+        EXPECT_EQ(Shown("LightOn"), on);
+        EXPECT_EQ(Shown("LightOff"), !on);
+        h.Advance(0.5f);
     }
 }
 
