@@ -69,6 +69,22 @@ TEST_F(SmithJoeVWho11Test, BarrelsFillTheSlotsInOrder) {
     EXPECT_FALSE(Object("Barrel4").interactable);
 }
 
+// A scene with fewer slots than barrels: a barrel beyond the last slot is neither moved nor
+// counted, and the three that fit still hold the door.
+TEST_F(SmithJoeVWho11Test, ABarrelBeyondTheLastSlotIsIgnored) {
+    Open(11);
+    h.Get("BarrelSlot4").transform()->SetParent(h.Get("Door").transform(), true);
+    ASSERT_EQ(h.Get("BarrelSlots").transform()->childCount(), 3);
+    Barrels(3);
+    Play("drag Barrel4 DoorTarget\n");
+    const engine::Vector3 dropped = Position("Barrel4");
+    h.Advance(0.3f);
+    EXPECT_EQ(Door().placedBarrelCounter, 3);
+    EXPECT_LT(engine::Vector3::Distance(Position("Barrel4"), dropped), 1.0f) << "left where it was dropped";
+    EXPECT_GT(Apart("Barrel4", "BarrelSlot4"), 50.0f);
+    EXPECT_TRUE(Passed(15.0f));
+}
+
 // The win comes with the second hero's jump: 1.5 s after the cover was lifted, not at the end of
 // the jumps; both heroes end inside the hole.
 TEST_F(SmithJoeVWho11Test, TheWinComesWithTheSecondJump) {
