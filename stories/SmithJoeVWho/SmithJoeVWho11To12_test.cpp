@@ -165,6 +165,23 @@ TEST_F(SmithJoeVWho12Test, AHeroAboardGoesBackToHisSeat) {
     EXPECT_EQ(Boat().passengerCount, 1);
 }
 
+// Heroes aboard are still handled: with the brute in the sea, from their boat seats onto his
+// raised arms, and the two seated heroes win.
+TEST_F(SmithJoeVWho12Test, FromTheBoatOntoTheArms) {
+    Open(12);
+    Play("drag Smith BoatTarget\nwait 0.4\n");
+    EXPECT_TRUE(Object("Smith").interactable);
+    BruteIntoTheSea();
+    Play("drag Joe BoatTarget\nwait 0.4\n");
+    EXPECT_EQ(Boat().passengerCount, 2);
+    Play("tap BruteArm1\ntap BruteArm2\ndrag Smith BruteArm1Seat\nwait 0.3\ndrag Joe BruteArm2Seat\nwait 0.3\n");
+    EXPECT_TRUE(ChildOf("Smith", "BruteArm1Seat"));
+    EXPECT_TRUE(ChildOf("Joe", "BruteArm2Seat"));
+    EXPECT_TRUE(Shown("JoeBodySeated"));
+    EXPECT_GT(SecondsUntilWon(3.5f), 2.0f);
+    EXPECT_TRUE(Passed());
+}
+
 // Only raised arms are seats, a seat taken by one hero is no longer the other's, and one seated
 // hero never wins: the walk-out needs the second.
 TEST_F(SmithJoeVWho12Test, SeatsOnTheRaisedArms) {
