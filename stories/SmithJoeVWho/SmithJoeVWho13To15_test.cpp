@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -82,6 +83,41 @@ TEST_F(SmithJoeVWho13Test, EddieShootsEveryoneAndTheLevelIsWon) {
     EXPECT_EQ(Played("vwho13_shoot"), 3);
     EXPECT_EQ(Played("vwho13_fall"), 3);
     EXPECT_TRUE(Passed());
+}
+
+// The shots come in turn: Smith falls first, then Joe, then the brute.
+TEST_F(SmithJoeVWho13Test, EddieShootsSmithThenJoeThenTheBrute) {
+    Open(13);
+    Solve();
+    const char* fallen[] = {"SmithFallen", "JoeFallen", "BruteFallen"};
+    for (int victim = 0; victim < 3; ++victim) {
+        ASSERT_TRUE(h.RunUntil([&] { return Shown(fallen[victim]); }, 3.0f)) << fallen[victim];
+        for (int later = victim + 1; later < 3; ++later) EXPECT_FALSE(Shown(fallen[later])) << fallen[later];
+    }
+}
+
+// The brute keeps mopping as long as the level lasts: long after the start, his arms and his mop
+// still swing between both poses.
+TEST_F(SmithJoeVWho13Test, TheBruteMopsOn) {
+    Open(13);
+    h.Advance(5.0f);
+    struct Swing {
+        const char* part;
+        float reach;
+    };
+    for (const Swing& sw : {Swing{"BruteArm1", 15.0f}, Swing{"BruteArm2", 15.0f}, Swing{"BruteMop", 9.0f},
+                            Swing{"BruteMopHead", 9.0f}}) {
+        SCOPED_TRACE(sw.part);
+        float low = 360.0f, high = -360.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            h.Step();
+            const float z = std::remainder(Z(sw.part), 360.0f);
+            low = std::min(low, z);
+            high = std::max(high, z);
+        }
+        EXPECT_GT(high, sw.reach);
+        EXPECT_LT(low, -sw.reach);
+    }
 }
 
 class SmithJoeVWho14Test : public EscapeLevelTest {};
