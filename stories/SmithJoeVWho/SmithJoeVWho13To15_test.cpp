@@ -151,6 +151,36 @@ TEST_F(SmithJoeVWho14Test, TheMaskComesFirst) {
     EXPECT_TRUE(Passed());
 }
 
+// Once the mask is off, both heroes tremble two degrees either way for as long as it takes: seconds
+// later they still swing the full way, never further.
+TEST_F(SmithJoeVWho14Test, TheHeroesTrembleUntilShocked) {
+    Open(14);
+    Play("tap Mask\n");
+    h.Advance(3.0f);
+    for (const char* hero : {"Smith", "Joe"}) {
+        SCOPED_TRACE(hero);
+        float low = 360.0f, high = -360.0f;
+        for (int frame = 0; frame < 75; ++frame) {
+            h.Step();
+            const float z = std::remainder(Z(hero), 360.0f);
+            low = std::min(low, z);
+            high = std::max(high, z);
+        }
+        EXPECT_NEAR(high, 2.0f, 0.3f);
+        EXPECT_NEAR(low, -2.0f, 0.3f);
+    }
+}
+
+// The board wins at once, as the curtain opens.
+TEST_F(SmithJoeVWho14Test, TheCurtainWinsAtOnce) {
+    Open(14);
+    Play("tap Mask\ntap Board\n");
+    EXPECT_TRUE(Shown("CurtainOpen"));
+    const float won = SecondsUntilWon(1.0f);
+    EXPECT_GE(won, 0.0f);
+    EXPECT_LT(won, 0.1f);
+}
+
 class SmithJoeVWho15Test : public EscapeLevelTest {
 protected:
     engine::Color LightColour(int light) {
