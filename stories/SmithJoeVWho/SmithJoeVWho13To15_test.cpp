@@ -219,6 +219,33 @@ TEST_F(SmithJoeVWho15Test, SixSwitchesOverloadThePanel) {
     EXPECT_LT(Apart("Smith", "SmithFlyRef"), 1.0f);
 }
 
+// The blast hits everyone at once, the sixth switch thrown: both caps burst, the scientists and Eddie
+// fall, both heroes fly; the flash grows and shrinks, and the win follows 0.9 s after the switch.
+TEST_F(SmithJoeVWho15Test, TheBlastHitsEveryone) {
+    Open(15);
+    Play("tap Switch1\ntap Switch2\ntap Switch3\ntap Switch4\ntap Chest\nwaitfor ChestLidOpen\nwait 0.4\n"
+         "tap ChestSwitch\ndrag DrainCover DrainCoverAside\n");
+    // The sixth switch by hand, to time the blast from the touch.
+    auto& in = engine::InputSystem::Current();
+    in.PressTouch(0, Flat("DrainSwitch"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("DrainSwitchOn"); }, 0.2f));
+    const float from = engine::Time::time();
+    in.ReleaseTouch(0);
+    for (const char* gone : {"Cap1Glass", "Cap2Glass", "SmithStanding", "JoeStanding", "EddieBaddieStanding"})
+        EXPECT_FALSE(Shown(gone)) << gone;
+    for (const char* hit : {"Scientist1Fallen", "Scientist2Fallen", "EddieBaddieFallen", "SmithFlying", "JoeFlying"})
+        EXPECT_TRUE(Shown(hit)) << hit;
+    EXPECT_EQ(Played("vwho15_glass_break"), 2);
+    float biggest = 0.0f;
+    ASSERT_TRUE(h.RunUntil([&] {
+        biggest = std::max(biggest, h.Get("Explosion").transform()->localScale().x);
+        return AttemptOutcome() == Outcome::Won;
+    }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - from, 0.9f, 0.04f);
+    EXPECT_NEAR(biggest, LevelOf<game::SmithJoeVWho15_PanelActor>().explosionScale, 0.05f);
+    EXPECT_NEAR(h.Get("Explosion").transform()->localScale().x, 0.0f, 0.01f);
+}
+
 // The chest's switch takes input 0.3 s after the chest opens, the drain's at once when the cover is
 // off; before, neither reacts.
 TEST_F(SmithJoeVWho15Test, HiddenSwitchesWaitForTheirCovers) {
