@@ -163,6 +163,41 @@ TEST_F(SmithJoeVWho17Test, TheRegisteredSolutionWins) {
     EXPECT_TRUE(Passed());
 }
 
+// Eddie walks up growing and wobbling, throws his lamp on the way, and stands still once there;
+// on his second walk he grows again, to his second place's size.
+TEST_F(SmithJoeVWho17Test, EddieWalksUpGrowingAndThrowsHisLamp) {
+    Open(17);
+    EXPECT_NEAR(h.Get("Eddie").transform()->localScale().x, 0.6f, 0.01f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("EddieLamp"); }, 1.0f));
+    EXPECT_TRUE(ChildOf("EddieLamp", "ThrownLamps"));
+    EXPECT_TRUE(Shown("EddieHead"));
+    EXPECT_FALSE(Shown("EddieHeadLamp"));
+    h.Advance(0.85f);
+    EXPECT_LT(Apart("EddieLamp", "LampThrowRef"), 1.0f);
+    const float midway = h.Get("Eddie").transform()->localScale().x;
+    EXPECT_GT(midway, 0.65f);
+    EXPECT_LT(midway, 0.95f);
+    Play("drag Brute BruteSpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Eddie", "EddieAttackRef") < 0.5f; }, 3.5f));
+    EXPECT_NEAR(h.Get("Eddie").transform()->localScale().x, 1.0f, 0.01f);
+    h.Step();
+    const float z = Z("Eddie");
+    h.Advance(0.5f);
+    EXPECT_FLOAT_EQ(Z("Eddie"), z) << "the wobble stops where it stands";
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Eddie", "EddieStandRef") < 0.5f; }, 4.0f));
+    h.Advance(2.1f);
+    EXPECT_NEAR(h.Get("Eddie").transform()->localScale().x, 1.1f, 0.01f);
+}
+
+// Joe may be handled 0.2 s after the arrow hits the brute, not before.
+TEST_F(SmithJoeVWho17Test, JoeIsFreedAMomentAfterTheHit) {
+    Open(17);
+    Play("drag Brute BruteSpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BruteArrowStuck"); }, 6.0f));
+    EXPECT_FALSE(h.RunUntil([&] { return Object("Joe").interactable; }, 0.15f));
+    EXPECT_TRUE(h.RunUntil([&] { return Object("Joe").interactable; }, 0.1f));
+}
+
 // Without the brute in front of Smith the first arrow kills him: the loss is called as it leaves,
 // 5 s after the start (a walk of 4 s and a wait of 1 s); placing the brute later changes nothing.
 TEST_F(SmithJoeVWho17Test, NoShieldAtTheFirstArrow) {
@@ -208,6 +243,9 @@ TEST_F(SmithJoeVWho17Test, SmithShootsEddieOffJoesBack) {
     EXPECT_NEAR(SecondsUntilWon(1.0f), 0.6f, 0.05f);
     EXPECT_TRUE(Shown("EddieFaceHit"));
     EXPECT_FALSE(Shown("SmithFallen"));
+    EXPECT_NEAR(h.Get("SmithStanding").transform()->localScale().x, -1.0f, 0.01f) << "he turns to face Eddie";
+    EXPECT_TRUE(Shown("SmithHeadAiming"));
+    EXPECT_TRUE(Shown("SmithArmShooting"));
     EXPECT_TRUE(Passed());
 }
 
