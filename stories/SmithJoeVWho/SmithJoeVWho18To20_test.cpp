@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/actors/LevelActor.h"
@@ -62,6 +64,47 @@ TEST_F(SmithJoeVWho18Test, TheSteamEndsTheShootOut) {
     EXPECT_LT(engine::Vector3::Distance(Position("SmithBullet"), bullet), 0.1f) << "stopped where it stood";
     EXPECT_TRUE(Passed());
     EXPECT_EQ(Played("vwho18_cry"), 1);
+}
+
+// The shoot-out goes on as long as nobody stops it: seconds in, both bullets still fly.
+TEST_F(SmithJoeVWho18Test, TheShootOutGoesOn) {
+    Open(18);
+    h.Advance(8.0f);
+    for (const char* bullet : {"SmithBullet", "EddieBullet"}) {
+        SCOPED_TRACE(bullet);
+        const engine::Vector3 from = Position(bullet);
+        float furthest = 0.0f;
+        for (int frame = 0; frame < 30; ++frame) {
+            h.Step();
+            furthest = std::max(furthest, engine::Vector3::Distance(from, Position(bullet)));
+        }
+        EXPECT_GT(furthest, 50.0f);
+    }
+}
+
+// The crossbow handed over: in Joe's hands 0.2 s after the drop (its own picture off), Joe steps to
+// his place in 0.4 s and shoots, and the arrow reaches the pipe 0.6 s later; the puffs then shrink
+// to 0.8 of the steam's size and grow back.
+TEST_F(SmithJoeVWho18Test, JoeShootsThePipe) {
+    Open(18);
+    Play("tap Glass\nwaitfor JoeAwake\ndrag Crossbow JoeHands\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("JoeCrossbow"); }, 0.3f));
+    const float handed = engine::Time::time();
+    EXPECT_FALSE(Drawn("Crossbow"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("JoeShooting"); }, 0.6f));
+    EXPECT_NEAR(engine::Time::time() - handed, 0.4f, 0.04f);
+    EXPECT_FALSE(Shown("JoeAwake"));
+    EXPECT_EQ(Played("vwho18_crossbow"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Steam"); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - handed, 1.0f, 0.04f);
+    const float big = h.Get("Smoke").transform()->localScale().x;
+    float smallest = big;
+    for (int frame = 0; frame < 30; ++frame) {
+        h.Step();
+        smallest = std::min(smallest, h.Get("SteamPuff1").transform()->localScale().x);
+    }
+    EXPECT_NEAR(smallest, 0.8f * big, 0.02f);
+    EXPECT_NEAR(h.Get("SteamPuff1").transform()->localScale().x, big, 0.05f);
 }
 
 class SmithJoeVWho19Test : public EscapeLevelTest {
