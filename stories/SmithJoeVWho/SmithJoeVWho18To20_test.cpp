@@ -151,10 +151,22 @@ TEST_F(SmithJoeVWho19Test, TheBulletAndSmithsDud) {
     EXPECT_FALSE(Shown("JoeLoadedBullet"));
     Play("tap Smith\n");
     EXPECT_TRUE(Shown("SmithGunSmoke"));
+    EXPECT_TRUE(Drawn("SmithDud")) << "the dud drops in sight";
     h.Advance(1.0f);
     EXPECT_LT(Apart("SmithDud", "DudFallRef2"), 1.0f);
     EXPECT_FALSE(Object("Smith").interactable);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+}
+
+// The bullet that fells the brute becomes usable when it hits him, 0.4 s after he arrives, not
+// before.
+TEST_F(SmithJoeVWho19Test, TheBulletIsUsableOnceTheBruteIsDown) {
+    Open(19);
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Brute", "BruteGotShotRef") < 0.5f; }, 2.0f));
+    EXPECT_FALSE(h.RunUntil([&] { return Object("BulletShell").interactable; }, 0.35f));
+    EXPECT_FALSE(Shown("BruteFallen"));
+    EXPECT_TRUE(h.RunUntil([&] { return Object("BulletShell").interactable; }, 0.1f));
+    EXPECT_TRUE(Shown("BruteFallen"));
 }
 
 // A strike before Eddie arrives leaves him stuck at the door with his second face, the door shut,
@@ -164,9 +176,16 @@ TEST_F(SmithJoeVWho19Test, TheBrokenLockHoldsHim) {
     Play("tap Hammer\n");
     ASSERT_TRUE(h.RunUntil([&] { return !Eddie().doorIsReady; }, 1.0f));
     EXPECT_EQ(Played("vwho19_hammer"), 1);
+    const engine::Color green = LevelOf<game::SmithJoeVWho19_DoorActor>().green;
+    h.Advance(0.35f);
+    EXPECT_NEAR(h.Get("LockBG").GetComponent<engine::Image>()->color().g, green.g, 0.01f) << "the broken lock turns green";
     ASSERT_TRUE(h.RunUntil([&] { return Shown("EddieFaceStuck"); }, 6.0f));
     EXPECT_TRUE(Shown("DoorClosed"));
     EXPECT_LT(Apart("Eddie", "EddieDoorRef1"), 1.0f);
+    h.Step();
+    const float z = Z("Eddie");
+    h.Advance(0.4f);
+    EXPECT_FLOAT_EQ(Z("Eddie"), z) << "his wobble stops where it stands";
     EXPECT_TRUE(StillUndecided(3.0f));
     Play("drag BulletShell JoeGun\n");
     EXPECT_NEAR(SecondsUntilWon(1.5f), 1.0f, 0.1f);
