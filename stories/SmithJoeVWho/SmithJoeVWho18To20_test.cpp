@@ -250,6 +250,28 @@ TEST_F(SmithJoeVWho20Test, TheTubGivesItsColour) {
     EXPECT_LT(Apart("SmithCone", "SmithHand"), 1.0f);
 }
 
+// A tub whose name is not a flavour the cone knows (not a number, or past the colour list) leaves
+// the scoops uncoloured, but the cone is still filled and counts.
+TEST_F(SmithJoeVWho20Test, AnUnknownTubLeavesTheScoopsUncoloured) {
+    for (const char* name : {"Tub", "4", "-1"}) {
+        SCOPED_TRACE(name);
+        Open(20);
+        h.Get("2").SetName(name);
+        const engine::Color before = h.Get("SmithScoop2").GetComponent<engine::Image>()->color();
+        Play(std::string("drag SmithCone ") + name + "\nwait 0.6\n");
+        for (const char* picture : {"SmithScoop1", "SmithScoop2", "SmithEatingScoop3", "SmithMelted"}) {
+            const engine::Color c = h.Get(picture).GetComponent<engine::Image>()->color();
+            EXPECT_NEAR(c.r, before.r, 0.01f) << picture;
+            EXPECT_NEAR(c.g, before.g, 0.01f) << picture;
+            EXPECT_NEAR(c.b, before.b, 0.01f) << picture;
+        }
+        EXPECT_TRUE(Shown("SmithScoops"));
+        EXPECT_TRUE(ChildOf("SmithCone", "SmithHand"));
+        EXPECT_EQ(Umbrella().iceCreamPreparedAmount, 1);
+        EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    }
+}
+
 // Without the umbrella both full cones melt 4 s after the second is filled; the faces turn sad and
 // the level is lost 0.5 s later. Opening it afterwards saves nothing.
 TEST_F(SmithJoeVWho20Test, UnshadedConesMelt) {
