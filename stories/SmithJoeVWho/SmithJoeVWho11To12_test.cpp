@@ -69,6 +69,22 @@ TEST_F(SmithJoeVWho11Test, BarrelsFillTheSlotsInOrder) {
     EXPECT_FALSE(Object("Barrel4").interactable);
 }
 
+// A scene with fewer slots than barrels: a barrel beyond the last slot is neither moved nor
+// counted, and the three that fit still hold the door.
+TEST_F(SmithJoeVWho11Test, ABarrelBeyondTheLastSlotIsIgnored) {
+    Open(11);
+    h.Get("BarrelSlot4").transform()->SetParent(h.Get("Door").transform(), true);
+    ASSERT_EQ(h.Get("BarrelSlots").transform()->childCount(), 3);
+    Barrels(3);
+    Play("drag Barrel4 DoorTarget\n");
+    const engine::Vector3 dropped = Position("Barrel4");
+    h.Advance(0.3f);
+    EXPECT_EQ(Door().placedBarrelCounter, 3);
+    EXPECT_LT(engine::Vector3::Distance(Position("Barrel4"), dropped), 1.0f) << "left where it was dropped";
+    EXPECT_GT(Apart("Barrel4", "BarrelSlot4"), 50.0f);
+    EXPECT_TRUE(Passed(15.0f));
+}
+
 // The win comes with the second hero's jump: 1.5 s after the cover was lifted, not at the end of
 // the jumps; both heroes end inside the hole.
 TEST_F(SmithJoeVWho11Test, TheWinComesWithTheSecondJump) {
@@ -147,6 +163,23 @@ TEST_F(SmithJoeVWho12Test, AHeroAboardGoesBackToHisSeat) {
     Play("drag Smith 300,1500\nwait 0.3\n");
     EXPECT_LT(Apart("Smith", "SmithBoatSeat"), 1.0f);
     EXPECT_EQ(Boat().passengerCount, 1);
+}
+
+// Heroes aboard are still handled: with the brute in the sea, from their boat seats onto his
+// raised arms, and the two seated heroes win.
+TEST_F(SmithJoeVWho12Test, FromTheBoatOntoTheArms) {
+    Open(12);
+    Play("drag Smith BoatTarget\nwait 0.4\n");
+    EXPECT_TRUE(Object("Smith").interactable);
+    BruteIntoTheSea();
+    Play("drag Joe BoatTarget\nwait 0.4\n");
+    EXPECT_EQ(Boat().passengerCount, 2);
+    Play("tap BruteArm1\ntap BruteArm2\ndrag Smith BruteArm1Seat\nwait 0.3\ndrag Joe BruteArm2Seat\nwait 0.3\n");
+    EXPECT_TRUE(ChildOf("Smith", "BruteArm1Seat"));
+    EXPECT_TRUE(ChildOf("Joe", "BruteArm2Seat"));
+    EXPECT_TRUE(Shown("JoeBodySeated"));
+    EXPECT_GT(SecondsUntilWon(3.5f), 2.0f);
+    EXPECT_TRUE(Passed());
 }
 
 // Only raised arms are seats, a seat taken by one hero is no longer the other's, and one seated

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -84,6 +85,41 @@ TEST_F(SmithJoeVWho13Test, EddieShootsEveryoneAndTheLevelIsWon) {
     EXPECT_TRUE(Passed());
 }
 
+// The shots come in turn: Smith falls first, then Joe, then the brute.
+TEST_F(SmithJoeVWho13Test, EddieShootsSmithThenJoeThenTheBrute) {
+    Open(13);
+    Solve();
+    const char* fallen[] = {"SmithFallen", "JoeFallen", "BruteFallen"};
+    for (int victim = 0; victim < 3; ++victim) {
+        ASSERT_TRUE(h.RunUntil([&] { return Shown(fallen[victim]); }, 3.0f)) << fallen[victim];
+        for (int later = victim + 1; later < 3; ++later) EXPECT_FALSE(Shown(fallen[later])) << fallen[later];
+    }
+}
+
+// The brute keeps mopping as long as the level lasts: long after the start, his arms and his mop
+// still swing between both poses.
+TEST_F(SmithJoeVWho13Test, TheBruteMopsOn) {
+    Open(13);
+    h.Advance(5.0f);
+    struct Swing {
+        const char* part;
+        float reach;
+    };
+    for (const Swing& sw : {Swing{"BruteArm1", 15.0f}, Swing{"BruteArm2", 15.0f}, Swing{"BruteMop", 9.0f},
+                            Swing{"BruteMopHead", 9.0f}}) {
+        SCOPED_TRACE(sw.part);
+        float low = 360.0f, high = -360.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            h.Step();
+            const float z = std::remainder(Z(sw.part), 360.0f);
+            low = std::min(low, z);
+            high = std::max(high, z);
+        }
+        EXPECT_GT(high, sw.reach);
+        EXPECT_LT(low, -sw.reach);
+    }
+}
+
 class SmithJoeVWho14Test : public EscapeLevelTest {};
 
 TEST_F(SmithJoeVWho14Test, TheRegisteredSolutionWins) {
@@ -113,6 +149,36 @@ TEST_F(SmithJoeVWho14Test, TheMaskComesFirst) {
     EXPECT_FLOAT_EQ(Z("Smith"), smith);
     EXPECT_FLOAT_EQ(Z("Joe"), joe);
     EXPECT_TRUE(Passed());
+}
+
+// Once the mask is off, both heroes tremble two degrees either way for as long as it takes: seconds
+// later they still swing the full way, never further.
+TEST_F(SmithJoeVWho14Test, TheHeroesTrembleUntilShocked) {
+    Open(14);
+    Play("tap Mask\n");
+    h.Advance(3.0f);
+    for (const char* hero : {"Smith", "Joe"}) {
+        SCOPED_TRACE(hero);
+        float low = 360.0f, high = -360.0f;
+        for (int frame = 0; frame < 75; ++frame) {
+            h.Step();
+            const float z = std::remainder(Z(hero), 360.0f);
+            low = std::min(low, z);
+            high = std::max(high, z);
+        }
+        EXPECT_NEAR(high, 2.0f, 0.3f);
+        EXPECT_NEAR(low, -2.0f, 0.3f);
+    }
+}
+
+// The board wins at once, as the curtain opens.
+TEST_F(SmithJoeVWho14Test, TheCurtainWinsAtOnce) {
+    Open(14);
+    Play("tap Mask\ntap Board\n");
+    EXPECT_TRUE(Shown("CurtainOpen"));
+    const float won = SecondsUntilWon(1.0f);
+    EXPECT_GE(won, 0.0f);
+    EXPECT_LT(won, 0.1f);
 }
 
 class SmithJoeVWho15Test : public EscapeLevelTest {
@@ -151,6 +217,33 @@ TEST_F(SmithJoeVWho15Test, SixSwitchesOverloadThePanel) {
     EXPECT_NEAR(SecondsUntilWon(1.5f), 0.9f, 0.1f);
     EXPECT_EQ(Played("vwho15_bomb"), 1);
     EXPECT_LT(Apart("Smith", "SmithFlyRef"), 1.0f);
+}
+
+// The blast hits everyone at once, the sixth switch thrown: both caps burst, the scientists and Eddie
+// fall, both heroes fly; the flash grows and shrinks, and the win follows 0.9 s after the switch.
+TEST_F(SmithJoeVWho15Test, TheBlastHitsEveryone) {
+    Open(15);
+    Play("tap Switch1\ntap Switch2\ntap Switch3\ntap Switch4\ntap Chest\nwaitfor ChestLidOpen\nwait 0.4\n"
+         "tap ChestSwitch\ndrag DrainCover DrainCoverAside\n");
+    // The sixth switch by hand, to time the blast from the touch.
+    auto& in = engine::InputSystem::Current();
+    in.PressTouch(0, Flat("DrainSwitch"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("DrainSwitchOn"); }, 0.2f));
+    const float from = engine::Time::time();
+    in.ReleaseTouch(0);
+    for (const char* gone : {"Cap1Glass", "Cap2Glass", "SmithStanding", "JoeStanding", "EddieBaddieStanding"})
+        EXPECT_FALSE(Shown(gone)) << gone;
+    for (const char* hit : {"Scientist1Fallen", "Scientist2Fallen", "EddieBaddieFallen", "SmithFlying", "JoeFlying"})
+        EXPECT_TRUE(Shown(hit)) << hit;
+    EXPECT_EQ(Played("vwho15_glass_break"), 2);
+    float biggest = 0.0f;
+    ASSERT_TRUE(h.RunUntil([&] {
+        biggest = std::max(biggest, h.Get("Explosion").transform()->localScale().x);
+        return AttemptOutcome() == Outcome::Won;
+    }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - from, 0.9f, 0.04f);
+    EXPECT_NEAR(biggest, LevelOf<game::SmithJoeVWho15_PanelActor>().explosionScale, 0.05f);
+    EXPECT_NEAR(h.Get("Explosion").transform()->localScale().x, 0.0f, 0.01f);
 }
 
 // The chest's switch takes input 0.3 s after the chest opens, the drain's at once when the cover is

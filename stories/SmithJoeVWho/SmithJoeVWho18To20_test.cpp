@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/actors/LevelActor.h"
@@ -64,6 +66,47 @@ TEST_F(SmithJoeVWho18Test, TheSteamEndsTheShootOut) {
     EXPECT_EQ(Played("vwho18_cry"), 1);
 }
 
+// The shoot-out goes on as long as nobody stops it: seconds in, both bullets still fly.
+TEST_F(SmithJoeVWho18Test, TheShootOutGoesOn) {
+    Open(18);
+    h.Advance(8.0f);
+    for (const char* bullet : {"SmithBullet", "EddieBullet"}) {
+        SCOPED_TRACE(bullet);
+        const engine::Vector3 from = Position(bullet);
+        float furthest = 0.0f;
+        for (int frame = 0; frame < 30; ++frame) {
+            h.Step();
+            furthest = std::max(furthest, engine::Vector3::Distance(from, Position(bullet)));
+        }
+        EXPECT_GT(furthest, 50.0f);
+    }
+}
+
+// The crossbow handed over: in Joe's hands 0.2 s after the drop (its own picture off), Joe steps to
+// his place in 0.4 s and shoots, and the arrow reaches the pipe 0.6 s later; the puffs then shrink
+// to 0.8 of the steam's size and grow back.
+TEST_F(SmithJoeVWho18Test, JoeShootsThePipe) {
+    Open(18);
+    Play("tap Glass\nwaitfor JoeAwake\ndrag Crossbow JoeHands\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("JoeCrossbow"); }, 0.3f));
+    const float handed = engine::Time::time();
+    EXPECT_FALSE(Drawn("Crossbow"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("JoeShooting"); }, 0.6f));
+    EXPECT_NEAR(engine::Time::time() - handed, 0.4f, 0.04f);
+    EXPECT_FALSE(Shown("JoeAwake"));
+    EXPECT_EQ(Played("vwho18_crossbow"), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Steam"); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - handed, 1.0f, 0.04f);
+    const float big = h.Get("Smoke").transform()->localScale().x;
+    float smallest = big;
+    for (int frame = 0; frame < 30; ++frame) {
+        h.Step();
+        smallest = std::min(smallest, h.Get("SteamPuff1").transform()->localScale().x);
+    }
+    EXPECT_NEAR(smallest, 0.8f * big, 0.02f);
+    EXPECT_NEAR(h.Get("SteamPuff1").transform()->localScale().x, big, 0.05f);
+}
+
 class SmithJoeVWho19Test : public EscapeLevelTest {
 protected:
     game::SmithJoeVWho19_EddieActor& Eddie() { return LevelOf<game::SmithJoeVWho19_EddieActor>(); }
@@ -108,10 +151,22 @@ TEST_F(SmithJoeVWho19Test, TheBulletAndSmithsDud) {
     EXPECT_FALSE(Shown("JoeLoadedBullet"));
     Play("tap Smith\n");
     EXPECT_TRUE(Shown("SmithGunSmoke"));
+    EXPECT_TRUE(Drawn("SmithDud")) << "the dud drops in sight";
     h.Advance(1.0f);
     EXPECT_LT(Apart("SmithDud", "DudFallRef2"), 1.0f);
     EXPECT_FALSE(Object("Smith").interactable);
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+}
+
+// The bullet that fells the brute becomes usable when it hits him, 0.4 s after he arrives, not
+// before.
+TEST_F(SmithJoeVWho19Test, TheBulletIsUsableOnceTheBruteIsDown) {
+    Open(19);
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Brute", "BruteGotShotRef") < 0.5f; }, 2.0f));
+    EXPECT_FALSE(h.RunUntil([&] { return Object("BulletShell").interactable; }, 0.35f));
+    EXPECT_FALSE(Shown("BruteFallen"));
+    EXPECT_TRUE(h.RunUntil([&] { return Object("BulletShell").interactable; }, 0.1f));
+    EXPECT_TRUE(Shown("BruteFallen"));
 }
 
 // A strike before Eddie arrives leaves him stuck at the door with his second face, the door shut,
@@ -121,9 +176,16 @@ TEST_F(SmithJoeVWho19Test, TheBrokenLockHoldsHim) {
     Play("tap Hammer\n");
     ASSERT_TRUE(h.RunUntil([&] { return !Eddie().doorIsReady; }, 1.0f));
     EXPECT_EQ(Played("vwho19_hammer"), 1);
+    const engine::Color green = LevelOf<game::SmithJoeVWho19_DoorActor>().green;
+    h.Advance(0.35f);
+    EXPECT_NEAR(h.Get("LockBG").GetComponent<engine::Image>()->color().g, green.g, 0.01f) << "the broken lock turns green";
     ASSERT_TRUE(h.RunUntil([&] { return Shown("EddieFaceStuck"); }, 6.0f));
     EXPECT_TRUE(Shown("DoorClosed"));
     EXPECT_LT(Apart("Eddie", "EddieDoorRef1"), 1.0f);
+    h.Step();
+    const float z = Z("Eddie");
+    h.Advance(0.4f);
+    EXPECT_FLOAT_EQ(Z("Eddie"), z) << "his wobble stops where it stands";
     EXPECT_TRUE(StillUndecided(3.0f));
     Play("drag BulletShell JoeGun\n");
     EXPECT_NEAR(SecondsUntilWon(1.5f), 1.0f, 0.1f);
@@ -186,6 +248,28 @@ TEST_F(SmithJoeVWho20Test, TheTubGivesItsColour) {
     EXPECT_TRUE(Shown("SmithScoops"));
     EXPECT_TRUE(ChildOf("SmithCone", "SmithHand"));
     EXPECT_LT(Apart("SmithCone", "SmithHand"), 1.0f);
+}
+
+// A tub whose name is not a flavour the cone knows (not a number, or past the colour list) leaves
+// the scoops uncoloured, but the cone is still filled and counts.
+TEST_F(SmithJoeVWho20Test, AnUnknownTubLeavesTheScoopsUncoloured) {
+    for (const char* name : {"Tub", "4", "-1"}) {
+        SCOPED_TRACE(name);
+        Open(20);
+        h.Get("2").SetName(name);
+        const engine::Color before = h.Get("SmithScoop2").GetComponent<engine::Image>()->color();
+        Play(std::string("drag SmithCone ") + name + "\nwait 0.6\n");
+        for (const char* picture : {"SmithScoop1", "SmithScoop2", "SmithEatingScoop3", "SmithMelted"}) {
+            const engine::Color c = h.Get(picture).GetComponent<engine::Image>()->color();
+            EXPECT_NEAR(c.r, before.r, 0.01f) << picture;
+            EXPECT_NEAR(c.g, before.g, 0.01f) << picture;
+            EXPECT_NEAR(c.b, before.b, 0.01f) << picture;
+        }
+        EXPECT_TRUE(Shown("SmithScoops"));
+        EXPECT_TRUE(ChildOf("SmithCone", "SmithHand"));
+        EXPECT_EQ(Umbrella().iceCreamPreparedAmount, 1);
+        EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+    }
 }
 
 // Without the umbrella both full cones melt 4 s after the second is filled; the faces turn sad and

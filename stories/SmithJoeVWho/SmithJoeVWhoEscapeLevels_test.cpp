@@ -96,4 +96,32 @@ TEST_F(EscapeLevelTest, EveryLaterSceneSetsItsReferences) {
     EXPECT_TRUE(ReferencesSet<SmithJoeVWho20_SmithAndJoeActor>(2));
 }
 
+// Eddie's bullets through the door fly at an even speed: over two equal stretches of a flight
+// they cover the same way.
+TEST_F(EscapeLevelTest, TheDoorShotsFlyAtAnEvenSpeed) {
+    struct Case {
+        int level;
+        const char* script;  // what lets Eddie in
+    };
+    const Case cases[] = {{11, ""},
+                          {13, "tap LockButton1\nwait 0.4\ntap LockButton1\nwait 0.4\ntap LockButton2\nwait 0.4\n"
+                               "tap LockButton2\nwait 0.4\ntap LockButton2\nwait 0.4\ntap LockButton2\nwait 0.4\n"
+                               "tap LockButton3\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Open(c.level);
+        Play(c.script);
+        ASSERT_TRUE(h.RunUntil([&] { return PictureOn("EddieBullet"); }, 11.0f));
+        const engine::Vector3 a = Position("EddieBullet");
+        h.Advance(0.05f);
+        const engine::Vector3 b = Position("EddieBullet");
+        h.Advance(0.05f);
+        const engine::Vector3 m = Position("EddieBullet");
+        const float first = engine::Vector3::Distance(a, b), second = engine::Vector3::Distance(b, m);
+        ASSERT_GT(first, 10.0f);
+        EXPECT_NEAR(second / first, 1.0f, 0.1f);
+        EXPECT_GT(Apart("EddieBullet", "SmithHitPoint"), 10.0f) << "still on its way";
+    }
+}
+
 }  // namespace
