@@ -87,6 +87,40 @@ TEST_F(BubbaNeedsFriends11Test, AllThreeStarfishCarryHimAcross) {
     EXPECT_TRUE(Passed());
 }
 
+// In the air he hangs from the last apex (drawn over the water) in the jump pose; every landing
+// brings his arms and legs back to how they started, so he stands on the far shore as on the near.
+TEST_F(BubbaNeedsFriends11Test, HeJumpsInTheJumpPoseAndLandsStanding) {
+    Open(11);
+    const char* limbs[] = {"BubbaArmFront", "BubbaArmBack", "BubbaFrontLeg", "BubbaBackLeg"};
+    const char* poses[] = {"BubbaArmFrontRef", "BubbaArmBackRef", "BubbaFrontLegRef", "BubbaBackLegRef"};
+    float startZ[4];
+    engine::Vector3 startAt[4];
+    for (int i = 0; i < 4; ++i) {
+        startZ[i] = Z(limbs[i]);
+        startAt[i] = h.Get(limbs[i]).transform()->localPosition();
+    }
+    Lay({1, 2, 3});
+    Play("tap Bubba\n");
+    EXPECT_EQ(Parent("Bubba"), h.Get("JumpApex4").transform());
+    // Up in the first jump, past the 0.15 s of the pose.
+    h.Advance(0.3f);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(limbs[i]);
+        EXPECT_NEAR(Z(limbs[i]), Z(poses[i]), 0.5f);
+        if (i < 2) continue;
+        EXPECT_LT(engine::Vector3::Distance(h.Get(limbs[i]).transform()->localPosition(),
+                                            h.Get(poses[i]).transform()->localPosition()),
+                  0.5f);
+    }
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 5.0f));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(limbs[i]);
+        EXPECT_NEAR(Z(limbs[i]), startZ[i], 0.5f);
+        EXPECT_LT(engine::Vector3::Distance(h.Get(limbs[i]).transform()->localPosition(), startAt[i]), 0.5f);
+    }
+    EXPECT_TRUE(Passed());
+}
+
 // A tap while he travels is not a second travel: he never turns back towards the near shore,
 // lands when the first travel ends (4 jumps of 0.5 + 0.25 + 0.2 s) and stays there.
 TEST_F(BubbaNeedsFriends11Test, ATapWhileTravellingIsIgnored) {
