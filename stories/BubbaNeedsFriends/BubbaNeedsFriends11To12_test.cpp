@@ -220,6 +220,33 @@ TEST_F(BubbaNeedsFriends12Test, TheDoorTurnsHimAway) {
     EXPECT_TRUE(Passed());
 }
 
+// The door scene's pace: 0.2 s to the door, the agents' refusal held 0.5 s, then the 1.5 s walk
+// home; only then can he be dragged again.
+TEST_F(BubbaNeedsFriends12Test, TheAgentsRefusalTakesItsTime) {
+    Open(12);
+    Play("drag Bubba BuildingDoor\n");
+    const float dropped = engine::Time::time();
+    auto scaleX = [&] { return h.Get("Bubba").transform()->localScale().x; };
+    ASSERT_TRUE(h.RunUntil([&] { return scaleX() > 0.0f; }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - dropped, 0.7f, 0.07f);
+    EXPECT_LT(Apart("Bubba", "BuildingDoor"), 1.0f);
+    EXPECT_TRUE(Shown("AgentsTurningAway"));
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - dropped, 2.2f, 0.07f);
+}
+
+// He goes in behind the window frame halfway up: under the mask from the third point of the climb.
+TEST_F(BubbaNeedsFriends12Test, HeGoesBehindTheWindowHalfwayUp) {
+    Open(12);
+    Play("drag GlueTube Ladder\nwaitfor LadderGlueMark2\nwait 0.1\ndrag Bubba Ladder\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Parent("Bubba") == h.Get("WindowMask").transform(); }, 3.0f));
+    EXPECT_LT(Apart("Bubba", "BubbaClimbRef3"), 1.0f);
+    EXPECT_FALSE(TaskList().empty());
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
+    EXPECT_LT(Apart("Bubba", "BubbaClimbRef5"), 1.0f);
+    EXPECT_TRUE(Passed());
+}
+
 // The target is the nearest of the list by straight-line distance; of two equally near the first
 // listed (the door) wins.
 TEST_F(BubbaNeedsFriends12Test, TheNearestTargetDecides) {
