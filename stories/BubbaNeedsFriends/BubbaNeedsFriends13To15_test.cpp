@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -84,6 +85,74 @@ TEST_F(BubbaNeedsFriends13Test, RepeatedRightPressesAndLatePressesAreHarmless) {
     Play("tap LeftArmButton\ntap RightArmButton\n");
     EXPECT_FALSE(TV().levelFailed);
     EXPECT_TRUE(Passed());
+}
+
+// The TV's timetable: a second of colours, then three calls 2.2 s apart (each after its circle's
+// 0.1 s change), and the last check 2.2 s after the third call. A press late in a window still
+// counts.
+TEST_F(BubbaNeedsFriends13Test, EachCallOpensATwoSecondWindow) {
+    Open(13);
+    const float opened = engine::Time::time();
+    struct Cue {
+        const char* move;
+        const char* button;
+        float at;
+    };
+    const Cue cues[] = {{"rightArm", "RightArmButton", 1.2f}, {"leftArm", "LeftArmButton", 3.4f},
+                        {"rightArm", "RightArmButton", 5.6f}};
+    for (const Cue& c : cues) {
+        SCOPED_TRACE(c.at);
+        WaitForCue();
+        EXPECT_NEAR(engine::Time::time() - opened, c.at, 0.07f);
+        EXPECT_EQ(TV().currentMove, c.move);
+        h.Advance(1.8f);
+        Play(std::string("tap ") + c.button + "\n");
+        ASSERT_FALSE(TV().levelFailed);
+    }
+    ASSERT_TRUE(h.RunUntil([&] { return TV().levelWin; }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - opened, 7.7f, 0.07f);
+    EXPECT_TRUE(Passed());
+}
+
+// A raised arm comes down at the next call: the right one at the second (its stretch undone at
+// once, the turn in 0.2 s), the left one at the third.
+TEST_F(BubbaNeedsFriends13Test, TheArmsComeDownAtTheNextCall) {
+    Open(13);
+    auto angle = [&](const char* name) {
+        const float z = std::fmod(Z(name) + 720.0f, 360.0f);
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    auto stretch = [&] { return h.Get("BubbaRightArm").transform()->localScale().y; };
+    WaitForCue();
+    Play("tap RightArmButton\n");
+    h.Advance(0.25f);
+    EXPECT_NEAR(angle("BubbaRightArm"), 150.0f, 0.5f);
+    EXPECT_FLOAT_EQ(stretch(), 1.2f);
+    WaitForCue();
+    EXPECT_FLOAT_EQ(stretch(), 1.0f);
+    h.Advance(0.25f);
+    EXPECT_NEAR(angle("BubbaRightArm"), 0.0f, 0.5f);
+    Play("tap LeftArmButton\n");
+    h.Advance(0.25f);
+    EXPECT_NEAR(angle("BubbaLeftArm"), -150.0f, 0.5f);
+    WaitForCue();
+    h.Advance(0.25f);
+    EXPECT_NEAR(angle("BubbaLeftArm"), 0.0f, 0.5f);
+    EXPECT_FALSE(TV().levelFailed);
+}
+
+// A slip in the last window loses, and the last check then wins nothing: the task stays open.
+TEST_F(BubbaNeedsFriends13Test, ASlipInTheLastWindowIsNotAWin) {
+    Open(13);
+    Play("waitfor BubbaHeadStressed\ntap RightArmButton\nwaitfor BubbaHeadStressed\ntap LeftArmButton\n"
+         "waitfor BubbaHeadStressed\ntap RightArmButton\nwait 1.5\ntap LeftArmButton\n");
+    ASSERT_TRUE(Lost(0.5f));
+    // Past the last check.
+    h.Advance(1.0f);
+    EXPECT_TRUE(TV().levelFailed);
+    EXPECT_FALSE(TV().levelWin);
+    EXPECT_THAT(TaskList(), ElementsAre("DanceDone"));
+    EXPECT_TRUE(Restarted());
 }
 
 class BubbaNeedsFriends14Test : public NFLaterLevelTest {};
