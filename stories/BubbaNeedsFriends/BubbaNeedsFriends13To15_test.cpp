@@ -179,6 +179,23 @@ TEST_F(BubbaNeedsFriends14Test, BothThingsInEitherOrder) {
     }
 }
 
+// The drink tips over its pouring place in 0.4 s, the puddle spreads to full size in 0.3 s more,
+// and only a spilt drink reports; it cannot be poured twice.
+TEST_F(BubbaNeedsFriends14Test, ThePourEndsInAFullPuddle) {
+    Open(14);
+    Play("drag Coke CokePourSpot\n");
+    const float dropped = engine::Time::time();
+    EXPECT_FALSE(Object("Coke").interactable);
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 1u; }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - dropped, 0.7f, 0.07f);
+    EXPECT_THAT(TaskList(), ElementsAre("BubbaPoked"));
+    EXPECT_LT(Apart("Coke", "CokePourRef"), 1.0f);
+    EXPECT_NEAR(Z("Coke"), 110.0f, 0.5f);
+    const engine::Vector3 puddle = Scale("CokePuddle");
+    EXPECT_NEAR(puddle.x, 1.0f, 0.01f);
+    EXPECT_NEAR(puddle.y, 1.0f, 0.01f);
+}
+
 TEST_F(BubbaNeedsFriends14Test, ThePokeEndsWithASadBubba) {
     Open(14);
     Play("drag ChickenMeat BubbaEye\n");
