@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "stories/BubbaNeedsFriends/NF13BubbaActor.h"
 #include "stories/BubbaNeedsFriends/NF13TVActor.h"
@@ -255,6 +256,46 @@ TEST_F(BubbaNeedsFriends15Test, TheCarHitsBubbaInItsLane) {
     ASSERT_TRUE(LostWithCrossAfter(1.0f, 2.0f));
     EXPECT_NEAR(engine::Time::time() - hit, 0.6f * 1.5f + 1.0f, 0.1f);
     EXPECT_LT(Apart("Bubba", "BubbaCarCrashRef"), 1.0f);
+}
+
+// The car that has hit Bubba drives on to the end of the road, and its arrival reports nothing.
+TEST_F(BubbaNeedsFriends15Test, TheCarThatHitBubbaPassesNothing) {
+    Open(15);
+    Play("tap Bird\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 4.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return !Object("Bubba").interactable; }, 2.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Car", "CarDriveEnd") < 1.0f; }, 3.0f));
+    h.Advance(0.1f);
+    EXPECT_THAT(TaskList(), ElementsAre("BettyCarried"));
+    EXPECT_LT(Apart("Bubba", "BubbaCarCrashRef"), 1.0f) << "he did not walk on";
+}
+
+// A wrench that meets the bird and Bubba at the same moment hits the bird. (The test puts the
+// bird, its flight over, level with the top of Bubba's head under the wrench.)
+TEST_F(BubbaNeedsFriends15Test, TheBirdTakesAWrenchThatMeetsBothAtOnce) {
+    Open(15);
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Bird", "BirdRightTarget") < 0.5f; }, 2.5f));
+    const float bubbaTop = Position("Bubba").y + h.Get("Bubba").rectTransform()->sizeDelta().y * 0.5f;
+    const float birdHalf = h.Get("Bird").rectTransform()->sizeDelta().y * 0.5f;
+    h.Get("Bird").transform()->SetPosition({Position("Wrench").x, bubbaTop - birdHalf, Position("Bird").z});
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Bird", "BirdFallRef") < 1.0f || Z("Bubba") > 1.0f; }, 2.0f));
+    EXPECT_LT(Apart("Bird", "BirdFallRef"), 1.0f);
+    EXPECT_NEAR(Z("Bubba"), 0.0f, 0.5f);
+    h.Advance(0.3f);
+    EXPECT_LT(Apart("Wrench", "WrenchBirdBounce"), 1.0f);
+}
+
+// Turned back, the bird flies home at its outward speed (2 s for the 460 px), wherever it is.
+TEST_F(BubbaNeedsFriends15Test, TheBirdFliesBackAtItsOutwardSpeed) {
+    for (float sentAt : {0.3f, 0.6f}) {
+        SCOPED_TRACE(sentAt);
+        Open(15);
+        h.Advance(sentAt);
+        Play("tap Bird\n");
+        const float x = Position("Bird").x;
+        h.Advance(0.2f);
+        EXPECT_NEAR(x - Position("Bird").x, 460.0f / 2.0f * 0.2f, 3.0f);
+    }
 }
 
 // Bubba's slide: never above the road, never below the verge's bottom point.
