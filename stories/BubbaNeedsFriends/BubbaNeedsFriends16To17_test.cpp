@@ -107,6 +107,41 @@ TEST_F(BubbaNeedsFriends16Test, AVampireNotCaughtKillsJoe) {
     EXPECT_NEAR(Z("JoeFallAnchor"), 90.0f, 0.5f);
 }
 
+// Caught before Joe's first shot, his vampire is gone and Joe never shoots: the arrow keeps to
+// his bow.
+TEST_F(BubbaNeedsFriends16Test, JoeNeverShootsOnceHisVampireIsGone) {
+    Open16();
+    HoldOn("Vampire1Body");
+    Home();
+    ASSERT_EQ(Bubba().KilledBats(), 1);
+    EXPECT_FALSE(h.RunUntil([&] { return Apart("JoeArrow", "ArrowShootRef") > 1.0f; }, 4.0f));
+    EXPECT_FALSE(LevelOf<game::NF16JoeActor>().ArrowInFlight());
+}
+
+// From the first kill the later vampires set off one after the other, BatAttackFrequency (2 s)
+// apart; each in turn is the one Bubba may catch, and each flies at Joe.
+TEST_F(BubbaNeedsFriends16Test, TheLaterVampiresSetOffTwoSecondsApart) {
+    Open16();
+    HoldOn("Vampire1Body");
+    const float killed = engine::Time::time();
+    Home();
+    struct Attack {
+        const char* vampire;
+        const char* body;
+        float after;
+    };
+    const Attack attacks[] = {{"Vampire2", "Vampire2Body", 2.0f}, {"Vampire3", "Vampire3Body", 4.0f}};
+    for (const Attack& a : attacks) {
+        SCOPED_TRACE(a.vampire);
+        const engine::Vector3 home = Position(a.vampire);
+        ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get(a.body).rectTransform(); }, 3.0f));
+        EXPECT_NEAR(engine::Time::time() - killed, a.after, 0.15f);
+        EXPECT_LT(engine::Vector3::Distance(Position(a.vampire), home), 15.0f) << "not before its turn";
+        h.Advance(0.5f);
+        EXPECT_LT(Apart(a.vampire, "Joe"), engine::Vector3::Distance(home, Position("Joe")) - 1.0f);
+    }
+}
+
 // Once a vampire has killed Joe the level is lost, and the kills after it count for nothing: a
 // late third kill would still win the lost level.
 TEST_F(BubbaNeedsFriends16Test, NoKillCountsAfterTheLoss) {
