@@ -249,6 +249,24 @@ TEST_F(BubbaNeedsFriends17Test, TheSecondMissLoses) {
     EXPECT_TRUE(Passed());
 }
 
+// An arrow on target: 0.2 s onto the crossbow, 0.4 s to the vampire (a miss takes 0.6 s); there
+// it vanishes into the vampire, who shows it stuck in him and keels over in 0.6 s.
+TEST_F(BubbaNeedsFriends17Test, AnArrowOnTargetStrikesTheVampire) {
+    Open(17);
+    Play("tap Crossbow\n");
+    Aim(57.0f);
+    Shoot(1);
+    const float loaded = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Arrow1"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - loaded, 0.2f + 0.4f, 0.07f);
+    EXPECT_LT(Apart("Arrow1", "ArrowHitRef"), 1.0f);
+    for (const char* shown : {"VampireDead", "VampireStuckArrow", "VampireArrowTip"}) EXPECT_TRUE(Shown(shown)) << shown;
+    EXPECT_FALSE(Shown("VampireBody"));
+    h.Advance(0.65f);
+    EXPECT_NEAR(Z("Vampire"), 270.0f, 0.5f);
+    EXPECT_TRUE(Passed());
+}
+
 // After the second miss the level is lost, and a third arrow on target counts for nothing: the
 // vampire stays alive and the task stays open.
 TEST_F(BubbaNeedsFriends17Test, NoHitCountsAfterTheLoss) {
