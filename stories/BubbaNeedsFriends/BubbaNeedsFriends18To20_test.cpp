@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "stories/BubbaNeedsFriends/NF18GoatActor.h"
@@ -43,6 +45,34 @@ TEST_F(BubbaNeedsFriends18Test, TheGoatThrowsBubbaWithoutTheRock) {
     ASSERT_TRUE(Restarted());
     h.Step();
     Solve();
+    EXPECT_TRUE(Passed());
+}
+
+// The goat's charge starts slow and speeds up (in-circ over 1.6 s from x -610 to 700): its front
+// reaches Bubba's back, halfway along, at 1.6 * sqrt(0.75) s after he is with Emily.
+TEST_F(BubbaNeedsFriends18Test, TheGoatChargesTheMomentBubbaIsWithEmily) {
+    Open(18);
+    Play("drag Bubba EmilySide\nwaitfor BubbaHeadAtEmily\n");
+    const float reached = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::NF18GoatActor>().Crashed(); }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - reached, 1.6f * std::sqrt(0.75f), 0.05f);
+    EXPECT_TRUE(Shown("BubbaHeadHit"));
+}
+
+// A goat meeting the rock and Bubba at the same moment hits the rock. (The test puts Bubba, once
+// with Emily, right behind the raised rock, their backs in line.)
+TEST_F(BubbaNeedsFriends18Test, TheRockComesFirstWhenTheGoatMeetsBoth) {
+    Open(18);
+    Play("drag Bubba EmilySide\nwaitfor BubbaHeadAtEmily\ndrag Rock " + At({-130, 200}) + " 0.2\n");
+    auto left = [&](const char* name) {
+        return Position(name).x - h.Get(name).rectTransform()->sizeDelta().x * 0.5f;
+    };
+    engine::Vector3 at = Position("Bubba");
+    at.x += left("Rock") - left("Bubba");
+    h.Get("Bubba").transform()->SetPosition(at);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("GoatStunned") || Shown("BubbaHeadHit"); }, 2.0f));
+    EXPECT_TRUE(Shown("GoatStunned"));
+    EXPECT_FALSE(Shown("BubbaHeadHit"));
     EXPECT_TRUE(Passed());
 }
 
