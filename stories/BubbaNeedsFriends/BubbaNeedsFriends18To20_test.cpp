@@ -134,6 +134,65 @@ TEST_F(BubbaNeedsFriends19Test, TheCowKicksTheBucketUntilFed) {
     EXPECT_TRUE(Passed());
 }
 
+// The third bundle makes the cow eat the three in turn, each growing by a fifth then vanishing in
+// 0.15 + 0.15 s; then she is relieved.
+TEST_F(BubbaNeedsFriends19Test, TheCowEatsTheHayInTurn) {
+    Open(19);
+    const float start = Scale("Hay1").x;
+    Play("drag Hay1 HayTrough1\ndrag Hay2 HayTrough2\n");
+    EXPECT_NEAR(Scale("Hay1").x, start, 0.01f);
+    Play("drag Hay3 HayTrough3\n");
+    const float third = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Scale("Hay1").x > start * 1.15f; }, 0.3f));
+    EXPECT_NEAR(Scale("Hay2").x, start, 0.01f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("CowRelieved"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - third, 0.9f, 0.07f);
+    EXPECT_TRUE(LevelOf<game::NF19CowActor>().readyToMilk);
+    EXPECT_FALSE(Shown("CowCalm"));
+    for (const char* hay : {"Hay1", "Hay2", "Hay3"}) EXPECT_NEAR(Scale(hay).x, 0.0f, 0.01f) << hay;
+}
+
+// Kicked, the bucket flies up to the kick's height in 0.15 of its 0.8 s, sweeps across (out-circ)
+// and lands at the end of the flight.
+TEST_F(BubbaNeedsFriends19Test, TheKickedBucketFliesInAnArc) {
+    Open(19);
+    Play("drag Bucket Cow\n");
+    const float fromX = Position("Bucket").x, toX = Position("BucketKickedRef").x;
+    h.Advance(0.8f * 0.15f);
+    EXPECT_NEAR(Position("Bucket").y, Position("BucketKickHeight").y, 15.0f);
+    h.Advance(0.8f * 0.35f);
+    EXPECT_NEAR((Position("Bucket").x - fromX) / (toX - fromX), std::sqrt(0.75f), 0.04f);
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bucket").interactable; }, 1.0f));
+    h.Advance(0.05f);
+    EXPECT_LT(Apart("Bucket", "BucketKickedRef"), 1.0f);
+}
+
+// Milked, the bucket settles under the cow in 0.2 s, swells by a fifth and back (0.15 s each),
+// and stays there for good.
+TEST_F(BubbaNeedsFriends19Test, TheMilkedBucketStaysUnderTheCow) {
+    Open(19);
+    const float size = Scale("Bucket").x;
+    FeedTheCow();
+    Play("drag Bucket Cow\n");
+    EXPECT_GT(Apart("Bucket", "MilkingPos"), 50.0f) << "still on its way";
+    ASSERT_TRUE(h.RunUntil([&] { return Scale("Bucket").x > size * 1.15f; }, 0.5f));
+    EXPECT_LT(Apart("Bucket", "MilkingPos"), 1.0f);
+    h.Advance(0.3f);
+    EXPECT_NEAR(Scale("Bucket").x, size, 0.01f);
+    EXPECT_TRUE(Shown("BucketFull"));
+    h.Advance(1.0f);
+    EXPECT_FALSE(Object("Bucket").interactable);
+}
+
+// In the dream the live chicken fades to a shadow (alpha 0.2 in 0.4 s) behind the roast.
+TEST_F(BubbaNeedsFriends19Test, TheDreamFadesTheLiveChicken) {
+    Open(19);
+    ASSERT_TRUE(SolvedToTheEnd());
+    h.Advance(0.45f);
+    EXPECT_TRUE(Shown("ChickenRoast"));
+    EXPECT_NEAR(h.Get("ChickenAlive").GetComponent<engine::Image>()->color().a, 0.2f, 0.01f);
+}
+
 // The dream comes 1 s after the apples and the milk are both there, whichever came last.
 TEST_F(BubbaNeedsFriends19Test, TheDreamFollowsTheLastOfApplesAndMilk) {
     for (bool applesFirst : {true, false}) {
