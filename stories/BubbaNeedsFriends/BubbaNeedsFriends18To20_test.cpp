@@ -238,6 +238,11 @@ class BubbaNeedsFriends20Test : public NFLaterLevelTest {
 protected:
     game::NF20WardrobeActor& Wardrobe() { return LevelOf<game::NF20WardrobeActor>(); }
     float Lit(const char* name) { return h.Get(name).GetComponent<engine::Image>()->color().r; }
+    // Joe out, his heart given, Joe back, Betty out and her heart given (after her spin).
+    void GiveTheFriendsHearts() {
+        Play("tap Wardrobe\nwaitfor JoeHeart\ndrag JoeHeart HeartSlot1\nwait 0.3\ntap Wardrobe\nwait 1.2\n"
+             "tap Wardrobe\nwaitfor BettyHeart\nwait 0.2\ndrag BettyHeart HeartSlot2\nwait 0.3\n");
+    }
 };
 
 TEST_F(BubbaNeedsFriends20Test, TheRegisteredSolutionWins) {
@@ -266,6 +271,48 @@ TEST_F(BubbaNeedsFriends20Test, TheWardrobeWaitsForTheHeart) {
     ASSERT_TRUE(h.RunUntil([&] { return !Shown("WardrobeDoorOpen"); }, 1.5f));
     EXPECT_LT(Apart("Joe", "JoeBackInWardrobe"), 1.0f);
     EXPECT_TRUE(Object("Wardrobe").interactable);
+}
+
+// While a watched heart is out the wardrobe takes no step: the tap changes nothing and leaves it
+// touchable. (The test makes it touchable by hand while Joe's heart is out, as a heart shown
+// again after it was given would leave it.)
+TEST_F(BubbaNeedsFriends20Test, AWatchedHeartKeepsTheWardrobeStill) {
+    Open(20);
+    Play("tap Wardrobe\nwaitfor JoeHeart\n");
+    Object("Wardrobe").interactable = true;
+    Play("tap Wardrobe\nwait 1.2\n");
+    EXPECT_EQ(Wardrobe().Steps(), 1);
+    EXPECT_TRUE(Object("Wardrobe").interactable);
+    EXPECT_LT(Apart("Joe", "JoeInTheRoom"), 1.0f);
+    Play("drag JoeHeart HeartSlot1\nwait 0.3\ntap Wardrobe\n");
+    EXPECT_EQ(Wardrobe().Steps(), 2);
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Joe", "JoeBackInWardrobe") < 1.0f; }, 1.5f));
+}
+
+// Bubba's heart at Cindy: 0.2 s there, 0.2 s to light hers, then she opens her arms and smiles;
+// it stays 0.5 s, comes back in 0.3 s, and only then is Bubba happy and the level passed.
+TEST_F(BubbaNeedsFriends20Test, BubbasHeartStaysWithCindyAMoment) {
+    Open(20);
+    GiveTheFriendsHearts();
+    ASSERT_TRUE(Object("BubbaHeart").interactable);
+    const engine::Vector3 chest = Position("BubbaHeart");
+    Play("drag BubbaHeart CindyHeartSpot\n");
+    const float dropped = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("CindyHeadHappy"); }, 1.0f));
+    const float happy = engine::Time::time();
+    EXPECT_NEAR(happy - dropped, 0.4f, 0.07f);
+    EXPECT_NEAR(Lit("BubbaHeart"), 1.0f, 0.01f);
+    EXPECT_LT(Apart("BubbaHeart", "CindyHeartSpot"), 1.0f);
+    EXPECT_TRUE(Shown("CindyFrontArmOpen"));
+    EXPECT_TRUE(Shown("CindyBackArmOpen"));
+    EXPECT_FALSE(Shown("BubbaHeadHappy"));
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("BubbaHeart", "CindyHeartSpot") > 1.0f; }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - happy, 0.5f, 0.05f);
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - happy, 0.8f, 0.05f);
+    EXPECT_LT(engine::Vector3::Distance(Position("BubbaHeart"), chest), 1.0f);
+    EXPECT_TRUE(Shown("BubbaHeadHappy"));
+    EXPECT_TRUE(Passed());
 }
 
 // Bubba's own heart stays dim and inert until both friends' hearts are given; a fifth tap on the
