@@ -134,6 +134,21 @@ TEST_F(BubbaNeedsFriends19Test, TheCowKicksTheBucketUntilFed) {
     EXPECT_TRUE(Passed());
 }
 
+// A dropped apple or bundle goes into its own place (under it, at its middle, in 0.2 s).
+TEST_F(BubbaNeedsFriends19Test, DroppedThingsSettleInTheirPlaces) {
+    Open(19);
+    const char* drops[][2] = {{"Apple1", "BasketSlot1"}, {"Apple3", "BasketSlot3"}, {"Hay1", "HayTrough1"},
+                              {"Hay2", "HayTrough2"}};
+    for (const auto& d : drops) {
+        SCOPED_TRACE(d[0]);
+        Play(std::string("drag ") + d[0] + " " + d[1] + "\n");
+        h.Advance(0.25f);
+        EXPECT_EQ(Parent(d[0]), h.Get(d[1]).transform());
+        EXPECT_LT(Apart(d[0], d[1]), 1.0f);
+        EXPECT_FALSE(Object(d[0]).interactable);
+    }
+}
+
 // The third bundle makes the cow eat the three in turn, each growing by a fifth then vanishing in
 // 0.15 + 0.15 s; then she is relieved.
 TEST_F(BubbaNeedsFriends19Test, TheCowEatsTheHayInTurn) {
@@ -301,7 +316,8 @@ TEST_F(BubbaNeedsFriends20Test, BubbasHeartStaysWithCindyAMoment) {
     ASSERT_TRUE(h.RunUntil([&] { return Shown("CindyHeadHappy"); }, 1.0f));
     const float happy = engine::Time::time();
     EXPECT_NEAR(happy - dropped, 0.4f, 0.07f);
-    EXPECT_NEAR(Lit("BubbaHeart"), 1.0f, 0.01f);
+    const engine::Color lit = h.Get("BubbaHeart").GetComponent<engine::Image>()->color();
+    for (float channel : {lit.r, lit.g, lit.b, lit.a}) EXPECT_NEAR(channel, 1.0f, 0.01f);
     EXPECT_LT(Apart("BubbaHeart", "CindyHeartSpot"), 1.0f);
     EXPECT_TRUE(Shown("CindyFrontArmOpen"));
     EXPECT_TRUE(Shown("CindyBackArmOpen"));
