@@ -73,6 +73,29 @@ TEST_F(BubbaNeedsFriends11Test, BubbaSinksAtTheFirstEmptySpot) {
     EXPECT_TRUE(Passed());
 }
 
+// The sinking's pace: each jump he lands is 0.5 + 0.25 s and a 0.2 s pause; the last one is the
+// 0.5 s take-off, the 0.3 s drop and the 1 s sinking, and the level is lost at its end.
+TEST_F(BubbaNeedsFriends11Test, TheSinkingTakesItsTime) {
+    struct Case {
+        std::vector<int> laid;
+        int spot;
+        float lostAfter;
+    };
+    const Case cases[] = {{{}, 1, 1.8f}, {{1, 3}, 2, 0.95f + 1.8f}, {{2, 1}, 3, 2 * 0.95f + 1.8f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.laid));
+        Open(11);
+        Lay(c.laid);
+        Play("tap Bubba\n");
+        const float tapped = engine::Time::time();
+        ASSERT_TRUE(Lost(5.0f));
+        EXPECT_NEAR(engine::Time::time() - tapped, c.lostAfter, 0.1f);
+        const std::string n = std::to_string(c.spot);
+        EXPECT_EQ(Parent("Bubba"), h.Get("StarSpotDrop" + n).transform());
+        EXPECT_NEAR(Position("Bubba").y, Position(("StarSpotSink" + n).c_str()).y, 1.0f);
+    }
+}
+
 // All three laid: four jumps, the happy head on the far shore, the pass 1.5 s after the landing.
 TEST_F(BubbaNeedsFriends11Test, AllThreeStarfishCarryHimAcross) {
     Open(11);
@@ -102,8 +125,9 @@ TEST_F(BubbaNeedsFriends11Test, HeJumpsInTheJumpPoseAndLandsStanding) {
     Lay({1, 2, 3});
     Play("tap Bubba\n");
     EXPECT_EQ(Parent("Bubba"), h.Get("JumpApex4").transform());
-    // Up in the first jump, past the 0.15 s of the pose.
+    // Up in the first jump, past the 0.15 s of the pose and the 0.25 s rise to the apex.
     h.Advance(0.3f);
+    EXPECT_NEAR(Position("Bubba").y, Position("JumpApex1").y, 1.0f);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(limbs[i]);
         EXPECT_NEAR(Z(limbs[i]), Z(poses[i]), 0.5f);
