@@ -107,6 +107,23 @@ TEST_F(BubbaNeedsFriends16Test, AVampireNotCaughtKillsJoe) {
     EXPECT_NEAR(Z("JoeFallAnchor"), 90.0f, 0.5f);
 }
 
+// Joe's rhythm: a shot makes the vampire a bat at once; 0.8 s after the arrow has landed (0.5 s)
+// its body is back, home 0.4 s later, and the next shot comes 2 s after the landing.
+TEST_F(BubbaNeedsFriends16Test, TheVampireDodgesEachShotInTime) {
+    Open16();
+    const engine::Vector3 home = Position("Vampire1");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Vampire1Bat"); }, 1.5f));
+    const float shot = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Vampire1Body"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - shot, 0.5f + 0.8f, 0.07f);
+    EXPECT_FALSE(Shown("Vampire1Bat"));
+    ASSERT_TRUE(h.RunUntil([&] { return engine::Vector3::Distance(Position("Vampire1"), home) < 1.0f; }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - shot, 0.5f + 0.8f + 0.4f, 0.07f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Vampire1Bat"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - shot, 0.5f + 2.0f, 0.07f);
+    EXPECT_TRUE(Bubba().Alive());
+}
+
 // Caught before Joe's first shot, his vampire is gone and Joe never shoots: the arrow keeps to
 // his bow.
 TEST_F(BubbaNeedsFriends16Test, JoeNeverShootsOnceHisVampireIsGone) {
@@ -254,6 +271,8 @@ TEST_F(BubbaNeedsFriends17Test, TheSecondMissLoses) {
 TEST_F(BubbaNeedsFriends17Test, AnArrowOnTargetStrikesTheVampire) {
     Open(17);
     Play("tap Crossbow\n");
+    EXPECT_FALSE(Shown("Crossbow")) << "taken up from the grass";
+    EXPECT_TRUE(Shown("BubbaCrossbow"));
     Aim(57.0f);
     Shoot(1);
     const float loaded = engine::Time::time();
