@@ -326,4 +326,18 @@ TEST_F(BubbaNeedsFriends15Test, DodgedHeWalksOn) {
     EXPECT_TRUE(Passed());
 }
 
+// Dodged, he walks on to the far verge in 3 s (eased out): a quarter of the time in, he is a
+// little under halfway.
+TEST_F(BubbaNeedsFriends15Test, HeWalksOnInThreeSeconds) {
+    Open(15);
+    Play("tap Bird\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 4.0f));
+    Play("drag Bubba " + At({0, -640}) + " 0.2\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Object("Bubba").interactable; }, 3.0f));
+    const engine::Vector3 from = Position("Bubba"), to = Position("BubbaKeepGoingRef");
+    h.Advance(0.75f);
+    const float part = engine::Vector3::Distance(from, Position("Bubba")) / engine::Vector3::Distance(from, to);
+    EXPECT_NEAR(part, 1.0f - 0.75f * 0.75f, 0.05f);
+}
+
 }  // namespace
