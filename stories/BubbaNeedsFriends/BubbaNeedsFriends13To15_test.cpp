@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "stories/BubbaNeedsFriends/NF13BubbaActor.h"
 #include "stories/BubbaNeedsFriends/NF13TVActor.h"
 #include "stories/BubbaNeedsFriends/NF15BubbaActor.h"
@@ -112,6 +113,35 @@ TEST_F(BubbaNeedsFriends13Test, EachCallOpensATwoSecondWindow) {
     }
     ASSERT_TRUE(h.RunUntil([&] { return TV().levelWin; }, 1.0f));
     EXPECT_NEAR(engine::Time::time() - opened, 7.7f, 0.07f);
+    EXPECT_TRUE(Passed());
+}
+
+// The circles: red, yellow and blue at first; at each call the first circle takes the call's
+// colour and the other two follow it in 0.1 s.
+TEST_F(BubbaNeedsFriends13Test, TheCirclesShowEachCallsColour) {
+    Open(13);
+    auto circle = [&](int n) {
+        return h.Get("TVCircle" + std::to_string(n)).GetComponent<engine::Image>()->color();
+    };
+    auto same = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) + std::fabs(a.a - b.a) < 0.02f;
+    };
+    h.Advance(0.5f);
+    EXPECT_TRUE(same(circle(1), TV().red));
+    EXPECT_TRUE(same(circle(2), TV().yellow));
+    EXPECT_TRUE(same(circle(3), TV().blue));
+    struct Call {
+        const char* button;
+        engine::Color colour;
+    };
+    const Call calls[] = {{"RightArmButton", TV().blue}, {"LeftArmButton", TV().red}, {"RightArmButton", TV().yellow}};
+    for (const Call& c : calls) {
+        SCOPED_TRACE(c.button);
+        WaitForCue();
+        h.Advance(0.15f);
+        for (int n = 1; n <= 3; ++n) EXPECT_TRUE(same(circle(n), c.colour)) << "circle " << n;
+        Play(std::string("tap ") + c.button + "\n");
+    }
     EXPECT_TRUE(Passed());
 }
 

@@ -134,6 +134,21 @@ TEST_F(BubbaNeedsFriends19Test, TheCowKicksTheBucketUntilFed) {
     EXPECT_TRUE(Passed());
 }
 
+// The cow is milked only once she has eaten: a bucket brought while she still eats the third
+// bundle is kicked away all the same.
+TEST_F(BubbaNeedsFriends19Test, TheCowKicksWhileStillEating) {
+    Open(19);
+    Play("drag Hay1 HayTrough1\ndrag Hay2 HayTrough2\ndrag Hay3 HayTrough3\ndrag Bucket Cow\n");
+    EXPECT_FALSE(Shown("CowRelieved"));
+    EXPECT_TRUE(Shown("CowKicking"));
+    EXPECT_TRUE(Shown("BubbaHeadFrightened"));
+    EXPECT_FALSE(Shown("BucketFull"));
+    Play("waitfor CowRelieved\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bucket").interactable; }, 1.5f));
+    Play("drag Bucket Cow\n");
+    EXPECT_TRUE(Shown("BucketFull"));
+}
+
 // A dropped apple or bundle goes into its own place (under it, at its middle, in 0.2 s).
 TEST_F(BubbaNeedsFriends19Test, DroppedThingsSettleInTheirPlaces) {
     Open(19);
