@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Find.h"
@@ -32,7 +34,10 @@ protected:
     void Open16() {
         Open(16);
         home_ = Position("Bubba");
+        home3_ = Position("Vampire3");
     }
+    // Where the third vampire waits before its attack.
+    engine::Vector3 home3_;
 
 private:
     engine::Vector3 home_;
@@ -157,6 +162,29 @@ TEST_F(BubbaNeedsFriends16Test, TheLaterVampiresSetOffTwoSecondsApart) {
         h.Advance(0.5f);
         EXPECT_LT(Apart(a.vampire, "Joe"), engine::Vector3::Distance(home, Position("Joe")) - 1.0f);
     }
+}
+
+// The attacks are sent once, from the first kill: catching the second vampire does not send the
+// third off again, so it reaches Joe on its first flight's time.
+TEST_F(BubbaNeedsFriends16Test, TheThirdVampireFliesOnceAtJoe) {
+    Open16();
+    HoldOn("Vampire1Body");
+    Home();
+    ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire2Body").rectTransform(); }, 2.5f));
+    h.Advance(0.2f);
+    HoldOn("Vampire2Body");
+    Home();
+    ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire3Body").rectTransform(); }, 2.5f));
+    const float off = engine::Time::time();
+    // One move to Joe in its 5 s, eased out, until it meets him.
+    const float way = engine::Vector3::Distance(home3_, Position("Joe"));
+    float worst = 0.0f;
+    ASSERT_TRUE(h.RunUntil([&] {
+        const float t = (engine::Time::time() - off) / 5.0f, eased = 1.0f - (1.0f - t) * (1.0f - t);
+        worst = std::max(worst, std::fabs(engine::Vector3::Distance(home3_, Position("Vampire3")) / way - eased));
+        return AttemptOutcome() == Outcome::Failed;
+    }, 5.0f));
+    EXPECT_LT(worst, 0.012f);
 }
 
 // Once a vampire has killed Joe the level is lost, and the kills after it count for nothing: a
