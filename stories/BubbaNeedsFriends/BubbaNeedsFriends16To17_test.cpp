@@ -187,6 +187,19 @@ TEST_F(BubbaNeedsFriends16Test, TheThirdVampireFliesOnceAtJoe) {
     EXPECT_LT(worst, 0.012f);
 }
 
+// A vampire let by, no longer the one Bubba may catch, is still deadly to him.
+TEST_F(BubbaNeedsFriends16Test, AVampireLetByStaysDeadly) {
+    Open16();
+    HoldOn("Vampire1Body");
+    Home();
+    ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire3Body").rectTransform(); }, 5.0f));
+    Place("Vampire2Body");
+    ASSERT_TRUE(LostWithCrossAfter(1.0f, 0.2f));
+    EXPECT_FALSE(Bubba().Alive());
+    EXPECT_EQ(Bubba().KilledBats(), 1);
+    EXPECT_TRUE(Shown("BubbaHeadDead"));
+}
+
 // Once a vampire has killed Joe the level is lost, and the kills after it count for nothing: a
 // late third kill would still win the lost level.
 TEST_F(BubbaNeedsFriends16Test, NoKillCountsAfterTheLoss) {
