@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,31 @@ TEST_F(BubbaNeedsFriends12Test, AnUngluedLadderTopples) {
     h.Step();
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// The fall leaves Bubba in his fallen pose: lying at the fall point, arms flung out (turned
+// towards their references, then carried on by his own turn), each leg laid on its reference.
+TEST_F(BubbaNeedsFriends12Test, HeLandsInTheFallenPose) {
+    Open(12);
+    auto angle = [&](const char* name) { return std::fmod(Z(name) + 720.0f, 360.0f); };
+    // An arm's turn against Bubba's body, in (-180, 180].
+    auto onBody = [&](const char* arm) {
+        const float d = std::fmod(Z(arm) - Z("Bubba") + 720.0f, 360.0f);
+        return d > 180.0f ? d - 360.0f : d;
+    };
+    const float front = onBody("BubbaFrontArm"), back = onBody("BubbaBackArm");
+    Play("drag Bubba Ladder\n");
+    ASSERT_TRUE(Lost(3.0f));
+    EXPECT_NEAR(angle("Bubba"), 90.0f, 0.5f);
+    EXPECT_GT(std::fabs(onBody("BubbaFrontArm") - front), 20.0f);
+    EXPECT_GT(std::fabs(onBody("BubbaBackArm") - back), 20.0f);
+    const char* legs[][2] = {{"BubbaFrontLeg", "BubbaFallFrontLegRef"}, {"BubbaBackLeg", "BubbaFallBackLegRef"}};
+    for (const auto& leg : legs) {
+        SCOPED_TRACE(leg[0]);
+        EXPECT_EQ(Parent(leg[0]), h.Get(leg[1]).transform());
+        EXPECT_LT(Apart(leg[0], leg[1]), 1.0f);
+        EXPECT_NEAR(angle(leg[0]), angle(leg[1]), 0.5f);
+    }
 }
 
 // The agents turn Bubba away and he walks back, turned round, to where he started; he can be

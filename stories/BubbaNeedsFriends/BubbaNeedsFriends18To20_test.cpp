@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -46,6 +47,24 @@ TEST_F(BubbaNeedsFriends18Test, TheGoatThrowsBubbaWithoutTheRock) {
     h.Step();
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// The throw: up to the throw's height, then down where it ends, Bubba turned over and his arms
+// flung up by the time the level fails.
+TEST_F(BubbaNeedsFriends18Test, TheThrowTumblesBubba) {
+    Open(18);
+    auto angle = [&](const char* name) { return std::fmod(Z(name) + 720.0f, 360.0f); };
+    Play("drag Bubba EmilySide\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadHit"); }, 3.0f));
+    float top = Position("Bubba").y;
+    ASSERT_TRUE(h.RunUntil([&] {
+        top = std::max(top, Position("Bubba").y);
+        return AttemptOutcome() == Outcome::Failed;
+    }, 1.0f));
+    EXPECT_NEAR(top, Position("BubbaThrowHeight").y, 5.0f);
+    EXPECT_NEAR(angle("Bubba"), 270.0f, 0.5f);
+    EXPECT_NEAR(angle("BubbaFrontArm"), 150.0f, 0.5f);
+    EXPECT_NEAR(angle("BubbaBackArm"), 210.0f, 0.5f);
 }
 
 // The goat's charge starts slow and speeds up (in-circ over 1.6 s from x -610 to 700): its front
