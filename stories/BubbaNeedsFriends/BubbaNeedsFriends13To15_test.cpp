@@ -227,6 +227,16 @@ TEST_F(BubbaNeedsFriends14Test, ThePourEndsInAFullPuddle) {
     EXPECT_NEAR(puddle.y, 1.0f, 0.01f);
 }
 
+// The chicken takes 0.4 s to reach Bubba's eye, and the poke comes when it gets there.
+TEST_F(BubbaNeedsFriends14Test, TheChickenPokesWhenItReachesTheEye) {
+    Open(14);
+    Play("drag ChickenMeat BubbaEye\n");
+    const float dropped = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadPoked"); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - dropped, 0.4f, 0.07f);
+    EXPECT_LT(Apart("ChickenMeat", "BubbaEye"), 20.0f);
+}
+
 TEST_F(BubbaNeedsFriends14Test, ThePokeEndsWithASadBubba) {
     Open(14);
     Play("drag ChickenMeat BubbaEye\n");
@@ -325,6 +335,25 @@ TEST_F(BubbaNeedsFriends15Test, TheBirdFliesBackAtItsOutwardSpeed) {
         const float x = Position("Bird").x;
         h.Advance(0.2f);
         EXPECT_NEAR(x - Position("Bird").x, 460.0f / 2.0f * 0.2f, 3.0f);
+    }
+}
+
+// Betty falls with Bubba whatever hits him: turned over by the wrench where he stands, thrown
+// with him to her own place by the car.
+TEST_F(BubbaNeedsFriends15Test, BettyFallsWithHim) {
+    auto angle = [&](const char* name) { return std::fmod(Z(name) + 720.0f, 360.0f); };
+    for (bool byCar : {false, true}) {
+        SCOPED_TRACE(byCar ? "the car" : "the wrench");
+        Open(15);
+        if (byCar) {
+            Play("tap Bird\n");
+            ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 4.0f));
+        }
+        ASSERT_TRUE(Lost(4.5f));
+        EXPECT_NEAR(angle("Betty"), byCar ? 120.0f : 300.0f, 0.5f);
+        if (byCar) {
+            EXPECT_LT(Apart("Betty", "BettyCarCrashRef"), 1.0f);
+        }
     }
 }
 

@@ -206,10 +206,15 @@ TEST_F(BubbaNeedsFriends19Test, TheCowEatsTheHayInTurn) {
 TEST_F(BubbaNeedsFriends19Test, TheKickedBucketFliesInAnArc) {
     Open(19);
     Play("drag Bucket Cow\n");
+    const float kicked = engine::Time::time();
     const float fromX = Position("Bucket").x, toX = Position("BucketKickedRef").x;
     h.Advance(0.8f * 0.15f);
     EXPECT_NEAR(Position("Bucket").y, Position("BucketKickHeight").y, 15.0f);
-    h.Advance(0.8f * 0.35f);
+    // The cow's kick is held 0.3 s.
+    EXPECT_TRUE(Shown("CowKicking"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("CowCalm"); }, 0.5f));
+    EXPECT_NEAR(engine::Time::time() - kicked, 0.3f, 0.07f);
+    h.Advance(0.4f - (engine::Time::time() - kicked));
     EXPECT_NEAR((Position("Bucket").x - fromX) / (toX - fromX), std::sqrt(0.75f), 0.04f);
     ASSERT_TRUE(h.RunUntil([&] { return Object("Bucket").interactable; }, 1.0f));
     h.Advance(0.05f);
@@ -363,6 +368,20 @@ TEST_F(BubbaNeedsFriends20Test, BubbasHeartStaysWithCindyAMoment) {
     EXPECT_LT(engine::Vector3::Distance(Position("BubbaHeart"), chest), 1.0f);
     EXPECT_TRUE(Shown("BubbaHeadHappy"));
     EXPECT_TRUE(Passed());
+}
+
+// Betty hops out: up to the hop's top, then down into the room as her walk ends.
+TEST_F(BubbaNeedsFriends20Test, BettyHopsOutOfTheWardrobe) {
+    Open(20);
+    Play("tap Wardrobe\nwaitfor JoeHeart\ndrag JoeHeart HeartSlot1\nwait 0.3\ntap Wardrobe\nwait 1.2\ntap Wardrobe\n");
+    float top = Position("Betty").y;
+    ASSERT_TRUE(h.RunUntil([&] {
+        top = std::max(top, Position("Betty").y);
+        return Shown("BettyHeart");
+    }, 2.0f));
+    EXPECT_NEAR(top, Position("BettyHopTop").y, 5.0f);
+    h.Advance(0.2f);
+    EXPECT_LT(Apart("Betty", "BettyInTheRoom"), 1.0f);
 }
 
 // Bubba's own heart stays dim and inert until both friends' hearts are given; a fifth tap on the
