@@ -72,6 +72,16 @@ TEST_F(BubbaNeedsFriends13Test, AWrongMoveEndsTheParty) {
     EXPECT_TRUE(Passed());
 }
 
+// A loss leaves Bubba stressed, even one before any call, while his happy head is still on.
+TEST_F(BubbaNeedsFriends13Test, ALossLeavesBubbaStressed) {
+    Open(13);
+    ASSERT_TRUE(Shown("BubbaHeadHappy"));
+    Play("wait 0.5\ntap LeftArmButton\n");
+    ASSERT_TRUE(Lost(0.2f));
+    EXPECT_TRUE(Shown("BubbaHeadStressed"));
+    EXPECT_FALSE(Shown("BubbaHeadHappy"));
+}
+
 // The called arm may be pressed again and again within its window; after the last check the
 // buttons change nothing.
 TEST_F(BubbaNeedsFriends13Test, RepeatedRightPressesAndLatePressesAreHarmless) {

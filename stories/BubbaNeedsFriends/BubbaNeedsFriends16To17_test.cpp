@@ -317,6 +317,7 @@ TEST_F(BubbaNeedsFriends17Test, AnArrowOnTargetStrikesTheVampire) {
     Aim(57.0f);
     Shoot(1);
     const float loaded = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Arrow1", "CrossbowArrowRef") < 1.0f; }, 0.3f)) << "loaded first";
     ASSERT_TRUE(h.RunUntil([&] { return !Shown("Arrow1"); }, 2.0f));
     EXPECT_NEAR(engine::Time::time() - loaded, 0.2f + 0.4f, 0.07f);
     EXPECT_LT(Apart("Arrow1", "ArrowHitRef"), 1.0f);
