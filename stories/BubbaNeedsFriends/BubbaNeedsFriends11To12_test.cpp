@@ -39,6 +39,23 @@ TEST_F(BubbaNeedsFriends11Test, TheRegisteredSolutionWins) {
     EXPECT_TRUE(Passed());
 }
 
+// A starfish dropped on its spot settles there, turned as the spot is, with a small bounce (up by
+// 15 % and back).
+TEST_F(BubbaNeedsFriends11Test, AStarfishSettlesOnItsSpot) {
+    Open(11);
+    const float size = Scale("StarFish3").x;
+    Play("drag StarFish3 StarSpot3\n");
+    float biggest = size;
+    h.RunUntil([&] {
+        biggest = std::max(biggest, Scale("StarFish3").x);
+        return false;
+    }, 0.6f);
+    EXPECT_NEAR(biggest, size * 1.15f, 0.02f);
+    EXPECT_NEAR(Scale("StarFish3").x, size, 0.01f);
+    EXPECT_LT(Apart("StarFish3", "StarSpot3"), 1.0f);
+    EXPECT_NEAR(std::fmod(Z("StarFish3") - Z("StarSpot3") + 720.0f, 360.0f), 0.0f, 0.5f);
+}
+
 // Bubba gets as far as the first spot without its starfish; the order of laying does not matter
 // and a starfish beyond a missing one does not help.
 TEST_F(BubbaNeedsFriends11Test, TheJumpsEndAtTheFirstMissingStarfish) {

@@ -72,6 +72,16 @@ TEST_F(BubbaNeedsFriends13Test, AWrongMoveEndsTheParty) {
     EXPECT_TRUE(Passed());
 }
 
+// The party moves from the start: Bubba jumps, the dancers dance and the notes float.
+TEST_F(BubbaNeedsFriends13Test, ThePartyMovesFromTheStart) {
+    Open(13);
+    const char* movers[] = {"Bubba", "Dancer1", "Dancer2", "MusicNote1", "MusicNote2"};
+    engine::Vector3 start[5];
+    for (int i = 0; i < 5; ++i) start[i] = Position(movers[i]);
+    h.Advance(0.25f);
+    for (int i = 0; i < 5; ++i) EXPECT_GT(engine::Vector3::Distance(Position(movers[i]), start[i]), 10.0f) << movers[i];
+}
+
 // A loss leaves Bubba stressed, even one before any call, while his happy head is still on.
 TEST_F(BubbaNeedsFriends13Test, ALossLeavesBubbaStressed) {
     Open(13);

@@ -71,6 +71,15 @@ TEST_F(BubbaNeedsFriends16Test, DeadlyThingsKillBubba) {
     EXPECT_TRUE(Passed());
 }
 
+// Killed, Bubba falls over in 0.2 s.
+TEST_F(BubbaNeedsFriends16Test, ADeadBubbaFallsOver) {
+    Open16();
+    Place("JoeArrow");
+    ASSERT_TRUE(Lost(0.2f));
+    h.Advance(0.25f);
+    EXPECT_NEAR(Z("Bubba"), 90.0f, 0.5f);
+}
+
 // The vampire dodging as a bat cannot be caught (its body is hidden); its body back, it can.
 // Its death makes the arrow harmless and ends Joe's shooting; it is laid at the first grave.
 TEST_F(BubbaNeedsFriends16Test, TheFirstVampireIsCaughtOnlyOnItsSpot) {

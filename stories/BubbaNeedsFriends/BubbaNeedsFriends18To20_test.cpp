@@ -366,7 +366,8 @@ TEST_F(BubbaNeedsFriends20Test, BubbasHeartStaysWithCindyAMoment) {
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 1.0f));
     EXPECT_NEAR(engine::Time::time() - happy, 0.8f, 0.05f);
     EXPECT_LT(engine::Vector3::Distance(Position("BubbaHeart"), chest), 1.0f);
-    EXPECT_TRUE(Shown("BubbaHeadHappy"));
+    for (const char* up : {"BubbaHeadHappy", "BubbaFrontArmUp", "BubbaBackArmUp"}) EXPECT_TRUE(Shown(up)) << up;
+    for (const char* down : {"BubbaHeadLonely", "BubbaFrontArmDown", "BubbaBackArmDown"}) EXPECT_FALSE(Shown(down)) << down;
     EXPECT_TRUE(Passed());
 }
 
