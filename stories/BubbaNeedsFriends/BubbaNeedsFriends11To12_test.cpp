@@ -314,6 +314,18 @@ TEST_F(BubbaNeedsFriends12Test, HeGoesBehindTheWindowHalfwayUp) {
     EXPECT_TRUE(Passed());
 }
 
+// The agents' "zzz" drifts from its first point to its second in 3 s at an even pace, over and
+// over.
+TEST_F(BubbaNeedsFriends12Test, TheZzzDriftsInALoop) {
+    Open(12);
+    const engine::Vector3 from = Position("ZzzRef1"), to = Position("ZzzRef2");
+    h.Advance(1.5f);
+    EXPECT_LT(engine::Vector3::Distance(Position("AgentsZzz"), (from + to) * 0.5f), 5.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return engine::Vector3::Distance(Position("AgentsZzz"), from) < 10.0f; }, 2.0f));
+    h.Advance(1.5f);
+    EXPECT_LT(engine::Vector3::Distance(Position("AgentsZzz"), (from + to) * 0.5f), 10.0f);
+}
+
 // The target is the nearest of the list by straight-line distance; of two equally near the first
 // listed (the door) wins.
 TEST_F(BubbaNeedsFriends12Test, TheNearestTargetDecides) {

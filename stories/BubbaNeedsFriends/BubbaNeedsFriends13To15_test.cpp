@@ -377,6 +377,14 @@ TEST_F(BubbaNeedsFriends15Test, BettyFallsWithHim) {
     }
 }
 
+// Carrying Betty, Bubba walks to the crossing at an even pace: halfway at half his 3 s.
+TEST_F(BubbaNeedsFriends15Test, BubbaWalksAtAnEvenPace) {
+    Open(15);
+    const float from = Position("Bubba").x, to = Position("BubbaWalkEnd").x;
+    h.Advance(1.5f);
+    EXPECT_NEAR(Position("Bubba").x, (from + to) * 0.5f, 6.0f);
+}
+
 // Bubba's slide: never above the road, never below the verge's bottom point.
 TEST_F(BubbaNeedsFriends15Test, TheSlideKeepsBetweenTheRoadAndTheVerge) {
     Open(15);

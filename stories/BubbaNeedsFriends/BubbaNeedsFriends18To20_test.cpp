@@ -71,8 +71,13 @@ TEST_F(BubbaNeedsFriends18Test, TheThrowTumblesBubba) {
 // reaches Bubba's back, halfway along, at 1.6 * sqrt(0.75) s after he is with Emily.
 TEST_F(BubbaNeedsFriends18Test, TheGoatChargesTheMomentBubbaIsWithEmily) {
     Open(18);
-    Play("drag Bubba EmilySide\nwaitfor BubbaHeadAtEmily\n");
+    Play("drag Bubba EmilySide\n");
+    const float dropped = engine::Time::time();
+    // He first snaps to her side in 0.4 s.
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadAtEmily"); }, 1.0f));
     const float reached = engine::Time::time();
+    EXPECT_NEAR(reached - dropped, 0.4f, 0.07f);
+    EXPECT_LT(Apart("Bubba", "EmilySide"), 1.0f);
     ASSERT_TRUE(h.RunUntil([&] { return LevelOf<game::NF18GoatActor>().Crashed(); }, 3.0f));
     EXPECT_NEAR(engine::Time::time() - reached, 1.6f * std::sqrt(0.75f), 0.05f);
     EXPECT_TRUE(Shown("BubbaHeadHit"));
