@@ -31,6 +31,17 @@ protected:
         h.Get("Bubba").transform()->SetPosition(home_);
         h.Advance(0.15f);
     }
+    // The first vampire caught at once, the second as soon as it attacks.
+    bool CatchTheFirstTwo() {
+        HoldOn("Vampire1Body");
+        Home();
+        if (!h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire2Body").rectTransform(); }, 2.5f))
+            return false;
+        h.Advance(0.2f);
+        HoldOn("Vampire2Body");
+        Home();
+        return true;
+    }
     void Open16() {
         Open(16);
         home_ = Position("Bubba");
@@ -177,12 +188,7 @@ TEST_F(BubbaNeedsFriends16Test, TheLaterVampiresSetOffTwoSecondsApart) {
 // third off again, so it reaches Joe on its first flight's time.
 TEST_F(BubbaNeedsFriends16Test, TheThirdVampireFliesOnceAtJoe) {
     Open16();
-    HoldOn("Vampire1Body");
-    Home();
-    ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire2Body").rectTransform(); }, 2.5f));
-    h.Advance(0.2f);
-    HoldOn("Vampire2Body");
-    Home();
+    ASSERT_TRUE(CatchTheFirstTwo());
     ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire3Body").rectTransform(); }, 2.5f));
     const float off = engine::Time::time();
     // One move to Joe in its 5 s, eased out, until it meets him.
@@ -213,12 +219,7 @@ TEST_F(BubbaNeedsFriends16Test, AVampireLetByStaysDeadly) {
 // late third kill would still win the lost level.
 TEST_F(BubbaNeedsFriends16Test, NoKillCountsAfterTheLoss) {
     Open16();
-    HoldOn("Vampire1Body");
-    Home();
-    ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire2Body").rectTransform(); }, 2.5f));
-    h.Advance(0.2f);
-    HoldOn("Vampire2Body");
-    Home();
+    ASSERT_TRUE(CatchTheFirstTwo());
     ASSERT_EQ(Bubba().KilledBats(), 2);
     ASSERT_TRUE(Lost(6.0f)) << "the third vampire reaches Joe";
     HoldOn("Vampire3Body");
