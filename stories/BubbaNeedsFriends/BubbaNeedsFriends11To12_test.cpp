@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,23 @@ TEST_F(BubbaNeedsFriends11Test, TheRegisteredSolutionWins) {
     EXPECT_TRUE(Passed());
 }
 
+// A starfish dropped on its spot settles there, turned as the spot is, with a small bounce (up by
+// 15 % and back).
+TEST_F(BubbaNeedsFriends11Test, AStarfishSettlesOnItsSpot) {
+    Open(11);
+    const float size = Scale("StarFish3").x;
+    Play("drag StarFish3 StarSpot3\n");
+    float biggest = size;
+    h.RunUntil([&] {
+        biggest = std::max(biggest, Scale("StarFish3").x);
+        return false;
+    }, 0.6f);
+    EXPECT_NEAR(biggest, size * 1.15f, 0.02f);
+    EXPECT_NEAR(Scale("StarFish3").x, size, 0.01f);
+    EXPECT_LT(Apart("StarFish3", "StarSpot3"), 1.0f);
+    EXPECT_NEAR(std::fmod(Z("StarFish3") - Z("StarSpot3") + 720.0f, 360.0f), 0.0f, 0.5f);
+}
+
 // Bubba gets as far as the first spot without its starfish; the order of laying does not matter
 // and a starfish beyond a missing one does not help.
 TEST_F(BubbaNeedsFriends11Test, TheJumpsEndAtTheFirstMissingStarfish) {
@@ -73,6 +91,29 @@ TEST_F(BubbaNeedsFriends11Test, BubbaSinksAtTheFirstEmptySpot) {
     EXPECT_TRUE(Passed());
 }
 
+// The sinking's pace: each jump he lands is 0.5 + 0.25 s and a 0.2 s pause; the last one is the
+// 0.5 s take-off, the 0.3 s drop and the 1 s sinking, and the level is lost at its end.
+TEST_F(BubbaNeedsFriends11Test, TheSinkingTakesItsTime) {
+    struct Case {
+        std::vector<int> laid;
+        int spot;
+        float lostAfter;
+    };
+    const Case cases[] = {{{}, 1, 1.8f}, {{1, 3}, 2, 0.95f + 1.8f}, {{2, 1}, 3, 2 * 0.95f + 1.8f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.laid));
+        Open(11);
+        Lay(c.laid);
+        Play("tap Bubba\n");
+        const float tapped = engine::Time::time();
+        ASSERT_TRUE(Lost(5.0f));
+        EXPECT_NEAR(engine::Time::time() - tapped, c.lostAfter, 0.1f);
+        const std::string n = std::to_string(c.spot);
+        EXPECT_EQ(Parent("Bubba"), h.Get("StarSpotDrop" + n).transform());
+        EXPECT_NEAR(Position("Bubba").y, Position(("StarSpotSink" + n).c_str()).y, 1.0f);
+    }
+}
+
 // All three laid: four jumps, the happy head on the far shore, the pass 1.5 s after the landing.
 TEST_F(BubbaNeedsFriends11Test, AllThreeStarfishCarryHimAcross) {
     Open(11);
@@ -84,6 +125,41 @@ TEST_F(BubbaNeedsFriends11Test, AllThreeStarfishCarryHimAcross) {
     EXPECT_NEAR(Position("Bubba").x, Position("FarShoreLanding").x, 1.0f);
     EXPECT_NEAR(Position("Bubba").y, Position("FarShoreLanding").y, 1.0f);
     EXPECT_FALSE(EffectCame(1.4f));
+    EXPECT_TRUE(Passed());
+}
+
+// In the air he hangs from the last apex (drawn over the water) in the jump pose; every landing
+// brings his arms and legs back to how they started, so he stands on the far shore as on the near.
+TEST_F(BubbaNeedsFriends11Test, HeJumpsInTheJumpPoseAndLandsStanding) {
+    Open(11);
+    const char* limbs[] = {"BubbaArmFront", "BubbaArmBack", "BubbaFrontLeg", "BubbaBackLeg"};
+    const char* poses[] = {"BubbaArmFrontRef", "BubbaArmBackRef", "BubbaFrontLegRef", "BubbaBackLegRef"};
+    float startZ[4];
+    engine::Vector3 startAt[4];
+    for (int i = 0; i < 4; ++i) {
+        startZ[i] = Z(limbs[i]);
+        startAt[i] = h.Get(limbs[i]).transform()->localPosition();
+    }
+    Lay({1, 2, 3});
+    Play("tap Bubba\n");
+    EXPECT_EQ(Parent("Bubba"), h.Get("JumpApex4").transform());
+    // Up in the first jump, past the 0.15 s of the pose and the 0.25 s rise to the apex.
+    h.Advance(0.3f);
+    EXPECT_NEAR(Position("Bubba").y, Position("JumpApex1").y, 1.0f);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(limbs[i]);
+        EXPECT_NEAR(Z(limbs[i]), Z(poses[i]), 0.5f);
+        if (i < 2) continue;
+        EXPECT_LT(engine::Vector3::Distance(h.Get(limbs[i]).transform()->localPosition(),
+                                            h.Get(poses[i]).transform()->localPosition()),
+                  0.5f);
+    }
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 5.0f));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(limbs[i]);
+        EXPECT_NEAR(Z(limbs[i]), startZ[i], 0.5f);
+        EXPECT_LT(engine::Vector3::Distance(h.Get(limbs[i]).transform()->localPosition(), startAt[i]), 0.5f);
+    }
     EXPECT_TRUE(Passed());
 }
 
@@ -168,6 +244,31 @@ TEST_F(BubbaNeedsFriends12Test, AnUngluedLadderTopples) {
     EXPECT_TRUE(Passed());
 }
 
+// The fall leaves Bubba in his fallen pose: lying at the fall point, arms flung out (turned
+// towards their references, then carried on by his own turn), each leg laid on its reference.
+TEST_F(BubbaNeedsFriends12Test, HeLandsInTheFallenPose) {
+    Open(12);
+    auto angle = [&](const char* name) { return std::fmod(Z(name) + 720.0f, 360.0f); };
+    // An arm's turn against Bubba's body, in (-180, 180].
+    auto onBody = [&](const char* arm) {
+        const float d = std::fmod(Z(arm) - Z("Bubba") + 720.0f, 360.0f);
+        return d > 180.0f ? d - 360.0f : d;
+    };
+    const float front = onBody("BubbaFrontArm"), back = onBody("BubbaBackArm");
+    Play("drag Bubba Ladder\n");
+    ASSERT_TRUE(Lost(3.0f));
+    EXPECT_NEAR(angle("Bubba"), 90.0f, 0.5f);
+    EXPECT_GT(std::fabs(onBody("BubbaFrontArm") - front), 20.0f);
+    EXPECT_GT(std::fabs(onBody("BubbaBackArm") - back), 20.0f);
+    const char* legs[][2] = {{"BubbaFrontLeg", "BubbaFallFrontLegRef"}, {"BubbaBackLeg", "BubbaFallBackLegRef"}};
+    for (const auto& leg : legs) {
+        SCOPED_TRACE(leg[0]);
+        EXPECT_EQ(Parent(leg[0]), h.Get(leg[1]).transform());
+        EXPECT_LT(Apart(leg[0], leg[1]), 1.0f);
+        EXPECT_NEAR(angle(leg[0]), angle(leg[1]), 0.5f);
+    }
+}
+
 // The agents turn Bubba away and he walks back, turned round, to where he started; he can be
 // dragged again and still win.
 TEST_F(BubbaNeedsFriends12Test, TheDoorTurnsHimAway) {
@@ -184,6 +285,45 @@ TEST_F(BubbaNeedsFriends12Test, TheDoorTurnsHimAway) {
     EXPECT_TRUE(StillUndecided(0.5f));
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// The door scene's pace: 0.2 s to the door, the agents' refusal held 0.5 s, then the 1.5 s walk
+// home; only then can he be dragged again.
+TEST_F(BubbaNeedsFriends12Test, TheAgentsRefusalTakesItsTime) {
+    Open(12);
+    Play("drag Bubba BuildingDoor\n");
+    const float dropped = engine::Time::time();
+    auto scaleX = [&] { return h.Get("Bubba").transform()->localScale().x; };
+    ASSERT_TRUE(h.RunUntil([&] { return scaleX() > 0.0f; }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - dropped, 0.7f, 0.07f);
+    EXPECT_LT(Apart("Bubba", "BuildingDoor"), 1.0f);
+    EXPECT_TRUE(Shown("AgentsTurningAway"));
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - dropped, 2.2f, 0.07f);
+}
+
+// He goes in behind the window frame halfway up: under the mask from the third point of the climb.
+TEST_F(BubbaNeedsFriends12Test, HeGoesBehindTheWindowHalfwayUp) {
+    Open(12);
+    Play("drag GlueTube Ladder\nwaitfor LadderGlueMark2\nwait 0.1\ndrag Bubba Ladder\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Parent("Bubba") == h.Get("WindowMask").transform(); }, 3.0f));
+    EXPECT_LT(Apart("Bubba", "BubbaClimbRef3"), 1.0f);
+    EXPECT_FALSE(TaskList().empty());
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
+    EXPECT_LT(Apart("Bubba", "BubbaClimbRef5"), 1.0f);
+    EXPECT_TRUE(Passed());
+}
+
+// The agents' "zzz" drifts from its first point to its second in 3 s at an even pace, over and
+// over.
+TEST_F(BubbaNeedsFriends12Test, TheZzzDriftsInALoop) {
+    Open(12);
+    const engine::Vector3 from = Position("ZzzRef1"), to = Position("ZzzRef2");
+    h.Advance(1.5f);
+    EXPECT_LT(engine::Vector3::Distance(Position("AgentsZzz"), (from + to) * 0.5f), 5.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return engine::Vector3::Distance(Position("AgentsZzz"), from) < 10.0f; }, 2.0f));
+    h.Advance(1.5f);
+    EXPECT_LT(engine::Vector3::Distance(Position("AgentsZzz"), (from + to) * 0.5f), 10.0f);
 }
 
 // The target is the nearest of the list by straight-line distance; of two equally near the first

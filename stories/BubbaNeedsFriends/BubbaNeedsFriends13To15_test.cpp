@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "stories/BubbaNeedsFriends/NF13BubbaActor.h"
 #include "stories/BubbaNeedsFriends/NF13TVActor.h"
 #include "stories/BubbaNeedsFriends/NF15BubbaActor.h"
@@ -69,6 +72,26 @@ TEST_F(BubbaNeedsFriends13Test, AWrongMoveEndsTheParty) {
     EXPECT_TRUE(Passed());
 }
 
+// The party moves from the start: Bubba jumps, the dancers dance and the notes float.
+TEST_F(BubbaNeedsFriends13Test, ThePartyMovesFromTheStart) {
+    Open(13);
+    const char* movers[] = {"Bubba", "Dancer1", "Dancer2", "MusicNote1", "MusicNote2"};
+    engine::Vector3 start[5];
+    for (int i = 0; i < 5; ++i) start[i] = Position(movers[i]);
+    h.Advance(0.25f);
+    for (int i = 0; i < 5; ++i) EXPECT_GT(engine::Vector3::Distance(Position(movers[i]), start[i]), 10.0f) << movers[i];
+}
+
+// A loss leaves Bubba stressed, even one before any call, while his happy head is still on.
+TEST_F(BubbaNeedsFriends13Test, ALossLeavesBubbaStressed) {
+    Open(13);
+    ASSERT_TRUE(Shown("BubbaHeadHappy"));
+    Play("wait 0.5\ntap LeftArmButton\n");
+    ASSERT_TRUE(Lost(0.2f));
+    EXPECT_TRUE(Shown("BubbaHeadStressed"));
+    EXPECT_FALSE(Shown("BubbaHeadHappy"));
+}
+
 // The called arm may be pressed again and again within its window; after the last check the
 // buttons change nothing.
 TEST_F(BubbaNeedsFriends13Test, RepeatedRightPressesAndLatePressesAreHarmless) {
@@ -84,6 +107,103 @@ TEST_F(BubbaNeedsFriends13Test, RepeatedRightPressesAndLatePressesAreHarmless) {
     Play("tap LeftArmButton\ntap RightArmButton\n");
     EXPECT_FALSE(TV().levelFailed);
     EXPECT_TRUE(Passed());
+}
+
+// The TV's timetable: a second of colours, then three calls 2.2 s apart (each after its circle's
+// 0.1 s change), and the last check 2.2 s after the third call. A press late in a window still
+// counts.
+TEST_F(BubbaNeedsFriends13Test, EachCallOpensATwoSecondWindow) {
+    Open(13);
+    const float opened = engine::Time::time();
+    struct Cue {
+        const char* move;
+        const char* button;
+        float at;
+    };
+    const Cue cues[] = {{"rightArm", "RightArmButton", 1.2f}, {"leftArm", "LeftArmButton", 3.4f},
+                        {"rightArm", "RightArmButton", 5.6f}};
+    for (const Cue& c : cues) {
+        SCOPED_TRACE(c.at);
+        WaitForCue();
+        EXPECT_NEAR(engine::Time::time() - opened, c.at, 0.07f);
+        EXPECT_EQ(TV().currentMove, c.move);
+        h.Advance(1.8f);
+        Play(std::string("tap ") + c.button + "\n");
+        ASSERT_FALSE(TV().levelFailed);
+    }
+    ASSERT_TRUE(h.RunUntil([&] { return TV().levelWin; }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - opened, 7.7f, 0.07f);
+    EXPECT_TRUE(Passed());
+}
+
+// The circles: red, yellow and blue at first; at each call the first circle takes the call's
+// colour and the other two follow it in 0.1 s.
+TEST_F(BubbaNeedsFriends13Test, TheCirclesShowEachCallsColour) {
+    Open(13);
+    auto circle = [&](int n) {
+        return h.Get("TVCircle" + std::to_string(n)).GetComponent<engine::Image>()->color();
+    };
+    auto same = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) + std::fabs(a.a - b.a) < 0.02f;
+    };
+    h.Advance(0.5f);
+    EXPECT_TRUE(same(circle(1), TV().red));
+    EXPECT_TRUE(same(circle(2), TV().yellow));
+    EXPECT_TRUE(same(circle(3), TV().blue));
+    struct Call {
+        const char* button;
+        engine::Color colour;
+    };
+    const Call calls[] = {{"RightArmButton", TV().blue}, {"LeftArmButton", TV().red}, {"RightArmButton", TV().yellow}};
+    for (const Call& c : calls) {
+        SCOPED_TRACE(c.button);
+        WaitForCue();
+        h.Advance(0.15f);
+        for (int n = 1; n <= 3; ++n) EXPECT_TRUE(same(circle(n), c.colour)) << "circle " << n;
+        Play(std::string("tap ") + c.button + "\n");
+    }
+    EXPECT_TRUE(Passed());
+}
+
+// A raised arm comes down at the next call: the right one at the second (its stretch undone at
+// once, the turn in 0.2 s), the left one at the third.
+TEST_F(BubbaNeedsFriends13Test, TheArmsComeDownAtTheNextCall) {
+    Open(13);
+    auto angle = [&](const char* name) {
+        const float z = std::fmod(Z(name) + 720.0f, 360.0f);
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    auto stretch = [&] { return h.Get("BubbaRightArm").transform()->localScale().y; };
+    WaitForCue();
+    Play("tap RightArmButton\n");
+    h.Advance(0.25f);
+    EXPECT_NEAR(angle("BubbaRightArm"), 150.0f, 0.5f);
+    EXPECT_FLOAT_EQ(stretch(), 1.2f);
+    WaitForCue();
+    EXPECT_FLOAT_EQ(stretch(), 1.0f);
+    h.Advance(0.25f);
+    EXPECT_NEAR(angle("BubbaRightArm"), 0.0f, 0.5f);
+    Play("tap LeftArmButton\n");
+    h.Advance(0.25f);
+    EXPECT_NEAR(angle("BubbaLeftArm"), -150.0f, 0.5f);
+    WaitForCue();
+    h.Advance(0.25f);
+    EXPECT_NEAR(angle("BubbaLeftArm"), 0.0f, 0.5f);
+    EXPECT_FALSE(TV().levelFailed);
+}
+
+// A slip in the last window loses, and the last check then wins nothing: the task stays open.
+TEST_F(BubbaNeedsFriends13Test, ASlipInTheLastWindowIsNotAWin) {
+    Open(13);
+    Play("waitfor BubbaHeadStressed\ntap RightArmButton\nwaitfor BubbaHeadStressed\ntap LeftArmButton\n"
+         "waitfor BubbaHeadStressed\ntap RightArmButton\nwait 1.5\ntap LeftArmButton\n");
+    ASSERT_TRUE(Lost(0.5f));
+    // Past the last check.
+    h.Advance(1.0f);
+    EXPECT_TRUE(TV().levelFailed);
+    EXPECT_FALSE(TV().levelWin);
+    EXPECT_THAT(TaskList(), ElementsAre("DanceDone"));
+    EXPECT_TRUE(Restarted());
 }
 
 class BubbaNeedsFriends14Test : public NFLaterLevelTest {};
@@ -108,6 +228,33 @@ TEST_F(BubbaNeedsFriends14Test, BothThingsInEitherOrder) {
         Play(drinkFirst ? chicken : drink);
         EXPECT_TRUE(Passed());
     }
+}
+
+// The drink tips over its pouring place in 0.4 s, the puddle spreads to full size in 0.3 s more,
+// and only a spilt drink reports; it cannot be poured twice.
+TEST_F(BubbaNeedsFriends14Test, ThePourEndsInAFullPuddle) {
+    Open(14);
+    Play("drag Coke CokePourSpot\n");
+    const float dropped = engine::Time::time();
+    EXPECT_FALSE(Object("Coke").interactable);
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().size() == 1u; }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - dropped, 0.7f, 0.07f);
+    EXPECT_THAT(TaskList(), ElementsAre("BubbaPoked"));
+    EXPECT_LT(Apart("Coke", "CokePourRef"), 1.0f);
+    EXPECT_NEAR(Z("Coke"), 110.0f, 0.5f);
+    const engine::Vector3 puddle = Scale("CokePuddle");
+    EXPECT_NEAR(puddle.x, 1.0f, 0.01f);
+    EXPECT_NEAR(puddle.y, 1.0f, 0.01f);
+}
+
+// The chicken takes 0.4 s to reach Bubba's eye, and the poke comes when it gets there.
+TEST_F(BubbaNeedsFriends14Test, TheChickenPokesWhenItReachesTheEye) {
+    Open(14);
+    Play("drag ChickenMeat BubbaEye\n");
+    const float dropped = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadPoked"); }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - dropped, 0.4f, 0.07f);
+    EXPECT_LT(Apart("ChickenMeat", "BubbaEye"), 20.0f);
 }
 
 TEST_F(BubbaNeedsFriends14Test, ThePokeEndsWithASadBubba) {
@@ -171,6 +318,73 @@ TEST_F(BubbaNeedsFriends15Test, TheCarHitsBubbaInItsLane) {
     EXPECT_LT(Apart("Bubba", "BubbaCarCrashRef"), 1.0f);
 }
 
+// The car that has hit Bubba drives on to the end of the road, and its arrival reports nothing.
+TEST_F(BubbaNeedsFriends15Test, TheCarThatHitBubbaPassesNothing) {
+    Open(15);
+    Play("tap Bird\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 4.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return !Object("Bubba").interactable; }, 2.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Car", "CarDriveEnd") < 1.0f; }, 3.0f));
+    h.Advance(0.1f);
+    EXPECT_THAT(TaskList(), ElementsAre("BettyCarried"));
+    EXPECT_LT(Apart("Bubba", "BubbaCarCrashRef"), 1.0f) << "he did not walk on";
+}
+
+// A wrench that meets the bird and Bubba at the same moment hits the bird. (The test puts the
+// bird, its flight over, level with the top of Bubba's head under the wrench.)
+TEST_F(BubbaNeedsFriends15Test, TheBirdTakesAWrenchThatMeetsBothAtOnce) {
+    Open(15);
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Bird", "BirdRightTarget") < 0.5f; }, 2.5f));
+    const float bubbaTop = Position("Bubba").y + h.Get("Bubba").rectTransform()->sizeDelta().y * 0.5f;
+    const float birdHalf = h.Get("Bird").rectTransform()->sizeDelta().y * 0.5f;
+    h.Get("Bird").transform()->SetPosition({Position("Wrench").x, bubbaTop - birdHalf, Position("Bird").z});
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Bird", "BirdFallRef") < 1.0f || Z("Bubba") > 1.0f; }, 2.0f));
+    EXPECT_LT(Apart("Bird", "BirdFallRef"), 1.0f);
+    EXPECT_NEAR(Z("Bubba"), 0.0f, 0.5f);
+    h.Advance(0.3f);
+    EXPECT_LT(Apart("Wrench", "WrenchBirdBounce"), 1.0f);
+}
+
+// Turned back, the bird flies home at its outward speed (2 s for the 460 px), wherever it is.
+TEST_F(BubbaNeedsFriends15Test, TheBirdFliesBackAtItsOutwardSpeed) {
+    for (float sentAt : {0.3f, 0.6f}) {
+        SCOPED_TRACE(sentAt);
+        Open(15);
+        h.Advance(sentAt);
+        Play("tap Bird\n");
+        const float x = Position("Bird").x;
+        h.Advance(0.2f);
+        EXPECT_NEAR(x - Position("Bird").x, 460.0f / 2.0f * 0.2f, 3.0f);
+    }
+}
+
+// Betty falls with Bubba whatever hits him: turned over by the wrench where he stands, thrown
+// with him to her own place by the car.
+TEST_F(BubbaNeedsFriends15Test, BettyFallsWithHim) {
+    auto angle = [&](const char* name) { return std::fmod(Z(name) + 720.0f, 360.0f); };
+    for (bool byCar : {false, true}) {
+        SCOPED_TRACE(byCar ? "the car" : "the wrench");
+        Open(15);
+        if (byCar) {
+            Play("tap Bird\n");
+            ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 4.0f));
+        }
+        ASSERT_TRUE(Lost(4.5f));
+        EXPECT_NEAR(angle("Betty"), byCar ? 120.0f : 300.0f, 0.5f);
+        if (byCar) {
+            EXPECT_LT(Apart("Betty", "BettyCarCrashRef"), 1.0f);
+        }
+    }
+}
+
+// Carrying Betty, Bubba walks to the crossing at an even pace: halfway at half his 3 s.
+TEST_F(BubbaNeedsFriends15Test, BubbaWalksAtAnEvenPace) {
+    Open(15);
+    const float from = Position("Bubba").x, to = Position("BubbaWalkEnd").x;
+    h.Advance(1.5f);
+    EXPECT_NEAR(Position("Bubba").x, (from + to) * 0.5f, 6.0f);
+}
+
 // Bubba's slide: never above the road, never below the verge's bottom point.
 TEST_F(BubbaNeedsFriends15Test, TheSlideKeepsBetweenTheRoadAndTheVerge) {
     Open(15);
@@ -197,6 +411,20 @@ TEST_F(BubbaNeedsFriends15Test, DodgedHeWalksOn) {
     ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, 2.0f));
     EXPECT_NEAR(engine::Time::time() - drive, 3.0f, 0.1f);
     EXPECT_TRUE(Passed());
+}
+
+// Dodged, he walks on to the far verge in 3 s (eased out): a quarter of the time in, he is a
+// little under halfway.
+TEST_F(BubbaNeedsFriends15Test, HeWalksOnInThreeSeconds) {
+    Open(15);
+    Play("tap Bird\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Object("Bubba").interactable; }, 4.0f));
+    Play("drag Bubba " + At({0, -640}) + " 0.2\n");
+    ASSERT_TRUE(h.RunUntil([&] { return !Object("Bubba").interactable; }, 3.0f));
+    const engine::Vector3 from = Position("Bubba"), to = Position("BubbaKeepGoingRef");
+    h.Advance(0.75f);
+    const float part = engine::Vector3::Distance(from, Position("Bubba")) / engine::Vector3::Distance(from, to);
+    EXPECT_NEAR(part, 1.0f - 0.75f * 0.75f, 0.05f);
 }
 
 }  // namespace

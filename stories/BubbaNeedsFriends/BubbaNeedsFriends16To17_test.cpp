@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Find.h"
@@ -29,10 +31,24 @@ protected:
         h.Get("Bubba").transform()->SetPosition(home_);
         h.Advance(0.15f);
     }
+    // The first vampire caught at once, the second as soon as it attacks.
+    bool CatchTheFirstTwo() {
+        HoldOn("Vampire1Body");
+        Home();
+        if (!h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire2Body").rectTransform(); }, 2.5f))
+            return false;
+        h.Advance(0.2f);
+        HoldOn("Vampire2Body");
+        Home();
+        return true;
+    }
     void Open16() {
         Open(16);
         home_ = Position("Bubba");
+        home3_ = Position("Vampire3");
     }
+    // Where the third vampire waits before its attack.
+    engine::Vector3 home3_;
 
 private:
     engine::Vector3 home_;
@@ -64,6 +80,15 @@ TEST_F(BubbaNeedsFriends16Test, DeadlyThingsKillBubba) {
     h.Step();
     Solve();
     EXPECT_TRUE(Passed());
+}
+
+// Killed, Bubba falls over in 0.2 s.
+TEST_F(BubbaNeedsFriends16Test, ADeadBubbaFallsOver) {
+    Open16();
+    Place("JoeArrow");
+    ASSERT_TRUE(Lost(0.2f));
+    h.Advance(0.25f);
+    EXPECT_NEAR(Z("Bubba"), 90.0f, 0.5f);
 }
 
 // The vampire dodging as a bat cannot be caught (its body is hidden); its body back, it can.
@@ -107,16 +132,94 @@ TEST_F(BubbaNeedsFriends16Test, AVampireNotCaughtKillsJoe) {
     EXPECT_NEAR(Z("JoeFallAnchor"), 90.0f, 0.5f);
 }
 
+// Joe's rhythm: a shot makes the vampire a bat at once; 0.8 s after the arrow has landed (0.5 s)
+// its body is back, home 0.4 s later, and the next shot comes 2 s after the landing.
+TEST_F(BubbaNeedsFriends16Test, TheVampireDodgesEachShotInTime) {
+    Open16();
+    const engine::Vector3 home = Position("Vampire1");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Vampire1Bat"); }, 1.5f));
+    const float shot = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Vampire1Body"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - shot, 0.5f + 0.8f, 0.07f);
+    EXPECT_FALSE(Shown("Vampire1Bat"));
+    ASSERT_TRUE(h.RunUntil([&] { return engine::Vector3::Distance(Position("Vampire1"), home) < 1.0f; }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - shot, 0.5f + 0.8f + 0.4f, 0.07f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Vampire1Bat"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - shot, 0.5f + 2.0f, 0.07f);
+    EXPECT_TRUE(Bubba().Alive());
+}
+
+// Caught before Joe's first shot, his vampire is gone and Joe never shoots: the arrow keeps to
+// his bow.
+TEST_F(BubbaNeedsFriends16Test, JoeNeverShootsOnceHisVampireIsGone) {
+    Open16();
+    HoldOn("Vampire1Body");
+    Home();
+    ASSERT_EQ(Bubba().KilledBats(), 1);
+    EXPECT_FALSE(h.RunUntil([&] { return Apart("JoeArrow", "ArrowShootRef") > 1.0f; }, 4.0f));
+    EXPECT_FALSE(LevelOf<game::NF16JoeActor>().ArrowInFlight());
+}
+
+// From the first kill the later vampires set off one after the other, BatAttackFrequency (2 s)
+// apart; each in turn is the one Bubba may catch, and each flies at Joe.
+TEST_F(BubbaNeedsFriends16Test, TheLaterVampiresSetOffTwoSecondsApart) {
+    Open16();
+    HoldOn("Vampire1Body");
+    const float killed = engine::Time::time();
+    Home();
+    struct Attack {
+        const char* vampire;
+        const char* body;
+        float after;
+    };
+    const Attack attacks[] = {{"Vampire2", "Vampire2Body", 2.0f}, {"Vampire3", "Vampire3Body", 4.0f}};
+    for (const Attack& a : attacks) {
+        SCOPED_TRACE(a.vampire);
+        const engine::Vector3 home = Position(a.vampire);
+        ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get(a.body).rectTransform(); }, 3.0f));
+        EXPECT_NEAR(engine::Time::time() - killed, a.after, 0.15f);
+        EXPECT_LT(engine::Vector3::Distance(Position(a.vampire), home), 15.0f) << "not before its turn";
+        h.Advance(0.5f);
+        EXPECT_LT(Apart(a.vampire, "Joe"), engine::Vector3::Distance(home, Position("Joe")) - 1.0f);
+    }
+}
+
+// The attacks are sent once, from the first kill: catching the second vampire does not send the
+// third off again, so it reaches Joe on its first flight's time.
+TEST_F(BubbaNeedsFriends16Test, TheThirdVampireFliesOnceAtJoe) {
+    Open16();
+    ASSERT_TRUE(CatchTheFirstTwo());
+    ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire3Body").rectTransform(); }, 2.5f));
+    const float off = engine::Time::time();
+    // One move to Joe in its 5 s, eased out, until it meets him.
+    const float way = engine::Vector3::Distance(home3_, Position("Joe"));
+    float worst = 0.0f;
+    ASSERT_TRUE(h.RunUntil([&] {
+        const float t = (engine::Time::time() - off) / 5.0f, eased = 1.0f - (1.0f - t) * (1.0f - t);
+        worst = std::max(worst, std::fabs(engine::Vector3::Distance(home3_, Position("Vampire3")) / way - eased));
+        return AttemptOutcome() == Outcome::Failed;
+    }, 5.0f));
+    EXPECT_LT(worst, 0.012f);
+}
+
+// A vampire let by, no longer the one Bubba may catch, is still deadly to him.
+TEST_F(BubbaNeedsFriends16Test, AVampireLetByStaysDeadly) {
+    Open16();
+    HoldOn("Vampire1Body");
+    Home();
+    ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire3Body").rectTransform(); }, 5.0f));
+    Place("Vampire2Body");
+    ASSERT_TRUE(LostWithCrossAfter(1.0f, 0.2f));
+    EXPECT_FALSE(Bubba().Alive());
+    EXPECT_EQ(Bubba().KilledBats(), 1);
+    EXPECT_TRUE(Shown("BubbaHeadDead"));
+}
+
 // Once a vampire has killed Joe the level is lost, and the kills after it count for nothing: a
 // late third kill would still win the lost level.
 TEST_F(BubbaNeedsFriends16Test, NoKillCountsAfterTheLoss) {
     Open16();
-    HoldOn("Vampire1Body");
-    Home();
-    ASSERT_TRUE(h.RunUntil([&] { return Bubba().CurrentTarget() == h.Get("Vampire2Body").rectTransform(); }, 2.5f));
-    h.Advance(0.2f);
-    HoldOn("Vampire2Body");
-    Home();
+    ASSERT_TRUE(CatchTheFirstTwo());
     ASSERT_EQ(Bubba().KilledBats(), 2);
     ASSERT_TRUE(Lost(6.0f)) << "the third vampire reaches Joe";
     HoldOn("Vampire3Body");
@@ -211,6 +314,27 @@ TEST_F(BubbaNeedsFriends17Test, TheSecondMissLoses) {
     Shoot(1);
     Aim(57.0f);
     Shoot(2);
+    EXPECT_TRUE(Passed());
+}
+
+// An arrow on target: 0.2 s onto the crossbow, 0.4 s to the vampire (a miss takes 0.6 s); there
+// it vanishes into the vampire, who shows it stuck in him and keels over in 0.6 s.
+TEST_F(BubbaNeedsFriends17Test, AnArrowOnTargetStrikesTheVampire) {
+    Open(17);
+    Play("tap Crossbow\n");
+    EXPECT_FALSE(Shown("Crossbow")) << "taken up from the grass";
+    EXPECT_TRUE(Shown("BubbaCrossbow"));
+    Aim(57.0f);
+    Shoot(1);
+    const float loaded = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Apart("Arrow1", "CrossbowArrowRef") < 1.0f; }, 0.3f)) << "loaded first";
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Arrow1"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - loaded, 0.2f + 0.4f, 0.07f);
+    EXPECT_LT(Apart("Arrow1", "ArrowHitRef"), 1.0f);
+    for (const char* shown : {"VampireDead", "VampireStuckArrow", "VampireArrowTip"}) EXPECT_TRUE(Shown(shown)) << shown;
+    EXPECT_FALSE(Shown("VampireBody"));
+    h.Advance(0.65f);
+    EXPECT_NEAR(Z("Vampire"), 270.0f, 0.5f);
     EXPECT_TRUE(Passed());
 }
 
