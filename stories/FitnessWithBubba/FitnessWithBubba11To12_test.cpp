@@ -329,6 +329,24 @@ TEST_F(FitnessWithBubba12Test, FitnessWithBubba12TheBroomHoldsOnceBubbaLeansOnIt
     }
 }
 
+// Flexed without the broom, Bubba topples over in 0.3 s and the level is lost as he lands.
+TEST_F(FitnessWithBubba12Test, FitnessWithBubba12BubbaTopplesInAThirdOfASecond) {
+    Open(12);
+    LegUp();
+    const engine::Vector3 shoulder = Position("BubbaArm");
+    // Up by 10 pixels a frame: the arm is at its pose on the 13th frame, the finger still down.
+    Slide({shoulder.x + 100, shoulder.y + 36}, {0, 10}, 13, false);
+    ASSERT_TRUE(Shown("BubbaFrontArmFalling"));
+    h.Advance(0.2f);
+    EXPECT_GT(TurnOff("BubbaFallAnchor", Z("BubbaFallenRef")), 1.0f);
+    EXPECT_FALSE(Lost(0.0f));
+    h.Advance(0.15f);
+    EXPECT_LT(TurnOff("BubbaFallAnchor", Z("BubbaFallenRef")), 0.5f);
+    EXPECT_TRUE(Lost(0.0f));
+    engine::InputSystem::Current().ReleaseTouch(0);
+    h.Steps(2);
+}
+
 // The arm turns by the finger within 20 to 80 degrees and holds once within the tolerance
 // (strictly) of its target.
 TEST_F(FitnessWithBubba12Test, FitnessWithBubba12TheArmStaysInItsRange) {

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "stories/FitnessWithBubba/FitnessWithBubbaLevelTest.h"
 #include "stories/FitnessWithBubba/IceCreamActor.h"
 #include "stories/FitnessWithBubba/ScrewDriverActor.h"
@@ -122,6 +123,17 @@ TEST_F(FitnessWithBubba18Test, FitnessWithBubba18BubbaLowersHisArmBeforeTheSelle
     h.Advance(0.15f);
     EXPECT_TRUE(Shown("SellerSmoked"));
     EXPECT_NEAR(std::remainder(Z("BubbaPointingArm"), 360.0f), 0.0f, 0.5f);
+}
+
+// The two puffs take turns: the first fades while the second rises (1.2 s), then the second fades.
+TEST_F(FitnessWithBubba18Test, FitnessWithBubba18ThePuffsFadeInTurn) {
+    Open(18);
+    auto alpha = [&](const char* cloud) { return h.Get(cloud).GetComponent<engine::Image>()->color().a; };
+    h.Advance(1.2f + 0.65f);
+    EXPECT_LT(alpha("ExhaustPuffCloud0"), 0.05f) << "faded while the second rose";
+    EXPECT_GT(alpha("ExhaustPuffCloud1"), 0.95f);
+    h.Advance(1.05f);
+    EXPECT_LT(alpha("ExhaustPuffCloud1"), 0.06f);
 }
 
 // The truck choked: Bubba laughs as the seller comes out smoked, Cindy grins a second later.
@@ -250,6 +262,16 @@ TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheScrewdriverIsLaidOnTheShelf)
     h.Advance(0.35f);
     EXPECT_LT(Apart("ScrewDriver", "ScrewDriverShelfRef"), 0.5f);
     EXPECT_LT(TurnOff("ScrewDriver", 90.0f), 0.5f);
+}
+
+// Screwing, the screwdriver pumps: squeezed to 0.55 of its height and back to 0.65, four times.
+TEST_F(FitnessWithBubba19Test, FitnessWithBubba19TheScrewdriverPumpsAsItScrews) {
+    Open(19);
+    Play("drag ScrewDriver TvScrew\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Played("fitness19_screwing") == 1; }, 0.5f));
+    EXPECT_NEAR(LowestOver(36, [&] { return Scale("ScrewDriver").y; }), 0.55f, 0.01f);
+    EXPECT_EQ(DipsOver(108, 0.56f, 0.64f, [&] { return Scale("ScrewDriver").y; }), 3) << "three more";
+    EXPECT_NEAR(Scale("ScrewDriver").y, 0.65f, 0.01f);
 }
 
 class FitnessWithBubba20Test : public FitnessLevelTest {
