@@ -257,6 +257,18 @@ TEST_F(BubbaNeedsFriends14Test, TheChickenPokesWhenItReachesTheEye) {
     EXPECT_LT(Apart("ChickenMeat", "BubbaEye"), 20.0f);
 }
 
+// The rubbing is four rubs, two half rubs of 0.12 s each, from the poke to the sad head; the
+// chicken by then lies where it fell, turned as it lands.
+TEST_F(BubbaNeedsFriends14Test, TheRubbingTakesFourRubs) {
+    Open(14);
+    Play("drag ChickenMeat BubbaEye\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadPoked"); }, 1.0f));
+    const float poked = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadSad"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - poked, 8 * 0.12f, 0.05f);
+    EXPECT_NEAR(Z("ChickenMeat"), 40.0f, 0.5f);
+}
+
 TEST_F(BubbaNeedsFriends14Test, ThePokeEndsWithASadBubba) {
     Open(14);
     Play("drag ChickenMeat BubbaEye\n");
