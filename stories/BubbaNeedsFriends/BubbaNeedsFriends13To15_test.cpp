@@ -370,6 +370,31 @@ TEST_F(BubbaNeedsFriends15Test, TheBirdFliesBackAtItsOutwardSpeed) {
     }
 }
 
+// The wrench bounces off whatever it hits, turning as it goes: off the bird (which falls, turned
+// over, in 0.3 s) or off Bubba (who keels over in his 0.6 s, not at once).
+TEST_F(BubbaNeedsFriends15Test, TheWrenchBouncesOffTurning) {
+    auto angle = [&](const char* name) { return std::fmod(Z(name) + 720.0f, 360.0f); };
+    for (bool bird : {true, false}) {
+        SCOPED_TRACE(bird ? "the bird" : "Bubba");
+        Open(15);
+        if (bird) {
+            Play("tap Bird\n");
+            ASSERT_TRUE(h.RunUntil([&] { return Apart("Wrench", "WrenchBirdBounce") < 1.0f; }, 3.0f));
+            h.Advance(0.1f);
+            EXPECT_NEAR(angle("Wrench"), 200.0f, 0.5f);
+            EXPECT_NEAR(angle("Bird"), 180.0f, 0.5f);
+            continue;
+        }
+        ASSERT_TRUE(h.RunUntil([&] { return angle("Bubba") > 0.5f; }, 4.0f));
+        h.Advance(0.15f);
+        EXPECT_LT(angle("Bubba"), 60.0f) << "still falling";
+        ASSERT_TRUE(h.RunUntil([&] { return Apart("Wrench", "WrenchBubbaBounce") < 1.0f; }, 1.0f));
+        h.Advance(0.1f);
+        EXPECT_NEAR(angle("Wrench"), 160.0f, 0.5f);
+        EXPECT_NEAR(angle("Bubba"), 80.0f, 0.5f);
+    }
+}
+
 // Betty falls with Bubba whatever hits him: turned over by the wrench where he stands, thrown
 // with him to her own place by the car.
 TEST_F(BubbaNeedsFriends15Test, BettyFallsWithHim) {
