@@ -269,6 +269,24 @@ TEST_F(BubbaNeedsFriends14Test, TheRubbingTakesFourRubs) {
     EXPECT_NEAR(Z("ChickenMeat"), 40.0f, 0.5f);
 }
 
+// Both arms rub the eye (flipped while they rub) and both come back as they were.
+TEST_F(BubbaNeedsFriends14Test, BothArmsRubAndComeBack) {
+    Open(14);
+    const char* arms[] = {"BubbaFrontArm", "BubbaBackArm"};
+    float startZ[2];
+    for (int i = 0; i < 2; ++i) startZ[i] = Z(arms[i]);
+    Play("drag ChickenMeat BubbaEye\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadPoked"); }, 1.0f));
+    h.Advance(0.3f);
+    for (const char* arm : arms) EXPECT_FLOAT_EQ(Scale(arm).x, -1.0f) << arm;
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadSad"); }, 2.0f));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(arms[i]);
+        EXPECT_FLOAT_EQ(Scale(arms[i]).x, 1.0f);
+        EXPECT_NEAR(Z(arms[i]), startZ[i], 0.5f);
+    }
+}
+
 TEST_F(BubbaNeedsFriends14Test, ThePokeEndsWithASadBubba) {
     Open(14);
     Play("drag ChickenMeat BubbaEye\n");
