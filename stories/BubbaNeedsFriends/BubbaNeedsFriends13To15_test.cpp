@@ -82,7 +82,8 @@ TEST_F(BubbaNeedsFriends13Test, ThePartyMovesFromTheStart) {
     for (int i = 0; i < 5; ++i) EXPECT_GT(engine::Vector3::Distance(Position(movers[i]), start[i]), 10.0f) << movers[i];
 }
 
-// A loss leaves Bubba stressed, even one before any call, while his happy head is still on.
+// A loss leaves Bubba stressed, even one before any call, while his happy head is still on; the
+// wrongly pressed arm goes up all the same.
 TEST_F(BubbaNeedsFriends13Test, ALossLeavesBubbaStressed) {
     Open(13);
     ASSERT_TRUE(Shown("BubbaHeadHappy"));
@@ -90,6 +91,8 @@ TEST_F(BubbaNeedsFriends13Test, ALossLeavesBubbaStressed) {
     ASSERT_TRUE(Lost(0.2f));
     EXPECT_TRUE(Shown("BubbaHeadStressed"));
     EXPECT_FALSE(Shown("BubbaHeadHappy"));
+    h.Advance(0.25f);
+    EXPECT_NEAR(std::fmod(Z("BubbaLeftArm") + 720.0f, 360.0f), 210.0f, 0.5f);
 }
 
 // The called arm may be pressed again and again within its window; after the last check the
