@@ -244,7 +244,7 @@ TEST_F(BubbaNeedsFriends12Test, AnUngluedLadderTopples) {
     EXPECT_TRUE(Passed());
 }
 
-// The fall leaves Bubba in his fallen pose: lying at the fall point, arms flung out (turned
+// The fall leaves Bubba in his fallen pose, once the ladder is down: lying at the fall point, arms flung out (turned
 // towards their references, then carried on by his own turn), each leg laid on its reference.
 TEST_F(BubbaNeedsFriends12Test, HeLandsInTheFallenPose) {
     Open(12);
@@ -256,7 +256,10 @@ TEST_F(BubbaNeedsFriends12Test, HeLandsInTheFallenPose) {
     };
     const float front = onBody("BubbaFrontArm"), back = onBody("BubbaBackArm");
     Play("drag Bubba Ladder\n");
+    const float dropped = engine::Time::time();
     ASSERT_TRUE(Lost(3.0f));
+    // Two climbing steps of 0.4 s, then the ladder's 0.8 s topple, the longest of the fall.
+    EXPECT_NEAR(engine::Time::time() - dropped, 0.4f + 0.4f + 0.8f, 0.07f);
     EXPECT_NEAR(angle("Bubba"), 90.0f, 0.5f);
     EXPECT_GT(std::fabs(onBody("BubbaFrontArm") - front), 20.0f);
     EXPECT_GT(std::fabs(onBody("BubbaBackArm") - back), 20.0f);

@@ -82,7 +82,8 @@ TEST_F(BubbaNeedsFriends13Test, ThePartyMovesFromTheStart) {
     for (int i = 0; i < 5; ++i) EXPECT_GT(engine::Vector3::Distance(Position(movers[i]), start[i]), 10.0f) << movers[i];
 }
 
-// A loss leaves Bubba stressed, even one before any call, while his happy head is still on.
+// A loss leaves Bubba stressed, even one before any call, while his happy head is still on; the
+// wrongly pressed arm goes up all the same.
 TEST_F(BubbaNeedsFriends13Test, ALossLeavesBubbaStressed) {
     Open(13);
     ASSERT_TRUE(Shown("BubbaHeadHappy"));
@@ -90,6 +91,8 @@ TEST_F(BubbaNeedsFriends13Test, ALossLeavesBubbaStressed) {
     ASSERT_TRUE(Lost(0.2f));
     EXPECT_TRUE(Shown("BubbaHeadStressed"));
     EXPECT_FALSE(Shown("BubbaHeadHappy"));
+    h.Advance(0.25f);
+    EXPECT_NEAR(std::fmod(Z("BubbaLeftArm") + 720.0f, 360.0f), 210.0f, 0.5f);
 }
 
 // The called arm may be pressed again and again within its window; after the last check the
@@ -257,6 +260,36 @@ TEST_F(BubbaNeedsFriends14Test, TheChickenPokesWhenItReachesTheEye) {
     EXPECT_LT(Apart("ChickenMeat", "BubbaEye"), 20.0f);
 }
 
+// The rubbing is four rubs, two half rubs of 0.12 s each, from the poke to the sad head; the
+// chicken by then lies where it fell, turned as it lands.
+TEST_F(BubbaNeedsFriends14Test, TheRubbingTakesFourRubs) {
+    Open(14);
+    Play("drag ChickenMeat BubbaEye\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadPoked"); }, 1.0f));
+    const float poked = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadSad"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - poked, 8 * 0.12f, 0.05f);
+    EXPECT_NEAR(Z("ChickenMeat"), 40.0f, 0.5f);
+}
+
+// Both arms rub the eye (flipped while they rub) and both come back as they were.
+TEST_F(BubbaNeedsFriends14Test, BothArmsRubAndComeBack) {
+    Open(14);
+    const char* arms[] = {"BubbaFrontArm", "BubbaBackArm"};
+    float startZ[2];
+    for (int i = 0; i < 2; ++i) startZ[i] = Z(arms[i]);
+    Play("drag ChickenMeat BubbaEye\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadPoked"); }, 1.0f));
+    h.Advance(0.3f);
+    for (const char* arm : arms) EXPECT_FLOAT_EQ(Scale(arm).x, -1.0f) << arm;
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("BubbaHeadSad"); }, 2.0f));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(arms[i]);
+        EXPECT_FLOAT_EQ(Scale(arms[i]).x, 1.0f);
+        EXPECT_NEAR(Z(arms[i]), startZ[i], 0.5f);
+    }
+}
+
 TEST_F(BubbaNeedsFriends14Test, ThePokeEndsWithASadBubba) {
     Open(14);
     Play("drag ChickenMeat BubbaEye\n");
@@ -355,6 +388,31 @@ TEST_F(BubbaNeedsFriends15Test, TheBirdFliesBackAtItsOutwardSpeed) {
         const float x = Position("Bird").x;
         h.Advance(0.2f);
         EXPECT_NEAR(x - Position("Bird").x, 460.0f / 2.0f * 0.2f, 3.0f);
+    }
+}
+
+// The wrench bounces off whatever it hits, turning as it goes: off the bird (which falls, turned
+// over, in 0.3 s) or off Bubba (who keels over in his 0.6 s, not at once).
+TEST_F(BubbaNeedsFriends15Test, TheWrenchBouncesOffTurning) {
+    auto angle = [&](const char* name) { return std::fmod(Z(name) + 720.0f, 360.0f); };
+    for (bool bird : {true, false}) {
+        SCOPED_TRACE(bird ? "the bird" : "Bubba");
+        Open(15);
+        if (bird) {
+            Play("tap Bird\n");
+            ASSERT_TRUE(h.RunUntil([&] { return Apart("Wrench", "WrenchBirdBounce") < 1.0f; }, 3.0f));
+            h.Advance(0.1f);
+            EXPECT_NEAR(angle("Wrench"), 200.0f, 0.5f);
+            EXPECT_NEAR(angle("Bird"), 180.0f, 0.5f);
+            continue;
+        }
+        ASSERT_TRUE(h.RunUntil([&] { return angle("Bubba") > 0.5f; }, 4.0f));
+        h.Advance(0.15f);
+        EXPECT_LT(angle("Bubba"), 60.0f) << "still falling";
+        ASSERT_TRUE(h.RunUntil([&] { return Apart("Wrench", "WrenchBubbaBounce") < 1.0f; }, 1.0f));
+        h.Advance(0.1f);
+        EXPECT_NEAR(angle("Wrench"), 160.0f, 0.5f);
+        EXPECT_NEAR(angle("Bubba"), 80.0f, 0.5f);
     }
 }
 

@@ -100,6 +100,16 @@ TEST_F(BubbaNeedsFriends18Test, TheRockComesFirstWhenTheGoatMeetsBoth) {
     EXPECT_TRUE(Passed());
 }
 
+// The rock only goes up and down: a slanting slide leaves it in its hollow's line.
+TEST_F(BubbaNeedsFriends18Test, TheRockMovesStraightUp) {
+    Open(18);
+    const engine::Vector3 hollow = Position("Rock");
+    Play("drag Bubba EmilySide\nwaitfor BubbaHeadAtEmily\n");
+    Play("drag Rock " + At({100, -350}) + " 0.2\n");
+    EXPECT_NEAR(Position("Rock").x, hollow.x, 0.5f);
+    EXPECT_GT(Position("Rock").y, hollow.y + 100.0f);
+}
+
 // The rock moves only once Bubba is with Emily, and then between its hollow and its top point.
 TEST_F(BubbaNeedsFriends18Test, TheRockRisesOnlyInItsRange) {
     Open(18);
