@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/core/Strings.h"
@@ -100,6 +101,21 @@ TEST_F(SmithJoeVWho1Test, EddieBaddieShootsSmithThenJoeAndTheSecondHitWins) {
     EXPECT_FALSE(EffectCame(1.4f));
     EXPECT_TRUE(EffectCame(0.2f));
     EXPECT_TRUE(Passed());
+}
+
+// Joe's shot comes 1 s after Smith's hit and flies 0.9 s, from where the bullet first stood, not
+// from Smith.
+TEST_F(SmithJoeVWho1Test, JoeIsShotFromTheMuzzleAfterSmith) {
+    const engine::Vector3 muzzle = h.Get("Bullet").transform()->position();
+    OpenTheSewer();
+    Play("drag Smell SmellSpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Smith2"); }, 10.0f));
+    const float smithHit = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return PictureOn("Bullet"); }, 1.5f));
+    EXPECT_NEAR(engine::Time::time() - smithHit, 1.0f, 0.04f);
+    EXPECT_LT(engine::Vector3::Distance(h.Get("Bullet").transform()->position(), muzzle), 30.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Joe2"); }, 1.5f));
+    EXPECT_NEAR(engine::Time::time() - smithHit, 1.9f, 0.04f);
 }
 
 TEST_F(SmithJoeVWho1Test, IsSilentWithTheSoundOff) {
