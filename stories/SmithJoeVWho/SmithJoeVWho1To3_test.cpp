@@ -190,6 +190,18 @@ TEST_F(SmithJoeVWho2Test, TheRatWaitsOutsideForTheSecondPiece) {
     EXPECT_TRUE(h.RunUntil([&] { return Gnawing(); }, 0.3f));
 }
 
+// The rat, done with both ropes, runs back in 0.3 s and the win comes half a second after.
+TEST_F(SmithJoeVWho2Test, TheWinComesOnceTheRatIsBack) {
+    Play("drag Dirt1 DirtSpot1\ndrag Dirt2 DirtSpot2\n");
+    SwingTheBat();
+    ASSERT_TRUE(h.RunUntil([&] { return Gnawing(); }, 2.5f));
+    ASSERT_TRUE(h.RunUntil([&] { return !Gnawing(); }, 4.0f));
+    const float done = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - done, 0.8f, 0.04f);
+    EXPECT_TRUE(Passed());
+}
+
 // Both pieces dropped on the same spot: the first takes it, the second goes only to the other
 // one. The piece on the first spot frees Joe, the one on the second Smith, in that order; Joe
 // stops struggling, Smith's struggle goes on.
