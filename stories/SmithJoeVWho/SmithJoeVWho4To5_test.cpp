@@ -197,6 +197,15 @@ TEST_F(SmithJoeVWho5Test, TheBombBreaksTheGateASecondLater) {
     EXPECT_TRUE(StillUndecided(0.1f));
 }
 
+// Through the electrified gate the cross comes a second after the spark dies out.
+TEST_F(SmithJoeVWho5Test, TheCrossComesASecondAfterTheSpark) {
+    Play("drag Bomb Gate1\nwaitfor Gate1Broken\ndrag GuideCircle Gate1Passage 2\n");
+    ASSERT_TRUE(Shown("Spark1"));
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Spark1"); }, 1.5f));
+    EXPECT_FALSE(EffectCame(0.9f));
+    EXPECT_TRUE(EffectCame(0.2f));
+}
+
 // The circle cannot lead Joe through the fence or an intact gate: a check over an obstacle
 // takes no point, and Joe stays on this side.
 TEST_F(SmithJoeVWho5Test, ObstaclesAndIntactGatesStopTheWay) {
