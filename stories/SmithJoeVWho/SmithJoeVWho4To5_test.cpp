@@ -197,11 +197,14 @@ TEST_F(SmithJoeVWho5Test, TheBombBreaksTheGateASecondLater) {
     EXPECT_TRUE(StillUndecided(0.1f));
 }
 
-// Through the electrified gate the cross comes a second after the spark dies out.
+// Through the electrified gate the spark lasts 1.2 s and the cross comes a second after it.
 TEST_F(SmithJoeVWho5Test, TheCrossComesASecondAfterTheSpark) {
-    Play("drag Bomb Gate1\nwaitfor Gate1Broken\ndrag GuideCircle Gate1Passage 2\n");
+    // A quick drag: the spark starts a little before the finger lifts.
+    Play("drag Bomb Gate1\nwaitfor Gate1Broken\ndrag GuideCircle Gate1Passage 0.6\n");
     ASSERT_TRUE(Shown("Spark1"));
-    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Spark1"); }, 1.5f));
+    EXPECT_FALSE(h.RunUntil([&] { return !Shown("Spark1"); }, 0.6f));
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Spark1"); }, 0.6f));
+    EXPECT_EQ(Played("sjv5_electric"), 1);
     EXPECT_FALSE(EffectCame(0.9f));
     EXPECT_TRUE(EffectCame(0.2f));
 }
