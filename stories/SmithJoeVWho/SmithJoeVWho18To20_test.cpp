@@ -236,6 +236,29 @@ TEST_F(SmithJoeVWho20Test, JoeWantsFlavourThree) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
 }
 
+// Once Joe's cone has lost the level, Smith's filling starts no melt clock: nothing melts and no
+// one eats.
+TEST_F(SmithJoeVWho20Test, AfterJoesWrongConeNothingMelts) {
+    Open(20);
+    Play("drag JoeCone 1\ndrag SmithCone 3\nwait 0.4\n");
+    EXPECT_EQ(Umbrella().iceCreamPreparedAmount, 0);
+    h.Advance(4.0f);
+    EXPECT_FALSE(Shown("SmithMelted"));
+    EXPECT_FALSE(Shown("JoeMelted"));
+    EXPECT_EQ(Played("vwho20_eat"), 0);
+}
+
+// A fast swipe past the umbrella's stand stops it at the stand, where it opens: the closed
+// picture goes, the canopy and the shade are drawn together.
+TEST_F(SmithJoeVWho20Test, AFastSwipeStopsAtTheStand) {
+    Open(20);
+    Slide(Flat("Umbrella"), {-450, 0}, 2);
+    EXPECT_FLOAT_EQ(Position("Umbrella").x, Position("UmbrellaRef").x);
+    EXPECT_TRUE(Shown("UmbrellaShade"));
+    EXPECT_TRUE(ChildOf("UmbrellaTop", "ShadeLayer")) << "the open canopy is drawn with the shade";
+    EXPECT_FALSE(PictureOn("Umbrella"));
+}
+
 // The flavour colours every scoop and the melted picture, and the full cone goes to its hero's hand.
 TEST_F(SmithJoeVWho20Test, TheTubGivesItsColour) {
     Open(20);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "game/core/Strings.h"
@@ -102,6 +103,21 @@ TEST_F(SmithJoeVWho1Test, EddieBaddieShootsSmithThenJoeAndTheSecondHitWins) {
     EXPECT_TRUE(Passed());
 }
 
+// Joe's shot comes 1 s after Smith's hit and flies 0.9 s, from where the bullet first stood, not
+// from Smith.
+TEST_F(SmithJoeVWho1Test, JoeIsShotFromTheMuzzleAfterSmith) {
+    const engine::Vector3 muzzle = h.Get("Bullet").transform()->position();
+    OpenTheSewer();
+    Play("drag Smell SmellSpot\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Smith2"); }, 10.0f));
+    const float smithHit = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return PictureOn("Bullet"); }, 1.5f));
+    EXPECT_NEAR(engine::Time::time() - smithHit, 1.0f, 0.04f);
+    EXPECT_LT(engine::Vector3::Distance(h.Get("Bullet").transform()->position(), muzzle), 30.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Joe2"); }, 1.5f));
+    EXPECT_NEAR(engine::Time::time() - smithHit, 1.9f, 0.04f);
+}
+
 TEST_F(SmithJoeVWho1Test, IsSilentWithTheSoundOff) {
     SoundOff();
     Solve();
@@ -172,6 +188,18 @@ TEST_F(SmithJoeVWho2Test, TheRatWaitsOutsideForTheSecondPiece) {
     EXPECT_FALSE(Gnawing());
     Play("drag Dirt2 DirtSpot2\n");
     EXPECT_TRUE(h.RunUntil([&] { return Gnawing(); }, 0.3f));
+}
+
+// The rat, done with both ropes, runs back in 0.3 s and the win comes half a second after.
+TEST_F(SmithJoeVWho2Test, TheWinComesOnceTheRatIsBack) {
+    Play("drag Dirt1 DirtSpot1\ndrag Dirt2 DirtSpot2\n");
+    SwingTheBat();
+    ASSERT_TRUE(h.RunUntil([&] { return Gnawing(); }, 2.5f));
+    ASSERT_TRUE(h.RunUntil([&] { return !Gnawing(); }, 4.0f));
+    const float done = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - done, 0.8f, 0.04f);
+    EXPECT_TRUE(Passed());
 }
 
 // Both pieces dropped on the same spot: the first takes it, the second goes only to the other

@@ -142,6 +142,17 @@ TEST_F(SmithJoeVWho4Test, IsSilentWithTheSoundOff) {
     for (const char* clip : {"sjv4_screw", "sjv4_fill", "sjv4_tiptoe"}) EXPECT_EQ(Played(clip), 0) << clip;
 }
 
+// Both shut in: at his look he tiptoes away, and the win comes as his 3 s walk out ends.
+TEST_F(SmithJoeVWho4Test, BothShutInHeTiptoesOut) {
+    OpenBothVents();
+    Play("drag Smith VentMain1\ndrag VentCover1 VentClosed1\ndrag Joe VentMain2\ndrag VentCover2 VentClosed2\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Played("sjv4_tiptoe") == 1; }, kPatrol));
+    const float looked = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() == Outcome::Won; }, 4.0f));
+    EXPECT_NEAR(engine::Time::time() - looked, 3.0f, 0.05f);
+    EXPECT_TRUE(Passed());
+}
+
 // ---- level 5
 
 class SmithJoeVWho5Test : public SmithJoeVWhoLevelTest {
@@ -174,6 +185,28 @@ TEST_F(SmithJoeVWho5Test, ThroughTheElectrifiedGateBothBurn) {
     ASSERT_TRUE(Restarted());
     Solve();
     EXPECT_TRUE(Passed(20.0f));
+}
+
+// The bomb bursts a second after it lands: then, not before, the gate breaks.
+TEST_F(SmithJoeVWho5Test, TheBombBreaksTheGateASecondLater) {
+    Play("drag Bomb Gate1\n");
+    ASSERT_TRUE(h.RunUntil([&] { return Played("sjv5_bomb") == 1; }, 1.0f));
+    const float burst = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Gate1Broken"); }, 1.5f));
+    EXPECT_NEAR(engine::Time::time() - burst, 1.0f, 0.04f);
+    EXPECT_TRUE(StillUndecided(0.1f));
+}
+
+// Through the electrified gate the spark lasts 1.2 s and the cross comes a second after it.
+TEST_F(SmithJoeVWho5Test, TheCrossComesASecondAfterTheSpark) {
+    // A quick drag: the spark starts a little before the finger lifts.
+    Play("drag Bomb Gate1\nwaitfor Gate1Broken\ndrag GuideCircle Gate1Passage 0.6\n");
+    ASSERT_TRUE(Shown("Spark1"));
+    EXPECT_FALSE(h.RunUntil([&] { return !Shown("Spark1"); }, 0.6f));
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("Spark1"); }, 0.6f));
+    EXPECT_EQ(Played("sjv5_electric"), 1);
+    EXPECT_FALSE(EffectCame(0.9f));
+    EXPECT_TRUE(EffectCame(0.2f));
 }
 
 // The circle cannot lead Joe through the fence or an intact gate: a check over an obstacle

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "stories/SmithJoeVWho/SmithJoeVWho6_ButtonActor.h"
@@ -94,6 +95,18 @@ TEST_F(SmithJoeVWho6Test, APressDuringThePressAnimationIsNotTaken) {
     EXPECT_TRUE(Object("Button1").interactable);
     Play("tap Button1\n");
     EXPECT_EQ(Button(1).currentNumber, 2);
+}
+
+// Through the open door Eddie shoots Smith, then, 0.6 s after that hit and a 0.5 s flight, Joe,
+// whose hit is the win.
+TEST_F(SmithJoeVWho6Test, EddieShootsSmithThenJoe) {
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Smith2"); }, 2.0f));
+    const float smithHit = engine::Time::time();
+    EXPECT_TRUE(Shown("Joe1"));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("Joe2"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - smithHit, 1.1f, 0.04f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Won);
 }
 
 // With all six green the door opens at once and no button takes a press any more, not even the

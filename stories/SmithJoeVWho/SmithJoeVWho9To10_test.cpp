@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "game/actors/InteractibleObjectActor.h"
 #include "stories/SmithJoeVWho/SmithJoeVWho10_BruteActor.h"
@@ -130,6 +132,24 @@ TEST_F(SmithJoeVWho10Test, EddieBaddieStopsTheGunner) {
     EXPECT_TRUE(Shown("BruteLeftArm2"));
     EXPECT_TRUE(Object("Smith").interactable);
     EXPECT_TRUE(Object("Joe").interactable);
+}
+
+// The gun recoils as long as it fires, seconds in too, and stops where it stands once Eddie
+// Baddie is by the gunner.
+TEST_F(SmithJoeVWho10Test, TheGunRecoilsUntilStopped) {
+    h.Advance(3.0f);
+    auto travel = [&] {
+        const engine::Vector3 from = h.Get("MachineGun").transform()->position();
+        float furthest = 0.0f;
+        for (int frame = 0; frame < 12; ++frame) {
+            h.Step();
+            furthest = std::max(furthest, engine::Vector3::Distance(from, h.Get("MachineGun").transform()->position()));
+        }
+        return furthest;
+    };
+    EXPECT_GT(travel(), 5.0f);
+    Play("drag EddieBaddie EddieSpot\nwait 0.25\n");
+    EXPECT_EQ(travel(), 0.0f);
 }
 
 // One man brought to the brute does nothing; the second starts the walk-off and the win at once.
