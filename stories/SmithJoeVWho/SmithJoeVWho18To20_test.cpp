@@ -295,6 +295,15 @@ TEST_F(SmithJoeVWho20Test, AnUnknownTubLeavesTheScoopsUncoloured) {
     }
 }
 
+// Two tubs in the same place: the cone takes the first in its list (tub 1 before tub 3), so
+// Joe's cone there is the wrong one.
+TEST_F(SmithJoeVWho20Test, OfTwoTubsInOnePlaceTheFirstCounts) {
+    Open(20);
+    h.Get("1").transform()->SetPosition(Position("3"));
+    Play("drag JoeCone 3\n");
+    EXPECT_TRUE(LostWithCrossAfter(1.0f, 0.5f));
+}
+
 // Without the umbrella both full cones melt 4 s after the second is filled; the faces turn sad and
 // the level is lost 0.5 s later. Opening it afterwards saves nothing.
 TEST_F(SmithJoeVWho20Test, UnshadedConesMelt) {

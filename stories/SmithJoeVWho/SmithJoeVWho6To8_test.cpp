@@ -179,6 +179,25 @@ TEST_F(SmithJoeVWho7Test, QuickPushesClimbTheListToTheCrack) {
     EXPECT_TRUE(Passed());
 }
 
+// The last swing gathers speed into the wall (slow at first), and when it lands the log is drawn
+// no more: the crack takes its place.
+TEST_F(SmithJoeVWho7Test, TheLastSwingSpeedsUpIntoTheWall) {
+    const std::vector<float> angles = Ram().rotateList;
+    float side = -1.0f;
+    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+        Play("tap Ram\n");
+        const float to = side * angles[i];
+        ASSERT_TRUE(h.RunUntil([&] { return std::fabs(Swing() - to) < 0.5f; }, 0.3f));
+        side = -side;
+        h.Advance(0.1f);
+    }
+    const float from = Swing(), to = side * angles.back();
+    Play("tap Ram\n");
+    EXPECT_LT((Swing() - from) / (to - from), 0.15f) << "still slow at the start";
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("WallCrack"); }, 0.4f));
+    EXPECT_FALSE(Shown("RamLog"));
+}
+
 // ---- level 8
 
 class SmithJoeVWho8Test : public SmithJoeVWhoLevelTest {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "game/actors/InteractibleObjectActor.h"
@@ -35,6 +37,18 @@ TEST_F(SmithJoeVWho9Test, TheRegisteredSolutionWins) {
     EXPECT_TRUE(Shown("Smith1"));
     EXPECT_TRUE(Shown("Joe1"));
     EXPECT_TRUE(Passed());
+}
+
+// Armed, Smith steps up to his aiming place, and each gunman he or Joe hits falls over.
+TEST_F(SmithJoeVWho9Test, ArmedTheyStepUpAndTheGunmenFall) {
+    Solve();
+    ASSERT_TRUE(h.RunUntil([&] { return TaskList().empty(); }, kGunmenArrive + 1.0f));
+    h.Advance(0.3f);
+    EXPECT_LT(Apart("Smith", "SmithAimPos"), 1.0f);
+    for (const char* gunman : {"Gunman1", "Gunman2"}) {
+        const std::string ref = std::string(gunman) + "DeathRef";
+        EXPECT_NEAR(std::remainder(Z(gunman) - Z(ref.c_str()), 360.0f), 0.0f, 0.5f) << gunman;
+    }
 }
 
 // The gun and the crossbow stay in the shut closet.
