@@ -9,6 +9,7 @@ foreach(linker mold lld)
   check_linker_flag(CXX "-fuse-ld=${linker}" GAME_HAS_LD_${linker})
   if(GAME_HAS_LD_${linker})
     add_link_options("-fuse-ld=${linker}")
+    set(GAME_LINKER_FLAG "-fuse-ld=${linker}")
     message(STATUS "Linker: ${linker}")
     break()
   endif()
@@ -17,6 +18,14 @@ endforeach()
 # Only where there is debug info to split; the fuzz build keeps its own flags.
 if(NOT GAME_FUZZ)
   add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+  # The linker's index takes the place of the name tables GCC writes for split debug info, which
+  # were more than half of every executable.
+  set(CMAKE_REQUIRED_FLAGS "${GAME_LINKER_FLAG}")
+  check_linker_flag(CXX "-Wl,--gdb-index" GAME_HAS_GDB_INDEX)
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(GAME_HAS_GDB_INDEX)
+    add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--gdb-index>)
+  endif()
 endif()
 
 # ccache takes a precompiled header only with these sloppinesses (its hash of the header
