@@ -1,15 +1,39 @@
 #include "testkit/LevelTest.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "content/Solutions.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/RectTransform.h"
 #include "game/core/AutoDestroySelf.h"
 #include "platform/standins/StandInAnalytics.h"
 #include "testkit/core/ScriptRunner.h"
 
 namespace testkit {
+namespace {
+
+// Notes, frame by frame, when the attempt was decided and when its tick or cross came; the notes
+// outlive the level's scene, which the moves may already have left.
+struct DecisionTimes {
+    float decided = -1.0f, effect = -1.0f;
+};
+
+class DecisionWatch : public engine::Behaviour {
+public:
+    std::shared_ptr<DecisionTimes> times = std::make_shared<DecisionTimes>();
+    void Update() override {
+        game::GameManager* gm = game::GameManager::instance();
+        if (times->decided < 0.0f && gm && gm->attemptOutcome() != game::GameManager::AttemptOutcome::Open)
+            times->decided = engine::Time::time();
+        if (times->decided >= 0.0f && times->effect < 0.0f && engine::FindObjectOfType<game::AutoDestroySelf>())
+            times->effect = engine::Time::time();
+    }
+};
+
+}  // namespace
 
 void LevelTest::Open(int index) {
     scene_ = std::string(game::StoryName(story_)) + std::to_string(index);
@@ -62,6 +86,19 @@ bool LevelTest::EffectCame(float limit) {
 
 bool LevelTest::StillUndecided(float seconds) {
     return !h.RunUntil([&] { return Effect() != nullptr || h.ActiveSceneName() != scene_; }, seconds);
+}
+
+float LevelTest::EffectDelay(const std::string& moves, float limit) {
+    const std::shared_ptr<DecisionTimes> times =
+        engine::GameObject::Create("DecisionWatch")->AddComponent<DecisionWatch>()->times;
+    const std::string* solution = moves.empty() ? content::SolutionOf(scene_) : &moves;
+    if (!solution) {
+        ADD_FAILURE() << "no solution for " << scene_;
+        return -1.0f;
+    }
+    Play(*solution, limit);
+    if (!h.RunUntil([&] { return times->effect >= 0.0f; }, limit)) return -1.0f;
+    return times->effect - times->decided;
 }
 
 bool LevelTest::Sent(std::string_view event) {

@@ -61,6 +61,11 @@ protected:
     bool EffectCame(float limit);
     // Nothing decided for a while: no effect, no other screen.
     bool StillUndecided(float seconds);
+    // How long after the attempt was decided (won or lost) its tick or cross came, on the
+    // harness's clock: plays the moves (the registered solution when empty), then waits for the
+    // effect. Negative when the attempt was not decided, or no effect came, within `limit` (which
+    // also bounds the moves).
+    float EffectDelay(const std::string& moves = {}, float limit = 12.0f);
     // The analytics event was sent at least once.
     bool Sent(std::string_view event);
 

@@ -37,10 +37,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "content/Solutions.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
-#include "game/core/AutoDestroySelf.h"
 #include "game/core/GameManager.h"
 #include "stories/SmithJoe/SmithJoe11.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
@@ -228,23 +226,6 @@ TEST_F(SmithJoe2LevelTest, EverySceneSetsItsReferences) {
         open);
 }
 
-// When the attempt was won and when the tick came, noted frame by frame by a watcher on the level.
-struct WinTimes {
-    float won = -1.0f, tick = -1.0f;
-};
-WinTimes g_times;
-
-class WinWatch : public engine::Behaviour {
-public:
-    void Update() override {
-        game::GameManager* gm = game::GameManager::instance();
-        if (g_times.won < 0.0f && gm && gm->attemptOutcome() == game::GameManager::AttemptOutcome::Won)
-            g_times.won = engine::Time::time();
-        if (g_times.won >= 0.0f && g_times.tick < 0.0f && engine::FindObjectOfType<game::AutoDestroySelf>())
-            g_times.tick = engine::Time::time();
-    }
-};
-
 // Played right, each level shows its tick as long after the win as it means to: a moment to see
 // what happened.
 TEST_F(SmithJoe2LevelTest, EachWinsTickComesOnTime) {
@@ -253,11 +234,7 @@ TEST_F(SmithJoe2LevelTest, EachWinsTickComesOnTime) {
     for (int level = 1; level <= 20; ++level) {
         SCOPED_TRACE(level);
         Open(level);
-        g_times = {};
-        h.Get("Level").AddComponent<WinWatch>();
-        Play(*content::SolutionOf(scene_), 60.0f);
-        ASSERT_TRUE(h.RunUntil([] { return g_times.tick >= 0.0f; }, 12.0f));
-        EXPECT_NEAR(g_times.tick - g_times.won, waits[level - 1], 0.05f);
+        EXPECT_NEAR(EffectDelay({}, 60.0f), waits[level - 1], 0.05f);
     }
 }
 
