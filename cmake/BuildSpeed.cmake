@@ -28,6 +28,24 @@ if(NOT GAME_FUZZ)
   endif()
 endif()
 
+# Test code keeps line tables only, enough for the backtrace of a failure: its full debug info
+# was most of a build folder and of every test program. The layers it tests keep theirs, which
+# a test program carries compressed (the debugger reads them as they are).
+option(GAME_TEST_FULL_DEBUG "Full debug info for the test code too" OFF)
+set(CMAKE_REQUIRED_FLAGS "${GAME_LINKER_FLAG}")
+check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" GAME_HAS_COMPRESS_DEBUG)
+unset(CMAKE_REQUIRED_FLAGS)
+function(game_test_debug_info target)
+  # Nothing to add where the build keeps line tables only already.
+  if(NOT GAME_TEST_FULL_DEBUG AND NOT GAME_FUZZ AND NOT CMAKE_CXX_FLAGS_RELWITHDEBINFO MATCHES "-g1")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+    get_target_property(type ${target} TYPE)
+    if(GAME_HAS_COMPRESS_DEBUG AND type STREQUAL "EXECUTABLE")
+      target_link_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
+    endif()
+  endif()
+endfunction()
+
 # ccache takes a precompiled header only with these sloppinesses (its hash of the header
 # stands in for the macros and times inside it), and GCC must name the header in its output.
 if(GAME_CCACHE AND GAME_PCH)

@@ -32,6 +32,8 @@ install_missing() {
 packages=(g++ cmake ninja-build pkg-config python3 nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
           libsqlite3-dev libbox2d-dev libfmt-dev libfribidi-dev libgtest-dev libgmock-dev libbenchmark-dev
           ca-certificates
+          # the fastest linker, which cmake/BuildSpeed.cmake takes before lld
+          mold
           # the REST round-trip benchmark's comparison with the usual C++ REST client stack
           libcpprest-dev
           # drawing: a window or pictures of the screen, with fonts for the 22 languages' scripts

@@ -30,6 +30,7 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 
 SettingsStore* current = nullptr;
+bool flushToDisk = true;
 
 struct SqlError : std::runtime_error {
     SqlError(int code, const std::string& what, bool damaged = false)
@@ -129,9 +130,10 @@ struct SettingsStore::Impl {
         if (int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr); rc != SQLITE_OK) Fail(rc);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         if (!readOnly) {
+            // First: the switch to the write-ahead log is a write of its own.
+            Exec(flushToDisk ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
             if (std::string mode = QueryText("PRAGMA journal_mode=WAL"); mode != "wal")
                 base::Log::Warningf("Settings store {}: write-ahead log unavailable, using journal mode {}", Name(), mode);
-            Exec("PRAGMA synchronous=FULL");
         }
         if (std::string check = QueryText("PRAGMA quick_check"); check != "ok")
             throw SqlError(SQLITE_CORRUPT, "integrity check failed: " + check);
@@ -441,6 +443,9 @@ bool SettingsStore::Save() {
 
 const fs::path& SettingsStore::File() const { return impl_->file; }
 bool SettingsStore::Writable() const { return impl_->db != nullptr; }
+
+void SettingsStore::SetFlushToDisk(bool flush) { flushToDisk = flush; }
+bool SettingsStore::FlushesToDisk() { return flushToDisk; }
 
 SettingsStore* SettingsStore::Current() { return current; }
 void SettingsStore::SetCurrent(SettingsStore* store) { current = store; }

@@ -49,6 +49,12 @@ public:
     // False when the file could not be opened for writing: every save then fails.
     bool Writable() const;
 
+    // Whether stores opened from now on wait for the disk at each save (the default). Off, a crash
+    // of the program still loses no completed save, a power cut may: for scratch folders only,
+    // such as a test's.
+    static void SetFlushToDisk(bool flush);
+    static bool FlushesToDisk();
+
     // The store PlayerPrefs uses; null when none. A store that is destroyed stops being current.
     static SettingsStore* Current();
     static void SetCurrent(SettingsStore* store);

@@ -51,6 +51,12 @@ void EngineHarness::Start() {
     o.randomSeed = options_.randomSeed;
     o.app = options_.app;
     o.device = options_.device;
+    // Read when a store opens: only this engine's store is affected.
+    struct FlushFor {
+        explicit FlushFor(bool flush) { engine::SettingsStore::SetFlushToDisk(flush); }
+        ~FlushFor() { engine::SettingsStore::SetFlushToDisk(before); }
+        bool before = engine::SettingsStore::FlushesToDisk();
+    } flush(options_.flushToDisk);
     engine_ = std::make_unique<engine::Engine>(std::move(o));
 }
 

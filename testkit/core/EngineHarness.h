@@ -35,6 +35,10 @@ struct HarnessOptions {
     engine::AppInfo app;
     // Log lines also to stderr (off: tests read the captured log instead).
     bool echoLog = false;
+    // The settings store waits for the disk at each save, as the game's does. Off, a test's
+    // scratch store is as safe against a crash of the test but costs no disk flush: tests of
+    // what survives a crash or a full disk run the game itself or the store on its own.
+    bool flushToDisk = false;
 };
 
 class EngineHarness {

@@ -47,7 +47,8 @@ void ExecDirect(const fs::path& file, const char* sql) {
 
 // SQLite's own file layer with a switch that fills the disk: writes fail with SQLITE_FULL and the
 // write-ahead log's shared index cannot grow, as on a file system with no space left. Installed
-// as the default for the whole test process; while the disk is not full it only passes calls on.
+// as the default for the whole test process; while the disk is not full it only passes calls on,
+// counting the syncs.
 class FullDisk {
 public:
     static void Install() {
@@ -66,6 +67,7 @@ public:
         ASSERT_TRUE(installed);
     }
     static inline std::atomic<bool> full{false};
+    static inline std::atomic<int> syncs{0};
 
 private:
     struct File {
@@ -86,7 +88,10 @@ private:
         return full ? SQLITE_FULL : M(f).xWrite(R(f), b, n, at);
     }
     static int Truncate(sqlite3_file* f, sqlite3_int64 size) { return M(f).xTruncate(R(f), size); }
-    static int Sync(sqlite3_file* f, int flags) { return M(f).xSync(R(f), flags); }
+    static int Sync(sqlite3_file* f, int flags) {
+        ++syncs;
+        return M(f).xSync(R(f), flags);
+    }
     static int Size(sqlite3_file* f, sqlite3_int64* size) { return M(f).xFileSize(R(f), size); }
     static int Lock(sqlite3_file* f, int level) { return M(f).xLock(R(f), level); }
     static int Unlock(sqlite3_file* f, int level) { return M(f).xUnlock(R(f), level); }
@@ -474,6 +479,48 @@ TEST_F(SettingsStoreTest, ASaveOnAFullDiskFailsAndKeepsItsChangesForTheNext) {
     EXPECT_EQ(next.GetInt("level"), 2);
 }
 
+// The game's stores wait for the disk at each save. One opened while flushing is off (a test's
+// scratch store) opens, saves and closes without a single sync whatever the switch says later,
+// and the stores opened before and after it flush.
+TEST_F(SettingsStoreTest, AStoreOpenedWithFlushingOffNeverSyncs) {
+    FullDisk::Install();
+    ASSERT_TRUE(SettingsStore::FlushesToDisk());
+    const auto saveTwice = [](SettingsStore& store) {
+        for (int value : {1, 2}) {
+            store.SetInt("level", value);
+            EXPECT_TRUE(store.Save());
+        }
+    };
+    SettingsStore flushed(file_);
+    FullDisk::syncs = 0;
+    saveTwice(flushed);
+    EXPECT_GE(FullDisk::syncs, 2) << "a sync for each save";
+
+    const fs::path scratchFile = dir_ / "scratch.db";
+    FullDisk::syncs = 0;
+    SettingsStore::SetFlushToDisk(false);
+    {
+        SettingsStore scratch(scratchFile);
+        SettingsStore::SetFlushToDisk(true);
+        saveTwice(scratch);
+        scratch.DeleteAll();
+        scratch.SetString("name", "Zoe");
+        EXPECT_TRUE(scratch.Save());
+    }
+    EXPECT_EQ(FullDisk::syncs, 0);
+    SettingsStore reopened(scratchFile);
+    EXPECT_EQ(reopened.GetString("name"), "Zoe");
+    EXPECT_FALSE(reopened.HasKey("level"));
+
+    for (SettingsStore* store : {&flushed, &reopened}) {
+        FullDisk::syncs = 0;
+        store->SetInt("coins", 3);
+        EXPECT_TRUE(store->Save());
+        EXPECT_GE(FullDisk::syncs, 1) << store->File();
+    }
+    EXPECT_FALSE(LoggedError());
+}
+
 // A save waits a little for another process's write lock; one that never goes fails the save, which
 // keeps its changes for the next one.
 TEST_F(SettingsStoreTest, SaveWaitsForAPassingLockAndFailsOnlyOnALastingOne) {
@@ -569,7 +616,8 @@ constexpr int kBatchKeys = 200;
 
 // The child: saves batches in which every key carries the same counter, and reports each
 // counter once its save has completed. Never returns.
-[[noreturn]] void SaveBatchesForever(const fs::path& file, int reportFd) {
+[[noreturn]] void SaveBatchesForever(const fs::path& file, int reportFd, bool flush) {
+    SettingsStore::SetFlushToDisk(flush);
     SettingsStore store(file);
     for (int counter = store.GetInt("k0") + 1;; ++counter) {
         for (int i = 0; i < kBatchKeys; ++i) store.SetInt("k" + std::to_string(i), counter);
@@ -579,10 +627,16 @@ constexpr int kBatchKeys = 200;
     }
 }
 
+// Also for a store that does not flush (a test's scratch store): a crash of the program loses
+// no completed save, only the machine's would.
 TEST_F(SettingsStoreTest, KillDuringSavesLeavesSomeCompletedSave) {
     // Number of completed saves to wait for before each kill; each run continues the last one's file.
-    for (int killAfter : {1, 2, 5, 17, 40}) {
-        SCOPED_TRACE("killed after save report " + std::to_string(killAfter));
+    const struct {
+        bool flush;
+        int killAfter;
+    } runs[] = {{true, 1}, {true, 2}, {true, 5}, {true, 17}, {true, 40}, {false, 1}, {false, 5}, {false, 40}};
+    for (const auto& [flush, killAfter] : runs) {
+        SCOPED_TRACE((flush ? "flushed, " : "not flushed, ") + "killed after save report "s + std::to_string(killAfter));
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         Child child;
@@ -590,7 +644,7 @@ TEST_F(SettingsStoreTest, KillDuringSavesLeavesSomeCompletedSave) {
         ASSERT_GE(child.pid, 0);
         if (child.pid == 0) {
             close(fds[0]);
-            SaveBatchesForever(file_, fds[1]);
+            SaveBatchesForever(file_, fds[1], flush);
         }
         close(fds[1]);
         int reported = 0;

@@ -87,11 +87,11 @@ protected:
         return backend.Count("GET", "/v1/profiles") >= 1 && backend.Count("GET", "/v1/user-tags") >= 1 && Quiet();
     }
 
-    // Opens the Joe level through the game's own level opening, plays its solution and waits
-    // for the success screen.
-    void WinJoe(int index) {
-        const std::string scene = "Joe" + std::to_string(index);
-        ASSERT_TRUE(h.OpenLevel(Story::Joe, index)) << scene;
+    // Opens a level of SmithJoe (the small story the core's tests link) through the game's own
+    // level opening, plays its solution and waits for the success screen.
+    void WinLevel(int index) {
+        const std::string scene = "SmithJoe" + std::to_string(index);
+        ASSERT_TRUE(h.OpenLevel(Story::SmithJoe, index)) << scene;
         const std::string* solution = content::SolutionOf(scene);
         ASSERT_NE(solution, nullptr) << scene;
         std::string error;

@@ -44,7 +44,7 @@ TEST_F(GameSessionTest, AFreshInstallRegistersReadsItsRecordsAndPostsOneRecordPe
     EXPECT_EQ(DrovikApi::UserTagService()->Company(), "drovik");
 
     h.game().SetLastUnlockedLevel(Story::Tom, 6);  // five levels passed elsewhere
-    WinJoe(1);
+    WinLevel(1);
     ASSERT_TRUE(Until([&] { return Posted() == 1 && Quiet(); }));
     Idle();
     ASSERT_EQ(Posted(), 1u) << "one record for one level won";
@@ -56,7 +56,7 @@ TEST_F(GameSessionTest, AFreshInstallRegistersReadsItsRecordsAndPostsOneRecordPe
                                                   Application::version() + R"("})"));
     EXPECT_EQ(h.game().GetGlobalLevel(), 6);
 
-    WinJoe(2);
+    WinLevel(2);
     ASSERT_TRUE(Until([&] { return Posted() == 2 && Quiet(); }));
     EXPECT_EQ(BodyOf(backend.RequestsTo("POST", "/v2/progress").at(1))["level"], 7);
     EXPECT_EQ(backend.Count("POST", "/v1/users"), 1u) << "one session for the run";
@@ -98,13 +98,13 @@ TEST_F(GameSessionTest, AServerErrorOnAProgressRecordIsLoggedAndTheGameGoesOn) {
     StartGame();
     ASSERT_TRUE(Until([&] { return DrovikApi::IsServicesCreated() && ReadsAnswered(); }));
     backend.Script("POST /v2/progress", Fault::Status(500, R"({"error":"boom"})"));
-    WinJoe(1);
+    WinLevel(1);
     ASSERT_TRUE(Until([&] { return h.log().Contains(base::LogLevel::Error, "[DrovikAPI] ProgressLogException : "); }));
     EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "[DrovikAPI] Exception ProgressLog send failed (type=TYPE1, value=1): "));
     EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, R"([DrovikAPI] ProgressLogException : 500 - {"error":"boom"})"));
     Idle();
     EXPECT_EQ(Posted(), 1u) << "not retried";
-    WinJoe(2);
+    WinLevel(2);
     ASSERT_TRUE(Until([&] { return Posted() == 2 && Quiet(); })) << "the next win is sent as usual";
 }
 
@@ -120,12 +120,12 @@ TEST_F(GameSessionTest, ARecordCarriesTheCurrentTokenAndSurvivesAnExpiredOne) {
     ASSERT_TRUE(Until([&] { return refresh.IsCompleted(); }));
     const std::string second = backend.LastAccessToken();
     ASSERT_NE(first, second);
-    WinJoe(1);
+    WinLevel(1);
     ASSERT_TRUE(Until([&] { return Posted() == 1 && Quiet(); }));
     EXPECT_EQ(BearerOf(backend.RequestsTo("POST", "/v2/progress").at(0)), "Bearer " + second);
 
     backend.RevokeAccessTokens();
-    WinJoe(2);
+    WinLevel(2);
     ASSERT_TRUE(Until([&] { return Posted() == 3 && Quiet(); }));
     Idle();
     const auto posts = backend.RequestsTo("POST", "/v2/progress");
@@ -138,7 +138,7 @@ TEST_F(GameSessionTest, ARecordCarriesTheCurrentTokenAndSurvivesAnExpiredOne) {
 
     // A refusal that a renewed token does not mend is logged, once.
     backend.ScriptAlways("POST /v2/progress", Fault::Status(401, R"({"error":"unauthorized"})"));
-    WinJoe(3);
+    WinLevel(3);
     ASSERT_TRUE(Until([&] { return h.log().Contains(base::LogLevel::Error, "[DrovikAPI] ProgressLogException : 401"); }));
     Idle();
     EXPECT_EQ(Posted(), 5u) << "sent twice, then given up";
@@ -160,7 +160,7 @@ TEST_F(GameSessionTest, AnOfflineFirstStartLogsInAtTheNextLevelWon) {
     EXPECT_EQ(backend.Count("GET", "/v1/profiles"), 0u) << "no reads without a session";
 
     backend.ClearScripts();
-    WinJoe(1);
+    WinLevel(1);
     EXPECT_TRUE(h.log().Contains(base::LogLevel::Warning, "Cannot run SendLevelCompleteEventAsync. Authentication is not completed."));
     ASSERT_TRUE(Until([&] { return DrovikApi::IsServicesCreated() && ReadsAnswered(); }, 20.0)) << "logged in after the win";
     EXPECT_EQ(backend.Count("POST", "/v1/users"), 2u);
@@ -168,7 +168,7 @@ TEST_F(GameSessionTest, AnOfflineFirstStartLogsInAtTheNextLevelWon) {
     EXPECT_TRUE(h.log().Contains(base::LogLevel::Info, "[INFO] [DrovikSdkCheck] DrovikApi: User authenticated successfully."));
     EXPECT_EQ(Posted(), 0u) << "the win before the login sent nothing";
 
-    WinJoe(2);
+    WinLevel(2);
     ASSERT_TRUE(Until([&] { return Posted() == 1 && Quiet(); }));
     EXPECT_EQ(BodyOf(backend.RequestsTo("POST", "/v2/progress").at(0))["level"], 2);
 }
@@ -184,9 +184,9 @@ TEST_F(GameSessionTest, AWinDuringARunningLoginRetryStartsNoSecondOne) {
 
     backend.ClearScripts();
     backend.ScriptAlways("POST /v1/users", Fault::Hold());
-    WinJoe(1);
+    WinLevel(1);
     ASSERT_TRUE(Until([&] { return backend.Count("POST", "/v1/users") == 2; })) << "the win started the retry";
-    WinJoe(2);
+    WinLevel(2);
     Idle();
     EXPECT_EQ(backend.Count("POST", "/v1/users"), 2u) << "the retry was still running";
     backend.ClearScripts();

@@ -358,26 +358,27 @@ TEST_F(StartScreenTest, ThePullPastTheTopShowsTheBannerOnceInItsCooldown) {
     Time::SetTimeScale(1.0f);
 }
 
+// SmithJoe: the small story whose levels the core's tests link.
 TEST_F(StartScreenTest, APlayerPicksAStoryPlaysItsFirstLevelAndGoesOnToTheNext) {
     gm().OpenLevel(0, "Test");
-    const auto& ids = game::Strings::levels().at(Story::Joe);
-    std::string first = "Joe" + std::to_string(ids[1]);
-    std::string second = "Joe" + std::to_string(ids[2]);
+    const auto& ids = game::Strings::levels().at(Story::SmithJoe);
+    std::string first = "SmithJoe" + std::to_string(ids[1]);
+    std::string second = "SmithJoe" + std::to_string(ids[2]);
     const std::string* solution = content::SolutionOf(first);
     ASSERT_NE(solution, nullptr);
-    std::string script = "waitscene StartScreen\ntap StoryButtonJoe\nwaitscene " + first + "\n" + *solution +
+    std::string script = "waitscene StartScreen\ntap StoryButtonSmithJoe\nwaitscene " + first + "\n" + *solution +
                          "\nwaitscene NextLevel\nwait 1\ntap NextButton\nwaitscene " + second + "\n";
     std::string error;
     ASSERT_TRUE(testkit::PlayScript(h, script, 60.0f, &error)) << error << " in " << h.ActiveSceneName();
     EXPECT_EQ(h.ActiveSceneName(), second);
     EXPECT_EQ(gm().lastCalledFrom, "NextLevelPanel2");
-    EXPECT_EQ(gm().GetLastUnlockedLevel(Story::Joe), 2);
+    EXPECT_EQ(gm().GetLastUnlockedLevel(Story::SmithJoe), 2);
     // Home again: the card shows the progress.
     gm().OpenLevel(0, "HomeButton");
     ASSERT_TRUE(h.WaitForScene("StartScreen"));
     h.Step();
-    EXPECT_EQ(CardOf(Story::Joe).statusTextField->text(), "1/21");
-    EXPECT_EQ(TopCard(), Story::Family) << "the story played is focused";
+    EXPECT_EQ(CardOf(Story::SmithJoe).statusTextField->text(), "1/20");
+    EXPECT_EQ(TopCard(), Story::Joe) << "the story played is focused";
 }
 
 TEST_F(StartScreenTest, EachStoryPlaysItsOwnMusic) {

@@ -48,6 +48,7 @@ class IActivityRestControllerApi : public IActivityRestControllerApiSync, public
 class ActivityRestControllerApi : public Client::ApiEndpoint, public IActivityRestControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~ActivityRestControllerApi() override;  // in ActivityRestControllerApi.cpp, which makes the methods below once
 
     static constexpr core::Operation CreateOperation{"ActivityRestControllerApi", "Create", core::HttpVerb::Post, "/v1.0.8/activities",
                                                      core::MediaTypes::None, core::MediaTypes::Json, core::Security::GameIdAndBearer};

@@ -29,6 +29,7 @@ class IAdEventRestControllerApi : public IAdEventRestControllerApiSync, public I
 class AdEventRestControllerApi : public Client::ApiEndpoint, public IAdEventRestControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~AdEventRestControllerApi() override;  // in AdEventRestControllerApi.cpp, which makes the methods below once
 
     static constexpr core::Operation SaveOperation{"AdEventRestControllerApi", "Save", core::HttpVerb::Post, "/v1",
                                                    core::MediaTypes::Json, core::MediaTypes::Json, core::Security::GameIdAndBearer};

@@ -31,6 +31,7 @@ class ICertControllerApi : public ICertControllerApiSync, public ICertController
 class CertControllerApi : public Client::ApiEndpoint, public ICertControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~CertControllerApi() override;  // in CertControllerApi.cpp, which makes the methods below once
 
     static constexpr core::Operation CertificatesOperation{"CertControllerApi", "Certificates", core::HttpVerb::Get, "/certs",
                                                            core::MediaTypes::None, core::MediaTypes::Json, core::Security::None};

@@ -34,6 +34,7 @@ class ISocialLoginRestControllerApi : public ISocialLoginRestControllerApiSync, 
 class SocialLoginRestControllerApi : public Client::ApiEndpoint, public ISocialLoginRestControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~SocialLoginRestControllerApi() override;  // in SocialLoginRestControllerApi.cpp, which makes the methods below once
     using Request = std::optional<Model::SocialLoginRequest>;
 
     static constexpr core::Operation LinkUserOperation{"SocialLoginRestControllerApi", "LinkUser", core::HttpVerb::Post,

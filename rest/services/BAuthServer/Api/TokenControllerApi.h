@@ -56,6 +56,7 @@ class ITokenControllerApi : public ITokenControllerApiSync, public ITokenControl
 class TokenControllerApi : public Client::ApiEndpoint, public ITokenControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~TokenControllerApi() override;  // in TokenControllerApi.cpp, which makes the methods below once
     using Result = Model::TokenResponse;
 
     static constexpr core::Operation GrantTokenOperation{"TokenControllerApi", "GrantToken", core::HttpVerb::Post, "/token",

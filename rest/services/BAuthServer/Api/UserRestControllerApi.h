@@ -35,6 +35,7 @@ class IUserRestControllerApi : public IUserRestControllerApiSync, public IUserRe
 class UserRestControllerApi : public Client::ApiEndpoint, public IUserRestControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~UserRestControllerApi() override;  // in UserRestControllerApi.cpp, which makes the methods below once
     using Request = std::optional<Model::UserRegistrationRequest>;
 
     // Registration carries the game's key only, never a token.

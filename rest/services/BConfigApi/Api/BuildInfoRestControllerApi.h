@@ -40,6 +40,7 @@ class IBuildInfoRestControllerApi : public IBuildInfoRestControllerApiSync, publ
 class BuildInfoRestControllerApi : public Client::ApiEndpoint, public IBuildInfoRestControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~BuildInfoRestControllerApi() override;  // in BuildInfoRestControllerApi.cpp, which makes the methods below once
 
     static constexpr core::Operation GetOperation{"BuildInfoRestControllerApi", "Get", core::HttpVerb::Get, "/v1/buildinfo/{info}",
                                                   core::MediaTypes::None, core::MediaTypes::Json, core::Security::GameIdAndBearer};

@@ -40,6 +40,7 @@ class IGameConfigRestControllerApi : public IGameConfigRestControllerApiSync, pu
 class GameConfigRestControllerApi : public Client::ApiEndpoint, public IGameConfigRestControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~GameConfigRestControllerApi() override;  // in GameConfigRestControllerApi.cpp, which makes the methods below once
 
     static constexpr core::Operation GameConfigOperation{"GameConfigRestControllerApi", "GameConfig", core::HttpVerb::Get, "/configs/{tag}",
                                                          core::MediaTypes::None, core::MediaTypes::Json, core::Security::GameId};

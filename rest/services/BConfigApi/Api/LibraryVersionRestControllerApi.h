@@ -29,6 +29,7 @@ class ILibraryVersionRestControllerApi : public ILibraryVersionRestControllerApi
 class LibraryVersionRestControllerApi : public Client::ApiEndpoint, public ILibraryVersionRestControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~LibraryVersionRestControllerApi() override;  // in LibraryVersionRestControllerApi.cpp, which makes the methods below once
 
     static constexpr core::Operation GetAllLibraryVersionsOperation{
         "LibraryVersionRestControllerApi", "GetAllLibraryVersions", core::HttpVerb::Get, "/v1/library-version/{gameId}",

@@ -36,6 +36,7 @@ class ILocalizationDataRestControllerApi : public ILocalizationDataRestControlle
 class LocalizationDataRestControllerApi : public Client::ApiEndpoint, public ILocalizationDataRestControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~LocalizationDataRestControllerApi() override;  // in LocalizationDataRestControllerApi.cpp, which makes the methods below once
 
     static constexpr core::Operation Save1Operation{"LocalizationDataRestControllerApi", "Save1", core::HttpVerb::Post,
                                                     "/v1/localization-data", core::MediaTypes::MultipartOrOctetStream,

@@ -28,6 +28,7 @@ class IProfilerLogRestControllerApi : public IProfilerLogRestControllerApiSync, 
 class ProfilerLogRestControllerApi : public Client::ApiEndpoint, public IProfilerLogRestControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~ProfilerLogRestControllerApi() override;  // in ProfilerLogRestControllerApi.cpp, which makes the methods below once
 
     static constexpr core::Operation SaveOperation{"ProfilerLogRestControllerApi", "Save", core::HttpVerb::Post, "/v1/profiler-log",
                                                    core::MediaTypes::Json, core::MediaTypes::Json, core::Security::GameIdAndBearer};

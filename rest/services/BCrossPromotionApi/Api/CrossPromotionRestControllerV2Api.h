@@ -65,6 +65,7 @@ class ICrossPromotionRestControllerV2Api : public ICrossPromotionRestControllerV
 class CrossPromotionRestControllerV2Api : public Client::ApiEndpoint, public ICrossPromotionRestControllerV2Api {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~CrossPromotionRestControllerV2Api() override;  // in CrossPromotionRestControllerV2Api.cpp, which makes the methods below once
 
     // clang-format off
     static constexpr core::Operation AwardOperation{"CrossPromotionRestControllerV2Api", "Award", core::HttpVerb::Put,

@@ -44,6 +44,7 @@ class IExternalEventRestControllerApi : public IExternalEventRestControllerApiSy
 class ExternalEventRestControllerApi : public Client::ApiEndpoint, public IExternalEventRestControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~ExternalEventRestControllerApi() override;  // in ExternalEventRestControllerApi.cpp, which makes the methods below once
 
     static constexpr core::Operation FindExternalEventsOperation{
         "ExternalEventRestControllerApi", "FindExternalEvents", core::HttpVerb::Get, "/v1/events/{external-platform-name}",

@@ -28,6 +28,7 @@ class IProgressLogRestControllerV2Api : public IProgressLogRestControllerV2ApiSy
 class ProgressLogRestControllerV2Api : public Client::ApiEndpoint, public IProgressLogRestControllerV2Api {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~ProgressLogRestControllerV2Api() override;  // in ProgressLogRestControllerV2Api.cpp, which makes the methods below once
 
     static constexpr core::Operation SubmitProgressOperation{
         "ProgressLogRestControllerV2Api", "SubmitProgress", core::HttpVerb::Post, "/v2/progress",

@@ -41,6 +41,7 @@ class IProfileRestControllerApi : public IProfileRestControllerApiSync, public I
 class ProfileRestControllerApi : public Client::ApiEndpoint, public IProfileRestControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~ProfileRestControllerApi() override;  // in ProfileRestControllerApi.cpp, which makes the methods below once
     using OptionalProfile = std::optional<Model::Profile>;
 
     static constexpr core::Operation GetOperation{"ProfileRestControllerApi", "Get", core::HttpVerb::Get, "/v1/profiles",

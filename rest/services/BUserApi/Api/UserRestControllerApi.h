@@ -38,6 +38,7 @@ class IUserRestControllerApi : public IUserRestControllerApiSync, public IUserRe
 class UserRestControllerApi : public Client::ApiEndpoint, public IUserRestControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~UserRestControllerApi() override;  // in UserRestControllerApi.cpp, which makes the methods below once
 
     static constexpr core::Operation CreateOperation{"UserRestControllerApi", "Create", core::HttpVerb::Post, "/v3/users",
                                                      core::MediaTypes::None, core::MediaTypes::Json, core::Security::GameIdAndBearer};

@@ -34,6 +34,7 @@ class IUserTagRestControllerApi : public IUserTagRestControllerApiSync, public I
 class UserTagRestControllerApi : public Client::ApiEndpoint, public IUserTagRestControllerApi {
 public:
     using ApiEndpoint::ApiEndpoint;
+    ~UserTagRestControllerApi() override;  // in UserTagRestControllerApi.cpp, which makes the methods below once
     using Text = std::optional<std::string>;
 
     static constexpr core::Operation Get1Operation{"UserTagRestControllerApi", "Get1", core::HttpVerb::Get, "/v1/user-tags",

@@ -1,0 +1,9 @@
+#include "rest/services/BAuthServer/Api/SocialLoginRestControllerApi.h"
+
+namespace rest::BAuthServer::Api {
+
+// The class's key function: its methods and its table of them are made here alone, not in every
+// source that makes an endpoint of the class.
+SocialLoginRestControllerApi::~SocialLoginRestControllerApi() = default;
+
+}  // namespace rest::BAuthServer::Api
