@@ -35,7 +35,7 @@ TEST_F(AgentBubbaLevelTest, AgentBubbaEveryLevelAsksItsOwnQuestion) {
         Open(level);
         const std::string& question = game::Strings::Get("question_AgentBubba" + std::to_string(level));
         EXPECT_FALSE(question.empty());
-        EXPECT_EQ(h.Get("TaskBalloonText").GetComponent<engine::Text>()->text(), question);
+        EXPECT_EQ(h.Get("QuestionText").GetComponent<engine::Text>()->text(), question);
     }
 }
 
