@@ -51,19 +51,22 @@ game::StoryButton* Card(Transform* content, const std::string& name, game::Story
     card->background = go->GetComponent<Image>();
     Transform* t = go->transform();
     card->iconSelected = Picture(t, "Icon", {-420, 0}, {130, 130}, false)->GetComponent<Image>();
-    GameObject* info = Group(t, "InfoText", {-170, 0}, {540, 150});
+    // Left to right: the icon, the title with the progress under it, the play or resume button.
+    GameObject* info = Group(t, "InfoText", {-90, 0}, {500, 150});
     card->infoTextNormalContent = info;
     card->infoText = info->transform();
-    card->title = StoryTitle(info->transform(), story, {0, 40}, {540, 64})->transform();
-    card->statusTextField = menu::TextOn(info->transform(), "Status", {0, -20}, {540, 44}, "");
-    GameObject* bar = Picture(info->transform(), "ProgressBar", {0, -58}, {540, 18}, false);
+    card->title = StoryTitle(info->transform(), story, {0, 40}, {500, 64})->transform();
+    card->statusTextField = menu::TextOn(info->transform(), "Status", {0, -20}, {500, 44}, "");
+    GameObject* bar = Picture(info->transform(), "ProgressBar", {0, -58}, {500, 18}, false);
     card->progressBar = bar;
-    card->progressBarFillImage = Picture(bar->transform(), "ProgressFill", {}, {540, 18}, false)->GetComponent<Image>();
+    card->progressBarFillImage = Picture(bar->transform(), "ProgressFill", {}, {500, 18}, false)->GetComponent<Image>();
     card->progressBarFillImage->SetFillAmount(0.0f);
-    card->completedIcon = Picture(t, "CompletedIcon", {330, 0}, {120, 120}, false);
-    card->playButton = menu::LocalizedButton(t, "PlayButton", "menu_play", {330, 0}, {240, 110});
-    card->resumeButton = menu::LocalizedButton(t, "ResumeButton", "menu_resume", {330, 0}, {240, 110});
-    card->infoButton = menu::IconButton(t, "InfoButton", {460, 52}, {56, 56});
+    card->completedIcon = Picture(t, "CompletedIcon", {310, 0}, {120, 120}, false);
+    card->playButton = menu::LocalizedButton(t, "PlayButton", "menu_play", {310, 0}, {240, 110});
+    card->resumeButton = menu::LocalizedButton(t, "ResumeButton", "menu_resume", {310, 0}, {240, 110});
+    menu::LabelOf(card->playButton.get())->SetFontSize(32.0f);
+    menu::LabelOf(card->resumeButton.get())->SetFontSize(32.0f);
+    card->infoButton = menu::IconButton(t, "InfoButton", {462, 52}, {56, 56});
     return card;
 }
 
