@@ -2,11 +2,13 @@
 // after a change of language, and the language picker naming each language as it names itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/Format.h"
 #include "engine/core/Find.h"
+#include "engine/core/RectTransform.h"
 #include "engine/text/RightToLeftText.h"
 #include "engine/ui/Text.h"
 #include "game/localization/LocalizedComponents.h"
@@ -65,6 +67,30 @@ TEST_F(MenuTextsTest, EveryScreensLabelsReadTheTextTableAndFollowTheLanguage) {
             EXPECT_EQ(russian[i].shown, russian[i].table) << russian[i].object;
             EXPECT_NE(russian[i].shown, spanish[i].shown) << russian[i].object;
         }
+    }
+}
+
+// A button's label reads in the middle of the button, away from the corners where other things
+// sit (price badges, bonus marks, the picture's own drawing).
+TEST_F(MenuTextsTest, ButtonLabelsAreCentredOnTheirButtons) {
+    Strings::SetCurLang(Lang::DE);
+    h.LoadScene("Settings");
+    h.Step();
+    for (const char* name : {"SupportButton", "OtherGamesButton", "CloseButton", "Language_EN", "Language_AR"}) {
+        SCOPED_TRACE(name);
+        auto* label = h.Find(name)->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+        const auto boxes = label->LayoutCharacters();
+        ASSERT_FALSE(boxes.empty());
+        float left = boxes.front().rect.xMin(), right = left, bottom = boxes.front().rect.yMin(), top = bottom;
+        for (const auto& b : boxes) {
+            left = std::min(left, b.rect.xMin());
+            right = std::max(right, b.rect.xMax());
+            bottom = std::min(bottom, b.rect.yMin());
+            top = std::max(top, b.rect.yMax());
+        }
+        const Rect area = label->rectTransform()->rect();
+        EXPECT_NEAR((left + right) / 2, area.center().x, 1.0f);
+        EXPECT_NEAR((bottom + top) / 2, area.center().y, 1.0f);
     }
 }
 
