@@ -28,7 +28,7 @@ using engine::Vector2;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Each level's balloon asks that level's question.
+// Each level asks its own question.
 TEST_F(AgentBubbaLevelTest, AgentBubbaEveryLevelAsksItsOwnQuestion) {
     for (int level = 1; level <= 10; ++level) {
         SCOPED_TRACE(level);
