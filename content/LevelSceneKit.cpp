@@ -1,6 +1,7 @@
 #include "content/LevelSceneKit.h"
 
 #include <memory>
+#include <string_view>
 
 #include "content/core/CanvasKit.h"
 #include "content/scenes/PopUpKit.h"
@@ -8,6 +9,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -17,17 +19,56 @@
 #include "engine/ui/Physics2DRaycaster.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/Strings.h"
 #include "game/kit/ButtonTrigger.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/ExplosionFX.h"
 #include "game/kit/SwipeableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "game/localization/LocalizedComponents.h"
+#include "game/Story.h"
 
 namespace content::scene {
 
 using namespace engine;
 
-LevelScreen BeginLevel(const std::string& background) {
+namespace {
+
+// A level of a story of the story list: its scene is named after the story and one of the
+// story's playable level ids. The puzzle library's scenes and the Virus pack's are not.
+bool IsStoryLevel(std::string_view scene) {
+    for (const auto& [story, ids] : game::Strings::levels()) {
+        std::string_view name = game::StoryName(story);
+        if (!scene.starts_with(name)) continue;
+        for (std::size_t i = 1; i + 1 < ids.size(); ++i)
+            if (scene.substr(name.size()) == std::to_string(ids[i])) return true;
+    }
+    return false;
+}
+
+// The question across the screen's top, above the level's pieces (a canvas of its own, under
+// the pop-ups' layer); it takes no taps, so a piece under it still can be touched.
+Text* QuestionStrip() {
+    GameObject* go = GameObject::CreateUI("QuestionCanvas");
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->SetReferenceResolution({kWidth, kHeight}, 0.5f);
+    canvas->SetSortingOrder(10);
+    const float height = kHeight / 2 - kQuestionBottom - 4.0f;
+    GameObject* strip = Picture(go->transform(), "QuestionBalloon", {0, kQuestionBottom + height / 2},
+                                {kWidth - 20.0f, height}, false);
+    // Dark and see-through: the scenery that reaches the screen's top edge still shows under it.
+    strip->GetComponent<Image>()->SetColor({0.08f, 0.08f, 0.12f, 0.72f});
+    GameObject* label = Group(strip->transform(), "QuestionText", {}, {kWidth - 60.0f, height - 4.0f});
+    auto* text = label->AddComponent<Text>();
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetFontSize(38.0f);
+    text->raycastTarget = false;
+    return text;
+}
+
+}  // namespace
+
+LevelScreen BeginLevel(const std::string& background, QuestionWriter writer) {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform()->SetPosition({0, 0, -10});
@@ -42,8 +83,14 @@ LevelScreen BeginLevel(const std::string& background) {
         Sprite::Named(background, static_cast<int>(kWidth), static_cast<int>(kHeight)));
     s.level = GameObject::CreateUI("Level", s.root);
     s.level->rectTransform()->SetSizeDelta({kWidth, kHeight});
+    const bool storyLevel = IsStoryLevel(SceneManager::GetActiveScene().name());
+    if (storyLevel) {
+        s.question = QuestionStrip();
+        if (writer == QuestionWriter::LocalizeMe)
+            s.question->gameObject()->AddComponent<game::LocalizeMe>()->itemType = game::LocalizeMe::ItemType::question;
+    }
     Transform* popUps = popups::Layer("LevelPopUps");
-    popups::LevelBarAndPopUps(popUps);
+    popups::LevelBarAndPopUps(popUps, storyLevel);
     popups::GiftPopUps(popUps);
     return s;
 }

@@ -13,6 +13,7 @@
 namespace engine {
 class GameObject;
 class Prefab;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -30,13 +31,22 @@ struct LevelScreen {
     engine::GameObject* canvas = nullptr;
     engine::Transform* root = nullptr;        // the canvas's transform: parent of the scenery
     engine::GameObject* level = nullptr;      // "Level": the level's own object, over the whole screen
+    engine::Text* question = nullptr;         // "QuestionText" at the screen's top; null outside the stories
 };
 
 inline constexpr float kWidth = 1080.0f;
 inline constexpr float kHeight = 1920.0f;
+// The strip along the screen's top edge where a story level asks its question (canvas pixels from
+// the centre, like every position here): the pieces of a level stay below it.
+inline constexpr float kQuestionBottom = 876.0f;
 
-// The level's screen with a full-screen background picture.
-LevelScreen BeginLevel(const std::string& background);
+// Who writes a story level's question into LevelScreen::question: a LocalizeMe on it, or the
+// level's own officer (the actor levels' LevelPreperationOfficer and its question key).
+enum class QuestionWriter { LocalizeMe, Officer };
+
+// The level's screen with a full-screen background picture, the level bar with its pop-ups and,
+// in a level of a story, the question at the top and the level's tips in the hint pop-ups.
+LevelScreen BeginLevel(const std::string& background, QuestionWriter writer = QuestionWriter::LocalizeMe);
 
 // A picture (an Image with the named sprite of this size). raycast false: it neither takes nor
 // blocks taps.

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/localization/LocalizedComponents.h"
 
 namespace content::menu {
 
@@ -29,12 +30,24 @@ GameObject* Screen(const std::string& background) {
     return canvas;
 }
 
-Button* LabelledButton(Transform* parent, const std::string& name, const std::string& label, Vector2 at, Vector2 size,
-                       std::function<void()> onClick) {
+Button* IconButton(Transform* parent, const std::string& name, Vector2 at, Vector2 size, std::function<void()> onClick) {
     GameObject* go = Picture(parent, name, at, size, true);
     auto* button = go->AddComponent<Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
-    TextOn(go->transform(), "Label", {}, {size.x - 20.0f, size.y - 20.0f}, label);
+    return button;
+}
+
+Button* LabelledButton(Transform* parent, const std::string& name, const std::string& label, Vector2 at, Vector2 size,
+                       std::function<void()> onClick) {
+    Button* button = IconButton(parent, name, at, size, std::move(onClick));
+    TextOn(button->transform(), "Label", {}, {size.x - 20.0f, size.y - 20.0f}, label);
+    return button;
+}
+
+Button* LocalizedButton(Transform* parent, const std::string& name, const std::string& key, Vector2 at, Vector2 size,
+                        std::function<void()> onClick) {
+    Button* button = LabelledButton(parent, name, "", at, size, std::move(onClick));
+    Localize(LabelOf(button), key);
     return button;
 }
 
@@ -43,11 +56,32 @@ Text* LabelOf(Button* button) {
     return label ? label->gameObject()->GetComponent<Text>() : nullptr;
 }
 
+void Place(Text* text, Vector2 at, Vector2 size) {
+    text->rectTransform()->SetAnchoredPosition(at);
+    text->rectTransform()->SetSizeDelta(size);
+}
+
 Text* TextOn(Transform* parent, const std::string& name, Vector2 at, Vector2 size, const std::string& text) {
     auto* t = Group(parent, name, at, size)->AddComponent<Text>();
     t->SetText(text);
+    t->SetAlignment(TextAnchor::MiddleCenter);
     t->raycastTarget = false;
     return t;
+}
+
+Text* LocalizedText(Transform* parent, const std::string& name, Vector2 at, Vector2 size, const std::string& key,
+                    const std::string& special) {
+    Text* t = TextOn(parent, name, at, size, "");
+    Localize(t, key, special);
+    return t;
+}
+
+void Localize(Text* text, const std::string& key, const std::string& special) {
+    auto* localize = text->gameObject()->AddComponent<game::LocalizeMe>();
+    localize->itemType = special.empty() ? game::LocalizeMe::ItemType::custom
+                                         : game::LocalizeMe::ItemType::customWithOneSpecial;
+    localize->customKey = key;
+    localize->specialText1 = special;
 }
 
 }  // namespace content::menu

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/localization/LocalizedComponents.h"
 #include "game/menus/BonusPanel.h"
 #include "game/menus/CoinsPanel.h"
 #include "game/menus/LevelPage.h"
@@ -29,7 +30,6 @@
 #include "game/menus/NextLevelPanel.h"
 #include "game/menus/RewardMultiplier.h"
 #include "game/menus/ShopPanel.h"
-#include "game/menus/TitleAutoRename.h"
 #include "game/menus/TopPanel.h"
 #include "game/menus/WheelPanel.h"
 
@@ -38,21 +38,31 @@ namespace content {
 namespace {
 
 using namespace engine;
+using menu::IconButton;
 using menu::LabelledButton;
+using menu::LocalizedButton;
+using menu::LocalizedText;
 using menu::TextOn;
 using menu::Group;
 using menu::Picture;
 
 void HomeTo(Transform* root, Vector2 at) {
-    LabelledButton(root, "HomeButton", "Home", at, {300, 130}, [] {
+    LocalizedButton(root, "HomeButton", "menu_home", at, {300, 130}, [] {
         if (auto* gm = game::GameManager::instance()) gm->OpenLevel(0, "HomeButton");
     });
 }
 
+// A screen title: large, across the top.
+Text* Title(Transform* root, Vector2 at, const std::string& key) {
+    Text* title = LocalizedText(root, "Title", at, {900, 150}, key);
+    title->SetFontSize(52.0f);
+    return title;
+}
+
 // A titled screen with a home button, for the screens that hold nothing else.
-void TitledScreen(const std::string& title) {
+void TitledScreen(const std::string& titleKey) {
     Transform* root = menu::Screen("menu_background")->transform();
-    TextOn(root, "Title", {0, 600}, {900, 160}, title);
+    Title(root, {0, 600}, titleKey);
     HomeTo(root, {0, -600});
 }
 
@@ -79,45 +89,49 @@ game::RewardMultiplier* Multiplier(Transform* root, game::NextLevelPanel* panel)
         m->_arrowTresholds.push_back(Group(bar->transform(), "Border" + std::to_string(static_cast<int>(x)), {x, 0}, {4, 120})->transform());
     m->_arrowStartPosition = Group(bar->transform(), "ArrowStart", {-420, 90}, {10, 10})->transform();
     m->_arrow = Picture(bar->transform(), "Arrow", {-420, 90}, {60, 80}, false)->transform();
-    Button* ad = LabelledButton(holder->transform(), "MultiplierAdButton", "Watch ad", {0, -110}, {520, 150});
+    Button* ad = LocalizedButton(holder->transform(), "MultiplierAdButton", "menu_watch_ad", {0, -110}, {520, 150});
+    menu::Place(menu::LabelOf(ad), {0, 25}, {480, 70});
     m->_rewardedButton = ad->gameObject();
     Ref<game::RewardMultiplier> self = m;
     ad->onClick.AddListener([self] {
         if (self) self->ButtonRewarded();
     });
-    m->_rewardedBulbText = TextOn(ad->transform(), "BulbText", {0, -50}, {300, 50}, "");
+    m->_rewardedBulbText = TextOn(ad->transform(), "BulbText", {0, -40}, {300, 50}, "");
     panel->coinAdRewardField = TextOn(holder->transform(), "CoinAdReward", {380, -110}, {160, 60}, "");
     return m;
 }
 
 // The success screen; "FinalLevel" is the same screen after a story's last level.
-void SuccessScreen(const std::string& title) {
+void SuccessScreen(const std::string& titleKey) {
     GameObject* canvas = menu::Screen("success_background");
     Transform* root = canvas->transform();
     auto* panel = canvas->AddComponent<game::NextLevelPanel>();
     canvas->AddComponent<game::NextLevelWhoosh>();
-    TextOn(root, "Title", {0, 780}, {900, 140}, title);
-    TextOn(root, "LevelTitle", {0, 640}, {600, 90}, "")->gameObject()->AddComponent<game::TitleAutoRename>();
+    Title(root, {0, 750}, titleKey);
+    // The level just passed, as the text table names a level.
+    TextOn(root, "LevelTitle", {0, 610}, {600, 90}, "")->gameObject()->AddComponent<game::LocalizeMe>()->itemType =
+        game::LocalizeMe::ItemType::title;
     Coins(root, {380, 880});
     GameObject* promo = Picture(root, "CrossPromo", {0, 420}, {900, 220}, true);
-    TextOn(promo->transform(), "Label", {}, {860, 120}, "Try our other games");
+    LocalizedText(promo->transform(), "Label", {}, {860, 120}, "settings_try_our_other_games");
     promo->SetActive(false);
     panel->crossPromo = promo;
 
     GameObject* container = Group(root, "ClapDelayContainer", {0, -500}, {1000, 700});
     panel->clapDelayContainer = container;
     Transform* c = container->transform();
-    panel->nextButton = LabelledButton(c, "NextButton", "Next", {0, 180}, {520, 160});
-    panel->originalNextButton = LabelledButton(root, "OriginalNextButton", "Next", {0, 120}, {520, 160});
+    panel->nextButton = LocalizedButton(c, "NextButton", "menu_next", {0, 180}, {520, 160});
+    panel->originalNextButton = LocalizedButton(root, "OriginalNextButton", "menu_next", {0, 120}, {520, 160});
     panel->originalNextButton->gameObject()->SetActive(false);
     Ref<game::NextLevelPanel> self = panel;
-    LabelledButton(c, "HomeButton", "Home", {-280, -120}, {300, 130}, [self] {
+    LocalizedButton(c, "HomeButton", "menu_home", {-280, -120}, {300, 130}, [self] {
         if (self) self->HomeButton();
     });
-    Button* share = LabelledButton(c, "ShareButton", "Share", {280, -120}, {300, 130}, [self] {
+    Button* share = LocalizedButton(c, "ShareButton", "settings_share", {280, -120}, {300, 130}, [self] {
         if (self) self->Share();
     });
-    GameObject* bonus = Picture(share->transform(), "ShareBonusIcon", {120, 60}, {130, 70}, false);
+    // The one-time bonus of sharing sits on the button's top edge, over none of its label.
+    GameObject* bonus = Picture(share->transform(), "ShareBonusIcon", {0, 105}, {130, 70}, false);
     panel->shareBonusIcon = bonus;
     panel->shareRewardText = TextOn(bonus->transform(), "ShareRewardText", {}, {120, 60}, "");
 
@@ -143,9 +157,9 @@ void BuildWheel() {
         TextOn(disc->transform(), "Segment" + std::to_string(i), {-std::sin(a) * 300.0f, std::cos(a) * 300.0f}, {160, 80}, labels[i]);
     }
     Picture(root, "Pointer", {0, 700}, {80, 100}, false);
-    wheel->spinButton = LabelledButton(root, "SpinButton", "Spin", {0, -420}, {520, 160});
+    wheel->spinButton = LocalizedButton(root, "SpinButton", "wheel_spin", {0, -420}, {520, 160});
     wheel->spinButtonTextField = menu::LabelOf(wheel->spinButton.get());
-    wheel->skipButtom = LabelledButton(root, "SkipButton", "Skip", {0, -650}, {360, 130});
+    wheel->skipButtom = LocalizedButton(root, "SkipButton", "menu_skip", {0, -650}, {360, 130});
     wheel->skipButtonTextField = menu::LabelOf(wheel->skipButtom.get());
     GameObject* prize = Picture(root, "BonusField", {0, 250}, {700, 420}, false);
     prize->transform()->SetLocalScale(Vector3::zero());
@@ -159,22 +173,22 @@ void BuildBonus() {
     Transform* root = canvas->transform();
     auto* bonus = canvas->AddComponent<game::BonusPanel>();
     Coins(root, {380, 880});
-    TextOn(root, "Title", {0, 620}, {900, 140}, "Pick a gift");
+    Title(root, {0, 620}, "bonus_title");
     auto opening = std::make_shared<AnimatorController>("BonusPack");
     opening->AddState("idle", {"bonus_pack_idle", 1.0f});
     opening->AddState("clicked", {"bonus_pack_open", 0.8f});
     Button* packs[3];
     for (int i = 0; i < 3; ++i) {
         std::string n = std::to_string(i + 1);
-        packs[i] = LabelledButton(root, "Pack" + n, "", {(static_cast<float>(i) - 1.0f) * 330.0f, 100}, {300, 340});
+        packs[i] = IconButton(root, "Pack" + n, {(static_cast<float>(i) - 1.0f) * 330.0f, 100}, {300, 340});
         packs[i]->gameObject()->AddComponent<Animator>()->SetController(opening);
         bonus->rewardTextField.push_back(TextOn(packs[i]->transform(), "RewardText", {0, -120}, {260, 80}, ""));
     }
     bonus->pack1 = packs[0];
     bonus->pack2 = packs[1];
     bonus->pack3 = packs[2];
-    bonus->collectButton = LabelledButton(root, "CollectButton", "Collect", {0, -400}, {460, 160});
-    bonus->noThanksBtn = LabelledButton(root, "NoThanksButton", "No, thanks", {0, -680}, {400, 120});
+    bonus->collectButton = LocalizedButton(root, "CollectButton", "bonus_collect", {0, -400}, {460, 160});
+    bonus->noThanksBtn = LocalizedButton(root, "NoThanksButton", "bonus_no_thanks", {0, -680}, {400, 120});
     bonus->noThanksButton = menu::LabelOf(bonus->noThanksBtn.get());
 }
 
@@ -191,14 +205,15 @@ Prefab LevelPageTemplate() {
             level->enabledSprite = Sprite::Named("level_open", 760, 170);
             level->disabledSprite = Sprite::Named("level_locked", 760, 170);
             level->skippedSprite = Sprite::Named("level_skipped", 760, 170);
-            level->levelTextField = TextOn(b->transform(), "LevelText", {-60, 0}, {560, 120}, "");
+            level->levelTextField = TextOn(b->transform(), "LevelText", {-70, 0}, {520, 120}, "");
+            level->levelTextField->SetFontSize(48.0f);
             GameObject* mark = Picture(b->transform(), "SkippedMark", {290, 0}, {150, 80}, false);
-            TextOn(mark->transform(), "Label", {}, {140, 70}, "skipped");
+            LocalizedText(mark->transform(), "Label", {}, {140, 70}, "level_skipped")->SetFontSize(24.0f);
             level->skippedTextField = mark;
             p->buttons[static_cast<size_t>(j)] = level;
         }
-        p->backButton = LabelledButton(page->transform(), "BackButton", "<", {-380, -600}, {160, 130});
-        p->forwardButton = LabelledButton(page->transform(), "ForwardButton", ">", {380, -600}, {160, 130});
+        p->backButton = IconButton(page->transform(), "BackButton", {-380, -600}, {160, 130});
+        p->forwardButton = IconButton(page->transform(), "ForwardButton", {380, -600}, {160, 130});
         p->forwardButton->gameObject()->AddComponent<game::LevelsPanel_ForwButton>();
         return page;
     });
@@ -208,13 +223,14 @@ void BuildLevels() {
     GameObject* canvas = menu::Screen("menu_background");
     Transform* root = canvas->transform();
     GameObject* top = Picture(root, "TopBar", {0, 860}, {1080, 200}, false);
-    top->AddComponent<game::TopPanel>()->homeButton = LabelledButton(top->transform(), "HomeButton", "Home", {-400, 0}, {220, 120});
+    top->AddComponent<game::TopPanel>()->homeButton =
+        LocalizedButton(top->transform(), "HomeButton", "menu_home", {-400, 0}, {220, 120});
     Coins(top->transform(), {380, 0});
     GameObject* panelObject = Group(root, "LevelsPanel", {0, -60}, {1000, 1400});
     auto* panel = panelObject->AddComponent<game::LevelsPanel>();
     panel->levelPagePrefab = PrefabOf<game::LevelPage>(LevelPageTemplate());
     Ref<game::LevelsPanel> self = panel;
-    LabelledButton(root, "CloseButton", "Close", {0, 700}, {300, 120}, [self] {
+    LocalizedButton(root, "CloseButton", "menu_close", {0, 700}, {300, 120}, [self] {
         if (self) self->Close();
     });
 }
@@ -223,7 +239,7 @@ void BuildRate() {
     GameObject* canvas = menu::Screen("rate_background");
     Transform* root = canvas->transform();
     auto* rate = canvas->AddComponent<game::LevelRate>();
-    TextOn(root, "Title", {0, 500}, {900, 160}, "Do you like the game?");
+    Title(root, {0, 500}, "rate_question");
     rate->starEmpty = Sprite::Named("star_empty", 160, 160);
     rate->starFull = Sprite::Named("star_full", 160, 160);
     for (int i = 0; i < 5; ++i) {
@@ -231,7 +247,7 @@ void BuildRate() {
         star->GetComponent<Image>()->SetSprite(rate->starEmpty);
         rate->stars.push_back(star->AddComponent<Button>());
     }
-    rate->submitButton = LabelledButton(root, "SubmitButton", "Submit", {0, -300}, {460, 160});
+    rate->submitButton = LocalizedButton(root, "SubmitButton", "menu_submit", {0, -300}, {460, 160});
     rate->correctPrefab = CorrectEffect();
 }
 
@@ -241,10 +257,11 @@ void BuildShop() {
     auto* shop = canvas->AddComponent<game::ShopPanel>();
     Coins(root, {0, 700});
     Ref<game::ShopPanel> self = shop;
-    LabelledButton(root, "WatchAdButton", "Watch an ad: +20", {0, 100}, {640, 180}, [self] {
+    Button* watch = LabelledButton(root, "WatchAdButton", "", {0, 100}, {640, 180}, [self] {
         if (self) self->ButtonRewarded();
     });
-    LabelledButton(root, "CloseButton", "Close", {0, -600}, {300, 130}, [self] {
+    menu::Localize(menu::LabelOf(watch), "shop_watch_ad", std::to_string(game::GameManager::coinAdReward()));
+    LocalizedButton(root, "CloseButton", "menu_close", {0, -600}, {300, 130}, [self] {
         if (self) self->Close();
     });
 }
@@ -253,8 +270,8 @@ void BuildShop() {
 
 void RegisterMenuScenes(SceneRegistry& registry) {
     registry.Register("StartScreen", BuildStartScreen);
-    registry.Register("NextLevel", [] { SuccessScreen("Well done!"); });
-    registry.Register("FinalLevel", [] { SuccessScreen("Story complete!"); });
+    registry.Register("NextLevel", [] { SuccessScreen("success_title"); });
+    registry.Register("FinalLevel", [] { SuccessScreen("success_story_complete"); });
     registry.Register("WheelScreen", BuildWheel);
     registry.Register("BonusScreen", BuildBonus);
     registry.Register("Levels", BuildLevels);
@@ -262,7 +279,7 @@ void RegisterMenuScenes(SceneRegistry& registry) {
     registry.Register("Shop", BuildShop);
     registry.Register("Settings", BuildSettings);
     registry.Register("OtherGames", BuildOtherGames);
-    registry.Register("ComingSoonLevel", [] { TitledScreen("ComingSoonLevel"); });
+    registry.Register("ComingSoonLevel", [] { TitledScreen("menu_coming_soon"); });
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/scenes/MenuKit.h"
 #include "engine/animation/Animator.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/localization/LocalizedComponents.h"
 #include "game/menus/DailyGiftPanel.h"
 #include "game/menus/GiftPanel.h"
 #include "game/menus/NotificationBulbGiftPanel.h"
@@ -29,7 +32,10 @@ namespace {
 
 using namespace engine;
 using menu::Group;
+using menu::IconButton;
 using menu::LabelledButton;
+using menu::LocalizedButton;
+using menu::LocalizedText;
 using menu::Picture;
 using menu::TextOn;
 
@@ -46,33 +52,68 @@ T* PopUp(Transform* layer, const std::string& name, Vector2 panelSize) {
 template <class T>
 void Closes(T* p, Transform* panel, const std::string& name, Vector2 at) {
     Ref<T> self = p;
-    LabelledButton(panel, name, "X", at, {110, 110}, [self] {
+    IconButton(panel, name, at, {110, 110}, [self] {
         if (self) self->Close();
     });
 }
 
-void HintPopUps(Transform* layer) {
+// A pop-up's title across its panel's top, clear of the close cross in the corner.
+Text* Title(Transform* panel, const std::string& name, float y, const std::string& key, const std::string& special = "") {
+    Text* title = LocalizedText(panel, name, {0, y}, {660, 130}, key, special);
+    title->SetFontSize(46.0f);
+    return title;
+}
+
+// The level's hint of that kind (its first or second tip), in the player's language.
+void HintPopUp(Transform* panel, const std::string& prefix, const char* number, game::LocalizeMe::ItemType kind) {
+    Title(panel, prefix + "Title", 380, "hint_number", number);
+    Text* text = TextOn(panel, prefix + "Text", {0, -20}, {800, 560}, "");
+    text->SetFontSize(44.0f);
+    text->gameObject()->AddComponent<game::LocalizeMe>()->itemType = kind;
+}
+
+void HintPopUps(Transform* layer, bool withTips) {
     auto* hint = PopUp<game::ShowHintPanel>(layer, "HintPopUp", {900, 1000});
-    TextOn(hint->popUp.get(), "HintText", {0, 100}, {800, 600}, "Look closely at what the level shows.");
-    Closes(hint, hint->popUp.get(), "HintCloseButton", {390, 440});
     auto* hint2 = PopUp<game::ShowHint2Panel>(layer, "Hint2PopUp", {900, 1000});
-    TextOn(hint2->popUp.get(), "Hint2Text", {0, 100}, {800, 600}, "The answer is hidden in plain sight.");
+    if (withTips) {
+        HintPopUp(hint->popUp.get(), "Hint", "1", game::LocalizeMe::ItemType::hint);
+        HintPopUp(hint2->popUp.get(), "Hint2", "2", game::LocalizeMe::ItemType::hint2);
+    }
+    Closes(hint, hint->popUp.get(), "HintCloseButton", {390, 440});
     Closes(hint2, hint2->popUp.get(), "Hint2CloseButton", {390, 440});
 }
 
 void SkipAndWatchAd(Transform* layer) {
     auto* skip = PopUp<game::SkipLevelPanel>(layer, "SkipPopUp", {900, 700});
     Transform* sp = skip->popUp.get();
-    TextOn(sp, "SkipTitle", {0, 200}, {800, 120}, "Skip this level?");
-    skip->skipButton = LabelledButton(sp, "SkipConfirmButton", "Skip", {0, -100}, {460, 160});
-    skip->costTextField = TextOn(skip->skipButton->transform(), "SkipCost", {150, 0}, {140, 80}, "");
+    Title(sp, "SkipTitle", 190, "skip_question");
+    skip->costTextField = TextOn(sp, "SkipCost", {0, 40}, {300, 80}, "");
+    skip->skipButton = LocalizedButton(sp, "SkipConfirmButton", "menu_skip", {0, -130}, {460, 160});
     Closes(skip, sp, "SkipCloseButton", {390, 290});
 
     auto* watch = PopUp<game::WatchAdPanel>(layer, "WatchAdPopUp", {900, 700});
     Transform* wp = watch->popUp.get();
-    TextOn(wp, "WatchAdTitle", {0, 200}, {800, 120}, "Watch an ad for 20 coins?");
-    watch->skipButton = LabelledButton(wp, "WatchAdConfirmButton", "Watch", {0, -100}, {460, 160});
+    Title(wp, "WatchAdTitle", 150, "watch_ad_question", std::to_string(game::GameManager::coinAdReward()));
+    watch->skipButton = LocalizedButton(wp, "WatchAdConfirmButton", "menu_watch_ad", {0, -130}, {460, 160});
     Closes(watch, wp, "WatchAdCloseButton", {390, 290});
+}
+
+// A button of the level bar: its label on its lower half, with room above for a price badge.
+Button* BarButton(Transform* bar, const char* name, float x, const std::string& key, const std::string& special = "") {
+    Button* button = IconButton(bar, name, {x, 0}, {160, 90});
+    Text* label = LocalizedText(button->transform(), "Label", {0, -22}, {150, 42}, key, special);
+    label->SetFontSize(22.0f);
+    return button;
+}
+
+// A price badge over a bar button's upper half; returns its amount text.
+Text* Price(Button* button, const std::string& name, const std::string& amountName,
+            std::vector<Ref<GameObject>>* badges) {
+    GameObject* badge = Picture(button->transform(), name, {0, 22}, {110, 40}, false);
+    if (badges) badges->push_back(badge);
+    Text* amount = TextOn(badge->transform(), amountName, {}, {100, 38}, "");
+    amount->SetFontSize(28.0f);
+    return amount;
 }
 
 void Bar(Transform* layer) {
@@ -81,22 +122,23 @@ void Bar(Transform* layer) {
     auto* panel = bar->AddComponent<game::LevelBottomPanel>();
     Transform* t = bar->transform();
     // The corners stay free for the levels.
-    auto button = [t](const char* name, const char* label, float x) {
-        return LabelledButton(t, name, label, {x, 0}, {150, 90});
-    };
-    panel->hintButton = button("BottomHintButton", "Hint", -330);
-    panel->hint2Button = button("BottomHint2Button", "Hint 2", -165);
-    panel->giftButton = button("BottomGiftButton", "Gift", 0);
-    panel->adButton = button("BottomAdButton", "+", 165);
-    panel->skipButton = button("BottomSkipButton", "Skip", 330);
-    GameObject* price1 = Picture(panel->hintButton->transform(), "Hint1Price", {60, 20}, {120, 44}, false);
-    panel->hint1PriceField.push_back(price1);
-    panel->hintCostField = TextOn(price1->transform(), "Hint1Cost", {}, {110, 40}, "");
-    GameObject* price2 = Picture(panel->hint2Button->transform(), "Hint2Price", {60, 20}, {120, 44}, false);
-    panel->hint2PriceField.push_back(price2);
-    panel->hint2CostField = TextOn(price2->transform(), "Hint2Cost", {}, {110, 40}, "");
-    panel->rewardedCostField = TextOn(panel->adButton->transform(), "RewardedCost", {60, 20}, {110, 40}, "");
-    panel->skipCostField = TextOn(panel->skipButton->transform(), "SkipCostField", {60, 20}, {110, 40}, "");
+    panel->hintButton = BarButton(t, "BottomHintButton", -330, "hint_number", "1");
+    panel->hint2Button = BarButton(t, "BottomHint2Button", -165, "hint_number", "2");
+    panel->giftButton = IconButton(t, "BottomGiftButton", {0, 0}, {160, 90});
+    panel->adButton = IconButton(t, "BottomAdButton", {165, 0}, {160, 90});
+    panel->skipButton = BarButton(t, "BottomSkipButton", 330, "menu_skip");
+    panel->hintCostField = Price(panel->hintButton.get(), "Hint1Price", "Hint1Cost", &panel->hint1PriceField);
+    panel->hint2CostField = Price(panel->hint2Button.get(), "Hint2Price", "Hint2Cost", &panel->hint2PriceField);
+    // The ad button is the video's picture with the coins it pays.
+    panel->rewardedCostField = TextOn(panel->adButton->transform(), "RewardedCost", {0, -10}, {140, 60}, "");
+    panel->skipCostField = Price(panel->skipButton.get(), "SkipPrice", "SkipCostField", nullptr);
+}
+
+// A claim button whose label leaves its right end to an amount.
+Button* ClaimButton(Transform* panel, const std::string& name, Vector2 at) {
+    Button* claim = IconButton(panel, name, at, {480, 140});
+    LocalizedText(claim->transform(), "Label", {-60, 0}, {330, 120}, "gift_claim");
+    return claim;
 }
 
 }  // namespace
@@ -121,9 +163,9 @@ Transform* Layer(const char* name) {
     return Group(go->transform(), std::string(name) + "Area", {}, {menu::kWidth, menu::kHeight})->transform();
 }
 
-void LevelBarAndPopUps(Transform* layer) {
+void LevelBarAndPopUps(Transform* layer, bool withTips) {
     Bar(layer);
-    HintPopUps(layer);
+    HintPopUps(layer, withTips);
     SkipAndWatchAd(layer);
 }
 
@@ -132,21 +174,23 @@ void GiftPopUps(Transform* layer) {
     daily->gameObject()->AddComponent<AudioSource>()->clip = AudioClip::Named("coins_arrive", 0.8f);
     Transform* dp = daily->popUp.get();
     daily->coinPopPopAudio = AudioClip::Named("coin_pop", 0.5f);
-    TextOn(dp, "DailyGiftTitle", {0, 420}, {800, 120}, "Daily gift");
+    Title(dp, "DailyGiftTitle", 420, "gift_daily_title");
     daily->coinPop = Picture(dp, "DailyCoinPop", {0, 150}, {300, 300}, false)->transform();
     daily->costTextField = TextOn(dp, "DailyGiftAmount", {0, -50}, {400, 90}, "");
     daily->particles = Picture(dp, "DailyGiftParticles", {0, 150}, {600, 600}, false);
     daily->particles->SetActive(false);
-    daily->claimButton = LabelledButton(dp, "DailyClaimButton", "Claim", {0, -250}, {420, 140});
+    daily->claimButton = ClaimButton(dp, "DailyClaimButton", {0, -250});
     daily->claimButtonImage = daily->claimButton->gameObject()->GetComponent<Image>();
     daily->claimButtonText = menu::LabelOf(daily->claimButton.get());
-    daily->claimButtonText2 = TextOn(daily->claimButton->transform(), "Amount", {150, 0}, {100, 60}, "20");
+    daily->claimButtonText2 = TextOn(daily->claimButton->transform(), "Amount", {170, 0}, {110, 80},
+                                     std::to_string(game::DailyGiftPanel::cost()));
     daily->adButton = LabelledButton(dp, "DailyAdButton", "x2", {0, -420}, {200, 110});
 
     auto* bulb = PopUp<game::NotificationBulbGiftPanel>(layer, "NotificationGiftPopUp", {900, 1100});
     bulb->gameObject()->AddComponent<AudioSource>()->clip = AudioClip::Named("gift_open", 0.8f);
     Transform* bp = bulb->popUp.get();
-    bulb->titleField = TextOn(bp, "NotificationGiftTitle", {0, 420}, {800, 120}, "");
+    bulb->titleField = TextOn(bp, "NotificationGiftTitle", {0, 420}, {620, 130}, "");
+    bulb->titleField->SetFontSize(44.0f);
     GameObject* box = Group(bp, "GiftBox", {0, 150}, {400, 400});
     box->SetActive(false);
     bulb->box = box;
@@ -155,19 +199,19 @@ void GiftPopUps(Transform* layer) {
     bulb->costTextField = TextOn(bp, "NotificationGiftAmount", {0, -50}, {400, 90}, "");
     bulb->particles = Picture(bp, "NotificationGiftParticles", {0, 150}, {600, 600}, false);
     bulb->particles->SetActive(false);
-    bulb->claimButton = LabelledButton(bp, "NotificationClaimButton", "Claim", {0, -250}, {420, 140});
+    bulb->claimButton = LocalizedButton(bp, "NotificationClaimButton", "gift_claim", {0, -250}, {420, 140});
     bulb->adButton = LabelledButton(bp, "NotificationAdButton", "x2", {0, -420}, {200, 110});
 }
 
 void QuitPopUp(Transform* layer) {
     auto* quit = PopUp<game::QuitGamePanel>(layer, "QuitPopUp", {900, 600});
     Transform* qp = quit->popUp.get();
-    TextOn(qp, "QuitTitle", {0, 150}, {800, 120}, "Leave the game?");
+    Title(qp, "QuitTitle", 150, "quit_question");
     Ref<game::QuitGamePanel> q = quit;
-    LabelledButton(qp, "QuitYesButton", "Yes", {-200, -120}, {300, 140}, [q] {
+    LocalizedButton(qp, "QuitYesButton", "quit_leave", {-200, -120}, {340, 140}, [q] {
         if (q) q->QuitGame();
     });
-    LabelledButton(qp, "QuitNoButton", "No", {200, -120}, {300, 140}, [q] {
+    LocalizedButton(qp, "QuitNoButton", "quit_stay", {200, -120}, {340, 140}, [q] {
         if (q) q->Close();
     });
 }
@@ -192,15 +236,17 @@ void GiftBox(Transform* layer, Transform* buttonParent, Vector2 buttonAt) {
     gift->costTextField = TextOn(content->transform(), "GiftBoxAmount", {0, -150}, {300, 80}, "");
     gift->particles = Picture(content->transform(), "GiftBoxParticles", {0, 100}, {600, 600}, false);
     gift->particles->SetActive(false);
-    gift->skipButton = LabelledButton(content->transform(), "GiftOpenButton", "Open", {0, -320}, {360, 140});
-    GameObject* later = TextOn(gp, "ComeBackTomorrow", {}, {800, 200}, "Come back tomorrow!")->gameObject();
+    gift->skipButton = LocalizedButton(content->transform(), "GiftOpenButton", "gift_open", {0, -320}, {360, 140});
+    GameObject* later = LocalizedText(gp, "ComeBackTomorrow", {}, {800, 200}, "gift_come_back_tomorrow")->gameObject();
+    later->GetComponent<Text>()->SetFontSize(48.0f);
     later->SetActive(false);
     gift->comeBackTomorrow = later;
     Closes(gift, gp, "GiftBoxCloseButton", {390, 440});
     Ref<game::GiftPanel> g = gift;
-    LabelledButton(buttonParent, "GiftBoxButton", "Gift", buttonAt, {160, 140}, [g] {
+    Button* open = LocalizedButton(buttonParent, "GiftBoxButton", "menu_gift", buttonAt, {160, 140}, [g] {
         if (g) g->Open();
     });
+    menu::LabelOf(open)->SetFontSize(28.0f);
 }
 
 }  // namespace content::popups

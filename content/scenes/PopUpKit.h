@@ -25,8 +25,9 @@ Frame MakeFrame(engine::Transform* parent, const std::string& name, const std::s
 
 // A full-screen layer for pop-ups above everything else of the screen.
 engine::Transform* Layer(const char* name);
-// The level bar and the hint, skip and watch-ad pop-ups.
-void LevelBarAndPopUps(engine::Transform* layer);
+// The level bar and the hint, skip and watch-ad pop-ups. withTips: the hint pop-ups show the
+// open level's tips (a story level; the puzzle library's levels have none in the text table).
+void LevelBarAndPopUps(engine::Transform* layer, bool withTips);
 // The daily gift and the notification gift.
 void GiftPopUps(engine::Transform* layer);
 // The question whether to leave the game.

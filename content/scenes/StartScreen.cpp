@@ -33,6 +33,14 @@ using menu::Picture;
 
 constexpr Vector2 kCard{1000.0f, 170.0f};
 
+// A story's title is its art (the name drawn as the story's logo), the same in every language.
+GameObject* StoryTitle(Transform* parent, game::Story story, Vector2 at, Vector2 size) {
+    GameObject* title = Picture(parent, "Title", at, size, false);
+    title->GetComponent<Image>()->SetSprite(Sprite::Named("story_title_" + std::string(game::StoryName(story)),
+                                                          static_cast<int>(size.x), static_cast<int>(size.y)));
+    return title;
+}
+
 game::StoryButton* Card(Transform* content, const std::string& name, game::Story story, const std::string& title) {
     GameObject* go = Picture(content, name, {}, kCard, true);
     go->GetComponent<Image>()->SetSprite(Sprite::Named("story_card_" + title, static_cast<int>(kCard.x), static_cast<int>(kCard.y)));
@@ -43,19 +51,22 @@ game::StoryButton* Card(Transform* content, const std::string& name, game::Story
     card->background = go->GetComponent<Image>();
     Transform* t = go->transform();
     card->iconSelected = Picture(t, "Icon", {-420, 0}, {130, 130}, false)->GetComponent<Image>();
-    GameObject* info = Group(t, "InfoText", {-170, 0}, {540, 150});
+    // Left to right: the icon, the title with the progress under it, the play or resume button.
+    GameObject* info = Group(t, "InfoText", {-90, 0}, {500, 150});
     card->infoTextNormalContent = info;
     card->infoText = info->transform();
-    card->title = menu::TextOn(info->transform(), "Title", {0, 40}, {540, 64}, title)->transform();
-    card->statusTextField = menu::TextOn(info->transform(), "Status", {0, -20}, {540, 44}, "");
-    GameObject* bar = Picture(info->transform(), "ProgressBar", {0, -58}, {540, 18}, false);
+    card->title = StoryTitle(info->transform(), story, {0, 40}, {500, 64})->transform();
+    card->statusTextField = menu::TextOn(info->transform(), "Status", {0, -20}, {500, 44}, "");
+    GameObject* bar = Picture(info->transform(), "ProgressBar", {0, -58}, {500, 18}, false);
     card->progressBar = bar;
-    card->progressBarFillImage = Picture(bar->transform(), "ProgressFill", {}, {540, 18}, false)->GetComponent<Image>();
+    card->progressBarFillImage = Picture(bar->transform(), "ProgressFill", {}, {500, 18}, false)->GetComponent<Image>();
     card->progressBarFillImage->SetFillAmount(0.0f);
-    card->completedIcon = Picture(t, "CompletedIcon", {330, 0}, {120, 120}, false);
-    card->playButton = menu::LabelledButton(t, "PlayButton", "Play", {330, 0}, {240, 110});
-    card->resumeButton = menu::LabelledButton(t, "ResumeButton", "Resume", {330, 0}, {240, 110});
-    card->infoButton = menu::LabelledButton(t, "InfoButton", "i", {460, 52}, {56, 56});
+    card->completedIcon = Picture(t, "CompletedIcon", {310, 0}, {120, 120}, false);
+    card->playButton = menu::LocalizedButton(t, "PlayButton", "menu_play", {310, 0}, {240, 110});
+    card->resumeButton = menu::LocalizedButton(t, "ResumeButton", "menu_resume", {310, 0}, {240, 110});
+    menu::LabelOf(card->playButton.get())->SetFontSize(32.0f);
+    menu::LabelOf(card->resumeButton.get())->SetFontSize(32.0f);
+    card->infoButton = menu::IconButton(t, "InfoButton", {462, 52}, {56, 56});
     return card;
 }
 
@@ -69,14 +80,20 @@ void BuildStartScreen() {
     GameObject* top = Picture(root, "TopBar", {0, 860}, {1080, 200}, false);
     Transform* bar = top->transform();
     auto* topPanel = top->AddComponent<game::TopPanel>();
-    topPanel->settingsButton = menu::LabelledButton(bar, "SettingsButton", "Settings", {-430, 30}, {180, 100});
-    topPanel->watchAdButton = menu::LabelledButton(bar, "ShopButton", "Shop", {430, 30}, {180, 100});
+    // Settings and shop are their icons, a cog and a cart.
+    topPanel->settingsButton = menu::IconButton(bar, "SettingsButton", {-430, 30}, {180, 100});
+    topPanel->watchAdButton = menu::IconButton(bar, "ShopButton", {430, 30}, {180, 100});
     GameObject* coins = Picture(bar, "CoinsPanel", {-200, 30}, {220, 90}, false);
     coins->AddComponent<game::CoinsPanel>()->coinsTextField = menu::TextOn(coins->transform(), "CoinsText", {30, 0}, {150, 80}, "");
-    auto* progress = Group(bar, "Progress", {90, 30}, {300, 90})->AddComponent<game::ProgressDisplayer>();
-    progress->progressText = menu::TextOn(progress->transform(), "ProgressText", {}, {300, 80}, "");
-    menu::TextOn(bar, "GameTitle", {120, -62}, {500, 56}, "Puzzle Stories");
-    GameObject* offerwall = menu::LabelledButton(bar, "OfferwallButton", "Free coins", {-260, -62}, {220, 60})->gameObject();
+    auto* progress = Group(bar, "Progress", {95, 30}, {330, 90})->AddComponent<game::ProgressDisplayer>();
+    progress->progressText = menu::TextOn(progress->transform(), "ProgressText", {}, {330, 86}, "");
+    progress->progressText->SetFontSize(28.0f);
+    // The game's name is its logo.
+    Picture(bar, "GameTitle", {125, -62}, {490, 56}, false);
+    Button* offerwallButton = menu::LocalizedButton(bar, "OfferwallButton", "menu_free_coins", {-265, -62}, {250, 60});
+    menu::LabelOf(offerwallButton)->SetFontSize(20.0f);
+    menu::Place(menu::LabelOf(offerwallButton), {}, {240, 56});
+    GameObject* offerwall = offerwallButton->gameObject();
     offerwall->AddComponent<game::MainMenuOfferwallScript>();
 
     // The list of stories under the bar.
@@ -106,13 +123,13 @@ void BuildStartScreen() {
     GameObject* soon = Picture(content->transform(), "StoryButtonComingSoon", {}, kCard, true);
     auto* soonCard = soon->AddComponent<game::StoryButton>();
     soonCard->rt = soon->rectTransform();
-    menu::TextOn(soon->transform(), "Title", {}, {900, 80}, "More stories coming soon");
+    menu::LocalizedText(soon->transform(), "Title", {}, {900, 120}, "menu_coming_soon")->SetFontSize(44.0f);
     menu->comingSoonButton = soonCard;
     menu->buttons.push_back(soonCard);
 
     // The banner a pull past the top shows.
     GameObject* banner = Picture(root, "TopComingSoon", {0, 700}, {900, 110}, false);
-    menu::TextOn(banner->transform(), "Label", {}, {860, 90}, "New stories are on their way!");
+    menu::LocalizedText(banner->transform(), "Label", {}, {860, 100}, "menu_new_stories");
     menu->topComingSoon = banner->AddComponent<CanvasGroup>();
 
     // The favourite-story panel: four story cards and a submit button.
@@ -120,7 +137,7 @@ void BuildStartScreen() {
     auto* collector = feedback->AddComponent<game::FeedbackCollector>();
     GameObject* fbPanel = Picture(feedback->transform(), "FeedbackPanel", {0, 0}, {900, 1100}, true);
     collector->panel = fbPanel->transform();
-    menu::TextOn(fbPanel->transform(), "Label", {0, 440}, {860, 120}, "Which story do you like best?");
+    menu::LocalizedText(fbPanel->transform(), "Label", {0, 440}, {860, 120}, "feedback_question")->SetFontSize(44.0f);
     const game::Story favourites[] = {game::Story::Joe, game::Story::SmithJoe, game::Story::SmithJoe2,
                                       game::Story::SmithJoeBigzorbel};
     for (int i = 0; i < 4; ++i) {
@@ -130,12 +147,13 @@ void BuildStartScreen() {
         card->btn = c->AddComponent<game::ButtonExtended>();
         card->story = favourites[i];
         card->picker = Picture(c->transform(), "Picker", {-320, 0}, {70, 70}, false)->GetComponent<Image>();
-        menu::TextOn(c->transform(), "Label", {60, 0}, {560, 120}, name);
+        StoryTitle(c->transform(), favourites[i], {60, 0}, {560, 120});
         collector->buttons.push_back(card);
     }
-    collector->submitButton = menu::LabelledButton(fbPanel->transform(), "FeedbackSubmitButton", "Submit", {-180, -440}, {320, 130});
+    collector->submitButton =
+        menu::LocalizedButton(fbPanel->transform(), "FeedbackSubmitButton", "menu_submit", {-180, -440}, {320, 130});
     Ref<game::FeedbackCollector> fc = collector;
-    menu::LabelledButton(fbPanel->transform(), "FeedbackCloseButton", "Close", {180, -440}, {320, 130}, [fc] {
+    menu::LocalizedButton(fbPanel->transform(), "FeedbackCloseButton", "menu_close", {180, -440}, {320, 130}, [fc] {
         if (fc) fc->ClosePanel();
     });
     feedback->SetActive(false);
@@ -144,7 +162,7 @@ void BuildStartScreen() {
     // The ready panel that starts the Tom story; nothing shows it on this screen yet.
     GameObject* startPanel = Picture(root, "StartPanel", {}, {900, 700}, true);
     startPanel->AddComponent<game::StartPanel>()->readyButton =
-        menu::LabelledButton(startPanel->transform(), "ReadyButton", "Ready", {0, -200}, {400, 140});
+        menu::LocalizedButton(startPanel->transform(), "ReadyButton", "menu_ready", {0, -200}, {400, 140});
     startPanel->SetActive(false);
 
     Transform* popUps = popups::Layer("PopUps");

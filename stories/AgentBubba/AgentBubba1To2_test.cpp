@@ -28,14 +28,14 @@ using engine::Vector2;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Each level's balloon asks that level's question.
+// Each level asks its own question.
 TEST_F(AgentBubbaLevelTest, AgentBubbaEveryLevelAsksItsOwnQuestion) {
     for (int level = 1; level <= 10; ++level) {
         SCOPED_TRACE(level);
         Open(level);
         const std::string& question = game::Strings::Get("question_AgentBubba" + std::to_string(level));
         EXPECT_FALSE(question.empty());
-        EXPECT_EQ(h.Get("TaskBalloonText").GetComponent<engine::Text>()->text(), question);
+        EXPECT_EQ(h.Get("QuestionText").GetComponent<engine::Text>()->text(), question);
     }
 }
 

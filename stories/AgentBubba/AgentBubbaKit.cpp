@@ -182,7 +182,7 @@ ActorScreen BeginActorLevel(int index, const std::string& background, std::vecto
 ActorScreen BeginActorLevel(const std::string& story, int index, const std::string& background,
                             std::vector<std::string> tasks) {
     ActorScreen a;
-    a.screen = BeginLevel(background);
+    a.screen = BeginLevel(background, QuestionWriter::Officer);
     a.root = a.screen.root;
     GameObject* levelObject = a.screen.level;
     a.level = levelObject->AddComponent<game::LevelActor>();
@@ -197,10 +197,10 @@ ActorScreen BeginActorLevel(const std::string& story, int index, const std::stri
     a.tasks->taskList = std::move(tasks);
     dispatch->levelActor = a.level;
     preparation->levelActor = a.level;
+    // The level's question key is its scene's name after the prefix; the officer writes it into
+    // the question strip of every story level.
     preparation->question = "question_" + story + std::to_string(index);
-    GameObject* balloon = Picture(a.root, "TaskBalloon", {0, 820}, {900, 160}, false);
-    preparation->taskBalloonText =
-        Label(balloon->transform(), "TaskBalloonText", {}, {860, 140}, "")->GetComponent<Text>();
+    preparation->taskBalloonText = a.screen.question;
 
     auto* inputObject = GameObject::Create("Input");
     auto* input = inputObject->AddComponent<game::GetInputOfficer>();

@@ -108,10 +108,11 @@ struct ActorScreen {
 };
 
 // The screen of AgentBubba level `index`: background, the level object with its actor, task
-// officer (holding `tasks`), input and preparation officers, the question balloon, the input
-// officer and the drag area (the whole screen).
+// officer (holding `tasks`), input and preparation officers (the latter writing the level's
+// question into the screen's question strip), the input officer and the drag area (the whole
+// screen).
 ActorScreen BeginActorLevel(int index, const std::string& background, std::vector<std::string> tasks);
-// The same screen for level `index` of another actor story (its balloon asks that story's question).
+// The same screen for level `index` of another actor story (its officer asks that story's question).
 ActorScreen BeginActorLevel(const std::string& story, int index, const std::string& background,
                             std::vector<std::string> tasks);
 

@@ -26,7 +26,7 @@ constexpr float kLetterFlight = 1.3f;
 TEST_F(AlienInvasionLevelTest, AlienInvasion1TheRegisteredSolutionWins) {
     Open(1);
     EXPECT_THAT(TaskList(), ElementsAre("ReadTheMessage"));
-    EXPECT_EQ(h.Get("TaskBalloonText").GetComponent<engine::Text>()->text(),
+    EXPECT_EQ(h.Get("QuestionText").GetComponent<engine::Text>()->text(),
               game::Strings::Get("question_AlienInvasion1"));
     EXPECT_EQ(Played("alien1_snoring"), 1);
     Solve();

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(BubbaNeedsFriends1Test, TheRegisteredSolutionWins) {
     EXPECT_THAT(TaskList(), ElementsAre("HeartOne", "HeartTwo"));
-    EXPECT_EQ(h.Get("TaskBalloonText").GetComponent<engine::Text>()->text(),
+    EXPECT_EQ(h.Get("QuestionText").GetComponent<engine::Text>()->text(),
               game::Strings::Get("question_BubbaNeedsFriends1"));
     Solve();
     EXPECT_TRUE(Passed());

@@ -23,7 +23,7 @@ constexpr float kPrint = 1.2f;
 TEST_F(FitnessWithBubbaLevelTest, FitnessWithBubba1TheRegisteredSolutionWins) {
     Open(1);
     EXPECT_THAT(TaskList(), ElementsAre("TakePhoto", "HangPhoto"));
-    EXPECT_EQ(h.Get("TaskBalloonText").GetComponent<engine::Text>()->text(),
+    EXPECT_EQ(h.Get("QuestionText").GetComponent<engine::Text>()->text(),
               game::Strings::Get("question_FitnessWithBubba1"));
     Solve();
     EXPECT_TRUE(Passed());

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/Strings.h"
 #include "stories/Joe/Joe6.h"
 #include "stories/Joe/JoeLevelTest.h"
 
@@ -140,6 +141,19 @@ TEST_F(JoeLevelTest, Joe4TheWordInTheBlankSendsTheCrowdIntoTheShop) {
     EXPECT_LT(front->transform()->GetSiblingIndex(), shop->transform()->GetSiblingIndex());
     EXPECT_FLOAT_EQ(front->transform()->localScale().x, -1.0f);
     EXPECT_NEAR(front->transform()->position().x, h.Get("PeopleFrontTarget").transform()->position().x, 0.5f);
+    EXPECT_TRUE(Passed());
+}
+
+// The word is the player's to read: on the leaflet and in the sign's gap it is the player's
+// language's "free".
+TEST_F(JoeLevelTest, Joe4TheWordReadsInThePlayersLanguage) {
+    h.Boot();
+    game::Strings::SetCurLang(game::Strings::Language::DE);
+    Open(4);
+    h.Step();
+    EXPECT_EQ(h.Get("FreeWord").GetComponent<engine::Text>()->text(), "GRATIS");
+    Solve();
+    EXPECT_EQ(h.Get("freeSnapped").GetComponent<engine::Text>()->text(), "GRATIS");
     EXPECT_TRUE(Passed());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
+#include "game/localization/LocalizedComponents.h"
 #include "stories/Joe/Joe4.h"
 
 namespace stories {
@@ -16,6 +17,14 @@ namespace {
 
 using namespace engine;
 using namespace content::scene;
+
+// The word "free" in the player's language, centred in its box.
+void Joe4Word(Text* text) {
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetFontSize(30.0f);
+    auto* localize = text->gameObject()->AddComponent<game::LocalizeMe>();
+    localize->customKey = "custom1_Joe4";
+}
 
 void BuildJoe4() {
     LevelScreen s = BeginLevel("joe4_square");
@@ -34,16 +43,19 @@ void BuildJoe4() {
     GameObject* backTarget = Group(s.root, "PeopleBackTarget", {330, -230});
     GameObject* frontTarget = Group(s.root, "PeopleFrontTarget", {330, -420});
 
+    // The shop's sign is its picture (a pizza and the word); the free word is the player's and
+    // reads in the player's language, on the leaflet and once it has landed in the sign's gap.
     Picture(s.root, "Sign", {330, 380}, {420, 200}, false);
-    Label(s.root, "PizzaWord", {420, 380}, {180, 90}, "PIZZA");
+    Picture(s.root, "PizzaWord", {420, 380}, {180, 90}, false);
     GameObject* slot = Zone(s.root, "freeSnapped", {240, 380}, {170, 90});
     auto* slotText = slot->AddComponent<Text>();
-    slotText->SetText("FREE");
     slotText->raycastTarget = false;
     slotText->SetEnabled(false);
+    Joe4Word(slotText);
 
     Picture(s.root, "Leaflet", {-330, -790}, {280, 180}, false);
-    GameObject* word = Label(s.root, "FreeWord", {-330, -790}, {200, 100}, "FREE");
+    GameObject* word = Label(s.root, "FreeWord", {-330, -790}, {200, 100}, "");
+    Joe4Word(word->GetComponent<Text>());
     word->GetComponent<Text>()->raycastTarget = true;
     Emitter(word);
     Draggable(word);

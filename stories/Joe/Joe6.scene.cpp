@@ -51,9 +51,9 @@ void BuildJoe6() {
     }
     GameObject* cursor = Picture(bar->transform(), "Cursor", {-277, 0}, {30, 100}, false);
 
-    GameObject* shoot = Picture(s.root, "Shoot", {0, -760}, {320, 100});  // above the level bar
+    // The shoot button is its picture (a crosshair), above the level bar.
+    GameObject* shoot = Picture(s.root, "Shoot", {0, -760}, {320, 100});
     auto* button = shoot->AddComponent<Button>();
-    Label(shoot->transform(), "ShootLabel", {}, {300, 90}, "SHOOT");
 
     level->cursor = cursor->rectTransform();
     level->btn = button;

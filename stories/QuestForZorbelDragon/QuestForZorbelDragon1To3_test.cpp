@@ -34,7 +34,7 @@ TEST_F(QuestLevelTest, QuestForZorbelDragon1EveryActorHasItsReferences) {
     EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon_PortalActor>());
     EXPECT_TRUE(ReferencesSet<game::QuestForZorbelDragon_AryaActor>());
     EXPECT_THAT(TaskList(), ElementsAre("aryaArrived"));
-    EXPECT_EQ(h.Get("TaskBalloonText").GetComponent<engine::Text>()->text(),
+    EXPECT_EQ(h.Get("QuestionText").GetComponent<engine::Text>()->text(),
               game::Strings::Get("question_QuestForZorbelDragon1"));
 }
 

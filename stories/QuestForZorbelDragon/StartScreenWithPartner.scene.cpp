@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/kit/ButtonExtended.h"
 #include "stories/QuestForZorbelDragon/ZovuzaRivozEggIconActor.h"
 #include "stories/QuestForZorbelDragon/ZovuzaRivozPopUpActor.h"
@@ -20,13 +21,14 @@ namespace stories {
 namespace {
 
 using namespace engine;
-using content::menu::LabelledButton;
+using content::menu::IconButton;
+using content::menu::LocalizedButton;
+using content::menu::LocalizedText;
 using content::menu::Picture;
-using content::menu::TextOn;
 
 // A closed pop-up: a dimmed full-screen background (image off) whose tap also closes it, and its
 // panel at scale 0.
-Transform* PartnerPopUp(Transform* layer, const std::string& name, const std::string& text,
+Transform* PartnerPopUp(Transform* layer, const std::string& name, const std::string& textKey,
                         const std::function<void()>& close) {
     GameObject* popUp = Picture(layer, name, {}, {content::menu::kWidth, content::menu::kHeight}, true);
     auto* bg = popUp->GetComponent<Image>();
@@ -35,8 +37,8 @@ Transform* PartnerPopUp(Transform* layer, const std::string& name, const std::st
     popUp->AddComponent<Button>()->onClick.AddListener(close);
     GameObject* panel = Picture(popUp->transform(), name + "Panel", {}, {900, 1100}, true);
     panel->transform()->SetLocalScale(Vector3::zero());
-    TextOn(panel->transform(), "Text", {0, 300}, {820, 300}, text);
-    LabelledButton(panel->transform(), name + "CloseButton", "X", {390, 490}, {100, 100}, close);
+    LocalizedText(panel->transform(), "Text", {0, 280}, {800, 300}, textKey)->SetFontSize(44.0f);
+    IconButton(panel->transform(), name + "CloseButton", {390, 490}, {100, 100}, close);
     return panel->transform();
 }
 
@@ -46,15 +48,15 @@ void BuildStartScreenWithPartner() {
     partner->firebaseListenDuration = 1.0f;
     Ref<game::ZovuzaRivozPopUpActor> p = partner;
     Transform* layer = content::popups::Layer("PartnerPopUps");
-    PartnerPopUp(layer, "ZovuzaRivozWelcome", "Meet ZovuzaRivoz, our partner's dragon game!", [p] {
+    PartnerPopUp(layer, "ZovuzaRivozWelcome", "partner_welcome", [p] {
         if (p) p->CloseTheWelcomePopUp();
     });
     partner->welcomePopUp = layer->Find("ZovuzaRivozWelcome")->gameObject();
-    Transform* endPanel = PartnerPopUp(layer, "ZovuzaRivozEnd", "The quest is over: claim your egg in ZovuzaRivoz!", [p] {
+    Transform* endPanel = PartnerPopUp(layer, "ZovuzaRivozEnd", "partner_end", [p] {
         if (p) p->CloseTheEndPopUp();
     });
     partner->endPopUp = layer->Find("ZovuzaRivozEnd")->gameObject();
-    LabelledButton(endPanel, "ZovuzaRivozClaimButton", "Claim", {0, -380}, {420, 150}, [p] {
+    LocalizedButton(endPanel, "ZovuzaRivozClaimButton", "gift_claim", {0, -380}, {420, 150}, [p] {
         if (p) p->ClaimButtonProcess();
     });
 

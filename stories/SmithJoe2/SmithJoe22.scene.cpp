@@ -44,9 +44,9 @@ void BuildSmithJoe22() {
     GameObject* bucket = Picture(root, "Bucket", {-300, -720}, {140, 140});
     Emitter(bucket);
     Draggable(bucket);
+    // The shoot button is its picture (a crosshair).
     GameObject* shoot = Picture(root, "ShootButton", {330, -800}, {300, 150});
     auto* button = shoot->AddComponent<Button>();
-    Label(shoot->transform(), "ShootLabel", {}, {280, 130}, "SHOOT");
 
     auto* level = s.level->AddComponent<game::SmithJoe22>();
     level->joe = joe->rectTransform();

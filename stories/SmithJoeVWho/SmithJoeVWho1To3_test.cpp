@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(SmithJoeVWho1Test, TheRegisteredSolutionWins) {
-    EXPECT_EQ(h.Get("TaskBalloonText").GetComponent<engine::Text>()->text(),
+    EXPECT_EQ(h.Get("QuestionText").GetComponent<engine::Text>()->text(),
               game::Strings::Get("question_SmithJoeVWho1"));
     Solve();
     EXPECT_TRUE(Passed(20.0f));

@@ -2,6 +2,7 @@
 // purchases, skipping, watching an ad for coins, and what the back key does meanwhile.
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
 #include "content/LevelSceneKit.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -52,6 +53,43 @@ protected:
     int purchased1 = 0, purchased2 = 0, opened = 0, closed = 0;
     std::vector<int> usedLevels;
 };
+
+// What a story level says in the player's language: its question across the top and its own two
+// tips in the hint pop-ups, upper-cased as the language writes them (Turkish i is İ, ı is I),
+// all of it written again when the player's language changes.
+TEST_F(LevelPopUpsTest, TheLevelAsksItsQuestionAndItsHintsGiveItsOwnTips) {
+    using Lang = game::Strings::Language;
+    using game::Strings;
+    SetCoins(100);
+    Open(7);
+    const std::string level = Scene();
+    EXPECT_EQ(TextOf("QuestionText"), Strings::Get("question_" + level));
+    EXPECT_EQ(TextOf("HintText"), "THE SEWER IS CLOSED.");
+    EXPECT_EQ(TextOf("Hint2Text"), "MOVE THE SEWER LID AWAY AND LEAD THE ZOMBIES INTO THE HOLE.");
+    EXPECT_EQ(Strings::Get("tip1_" + level), "The sewer is closed.") << "the texts above are this level's";
+
+    Strings::SetCurLang(Lang::DE);
+    EXPECT_EQ(TextOf("QuestionText"), "Fang die Zombies");
+    EXPECT_EQ(TextOf("HintText"), "DER GULLY IST ZU.");
+    EXPECT_EQ(TextOf("HintTitle"), base::Format(Strings::Get("hint_number"), "1"));
+
+    Strings::SetCurLang(Lang::TR);
+    Open(5);
+    EXPECT_EQ(TextOf("QuestionText"), "Vampiri d\u0131\u015far\u0131 \u00e7\u0131kar");
+    EXPECT_EQ(TextOf("HintText"), "FI\u00c7ILAR PATLAYAB\u0130L\u0130R.");
+    EXPECT_EQ(TextOf("Hint2Text"), "FI\u00c7IYI OKUN YOLUNA KOY, SONRA JOE'YA DOKUN.");
+}
+
+// A level screen that is no story's level (the puzzle library's) asks nothing and has no tips to
+// give: the text table holds none for it.
+TEST_F(LevelPopUpsTest, ALevelOutsideTheStoriesAsksNoQuestion) {
+    h.scenes().Register("Level5", [] { content::scene::BeginLevel("bg"); });
+    h.LoadScene("Level5");
+    h.Step();
+    EXPECT_EQ(h.Find("QuestionText"), nullptr);
+    EXPECT_EQ(h.Find("HintText"), nullptr);
+    EXPECT_NE(h.Find("BottomHintButton"), nullptr) << "the level bar is every level's";
+}
 
 TEST_F(LevelPopUpsTest, HintPricesFollowTheFirstRunningSale) {
     struct Case {

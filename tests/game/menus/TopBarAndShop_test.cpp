@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "base/Format.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/Strings.h"
 #include "game/core/PopUpState.h"
 #include "game/menus/CoinsPanel.h"
 #include "game/menus/ProgressDisplayer.h"
@@ -52,7 +55,13 @@ TEST_F(TopBarTest, TheProgressLineCountsEveryStory) {
 
 TEST_F(TopBarTest, TheLevelTitleNamesTheCurrentLevel) {
     After(Story::Joe, 7, "NextLevel");
-    EXPECT_TRUE(h.input().IsTextShown("LEVEL 7"));
+    auto* title = engine::GameObject::CreateUI("Title")->AddComponent<Text>();
+    title->gameObject()->AddComponent<game::TitleAutoRename>();
+    h.Step();
+    EXPECT_EQ(title->text(), "LEVEL 7");
+    // The success screen names the level as the player's language does.
+    game::Strings::SetCurLang(game::Strings::Language::RU);
+    EXPECT_TRUE(h.input().IsTextShown(base::Format(game::Strings::Get("level_title"), 7)));
 }
 
 TEST_F(TopBarTest, TheShopPaysAdCoinsOnlyWhenRewarded) {
