@@ -58,6 +58,7 @@ void DailyGiftPanel::Start() {
 void DailyGiftPanel::Open() {
     // Open at once, so that no gift timer opens it again and the back key stays out.
     isOpened() = true;
+    round_.Begin();
     bool adReady = AdFacade::IsRewardedAdReady();
     if (adReady) {
         Usable(claimButton, false);
@@ -84,6 +85,10 @@ void DailyGiftPanel::Open() {
 Routine DailyGiftPanel::ShowClaimLater() {
     co_await WaitForSeconds{2.0f};
     if (!adButton || !adButton->interactable()) co_return;
+    ShowClaim();
+}
+
+void DailyGiftPanel::ShowClaim() {
     Usable(claimButton, true);
     if (claimButtonImage) Tweens::Fade(claimButtonImage.get(), 1.0f, 1.0f).SetEase(Ease::Linear);
     for (const Ref<Text>& t : {claimButtonText, claimButtonText2})
@@ -106,13 +111,17 @@ void DailyGiftPanel::WatchAd() {
     StopPulse(adButton);
     Usable(adButton, false);
     Ref<DailyGiftPanel> self = this;
-    AdFacade::ShowRewardedAd([self](AbstractAdManager::RewardedAdResult result) {
-        if (result == AbstractAdManager::RewardedAdResult::Rewarded && self) self->GiveGift(true);
+    AdFacade::ShowRewardedAd([self, asked = round_.id()](AbstractAdManager::RewardedAdResult result) {
+        if (!self || !self->round_.Unpaid(asked)) return;
+        if (result == AbstractAdManager::RewardedAdResult::Rewarded) self->GiveGift(true);
+        // The ad button is spent; without the claim the gift could neither be taken nor closed.
+        else self->ShowClaim();
     });
     GameManager::LogFirebaseEvent("c_daily_gift_claimed_with_rewarded");
 }
 
 void DailyGiftPanel::GiveGift(bool isDouble) {
+    if (!round_.Pay()) return;
     StopPulse(adButton);
     Usable(claimButton, false);
     Usable(adButton, false);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Strings.h"
+#include "game/menus/GiftKit.h"
 #include "game/menus/SlidingPopUp.h"
 
 namespace game {
@@ -31,6 +32,7 @@ public:
 
     void Open();
     void Close();
+    // Pays once per opening: a second call (a claim after the doubling, a late reward) does nothing.
     void GiveGift(bool isDouble);
 
 protected:
@@ -42,7 +44,10 @@ private:
     void Claim();
     void WatchAd();
     Routine ShowClaimLater();
+    void ShowClaim();
     Routine PayOut(int amount);
+
+    giftkit::GiftRound round_;
 };
 
 }  // namespace game

@@ -81,6 +81,7 @@ std::string NotificationBulbGiftPanel::GetNotifText() {
 
 void NotificationBulbGiftPanel::Open() {
     isOpened() = true;
+    round_.Begin();
     if (titleField) titleField->SetText(GetTitleText());
     Show(box, true);
     if (giftUp) Tweens::Kill(TweenId(giftUp.get()));
@@ -107,13 +108,15 @@ void NotificationBulbGiftPanel::WatchAd() {
     StopPulse(adButton);
     Usable(adButton, false);
     Ref<NotificationBulbGiftPanel> self = this;
-    AdFacade::ShowRewardedAd([self](AbstractAdManager::RewardedAdResult result) {
-        if (result == AbstractAdManager::RewardedAdResult::Rewarded && self) self->GiveGift(true);
+    AdFacade::ShowRewardedAd([self, asked = round_.id()](AbstractAdManager::RewardedAdResult result) {
+        if (result == AbstractAdManager::RewardedAdResult::Rewarded && self && self->round_.Unpaid(asked))
+            self->GiveGift(true);
     });
     GameManager::LogFirebaseEvent("c_day3_gift_claimed_with_rewarded");
 }
 
 void NotificationBulbGiftPanel::GiveGift(bool isDouble) {
+    if (!round_.Pay()) return;
     StopPulse(adButton);
     Usable(claimButton, false);
     Usable(adButton, false);

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Strings.h"
+#include "game/menus/GiftKit.h"
 #include "game/menus/SlidingPopUp.h"
 
 namespace game {
@@ -32,6 +33,7 @@ public:
 
     void Open();
     void Close();
+    // Pays once per opening: a late reward after the claim does nothing.
     void GiveGift(bool isDouble);
     // The title at the stored index; the index moves on (0 to 3, round).
     static std::string GetTitleText();
@@ -46,6 +48,8 @@ protected:
 private:
     void WatchAd();
     Routine CloseLater();
+
+    giftkit::GiftRound round_;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "base/Clock.h"
 
@@ -40,6 +42,11 @@ protected:
     }
     static void BulbDue() {
         game::PlayerPrefsExtended::SetDateTime("give_bulb_gift_at", base::DateTime::Now().AddHours(-1));
+    }
+    static menutest::Result ResultNamed(const std::string& name) {
+        for (menutest::Result r : menutest::NonPaying())
+            if (name == menutest::NameOf(r)) return r;
+        return menutest::Result::Rewarded;
     }
     bool Usable(const std::string& name) { return h.Find(name)->GetComponent<Button>()->interactable(); }
     std::string TextOf(const std::string& name) { return h.Find(name)->GetComponent<Text>()->text(); }
@@ -122,11 +129,13 @@ TEST_F(GiftsTest, WithAnAdReadyTheClaimButtonFadesInAfterTwoSeconds) {
     EXPECT_EQ(Count("c_daily_gift_claimed_with_rewarded"), 0);
 }
 
-TEST_F(GiftsTest, TheDailyAdDoublesTheGiftAndAFailedAdPaysNothing) {
+// An ad that does not pay leaves the gift to be claimed: pressed before the claim showed, the
+// claim then becomes usable and fades in as at the opening, and pays the plain gift.
+TEST_F(GiftsTest, AnAdThatDoesNotPayGivesTheDailyClaimBackAsAtTheOpening) {
+    ads.deferred = true;
     int requests = 0;
     for (menutest::Result r : menutest::NonPaying()) {
         SCOPED_TRACE(menutest::NameOf(r));
-        ads.result = r;
         DailyDue();
         Start();
         game::DailyGiftPanel::instance()->Open();
@@ -135,11 +144,27 @@ TEST_F(GiftsTest, TheDailyAdDoublesTheGiftAndAFailedAdPaysNothing) {
         h.input().Tap("DailyAdButton");
         EXPECT_EQ(Count("c_daily_gift_claimed_with_rewarded"), ++requests) << "sent at the request";
         EXPECT_FALSE(Usable("DailyAdButton"));
-        h.Advance(4.0f);
+        h.Advance(2.0f);
+        EXPECT_FALSE(Usable("DailyClaimButton")) << "the ad was pressed first: no claim while it plays";
+        ads.Finish(r);
+        EXPECT_FALSE(Usable("DailyAdButton")) << "the ad button is spent";
+        EXPECT_TRUE(Usable("DailyClaimButton"));
+        auto alpha = [this] { return h.Find("DailyClaimButton")->GetComponent<Image>()->color().a; };
+        EXPECT_LT(alpha(), 0.1f) << "it fades in, as at the opening";
+        h.Advance(0.5f);
+        EXPECT_NEAR(alpha(), 0.5f, 0.1f);
+        h.Advance(0.6f);
+        EXPECT_FLOAT_EQ(alpha(), 1.0f);
         EXPECT_EQ(Coins(), before);
-        EXPECT_FALSE(Usable("DailyClaimButton")) << "the ad was pressed first: no claim button";
+        h.input().Tap("DailyClaimButton");
+        EXPECT_EQ(TextOf("DailyGiftAmount"), "X 20");
+        h.Advance(3.5f);
+        EXPECT_EQ(Coins(), before + 20);
+        EXPECT_FALSE(game::DailyGiftPanel::isOpened()) << "the gift closed: the player is free again";
     }
+    ads.deferred = false;
     ads.result = menutest::Result::Rewarded;
+    DailyDue();
     Start();
     game::DailyGiftPanel::instance()->Open();
     h.Advance(0.6f);
@@ -150,6 +175,109 @@ TEST_F(GiftsTest, TheDailyAdDoublesTheGiftAndAFailedAdPaysNothing) {
     EXPECT_EQ(Coins(), before);
     h.Advance(0.2f);
     EXPECT_EQ(Coins(), before + 40);
+}
+
+// Each opening pays once, whichever answers first: the claim or the ad. Rows: the moment "x2" is
+// pressed, then what follows in order ("claim" a tap, anything else the ad's answer).
+TEST_F(GiftsTest, EachGiftPaysOnceWhateverTheOrderOfClaimAndAd) {
+    enum class Gift { Daily, Notification };
+    struct Row {
+        const char* name;
+        Gift gift;
+        float adAt;  // seconds after the opening
+        std::vector<std::string> then;
+        int paid;
+    };
+    const Row rows[] = {
+        {"notification: claim before the reward", Gift::Notification, 0.6f, {"claim", "Rewarded"}, 25},
+        {"notification: reward, then claim", Gift::Notification, 0.6f, {"Rewarded", "claim"}, 50},
+        {"notification: claim, then a cancelled ad", Gift::Notification, 0.6f, {"claim", "Cancelled"}, 25},
+        {"notification: cancelled, then claim", Gift::Notification, 0.6f, {"Cancelled", "claim"}, 25},
+        {"daily: x2 once the claim shows, claim before the reward", Gift::Daily, 3.5f, {"claim", "Rewarded"}, 20},
+        {"daily: x2 once the claim shows, reward, then claim", Gift::Daily, 3.5f, {"Rewarded", "claim"}, 40},
+        {"daily: x2 once the claim shows, claim, then failed to display", Gift::Daily, 3.5f, {"claim", "FailedToDisplay"}, 20},
+        {"daily: x2 at once, reward, then claim", Gift::Daily, 0.6f, {"Rewarded", "claim"}, 40},
+        {"daily: x2 at once, cancelled, then claim", Gift::Daily, 0.6f, {"Cancelled", "claim"}, 20},
+    };
+    ads.deferred = true;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool daily = row.gift == Gift::Daily;
+        const std::string prefix = daily ? "Daily" : "Notification";
+        Start();
+        if (daily) game::DailyGiftPanel::instance()->Open();
+        else game::NotificationBulbGiftPanel::instance()->Open();
+        h.Advance(row.adAt);
+        int before = Coins();
+        h.input().Tap(prefix + "AdButton");
+        ASSERT_TRUE(static_cast<bool>(ads.pending));
+        for (const std::string& step : row.then) {
+            if (step == "claim") h.input().Tap(prefix + "ClaimButton");
+            else ads.Finish(ResultNamed(step));
+            h.Advance(0.5f);
+        }
+        EXPECT_FALSE(Usable(prefix + "ClaimButton")) << "paid: nothing is left to take";
+        EXPECT_FALSE(Usable(prefix + "AdButton"));
+        h.Advance(4.0f);
+        EXPECT_EQ(Coins(), before + row.paid);
+        EXPECT_EQ(TextOf(prefix + "GiftAmount"), "X " + std::to_string(row.paid)) << "the amount shown is the one paid";
+        EXPECT_FALSE(daily ? game::DailyGiftPanel::isOpened() : game::NotificationBulbGiftPanel::isOpened());
+    }
+}
+
+// A claim after the doubling was paid (both buttons are spent by then, but a caller may still
+// ask) pays nothing; the next opening pays again.
+TEST_F(GiftsTest, GiveGiftPaysOncePerOpening) {
+    struct Row {
+        const char* gift;
+        std::function<void()> open;
+        std::function<void(bool)> give;
+        int doubled;
+    };
+    const Row rows[] = {
+        {"daily", [] { game::DailyGiftPanel::instance()->Open(); },
+         [](bool d) { game::DailyGiftPanel::instance()->GiveGift(d); }, 40},
+        {"notification", [] { game::NotificationBulbGiftPanel::instance()->Open(); },
+         [](bool d) { game::NotificationBulbGiftPanel::instance()->GiveGift(d); }, 50},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.gift);
+        Start();
+        int before = Coins();
+        row.open();
+        row.give(true);
+        row.give(false);
+        row.give(true);
+        h.Advance(4.0f);
+        EXPECT_EQ(Coins(), before + row.doubled);
+        row.open();
+        row.give(true);
+        h.Advance(4.0f);
+        EXPECT_EQ(Coins(), before + 2 * row.doubled) << "the next opening pays again";
+    }
+}
+
+// An ad's answer belongs to the opening that asked for it: one that comes after the gift was
+// claimed, closed and opened again pays nothing in the new opening either.
+TEST_F(GiftsTest, ALateRewardPaysNothingInTheNextOpening) {
+    ads.deferred = true;
+    Start();
+    auto* gift = game::NotificationBulbGiftPanel::instance();
+    gift->Open();
+    h.Advance(0.6f);
+    int before = Coins();
+    h.input().Tap("NotificationAdButton");
+    h.input().Tap("NotificationClaimButton");
+    h.Advance(2.5f);
+    ASSERT_FALSE(game::NotificationBulbGiftPanel::isOpened());
+    gift->Open();
+    h.Advance(0.6f);
+    ads.Finish(menutest::Result::Rewarded);
+    h.Advance(2.5f);
+    EXPECT_EQ(Coins(), before + 25);
+    EXPECT_TRUE(Usable("NotificationClaimButton")) << "the new opening is still to be claimed";
+    h.input().Tap("NotificationClaimButton");
+    EXPECT_EQ(Coins(), before + 50);
 }
 
 TEST_F(GiftsTest, TheNotificationGiftRotatesItsTitlesAndPays) {
