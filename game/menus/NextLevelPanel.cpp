@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "base/Format.h"
 #include "engine/core/Application.h"
 #include "engine/core/StaticState.h"
 #include "engine/tween/Tweens.h"
@@ -19,8 +18,6 @@
 #include "game/notifications/MyNotificationController.h"
 #include "game/officers/RateUsOfficer.h"
 #include "game/services/FirebaseRemoteConfigController.h"
-#include "platform/Services.h"
-#include "platform/ShareSheet.h"
 
 namespace game {
 
@@ -99,11 +96,7 @@ void NextLevelPanel::HomeButton() {
 void NextLevelPanel::Share() {
     GameManager::LogFirebaseEvent("c_share_end_level");
     shareClicked = true;
-    const std::string* text = Strings::TryGet("settings_share_text");
-    platform::ShareRequest request;
-    request.text = base::Format(text ? *text : std::string("{0}"), std::string(SettingsPanel::hyperURL));
-    request.title = Application::productName();
-    platform::Services::Get<platform::ShareSheet>().Share(request, nullptr);
+    SettingsPanel::OpenShareSheet();
 }
 
 void NextLevelPanel::OpenLink(const std::string& link) { Application::OpenURL(link); }

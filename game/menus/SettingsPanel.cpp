@@ -166,15 +166,19 @@ void SettingsPanel::SwitchNotifications() {
     if (g_settingsOpened.HasListeners()) g_settingsOpened.Invoke();
 }
 
-void SettingsPanel::Share() {
+void SettingsPanel::OpenShareSheet() {
     AppOpenAdManager::SetSafeExit(0);
-    GameManager::LogFirebaseEvent("c_settings_share");
-    shareClicked = true;
     const std::string* text = Strings::TryGet("settings_share_text");
     platform::ShareRequest request;
     request.text = base::Format(text ? *text : std::string("{0}"), std::string(hyperURL));
     request.title = Application::productName();
     platform::Services::Get<platform::ShareSheet>().Share(request, nullptr);
+}
+
+void SettingsPanel::Share() {
+    GameManager::LogFirebaseEvent("c_settings_share");
+    shareClicked = true;
+    OpenShareSheet();
 }
 
 void SettingsPanel::OnApplicationPause(bool paused) {

@@ -25,6 +25,9 @@ public:
     static bool IsShareRewardClaimed();
     // Pays share_button_reward_amount coins the first time; false (and nothing paid) after.
     static bool TryClaimShareReward();
+    // The system share sheet with the share text and link, marked as a safe exit first: the
+    // return from it shows no app-open ad. Both share buttons (here and on the success screen).
+    static void OpenShareSheet();
     // Raised after each use of the notification switch.
     static Event<>& OnSettingsOpened();
     // The support mail link; each part percent-encoded as data, so "&", "=" or "#" in a text

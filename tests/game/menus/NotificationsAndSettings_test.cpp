@@ -7,6 +7,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AppOpenAdManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/PopUpState.h"
 #include "game/menus/SelectLanguagePanel.h"
@@ -338,6 +339,26 @@ TEST_F(SettingsTest, TheSupportMailKeepsEveryPartAsData) {
     ASSERT_FALSE(Application::openedUrls().empty());
     EXPECT_EQ(Application::openedUrls().back(), link);
     EXPECT_EQ(Count("c_settings_help_support"), 1);
+}
+
+// Every button that sends the player out of the game marks the trip as the game's own first, so
+// that the return shows no app-open ad: sharing (on both screens that share), the mail, the
+// pages, the follow buttons and the other games' links.
+TEST_F(SettingsTest, EveryWayOutOfTheGameIsASafeExit) {
+    platform::Services::Install<platform::StandInShareSheet>().SetPausesApp(false);
+    const std::pair<const char*, const char*> rows[] = {
+        {"Settings", "ShareButton"},     {"Settings", "SupportButton"},   {"Settings", "PrivacyButton"},
+        {"Settings", "TermsButton"},     {"Settings", "FollowYoutube"},   {"Settings", "FollowTiktok"},
+        {"Settings", "FollowInstagram"}, {"Settings", "FollowFacebook"},  {"NextLevel", "ShareButton"},
+        {"FinalLevel", "ShareButton"},   {"OtherGames", "Slot_ZorbelTest5"},
+    };
+    for (auto [scene, button] : rows) {
+        SCOPED_TRACE(std::string(scene) + " " + button);
+        After(Story::Joe, 3, scene);
+        game::AppOpenAdManager::ClearSafeExit();
+        h.input().Tap(button);
+        EXPECT_TRUE(game::AppOpenAdManager::IsSafeExit());
+    }
 }
 
 TEST_F(SettingsTest, PagesAndTheOtherGamesScreenOpenFromTheButtons) {
