@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/core/CoreObjects.h"
+#include "content/scenes/ConsentTester.h"
 #include "content/scenes/MenuKit.h"
 #include "content/scenes/OtherGames.h"
 #include "content/scenes/Settings.h"
@@ -279,6 +280,7 @@ void RegisterMenuScenes(SceneRegistry& registry) {
     registry.Register("Shop", BuildShop);
     registry.Register("Settings", BuildSettings);
     registry.Register("OtherGames", BuildOtherGames);
+    registry.Register("DrovikGdprTester", BuildConsentTester);
     registry.Register("ComingSoonLevel", [] { TitledScreen("menu_coming_soon"); });
 }
 

@@ -20,6 +20,7 @@
 #include "game/consent/DrovikGdprUtilities.h"
 #include "game/consent/PrivacySettingsButton.h"
 #include "game/consent/PrivacyTexts.h"
+#include "game/core/Strings.h"
 #include "game/services/ThreadDispatcher.h"
 #include "platform/Services.h"
 #include "platform/standins/StandInConsentPlatform.h"
@@ -230,6 +231,50 @@ TEST(PrivacyButtonTest, ShownAfterTheAdStartUnlessThereIsNoEntryAndOpensTheRight
         EXPECT_EQ(s.consent.journal().Count("ShowPrivacyOptionsForm"), std::string(row.opens) == "platform form" ? 1u : 0u);
         EXPECT_EQ(s.h.Get("CustomGdpr").activeSelf(), std::string(row.opens) == "own pop-up");
     }
+}
+
+// The consent step's test panel as the game packages it: the reset forgets what the platform
+// stored, the settings tab opens and closes, and its privacy entry works as on a settings screen.
+TEST(ConsentTesterTest, TheResetForgetsTheConsentAndTheTabOpensAndCloses) {
+    testkit::GameHarness h(WithLanguage(SystemLanguage::German));
+    auto& consent = platform::Services::Install<platform::StandInConsentPlatform>();
+    game::ThreadDispatcher::Init();
+    h.Boot();
+    game::Strings::SetCurLang(game::Strings::Language::JP);
+    h.LoadScene("DrovikGdprTester");
+    h.Step();
+    GameObject& tab = h.Get("SettingsTab");
+    EXPECT_FALSE(tab.activeSelf()) << "the tab starts closed";
+
+    consent.SetState(platform::ConsentStatus::Obtained);
+    h.input().Tap("ResetConsentButton");
+    EXPECT_EQ(consent.journal().Count("Reset"), 1u);
+    EXPECT_EQ(consent.consentStatus(), platform::ConsentStatus::Unknown);
+
+    h.input().Tap("OpenSettingsButton");
+    EXPECT_TRUE(tab.activeSelf());
+    h.input().Tap("OpenSettingsButton");
+    EXPECT_TRUE(tab.activeSelf()) << "the open tab takes the taps over the buttons under it";
+    EXPECT_EQ(consent.journal().Count("Reset"), 1u);
+
+    // The privacy entry shows once the ads have started with a consent obtained, labelled from
+    // the text table in the game's language like the rest of the panel, not in the device's.
+    GameObject& privacy = h.Get("PrivacySettingsButton");
+    EXPECT_FALSE(privacy.activeSelf());
+    consent.updateScript().Always({std::nullopt, platform::ConsentStatus::Obtained});
+    DrovikGdprManager::Instance()->Init({});
+    devices_test::Settle(h, 0.5f);
+    ASSERT_TRUE(privacy.activeSelf());
+    EXPECT_EQ(privacy.transform()->Find("Label")->gameObject()->GetComponent<Text>()->text(),
+              game::Strings::Get("gdpr_tester_privacy_options"));
+    h.input().Tap("PrivacySettingsButton");
+    devices_test::Settle(h, 0.2f);
+    EXPECT_EQ(consent.journal().Count("ShowPrivacyOptionsForm"), 1u);
+
+    h.input().Tap("CloseSettingsButton");
+    EXPECT_FALSE(tab.activeSelf());
+    h.input().Tap("ResetConsentButton");
+    EXPECT_EQ(consent.journal().Count("Reset"), 2u) << "the panel's buttons take taps again";
 }
 
 }  // namespace

@@ -51,8 +51,9 @@ protected:
 // Labels come from the player's language and follow it when it changes on the open screen; the
 // pop-ups' labels too, open or not.
 TEST_F(MenuTextsTest, EveryScreensLabelsReadTheTextTableAndFollowTheLanguage) {
-    const char* screens[] = {"StartScreen", "NextLevel", "FinalLevel", "WheelScreen", "BonusScreen", "Levels",
-                             "LevelRate",   "Shop",      "Settings",   "OtherGames",  "ComingSoonLevel"};
+    const char* screens[] = {"StartScreen", "NextLevel",  "FinalLevel",      "WheelScreen",     "BonusScreen", "Levels",
+                             "LevelRate",   "Shop",       "Settings",        "OtherGames",      "ComingSoonLevel",
+                             "DrovikGdprTester"};
     for (const char* screen : screens) {
         SCOPED_TRACE(screen);
         Strings::SetCurLang(Lang::ES);
