@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/AdFacade.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerPrefsExtended.h"
 #include "game/core/PopUpState.h"
 #include "game/services/FirebaseRemoteConfigController.h"
+#include "testkit/FakeAdManager.h"
 #include "tests/game/core/StubLevel.h"
 
 using namespace engine;
@@ -145,6 +150,37 @@ TEST(GiftTest, ADailyGiftDueAtStartOpensAtTheFifteenSecondTickWithoutAnAd) {
     h.engine().SetPaused(false);
     EXPECT_EQ(opened, 1) << "pause and resume move the date to tomorrow first";
     EXPECT_FALSE(GameManager::DailyGiftReady());
+}
+
+// A rewarded ad always ready, so that every tick of the gift offers opens the gift.
+class AlwaysReadyAds : public testkit::FakeAdManager {
+public:
+    bool IsInterstitialAdReady() const override { return false; }
+    void ShowInterstitial(std::function<void(bool)> done) override { done(false); }
+    bool IsRewardedAdReady() const override { return true; }
+    void ShowRewardedAd(std::function<void(RewardedAdResult)> done) override { done(RewardedAdResult::Cancelled); }
+    bool IsBannerViewVisible() const override { return false; }
+    void ShowBanner() override {}
+    void HideBanner() override {}
+};
+
+TEST(GiftTest, TheOffersTickAtOnceThenTwoFourEightTenAndFifteenSecondsIn) {
+    testkit::GameHarness h;
+    AlwaysReadyAds ads;
+    game::AdFacade::Bind(&ads);
+    game::PlayerPrefsExtended::SetDateTime("give_daily_gift_at", base::DateTime::Now().AddDays(-1));
+    std::vector<float> opened;
+    GameObject* panel = GameObject::Create("DailyGiftPanel");
+    Object::DontDestroyOnLoad(panel);
+    // The stand-in pop-up only records: it stays closed, so every tick finds the gift due.
+    PopUpState::dailyGift.Register(panel->lifeToken(), [&] { opened.push_back(Time::time()); });
+    h.Boot();
+    const float start = Time::time();
+    h.Advance(20.0f);
+    game::AdFacade::Unbind(&ads);
+    const std::vector<float> expected{0, 2, 4, 8, 10, 15};
+    ASSERT_EQ(opened.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(opened[i] - start, expected[i], 0.05f) << "tick " << i;
 }
 
 // Two offers in a row (forced), with the pop-ups' flags cleared in between as if each had closed.

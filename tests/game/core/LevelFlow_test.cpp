@@ -331,6 +331,34 @@ TEST_F(LevelFlowTest, FromTheFifthLevelTheSuccessScreenWaitsForAReadyInterstitia
     game::MyAdManager::Unbind(&ads);
 }
 
+// The hold starts at the remote level itself: a counter below it goes on at once, ad or not.
+TEST(LevelFlowInterstitialTest, TheHoldStartsWhenTheCounterReachesTheRemoteLevel) {
+    struct Row {
+        int threshold;
+        int counter;  // after the pass
+        bool held;
+    };
+    const Row rows[] = {{5, 4, false}, {5, 5, true}, {5, 6, true}, {8, 7, false}, {8, 8, true}, {1, 1, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE("threshold " + std::to_string(row.threshold) + ", counter " + std::to_string(row.counter));
+        testkit::GameHarness h;
+        gametest::RegisterStubLevel(h, "Joe1");
+        h.Boot();
+        game::FirebaseRemoteConfigController::first_interstitial_level_android = row.threshold;
+        // Joe's level 1 passed makes one; the rest were passed in another story.
+        PlayerPrefs::SetInt("FitnesslastUnlockedLevel", row.counter);
+        ReadyAds ads;
+        game::MyAdManager::Bind(&ads);
+        ASSERT_TRUE(h.OpenLevel(Story::Joe, 1));
+        h.game().LevelPassed(false);
+        h.Advance(1.0f);
+        EXPECT_EQ(h.game().totalLevelPlayedCounter(), row.counter);
+        EXPECT_EQ(static_cast<bool>(ads.pending), row.held);
+        EXPECT_EQ(h.ActiveSceneName() == "NextLevel", !row.held);
+        game::MyAdManager::Unbind(&ads);
+    }
+}
+
 TEST_F(LevelFlowTest, AFailingLevelCompletedSubscriberIsLoggedAndTheOthersStillRun) {
     bool second = false;
     GameManager::OnLevelCompleted().AddListener([](int) { throw std::runtime_error("subscriber broke"); },

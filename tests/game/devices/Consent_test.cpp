@@ -37,6 +37,8 @@ struct Consent {
     platform::StandInConsentPlatform& platform = platform::Services::Install<platform::StandInConsentPlatform>();
     int adStarts = 0;
     int initialized = 0;
+    // The attribution's first-session delay ends right after the ads start, never before.
+    bool delayEndedBeforeAdStart = false;
     std::atomic<bool> allOnMain{true};
 
     Consent() {
@@ -52,6 +54,7 @@ struct Consent {
         });
         manager->Init([this] {
             allOnMain = allOnMain && OnMainThread();
+            delayEndedBeforeAdStart = delayEndedBeforeAdStart || h.attribution().firstSessionDelayEnded();
             ++adStarts;
         });
         return manager;
@@ -89,6 +92,7 @@ TEST(ConsentDecisionTest, TheAdsStartOnceExactlyWhenTheTableSays) {
             EXPECT_EQ(run.initialized, c.adsStart ? 1 : 0);
             EXPECT_EQ(DrovikGdprManager::isInitialized(), c.adsStart);
             EXPECT_EQ(run.h.attribution().firstSessionDelayEnded(), c.adsStart) << "ended right after the ad start";
+            EXPECT_FALSE(run.delayEndedBeforeAdStart) << "the ads start first";
             EXPECT_TRUE(run.allOnMain);
         }
     }

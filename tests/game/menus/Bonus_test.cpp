@@ -2,7 +2,10 @@
 // rule that only a rewarded ad pays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -118,6 +121,23 @@ TEST_F(BonusTest, TheTappedPackOpensTheOthersShrink) {
     EXPECT_NE(GameObject::Find("CollectButton"), nullptr);
 }
 
+TEST_F(BonusTest, TheCollectPaysAtOnceAndGoesOnASecondLater) {
+    After(Story::Joe, 3, "BonusScreen");
+    ASSERT_TRUE(Tap("Pack1"));
+    h.Advance(3.1f);
+    gm().lastCalledFrom = "";
+    int before = Coins();
+    ASSERT_TRUE(Tap("CollectButton"));
+    EXPECT_EQ(Coins(), before + bonus().reward);
+    EXPECT_FALSE(GameObject::Find("CollectButton")->GetComponent<Button>()->interactable());
+    h.Advance(0.9f);
+    EXPECT_EQ(gm().lastCalledFrom, "") << "still on the bonus screen";
+    EXPECT_EQ(h.ActiveSceneName(), "BonusScreen");
+    h.Advance(0.2f);
+    EXPECT_EQ(gm().lastCalledFrom, "BonusPanel2");
+    EXPECT_TRUE(h.WaitForScene("Joe4", 1.0f));
+}
+
 TEST_F(BonusTest, AfterAStorysLastLevelTheBonusReturnsToTheStartScreen) {
     for (Story story : {Story::Joe, Story::SmithJoeBigzorbel}) {
         After(story, Entries(story) - 2, "BonusScreen");
@@ -182,7 +202,11 @@ TEST_F(MultiplierTest, TooFewAmountsKeepTheBuiltInOnesAndSayWhy) {
 TEST_F(MultiplierTest, ARewardedAdPaysTheAmountUnderTheArrow) {
     game::FirebaseRemoteConfigController::rewarded_multiplier_values_json = "[30,25,30,40]";
     std::vector<std::string> watched;
-    game::AdFacade::OnRewardedWatched().AddListener([&](const std::string& p) { watched.push_back(p); });
+    std::string sentBeforeWatched;
+    game::AdFacade::OnRewardedWatched().AddListener([&](const std::string& p) {
+        watched.push_back(p);
+        sentBeforeWatched = h.AnalyticsEvents().back();
+    });
     ads.deferred = true;
     After(Story::Joe, 7, "NextLevel");
     SetArrow(-360.0f);
@@ -194,9 +218,14 @@ TEST_F(MultiplierTest, ARewardedAdPaysTheAmountUnderTheArrow) {
     EXPECT_EQ(GameObject::Find("RewardMultiplierPanel"), nullptr);
     EXPECT_NE(GameObject::Find("OriginalNextButton"), nullptr);
     EXPECT_EQ(watched, std::vector<std::string>{"c_Rewarded_LevelEnd"});
-    EXPECT_TRUE(Sent("c_Rewarded_LevelEnd_Level007"));
-    EXPECT_TRUE(Sent("c_Rewarded_LevelEnd"));
-    EXPECT_TRUE(Sent("c_Rewarded_Global"));
+    // The placement events in their order, the watched-ad notice after them, the amount last.
+    const std::vector<std::string> placement{"c_Rewarded_LevelEnd_Level007", "c_Rewarded_LevelEnd", "c_Rewarded_Global",
+                                             "c_RewardMultiplier"};
+    std::vector<std::string> sent;
+    for (const std::string& name : h.AnalyticsEvents())
+        if (std::find(placement.begin(), placement.end(), name) != placement.end()) sent.push_back(name);
+    EXPECT_EQ(sent, placement);
+    EXPECT_EQ(sentBeforeWatched, "c_Rewarded_Global");
     bool found = false;
     for (const auto& e : h.analytics().events()) {
         if (e.name != "c_RewardMultiplier") continue;

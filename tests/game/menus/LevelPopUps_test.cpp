@@ -166,6 +166,40 @@ TEST_F(LevelPopUpsTest, AHintIsBoughtOnceAndReopensFree) {
     EXPECT_EQ(Count("Hint1_Joe_007"), 2);
 }
 
+// The opened and closed notices belong to the level's pop-up: when it goes with its level, their
+// listeners go too; the used and purchased notices keep theirs.
+TEST_F(LevelPopUpsTest, ALevelsGoneHintPopUpTakesItsOpenedAndClosedListenersAlong) {
+    Open(7);
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 8));
+    h.Step();
+    SetCoins(20);
+    h.input().Tap("BottomHintButton");
+    ASSERT_TRUE(game::ShowHintPanel::isOpened());
+    h.input().PressBack();
+    h.Step();
+    ASSERT_FALSE(game::ShowHintPanel::isOpened());
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(usedLevels, std::vector<int>{8});
+    EXPECT_EQ(purchased1, 1);
+}
+
+// The skip button swells every 120 s of the level (for a second: two swells), not before.
+TEST_F(LevelPopUpsTest, TheSkipButtonBouncesEveryTwoMinutes) {
+    Open(7);
+    Transform* skip = h.Find("BottomSkipButton")->transform();
+    const float rest = skip->localScale().x;
+    const std::pair<float, bool> rows[] = {{119.8f, false}, {120.2f, true}, {121.2f, false},
+                                           {239.8f, false}, {240.2f, true}, {241.2f, false}};
+    float now = 0.0f;
+    for (auto [at, swollen] : rows) {
+        SCOPED_TRACE(at);
+        h.Advance(at - now);
+        now = at;
+        EXPECT_EQ(skip->localScale().x > rest + 0.01f, swollen);
+    }
+}
+
 TEST_F(LevelPopUpsTest, TheSecondHintHasItsOwnPriceAndBothStayBoughtPerLevel) {
     Open(7);
     SetCoins(50);

@@ -1,6 +1,10 @@
 // The follow-us buttons of the start screen and the favourite-story panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -101,6 +105,27 @@ TEST_F(SocialTest, ALinkNobodyLeftForPaysAtTheNextReturnInItsTurn) {
     EXPECT_EQ(Coins(), before + 150);
     EXPECT_TRUE(PlayerPrefs::HasKey("twitterClaimed"));
     EXPECT_EQ(Count("c_settings_twitter"), 1);
+}
+
+// Every network followed without leaving, the last one first: each return handles one, always
+// in the same order, whatever the order of the taps.
+TEST_F(SocialTest, ReturnsHandleTheWaitingNetworksFacebookInstagramYoutubeTwitterTiktok) {
+    h.input().Tap("FollowTiktok");
+    Officer().OpenTwitter();
+    h.input().Tap("FollowYoutube");
+    h.input().Tap("FollowInstagram");
+    h.input().Tap("FollowFacebook");
+    int before = Coins();
+    std::vector<std::string> handled;
+    for (int i = 0; i < 5; ++i) {
+        AwayAndBack();
+        for (const char* network : {"facebook", "instagram", "youtube", "twitter", "tiktok"})
+            if (PlayerPrefs::HasKey(std::string(network) + "Claimed") &&
+                std::find(handled.begin(), handled.end(), network) == handled.end())
+                handled.push_back(network);
+        EXPECT_EQ(Coins(), before + 50 * (i + 1)) << "one network a return";
+    }
+    EXPECT_EQ(handled, (std::vector<std::string>{"facebook", "instagram", "youtube", "twitter", "tiktok"}));
 }
 
 TEST_F(SocialTest, WithoutTheAppTheWebPageOpensAfterASecond) {
