@@ -253,6 +253,21 @@ TEST(ConsentTesterTest, TheResetForgetsTheConsentAndTheTabOpensAndCloses) {
 
     h.input().Tap("OpenSettingsButton");
     EXPECT_TRUE(tab.activeSelf());
+    h.Step();
+    // Each text reads its own entry of the text table, in the game's language.
+    const std::pair<const char*, const char*> texts[] = {
+        {"Title", "gdpr_tester_title"},
+        {"ResetConsentButton", "gdpr_tester_reset"},
+        {"OpenSettingsButton", "gdpr_tester_open_settings"},
+        {"SettingsTitle", "gdpr_tester_settings_title"},
+        {"CloseSettingsButton", "gdpr_tester_close_settings"},
+    };
+    for (auto [object, key] : texts) {
+        Transform* label = h.Get(object).transform()->Find("Label");
+        Text* text = (label ? label->gameObject() : &h.Get(object))->GetComponent<Text>();
+        ASSERT_NE(text, nullptr) << object;
+        EXPECT_EQ(text->text(), game::Strings::Get(key)) << object;
+    }
     h.input().Tap("OpenSettingsButton");
     EXPECT_TRUE(tab.activeSelf()) << "the open tab takes the taps over the buttons under it";
     EXPECT_EQ(consent.journal().Count("Reset"), 1u);
