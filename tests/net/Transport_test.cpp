@@ -409,6 +409,19 @@ TEST(Transport, ABodyPastTheLimitIsRefusedAndItsConnectionDropped) {
     promisedBody.Open();
 }
 
+// The default: far past any answer of our services, and a limit all the same.
+TEST(Transport, AHandlerTakesEightMegabytesByDefault) {
+    testkit::HttpServer server;
+    server.server().Get(R"(/sized/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(std::string(std::stoul(request.matches[1]), 'x'), "application/octet-stream");
+    });
+    server.Start();
+    net::HttpClient client;
+    constexpr std::size_t kEight = 8 * 1024 * 1024;
+    EXPECT_EQ(client.GetAsync(server.Url("/sized/" + std::to_string(kEight))).Result().Content().ReadAsBytes().size(), kEight);
+    EXPECT_THROW(client.GetAsync(server.Url("/sized/" + std::to_string(kEight + 1))).Wait(), net::HttpRequestError);
+}
+
 // What carries no body is never refused for the length it names.
 TEST(Transport, ALengthWithoutABodyIsNoBodyPastTheLimit) {
     struct Case {
