@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -168,7 +169,7 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args, 
         } else if (a == "--seconds") {
             auto v = value();
             auto n = v ? base::Invariant::ParseDouble(*v) : std::nullopt;
-            if (!n || !(*n >= 0)) return "--seconds needs a number of seconds";
+            if (!n || !std::isfinite(*n) || *n < 0) return "--seconds needs a number of seconds";
             out.seconds = *n;
         } else {
             return "unknown argument: " + a;

@@ -19,15 +19,22 @@ using detail::Transfer;
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
+    const bool wasComplete = transfer.headersComplete;
     detail::HeaderLine(transfer, std::string_view(data, size * count));
     // A malformed head ends the transfer here; the error names what was wrong.
-    return transfer.protocolError.empty() ? size * count : 0;
+    if (!transfer.protocolError.empty()) return 0;
+    // A body promised too large is refused before any of it is read.
+    if (!wasComplete && transfer.headersComplete && detail::DeclaresTooLargeBody(transfer)) {
+        transfer.bodyTooLarge = true;
+        return 0;
+    }
+    return size * count;
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
-    transfer.body.append(data, size * count);
-    return size * count;
+    // Anything but the count taken fails the transfer, and libcurl closes its connection.
+    return detail::TakeBody(transfer, std::string_view(data, size * count)) ? size * count : 0;
 }
 
 HttpRequestErrorKind KindOf(CURLcode code) {
@@ -182,6 +189,8 @@ std::shared_ptr<Transfer> CurlHandler::MakeTransfer(const HttpRequestMessage& re
     CURL* easy = transfer->easy;
     const std::string& method = hop.method;
     const HttpContent* content = hop.content;
+    transfer->maxBody = options_.maxResponseContentBufferSize;
+    transfer->bodyExpected = method != "HEAD";
 
     std::string url = hop.uri.ToString();
     if (auto hash = url.find('#'); hash != std::string::npos) url.resize(hash);
@@ -307,6 +316,13 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
                 source.TrySetCanceled();
                 return;
             }
+            if (t.bodyTooLarge) {
+                source.TrySetException(std::make_exception_ptr(HttpRequestError(
+                    HttpRequestErrorKind::InvalidResponse,
+                    fmt::format("{} {} failed: the answer's body is larger than the limit of {} bytes", method,
+                                safeAddress, t.maxBody))));
+                return;
+            }
             // libcurl takes an answer that stops inside its head for a whole one.
             if (code == CURLE_OK && !t.headersComplete && t.protocolError.empty()) {
                 source.TrySetException(std::make_exception_ptr(HttpRequestError(
@@ -315,6 +331,10 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
                 return;
             }
             if (code != CURLE_OK) {
+                // libcurl refuses a folded line that has no header before it as a bad argument of
+                // its own, before it reaches the header callback: it is the server's head.
+                const bool badHead = code == CURLE_BAD_FUNCTION_ARGUMENT && t.statusCode != 0 && !t.headersComplete;
+                if (badHead && t.protocolError.empty()) t.protocolError = "a header line of the answer is malformed";
                 std::string detail = !t.protocolError.empty() ? t.protocolError
                                      : t.errorBuffer[0]        ? std::string(t.errorBuffer)
                                                                : std::string(curl_easy_strerror(code));

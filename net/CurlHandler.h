@@ -22,10 +22,15 @@
 // anything but http and https, is refused (InvalidResponse).
 //
 // A send completes once the whole answer has arrived: an answer that ends inside its status line
-// or its headers is a ConnectionFailure, never a success without a body.
+// or its headers is a ConnectionFailure, never a success without a body. The whole body is held in
+// memory, so it has a limit (maxResponseContentBufferSize): an answer whose Content-Length passes it
+// is refused as soon as its head has arrived, one without a length once its body does, both as
+// InvalidResponse naming the limit; the connection is closed then, never reused with the rest
+// of that body unread.
 //
 // Client certificates and the cookie container are the handler's own, set once at construction;
 // the proxy may be changed at any time and applies to the sends that start afterwards.
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -53,6 +58,8 @@ struct ClientCertificate {
     std::optional<std::string> keyPassword{};
 };
 
+inline constexpr std::size_t DefaultMaxResponseContentBufferSize = 8 * 1024 * 1024;
+
 struct CurlHandlerOptions {
     std::optional<ProxySettings> proxy{};
     // Presented when a TLS server asks for one; a TLS connection presents one certificate.
@@ -62,6 +69,9 @@ struct CurlHandlerOptions {
     std::shared_ptr<CookieContainer> cookies{};
     bool allowAutoRedirect = true;
     int maxAutomaticRedirections = 10;
+    // The largest answer body taken, in bytes. Far beyond any real answer of our services: it only
+    // stops a server that sends without end from filling the memory.
+    std::size_t maxResponseContentBufferSize = DefaultMaxResponseContentBufferSize;
     // A PEM file of the certificate authorities to trust in place of the system's bundle (a private
     // authority, or the tests' own). Verification itself stays on.
     std::optional<std::string> trustedCertificateAuthorities{};

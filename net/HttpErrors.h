@@ -25,7 +25,7 @@ enum class HttpRequestErrorKind {
     TlsFailure,             // handshake failed, or the peer's certificate or host name did not verify
     ProxyFailure,           // the proxy refused or failed the tunnel
     Timeout,                // HttpTimeoutError
-    InvalidResponse,        // not a well-formed HTTP answer, or too many redirects
+    InvalidResponse,        // not a well-formed HTTP answer, too many redirects, or a body over the limit
     RequestContent,         // the request body could not be read
     Unknown,
 };

@@ -144,7 +144,7 @@ void Engine::SetPaused(bool paused) {
     if (app_.paused == paused) return;
     app_.paused = paused;
     world_->BroadcastPause(paused);
-    if (paused) settings_->Save();
+    if (paused) settings_->Save(SettingsStore::LeavingLockWait);
 }
 
 void Engine::SetFocused(bool focused) {
@@ -158,7 +158,7 @@ bool Engine::Quit() {
     quitDone_ = true;
     app_.quitRequested = true;
     world_->BroadcastQuit();
-    quitSaved_ = settings_->Save();
+    quitSaved_ = settings_->Save(SettingsStore::LeavingLockWait);
     return quitSaved_;
 }
 

@@ -19,7 +19,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // False when the store could not write its file (the error is logged).
+    // A save during play: it waits only a few milliseconds for another program's lock on the file.
+    // False when the store could not write its file (the error is logged); what it could not write
+    // goes with the next save.
     static bool Save();
 };
 

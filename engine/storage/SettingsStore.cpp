@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <climits>
@@ -41,8 +42,8 @@ struct SqlError : std::runtime_error {
     bool damaged;
 };
 
-// How long a save waits for another process's lock on the file before it fails.
-constexpr int kBusyTimeoutMs = 2000;
+// How long opening the file waits for another process's lock on it before it fails.
+constexpr int kOpenBusyTimeoutMs = 2000;
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -90,6 +91,7 @@ struct SettingsStore::Impl {
     std::map<std::string, Entry, std::less<>> entries;
     bool changed = false;     // some entry is dirty
     bool replaceAll = false;  // DeleteAll since the last save
+    bool toldUnwritable = false;  // a save has said that nothing is saved in this run
 
     std::string Name() const { return file.string(); }
 
@@ -128,7 +130,10 @@ struct SettingsStore::Impl {
         const int flags = (readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
         const std::string name = readOnly ? ImmutableUri() : file.string();
         if (int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr); rc != SQLITE_OK) Fail(rc);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // A file we may not write opens read-only all the same: found before anything is read, as
+        // reading it would make the write-ahead log and its index beside it.
+        if (!readOnly && sqlite3_db_readonly(db, "main") != 0) throw SqlError(SQLITE_READONLY, "the file is read-only");
+        sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
         if (!readOnly) {
             // First: the switch to the write-ahead log is a write of its own.
             Exec(flushToDisk ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
@@ -422,13 +427,15 @@ void SettingsStore::DeleteAll() {
     impl_->replaceAll = true;
 }
 
-bool SettingsStore::Save() {
+bool SettingsStore::Save(std::chrono::milliseconds lockWait) {
     Impl& m = *impl_;
     if (!m.changed && !m.replaceAll) return true;
     if (!m.db) {
-        base::Log::Errorf("Settings store {}: not saved, the file could not be opened", m.Name());
+        if (!m.toldUnwritable) base::Log::Errorf("Settings store {}: not saved, the file could not be opened", m.Name());
+        m.toldUnwritable = true;
         return false;
     }
+    sqlite3_busy_timeout(m.db, static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(lockWait.count(), 0, INT_MAX)));
     try {
         m.Write();
     } catch (const SqlError& e) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Json.h"
 #include "base/Log.h"
 #include "base/StringUtil.h"
 #include "engine/core/Application.h"
@@ -166,7 +167,7 @@ const AdBlockHelper::DeviceBlocked* AdBlockHelper::GetDeviceBlocked() {
     if (g.device) return &*g.device;
     const std::string text = Fetch(g.deviceJson);
     if (text.empty()) return nullptr;
-    g.device = ReadNetworks<DeviceBlocked, DeviceModels>(json::parse(text), [](const json& m) {
+    g.device = ReadNetworks<DeviceBlocked, DeviceModels>(base::Json::Parse(text), [](const json& m) {
         return DeviceModels{Text(m, "All"), Text(m, "Banner"), Text(m, "Inter"), Text(m, "Rewarded")};
     });
     return &*g.device;
@@ -176,7 +177,7 @@ const AdBlockHelper::RamBlocked* AdBlockHelper::GetRamBlocked() {
     if (g.ram) return &*g.ram;
     const std::string text = Fetch(g.ramJson);
     if (text.empty()) return nullptr;
-    g.ram = ReadNetworks<RamBlocked, RamLimits>(json::parse(text), [](const json& m) {
+    g.ram = ReadNetworks<RamBlocked, RamLimits>(base::Json::Parse(text), [](const json& m) {
         return RamLimits{TextList(Member(m, "All")), TextList(Member(m, "Banner")), RangeMap(Member(m, "Inter")),
                          RangeMap(Member(m, "Rewarded"))};
     });

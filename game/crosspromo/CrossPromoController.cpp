@@ -22,7 +22,7 @@ std::optional<std::string> g_serverOverride;
 
 std::string Server() { return g_serverOverride.value_or(CrossPromoController::CONTENT_SERVER); }
 
-std::vector<std::string> NonEmptyLines(const std::string& body) {
+std::vector<std::string> NonEmptyLines(std::string_view body) {
     std::vector<std::string> lines;
     std::string line;
     for (char c : body) {
@@ -116,27 +116,40 @@ Routine CrossPromoController::ReadGameFile(std::string fullPath) {
     StartCoroutine(ReadGameFile(SERVER_URL() + remoteGameFilename + ".txt"));
 }
 
-bool CrossPromoController::ReadLists(const std::vector<std::string>& lines) {
+namespace {
+std::optional<std::vector<CrossPromoController::ListedGame>> GamesOf(const std::vector<std::string>& lines) {
     const auto count = lines.empty() ? std::nullopt : ParseCount(lines[0]);
-    if (!count || *count < 0) return false;
+    if (!count || *count < 0) return std::nullopt;
+    std::vector<CrossPromoController::ListedGame> games;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(*count) && 3 * i + 3 < lines.size(); ++i) {
+        std::string file = base::StringUtil::Trim(lines[3 * i + 3]);
+        if (!CrossPromoController::IsSafeFileName(file)) {
+            base::Log::Error("Cross promotion: clip file name refused: " + file);
+            continue;
+        }
+        games.push_back({lines[3 * i + 1], base::StringUtil::Trim(lines[3 * i + 2]), std::move(file)});
+    }
+    return games;
+}
+}  // namespace
+
+std::optional<std::vector<CrossPromoController::ListedGame>> CrossPromoController::ParseGameList(std::string_view text) {
+    return GamesOf(NonEmptyLines(text));
+}
+
+bool CrossPromoController::ReadLists(const std::vector<std::string>& lines) {
+    const auto games = GamesOf(lines);
+    if (!games) return false;
     names_.clear();
     bundleIds_.clear();
     remoteUrls_.clear();
     localUrls_.clear();
     const std::filesystem::path folder(Application::persistentDataPath());
-    // A list shorter than it says keeps its complete entries.
-    for (std::size_t i = 0; i < static_cast<std::size_t>(*count) && 3 * i + 3 < lines.size(); ++i) {
-        const std::string& name = lines[3 * i + 1];
-        const std::string& bundle = lines[3 * i + 2];
-        const std::string file = base::StringUtil::Trim(lines[3 * i + 3]);
-        if (!IsSafeFileName(file)) {
-            base::Log::Error("Cross promotion: clip file name refused: " + file);
-            continue;
-        }
-        names_.push_back(name);
-        bundleIds_.push_back(base::StringUtil::Trim(bundle));
-        remoteUrls_.push_back(SERVER_VIDEO_URL() + file);
-        localUrls_.push_back((folder / file).string());
+    for (const ListedGame& game : *games) {
+        names_.push_back(game.name);
+        bundleIds_.push_back(game.bundleId);
+        remoteUrls_.push_back(SERVER_VIDEO_URL() + game.clipFile);
+        localUrls_.push_back((folder / game.clipFile).string());
     }
     hasLists_ = true;
     return true;

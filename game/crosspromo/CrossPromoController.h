@@ -42,6 +42,14 @@ public:
     // A clip file name the list may give: a bare name, never "." or "..".
     static bool IsSafeFileName(std::string_view name);
 
+    struct ListedGame {
+        std::string name, bundleId, clipFile;  // the id and the file name trimmed
+    };
+    // The games of a list file's text; none when its first line is not a count of at least 0. An
+    // entry whose clip file name is not a bare one is left out (and logged); a list shorter than it
+    // says keeps its complete entries.
+    static std::optional<std::vector<ListedGame>> ParseGameList(std::string_view text);
+
     // Advances the rotation and returns the new position (0 without a list).
     int GetShowIndex();
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -89,6 +90,34 @@ void HeaderLine(Transfer& t, std::string_view line) {
         return;
     }
     t.headers.emplace_back(std::string(line.substr(0, colon)), std::string(TrimOws(line.substr(colon + 1))));
+}
+
+bool DeclaresTooLargeBody(const Transfer& t) {
+    if (!t.bodyExpected || (t.statusCode >= 100 && t.statusCode < 200) || t.statusCode == 204 || t.statusCode == 304) {
+        return false;
+    }
+    for (const auto& [name, value] : t.headers) {
+        if (name.size() != 14 || !std::equal(name.begin(), name.end(), "content-length", [](char a, char b) {
+                return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+            })) {
+            continue;
+        }
+        // A length that is no number is libcurl's to refuse; one past every number is too large.
+        std::uint64_t length = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+        if (error == std::errc::result_out_of_range) return true;
+        if (error == std::errc{} && end == value.data() + value.size() && length > t.maxBody) return true;
+    }
+    return false;
+}
+
+bool TakeBody(Transfer& t, std::string_view bytes) {
+    if (bytes.size() > t.maxBody - t.body.size()) {
+        t.bodyTooLarge = true;
+        return false;
+    }
+    t.body.append(bytes);
+    return true;
 }
 
 namespace {

@@ -16,10 +16,12 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -52,6 +54,10 @@ struct Transfer {
     bool headersComplete = false;
     std::string body;
     std::string protocolError;  // set when the answer is not well-formed HTTP
+    // The body's limit, and whether one follows the head at all (not after a HEAD).
+    std::size_t maxBody = static_cast<std::size_t>(-1);
+    bool bodyExpected = true;
+    bool bodyTooLarge = false;  // set when the body (or its Content-Length) passed maxBody
 
     // libcurl's status code, for an answer whose status line the header callback did not see.
     long responseCode = 0;
@@ -95,5 +101,11 @@ private:
 // One line of an answer's head (status line, header, folded line or the blank line), as the
 // header callback hands it over; a malformed line sets protocolError.
 void HeaderLine(Transfer& transfer, std::string_view line);
+
+// Whether the head just completed promises a body beyond maxBody in its Content-Length. An answer
+// that carries no body (to a HEAD; 1xx, 204, 304) promises none, whatever its length says.
+bool DeclaresTooLargeBody(const Transfer& transfer);
+// Takes more of the body, unless it would pass maxBody: then bodyTooLarge is set and nothing is taken.
+bool TakeBody(Transfer& transfer, std::string_view bytes);
 
 }  // namespace net::detail

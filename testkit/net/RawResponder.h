@@ -2,7 +2,9 @@
 // A tiny HTTP/1.1 responder on 127.0.0.1 (ephemeral port) for tests that need the exact bytes: it
 // records each request as received, head and body, and answers with whatever bytes the test gives
 // (a malformed answer, an exact reason phrase, an answer cut short), then closes the connection.
-// One connection at a time. Hold() makes answers wait until Release() (or destruction), for a
+// Made with KeepAlive, it keeps the connection instead and answers the next request on it, until
+// the client closes it, opens another one, or sends nothing for the idle time (then it closes it):
+// the client may reuse its connection, with whatever an answer left on it. One connection at a time. Hold() makes answers wait until Release() (or destruction), for a
 // delayed answer without real sleeps. Needs nothing but the C library's sockets.
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -17,6 +19,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,24 +47,12 @@ inline std::string RefusingBase() { return "http://127.0.0.1:" + std::to_string(
 class RawResponder {
 public:
     using Answer = std::function<std::string(const std::string& request)>;
+    struct KeepAlive {
+        std::chrono::milliseconds idle{1000};
+    };
 
-    explicit RawResponder(Answer answer) : answer_(std::move(answer)) {
-        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int yes = 1;
-        ::setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        if (::bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listen_, 16) != 0) {
-            throw std::runtime_error("RawResponder: cannot listen on 127.0.0.1");
-        }
-        socklen_t length = sizeof address;
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        if (::pipe(wake_) != 0) throw std::runtime_error("RawResponder: no pipe");
-        thread_ = std::thread([this] { Run(); });
-    }
+    explicit RawResponder(Answer answer) : RawResponder(std::move(answer), std::optional<KeepAlive>()) {}
+    RawResponder(Answer answer, KeepAlive keepAlive) : RawResponder(std::move(answer), std::optional<KeepAlive>(keepAlive)) {}
     // The same bytes for every request.
     explicit RawResponder(std::string answer)
         : RawResponder(Answer([bytes = std::move(answer)](const std::string&) { return bytes; })) {}
@@ -112,6 +103,24 @@ public:
     }
 
 private:
+    RawResponder(Answer answer, std::optional<KeepAlive> keepAlive) : answer_(std::move(answer)), keepAlive_(keepAlive) {
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        int yes = 1;
+        ::setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        if (::bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listen_, 16) != 0) {
+            throw std::runtime_error("RawResponder: cannot listen on 127.0.0.1");
+        }
+        socklen_t length = sizeof address;
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        if (::pipe(wake_) != 0) throw std::runtime_error("RawResponder: no pipe");
+        thread_ = std::thread([this] { Run(); });
+    }
+
     void Run() {
         for (;;) {
             pollfd fds[2] = {{listen_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
@@ -119,7 +128,8 @@ private:
             if (fds[1].revents) return;
             int connection = ::accept(listen_, nullptr, nullptr);
             if (connection < 0) continue;
-            Serve(connection);
+            while (Serve(connection) && keepAlive_ && NextRequestComes(connection)) {
+            }
             ::close(connection);
         }
     }
@@ -143,16 +153,25 @@ private:
         return true;
     }
 
-    void Serve(int connection) {
+    // Kept open: waits for the client's next request on it; false when the client closed it,
+    // opened another connection, or sent nothing for the idle time.
+    bool NextRequestComes(int connection) {
+        pollfd fds[3] = {{connection, POLLIN, 0}, {listen_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        const int idle = static_cast<int>(keepAlive_->idle.count());
+        return ::poll(fds, 3, idle) > 0 && !fds[1].revents && !fds[2].revents && (fds[0].revents & POLLIN);
+    }
+
+    // Answers one request; false when the connection is done with.
+    bool Serve(int connection) {
         std::string request;
         std::size_t headEnd = std::string::npos;
         while (headEnd == std::string::npos) {
-            if (!Receive(connection, request)) return;
+            if (!Receive(connection, request)) return false;
             headEnd = request.find("\r\n\r\n");
         }
         const std::size_t total = headEnd + 4 + ContentLength(std::string_view(request).substr(0, headEnd));
         while (request.size() < total) {
-            if (!Receive(connection, request)) return;
+            if (!Receive(connection, request)) return false;
         }
         {
             std::lock_guard lock(mutex_);
@@ -167,9 +186,10 @@ private:
         std::size_t sent = 0;
         while (sent < answer.size()) {
             auto n = ::send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
+            if (n <= 0) return false;
             sent += static_cast<std::size_t>(n);
         }
+        if (keepAlive_) return true;
         ::shutdown(connection, SHUT_WR);
         // Let the client read to the end before the socket goes (at most 2 s).
         timeval wait{2, 0};
@@ -177,9 +197,11 @@ private:
         char buffer[4096];
         while (::recv(connection, buffer, sizeof buffer, 0) > 0) {
         }
+        return false;
     }
 
     Answer answer_;
+    std::optional<KeepAlive> keepAlive_;
     int listen_ = -1;
     int wake_[2] = {-1, -1};
     int port_ = 0;

@@ -1,4 +1,4 @@
-// The executable's command line: the drawing options and their errors.
+// The executable's command line: the drawing options, the run's length and their errors.
 #include <gtest/gtest.h>
 
 #include "app/GameApp.h"
@@ -35,6 +35,21 @@ TEST(ArgumentsTest, WindowAndShotOptions) {
     }
     app::Options four;
     EXPECT_EQ(app::ParseArguments({"--shot-scale", "4"}, four), std::nullopt);
+}
+
+// A length the run could never reach (infinity, or a number past every double) would keep the
+// game going for ever: refused as a script's numbers are.
+TEST(ArgumentsTest, TheRunsLengthIsAFiniteNumberOfSeconds) {
+    for (const char* text : {"1e400", "inf", "-inf", "infinity", "nan", "-1", "-0.5", "ten", ""}) {
+        app::Options out;
+        EXPECT_EQ(app::ParseArguments({"--seconds", text}, out).value_or(""), "--seconds needs a number of seconds") << text;
+    }
+    const std::pair<const char*, double> good[] = {{"0", 0.0}, {"2.5", 2.5}, {"1e300", 1e300}};
+    for (const auto& [text, seconds] : good) {
+        app::Options out;
+        ASSERT_EQ(app::ParseArguments({"--seconds", text}, out), std::nullopt) << text;
+        EXPECT_EQ(out.seconds, seconds) << text;
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // ends (answer, error, time-out, cancellation).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -275,6 +277,37 @@ TEST(Transport, AFoldedFirstHeaderLineAfterAnEarlierAnswerIsRefused) {
     EXPECT_EQ(client.GetAsync(responder.Url("/after")).Result().Content().ReadAsString(), "ok");
 }
 
+// A first header line that starts with white space, with or without a colon in it: libcurl may
+// refuse it before we see it, in words of its own. Either way it is the server's malformed head,
+// on a fresh connection and on one kept from an earlier answer.
+TEST(Transport, AFoldedFirstHeaderIsAMalformedAnswerOnAFreshOrAReusedConnection) {
+    for (const bool reused : {false, true}) {
+        for (const char* line : {"  folded", "\tfolded", " folded: x", "\tX-Folded: x"}) {
+            SCOPED_TRACE(std::string(reused ? "reused: " : "fresh: ") + line);
+            std::atomic<int> answers{0};
+            RawResponder responder(
+                [&](const std::string&) {
+                    if (reused && answers++ == 0) return std::string("HTTP/1.1 200 OK\r\nX-First: one\r\nContent-Length: 2\r\n\r\nok");
+                    return "HTTP/1.1 200 OK\r\n" + std::string(line) + "\r\nContent-Length: 2\r\n\r\nok";
+                },
+                RawResponder::KeepAlive{});
+            net::HttpClient client;
+            if (reused) {
+                ASSERT_EQ(client.GetAsync(responder.Url("/first")).Result().Content().ReadAsString(), "ok");
+            }
+            try {
+                client.GetAsync(responder.Url("/folded")).Wait();
+                ADD_FAILURE() << "taken";
+            } catch (const net::HttpRequestError& e) {
+                EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::InvalidResponse) << e.what();
+                const std::string what = e.what();
+                EXPECT_TRUE(base::StringUtil::Contains(base::StringUtil::ToLowerInvariant(what), "header")) << what;
+                EXPECT_FALSE(base::StringUtil::Contains(what, "argument")) << what;
+            }
+        }
+    }
+}
+
 TEST(Transport, HeadLinesAreCheckedAsTheyArrive) {
     // Our own reading of the head, behind libcurl's: what it refuses, what it folds, what it resets.
     struct Case {
@@ -297,6 +330,119 @@ TEST(Transport, HeadLinesAreCheckedAsTheyArrive) {
     ASSERT_EQ(folded.headers.size(), 1u);
     EXPECT_EQ(folded.headers[0].second, "one two");
     EXPECT_TRUE(folded.headersComplete);
+}
+
+// A body is held whole in memory, so a server that sends without end must not fill it: past the
+// limit the answer is refused (before reading it when its length says so), and its connection goes
+// with it, so what is left of the body can never be read as the next answer.
+TEST(Transport, ABodyPastTheLimitIsRefusedAndItsConnectionDropped) {
+    constexpr std::size_t kLimit = 1000;
+    testkit::HttpServer server;
+    std::mutex portsMutex;
+    std::vector<int> ports;  // the client's port of each /small answer
+    testkit::Gate promisedBody;
+    server.server().Get("/small", [&](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(portsMutex);
+        ports.push_back(request.remote_port);
+        response.set_content("ok", "text/plain");
+    });
+    server.server().Get(R"(/sized/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(std::string(std::stoul(request.matches[1]), 'x'), "text/plain");
+    });
+    server.server().Get(R"(/chunked/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        const std::size_t size = std::stoul(request.matches[1]);
+        response.set_chunked_content_provider("text/plain", [size](std::size_t offset, httplib::DataSink& sink) {
+            const std::string chunk(std::min<std::size_t>(100, size - offset), 'x');
+            if (!sink.write(chunk.data(), chunk.size())) return false;
+            if (offset + chunk.size() >= size) sink.done();
+            return true;
+        });
+    });
+    server.server().Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+            const std::string chunk(4096, 'x');
+            // Bounded all the same, so a client that takes it all still ends.
+            if (offset > (64u << 20)) sink.done();
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    // A length far past the limit, and the body only once the test lets it go.
+    server.server().Get("/promised", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(std::size_t{1} << 30, "text/plain", [&](std::size_t, std::size_t, httplib::DataSink&) {
+            promisedBody.Wait();
+            return false;
+        });
+    });
+    server.Start();
+    net::HttpClient client(std::make_shared<net::CurlHandler>(net::CurlHandlerOptions{.maxResponseContentBufferSize = kLimit}));
+    client.SetTimeout(5s);
+    const auto smallPort = [&] {
+        EXPECT_EQ(client.GetAsync(server.Url("/small")).Result().Content().ReadAsString(), "ok");
+        std::lock_guard lock(portsMutex);
+        return ports.empty() ? -1 : ports.back();
+    };
+
+    // Up to the limit, with a length or in chunks, the body is taken whole.
+    for (const char* path : {"/sized/1000", "/chunked/1000", "/sized/0"}) {
+        SCOPED_TRACE(path);
+        const auto body = client.GetAsync(server.Url(path)).Result().Content().ReadAsString();
+        EXPECT_EQ(body, std::string(path == std::string("/sized/0") ? 0 : kLimit, 'x'));
+    }
+    int port = smallPort();
+    ASSERT_EQ(smallPort(), port) << "the connection is kept between answers";
+    for (const char* path : {"/sized/1001", "/chunked/1001", "/endless", "/promised"}) {
+        SCOPED_TRACE(path);
+        try {
+            client.GetAsync(server.Url(std::string(path) + "?token=secret")).Wait();
+            ADD_FAILURE() << "the body was taken";
+        } catch (const net::HttpTimeoutError& e) {
+            ADD_FAILURE() << e.what();
+        } catch (const net::HttpRequestError& e) {
+            EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::InvalidResponse) << e.what();
+            EXPECT_EQ(std::string(e.what()), "GET " + server.Url(path) + " failed: the answer's body is larger than the "
+                                                                         "limit of 1000 bytes");
+        }
+        const int next = smallPort();
+        EXPECT_NE(next, port) << "the connection of the refused answer was used again";
+        port = next;
+    }
+    promisedBody.Open();
+}
+
+// The default: far past any answer of our services, and a limit all the same.
+TEST(Transport, AHandlerTakesEightMegabytesByDefault) {
+    testkit::HttpServer server;
+    server.server().Get(R"(/sized/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(std::string(std::stoul(request.matches[1]), 'x'), "application/octet-stream");
+    });
+    server.Start();
+    net::HttpClient client;
+    constexpr std::size_t kEight = 8 * 1024 * 1024;
+    EXPECT_EQ(client.GetAsync(server.Url("/sized/" + std::to_string(kEight))).Result().Content().ReadAsBytes().size(), kEight);
+    EXPECT_THROW(client.GetAsync(server.Url("/sized/" + std::to_string(kEight + 1))).Wait(), net::HttpRequestError);
+}
+
+// What carries no body is never refused for the length it names.
+TEST(Transport, ALengthWithoutABodyIsNoBodyPastTheLimit) {
+    struct Case {
+        net::HttpMethod method;
+        const char* status;
+    };
+    const Case cases[] = {{net::HttpMethod::Head(), "200 OK"},
+                          {net::HttpMethod::Get(), "304 Not Modified"},
+                          {net::HttpMethod::Get(), "204 No Content"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        RawResponder responder("HTTP/1.1 " + std::string(c.status) + "\r\nContent-Length: 5000\r\nConnection: close\r\n\r\n");
+        net::HttpClient client(std::make_shared<net::CurlHandler>(net::CurlHandlerOptions{.maxResponseContentBufferSize = 10}));
+        const auto response = client.SendAsync(Request(c.method, responder.Url("/"))).Result();
+        EXPECT_EQ(response.StatusCode(), std::stoi(c.status));
+        EXPECT_EQ(response.Content().ReadAsString(), "");
+    }
+    // A length past every number is past the limit too.
+    RawResponder responder("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\nConnection: close\r\n\r\nabc");
+    net::HttpClient client(std::make_shared<net::CurlHandler>(net::CurlHandlerOptions{.maxResponseContentBufferSize = 10}));
+    EXPECT_THROW(client.GetAsync(responder.Url("/")).Wait(), net::HttpRequestError);
 }
 
 TEST(Transport, IgnoresProxiesFromTheEnvironment) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "base/Files.h"
 
@@ -102,6 +105,53 @@ TEST(EngineRunsTest, QuitTellsWhetherTheFinalSaveWorked) {
     PlayerPrefs::SetInt("coins", 70);
     EXPECT_FALSE(h.engine().Quit());
     EXPECT_FALSE(h.engine().Quit()) << "asked again";
+}
+
+// Another program holds the store's write lock for a moment: a save during play does not wait for
+// it (the frame goes on), the saves on the way out (pause, quit) do, and get the progress in.
+TEST(EngineRunsTest, OnlyTheSavesOnTheWayOutWaitOutAPassingLock) {
+    base::TemporaryDirectory dir;
+    testkit::HarnessOptions o;
+    o.dataPath = dir.Path() / "data";
+    testkit::EngineHarness h(o);
+    const auto file = o.dataPath / "settings.db";
+    PlayerPrefs::SetInt("coins", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const auto stored = [&] {
+        sqlite3* db = nullptr;
+        int coins = -1;
+        if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'coins'", -1, &s, nullptr) == SQLITE_OK &&
+                sqlite3_step(s) == SQLITE_ROW)
+                coins = sqlite3_column_int(s, 0);
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(db);
+        return coins;
+    };
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "pause");
+        sqlite3* holder = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const int coins = quit ? 3 : 2;
+        PlayerPrefs::SetInt("coins", coins);
+        EXPECT_FALSE(PlayerPrefs::Save()) << "a save during play waits only a moment";
+        std::thread release([holder] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        if (quit) {
+            EXPECT_TRUE(h.engine().Quit());
+        } else {
+            h.engine().SetPaused(true);
+        }
+        release.join();
+        sqlite3_close(holder);
+        EXPECT_EQ(stored(), coins);
+        h.engine().SetPaused(false);
+    }
 }
 
 TEST(EngineRunsTest, TimeScaleSlowsGameTimeButNotRealTime) {

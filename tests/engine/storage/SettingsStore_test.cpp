@@ -1,9 +1,12 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -521,9 +524,11 @@ TEST_F(SettingsStoreTest, AStoreOpenedWithFlushingOffNeverSyncs) {
     EXPECT_FALSE(LoggedError());
 }
 
-// A save waits a little for another process's write lock; one that never goes fails the save, which
-// keeps its changes for the next one.
-TEST_F(SettingsStoreTest, SaveWaitsForAPassingLockAndFailsOnlyOnALastingOne) {
+// During play a save waits only a few milliseconds for another process's write lock: the frame goes
+// on, and the changes wait for the next save. The save on the way out waits a passing lock out,
+// and fails only on a lasting one, keeping its changes as well.
+TEST_F(SettingsStoreTest, APlaySaveWaitsBrieflyForALockAndALeavingSaveWaitsItOut) {
+    using Clock = std::chrono::steady_clock;
     SettingsStore store(file_);
     store.SetInt("level", 1);
     ASSERT_TRUE(store.Save());
@@ -531,26 +536,99 @@ TEST_F(SettingsStoreTest, SaveWaitsForAPassingLockAndFailsOnlyOnALastingOne) {
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("level", 2);
+    auto start = Clock::now();
+    EXPECT_FALSE(store.Save());
+    // A few milliseconds; this bound leaves room for a loaded machine.
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(log_->Contains(base::LogLevel::Error, "save failed"));
+
     std::thread release([holder] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     });
-    store.SetInt("level", 2);
-    EXPECT_TRUE(store.Save()) << "a lock held for 0.3 s is waited out";
+    EXPECT_TRUE(store.Save(SettingsStore::LeavingLockWait)) << "a lock held for 0.3 s is waited out";
     release.join();
-    EXPECT_FALSE(LoggedError());
+    EXPECT_EQ(SettingsStore(file_).GetInt("level"), 2) << "what the failed save kept";
 
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     store.SetInt("level", 3);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(store.Save());
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
-    EXPECT_TRUE(log_->Contains(base::LogLevel::Error, "save failed"));
+    start = Clock::now();
+    EXPECT_FALSE(store.Save(SettingsStore::LeavingLockWait));
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(1500));
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
     EXPECT_TRUE(store.Save()) << "the changes were kept";
     SettingsStore next(file_);
     EXPECT_EQ(next.GetInt("level"), 3);
+}
+
+// Root passes every file permission: this thread gives that up while it lives, so a file without
+// write permission is one to it as to a player. Nothing without those rights.
+class AsPlayer {
+public:
+    AsPlayer() {
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) lowered[0].effective &= ~(1u << cap);
+        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~AsPlayer() {
+        if (lowered_) syscall(SYS_capset, &header_, saved_);
+    }
+    AsPlayer(const AsPlayer&) = delete;
+    AsPlayer& operator=(const AsPlayer&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
+
+// A store file the player may not write, in a folder the player may: as a read-only folder is,
+// said once at the start, its values loaded, every save failing, and nothing made beside it.
+TEST_F(SettingsStoreTest, AReadOnlyFileInAWritableFolderIsNeverWritten) {
+    {
+        SettingsStore store(file_);
+        store.SetInt("level", 9);
+        ASSERT_TRUE(store.Save());
+    }
+    const auto beside = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(file_.parent_path())) names.push_back(entry.path().filename().string());
+        return names;
+    };
+    ASSERT_EQ(beside(), std::vector<std::string>{"settings.db"});
+    const std::string before = ReadBytes(file_);
+    fs::permissions(file_, fs::perms::owner_read);
+    log_->Clear();
+    {
+        AsPlayer player;
+        const int probe = ::open(file_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (probe >= 0) ::close(probe);
+        ASSERT_LT(probe, 0) << "this test cannot take write permission away";
+        SettingsStore store(file_);
+        EXPECT_FALSE(store.Writable());
+        EXPECT_EQ(store.GetInt("level"), 9);
+        ASSERT_EQ(log_->Entries().size(), 1u);
+        EXPECT_TRUE(log_->Contains(base::LogLevel::Error, "cannot be opened for writing (the file is read-only)"));
+        EXPECT_TRUE(log_->Contains(base::LogLevel::Error, "will not be saved"));
+        for (int level : {10, 11, 12}) {
+            store.SetInt("level", level);
+            EXPECT_FALSE(store.Save());
+            EXPECT_FALSE(store.Save(SettingsStore::LeavingLockWait));
+        }
+        EXPECT_EQ(beside(), std::vector<std::string>{"settings.db"});
+        EXPECT_EQ(log_->Entries().size(), 2u) << "the first failed save says so, no other";
+    }
+    EXPECT_EQ(ReadBytes(file_), before);
+    EXPECT_EQ(beside(), std::vector<std::string>{"settings.db"});
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    log_->Clear();
+    SettingsStore later(file_);
+    EXPECT_TRUE(later.Writable());
+    EXPECT_EQ(later.GetInt("level"), 9);
+    EXPECT_FALSE(LoggedError());
 }
 
 // Progress is the player's alone: the folder is made 0700 and the files 0600 whatever the umask,

@@ -90,14 +90,34 @@ TEST(AdBlockHelperTest, NothingIsBlockedBeforeInitOrWhileTheTextsAreEmpty) {
     EXPECT_EQ(reads, 3);
 }
 
+// Broken: no JSON, or nested deeper than any remote value the game reads (what would block
+// otherwise blocks nothing then). Either document, logged at every query and parsed again.
 TEST(AdBlockHelperTest, ABrokenDocumentIsLoggedBlocksNothingAndIsParsedAgain) {
-    testkit::GameHarness h(On({"Pixel", 1024}));
-    std::string remote = "{not json";
-    AdBlockHelper::Init([&] { return remote; }, [] { return std::string{}; }, {});
-    EXPECT_FALSE(AdBlockHelper::IsAdTypeBlocked("admob", "all", 0));
-    EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "AdBlockHelper")) ;
-    remote = R"({"admob": {"all": "Pixel"}})";
-    EXPECT_TRUE(AdBlockHelper::IsAdTypeBlocked("admob", "inter", 0));
+    const std::string deep = std::string(70, '[') + std::string(70, ']');
+    struct Case {
+        bool device;  // else the memory document
+        std::string broken, good;
+    };
+    const Case cases[] = {
+        {true, "{not json", R"({"admob": {"all": "Pixel"}})"},
+        {true, R"({"admob": {"all": "Pixel"}, "deep": )" + deep + "}", R"({"admob": {"all": "Pixel"}})"},
+        {false, R"({"admob": {"all": ["0-2048"], "other": )" + deep + "}}", R"({"admob": {"all": ["0-2048"]}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.broken.substr(0, 40));
+        testkit::GameHarness h(On({"Pixel", 1024}));
+        std::string remote = c.broken;
+        const AdBlockHelper::JsonGetter getter = [&] { return remote; };
+        const AdBlockHelper::JsonGetter none = [] { return std::string{}; };
+        AdBlockHelper::Init(c.device ? getter : none, c.device ? none : getter, {});
+        EXPECT_FALSE(AdBlockHelper::IsAdTypeBlocked("admob", "all", 0));
+        EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "AdBlockHelper"));
+        h.log().Clear();
+        EXPECT_FALSE(AdBlockHelper::IsAdTypeBlocked("admob", "inter", 0));
+        EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "AdBlockHelper")) << "at every query";
+        remote = c.good;
+        EXPECT_TRUE(AdBlockHelper::IsAdTypeBlocked("admob", "inter", 0));
+    }
 }
 
 TEST(AdBlockHelperTest, TheDeviceEventIsSentOncePerInstallAndTheLineAtEveryStart) {
