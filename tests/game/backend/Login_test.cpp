@@ -554,9 +554,12 @@ TEST_F(LoginTest, TheNextStartRecoversTheUserOfARegistrationKilledBetweenItsWrit
         EXPECT_EQ(Client()->User().Username, c.user);
         for (const auto& entry : std::filesystem::directory_iterator(Data()))
             EXPECT_THAT(entry.path().filename().string(), Not(StartsWith(".user.dat.tmp-"))) << "a leftover stayed";
-        if (std::filesystem::exists(File("user.dat"))) {
+        // Only a whole record makes a user file: a torn one would be read (and logged) at every check.
+        ASSERT_EQ(std::filesystem::exists(File("user.dat")), std::string(c.user) != "username");
+        if (c.user != std::string("username")) {
             EXPECT_EQ(ModeOf(File("user.dat")), 0600u);
         }
+        EXPECT_THAT(logger->Of("error"), IsEmpty());
     }
 }
 
