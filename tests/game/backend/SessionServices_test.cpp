@@ -339,7 +339,8 @@ TEST_F(SessionServicesTest, AServersBodyReachesTheLogEscapedAndCut) {
     std::string big;
     for (int i = 0; big.size() < 400000; ++i) big += "\x1B[2J\n[E] forged line " + std::to_string(i) + "\r\n";
     backend.Script("GET /v1/profiles", Fault::Status(500, big));
-    backend.Script("GET /v1/user-tags", Fault::Status(500, big));
+    // A success whose body cannot be read: the reader's message quotes what it read.
+    backend.Script("GET /v1/user-tags", Fault::Body(R"({"tag":")" + std::string(200000, 'x') + "\n\"}"));
     LogIn();
     backend.Script("POST /v2/progress", Fault::Status(500, big));
     EXPECT_TRUE(DrovikApi::ProgressService()->SendLevelCompleteEventAsync(4).IsCompleted());
@@ -354,7 +355,7 @@ TEST_F(SessionServicesTest, AServersBodyReachesTheLogEscapedAndCut) {
                                               "Drovik.BLevelApi.Client.ApiException: Error calling SubmitProgress: " + start),
               1u);
     EXPECT_EQ(LogCount(base::LogLevel::Error, "[ERROR] Error calling Get: " + start), 1u);
-    EXPECT_EQ(LogCount(base::LogLevel::Error, "[ERROR] Error calling Get1: " + start), 1u);
+    EXPECT_EQ(LogCount(base::LogLevel::Error, "[ERROR] "), 2u) << "the profile's and the tag's";
     for (const auto& entry : h.log().Entries()) {
         EXPECT_LT(entry.message.size(), 1000u) << entry.message.substr(0, 200);
         EXPECT_EQ(entry.message.find_first_of("\x1B\n\r"), std::string::npos) << entry.message.substr(0, 200);
