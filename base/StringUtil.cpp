@@ -91,19 +91,29 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return out;
 }
 
-std::string EscapeControl(std::string_view text) {
+namespace {
+
+// Escapes the characters of `text` into `out` while `out` stays within `budget` bytes, whole
+// characters (or escapes) only; the number of bytes of `text` taken.
+std::size_t EscapeInto(std::string_view text, std::string& out, std::size_t budget) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    auto escape = [&](std::string_view bytes) {
-        for (unsigned char b : bytes) out.append({'\\', 'x', kHex[b >> 4], kHex[b & 0xF]});
+    std::size_t i = 0;
+    auto escape = [&](std::size_t length) {
+        if (out.size() + 4 * length > budget) return false;
+        for (unsigned char b : text.substr(i, length)) out.append({'\\', 'x', kHex[b >> 4], kHex[b & 0xF]});
+        i += length;
+        return true;
     };
-    for (std::size_t i = 0; i < text.size();) {
+    auto keep = [&](std::size_t length) {
+        if (out.size() + length > budget) return false;
+        out.append(text.substr(i, length));
+        i += length;
+        return true;
+    };
+    while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
-            if (b < 0x20 || b == 0x7F) escape(text.substr(i, 1));
-            else out += static_cast<char>(b);
-            ++i;
+            if (!(b < 0x20 || b == 0x7F ? escape(1) : keep(1))) break;
             continue;
         }
         // The length the lead byte promises, and the smallest code point that length may carry.
@@ -118,14 +128,27 @@ std::string EscapeControl(std::string_view text) {
         }
         valid = valid && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
         if (!valid) {
-            escape(text.substr(i, 1));
-            ++i;
-            continue;
+            if (!escape(1)) break;
+        } else if (!(cp <= 0x9F ? escape(length) : keep(length))) {  // C1 controls escaped
+            break;
         }
-        if (cp <= 0x9F) escape(text.substr(i, length));  // C1 controls
-        else out.append(text.substr(i, length));
-        i += length;
     }
+    return i;
+}
+
+}  // namespace
+
+std::string EscapeControl(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    EscapeInto(text, out, std::string::npos);
+    return out;
+}
+
+std::string Excerpt(std::string_view text, std::size_t maxLength) {
+    std::string out;
+    const std::size_t taken = EscapeInto(text, out, maxLength);
+    if (taken < text.size()) out += " ... (" + std::to_string(text.size() - taken) + " more bytes)";
     return out;
 }
 

@@ -54,6 +54,10 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 // UTF-8 become "\xNN" escapes, one per byte, so a log or a terminal never acts on them. Printable
 // UTF-8 passes through.
 std::string EscapeControl(std::string_view text);
+// Outside text for a log line: escaped as above and cut, at a whole character or escape, to at
+// most `maxLength` bytes, with " ... (N more bytes)" saying how much of the text was left out.
+inline constexpr std::size_t kExcerptLength = 300;
+std::string Excerpt(std::string_view text, std::size_t maxLength = kExcerptLength);
 
 // Pads to `width` characters (bytes); longer texts are returned unchanged.
 std::string PadLeft(std::string_view text, std::size_t width, char fill = ' ');

@@ -16,6 +16,11 @@ namespace {
 
 using Registration = rest::BAuthServer::Model::UserRegistrationRequest;
 
+Registration RegistrationOf(const std::string& deviceId, const std::string& vendorId, const std::string& idfv) {
+    return Registration(SystemInfo::deviceModel(), SystemInfo::deviceModel(), SystemInfo::operatingSystem(), deviceId, vendorId,
+                        Registration::PlatformEnum::ANDROID, idfv);
+}
+
 std::shared_ptr<DrovikApiClient::Authentication> LoginClient() {
     auto client = DrovikApiClient::ApiUtil::Authentication();
     if (!client) throw DrovikApiClient::MissingInstanceError();
@@ -48,8 +53,7 @@ base::Task<> AuthService::AuthenticateAsync() {
 
 base::Task<> AuthService::EnsureAuthenticationAsync(std::string deviceId, std::string vendorId, std::string idfv) {
     auto self = shared_from_this();
-    Registration request(SystemInfo::deviceModel(), SystemInfo::deviceModel(), SystemInfo::operatingSystem(), deviceId, vendorId,
-                         Registration::PlatformEnum::ANDROID, idfv);
+    const Registration request = RegistrationOf(deviceId, vendorId, idfv);
     auto client = LoginClient();
     std::weak_ptr<AuthService> weak = self;
     // Arguments as named values, not temporaries of the await: GCC 12 destroys those twice.
@@ -71,8 +75,34 @@ base::Task<bool> AuthService::RenewAfterUnauthorized(std::string sentToken) {
     auto self = shared_from_this();
     const std::string current = LoginClient()->AccessToken();
     if (!current.empty() && current != sentToken) co_return true;
-    if (!_refresh || _refresh.IsCompleted()) _refresh = RefreshOnce();
-    co_return co_await _refresh;
+    if (!current.empty()) {
+        if (!_refresh || _refresh.IsCompleted()) _refresh = RefreshOnce();
+        if (co_await _refresh) co_return true;
+        // The refresh did not reach the server: the tokens are kept for the next try.
+        if (!LoginClient()->AccessToken().empty()) co_return false;
+    }
+    // No token held (a refused refresh forgot it): the login client registers the device anew.
+    if (!_login || _login.IsCompleted()) _login = LogInAgain();
+    co_return co_await _login;
+}
+
+base::Task<bool> AuthService::LogInAgain() {
+    auto self = shared_from_this();
+    auto client = LoginClient();
+    std::exception_ptr failure;
+    try {
+        std::string deviceId = co_await AdjustHelper::GetCachedOrFetchAdjustIdAsync();
+        std::string vendorId = co_await AdjustHelper::GetVendorIdAsync();
+        std::string idfv = co_await AdjustHelper::GetCachedOrFetchAdjustIdfvAsync();
+        const Registration request = RegistrationOf(deviceId, vendorId, idfv);
+        // No callback: the session is logged in already, its event has been raised.
+        base::Task<> login = client->EnsureAuthenticatedWithRetry(request, kMaxRetries, kInitialDelayMs, {});
+        co_await login;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The login client has logged its own failures; the refused request logs its own.
+    co_return !failure && !client->AccessToken().empty();
 }
 
 base::Task<bool> AuthService::RefreshOnce() {
@@ -103,10 +133,10 @@ base::Task<bool> AuthService::FixWrongDeviceId() {
         user.DeviceId = adId;
         client->SaveUser(user);
     } catch (const rest::BUserApi::Client::ApiException& e) {
-        base::Log::Exception(e);
+        LogException(e);
         loginAgain = e.ErrorCode() == 409;
     } catch (const std::exception& e) {
-        base::Log::Exception(e);
+        LogException(e);
     }
     if (loginAgain) {
         client->Logout();

@@ -31,8 +31,9 @@ public:
     base::Task<> AuthenticateAsync();
 
     // A service's request with `sentToken` was refused as unauthorized: true when a newer token
-    // is held now (another request already renewed it, or this call refreshed it). Requests
-    // refused together share one refresh, since a refresh token is good only once.
+    // is held now (another request already renewed it, this call refreshed it, or, with no
+    // token held any more, logged in anew). Requests refused together share one refresh, since
+    // a refresh token is good only once, and one login.
     base::Task<bool> RenewAfterUnauthorized(std::string sentToken);
 
     // Repairs of a wrong stored device id; nothing in the game runs them.
@@ -43,10 +44,12 @@ private:
     base::Task<> EnsureAuthenticationAsync(std::string deviceId, std::string vendorId, std::string idfv);
     void OnLoggedIn();
     base::Task<bool> RefreshOnce();
+    base::Task<bool> LogInAgain();
 
     bool _isAuthenticated = false;
     base::Event<> _authenticated;
     base::Task<bool> _refresh;
+    base::Task<bool> _login;
 };
 
 }  // namespace game

@@ -54,6 +54,7 @@ Authentication::Authentication(Private, const std::optional<std::string>& gameId
     });
     *tokenCell = _tokenManager;
     _userManager = std::make_shared<AuthClient::UserManager>(storage, _logger);
+    _userManager->RecoverInterruptedSave();
     _authenticationService =
         std::make_shared<AuthClient::AuthenticationService>(_logger, _tokenManager, _userManager, _apiClientFactory);
 }

@@ -59,7 +59,7 @@ base::Task<> AuthenticationService::RegisterAnonymously(rest::BAuthServer::Model
     const auto& user = *response.User;
     _logger->Log(base::Format(
         "Anonymous User registration is successful. Access and refresh tokens are granted for user: ID ({0}) , Username ({1})",
-        user.Id.ToString(), user.Username.value_or("")));
+        user.Id.ToString(), Quoted(user.Username.value_or(""))));
     if (!response.Token) throw rest::core::InvalidOperationError("The registration answered without tokens.");
     _tokenManager->SaveTokenResponse(*response.Token);
     _userManager->SaveUser(user);
@@ -83,8 +83,8 @@ rest::BAuthServer::Model::User AuthenticationService::LinkSocialUser(
     const rest::BAuthServer::Model::UserResponse response = _apiClientFactory->CreateSocialLoginApi()->LinkUser(socialLoginRequest);
     const std::string provider = ProviderName(socialLoginRequest->Provider);
     // The social token and the access tokens stay out of the log.
-    _logger->Log("Linking the device user " + _userManager->CurrentUser().DeviceId.value_or("") + " with " + provider);
-    _logger->Log(base::Format("User linked to: {0} with {1}", response.User ? response.User->ToString() : std::string(), provider));
+    _logger->Log("Linking the device user " + Quoted(_userManager->CurrentUser().DeviceId.value_or("")) + " with " + provider);
+    _logger->Log(base::Format("User linked to: {0} with {1}", response.User ? Quoted(response.User->ToString()) : std::string(), provider));
     _logger->Log("Logging out current user");
     Logout();
     _logger->Log("Saving token and user data of linked user");

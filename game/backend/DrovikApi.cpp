@@ -6,6 +6,7 @@
 #include "game/backend/ApiUtil.h"
 #include "game/backend/AuthService.h"
 #include "game/backend/DrovikLogger.h"
+#include "game/backend/Failure.h"
 #include "game/backend/LoggerService.h"
 #include "game/backend/ProfileService.h"
 #include "game/backend/ProgressService.h"
@@ -67,7 +68,7 @@ base::Task<> DrovikApi::InitInternalAsync(std::string gameId) {
         base::Task<> init = GetInstance().InitAsync(std::move(gameId));
         co_await init;
     } catch (const std::exception& e) {
-        base::Log::Exception(e);
+        LogException(e);
         throw;
     }
 }
@@ -111,7 +112,7 @@ base::Task<> DrovikApi::RetryLoginAsync() {
     try {
         co_await LoginAndCreateServices();
     } catch (const std::exception& e) {
-        base::Log::Exception(e);
+        LogException(e);
     }
 }
 

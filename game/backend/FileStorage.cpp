@@ -1,9 +1,12 @@
 #include "game/backend/FileStorage.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <system_error>
 
+#include "game/backend/Failure.h"
 #include "rest/core/Errors.h"
 
 namespace game::AuthClient {
@@ -40,7 +43,7 @@ std::string FileStorage::ReadData(const std::string& fileName) const {
         }
         return base::Files::ReadAllText(path);
     } catch (const std::exception& e) {
-        logger_->LogError("Error reading file " + fileName + ": " + e.what());
+        logger_->LogError("Error reading file " + fileName + ": " + MessageOf(e));
         return {};
     }
 }
@@ -53,8 +56,30 @@ void FileStorage::DeleteFile(const std::string& fileName) const {
     try {
         base::Files::Delete(PathOf(fileName));
     } catch (const std::exception& e) {
-        logger_->LogError("Error deleting file " + fileName + ": " + e.what());
+        logger_->LogError("Error deleting file " + fileName + ": " + MessageOf(e));
     }
+}
+
+std::vector<std::string> FileStorage::LeftoversOf(const std::string& fileName) const {
+    // The temporary sibling's name, as base::Files writes it: ".<name>.tmp-<pid>-<n>".
+    const std::string prefix = "." + fileName + ".tmp-";
+    std::vector<std::pair<fs::file_time_type, std::string>> found;
+    std::error_code error;
+    for (fs::directory_iterator it(dataDirectory_, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored)) continue;
+        found.emplace_back(it->last_write_time(ignored), name);
+    }
+    std::sort(found.begin(), found.end(), std::greater<>());
+    std::vector<std::string> names;
+    for (auto& [time, name] : found) names.push_back(std::move(name));
+    return names;
+}
+
+void FileStorage::Promote(const std::string& leftoverName, const std::string& fileName) const {
+    fs::rename(PathOf(leftoverName), PathOf(fileName));
 }
 
 void FileStorage::Copy(const std::string& fromFileName, const std::string& toFileName) const {

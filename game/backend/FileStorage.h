@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Files.h"
 #include "game/backend/ILogger.h"
@@ -31,6 +32,12 @@ public:
     void DeleteFile(const std::string& fileName) const;
     // The first file's bytes over the second; a missing first file is base::FileNotFoundError.
     void Copy(const std::string& fromFileName, const std::string& toFileName) const;
+
+    // The temporary files that interrupted writes of the file left beside it (a write goes to a
+    // temporary sibling first, then replaces the file), newest first.
+    std::vector<std::string> LeftoversOf(const std::string& fileName) const;
+    // Makes a leftover the file itself; a failure passes to the caller.
+    void Promote(const std::string& leftoverName, const std::string& fileName) const;
 
     const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
 

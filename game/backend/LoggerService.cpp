@@ -20,6 +20,7 @@ using rest::BConfigApi::Model::ProfilerLog;
 using rest::BUserApi::Api::UserTagRestControllerApi;
 using ConfigApiException = rest::BConfigApi::Client::ApiException;
 using UserApiException = rest::BUserApi::Client::ApiException;
+using TextAnswer = rest::BUserApi::Client::ApiResponse<std::string>;
 
 bool LoggedIn(const std::shared_ptr<AuthService>& auth) { return auth && auth->IsAuthenticated(); }
 
@@ -34,7 +35,7 @@ base::Task<std::optional<rest::BUserApi::Model::UserTag>> LoggerService::GetUser
     auto self = shared_from_this();
     base::Task<std::optional<rest::BUserApi::Model::UserTag>> read = UserTagService::ReadUserTagAsync(_auth);
     std::optional<rest::BUserApi::Model::UserTag> record = co_await read;
-    if (record) base::Log::Info("User Tag is : " + record->ToString());
+    if (record) base::Log::Info("User Tag is : " + Quoted(record->ToString()));
     co_return record;
 }
 
@@ -43,9 +44,9 @@ void LoggerService::SetUserTag(std::string tag, std::string company) {
         base::Log::Warning("Cannot run SetUserTag. Authentication is not completed.");
         return;
     }
-    base::Task<std::string> save = SendWithCurrentToken<UserApiException, std::string, UserTagRestControllerApi>(
-        _auth, &DrovikApiClient::ApiUtil::UserTagApi,
-        [tag, company](UserTagRestControllerApi& api) { return api.SaveAsync(tag, company); });
+    base::Task<TextAnswer> save = SendWithCurrentToken<UserApiException, TextAnswer, UserTagRestControllerApi>(
+        _auth, &DrovikApiClient::ApiUtil::UserTagApi, "Save",
+        [tag, company](UserTagRestControllerApi& api) { return api.SaveWithHttpInfoAsync(tag, company); });
     (void)save;  // the answer and any failure are dropped
     base::Log::Info("User Tag Saved : " + tag);
 }
@@ -71,11 +72,10 @@ base::Task<> LoggerService::SendProfilerRecorderDataToServerAsync(std::optional<
                 entry->DeviceModel, static_cast<double>(entry->DeviceRAM), entry->Created_At,
                 std::make_shared<std::vector<rest::BConfigApi::Model::PerformanceLogEntry>>(entry->ProfilerDatas),
                 std::make_shared<std::vector<rest::BConfigApi::Model::EventDataLogEntry>>(entry->EventDatas));
-            std::function<base::Task<std::string>(ProfilerLogRestControllerApi&)> send = [record](ProfilerLogRestControllerApi& api) {
-                return api.SaveAsync(record);
-            };
-            base::Task<std::string> sent = SendWithCurrentToken<ConfigApiException, std::string, ProfilerLogRestControllerApi>(
-                _auth, &DrovikApiClient::ApiUtil::ProfilerApi, send);
+            std::function<base::Task<TextAnswer>(ProfilerLogRestControllerApi&)> send =
+                [record](ProfilerLogRestControllerApi& api) { return api.SaveWithHttpInfoAsync(record); };
+            base::Task<TextAnswer> sent = SendWithCurrentToken<ConfigApiException, TextAnswer, ProfilerLogRestControllerApi>(
+                _auth, &DrovikApiClient::ApiUtil::ProfilerApi, "Save", send);
             (void)co_await sent;
         }
         base::Log::Info("Profiler log data has been sent successfully!");

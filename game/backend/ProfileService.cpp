@@ -35,10 +35,10 @@ base::Task<> ProfileService::InitializeProfile() {
             return api.GetWithHttpInfoAsync();
         };
         base::Task<ProfileAnswer> sent =
-            SendWithCurrentToken<ProfileApiException, ProfileAnswer, ProfileRestControllerApi>(_auth, &DrovikApiClient::ApiUtil::ProfileApi, send);
+            SendWithCurrentToken<ProfileApiException, ProfileAnswer, ProfileRestControllerApi>(_auth, &DrovikApiClient::ApiUtil::ProfileApi, "Get", send);
         const ProfileAnswer answer = co_await sent;
         if (HasRecord(answer)) {
-            DrovikLogger::Log("ProfileService → Set profile... " + answer.Data().ToString(), "InitializeProfile");
+            DrovikLogger::Log("ProfileService → Set profile... " + Quoted(answer.Data().ToString()), "InitializeProfile");
             _profile = answer.Data();
             if (_profileUpdated.HasListeners()) _profileUpdated.Invoke(*_profile);
         }
@@ -51,13 +51,13 @@ base::Task<> ProfileService::InitializeProfile() {
 base::Task<> ProfileService::UpdateProfile() {
     auto self = shared_from_this();
     const std::optional<Profile> held = _profile;
-    std::function<base::Task<Profile>(ProfileRestControllerApi&)> send = [held](ProfileRestControllerApi& api) {
-        return api.UpdateAsync(held);
+    std::function<base::Task<ProfileAnswer>(ProfileRestControllerApi&)> send = [held](ProfileRestControllerApi& api) {
+        return api.UpdateWithHttpInfoAsync(held);
     };
-    base::Task<Profile> sent =
-        SendWithCurrentToken<ProfileApiException, Profile, ProfileRestControllerApi>(_auth, &DrovikApiClient::ApiUtil::ProfileApi, send);
-    Profile answer = co_await sent;
-    _profile = answer;
+    base::Task<ProfileAnswer> sent =
+        SendWithCurrentToken<ProfileApiException, ProfileAnswer, ProfileRestControllerApi>(_auth, &DrovikApiClient::ApiUtil::ProfileApi, "Update", send);
+    const ProfileAnswer answer = co_await sent;
+    _profile = answer.Data();
     if (_profileUpdated.HasListeners()) _profileUpdated.Invoke(*_profile);
 }
 

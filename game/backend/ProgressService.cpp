@@ -67,12 +67,12 @@ base::Task<> ProgressService::SendDataAsync(int value, LevelTypeEnum levelType) 
         std::function<base::Task<ProgressAnswer>(ProgressLogRestControllerV2Api&)> send =
             [record](ProgressLogRestControllerV2Api& api) { return api.SubmitProgressWithHttpInfoAsync(record); };
         base::Task<ProgressAnswer> sent = SendWithCurrentToken<LevelApiException, ProgressAnswer, ProgressLogRestControllerV2Api>(
-            _auth, &DrovikApiClient::ApiUtil::ProgressLogApi, send);
+            _auth, &DrovikApiClient::ApiUtil::ProgressLogApi, "SubmitProgress", send);
         co_await sent;
     } catch (const LevelApiException& e) {
         base::Log::Error(base::Format("[DrovikAPI] Exception ProgressLog send failed (type={0}, value={1}): {2}", TypeName(levelType),
-                                      value, e.ToString()));
-        base::Log::Error(base::Format("[DrovikAPI] ProgressLogException : {0} - {1}", e.ErrorCode(), e.ErrorContent().value_or("")));
+                                      value, Quoted(e.ToString())));
+        base::Log::Error(base::Format("[DrovikAPI] ProgressLogException : {0} - {1}", e.ErrorCode(), Quoted(e.ErrorContent().value_or(""))));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "game/backend/AuthService.h"
 #include "game/backend/DrovikApi.h"
+#include "game/backend/Failure.h"
 #include "game/backend/LoggerService.h"
 #include "game/backend/ProfileService.h"
 #include "game/backend/ProgressService.h"
@@ -12,7 +13,7 @@ namespace game {
 void SampleDrovikApi::HandleAuthenticated() { base::Log::Info("Player authenticated!"); }
 
 void SampleDrovikApi::OnProfileUpdated(const rest::BProfileApi::Model::Profile& profile) {
-    base::Log::Info("Profile updated: " + profile.ToString());
+    base::Log::Info("Profile updated: " + Quoted(profile.ToString()));
 }
 
 void SampleDrovikApi::OnEnable() {
@@ -34,7 +35,7 @@ base::Task<> SampleDrovikApi::SampleMethods() {
     (void)DrovikApi::ProgressService()->SendLevelCompleteEventAsync(11);
     auto read = DrovikApi::LoggerService()->GetUserTag();
     const auto tag = co_await read;
-    base::Log::Info("User Tag is : " + (tag ? tag->ToString() : std::string()));
+    base::Log::Info("User Tag is : " + (tag ? Quoted(tag->ToString()) : std::string()));
     DrovikApi::LoggerService()->SetUserTag(kSampleTag, "");
 }
 

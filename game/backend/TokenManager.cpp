@@ -19,7 +19,7 @@ DrovikApiClient::TokenData TokenManager::TokenData() const {
     try {
         return DrovikApiClient::TokenData::FromJson(json);
     } catch (const std::exception& e) {
-        logger_->LogError(std::string("Failed to deserialize token data: ") + e.what());
+        logger_->LogError("Failed to deserialize token data: " + MessageOf(e));
         return DrovikApiClient::TokenData();
     }
 }

@@ -1,5 +1,6 @@
 #include "game/backend/UserManager.h"
 
+#include "game/backend/Failure.h"
 #include "rest/core/EnumMember.h"
 #include "rest/core/JsonSettings.h"
 
@@ -21,7 +22,7 @@ UserManager::User UserManager::DeserializeUserDataWithFallback(const std::string
     try {
         user = rest::core::FromJsonText<std::optional<User>>(userDataJson, rest::core::ResolveJsonOptions(nullptr));
     } catch (const std::exception& e) {
-        logger_->LogError(std::string("Failed to deserialize user data: ") + e.what());
+        logger_->LogError("Failed to deserialize user data: " + MessageOf(e));
         return CreateDefaultUser();
     }
     if (!user) {
@@ -35,8 +36,33 @@ UserManager::User UserManager::CurrentUser() const {
     try {
         return DeserializeUserDataWithFallback(fileStorage_->ReadData(UserDataFileName));
     } catch (const std::exception& e) {
-        logger_->LogError(std::string("Unexpected error getting user data: ") + e.what());
+        logger_->LogError("Unexpected error getting user data: " + MessageOf(e));
         return CreateDefaultUser();
+    }
+}
+
+void UserManager::RecoverInterruptedSave() {
+    bool live = base::Files::Exists(fileStorage_->DataDirectory() / UserDataFileName);
+    for (const std::string& leftover : fileStorage_->LeftoversOf(UserDataFileName)) {
+        if (!live && IsWholeRecord(fileStorage_->ReadData(leftover))) {
+            try {
+                fileStorage_->Promote(leftover, UserDataFileName);
+                logger_->LogWarning("The user record of an interrupted save was restored.");
+                live = true;
+            } catch (const std::exception& e) {
+                logger_->LogError("Could not restore the user record of an interrupted save: " + MessageOf(e));
+            }
+            continue;
+        }
+        fileStorage_->DeleteFile(leftover);
+    }
+}
+
+bool UserManager::IsWholeRecord(const std::string& json) {
+    try {
+        return rest::core::FromJsonText<std::optional<User>>(json, rest::core::ResolveJsonOptions(nullptr)).has_value();
+    } catch (const std::exception&) {
+        return false;  // torn, or not a user
     }
 }
 
@@ -62,7 +88,7 @@ std::optional<UserManager::Provider> UserManager::GetSocialProvider() const {
     } else {
         for (const auto& member : rest::core::AllEnumMembers<Provider>())
             if (member.Name == name) return member.Value;
-        failure = "Requested value '" + name + "' was not found.";
+        failure = "Requested value '" + Quoted(name) + "' was not found.";
     }
     logger_->LogWarning("Unexpected error getting user data: " + failure);
     return std::nullopt;

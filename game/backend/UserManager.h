@@ -34,11 +34,17 @@ public:
     void Backup();
     void Restore();
 
+    // At start: a kill between the two writes of a registration (tokens, then user) can leave
+    // the tokens and, instead of "user.dat", its temporary file with the whole record. Such a
+    // record becomes "user.dat" when that is missing; other leftovers are removed.
+    void RecoverInterruptedSave();
+
     // The stand-in when no stored user can be read.
     static User CreateDefaultUser();
 
 private:
     User DeserializeUserDataWithFallback(const std::string& userDataJson) const;
+    static bool IsWholeRecord(const std::string& json);
 
     std::shared_ptr<FileStorage> fileStorage_;
     std::shared_ptr<DrovikApiClient::ILogger> logger_;

@@ -13,6 +13,7 @@ namespace {
 using rest::BUserApi::Api::UserTagRestControllerApi;
 using UserApiException = rest::BUserApi::Client::ApiException;
 using TagAnswer = rest::BUserApi::Client::ApiResponse<UserTagService::UserTagRecord>;
+using SaveAnswer = rest::BUserApi::Client::ApiResponse<std::string>;
 
 }  // namespace
 
@@ -30,7 +31,7 @@ base::Task<std::optional<UserTagService::UserTagRecord>> UserTagService::ReadUse
         return api.Get1WithHttpInfoAsync();
     };
     base::Task<TagAnswer> sent =
-        SendWithCurrentToken<UserApiException, TagAnswer, UserTagRestControllerApi>(auth, &DrovikApiClient::ApiUtil::UserTagApi, send);
+        SendWithCurrentToken<UserApiException, TagAnswer, UserTagRestControllerApi>(auth, &DrovikApiClient::ApiUtil::UserTagApi, "Get1", send);
     const TagAnswer answer = co_await sent;
     if (!HasRecord(answer)) co_return std::nullopt;
     co_return answer.Data();
@@ -44,7 +45,7 @@ base::Task<> UserTagService::Initialize() {
         base::Task<std::optional<UserTagRecord>> read = ReadUserTagAsync(_auth);
         const std::optional<UserTagRecord> record = co_await read;
         if (record) {
-            DrovikLogger::Log("UserTagService → Set tag... " + record->Tag.value_or(""), "Initialize");
+            DrovikLogger::Log("UserTagService → Set tag... " + Quoted(record->Tag.value_or("")), "Initialize");
             _userTag = record;
             if (_userTagUpdated.HasListeners()) _userTagUpdated.Invoke(*_userTag);
         }
@@ -57,11 +58,11 @@ base::Task<> UserTagService::Initialize() {
 base::Task<> UserTagService::UpdateUserTag(std::string tag, std::string company) {
     auto self = shared_from_this();
     const std::optional<std::string> companyArgument = company.empty() ? std::nullopt : std::optional<std::string>(company);
-    std::function<base::Task<std::string>(UserTagRestControllerApi&)> send = [tag, companyArgument](UserTagRestControllerApi& api) {
-        return api.SaveAsync(tag, companyArgument);
+    std::function<base::Task<SaveAnswer>(UserTagRestControllerApi&)> send = [tag, companyArgument](UserTagRestControllerApi& api) {
+        return api.SaveWithHttpInfoAsync(tag, companyArgument);
     };
-    base::Task<std::string> sent =
-        SendWithCurrentToken<UserApiException, std::string, UserTagRestControllerApi>(_auth, &DrovikApiClient::ApiUtil::UserTagApi, send);
+    base::Task<SaveAnswer> sent =
+        SendWithCurrentToken<UserApiException, SaveAnswer, UserTagRestControllerApi>(_auth, &DrovikApiClient::ApiUtil::UserTagApi, "Save", send);
     (void)co_await sent;
     const std::string keptCompany = !company.empty() ? company : Company();
     _userTag = UserTagRecord(base::Guid(), tag, keptCompany);

@@ -1,6 +1,8 @@
 #pragma once
-// Attribution offline: no attribution yet, no device id, the zero advertising id; every call
-// recorded. Tests script the answers and raise attribution changes.
+// Attribution offline: no attribution yet, a device id of its own (as the service gives every
+// install one at its first session; a game without one would wait its full query time before
+// every backend call), the zero advertising id; every call recorded. Tests script the answers
+// ("no id" included) and raise attribution changes.
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,6 +18,8 @@ class StandInAttribution final : public Attribution, public StandIn {
 public:
     using Interface = Attribution;
     static constexpr const char* kZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
+    // The device id it answers unless scripted otherwise: 32 hex digits, the service's form.
+    static constexpr const char* kDeviceId = "5f1c2d9e8a7b46c3b0e9d8c7a6f5e4d3";
 
     void Start(AttributionConfig config) override;
     void EndFirstSessionDelay() override;
@@ -47,7 +51,7 @@ private:
     KeyValues partnerParameters_{};
     std::vector<AdRevenue> revenues_{};
     Script<std::optional<AttributionRecord>> attribution_{std::nullopt};
-    Script<std::optional<std::string>> adid_{std::nullopt};
+    Script<std::optional<std::string>> adid_{std::string(kDeviceId)};
     Script<std::optional<std::string>> googleAdId_{std::string(kZeroAdvertisingId)};
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/SharedPtrCell.h"
+#include "base/StringUtil.h"
 #include "rest/core/ApiException.h"
 #include "rest/core/BasicConfiguration.h"
 #include "rest/core/ExceptionFactory.h"
@@ -39,7 +40,9 @@ public:
         : BasicConfiguration(Lib::Descriptor, defaultHeaders, apiKey, apiKeyPrefix, basePath) {}
 
     // None below 400; otherwise an ApiException carrying the status, "Error calling {0}: {1}"
-    // with the operation and the raw body, the raw body and the response's own headers.
+    // with the operation and the raw body (cut and escaped: a message is made to be logged, and
+    // a hostile server's body may be megabytes of anything), the whole raw body and the
+    // response's own headers.
     static const ExceptionFactory<Lib>& DefaultExceptionFactory() {
         static const ExceptionFactory<Lib> factory(&MakeDefaultException);
         return factory;
@@ -55,7 +58,7 @@ public:
 private:
     static std::exception_ptr MakeDefaultException(const std::string& methodName, const IApiResponse& response) {
         if (response.StatusCode() < 400) return nullptr;
-        const std::string raw = response.RawContent().value_or("");
+        const std::string raw = base::StringUtil::Excerpt(response.RawContent().value_or(""));
         return std::make_exception_ptr(ApiException<Lib>(response.StatusCode(), "Error calling " + methodName + ": " + raw,
                                                          response.RawContent(), response.Headers()));
     }

@@ -73,6 +73,36 @@ TEST(StringUtilTest, EscapeControlLeavesNothingATerminalWouldActOn) {
     for (const auto& [text, escaped] : cases) EXPECT_EQ(EscapeControl(text), escaped) << escaped;
 }
 
+// A server's body in a log line: escaped, and cut to the limit without splitting a character or
+// an escape, with the rest counted.
+TEST(StringUtilTest, ExcerptEscapesAndCutsAtAWholeCharacter) {
+    const struct {
+        std::string text;
+        std::size_t limit;
+        std::string excerpt;
+    } cases[] = {
+        {"short", 10, "short"},
+        {"exactly10!", 10, "exactly10!"},
+        {"eleven char", 10, "eleven cha ... (1 more bytes)"},
+        {"abc\x1B[2J", 6, "abc ... (4 more bytes)"},           // the escape would pass the limit
+        {"abc\x1B[2J", 7, "abc\\x1B ... (3 more bytes)"},
+        {"ab\xC3\xA9" "cd", 3, "ab ... (4 more bytes)"},          // é is not split
+        {"ab\xC3\xA9" "cd", 4, "ab\xC3\xA9 ... (2 more bytes)"},
+        {"\n\n", 8, "\\x0A\\x0A"},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Excerpt(c.text, c.limit), c.excerpt) << c.excerpt;
+
+    std::string big;
+    for (int i = 0; i < 100000; ++i) big += "\x1B[31m\nline " + std::to_string(i);
+    const std::string excerpt = Excerpt(big);
+    EXPECT_LE(excerpt.size(), kExcerptLength + 40);
+    EXPECT_EQ(excerpt.find('\x1B'), std::string::npos);
+    EXPECT_EQ(excerpt.find('\n'), std::string::npos);
+    EXPECT_TRUE(excerpt.starts_with("\\x1B[31m\\x0Aline 0\\x1B")) << excerpt;
+    EXPECT_TRUE(excerpt.ends_with(" more bytes)")) << excerpt;
+}
+
 }  // namespace
 }  // namespace base
 

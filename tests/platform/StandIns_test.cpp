@@ -106,6 +106,8 @@ TEST_F(StandInTest, AttributionAnswersEachQueryOnceAndRecordsEventsAndRevenue) {
     adj.GetAttribution([&](std::optional<AttributionRecord> r) { heard.push_back(r ? r->network : "none"); });
     adj.GetAttribution([&](std::optional<AttributionRecord> r) { heard.push_back(r ? r->network : "none"); });
     adj.GetAdid([&](std::optional<std::string> id) { heard.push_back(id ? *id : "no adid"); });
+    adj.adidScript().Always(std::nullopt);
+    adj.GetAdid([&](std::optional<std::string> id) { heard.push_back(id ? *id : "no adid"); });
     adj.GetGoogleAdId([&](std::optional<std::string> id) { heard.push_back(id.value_or("none")); });
     adj.ChangeAttribution(AttributionRecord{.network = "Organic"});
     adj.TrackEvent({"tok123", {{"level_complete", "0003"}}, {}});
@@ -113,12 +115,13 @@ TEST_F(StandInTest, AttributionAnswersEachQueryOnceAndRecordsEventsAndRevenue) {
     adj.EndFirstSessionDelay();
     h.Step();
 
-    EXPECT_THAT(heard, ElementsAre("Google Ads Installs", "none", "no adid", StandInAttribution::kZeroAdvertisingId,
+    EXPECT_THAT(heard, ElementsAre("Google Ads Installs", "none", StandInAttribution::kDeviceId, "no adid",
+                                   StandInAttribution::kZeroAdvertisingId,
                                    "changed Organic"));
     EXPECT_TRUE(adj.firstSessionDelayEnded());
     EXPECT_THAT(adj.journal().lines(),
                 ElementsAre("Start(abc123def456, Production, firstSessionDelay)", "GetAttribution()", "GetAttribution()",
-                            "GetAdid()", "GetGoogleAdId()", "TrackEvent(tok123, partner: level_complete=0003)",
+                            "GetAdid()", "GetAdid()", "GetGoogleAdId()", "TrackEvent(tok123, partner: level_complete=0003)",
                             "TrackAdRevenue(admob_sdk, 0.0125, USD)", "EndFirstSessionDelay()"));
 }
 

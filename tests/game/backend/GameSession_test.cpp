@@ -144,6 +144,54 @@ TEST_F(GameSessionTest, ARecordCarriesTheCurrentTokenAndSurvivesAnExpiredOne) {
     EXPECT_EQ(Posted(), 5u) << "sent twice, then given up";
 }
 
+// A refused refresh forgets the tokens: the record that met it, and every later one, logs the
+// device in anew through the login client (a registration, no token being held) and goes out
+// once more. A login that fails too loses only that record.
+TEST_F(GameSessionTest, AfterARefusedRefreshTheRecordsLogInAnewAndAreSentAgain) {
+    StartGame();
+    ASSERT_TRUE(Until([&] { return DrovikApi::IsServicesCreated() && ReadsAnswered(); }));
+    const std::string first = backend.LastAccessToken();
+    const std::string invalidGrant = R"({"error":"invalid_grant"})";
+    backend.RevokeAccessTokens();
+    backend.Script("POST /token/refresh", Fault::Status(401, invalidGrant));
+    WinLevel(1);
+    ASSERT_TRUE(Until([&] { return Posted() == 2 && Quiet(); }, 20.0));
+    Idle();
+    auto posts = backend.RequestsTo("POST", "/v2/progress");
+    ASSERT_EQ(posts.size(), 2u) << "refused, then sent once more";
+    EXPECT_EQ(BearerOf(posts[0]), "Bearer " + first);
+    EXPECT_EQ(BearerOf(posts[1]), "Bearer " + backend.LastAccessToken());
+    EXPECT_EQ(BodyOf(posts[1])["level"], 1);
+    EXPECT_EQ(backend.Count("POST", "/token/refresh"), 1u);
+    EXPECT_EQ(backend.Count("POST", "/v1/users"), 2u) << "registered anew";
+    EXPECT_FALSE(h.log().Contains(base::LogLevel::Error, "[DrovikAPI]")) << "the record was not lost";
+
+    // The refresh is refused again and so is the registration: this record is lost, logged.
+    backend.RevokeAccessTokens();
+    backend.Script("POST /token/refresh", Fault::Status(401, invalidGrant));
+    backend.Script("POST /v1/users", Fault::Status(500, R"({"error":"down"})"));
+    WinLevel(2);
+    ASSERT_TRUE(Until([&] { return h.log().Contains(base::LogLevel::Error, "[DrovikAPI] ProgressLogException : 401"); }, 20.0));
+    Idle();
+    EXPECT_EQ(Posted(), 3u);
+    EXPECT_EQ(backend.Count("POST", "/v1/users"), 3u);
+    EXPECT_FALSE(std::filesystem::exists(h.dataPath() / "tokenData.dat"));
+
+    // The next record goes out with no token, is refused, and the login registers.
+    WinLevel(3);
+    ASSERT_TRUE(Until([&] { return Posted() == 5 && Quiet(); }, 20.0));
+    Idle();
+    posts = backend.RequestsTo("POST", "/v2/progress");
+    ASSERT_EQ(posts.size(), 5u);
+    EXPECT_FALSE(posts[3].HasHeader("Authorization"));
+    EXPECT_EQ(BearerOf(posts[4]), "Bearer " + backend.LastAccessToken());
+    EXPECT_EQ(BodyOf(posts[4])["level"], 3);
+    EXPECT_EQ(backend.Count("POST", "/v1/users"), 4u);
+    EXPECT_EQ(backend.Count("POST", "/token/refresh"), 2u) << "nothing to refresh without a token";
+    EXPECT_EQ(LogCount(base::LogLevel::Error, "[DrovikAPI] ProgressLogException : "), 1u);
+    EXPECT_TRUE(DrovikApi::AuthenticationService()->IsAuthenticated());
+}
+
 TEST_F(GameSessionTest, AnOfflineFirstStartLogsInAtTheNextLevelWon) {
     DrovikLogger::SetCurrentLevel(DrovikLogger::LogLevel::Info);
     int created = 0;

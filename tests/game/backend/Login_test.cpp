@@ -509,5 +509,59 @@ TEST_F(LoginTest, LogoutForgetsTheSession) {
     for (const char* name : {"tokenData.dat", "user.dat", "socialProvider.dat"}) EXPECT_FALSE(std::filesystem::exists(File(name))) << name;
 }
 
+// A kill between the registration's two writes (the tokens, then the user) leaves the tokens
+// and, at worst, the user's temporary file beside the missing "user.dat". The next start makes a
+// whole record from it the user file and removes the other leftovers; the held tokens log in
+// without a new registration.
+TEST_F(LoginTest, TheNextStartRecoversTheUserOfARegistrationKilledBetweenItsWrites) {
+    auto first = Login();
+    ASSERT_TRUE(Finish(first));
+    const std::string record = ReadFile(File("user.dat"));
+    ASSERT_THAT(record, HasSubstr("player-1"));
+    const std::string torn = record.substr(0, record.size() / 2);
+    const std::string older = std::string(R"({"id":")") + FakeBackend::kUserId + R"(","username":"older","deviceId":"d","vendorAdId":"v"})";
+    using Files = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* name;
+        bool live;         // the user file was written
+        Files leftovers;   // oldest first
+        const char* user;  // the user of the next start
+    } cases[] = {
+        {"killed before the user's write", false, {}, "username"},
+        {"killed while writing it", false, {{".user.dat.tmp-4242-2", torn}}, "username"},
+        {"killed before its rename", false, {{".user.dat.tmp-4242-2", record}}, "player-1"},
+        {"an earlier torn one too", false, {{".user.dat.tmp-4001-1", torn}, {".user.dat.tmp-4242-2", record}}, "player-1"},
+        {"an older whole one too", false, {{".user.dat.tmp-4001-1", older}, {".user.dat.tmp-4242-2", record}}, "player-1"},
+        {"not a user", false, {{".user.dat.tmp-4242-2", "null"}}, "username"},
+        {"the user file was written", true, {{".user.dat.tmp-4001-1", older}}, "player-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File("user.dat"));
+        if (c.live) base::Files::WritePrivateText(File("user.dat"), record);
+        auto stamp = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const auto& [name, text] : c.leftovers) {
+            base::Files::WritePrivateText(File(name), text);
+            std::filesystem::last_write_time(File(name), stamp);
+            stamp += std::chrono::minutes(1);
+        }
+        const std::size_t registrations = Registrations();
+
+        Authentication::Init("game-7", Data().string(), logger);  // the next start
+        auto next = Login();
+        ASSERT_TRUE(Finish(next));
+        EXPECT_EQ(Registrations(), registrations) << "the held tokens log in";
+        EXPECT_EQ(Client()->User().Username, c.user);
+        for (const auto& entry : std::filesystem::directory_iterator(Data()))
+            EXPECT_THAT(entry.path().filename().string(), Not(StartsWith(".user.dat.tmp-"))) << "a leftover stayed";
+        // Only a whole record makes a user file: a torn one would be read (and logged) at every check.
+        ASSERT_EQ(std::filesystem::exists(File("user.dat")), std::string(c.user) != "username");
+        if (c.user != std::string("username")) {
+            EXPECT_EQ(ModeOf(File("user.dat")), 0600u);
+        }
+        EXPECT_THAT(logger->Of("error"), IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace game::backendtest

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "game/backend/AdjustHelper.h"
 #include "game/backend/ApiUtil.h"
 #include "game/backend/AuthService.h"
 #include "game/backend/Authentication.h"
@@ -16,6 +17,7 @@
 #include "game/backend/ProfileService.h"
 #include "game/backend/ProgressService.h"
 #include "game/backend/UserTagService.h"
+#include "rest/services/BUserApi/Api/UserTagRestControllerApi.h"
 #include "tests/game/backend/GameSessionSupport.h"
 
 namespace game::backendtest {
@@ -189,6 +191,185 @@ TEST_F(SessionServicesTest, ARefusalAfterTheTokenWasRenewedResendsWithTheHeldTok
     EXPECT_EQ(BearerOf(puts[0]), "Bearer " + old);
     EXPECT_EQ(BearerOf(puts[1]), "Bearer " + renewed);
     EXPECT_EQ(backend.Count("POST", "/token/refresh"), 1u) << "only the renewal before the refusal";
+}
+
+// Requests refused together after a refused refresh (the tokens are forgotten) share one login,
+// which registers the device anew; each goes out once more with the new token.
+TEST_F(SessionServicesTest, RequestsRefusedTogetherAfterARefusedRefreshShareOneLogin) {
+    LogIn();
+    ASSERT_TRUE(Until([&] { return DrovikApi::ProfileService()->GetProfile().has_value(); }));
+    backend.RevokeAccessTokens();
+    backend.Script("POST /token/refresh", Fault::Status(401, R"({"error":"invalid_grant"})"));
+    const std::string unauthorized = R"({"error":"unauthorized"})";
+    backend.Script("PUT /v1/profiles", Fault::Hold(401, unauthorized));
+    backend.Script("POST /v1/user-tags", Fault::Hold(401, unauthorized));
+    auto profile = DrovikApi::ProfileService()->UpdateProfile();
+    auto tag = DrovikApi::UserTagService()->UpdateUserTag("otter", "");
+    ASSERT_TRUE(Until([&] { return backend.Count("PUT", "/v1/profiles") == 1 && backend.Count("POST", "/v1/user-tags") == 1; }));
+    backend.Release();
+    ASSERT_TRUE(Until([&] { return profile.IsCompleted() && tag.IsCompleted() && Quiet(); }));
+    EXPECT_TRUE(profile.IsCompletedSuccessfully());
+    EXPECT_TRUE(tag.IsCompletedSuccessfully());
+    EXPECT_EQ(backend.Count("POST", "/token/refresh"), 1u);
+    EXPECT_EQ(backend.Count("POST", "/v1/users"), 2u) << "one new registration for both";
+    const std::string bearer = "Bearer " + backend.LastAccessToken();
+    const auto puts = backend.RequestsTo("PUT", "/v1/profiles");
+    const auto saves = backend.RequestsTo("POST", "/v1/user-tags");
+    ASSERT_EQ(puts.size(), 2u);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(BearerOf(puts[1]), bearer);
+    EXPECT_EQ(BearerOf(saves[1]), bearer);
+    EXPECT_TRUE(DrovikApi::AuthenticationService()->IsAuthenticated());
+}
+
+// A refusal that finds no token held any more (another request's refused refresh forgot it)
+// logs in anew; sending again with no token would only be refused again.
+TEST_F(SessionServicesTest, ARefusalThatFindsNoTokenHeldLogsInAnew) {
+    LogIn();
+    ASSERT_TRUE(Until([&] { return DrovikApi::ProfileService()->GetProfile().has_value(); }));
+    const std::string old = backend.LastAccessToken();
+    backend.Script("PUT /v1/profiles", Fault::Hold(401, R"({"error":"unauthorized"})"));
+    auto profile = DrovikApi::ProfileService()->UpdateProfile();
+    ASSERT_TRUE(Until([&] { return backend.Count("PUT", "/v1/profiles") == 1; }));
+    std::filesystem::remove(h.dataPath() / "tokenData.dat");
+    backend.Release();
+    ASSERT_TRUE(Finish(profile));
+    EXPECT_TRUE(profile.IsCompletedSuccessfully());
+    const auto puts = backend.RequestsTo("PUT", "/v1/profiles");
+    ASSERT_EQ(puts.size(), 2u);
+    EXPECT_EQ(BearerOf(puts[0]), "Bearer " + old);
+    EXPECT_EQ(BearerOf(puts[1]), "Bearer " + backend.LastAccessToken());
+    EXPECT_EQ(backend.Count("POST", "/token/refresh"), 0u) << "no refresh token to offer";
+    EXPECT_EQ(backend.Count("POST", "/v1/users"), 2u);
+}
+
+// Every expiry of the run is renewed: the second refusal refreshes again rather than taking the
+// first refresh's answer for its own.
+TEST_F(SessionServicesTest, ATokenThatExpiresAgainInTheRunIsRenewedAgain) {
+    LogIn();
+    ProgressService& progress = *DrovikApi::ProgressService();
+    for (std::size_t round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        backend.RevokeAccessTokens();
+        const std::string revoked = backend.LastAccessToken();
+        EXPECT_TRUE(progress.SendLevelCompleteEventAsync(static_cast<int>(round)).IsCompleted());
+        ASSERT_TRUE(Until([&] { return Posted() == 2 * round && Quiet(); }));
+        const auto posts = backend.RequestsTo("POST", "/v2/progress");
+        EXPECT_EQ(BearerOf(posts[2 * round - 2]), "Bearer " + revoked);
+        EXPECT_EQ(BearerOf(posts[2 * round - 1]), "Bearer " + backend.LastAccessToken());
+        EXPECT_NE(backend.LastAccessToken(), revoked);
+        EXPECT_EQ(backend.Count("POST", "/token/refresh"), round);
+    }
+    Idle();
+    EXPECT_EQ(Posted(), 4u);
+    EXPECT_FALSE(h.log().Contains(base::LogLevel::Error, "[DrovikAPI]")) << "no record was lost";
+}
+
+// A device id that stays unknown after its ten queries, 2 s apart, goes out as the empty text.
+TEST_F(SessionServicesTest, ARecordWhoseDeviceIdStaysUnknownCarriesTheEmptyOne) {
+    LogIn();
+    PlayerPrefs::DeleteKey(AdjustHelper::AdjustAdIdPpKey);
+    h.attribution().adidScript().Always(std::nullopt);
+    const std::size_t queries = h.attribution().journal().Count("GetAdid");
+    EXPECT_TRUE(DrovikApi::ProgressService()->SendLevelCompleteEventAsync(4).IsCompleted());
+    ASSERT_TRUE(Until([&] { return Posted() == 1 && Quiet(); }, 60.0));
+    EXPECT_GE(h.attribution().journal().Count("GetAdid") - queries, 10u);  // others ask for it too
+    EXPECT_TRUE(h.log().Contains(base::LogLevel::Error, "AdjustAdId could not be retrieved after retries."));
+    const auto body = BodyOf(backend.RequestsTo("POST", "/v2/progress").at(0));
+    EXPECT_EQ(body["deviceId"], "");
+    EXPECT_EQ(body["vendorAdId"], kGaid);
+    EXPECT_EQ(body["level"], 4);
+}
+
+struct Undelivered {
+    const char* name;
+    int status;
+    bool delivered;
+};
+
+class UndeliveredTest : public SessionServicesTest, public testing::WithParamInterface<Undelivered> {};
+
+// The generated clients raise their error from 400 on; a redirect that is not followed (no
+// Location) or any other status outside 200 to 299 is no delivery either, whatever its body: no
+// record is held, and each service writes its own error line.
+TEST_P(UndeliveredTest, AStatusOutsideTheSuccessRangeDeliversNothing) {
+    const Undelivered& c = GetParam();
+    const std::string profile = R"({"platform":"ANDROID","gender":"UNKNOWN","region":"TR","displayName":"elsewhere","avatarIconUrl":"",)"
+                                R"("age":0,"avatarIconIndex":3,"data":{}})";
+    const std::string tag = R"({"id":"6f9619ff-8b86-d011-b42d-00c04fc964ff","tag":"moved","company":"elsewhere"})";
+    backend.Script("GET /v1/profiles", Fault::Status(c.status, profile));
+    backend.Script("GET /v1/user-tags", Fault::Status(c.status, tag));
+    LogIn();
+    Idle();
+    const std::string status = std::to_string(c.status);
+    EXPECT_EQ(DrovikApi::ProfileService()->GetProfile().has_value(), c.delivered);
+    EXPECT_EQ(DrovikApi::UserTagService()->HasTag(), c.delivered);
+    EXPECT_EQ(LogCount(base::LogLevel::Error, "[ERROR] Error calling Get: " + profile), c.delivered ? 0u : 1u);
+    EXPECT_EQ(LogCount(base::LogLevel::Error, "[ERROR] Error calling Get1: " + tag), c.delivered ? 0u : 1u);
+
+    backend.Script("POST /v2/progress", Fault::Status(c.status, R"({"moved":true})"));
+    EXPECT_TRUE(DrovikApi::ProgressService()->SendLevelCompleteEventAsync(4).IsCompleted());
+    ASSERT_TRUE(Until([&] { return Posted() == 1 && Quiet(); }));
+    Idle();
+    EXPECT_EQ(LogCount(base::LogLevel::Error, "[DrovikAPI] Exception ProgressLog send failed (type=TYPE1, value=4): "
+                                              "Drovik.BLevelApi.Client.ApiException: Error calling SubmitProgress: "),
+              c.delivered ? 0u : 1u);
+    EXPECT_EQ(LogCount(base::LogLevel::Error, "[DrovikAPI] ProgressLogException : " + status + R"( - {"moved":true})"),
+              c.delivered ? 0u : 1u);
+
+    // The writes hand the failure to their caller and keep the held record.
+    backend.Script("POST /v1/user-tags", Fault::Status(c.status, tag));
+    auto save = DrovikApi::UserTagService()->UpdateUserTag("orca", "x");
+    ASSERT_TRUE(Finish(save));
+    EXPECT_EQ(save.IsCompletedSuccessfully(), c.delivered);
+    EXPECT_EQ(DrovikApi::UserTagService()->Tag(), c.delivered ? "orca" : "");
+    EXPECT_EQ(Posted(), 1u) << "not retried";
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, UndeliveredTest,
+                         testing::Values(Undelivered{"FoundWithoutLocation", 302, false}, Undelivered{"MultipleChoices", 300, false},
+                                         Undelivered{"Unassigned399", 399, false},
+                                         Undelivered{"Ok", 200, true}, Undelivered{"Highest2xx", 299, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A server's body in the log is escaped and cut: a huge answer full of terminal sequences and
+// line breaks can neither flood the log nor forge lines. The lines keep their own form, and the
+// client's error keeps the whole body for whoever reads it, but not in its message.
+TEST_F(SessionServicesTest, AServersBodyReachesTheLogEscapedAndCut) {
+    std::string big;
+    for (int i = 0; big.size() < 400000; ++i) big += "\x1B[2J\n[E] forged line " + std::to_string(i) + "\r\n";
+    backend.Script("GET /v1/profiles", Fault::Status(500, big));
+    // A success whose body cannot be read: the reader's message quotes what it read.
+    backend.Script("GET /v1/user-tags", Fault::Body(R"({"tag":")" + std::string(200000, 'x') + "\n\"}"));
+    LogIn();
+    backend.Script("POST /v2/progress", Fault::Status(500, big));
+    EXPECT_TRUE(DrovikApi::ProgressService()->SendLevelCompleteEventAsync(4).IsCompleted());
+    ASSERT_TRUE(Until([&] { return Posted() == 1 && Quiet() && LogCount(base::LogLevel::Error, "ProgressLogException") == 1; }));
+    backend.Script("POST /v1/user-tags", Fault::Status(500, big));
+    auto write = DrovikApi::UserTagService()->UpdateUserTag("orca", "");
+    ASSERT_TRUE(Finish(write));
+
+    const std::string start = "\\x1B[2J\\x0A[E] forged line 0\\x0D\\x0A\\x1B[2J\\x0A[E] forged line 1";
+    EXPECT_EQ(LogCount(base::LogLevel::Error, "[DrovikAPI] ProgressLogException : 500 - " + start), 1u);
+    EXPECT_EQ(LogCount(base::LogLevel::Error, "[DrovikAPI] Exception ProgressLog send failed (type=TYPE1, value=4): "
+                                              "Drovik.BLevelApi.Client.ApiException: Error calling SubmitProgress: " + start),
+              1u);
+    EXPECT_EQ(LogCount(base::LogLevel::Error, "[ERROR] Error calling Get: " + start), 1u);
+    EXPECT_EQ(LogCount(base::LogLevel::Error, "[ERROR] "), 2u) << "the profile's and the tag's";
+    for (const auto& entry : h.log().Entries()) {
+        EXPECT_LT(entry.message.size(), 1000u) << entry.message.substr(0, 200);
+        EXPECT_EQ(entry.message.find_first_of("\x1B\n\r"), std::string::npos) << entry.message.substr(0, 200);
+    }
+
+    try {
+        write.Wait();
+        ADD_FAILURE() << "the write was refused";
+    } catch (const rest::BUserApi::Client::ApiException& e) {
+        EXPECT_EQ(e.ErrorCode(), 500);
+        EXPECT_EQ(e.ErrorContent(), big);
+        EXPECT_LT(std::string_view(e.what()).size(), 1000u);
+        EXPECT_TRUE(std::string_view(e.what()).starts_with("Error calling Save: " + start)) << std::string(e.what()).substr(0, 200);
+    }
 }
 
 TEST_F(SessionServicesTest, ProfilerLogsAreUploadedInOrderUntilAMissingOne) {
