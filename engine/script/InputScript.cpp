@@ -100,6 +100,7 @@ ParsedScript ParseInputScript(const std::string& text) {
         if (words.empty()) continue;
         ScriptCommand c;
         c.line = number;
+        c.text = base::StringUtil::Trim(line);
         const std::string& verb = words[0];
         auto fail = [&](const std::string& why) {
             out.error = "line " + std::to_string(number) + ": " + base::StringUtil::EscapeControl(why);
@@ -297,6 +298,13 @@ ScriptPlayer::~ScriptPlayer() = default;
 bool ScriptPlayer::finished() const {
     return !failed() && next_ >= commands_.size() && steps_.empty() && !gesture_ && !waitUntil_ &&
            lastElapsed_ + kEpsilon >= holdUntil_;
+}
+
+const ScriptCommand* ScriptPlayer::waitingOn() const {
+    if (failed() || finished()) return nullptr;
+    const bool busy = waitUntil_ || gesture_ || !steps_.empty() || lastElapsed_ < busyUntil_ || lastElapsed_ + kEpsilon < holdUntil_;
+    if (busy && started_ > 0) return &commands_[started_ - 1];
+    return next_ < commands_.size() ? &commands_[next_] : nullptr;
 }
 
 std::vector<std::string> ScriptPlayer::DescribeScreen() {
@@ -566,6 +574,7 @@ void ScriptPlayer::BeforeFrame(engine::Engine& engine, double elapsed) {
             busyUntil_ = std::max(busyUntil_, elapsed + 1e-6);
             continue;
         }
+        started_ = next_ + 1;
         Expand(commands_[next_++], std::max(elapsed, busyUntil_));
     }
     if (failed()) return;

@@ -56,6 +56,7 @@ struct ScriptCommand {
     enum class Kind { Wait, At, WaitFor, WaitScene, While, End, Tap, Hold, Drag, Swipe, Pinch, Tilt, Shake, Orientation, Back, Show, Quit, Shot, Press, Lift, Twist };
     Kind kind = Kind::Wait;
     int line = 0;
+    std::string text;  // the line as written, without its comment
     // A point: an object's name, or a screen position.
     struct Point {
         std::string name;
@@ -99,6 +100,9 @@ public:
     // Why the script failed ("line 4: no object 'Play' on screen"); empty while it has not.
     const std::string& error() const { return error_; }
     bool failed() const { return !error_.empty(); }
+    // The command the script has not got past yet (the one under way or waited on, else the next
+    // one); none once it has finished or failed.
+    const ScriptCommand* waitingOn() const;
 
     // What the open screens show, one line each.
     static std::vector<std::string> DescribeScreen();
@@ -121,6 +125,7 @@ private:
     std::vector<ScriptCommand> commands_;
     Printer print_;
     std::size_t next_ = 0;
+    std::size_t started_ = 0;  // one past the last command started (0: none yet)
     std::vector<Step> steps_;
     std::unique_ptr<Gesture> gesture_;  // the finger gesture under way
     double busyUntil_ = 0.0;
