@@ -92,10 +92,7 @@ void BuildSmithJoe22() {
 void RegisterSmithJoe22(SceneRegistry& registry) {
     registry.Register("SmithJoe22", BuildSmithJoe22);
     // On the wall clock a late tap can miss, and the wolves reach Joe in about 4.5 s: the moves
-    // repeat until the level is won. A pass ends with a wait longer than the win takes to leave
-    // the level and than an unslowed zombie takes to reach Joe, so a pass that began before a loss
-    // has lost its level before the next pass starts: no pass finds its level won halfway and
-    // waits for an enemy that is gone.
+    // start over with each attempt until the level is won.
     content::RegisterSolution("SmithJoe22",
                               "while SmithJoe22\n"
                               "drag Bucket zombie 0.3\n"
@@ -104,7 +101,6 @@ void RegisterSmithJoe22(SceneRegistry& registry) {
                               "waitfor BowReady\nwaitfor ZombieAimed\ntap ShootButton\n"
                               "waitfor BowReady\nwaitfor ZombieAimed\ntap ShootButton\n"
                               "waitfor BowReady\nwaitfor ZombieAimed\ntap ShootButton\n"
-                              "wait 6\n"
                               "end\n");
 }
 
