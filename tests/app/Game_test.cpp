@@ -231,8 +231,8 @@ TEST_F(GameTest, ASecondGameIsRefusedOnTheFirstStartToo) {
 }
 
 // Ended from outside (Ctrl-C, the session closing): the run ends through its last save, as done when
-// that save works, and with the error and status 1 when another process has held the store's lock
-// all along.
+// that save works (its script still under way is no failure: the player stopped it), and with the
+// error and status 1 when another process has held the store's lock all along.
 TEST_F(GameTest, ARunEndedBySignalEndsThroughItsLastSave) {
     struct Case {
         int signal;
@@ -249,7 +249,7 @@ TEST_F(GameTest, ARunEndedBySignalEndsThroughItsLastSave) {
             Exec(holder, "BEGIN IMMEDIATE");
         }
         apptest::GameProcess game({"--data", Data().string(), "--seconds", "30", "--script",
-                                   WriteScript(dir_.Path(), "play.txt", "waitscene StartScreen\nwhile StartScreen\ntap StoryButtonJoe\nwait 0.3\nend\nwait 1\nshow\n")});
+                                   WriteScript(dir_.Path(), "play.txt", "waitscene StartScreen\nwhile StartScreen\ntap StoryButtonJoe\nwait 0.3\nend\nwait 1\nshow\nwaitscene Never\n")});
         ASSERT_TRUE(game.WaitForOutput("[Screen]")) << game.Output();
         game.Signal(c.signal);
         EXPECT_EQ(game.Wait(), c.status) << game.Output();
