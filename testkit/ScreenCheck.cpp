@@ -48,12 +48,15 @@ const Tables& Read() {
     return tables;
 }
 
-bool HasLetter(const std::string& text) {
-    // Any letter outside ASCII counts too: such a text is no number.
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u >= 0x80 || std::isalpha(u);
-    });
+// A text of words, not a number with a sign ("x20", "5k"): two letters at least, or any letter
+// outside ASCII.
+bool HasWords(const std::string& text) {
+    int letters = 0;
+    for (unsigned char c : text) {
+        if (c >= 0x80) return true;
+        letters += std::isalpha(c) != 0;
+    }
+    return letters >= 2;
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
@@ -72,8 +75,14 @@ std::map<std::string, std::string> ScreenCheck::Table(Strings::Language language
 
 std::string ScreenCheck::Comparable(const std::string& text) {
     std::string out;
-    for (unsigned char c : text) {
-        if (std::isspace(c)) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // Numbers and placeholders alike: "Level 7" is the text "Level {0}".
+        if (std::isdigit(c) || (c == '{' && text.find('}', i) != std::string::npos)) {
+            i = c == '{' ? text.find('}', i) : i;
+            while (i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) ++i;
+            out += '#';
+        } else if (std::isspace(c)) {
             if (!out.empty() && out.back() != ' ') out += ' ';
         } else {
             out += static_cast<char>(std::tolower(c));
@@ -126,7 +135,7 @@ std::vector<std::string> ScreenCheck::Problems(const std::string& screen, const 
     for (const auto& shown : engine::ScreenContents::VisibleTexts()) {
         const std::string text = Comparable(shown.text);
         if (text.empty()) continue;
-        if (lang != Strings::Language::EN && HasLetter(text) && (tables.english.count(text) || englishShown.count(text)) &&
+        if (lang != Strings::Language::EN && HasWords(text) && (tables.english.count(text) || englishShown.count(text)) &&
             !own.count(text) && !tables.languageNames.count(text))
             problems.push_back(where + shown.object + " reads in English: " + Quoted(shown.text));
         if (!shown.field) continue;

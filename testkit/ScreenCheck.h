@@ -28,6 +28,7 @@ public:
     static std::vector<std::string> Problems(const std::string& screen, const std::set<std::string>& englishShown = {});
     // Where the text field's characters lie on the screen (empty for no characters).
     static engine::Rect InkOnScreen(const engine::Text& text);
+    // A text as compared: letter case and spacing left out, a number the same as a placeholder.
     static std::string Comparable(const std::string& text);
     // A language's packaged text table.
     static std::map<std::string, std::string> Table(game::Strings::Language language);

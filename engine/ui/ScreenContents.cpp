@@ -62,8 +62,11 @@ bool Covered(const UISystem& ui, const Order& order, std::size_t index, Vector2 
     for (const RaycastResult& hit : ui.RaycastAll(point)) {
         const GameObject* go = hit.gameObject.get();
         auto it = go ? order.at.find(go) : order.at.end();
-        // What takes taps unseen (a group faded out) hides nothing.
-        if (it == order.at.end() || order.graphics[it->second]->visibleAlpha() <= 0.0f) continue;
+        // What takes taps unseen (a group faded out) hides nothing, nor does a text: the two
+        // texts are both read, over each other.
+        if (it == order.at.end() || order.graphics[it->second]->visibleAlpha() <= 0.0f ||
+            dynamic_cast<const Text*>(order.graphics[it->second]))
+            continue;
         return it->second > index && !go->transform()->IsChildOf(g->transform());
     }
     return false;

@@ -172,7 +172,6 @@ TEST_F(InputDriverTest, WhatAPopUpCoversIsNotShown) {
     ok->AddComponent<Button>();
     auto* question = GameObject::CreateUI("Question", panel->transform())->AddComponent<Text>();
     question->SetText("Sure?");
-    question->raycastTarget = false;
     EXPECT_THAT(names(), ElementsAre("text Question", "button Ok"));
 
     // A background that does not take taps covers nothing.

@@ -264,7 +264,7 @@ TEST_F(SettingsTest, TheOpenLanguagePopUpCoversTheWholeScreen) {
     h.Advance(0.5f);
     ASSERT_TRUE(game::SelectLanguagePanel::isOpened());
     for (const char* under : {"GiftBoxButton", "CloseButton", "SupportButton"}) EXPECT_FALSE(shown(under)) << under;
-    EXPECT_TRUE(shown("Language_DE"));
+    EXPECT_TRUE(h.input().IsTextShown("Deutsch")) << "the pop-up itself";
     h.input().Tap("GiftBoxButton");
     h.input().Tap("CloseButton");
     h.Advance(0.5f);
