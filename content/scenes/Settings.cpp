@@ -129,12 +129,14 @@ void BuildSettings() {
     }
 
 
-    languages = LanguagePopUp(root);
+    // The pop-ups lie over the whole screen, its gift button included.
+    Transform* layer = popups::Layer("PopUps");
+    languages = LanguagePopUp(layer);
     Ref<game::SelectLanguagePanel> picker = languages;
     language->onClick.AddListener([picker] {
         if (picker) picker->Open();
     });
-    popups::GiftBox(popups::Layer("PopUps"), root, {-400, -700});
+    popups::GiftBox(layer, root, {-400, -700});
 }
 
 }  // namespace content

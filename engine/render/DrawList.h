@@ -50,6 +50,9 @@ struct Quad {
     bool flipX = false;
     bool flipY = false;
     Fill fill;
+    // Whether a tile may write its name on itself: not where a text of the screen is written on
+    // it, which would be lost under the name.
+    bool named = true;
 };
 
 // A stretch of text of one look; a newline run breaks the line, a sprite run is an inline

@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "base/Log.h"
+#include "engine/text/Bidi.h"
 
 namespace engine::render {
 
@@ -391,6 +394,7 @@ void Painter::PaintTile(const Quad& q, const Target& t) {
                                  Rect(r.xMax() - e, r.y, e, r.height)})
             DrawRect(renderer_, nullptr, side, q.placement, edge, map);
     }
+    if (!q.named) return;
     // The name in the top left corner, as large as fits in 90 % of the width and a fifth of the
     // height, so a text centred on the tile stays readable.
     TTF_Font* probe = fonts_.Get(Face::Latin, 32, false, forms_);
@@ -415,9 +419,86 @@ void Painter::PaintTile(const Quad& q, const Target& t) {
     PaintText(label, t);
 }
 
-void Painter::PaintText(const TextBlock& block, const Target& t) {
-    const float k = block.placement.scale() * t.view.scale;
+TextBlock Painter::BreakRightToLeft(const TextBlock& block, float k) {
+    TextBlock out = block;
+    out.wrap = false;
+    out.runs.clear();
+    // A paragraph: the text runs between line breaks and inline sprites, one character at a
+    // time with the run it came from.
+    std::string text;
+    std::vector<std::size_t> runOf;
+    auto flush = [&] {
+        if (text.empty()) return;
+        const std::vector<Utf8Char> chars = Decode(text);
+        auto measure = [&](const std::vector<std::size_t>& at) {
+            // Stretches of one run and one face, measured as drawn.
+            float w = 0.0f;
+            std::string piece;
+            std::size_t pieceRun = 0;
+            std::optional<Face> pieceFace;
+            auto add = [&] {
+                if (piece.empty() || !pieceFace) return;
+                const TextRun& run = block.runs[pieceRun];
+                const int px = std::max(1, static_cast<int>(std::lround(run.size * k)));
+                int pw = 0, ph = 0;
+                if (TTF_Font* font = fonts_.Get(*pieceFace, px, run.bold, forms_); font && TTF_SizeUTF8(font, piece.c_str(), &pw, &ph) == 0)
+                    w += static_cast<float>(pw) / k;
+                piece.clear();
+            };
+            for (std::size_t p : at) {
+                const Utf8Char& ch = chars[p];
+                std::optional<Face> face = pieceFace && fonts_.Has(*pieceFace, ch.code) ? pieceFace : fonts_.FaceFor(ch.code);
+                if (runOf[p] != pieceRun || face != pieceFace) {
+                    add();
+                    pieceRun = runOf[p];
+                    pieceFace = face;
+                }
+                piece.append(text, ch.start, ch.length);
+            }
+            add();
+            return w;
+        };
+        const auto lines = engine::text::WrapVisualLine(text, std::abs(block.rect.width), measure);
+        for (std::size_t l = 0; l < lines.size(); ++l) {
+            if (l > 0) out.runs.push_back({"", block.runs[runOf.front()].size, {}, false, false, true, false});
+            std::size_t lastRun = block.runs.size();
+            for (std::size_t p : lines[l]) {
+                if (runOf[p] != lastRun) {
+                    TextRun piece = block.runs[runOf[p]];
+                    piece.text.clear();
+                    out.runs.push_back(std::move(piece));
+                    lastRun = runOf[p];
+                }
+                out.runs.back().text.append(text, chars[p].start, chars[p].length);
+            }
+        }
+        text.clear();
+        runOf.clear();
+    };
+    for (std::size_t r = 0; r < block.runs.size(); ++r) {
+        const TextRun& run = block.runs[r];
+        if (run.newline || run.sprite) {
+            flush();
+            out.runs.push_back(run);
+            continue;
+        }
+        for (std::size_t i = 0; i < Decode(run.text).size(); ++i) runOf.push_back(r);
+        text += run.text;
+    }
+    flush();
+    return out;
+}
+
+void Painter::PaintText(const TextBlock& given, const Target& t) {
+    const float k = given.placement.scale() * t.view.scale;
     if (k <= 1e-6f || !fonts_.any()) return;
+    // Right-to-left text comes in visual order; its lines are broken here, by its logical order.
+    const bool rightToLeft = given.wrap && std::any_of(given.runs.begin(), given.runs.end(), [](const TextRun& run) {
+        return engine::text::HasRightToLeft(run.text);
+    });
+    TextBlock broken;
+    if (rightToLeft) broken = BreakRightToLeft(given, k);
+    const TextBlock& block = rightToLeft ? broken : given;
     const IdeographForms listForms = forms_;
     for (const TextRun& run : block.runs)
         for (const Utf8Char& ch : Decode(run.text))

@@ -47,6 +47,9 @@ private:
     void PaintQuad(const Quad& quad, const Target& target);
     void PaintTile(const Quad& quad, const Target& target);
     void PaintText(const TextBlock& block, const Target& target);
+    // A wrapped block with right-to-left lines, broken into lines by their logical order (its
+    // start on the first line), each line in visual order: the same block unwrapped.
+    TextBlock BreakRightToLeft(const TextBlock& block, float k);
     // The picture's texture, or null when it has no file.
     SDL_Texture* Picture(const std::string& name);
     // A text drawn in its colour (opaque): copying it then only blends, which is quicker than tinting.

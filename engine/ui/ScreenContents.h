@@ -1,7 +1,9 @@
 #pragma once
 // What the canvases show, for a print of the screen: the visible texts and the elements that take
 // taps, back to front. An element counts as visible when it is live on a live canvas, its alpha
-// (with the canvas groups above) is above zero and its centre lies on the screen.
+// (with the canvas groups above) is above zero, its centre lies on the screen and nothing that
+// takes taps is in front of it there (what is under an open pop-up's dimmed background is not
+// seen). Right-to-left texts are given in logical order, as they are read.
 #include <string>
 #include <vector>
 
@@ -9,10 +11,13 @@
 
 namespace engine {
 
+class Text;
+
 struct ShownText {
     std::string object;
     std::string text;  // without rich-text tags
     Vector2 screenPosition;
+    const Text* field = nullptr;
 };
 
 struct ShownButton {

@@ -15,6 +15,16 @@ namespace engine {
 
 namespace {
 
+// Ideographs, kana and hangul syllables are drawn a full square wide.
+bool Wide(const std::string& ch) {
+    if (ch.size() < 3) return false;
+    const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(ch[i])); };
+    char32_t c = ch.size() == 3 ? ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F)
+                                : ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
 struct Glyph {
     std::string ch;
     float size = 0.0f;
@@ -26,7 +36,7 @@ struct Glyph {
     bool sprite = false;
     bool space = false;
     bool newline = false;
-    float width() const { return sprite ? size : size * 0.5f; }
+    float width() const { return sprite || Wide(ch) ? size : size * 0.5f; }
 };
 
 struct Parsed {

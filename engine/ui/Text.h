@@ -10,8 +10,9 @@
 // other '<' is a plain character.
 //
 // Layout model (for finding what lies under a point, not for drawing): monospaced. A character
-// is half its size wide and its size high; an inline sprite is a square of its size. Lines break
-// at '\n' and <br>, and, with word wrapping, before a word that would cross the rectangle's
+// is half its size wide (an ideograph, kana or hangul syllable its full size) and its size high;
+// an inline sprite is a square of its size. Lines break at '\n' and <br>, and, with word
+// wrapping, before a word that would cross the rectangle's
 // width (a word longer than the width breaks between characters; spaces stay at the end of the
 // line they follow). A line is as high as its largest character times lineSpacing. The
 // block of lines and each line sit in the rectangle as the alignment says.

@@ -96,6 +96,13 @@ Rect KeepAspect(const Rect& r, const Sprite& sprite) {
     return {c.x - w / 2.0f, c.y - h / 2.0f, w, h};
 }
 
+// Whether a text shows on the object or under it (a button's label, a badge's amount).
+bool WrittenOn(const GameObject& go) {
+    for (const Text* t : go.GetComponentsInChildren<Text>())
+        if (t->isLive() && !t->text().empty() && t->visibleAlpha() > 0.0f) return true;
+    return false;
+}
+
 void AddGraphic(const Graphic& g, const Projection& project, DrawList& out) {
     const RectTransform* rt = g.rectTransform();
     if (!rt) return;
@@ -113,6 +120,7 @@ void AddGraphic(const Graphic& g, const Projection& project, DrawList& out) {
         q.color = color;
         q.picture = image->sprite().name();
         q.fill = FillOf(*image);
+        q.named = !WrittenOn(*image->gameObject());
         item.piece = std::move(q);
     } else if (const auto* raw = dynamic_cast<const RawImage*>(&g)) {
         render::Quad q;

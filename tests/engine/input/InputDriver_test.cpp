@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/text/Bidi.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -143,6 +144,53 @@ TEST_F(InputDriverTest, ReadsTheTextsAndButtonsShown) {
     EXPECT_TRUE(buttons[0].interactable);
     EXPECT_EQ(buttons[1].object, "Locked");
     EXPECT_FALSE(buttons[1].interactable);
+}
+
+// An open pop-up's dimmed background hides what lies under it: only the pop-up is read. What lies
+// inside an element (a label that takes taps itself) does not hide it.
+TEST_F(InputDriverTest, WhatAPopUpCoversIsNotShown) {
+    auto* play = Box("Play", {0, -400}, {300, 120});
+    play->AddComponent<Button>();
+    auto* label = GameObject::CreateUI("Label", play->transform())->AddComponent<Text>();
+    label->SetText("PLAY");
+    auto* note = GameObject::CreateUI("Note", canvas->transform());
+    note->rectTransform()->SetAnchoredPosition({0, 400});
+    note->AddComponent<Text>()->SetText("coins");
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& t : drive.VisibleTexts()) out.push_back("text " + t.object);
+        for (const auto& b : drive.VisibleButtons()) out.push_back("button " + b.object);
+        return out;
+    };
+    EXPECT_THAT(names(), ElementsAre("text Label", "text Note", "button Play"));
+
+    auto* popUp = GameObject::CreateUI("PopUp", canvas->transform());
+    popUp->rectTransform()->SetSizeDelta({1080, 1920});
+    Box("PopUpBg", {0, 0}, {1080, 1920}, popUp->transform());
+    auto* panel = Box("PopUpPanel", {0, 400}, {600, 400}, popUp->transform());
+    auto* ok = Box("Ok", {0, -100}, {200, 100}, panel->transform());
+    ok->AddComponent<Button>();
+    auto* question = GameObject::CreateUI("Question", panel->transform())->AddComponent<Text>();
+    question->SetText("Sure?");
+    EXPECT_THAT(names(), ElementsAre("text Question", "button Ok"));
+
+    // A background that does not take taps covers nothing.
+    h.Find("PopUpBg")->GetComponent<Image>()->raycastTarget = false;
+    panel->GetComponent<Image>()->raycastTarget = false;
+    EXPECT_THAT(names(), ElementsAre("text Label", "text Note", "text Question", "button Play", "button Ok"));
+}
+
+// Right-to-left text is kept shaped in visual order; it is read back in the order it is written,
+// with its plain letters.
+TEST_F(InputDriverTest, RightToLeftTextsAreReadInLogicalOrder) {
+    const std::string logical = "\u0627\u0644\u0645\u0633\u062a\u0648\u0649 7 \u0633\u0644\u0627\u0645";
+    auto* go = Box("Start", {0, 0}, {600, 120});
+    go->AddComponent<Button>();
+    GameObject::CreateUI("Label", go->transform())->AddComponent<Text>()->SetText(text::ShapeRightToLeft(logical));
+    ASSERT_EQ(drive.VisibleTexts().size(), 1u);
+    EXPECT_EQ(drive.VisibleTexts()[0].text, logical);
+    EXPECT_EQ(drive.VisibleButtons()[0].label, logical);
+    EXPECT_TRUE(drive.IsTextShown("\u0633\u0644\u0627\u0645"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Painter.h"
+#include "engine/text/Bidi.h"
 #include "testkit/core/EngineHarness.h"
 #include "tests/engine/render/TestPictures.h"
 
@@ -232,6 +233,14 @@ TEST_F(PainterTest, APictureWithoutAFileIsATileOfItsNameWithTheNameOnIt) {
     for (int y = 250; y < 295; ++y)
         for (int x = 105; x < 295; ++x) written += !Near(At(x, y), Painter::TileColor("Crate"), 0.08f);
     EXPECT_GT(written, 100) << "the name is written in the top left";
+    // Where something else is written on the tile, the tile leaves its name off.
+    q.named = false;
+    Draw(q);
+    written = 0;
+    for (int y = 250; y < 295; ++y)
+        for (int x = 105; x < 295; ++x) written += !Near(At(x, y), Painter::TileColor("Crate"), 0.08f);
+    EXPECT_EQ(written, 0);
+    q.named = true;
     // A path is never looked up as a file; it is a tile too.
     q.picture = "../halves";
     Draw(q);
@@ -286,6 +295,45 @@ TEST_F(PainterTest, TextsWrapAlignAndTakeTheirColour) {
 
 // A picture of four coloured quarters shows the right corner in each place however it is flipped,
 // filled, mirrored or turned.
+// Right-to-left text comes shaped in visual order; wrapped, its logical start is on the first line
+// and each line reads in visual order: the same picture as the lines broken by hand.
+TEST_F(PainterTest, WrappedRightToLeftTextStartsOnTheFirstLine) {
+    // "Hello", a number, "word" and a Latin word: each wide enough for a line of its own in 200.
+    const std::string words[] = {"\u0645\u0631\u062d\u0628\u0627", "1234567", "\u0643\u0644\u0645\u0629", "Bubbaaa"};
+    auto block = [](bool wrap) {
+        TextBlock b;
+        b.placement.origin = {200.0f, 200.0f};
+        b.rect = {-100.0f, -150.0f, 200.0f, 300.0f};
+        b.alignment = 2;  // upper right, as right-to-left text sits
+        b.wrap = wrap;
+        return b;
+    };
+    TextBlock wrapped = block(true);
+    wrapped.runs.push_back({engine::text::ShapeRightToLeft(words[0] + " " + words[1] + " " + words[2] + " " + words[3]), 40.0f,
+                            Color::white(), false, false, false, false});
+    TextBlock byHand = block(false);
+    for (const std::string& w : words) {
+        if (!byHand.runs.empty()) byHand.runs.push_back({"", 40.0f, {}, false, false, true, false});
+        byHand.runs.push_back({engine::text::ShapeRightToLeft(w), 40.0f, Color::white(), false, false, false, false});
+    }
+    auto picture = [&](const TextBlock& b) {
+        DrawList list = List();
+        list.items.push_back({b, std::nullopt});
+        Draw(list);
+        std::vector<Color> pixels;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    };
+    const auto expected = picture(byHand);
+    ASSERT_GT(Ink(target, 0, 0, kSize, kSize), 300);
+    EXPECT_GT(Ink(target, 0, 0, kSize, 200), 100) << "four lines";
+    const auto got = picture(wrapped);
+    int differ = 0;
+    for (std::size_t i = 0; i < got.size(); ++i) differ += !Near(got[i], expected[i], 0.05f);
+    EXPECT_EQ(differ, 0);
+}
+
 TEST_F(PainterTest, PicturesKeepTheirWayUpThroughFlipsFillsAndTurns) {
     ASSERT_TRUE(testpictures::SaveQuarters(pictures.Path() / "quarters.png"));
     const Color red = Color::red(), blue = Color::blue(), green = Color::green(), white = Color::white();

@@ -259,6 +259,32 @@ TEST_F(SceneViewTest, TextsAreWrittenInTheirColourAndScript) {
     EXPECT_EQ(Differ(area, kWhite), 0);
 }
 
+// A picture without a file is a tile with its name written on it, except where a text of the
+// screen is written on the tile or on what lies inside it: that text alone is read there.
+TEST_F(SceneViewTest, ATileWritesItsNameOnlyWhereNothingElseIsWrittenOnIt) {
+    Image* tile = Box("Crate", {0, 0}, {600, 300}, kWhite);
+    tile->SetSprite(Sprite::Named("Crate", 600, 300));
+    const Color colour = render::Painter::TileColor("Crate");
+    const Rect nameBand(-280, 80, 560, 60);  // the top of the tile, where the name goes
+    Draw();
+    ASSERT_GT(Differ(nameBand, colour), 100) << "the name";
+    auto* holder = GameObject::CreateUI("Holder", tile->transform());
+    holder->rectTransform()->SetSizeDelta({400, 100});
+    auto* label = GameObject::CreateUI("Label", holder->transform())->AddComponent<Text>();
+    label->rectTransform()->SetSizeDelta({400, 100});
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetFontSize(40);
+    Draw();
+    EXPECT_GT(Differ(nameBand, colour), 100) << "an empty text writes nothing";
+    label->SetText("Go");
+    Draw();
+    EXPECT_EQ(Differ(nameBand, colour), 0) << "a text inside the tile";
+    EXPECT_GT(Differ(Rect(-200, -50, 400, 100), colour), 50) << "the text itself";
+    holder->SetActive(false);
+    Draw();
+    EXPECT_GT(Differ(nameBand, colour), 100) << "a hidden text writes nothing";
+}
+
 TEST_F(SceneViewTest, SpritesAreSeenThroughTheMainCameraBehindOverlays) {
     MainCamera();
     SpriteRenderer* sprite = Sprite("Crate", kGreen);

@@ -10,6 +10,7 @@
 #include "game/ads/AppOpenAdManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/PopUpState.h"
+#include "game/menus/GiftPanel.h"
 #include "game/menus/SelectLanguagePanel.h"
 #include "game/menus/SettingsPanel.h"
 #include "game/notifications/MyNotificationController.h"
@@ -248,6 +249,29 @@ TEST_F(SettingsTest, TheLanguagePopUpListsEveryLanguageAndMarksTheCurrentOne) {
     EXPECT_EQ(audio.PlayCount("button_click"), clicks);
     EXPECT_FALSE(game::SelectLanguagePanel::isOpened());
     EXPECT_NE(h.ActiveSceneName(), "Settings") << "closed pop-up: the back key is the game's";
+}
+
+// The open language pop-up lies over the whole screen, the gift button included: a tap there
+// opens nothing, and the screen's print leaves out what is under the pop-up.
+TEST_F(SettingsTest, TheOpenLanguagePopUpCoversTheWholeScreen) {
+    Open();
+    auto shown = [&](const std::string& name) {
+        for (const auto& b : h.input().VisibleButtons())
+            if (b.object == name) return true;
+        return false;
+    };
+    ASSERT_TRUE(shown("GiftBoxButton"));
+    h.input().Tap("LanguageButton");
+    h.Advance(0.5f);
+    ASSERT_TRUE(game::SelectLanguagePanel::isOpened());
+    for (const char* under : {"GiftBoxButton", "CloseButton", "SupportButton"}) EXPECT_FALSE(shown(under)) << under;
+    EXPECT_TRUE(h.input().IsTextShown("Deutsch")) << "the pop-up itself";
+    h.input().Tap("GiftBoxButton");
+    h.input().Tap("CloseButton");
+    h.Advance(0.5f);
+    EXPECT_FALSE(game::GiftPanel::isOpened());
+    EXPECT_TRUE(game::SelectLanguagePanel::isOpened());
+    EXPECT_EQ(h.ActiveSceneName(), "Settings");
 }
 
 TEST_F(SettingsTest, PickingALanguageReloadsTheScreenInIt) {
