@@ -1,6 +1,7 @@
 // The canvases keep their draw order up to date change by change (activation and switching on
 // or off cost nothing, a sibling reorder re-sorts one parent's elements); after any sequence of
 // changes it must equal the order built from the hierarchy in full.
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,6 +38,55 @@ std::vector<std::string> Snapshot(UISystem& ui) {
     return out;
 }
 
+// What a canvas draws, walked from the hierarchy as the rules say: active objects only; a nested
+// canvas that is switched off hides its subtree, one that sorts apart draws as a batch of its own;
+// live graphics in component order, a parent before its children.
+void Walk(Transform* t, bool batchRoot, std::vector<Graphic*>& out, std::vector<Canvas*>& apart) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf() || go->IsDestroyed()) return;
+    if (!batchRoot)
+        if (auto* c = go->GetComponent<Canvas>()) {
+            if (!c->enabled()) return;
+            if (c->overrideSorting()) {
+                apart.push_back(c);
+                return;
+            }
+        }
+    for (const auto& c : go->components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->IsDestroyed() && g->isLive()) out.push_back(g);
+    for (Transform* child : t->children()) Walk(child, false, out, apart);
+}
+
+// The batches the canvases report against that walk: the same canvases, each drawing what the walk
+// finds, and every hit's depth its place in its batch.
+void ExpectAsTheHierarchySays(UISystem& ui, const std::vector<Canvas*>& roots) {
+    std::vector<Canvas*> expected;
+    std::vector<Canvas*> pending;
+    for (Canvas* root : roots)
+        if (root->isLive()) pending.push_back(root);
+    const auto batches = ui.Batches();
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        std::vector<Graphic*> drawn;
+        Walk(pending[i]->transform(), true, drawn, pending);
+        expected.push_back(pending[i]);
+        auto it = std::find_if(batches.begin(), batches.end(), [&](const auto& b) { return b.canvas == pending[i]; });
+        ASSERT_NE(it, batches.end()) << pending[i]->gameObject()->name() << " draws no batch";
+        EXPECT_EQ(it->graphics, drawn) << "what " << pending[i]->gameObject()->name() << " draws";
+    }
+    EXPECT_EQ(batches.size(), expected.size()) << "a hidden canvas still draws";
+    for (const RaycastResult& r : ui.RaycastAll({540, 960})) {
+        if (!r.gameObject) continue;
+        bool found = false;
+        for (const auto& b : batches)
+            for (std::size_t k = 0; k < b.graphics.size(); ++k)
+                if (b.graphics[k]->gameObject() == r.gameObject.get()) {
+                    EXPECT_EQ(r.depth, static_cast<int>(k)) << r.gameObject->name();
+                    found = true;
+                }
+        EXPECT_TRUE(found) << r.gameObject->name() << " is hit but not drawn";
+    }
+}
+
 class DrawOrderTest : public uitest::UiTest {
 protected:
     std::mt19937 rng;
@@ -60,10 +110,11 @@ protected:
             case 0: go->AddComponent<RectMask2D>(); break;
             case 1: go->AddComponent<CanvasGroup>()->blocksRaycasts = Pick(2) == 0; break;
             case 2: go->AddComponent<Canvas>(); break;  // draws with its parent canvas
-            case 3: {
+            case 3:
+            case 7: {
                 auto* nested = go->AddComponent<Canvas>();
                 nested->SetOverrideSorting(true);
-                nested->SetSortingOrder(Pick(3) - 1);
+                nested->SetSortingOrder(Pick(4) == 0 ? 1 : 0);  // mostly ties, which the hierarchy breaks
                 break;
             }
             case 4: go->GetComponent<Image>()->raycastTarget = false; break;
@@ -99,7 +150,7 @@ protected:
                 break;
             case 6:
                 if (GameObject* go = AnyBelow()) {
-                    if (auto* c = go->GetComponent<Canvas>(); c && Pick(2) == 0) c->SetEnabled(!c->enabled());
+                    if (auto* c = go->GetComponent<Canvas>(); c && Pick(3) > 0) c->SetEnabled(!c->enabled());
                     else if (auto* i = go->GetComponent<Image>()) i->SetEnabled(!i->enabled());
                 }
                 break;
@@ -128,12 +179,14 @@ TEST_F(DrawOrderTest, KeptOrderEqualsAFullBuildAfterRandomChanges) {
             for (int k = 0; k < 5; ++k) {
                 Step();
                 if (Pick(3) == 0) h.Step();  // destroyed objects go at the frame's end
-                (void)ui.DrawOrder();
-                (void)ui.RaycastAll({540, 960});
+                // Queried after most changes; otherwise several changes reach the next query at once.
+                if (Pick(3) > 0) (void)ui.RaycastAll({540, 960});
             }
             const auto kept = Snapshot(ui);
+            ExpectAsTheHierarchySays(ui, {canvas, second});
             ui.InvalidateOrder();
             ASSERT_EQ(kept, Snapshot(ui)) << "seed " << seed << ", round " << round;
+            if (HasFailure()) FAIL() << "seed " << seed << ", round " << round;
         }
         for (GameObject* go : {canvas->gameObject(), second->gameObject()})
             for (Transform* child : go->transform()->children()) Object::Destroy(child->gameObject());
