@@ -213,4 +213,20 @@ TEST_F(DrawOrderTest, ActivationAndReordersLeaveTheShapeAlone) {
     EXPECT_EQ(World::structureVersion(), shape);
 }
 
+// Canvases that sort apart with the same sorting order are taken in hierarchy order, the later in
+// front: reordering their parents' children swaps them.
+TEST_F(DrawOrderTest, ReorderSwapsCanvasesThatSortApartAlike) {
+    auto* group = Box("group", {0, 0}, {100, 100});
+    auto* first = Box("first", {0, 0}, {100, 100}, group->transform());
+    auto* second = Box("second", {0, 0}, {100, 100}, group->transform());
+    for (GameObject* go : {first, second}) go->AddComponent<Canvas>()->SetOverrideSorting(true);
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    auto frontMost = [&] { return ui.RaycastAll(Screen({0, 0})).at(0).gameObject.get(); };
+    EXPECT_EQ(frontMost(), second);
+    second->transform()->SetAsFirstSibling();
+    EXPECT_EQ(frontMost(), first);
+    EXPECT_EQ(ui.Batches().at(0).canvas, first->GetComponent<Canvas>());
+}
+
 }  // namespace
