@@ -229,4 +229,27 @@ TEST_F(DrawOrderTest, ReorderSwapsCanvasesThatSortApartAlike) {
     EXPECT_EQ(ui.Batches().at(0).canvas, first->GetComponent<Canvas>());
 }
 
+// The kept hit rectangles: a child follows its moved parent, and the nearest canvas group decides
+// first (one that ignores its parents lets its elements be hit under a group that blocks nothing).
+TEST_F(DrawOrderTest, HitsFollowAMovedParentAndTheNearestGroup) {
+    auto* holder = engine::GameObject::CreateUI("holder", canvas->transform());
+    auto* item = Box("item", {0, 0}, {100, 100}, holder->transform());
+    Watch(item);
+    Down(0, {0, 0});
+    Up(0);
+    holder->rectTransform()->SetAnchoredPosition({300, 0});
+    Down(1, {300, 0});
+    Up(1);
+    EXPECT_EQ(Only({"Down"}), (uitest::Journal{"item.Down", "item.Down"}));
+
+    auto* outer = holder->AddComponent<CanvasGroup>();
+    outer->blocksRaycasts = false;
+    auto* inner = item->AddComponent<CanvasGroup>();
+    inner->ignoreParentGroups = true;
+    UISystem& ui = UISystem::Current();
+    EXPECT_EQ(ui.RaycastAll(Screen({300, 0})).size(), 1u) << "the item's own group ignores the one above";
+    inner->ignoreParentGroups = false;
+    EXPECT_TRUE(ui.RaycastAll(Screen({300, 0})).empty());
+}
+
 }  // namespace
