@@ -210,6 +210,10 @@ TEST_F(DrawOrderTest, ActivationAndReordersLeaveTheShapeAlone) {
     EXPECT_EQ(ui.DrawOrder(), (std::vector<Graphic*>{b->GetComponent<Image>(), a->GetComponent<Image>()}));
     a->GetComponent<Image>()->SetEnabled(false);
     EXPECT_EQ(ui.DrawOrder(), (std::vector<Graphic*>{b->GetComponent<Image>()}));
+    canvas->gameObject()->SetActive(false);
+    EXPECT_TRUE(ui.DrawOrder().empty());
+    canvas->gameObject()->SetActive(true);
+    EXPECT_EQ(ui.DrawOrder(), (std::vector<Graphic*>{b->GetComponent<Image>()}));
     EXPECT_EQ(World::structureVersion(), shape);
 }
 
@@ -240,16 +244,20 @@ TEST_F(DrawOrderTest, HitsFollowAMovedParentAndTheNearestGroup) {
     holder->rectTransform()->SetAnchoredPosition({300, 0});
     Down(1, {300, 0});
     Up(1);
-    EXPECT_EQ(Only({"Down"}), (uitest::Journal{"item.Down", "item.Down"}));
+    canvas->SetScaleFactor(2.0f);  // the canvas itself is placed anew
+    h.Step();
+    Down(2, {600, 0});
+    Up(2);
+    EXPECT_EQ(Only({"Down"}), (uitest::Journal{"item.Down", "item.Down", "item.Down"}));
 
     auto* outer = holder->AddComponent<CanvasGroup>();
     outer->blocksRaycasts = false;
     auto* inner = item->AddComponent<CanvasGroup>();
     inner->ignoreParentGroups = true;
     UISystem& ui = UISystem::Current();
-    EXPECT_EQ(ui.RaycastAll(Screen({300, 0})).size(), 1u) << "the item's own group ignores the one above";
+    EXPECT_EQ(ui.RaycastAll(Screen({600, 0})).size(), 1u) << "the item's own group ignores the one above";
     inner->ignoreParentGroups = false;
-    EXPECT_TRUE(ui.RaycastAll(Screen({300, 0})).empty());
+    EXPECT_TRUE(ui.RaycastAll(Screen({600, 0})).empty());
 }
 
 }  // namespace
