@@ -244,11 +244,16 @@ TEST_F(DrawOrderTest, HitsFollowAMovedParentAndTheNearestGroup) {
     holder->rectTransform()->SetAnchoredPosition({300, 0});
     Down(1, {300, 0});
     Up(1);
+    Watch(Box("direct", {-300, 0}, {100, 100}));
+    Down(2, {-300, 0});
+    Up(2);
     canvas->SetScaleFactor(2.0f);  // the canvas itself is placed anew
     h.Step();
-    Down(2, {600, 0});
-    Up(2);
-    EXPECT_EQ(Only({"Down"}), (uitest::Journal{"item.Down", "item.Down", "item.Down"}));
+    Down(3, {600, 0});
+    Up(3);
+    Down(4, {-600, 0});
+    Up(4);
+    EXPECT_EQ(Only({"Down"}), (uitest::Journal{"item.Down", "item.Down", "direct.Down", "item.Down", "direct.Down"}));
 
     auto* outer = holder->AddComponent<CanvasGroup>();
     outer->blocksRaycasts = false;
