@@ -11,7 +11,7 @@
 namespace engine {
 
 Component::Component() = default;
-Component::Component(const Component& other) : Object(other), cloner_(other.cloner_), hooks_(other.hooks_) {}
+Component::Component(const Component& other) : Object(other), cloner_(other.cloner_), hooks_(other.hooks_), kindTag_(other.kindTag_) {}
 Component::~Component() = default;
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ public:
     bool isLive() const { return live_; }
     // Whether this component's type overrides the hook (see Hook).
     bool Overrides(Hook hook) const { return (hooks_ & static_cast<unsigned>(hook)) != 0; }
+    // A tag a layer above gives its component types when they are made (the canvases tag their
+    // graphics, masks, groups and canvases), so what an object holds is read without a cast.
+    std::uint8_t kindTag() const { return kindTag_; }
 
 protected:
     Component();
@@ -69,6 +73,7 @@ protected:
     virtual void EngineActivated() {}
     virtual void EngineDeactivated() {}
     virtual void EngineDestroyed() {}
+    void SetKindTag(std::uint8_t tag) { kindTag_ = tag; }
 
 private:
     friend class GameObject;
@@ -77,6 +82,7 @@ private:
     GameObject* gameObject_ = nullptr;
     Cloner cloner_ = nullptr;
     unsigned hooks_ = 0;
+    std::uint8_t kindTag_ = 0;
     bool awoken_ = false;
     bool live_ = false;
 };

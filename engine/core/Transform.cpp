@@ -51,7 +51,7 @@ Transform* Transform::Find(std::string_view name) const {
 }
 
 void Transform::AttachChild(Transform* child, int index) {
-    World::TouchHierarchy();
+    World::TouchStructure();
     child->PlacementChanged();
     child->parent_ = this;
     if (index < 0 || index > childCount()) index = childCount();
@@ -59,7 +59,7 @@ void Transform::AttachChild(Transform* child, int index) {
 }
 
 void Transform::DetachChild(Transform* child) {
-    World::TouchHierarchy();
+    World::TouchStructure();
     child->PlacementChanged();
     std::erase(children_, child);
     child->parent_ = nullptr;
@@ -104,7 +104,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;  // root order is creation order
-    World::TouchHierarchy();
+    World::NoteReorder(parent_);
     auto& siblings = parent_->children_;
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));

@@ -29,7 +29,7 @@ void World::ReportFailure(const Component* where, const char* hook, std::excepti
 // ---- creation
 
 GameObject* World::CreateGameObject(std::string name, bool rect, Transform* parent) {
-    TouchHierarchy();
+    TouchStructure();
     std::unique_ptr<GameObject> go(new GameObject(std::move(name), rect));
     GameObject* raw = go.get();
     if (parent) {
@@ -85,7 +85,7 @@ void World::GoLive(Component* c) {
 }
 
 void World::OnComponentAdded(Component* component) {
-    TouchHierarchy();
+    TouchStructure();
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
         b->bornFrame_ = Engine::Current().time().frameCount;
         b->sequence_ = nextSequence_++;
@@ -134,6 +134,12 @@ void World::OnHierarchyChanged(GameObject* go, bool wasActiveInHierarchy) {
     TouchHierarchy();
     bool now = go->activeInHierarchy();
     if (now == wasActiveInHierarchy) return;
+    // A single object (a picture switched on and off every frame) needs no list.
+    if (go->transform()->childCount() == 0) {
+        if (!now) Deactivate(go);
+        else if (!go->pendingWake_ && go->activeInHierarchy()) Wake(go);
+        return;
+    }
     std::vector<GameObject*> subtree;
     go->CollectHierarchy(subtree, true);
     if (now) {
@@ -226,7 +232,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent, bool wor
 // ---- destruction
 
 void World::MarkDestroyed(GameObject* go) {
-    TouchHierarchy();
+    TouchStructure();
     std::vector<GameObject*> subtree;
     go->CollectHierarchy(subtree, true);
     for (GameObject* o : subtree) {
@@ -249,7 +255,7 @@ void World::Destroy(Object* obj, float delaySeconds) {
             return;
         }
         c->destroyed_ = true;
-        TouchHierarchy();
+        TouchStructure();
     }
     pendingDestroy_.push_back(obj->id());
 }

@@ -76,6 +76,32 @@ public:
     // compare it with the value they were built at.
     static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
     static void TouchHierarchy() { ++hierarchyVersion_; }
+    // Changes with the shape alone: an object made, destroyed or moved to another parent, a
+    // component added or destroyed (not activation, switching on or off, or sibling order), so a
+    // cache that follows those by itself keeps the rest.
+    static std::uint64_t structureVersion() { return structureVersion_; }
+    static void TouchStructure() {
+        ++structureVersion_;
+        ++hierarchyVersion_;
+        // Whoever reads the reorders rebuilds after a change of shape anyway.
+        reordersBase_ += reorders_.size();
+        reorders_.clear();
+    }
+    // A transform whose children changed order, logged so the canvases re-sort that parent's
+    // elements alone. The log is short: a reader that fell behind its start rebuilds.
+    static void NoteReorder(Transform* parent) {
+        ++hierarchyVersion_;
+        if (reorders_.size() >= kReorderLog) {
+            // The older half goes: a reader that keeps up each frame stays within the rest.
+            const std::size_t half = reorders_.size() / 2;
+            reordersBase_ += half;
+            reorders_.erase(reorders_.begin(), reorders_.begin() + static_cast<std::ptrdiff_t>(half));
+        }
+        reorders_.push_back(parent);
+    }
+    // Reorders are numbered from reordersBase(); reorders()[i] is number reordersBase() + i.
+    static std::uint64_t reordersBase() { return reordersBase_; }
+    static const std::vector<Transform*>& reorders() { return reorders_; }
 
     // Runs a script callback, logging (not propagating) what it throws, as the engine does for
     // every script callback. The callback runs in the owner scope of `where` (when given), so the
@@ -122,6 +148,10 @@ private:
     int passDepth_ = 0;
     bool listsDirty_ = false;
     static inline std::uint64_t hierarchyVersion_ = 1;
+    static inline std::uint64_t structureVersion_ = 1;
+    static constexpr std::size_t kReorderLog = 256;
+    static inline std::vector<Transform*> reorders_;
+    static inline std::uint64_t reordersBase_ = 0;
     std::uint64_t nextSequence_ = 1;
     std::vector<GameObject*> pendingWake_;
     std::vector<ObjectId> pendingDestroy_;

@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
@@ -274,12 +275,20 @@ void InputSystem::PreUpdate() { DispatchColliderMouse(); }
 namespace {
 void SendMouse(GameObject* go, void (Behaviour::*hook)(), const char* name) {
     if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return;
-    std::vector<Ref<Behaviour>> receivers;
+    // Held by reference while they run (a callback may destroy its neighbours); a few fit
+    // without an allocation.
+    std::array<Ref<Behaviour>, 8> few;
+    std::vector<Ref<Behaviour>> more;
+    std::size_t count = 0;
     for (const auto& c : go->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed() && b->isActiveAndEnabled())
-            receivers.emplace_back(b);
-    for (const Ref<Behaviour>& r : receivers)
-        if (Behaviour* b = r.get(); b && b->isActiveAndEnabled()) World::Guarded(b, name, [&] { (b->*hook)(); });
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed() && b->isActiveAndEnabled()) {
+            if (count < few.size()) few[count] = b;
+            else more.emplace_back(b);
+            ++count;
+        }
+    for (std::size_t i = 0; i < count; ++i)
+        if (Behaviour* b = (i < few.size() ? few[i] : more[i - few.size()]).get(); b && b->isActiveAndEnabled())
+            World::Guarded(b, name, [&] { (b->*hook)(); });
 }
 }  // namespace
 
@@ -293,8 +302,7 @@ void InputSystem::DispatchColliderMouse() {
         if (Camera* cam = Camera::main()) {
             Vector2 p = mousePosition();
             Vector3 world = cam->ScreenToWorldPoint({p.x, p.y, 0.0f});
-            auto hits = Physics2D::OverlapPointAll(Vector2(world));
-            if (!hits.empty()) over = hits.front()->gameObject();
+            if (Collider2D* front = Physics2D::OverlapPoint(Vector2(world))) over = front->gameObject();
         }
     }
     auto enterExit = [&](GameObject* next) {

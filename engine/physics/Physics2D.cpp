@@ -49,7 +49,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     return Spaces().Raycast(origin, direction, distance, layerMask);
 }
 
-Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) { return First(OverlapPointAll(point, layerMask)); }
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) { return Spaces().OverlapPointFront(point, layerMask); }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
     return Spaces().OverlapPoint(point, layerMask);

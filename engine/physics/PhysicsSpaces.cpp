@@ -84,11 +84,11 @@ PairKey KeyOf(const ColliderRecord& x, const ColliderRecord& y) {
     return x.order < y.order ? PairKey{x.order, y.order} : PairKey{y.order, x.order};
 }
 
-std::vector<int> HierarchyPath(const Transform* t) {
-    std::vector<int> path;
+// The root object's id, then the sibling index of each transform down to t, appended to path.
+void AppendHierarchyPath(const Transform* t, std::vector<int>& path) {
+    const std::size_t begin = path.size();
     for (; t; t = t->parent()) path.push_back(t->parent() ? t->GetSiblingIndex() : t->gameObject()->GetInstanceID());
-    std::reverse(path.begin(), path.end());
-    return path;
+    std::reverse(path.begin() + static_cast<std::ptrdiff_t>(begin), path.end());
 }
 
 }  // namespace
@@ -833,24 +833,50 @@ bool PhysicsSpaces::Passes(const ColliderRecord& r, int layerMask, bool includeT
     return layer < 0 || layer > 31 || (static_cast<unsigned>(layerMask) & (1u << layer)) != 0;
 }
 
+// Nearest (smallest z) first, then the later in the hierarchy; otherwise as found. The keys and
+// paths live in reused buffers, and the few hits under a point are sorted in place.
 void PhysicsSpaces::SortFrontMost(std::vector<Collider2D*>& colliders) const {
-    struct Key {
-        Collider2D* c;
-        float z;
-        std::vector<int> path;
-    };
-    std::vector<Key> keys;
-    for (Collider2D* c : colliders) keys.push_back({c, c->transform()->position().z, HierarchyPath(c->transform())});
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) {
+    if (colliders.size() < 2) return;
+    frontKeys_.clear();
+    frontPaths_.clear();
+    for (Collider2D* c : colliders) {
+        const auto begin = static_cast<std::uint32_t>(frontPaths_.size());
+        AppendHierarchyPath(c->transform(), frontPaths_);
+        frontKeys_.push_back({c, c->transform()->position().z, begin, static_cast<std::uint32_t>(frontPaths_.size())});
+    }
+    const int* paths = frontPaths_.data();
+    auto before = [paths](const FrontKey& x, const FrontKey& y) {
         if (x.z != y.z) return x.z < y.z;
-        return std::lexicographical_compare(y.path.begin(), y.path.end(), x.path.begin(), x.path.end());
-    });
-    for (size_t i = 0; i < keys.size(); ++i) colliders[i] = keys[i].c;
+        return std::lexicographical_compare(paths + y.pathBegin, paths + y.pathEnd, paths + x.pathBegin, paths + x.pathEnd);
+    };
+    if (frontKeys_.size() <= 32) {
+        // Insertion sort: stable, as the sort of a long list below.
+        for (std::size_t i = 1; i < frontKeys_.size(); ++i) {
+            const FrontKey key = frontKeys_[i];
+            std::size_t j = i;
+            for (; j > 0 && before(key, frontKeys_[j - 1]); --j) frontKeys_[j] = frontKeys_[j - 1];
+            frontKeys_[j] = key;
+        }
+    } else {
+        std::stable_sort(frontKeys_.begin(), frontKeys_.end(), before);
+    }
+    for (size_t i = 0; i < frontKeys_.size(); ++i) colliders[i] = frontKeys_[i].c;
 }
 
 std::vector<Collider2D*> PhysicsSpaces::OverlapPoint(Vector2 point, int layerMask) {
-    Sync();
     std::vector<Collider2D*> out;
+    OverlapPointInto(point, layerMask, out);
+    return out;
+}
+
+Collider2D* PhysicsSpaces::OverlapPointFront(Vector2 point, int layerMask) {
+    OverlapPointInto(point, layerMask, overlap_);
+    return overlap_.empty() ? nullptr : overlap_.front();
+}
+
+void PhysicsSpaces::OverlapPointInto(Vector2 point, int layerMask, std::vector<Collider2D*>& out) {
+    Sync();
+    out.clear();
     for (auto& [upm, space] : spaces_) {
         b2Vec2 p{point.x / upm, point.y / upm};
         if (!Finite(p)) continue;
@@ -864,7 +890,6 @@ std::vector<Collider2D*> PhysicsSpaces::OverlapPoint(Vector2 point, int layerMas
         });
     }
     SortFrontMost(out);
-    return out;
 }
 
 std::vector<Collider2D*> PhysicsSpaces::OverlapShape(const b2Shape& shapeInUnits, int layerMask) {

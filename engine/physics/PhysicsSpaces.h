@@ -152,6 +152,8 @@ public:
     // Queries (world units); results ordered as Physics2D documents.
     std::vector<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
     std::vector<Collider2D*> OverlapPoint(Vector2 point, int layerMask);
+    // The front-most of those, or null; reuses its buffers (a collider dragged every frame).
+    Collider2D* OverlapPointFront(Vector2 point, int layerMask);
     std::vector<Collider2D*> OverlapShape(const b2Shape& shapeInUnits, int layerMask);
     std::vector<Collider2D*> OverlapCollider(const Collider2D& collider);
     bool ColliderOverlapsPoint(const Collider2D& collider, Vector2 point);
@@ -199,6 +201,7 @@ private:
     Rigidbody2D* AttachedBody(ColliderRecord& record);
     bool Passes(const ColliderRecord& record, int layerMask, bool includeTriggers) const;
     void SortFrontMost(std::vector<Collider2D*>& colliders) const;
+    void OverlapPointInto(Vector2 point, int layerMask, std::vector<Collider2D*>& out);
 
     std::map<float, std::unique_ptr<Space>> spaces_;
     std::map<int, std::unique_ptr<ColliderRecord>> colliders_;
@@ -209,6 +212,15 @@ private:
     // Reused from step to step, so a steady step allocates nothing.
     ShapeBuilder shapeScratch_;
     std::vector<BodyRecord*> moving_;
+    // Reused by the point queries and the front-most sort.
+    struct FrontKey {
+        Collider2D* c;
+        float z;
+        std::uint32_t pathBegin, pathEnd;  // in frontPaths_
+    };
+    mutable std::vector<FrontKey> frontKeys_;
+    mutable std::vector<int> frontPaths_;
+    std::vector<Collider2D*> overlap_;
     std::vector<Event> events_;
     std::vector<ContactPoint2D> points_;  // of events_
     struct Delivery;                      // a receiver list and a collision record

@@ -28,18 +28,18 @@ RenderMode Canvas::renderMode() const {
 // The event system keeps the draw order until the hierarchy changes; these change it too.
 void Canvas::SetSortingOrder(int order) {
     sortingOrder_ = order;
-    World::TouchHierarchy();
+    World::TouchStructure();
 }
 
 void Canvas::SetOverrideSorting(bool value) {
     overrideSorting_ = value;
-    World::TouchHierarchy();
+    World::TouchStructure();
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
     overlayPlaced_ = false;
-    World::TouchHierarchy();
+    World::TouchStructure();
     if (isLive() && isRootCanvas()) UpdatePlacement();
 }
 
@@ -47,7 +47,7 @@ Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_ = camera;
-    World::TouchHierarchy();
+    World::TouchStructure();
     if (isLive() && isRootCanvas()) UpdatePlacement();
 }
 

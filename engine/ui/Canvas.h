@@ -21,6 +21,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class Canvas : public Behaviour {
 public:
-    Canvas() = default;
+    Canvas() { SetKindTag(ui_kind::kCanvas); }
     Canvas(const Canvas&) = default;
 
     RenderMode renderMode() const;

@@ -3,6 +3,7 @@
 // down the tree (alphas multiply; any group that is not interactable or does not block makes its
 // subtree so) up to a group that ignores its parents.
 #include "engine/core/Behaviour.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ class Transform;
 
 class CanvasGroup : public Behaviour {
 public:
-    CanvasGroup() = default;
+    CanvasGroup() { SetKindTag(ui_kind::kGroup); }
     CanvasGroup(const CanvasGroup&) = default;
 
     float alpha() const { return alpha_; }

@@ -3,6 +3,7 @@
 // not a raycast target neither receives pointer events nor blocks them for what lies behind.
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ public:
     float visibleAlpha() const;
 
 protected:
-    Graphic() = default;
+    Graphic() { SetKindTag(ui_kind::kGraphic); }
     Graphic(const Graphic&) = default;
 
 private:

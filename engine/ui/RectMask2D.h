@@ -3,6 +3,7 @@
 // neither drawn nor hit.
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/UiKind.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ struct RectPadding {
 
 class RectMask2D : public Behaviour {
 public:
-    RectMask2D() = default;
+    RectMask2D() { SetKindTag(ui_kind::kMask); }
     RectMask2D(const RectMask2D&) = default;
 
     RectPadding padding;

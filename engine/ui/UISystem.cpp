@@ -125,8 +125,15 @@ UISystem::UISystem(Engine& engine) : engine_(engine) {}
 
 UISystem& UISystem::Current() { return Engine::Current().GetSystem<UISystem>(); }
 
-void UISystem::Register(Canvas* canvas) { AddOnce(canvases_, canvas); }
-void UISystem::Unregister(Canvas* canvas) { Remove(canvases_, canvas); }
+// The live root canvases are read at a build.
+void UISystem::Register(Canvas* canvas) {
+    AddOnce(canvases_, canvas);
+    dirty_ = true;
+}
+void UISystem::Unregister(Canvas* canvas) {
+    Remove(canvases_, canvas);
+    dirty_ = true;
+}
 void UISystem::Register(EventSystem* es) {
     Remove(eventSystems_, es);
     eventSystems_.emplace_back(es);
@@ -156,8 +163,24 @@ void UISystem::BeginFrame() { PlaceCanvases(); }
 // ---- hit testing
 
 void UISystem::Refresh() const {
-    if (builtAt_ != World::hierarchyVersion()) Rebuild();
+    if (dirty_ || builtAt_ != World::structureVersion()) {
+        Rebuild();
+    } else if (seenReorders_ != World::reordersBase() + World::reorders().size()) {
+        bool kept = seenReorders_ >= World::reordersBase();
+        const std::vector<Transform*>& log = World::reorders();
+        for (std::size_t i = kept ? seenReorders_ - World::reordersBase() : log.size(); kept && i < log.size(); ++i)
+            if (i + 1 == log.size() || log[i + 1] != log[i]) kept = Resort(log[i]);  // a run of one parent once
+        if (kept) seenReorders_ = World::reordersBase() + log.size();
+        else Rebuild();
+    }
     for (Batch& b : batches_) {
+        if (b.followsMainCamera) b.camera = Camera::main();
+        // A nested canvas shows while it, its object and the nested canvases above it are on.
+        if (b.parent >= 0) {
+            b.visible = batches_[static_cast<std::size_t>(b.parent)].visible && !b.canvas->IsDestroyed() &&
+                        b.canvas->enabled() && b.canvas->gameObject()->activeInHierarchy();
+            for (std::uint32_t i = b.gatesBegin; b.visible && i < b.gatesEnd; ++i) b.visible = gates_[i]->enabled();
+        }
         // Cameras and canvases move without changing the hierarchy: their distances are read anew.
         if (b.camera)
             b.distance = Vector3::Dot(b.root->transform()->position() - b.camera->transform()->position(),
@@ -178,84 +201,190 @@ void UISystem::Refresh() const {
     });
 }
 
+// The masks, groups and (below a batch's root) nested canvas of one object on the path down, in
+// component order; read from the tags the components were made with.
+void UISystem::PushLevel(const GameObject* go) const {
+    levels_.push_back({static_cast<std::uint32_t>(maskPath_.size()), static_cast<std::uint32_t>(groupPath_.size()),
+                       static_cast<std::uint32_t>(gatePath_.size())});
+    for (const auto& c : go->components()) {
+        if (c->IsDestroyed()) continue;
+        if (c->kindTag() == ui_kind::kMask) maskPath_.push_back(static_cast<RectMask2D*>(c.get()));
+        else if (c->kindTag() == ui_kind::kGroup) groupPath_.push_back(static_cast<CanvasGroup*>(c.get()));
+    }
+}
+
+void UISystem::PopLevel() const {
+    const Level l = levels_.back();
+    levels_.pop_back();
+    maskPath_.resize(l.masks);
+    groupPath_.resize(l.groups);
+    gatePath_.resize(l.gates);
+}
+
+void UISystem::AddEntry(Graphic* g) const {
+    Entry e;
+    e.graphic = g;
+    e.rect = g->rectTransform();
+    // Nearest object first, each object's own in component order.
+    e.masksBegin = static_cast<std::uint32_t>(masks_.size());
+    e.groupsBegin = static_cast<std::uint32_t>(groups_.size());
+    for (std::size_t i = levels_.size(); i-- > 0;) {
+        const std::uint32_t maskEnd = i + 1 < levels_.size() ? levels_[i + 1].masks : static_cast<std::uint32_t>(maskPath_.size());
+        const std::uint32_t groupEnd =
+            i + 1 < levels_.size() ? levels_[i + 1].groups : static_cast<std::uint32_t>(groupPath_.size());
+        masks_.insert(masks_.end(), maskPath_.begin() + levels_[i].masks, maskPath_.begin() + maskEnd);
+        groups_.insert(groups_.end(), groupPath_.begin() + levels_[i].groups, groupPath_.begin() + groupEnd);
+    }
+    e.masksEnd = static_cast<std::uint32_t>(masks_.size());
+    e.groupsEnd = static_cast<std::uint32_t>(groups_.size());
+    e.gatesBegin = static_cast<std::uint32_t>(gates_.size());
+    gates_.insert(gates_.end(), gatePath_.begin(), gatePath_.end());
+    e.gatesEnd = static_cast<std::uint32_t>(gates_.size());
+    entries_.push_back(e);
+}
+
+// Collects the subtree's graphics into the batch, back to front; whether a canvas that sorts
+// apart lies in it.
+bool UISystem::Collect(Transform* t, std::uint32_t batch, bool batchRoot) const {
+    GameObject* go = t->gameObject();
+    if (go->IsDestroyed()) return false;
+    Canvas* canvas = nullptr;
+    if (!batchRoot) {
+        for (const auto& c : go->components())
+            if (c->kindTag() == ui_kind::kCanvas && !c->IsDestroyed()) {
+                canvas = static_cast<Canvas*>(c.get());
+                break;
+            }
+        if (canvas && canvas->overrideSorting()) {
+            const Batch& in = batches_[batch];
+            Batch b{in.rank, canvas->sortingOrder(), 0.0f, ++order_, in.camera};
+            b.canvas = canvas;
+            b.root = in.root;
+            b.parent = static_cast<int>(batch);
+            b.followsMainCamera = in.followsMainCamera;
+            b.gatesBegin = static_cast<std::uint32_t>(gates_.size());
+            gates_.insert(gates_.end(), gatePath_.begin(), gatePath_.end());
+            b.gatesEnd = static_cast<std::uint32_t>(gates_.size());
+            nested_.push_back({t, b});
+            const auto at = static_cast<std::uint32_t>(entries_.size());
+            spans_[t] = Span{batch, at, at, at, true};
+            return true;
+        }
+    }
+    Span span;
+    span.batch = batch;
+    span.begin = static_cast<std::uint32_t>(entries_.size());
+    PushLevel(go);
+    if (canvas) gatePath_.push_back(canvas);
+    for (const auto& c : go->components())
+        if (c->kindTag() == ui_kind::kGraphic && !c->IsDestroyed()) AddEntry(static_cast<Graphic*>(c.get()));
+    span.ownEnd = static_cast<std::uint32_t>(entries_.size());
+    for (Transform* child : t->children()) span.nested |= Collect(child, batch, false);
+    PopLevel();
+    span.end = static_cast<std::uint32_t>(entries_.size());
+    spans_[t] = span;
+    return span.nested;
+}
+
 void UISystem::Rebuild() const {
-    builtAt_ = World::hierarchyVersion();
+    builtAt_ = World::structureVersion();
+    seenReorders_ = World::reordersBase() + World::reorders().size();
+    dirty_ = false;
     entries_.clear();
     masks_.clear();
     groups_.clear();
+    gates_.clear();
     batches_.clear();
     roots_.clear();
+    spans_.clear();
     for (const Ref<Canvas>& r : canvases_)
         if (Canvas* c = r.get(); c && c->isLive() && c->isRootCanvas()) roots_.push_back(c);
 
-    int order = 0;
-    auto addEntry = [&](Graphic* g) {
-        Entry e;
-        e.graphic = g;
-        e.rect = g->rectTransform();
-        e.masksBegin = static_cast<std::uint32_t>(masks_.size());
-        e.groupsBegin = static_cast<std::uint32_t>(groups_.size());
-        for (Transform* t = g->transform(); t; t = t->parent()) {
-            for (const auto& c : t->gameObject()->components()) {
-                if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && !m->IsDestroyed()) masks_.push_back(m);
-                if (auto* cg = dynamic_cast<CanvasGroup*>(c.get()); cg && !cg->IsDestroyed()) groups_.push_back(cg);
-            }
-        }
-        e.masksEnd = static_cast<std::uint32_t>(masks_.size());
-        e.groupsEnd = static_cast<std::uint32_t>(groups_.size());
-        entries_.push_back(e);
-    };
-    // Each batch's entries are contiguous: a nested canvas that sorts on its own is collected
-    // apart and its entries appended after its parent batch's.
-    struct Pending {
-        Transform* t;
-        Batch batch;
-    };
-    std::vector<Pending> nested;
-    auto collect = [&](auto&& self, Transform* t, Batch& batch, bool batchRoot) -> void {
-        GameObject* go = t->gameObject();
-        if (!go->activeSelf() || go->IsDestroyed()) return;
-        if (!batchRoot) {
-            if (Canvas* c = go->GetComponent<Canvas>()) {
-                if (!c->enabled()) return;
-                if (c->overrideSorting()) {
-                    Batch b{batch.rank, c->sortingOrder(), 0.0f, ++order, batch.camera};
-                    b.canvas = c;
-                    b.root = batch.root;
-                    nested.push_back({t, b});
-                    return;
-                }
-            }
-        }
-        for (const auto& c : go->components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->IsDestroyed() && g->isLive()) addEntry(g);
-        for (Transform* child : t->children()) self(self, child, batch, false);
+    order_ = 0;
+    // Masks and groups above a batch's root count for its elements too.
+    auto collectBatch = [&](Transform* rootTransform, Batch b) {
+        std::vector<const GameObject*> above;
+        for (Transform* t = rootTransform->parent(); t; t = t->parent()) above.push_back(t->gameObject());
+        for (auto it = above.rbegin(); it != above.rend(); ++it) PushLevel(*it);
+        const auto index = static_cast<std::uint32_t>(batches_.size());
+        b.rootTransform = rootTransform;
+        b.begin = static_cast<std::uint32_t>(entries_.size());
+        batches_.push_back(b);
+        Collect(rootTransform, index, true);
+        batches_[index].end = static_cast<std::uint32_t>(entries_.size());
+        for (std::size_t i = 0; i < above.size(); ++i) PopLevel();
     };
     for (Canvas* root : roots_) {
         Batch b;
         b.rank = root->isOverlay() ? 1 : 0;
         b.sortingOrder = root->sortingOrder();
         b.camera = root->eventCamera();
+        b.followsMainCamera = root->renderMode() == RenderMode::WorldSpace && !root->worldCamera();
         b.canvas = root;
         b.root = root;
-        b.rootTransform = root->transform();
-        b.order = ++order;
-        b.begin = static_cast<std::uint32_t>(entries_.size());
-        collect(collect, root->transform(), b, true);
-        b.end = static_cast<std::uint32_t>(entries_.size());
-        batches_.push_back(b);
-        for (std::size_t i = 0; i < nested.size(); ++i) {
-            Pending p = nested[i];
-            p.batch.rootTransform = p.t;
-            p.batch.begin = static_cast<std::uint32_t>(entries_.size());
-            collect(collect, p.t, p.batch, true);
-            p.batch.end = static_cast<std::uint32_t>(entries_.size());
-            batches_.push_back(p.batch);
+        b.order = ++order_;
+        collectBatch(root->transform(), b);
+        // Nested canvases found while collecting are appended to the list as it is walked.
+        for (std::size_t i = 0; i < nested_.size(); ++i) {
+            Pending p = nested_[i];
+            collectBatch(p.t, p.batch);
         }
-        nested.clear();
+        nested_.clear();
     }
     front_.resize(batches_.size());
     for (std::size_t i = 0; i < front_.size(); ++i) front_[i] = static_cast<std::uint32_t>(i);
+}
+
+bool UISystem::Resort(const Transform* parent) const {
+    auto it = spans_.find(parent);
+    if (it == spans_.end()) return true;  // nothing of it is drawn
+    const Span span = it->second;
+    if (span.nested) return false;
+    if (span.end == span.ownEnd) return true;
+    resortScratch_.clear();
+    for (const Transform* child : parent->children()) {
+        auto c = spans_.find(child);
+        if (c == spans_.end()) continue;  // made after the build (a rebuild is due then anyway)
+        resortScratch_.insert(resortScratch_.end(), entries_.begin() + c->second.begin, entries_.begin() + c->second.end);
+    }
+    if (resortScratch_.size() != span.end - span.ownEnd) return false;
+    std::uint32_t at = span.ownEnd;
+    for (const Transform* child : parent->children()) {
+        auto c = spans_.find(child);
+        if (c == spans_.end()) continue;
+        const std::uint32_t length = c->second.end - c->second.begin;
+        if (c->second.begin != at) Shift(child, span.batch, static_cast<std::int64_t>(at) - c->second.begin);
+        at += length;
+    }
+    std::copy(resortScratch_.begin(), resortScratch_.end(), entries_.begin() + span.ownEnd);
+    return true;
+}
+
+void UISystem::Shift(const Transform* t, std::uint32_t batch, std::int64_t delta) const {
+    auto it = spans_.find(t);
+    if (it == spans_.end() || it->second.batch != batch) return;
+    Span& s = it->second;
+    s.begin = static_cast<std::uint32_t>(s.begin + delta);
+    s.ownEnd = static_cast<std::uint32_t>(s.ownEnd + delta);
+    s.end = static_cast<std::uint32_t>(s.end + delta);
+    for (const Transform* child : t->children()) Shift(child, batch, delta);
+}
+
+bool UISystem::Live(const Entry& e) const {
+    if (!e.graphic->isLive() || e.graphic->IsDestroyed()) return false;
+    for (std::uint32_t i = e.gatesBegin; i < e.gatesEnd; ++i)
+        if (!gates_[i]->enabled()) return false;
+    return true;
+}
+
+int UISystem::DepthOf(const Batch& b, std::uint32_t entry) const {
+    if (liveAt_ != World::hierarchyVersion() || liveBefore_.size() != entries_.size() + 1) {
+        liveAt_ = World::hierarchyVersion();
+        liveBefore_.resize(entries_.size() + 1);
+        liveBefore_[0] = 0;
+        for (std::size_t i = 0; i < entries_.size(); ++i) liveBefore_[i + 1] = liveBefore_[i] + (Live(entries_[i]) ? 1 : 0);
+    }
+    return static_cast<int>(liveBefore_[entry] - liveBefore_[b.begin]);
 }
 
 // Screen to rectangle for a screen-overlay canvas is affine (a parallel projection onto the
@@ -294,7 +423,7 @@ void UISystem::Place(Entry& e) const {
 bool UISystem::Hits(Entry& e, Vector2 point, const Batch& batch) const {
     const Camera* camera = batch.camera;
     if (camera) {
-        if (!e.graphic->raycastTarget) return false;
+        if (!Live(e) || !e.graphic->raycastTarget) return false;
         if (!RectTransformUtility::RectangleContainsScreenPoint(e.rect, point, camera)) return false;
     } else {
         // Moved since it was placed: itself or a parent below the batch's root, or the root's chain.
@@ -306,7 +435,7 @@ bool UISystem::Hits(Entry& e, Vector2 point, const Batch& batch) const {
         const float x = e.a * point.x + e.c * point.y + e.tx;
         const float y = e.b * point.x + e.d * point.y + e.ty;
         if (!(x >= e.xMin && x < e.xMax && y >= e.yMin && y < e.yMax)) return false;
-        if (!e.graphic->raycastTarget) return false;
+        if (!Live(e) || !e.graphic->raycastTarget) return false;
     }
     for (std::uint32_t i = e.masksBegin; i < e.masksEnd; ++i) {
         RectMask2D* mask = masks_[i];
@@ -339,9 +468,10 @@ std::vector<RaycastResult> UISystem::RaycastAll(Vector2 point) const {
     std::vector<RaycastResult> results;
     for (std::uint32_t bi : front_) {
         const Batch& batch = batches_[bi];
+        if (!batch.visible) continue;
         for (std::uint32_t i = batch.end; i-- > batch.begin;) {
             Entry& e = entries_[i];
-            if (Hits(e, point, batch)) results.push_back(MakeResult(e, batch, static_cast<int>(i - batch.begin), point));
+            if (Hits(e, point, batch)) results.push_back(MakeResult(e, batch, DepthOf(batch, i), point));
         }
     }
     for (const Ref<Physics2DRaycaster>& r : raycasters_)
@@ -353,9 +483,18 @@ RaycastResult UISystem::RaycastFront(Vector2 point) {
     Refresh();
     for (std::uint32_t bi : front_) {
         const Batch& batch = batches_[bi];
+        if (!batch.visible) continue;
         for (std::uint32_t i = batch.end; i-- > batch.begin;) {
             Entry& e = entries_[i];
-            if (Hits(e, point, batch)) return MakeResult(e, batch, static_cast<int>(i - batch.begin), point);
+            // Most elements of an overlay are missed: a direct child of the canvas that has not
+            // moved since it was placed and lies away from the point is passed without the full test.
+            if (!batch.camera && e.placed && !e.flat && batch.rootStamp <= e.placedAt &&
+                e.rect->placementStamp() <= e.placedAt && e.rect->parent() == batch.rootTransform) {
+                const float x = e.a * point.x + e.c * point.y + e.tx;
+                const float y = e.b * point.x + e.d * point.y + e.ty;
+                if (!(x >= e.xMin && x < e.xMax && y >= e.yMin && y < e.yMax)) continue;
+            }
+            if (Hits(e, point, batch)) return MakeResult(e, batch, DepthOf(batch, i), point);
         }
     }
     for (const Ref<Physics2DRaycaster>& r : raycasters_) {
@@ -372,10 +511,17 @@ std::vector<UISystem::CanvasBatch> UISystem::Batches() const {
     Refresh();
     std::vector<CanvasBatch> out;
     out.reserve(front_.size());
+    // Numbered as a build of the shown batches alone would: in build order, from 1.
+    std::vector<int> shownOrder(batches_.size(), 0);
+    int n = 0;
+    for (std::size_t i = 0; i < batches_.size(); ++i)
+        if (batches_[i].visible) shownOrder[i] = ++n;
     for (std::uint32_t bi : front_) {
         const Batch& b = batches_[bi];
-        CanvasBatch c{b.canvas, b.rank, b.sortingOrder, b.distance, b.order, b.camera, {}};
-        for (std::uint32_t i = b.begin; i < b.end; ++i) c.graphics.push_back(entries_[i].graphic);
+        if (!b.visible) continue;
+        CanvasBatch c{b.canvas, b.rank, b.sortingOrder, b.distance, shownOrder[bi], b.camera, {}};
+        for (std::uint32_t i = b.begin; i < b.end; ++i)
+            if (Live(entries_[i])) c.graphics.push_back(entries_[i].graphic);
         out.push_back(std::move(c));
     }
     return out;
@@ -386,7 +532,9 @@ std::vector<Graphic*> UISystem::DrawOrder() const {
     std::vector<Graphic*> out;
     for (auto it = front_.rbegin(); it != front_.rend(); ++it) {
         const Batch& batch = batches_[*it];
-        for (std::uint32_t i = batch.begin; i < batch.end; ++i) out.push_back(entries_[i].graphic);
+        if (!batch.visible) continue;
+        for (std::uint32_t i = batch.begin; i < batch.end; ++i)
+            if (Live(entries_[i])) out.push_back(entries_[i].graphic);
     }
     return out;
 }

@@ -2,8 +2,10 @@
 // The canvases' per-frame service: it places the root canvases at each frame's start and, before
 // Update, dispatches pointer events while an EventSystem is live.
 //
-// Hit testing (RaycastAll): the draw order is kept until the hierarchy changes (World's
-// hierarchy version), and each element of a screen-overlay canvas keeps its screen-to-rectangle
+// Hit testing (RaycastAll): the draw order is kept until the hierarchy changes shape (World's
+// structure version); it holds the graphics of switched-off objects too, which are passed over
+// while they are not live, so activating and switching on or off cost it nothing, and a sibling
+// reorder re-sorts that parent's elements in place. Each element of a screen-overlay canvas keeps its screen-to-rectangle
 // mapping until it or one of its parents moves, so a frame with a finger down costs about as
 // much as one without. Canvases are taken front-most first — overlays before camera and
 // world canvases, then by higher sortingOrder, then (camera and world canvases) nearer plane,
@@ -34,6 +36,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -92,6 +95,9 @@ public:
     // The data of a pointer the event system is following (-1: the mouse, or the first touch
     // on a phone), or null.
     const PointerEventData* FindPointer(int pointerId) const;
+    // Drops the kept draw order, so the next query builds it from the hierarchy in full (the
+    // tests compare that with the order kept up to date change by change).
+    void InvalidateOrder() { dirty_ = true; }
 
 private:
     // One drawn element, with what its hit test needs.
@@ -100,6 +106,7 @@ private:
         RectTransform* rect = nullptr;
         std::uint32_t masksBegin = 0, masksEnd = 0;    // RectMask2Ds above it, nearest first
         std::uint32_t groupsBegin = 0, groupsEnd = 0;  // CanvasGroups on it and above, nearest first
+        std::uint32_t gatesBegin = 0, gatesEnd = 0;    // nested canvases on it and above in its batch
         // Screen-overlay canvases: the screen-to-rectangle mapping (affine there), as placed at
         // `placedAt`.
         std::uint64_t placedAt = 0;
@@ -119,10 +126,32 @@ private:
         const Transform* rootTransform = nullptr;  // of the batch: the root canvas or a nested one
         std::uint64_t rootStamp = 0;            // the latest move of rootTransform and above
         std::uint32_t begin = 0, end = 0;       // entries, back to front
+        // A nested canvas: the batch it sits in and the nested canvases between, which hide it
+        // when switched off.
+        int parent = -1;
+        std::uint32_t gatesBegin = 0, gatesEnd = 0;
+        bool followsMainCamera = false;  // a world canvas without a camera of its own
+        bool visible = true;
+    };
+    // The entries of one transform's subtree (its own graphics first), for re-sorting its children.
+    struct Span {
+        std::uint32_t batch = 0;
+        std::uint32_t begin = 0, ownEnd = 0, end = 0;
+        bool nested = false;  // a canvas sorting apart lies below: a reorder rebuilds
     };
     // The draw order, rebuilt when the hierarchy changed; the batches' order refreshed.
     void Refresh() const;
     void Rebuild() const;
+    bool Collect(Transform* t, std::uint32_t batch, bool batchRoot) const;
+    void PushLevel(const GameObject* go) const;
+    void PopLevel() const;
+    void AddEntry(Graphic* g) const;
+    // Re-sorts a parent's elements after its children changed order; false when only a rebuild can.
+    bool Resort(const Transform* parent) const;
+    void Shift(const Transform* t, std::uint32_t batch, std::int64_t delta) const;
+    bool Live(const Entry& entry) const;
+    // The entry's place among the live entries of its batch.
+    int DepthOf(const Batch& batch, std::uint32_t entry) const;
     bool Hits(Entry& entry, Vector2 point, const Batch& batch) const;
     void Place(Entry& entry) const;
     RaycastResult MakeResult(const Entry& entry, const Batch& batch, int depth, Vector2 point) const;
@@ -147,7 +176,29 @@ private:
     mutable std::vector<CanvasGroup*> groups_;
     mutable std::vector<Batch> batches_;
     mutable std::vector<std::uint32_t> front_;  // batch indices, front-most first
-    mutable std::uint64_t builtAt_ = 0;
+    mutable std::vector<Canvas*> gates_;
+    mutable std::uint64_t builtAt_ = 0;  // structure version
+    mutable std::uint64_t seenReorders_ = 0;
+    mutable bool dirty_ = true;
+    mutable std::unordered_map<const Transform*, Span> spans_;
+    // While building: the masks, groups and nested canvases of the path down, one level an object.
+    struct Level {
+        std::uint32_t masks, groups, gates;
+    };
+    mutable std::vector<RectMask2D*> maskPath_;
+    mutable std::vector<CanvasGroup*> groupPath_;
+    mutable std::vector<Canvas*> gatePath_;
+    mutable std::vector<Level> levels_;
+    struct Pending {
+        Transform* t;
+        Batch batch;
+    };
+    mutable std::vector<Pending> nested_;
+    mutable int order_ = 0;
+    mutable std::vector<Entry> resortScratch_;
+    // Live entries before each entry, counted at a hierarchy version (a hit's depth).
+    mutable std::vector<std::uint32_t> liveBefore_;
+    mutable std::uint64_t liveAt_ = 0;
     mutable std::vector<Canvas*> roots_;        // live root canvases, in the order they went live
     // Reused by the dispatch, so a steady frame makes no allocation.
     struct Pointer {

@@ -1,0 +1,268 @@
+// The canvases keep their draw order up to date change by change (activation and switching on
+// or off cost nothing, a sibling reorder re-sorts one parent's elements); after any sequence of
+// changes it must equal the order built from the hierarchy in full.
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/UISystem.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+using namespace engine;
+
+// What the canvases draw and hit, in names: the draw order, the batches front-most first (canvas,
+// order, graphics) and every hit at a grid of screen points (object and depth).
+std::vector<std::string> Snapshot(UISystem& ui) {
+    std::vector<std::string> out;
+    std::string line = "draw:";
+    for (Graphic* g : ui.DrawOrder()) line += " " + g->gameObject()->name();
+    out.push_back(line);
+    for (const UISystem::CanvasBatch& b : ui.Batches()) {
+        line = "batch " + b.canvas->gameObject()->name() + " #" + std::to_string(b.order) + ":";
+        for (Graphic* g : b.graphics) line += " " + g->gameObject()->name();
+        out.push_back(line);
+    }
+    for (float x = 140.0f; x < 1080.0f; x += 200.0f)
+        for (float y = 160.0f; y < 1920.0f; y += 400.0f) {
+            line = "hit " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) + ":";
+            for (const RaycastResult& r : ui.RaycastAll({x, y}))
+                if (r.gameObject) line += " " + r.gameObject->name() + "@" + std::to_string(r.depth);
+            out.push_back(line);
+        }
+    return out;
+}
+
+// What a canvas draws, walked from the hierarchy as the rules say: active objects only; a nested
+// canvas that is switched off hides its subtree, one that sorts apart draws as a batch of its own;
+// live graphics in component order, a parent before its children.
+void Walk(Transform* t, bool batchRoot, std::vector<Graphic*>& out, std::vector<Canvas*>& apart) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf() || go->IsDestroyed()) return;
+    if (!batchRoot)
+        if (auto* c = go->GetComponent<Canvas>()) {
+            if (!c->enabled()) return;
+            if (c->overrideSorting()) {
+                apart.push_back(c);
+                return;
+            }
+        }
+    for (const auto& c : go->components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->IsDestroyed() && g->isLive()) out.push_back(g);
+    for (Transform* child : t->children()) Walk(child, false, out, apart);
+}
+
+// The batches the canvases report against that walk: the same canvases, each drawing what the walk
+// finds, and every hit's depth its place in its batch.
+void ExpectAsTheHierarchySays(UISystem& ui, const std::vector<Canvas*>& roots) {
+    std::vector<Canvas*> expected;
+    std::vector<Canvas*> pending;
+    for (Canvas* root : roots)
+        if (root->isLive()) pending.push_back(root);
+    const auto batches = ui.Batches();
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        std::vector<Graphic*> drawn;
+        Walk(pending[i]->transform(), true, drawn, pending);
+        expected.push_back(pending[i]);
+        auto it = std::find_if(batches.begin(), batches.end(), [&](const auto& b) { return b.canvas == pending[i]; });
+        ASSERT_NE(it, batches.end()) << pending[i]->gameObject()->name() << " draws no batch";
+        EXPECT_EQ(it->graphics, drawn) << "what " << pending[i]->gameObject()->name() << " draws";
+    }
+    EXPECT_EQ(batches.size(), expected.size()) << "a hidden canvas still draws";
+    for (const RaycastResult& r : ui.RaycastAll({540, 960})) {
+        if (!r.gameObject) continue;
+        bool found = false;
+        for (const auto& b : batches)
+            for (std::size_t k = 0; k < b.graphics.size(); ++k)
+                if (b.graphics[k]->gameObject() == r.gameObject.get()) {
+                    EXPECT_EQ(r.depth, static_cast<int>(k)) << r.gameObject->name();
+                    found = true;
+                }
+        EXPECT_TRUE(found) << r.gameObject->name() << " is hit but not drawn";
+    }
+}
+
+class DrawOrderTest : public uitest::UiTest {
+protected:
+    std::mt19937 rng;
+    std::vector<GameObject*> nodes;  // live objects on the canvases, the canvases first
+    int made = 0;
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    GameObject* Any() { return nodes[static_cast<std::size_t>(Pick(static_cast<int>(nodes.size())))]; }
+    // Any but the root canvases, which stay.
+    GameObject* AnyBelow() {
+        if (nodes.size() <= 2) return nullptr;
+        return nodes[2 + static_cast<std::size_t>(Pick(static_cast<int>(nodes.size()) - 2))];
+    }
+
+    void Make() {
+        GameObject* parent = Any();
+        const Vector2 at{static_cast<float>(Pick(9) - 4) * 110.0f, static_cast<float>(Pick(9) - 4) * 200.0f};
+        const Vector2 size{static_cast<float>(100 + Pick(4) * 150), static_cast<float>(100 + Pick(4) * 250)};
+        GameObject* go = Box("n" + std::to_string(++made), at, size, parent->transform());
+        switch (Pick(10)) {
+            case 0: go->AddComponent<RectMask2D>(); break;
+            case 1: go->AddComponent<CanvasGroup>()->blocksRaycasts = Pick(2) == 0; break;
+            case 2: go->AddComponent<Canvas>(); break;  // draws with its parent canvas
+            case 3:
+            case 7: {
+                auto* nested = go->AddComponent<Canvas>();
+                nested->SetOverrideSorting(true);
+                nested->SetSortingOrder(Pick(4) == 0 ? 1 : 0);  // mostly ties, which the hierarchy breaks
+                break;
+            }
+            case 4: go->GetComponent<Image>()->raycastTarget = false; break;
+            default: break;
+        }
+        if (Pick(4) == 0) go->SetActive(false);
+        nodes.push_back(go);
+    }
+
+    void Forget(GameObject* go) {
+        std::erase_if(nodes, [go](GameObject* n) { return n->transform()->IsChildOf(go->transform()); });
+    }
+
+    void Step() {
+        switch (Pick(12)) {
+            case 0:
+            case 1: Make(); break;
+            case 2:
+                if (GameObject* go = AnyBelow()) {
+                    Forget(go);
+                    Object::Destroy(go);
+                }
+                break;
+            case 3:
+                if (GameObject* go = AnyBelow()) {
+                    GameObject* to = Any();
+                    if (!to->transform()->IsChildOf(go->transform())) go->transform()->SetParent(to->transform(), Pick(2) == 0);
+                }
+                break;
+            case 4:
+            case 5:
+                if (GameObject* go = AnyBelow()) go->SetActive(!go->activeSelf());
+                break;
+            case 6:
+                if (GameObject* go = AnyBelow()) {
+                    if (auto* c = go->GetComponent<Canvas>(); c && Pick(3) > 0) c->SetEnabled(!c->enabled());
+                    else if (auto* i = go->GetComponent<Image>()) i->SetEnabled(!i->enabled());
+                }
+                break;
+            default:  // the most frequent change of all: a level's depth sort
+                if (GameObject* go = AnyBelow()) {
+                    const int count = go->transform()->parent()->childCount();
+                    go->transform()->SetSiblingIndex(Pick(count + 1));
+                }
+                break;
+        }
+    }
+};
+
+TEST_F(DrawOrderTest, KeptOrderEqualsAFullBuildAfterRandomChanges) {
+    UISystem& ui = UISystem::Current();
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        rng.seed(seed);
+        nodes.clear();
+        auto* second = GameObject::CreateUI("Second")->AddComponent<Canvas>();
+        second->SetSortingOrder(1);
+        nodes = {canvas->gameObject(), second->gameObject()};
+        for (int i = 0; i < 12; ++i) Make();
+        h.Step();
+        for (int round = 0; round < 40; ++round) {
+            // Several changes, each followed by queries, so the kept order follows a chain of them.
+            for (int k = 0; k < 5; ++k) {
+                Step();
+                if (Pick(3) == 0) h.Step();  // destroyed objects go at the frame's end
+                // Queried after most changes; otherwise several changes reach the next query at once.
+                if (Pick(3) > 0) (void)ui.RaycastAll({540, 960});
+            }
+            const auto kept = Snapshot(ui);
+            ExpectAsTheHierarchySays(ui, {canvas, second});
+            ui.InvalidateOrder();
+            ASSERT_EQ(kept, Snapshot(ui)) << "seed " << seed << ", round " << round;
+            if (HasFailure()) FAIL() << "seed " << seed << ", round " << round;
+        }
+        for (GameObject* go : {canvas->gameObject(), second->gameObject()})
+            for (Transform* child : go->transform()->children()) Object::Destroy(child->gameObject());
+        Object::Destroy(second->gameObject());
+        h.Step();
+    }
+}
+
+// Activating, switching on and off and reordering siblings leave the shape alone: the kept order
+// follows them without a build (a build would be needed for the structure version to move).
+TEST_F(DrawOrderTest, ActivationAndReordersLeaveTheShapeAlone) {
+    auto* a = Box("a", {0, 0}, {100, 100});
+    auto* b = Box("b", {0, 0}, {100, 100});
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    const std::uint64_t shape = World::structureVersion();
+    b->SetActive(false);
+    EXPECT_EQ(ui.DrawOrder(), (std::vector<Graphic*>{a->GetComponent<Image>()}));
+    b->SetActive(true);
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(ui.DrawOrder(), (std::vector<Graphic*>{b->GetComponent<Image>(), a->GetComponent<Image>()}));
+    a->GetComponent<Image>()->SetEnabled(false);
+    EXPECT_EQ(ui.DrawOrder(), (std::vector<Graphic*>{b->GetComponent<Image>()}));
+    canvas->gameObject()->SetActive(false);
+    EXPECT_TRUE(ui.DrawOrder().empty());
+    canvas->gameObject()->SetActive(true);
+    EXPECT_EQ(ui.DrawOrder(), (std::vector<Graphic*>{b->GetComponent<Image>()}));
+    EXPECT_EQ(World::structureVersion(), shape);
+}
+
+// Canvases that sort apart with the same sorting order are taken in hierarchy order, the later in
+// front: reordering their parents' children swaps them.
+TEST_F(DrawOrderTest, ReorderSwapsCanvasesThatSortApartAlike) {
+    auto* group = Box("group", {0, 0}, {100, 100});
+    auto* first = Box("first", {0, 0}, {100, 100}, group->transform());
+    auto* second = Box("second", {0, 0}, {100, 100}, group->transform());
+    for (GameObject* go : {first, second}) go->AddComponent<Canvas>()->SetOverrideSorting(true);
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    auto frontMost = [&] { return ui.RaycastAll(Screen({0, 0})).at(0).gameObject.get(); };
+    EXPECT_EQ(frontMost(), second);
+    second->transform()->SetAsFirstSibling();
+    EXPECT_EQ(frontMost(), first);
+    EXPECT_EQ(ui.Batches().at(0).canvas, first->GetComponent<Canvas>());
+}
+
+// The kept hit rectangles: a child follows its moved parent, and the nearest canvas group decides
+// first (one that ignores its parents lets its elements be hit under a group that blocks nothing).
+TEST_F(DrawOrderTest, HitsFollowAMovedParentAndTheNearestGroup) {
+    auto* holder = engine::GameObject::CreateUI("holder", canvas->transform());
+    auto* item = Box("item", {0, 0}, {100, 100}, holder->transform());
+    Watch(item);
+    Down(0, {0, 0});
+    Up(0);
+    holder->rectTransform()->SetAnchoredPosition({300, 0});
+    Down(1, {300, 0});
+    Up(1);
+    Watch(Box("direct", {-300, 0}, {100, 100}));
+    Down(2, {-300, 0});
+    Up(2);
+    canvas->SetScaleFactor(2.0f);  // the canvas itself is placed anew
+    h.Step();
+    Down(3, {600, 0});
+    Up(3);
+    Down(4, {-600, 0});
+    Up(4);
+    EXPECT_EQ(Only({"Down"}), (uitest::Journal{"item.Down", "item.Down", "direct.Down", "item.Down", "direct.Down"}));
+
+    auto* outer = holder->AddComponent<CanvasGroup>();
+    outer->blocksRaycasts = false;
+    auto* inner = item->AddComponent<CanvasGroup>();
+    inner->ignoreParentGroups = true;
+    UISystem& ui = UISystem::Current();
+    EXPECT_EQ(ui.RaycastAll(Screen({600, 0})).size(), 1u) << "the item's own group ignores the one above";
+    inner->ignoreParentGroups = false;
+    EXPECT_TRUE(ui.RaycastAll(Screen({600, 0})).empty());
+}
+
+}  // namespace
