@@ -36,4 +36,20 @@ TEST_F(JoeLevelTest, EachCrossComesOnTime) {
     }
 }
 
+// A level that lets its answer play out first: the tick that long after the last move.
+TEST_F(JoeLevelTest, TheFollowUpBeforeAWinHolds) {
+    struct Case {
+        int level;
+        const char* what;
+        const char* moves;
+        float tick;  // seconds from the end of the moves
+    } cases[] = {{4, "the word in its slot: 0.75 s, then the crowd leaves and the win waits 2 s",
+                  "drag FreeWord freeSnapped\n", 2.75f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(c.level);
+        EXPECT_NEAR(EffectAfterMoves(c.moves), c.tick, 0.05f);
+    }
+}
+
 }  // namespace

@@ -1,4 +1,7 @@
 // How long each outcome takes to show, on the harness's clock: a row per level.
+#include "engine/core/Time.h"
+#include "game/kit/ButtonExtended.h"
+#include "stories/SmithJoe/SmithJoe8.h"
 #include "stories/SmithJoe/SmithJoeLevelTest.h"
 
 namespace {
@@ -39,6 +42,17 @@ TEST_F(SmithJoeLevelTest, EachCrossComesOnTime) {
         EXPECT_NEAR(EffectDelay(c.moves, 15.0f), c.cross, 0.05f);
         EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
     }
+}
+
+// The picture whole, the shelf waits half a second and slides for one: only then the door
+// takes a tap.
+TEST_F(SmithJoeLevelTest, SmithJoe8TheDoorOpensToTapsOnceTheShelfHasSlid) {
+    Open(8);
+    Play("drag Piece1 place1\ndrag Piece2 place2\ndrag Piece3 place3 0.05\n");  // quick: it lands as the finger lifts
+    const float whole = engine::Time::time();
+    auto& level = LevelOf<game::SmithJoe8>();
+    ASSERT_TRUE(h.RunUntil([&] { return level.door1->interactable; }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - whole, 1.5f, 0.05f);
 }
 
 }  // namespace
