@@ -101,6 +101,13 @@ float LevelTest::EffectDelay(const std::string& moves, float limit) {
     return times->effect - times->decided;
 }
 
+float LevelTest::EffectAfterMoves(const std::string& moves, float limit) {
+    if (!moves.empty()) Play(moves, limit);
+    const float end = engine::Time::time();
+    if (!EffectCame(limit)) return -1.0f;
+    return engine::Time::time() - end;
+}
+
 bool LevelTest::Sent(std::string_view event) {
     auto names = h.analytics().eventNames();
     return std::count(names.begin(), names.end(), event) > 0;

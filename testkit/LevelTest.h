@@ -66,6 +66,10 @@ protected:
     // effect. Negative when the attempt was not decided, or no effect came, within `limit` (which
     // also bounds the moves).
     float EffectDelay(const std::string& moves = {}, float limit = 12.0f);
+    // How long after the moves ended (after this call when there are none) the tick or cross came,
+    // on the harness's clock; for a level whose own wait or flight runs before its outcome is
+    // decided. Negative when no effect came within `limit` (which also bounds the moves).
+    float EffectAfterMoves(const std::string& moves, float limit = 12.0f);
     // The analytics event was sent at least once.
     bool Sent(std::string_view event);
 

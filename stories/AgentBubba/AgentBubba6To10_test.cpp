@@ -408,6 +408,23 @@ TEST_F(AgentBubba8Test, AgentBubba8FullGasWithoutTheDialBlowsTheEngine) {
     EXPECT_TRUE(Passed());
 }
 
+// Once the needle is at its maximum the train can no longer hit, whichever way the level then
+// ends: the car pulling over, or the engine burning until the cross.
+TEST_F(AgentBubba8Test, AgentBubba8AfterTheMaximumTheTrainNeverCharges) {
+    for (bool cracked : {true, false}) {
+        SCOPED_TRACE(cracked ? "the cracked car escapes" : "the engine blows");
+        Open(8);
+        if (cracked) CrackTheDial();
+        Play("hold GasPedal 2.5\n");
+        ASSERT_TRUE(Circle().reachedMax);
+        ASSERT_TRUE(EffectCame(12.0f));
+        EXPECT_EQ(AttemptOutcome(), cracked ? Outcome::Won : Outcome::Failed);
+        h.Advance(0.5f);
+        EXPECT_EQ(Played("agentbubba8_train_horn"), 0);
+        EXPECT_EQ(Played("agentbubba8_car_crash"), 0);
+    }
+}
+
 TEST_F(AgentBubba8Test, AgentBubba8WithoutGasTheTrainHitsTheCarAfterThreeSeconds) {
     Open(8);
     float start = TrainX();

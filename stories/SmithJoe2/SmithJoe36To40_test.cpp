@@ -376,6 +376,20 @@ TEST_F(SmithJoe2LevelTest, SmithJoe39TheBarrelAndTheTankInEitherOrder) {
     }
 }
 
+// The other way round: the tank has blown and its half is done before a rope is cut; the
+// barrel's half, finishing last, wins.
+TEST_F(SmithJoe2LevelTest, SmithJoe39TheBarrelFinishingLastWinsToo) {
+    Open(19);
+    Play("drag Plug plugTrig\n");
+    auto& level = LevelOf<game::SmithJoe39>();
+    ASSERT_TRUE(h.RunUntil([&] { return level.rightDone; }, 6.0f));
+    EXPECT_FALSE(level.over);
+    Play("drag Clipper ropeR1\ndrag Clipper ropeL1\n");
+    ASSERT_TRUE(h.RunUntil([&] { return level.leftDone; }, 4.0f));
+    EXPECT_TRUE(level.over);
+    EXPECT_TRUE(Passed());
+}
+
 // The plugged tank holds a second and a half, then blows.
 TEST_F(SmithJoe2LevelTest, SmithJoe39TheTankBlowsAfterThePlug) {
     Open(19);

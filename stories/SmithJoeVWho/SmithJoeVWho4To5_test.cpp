@@ -227,6 +227,17 @@ TEST_F(SmithJoeVWho5Test, ObstaclesAndIntactGatesStopTheWay) {
     }
 }
 
+// A broken gate is no obstacle any more: with its passage not watched (so that crossing it
+// ends nothing), the circle leads Joe right through where its bars stood.
+TEST_F(SmithJoeVWho5Test, ABrokenGateLetsTheCircleThrough) {
+    Play("drag Bomb Gate2\nwaitfor Gate2Broken\n");
+    h.Get("Gate2").GetComponent<game::SmithJoeVWho5_GateActor>()->gameFinished = true;
+    Play("drag GuideCircle Gate2Passage 2\ndrag GuideCircle Gate2JoeOut 2\nwait 0.5\n");
+    EXPECT_GT(Position("Joe").y, Position("Gate2").y + 100.0f);
+    EXPECT_GT(Circle().lastAcceptedTargetPoint.y, Position("Gate2").y + 100.0f);
+    EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+}
+
 // The first check takes the circle's point and Joe goes there at once; a circle dragged farther
 // than the reach in one check leaves him standing.
 TEST_F(SmithJoeVWho5Test, JoeFollowsOnlyPointsWithinReach) {

@@ -1,0 +1,35 @@
+// How long each loss takes to show its cross, on the harness's clock: a row per way to lose.
+#include "stories/SmithJoe2/SmithJoe2LevelTest.h"
+
+namespace {
+
+using smithjoe2test::SmithJoe2LevelTest;
+
+TEST_F(SmithJoe2LevelTest, EachCrossComesOnTime) {
+    struct Case {
+        int level;
+        const char* what;
+        const char* moves;
+        float cross;  // seconds from the loss to the cross
+    } cases[] = {
+        {3, "into a vampire", "drag Agent vamp2\n", 0.0f},
+        {5, "nothing done", "wait 0.1\n", 0.0f},
+        {8, "the crowbar on the wrong one: three seconds to watch them go", "drag Crowbar vida\n", 3.0f},
+        {10, "through a cone", "drag Agent radar1View\n", 0.5f},
+        {11, "nothing done: shot", "wait 0.1\n", 2.0f},
+        {12, "straight for the pool, into the trap", "drag Joe end\n", 0.0f},
+        {12, "into a bat", "drag Joe LeftWay\ndrag Joe bat1\n", 0.0f},
+        {13, "nothing done", "wait 0.1\n", 0.0f},
+        {17, "the bomb kept by Smith", "wait 0.1\n", 0.0f},
+        {18, "nobody jumps", "wait 0.1\n", 0.0f},
+        {20, "nothing done", "wait 0.1\n", 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(c.level);
+        EXPECT_NEAR(EffectDelay(c.moves, 20.0f), c.cross, 0.05f) << c.level;
+        EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// How long each outcome takes to show, on the harness's clock: a row per level.
+#include "stories/Tom/TomLevelTest.h"
+
+namespace {
+
+using tomtest::TomLevelTest;
+
+// Played right, each level shows its tick as long after the win as it means to.
+TEST_F(TomLevelTest, EachWinsTickComesOnTime) {
+    const float waits[] = {1.0f, 1.0f, 1.5f, 1.0f, 1.0f, 1.0f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.0f, 1.0f,
+                           1.0f, 1.0f, 1.0f, 1.0f, 1.5f, 1.5f, 1.5f, 1.5f, 1.0f, 1.0f, 0.0f, 1.0f, 1.5f};
+    for (int level = 1; level <= 26; ++level) {
+        SCOPED_TRACE(level);
+        Open(level);
+        EXPECT_NEAR(EffectDelay({}, 60.0f), waits[level - 1], 0.05f);
+    }
+}
+
+// A lost fight shows its cross in place a second after the cloud has settled: three seconds
+// after the fight button.
+TEST_F(TomLevelTest, EachCrossComesOnTime) {
+    struct Case {
+        int level;
+        const char* what;
+        const char* moves;
+        float cross;  // seconds from the end of the moves
+    } cases[] = {{25, "the fight without pumped arms", "tap FightButton\n", 3.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(c.level);
+        EXPECT_NEAR(EffectAfterMoves(c.moves), c.cross, 0.1f) << "a tap presses a few frames before it ends";
+    }
+}
+
+}  // namespace
