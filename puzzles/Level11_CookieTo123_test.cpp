@@ -155,24 +155,10 @@ TEST_F(PuzzleTest, Level123EitherSignFirstReadsItsOwnSum) {
         const char* between;
     };
     const Order orders[] = {
-        {"the first sign first", "tap CannonHead
-waitfor AimFirstSign
-tap Fuse
-",
-         "tap CannonHead
-waitfor AimSecondSign
-tap Fuse
-", "15 + 15 x 15 = 45"},
-        {"the second sign first", "tap CannonHead
-tap CannonHead
-waitfor AimSecondSign
-tap Fuse
-",
-         "tap CannonHead
-tap CannonHead
-waitfor AimFirstSign
-tap Fuse
-", "15 x 15 + 15 = 45"},
+        {"the first sign first", "tap CannonHead\nwaitfor AimFirstSign\ntap Fuse\n",
+         "tap CannonHead\nwaitfor AimSecondSign\ntap Fuse\n", "15 + 15 x 15 = 45"},
+        {"the second sign first", "tap CannonHead\ntap CannonHead\nwaitfor AimSecondSign\ntap Fuse\n",
+         "tap CannonHead\ntap CannonHead\nwaitfor AimFirstSign\ntap Fuse\n", "15 x 15 + 15 = 45"},
     };
     for (const Order& o : orders) {
         SCOPED_TRACE(o.name);

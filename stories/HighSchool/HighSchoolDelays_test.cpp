@@ -13,14 +13,16 @@ struct Delay {
     float seconds;
 };
 
-// Every level's win, and each way a level is lost with a wait of its own.
+// Every level's win (also by the other order where either will do), and each way a level is lost
+// with a wait of its own.
 constexpr Delay kDelays[] = {
     {1, "", 1.5f},  {2, "", 1.5f},
     {3, "", 1.5f},  {3, "drag Roller1 Foot1\ndrag Roller2 Foot2\n", 0.0f},
     {4, "", 1.5f},
     {5, "", 1.5f},  {5, "drag Lid 960,1700 0.3\n", 0.0f},
     {6, "", 1.5f},  {6, "tap Book1\n", 0.0f},
-    {7, "", 1.5f},  {8, "", 1.5f},
+    {7, "", 1.5f},
+    {8, "", 1.5f},  {8, "tap FanSwitch\nswipe Window up 200\nswipe Plane up 200\n", 1.5f},
     {9, "", 1.5f},  {9, "drag ReginaPaper MeganPaper 0.4\n", 0.0f},
     {10, "", 1.5f}, {10, "tap Shoe\n", 0.0f},
     {11, "", 1.5f}, {11, "tap RightArmButton\n", 0.0f},

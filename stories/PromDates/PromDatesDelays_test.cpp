@@ -13,13 +13,15 @@ struct Delay {
     float seconds;
 };
 
-// Every level's win, and each way a level is lost with a wait of its own.
+// Every level's win (also by the other order where either will do), and each way a level is lost
+// with a wait of its own.
 constexpr Delay kDelays[] = {
     {1, "", 1.5f},  {1, "wait 0.1\n", 2.0f},
     {2, "", 1.5f},  {3, "", 1.5f},  {4, "", 1.5f},  {5, "", 1.5f},
     {6, "", 1.5f},  {6, "swipe Jack up 250\n", 1.0f},
     {7, "", 1.5f},  {8, "", 2.0f},
-    {9, "", 1.5f},  {9, "swipe SoundHandle up 150\n", 2.0f},
+    {9, "", 1.5f},  {9, "tap JackHeadphones\ndrag draggableHeadphone Yellow\ndrag draggableHeadphone Brown\n", 1.5f},
+    {9, "swipe SoundHandle up 150\n", 2.0f},
     {10, "", 1.5f}, {10, "drag draggableNapkin Megan\n", 0.0f},
     {11, "", 2.5f}, {12, "", 1.5f}, {13, "", 2.5f}, {14, "", 1.5f}, {15, "", 1.5f}, {16, "", 1.5f},
     {17, "", 3.5f},
