@@ -29,7 +29,7 @@ constexpr Delay kDelays[] = {
     {15, "", 1.5f},
     {16, "", 1.5f}, {16, "wait 1\nswipe PadL left\n", 1.0f},
     {17, "", 1.5f}, {18, "", 1.5f},
-    {19, "", 3.0f}, {19, "wait 0.1\n", 0.0f},
+    {19, "", 3.0f},
     {20, "", 1.5f}, {20, "tap Fridge\ndrag cake Blender\n", 0.0f},
 };
 

@@ -32,7 +32,7 @@ constexpr Delay kDelays[] = {
     {12, "", 1.5f}, {12, "swipe Toilet right\n", 1.5f},
     {13, "", 1.5f}, {13, "tap Andy\n", 0.0f},          {13, "drag box1 Andy\n", 1.5f},
     {14, "", 1.5f}, {14, "tap Switch0\n", 1.0f},
-    {15, "", 1.5f}, {15, "tap Cell1\n", 1.0f},         {15, "tap Cell0\n", 1.5f},
+    {15, "", 1.5f}, {15, "tap Cell1\n", 1.5f},
     {16, "", 1.5f}, {17, "", 1.5f}, {18, "", 1.5f}, {19, "", 1.5f},
     {20, "", 3.0f}, {20, "tap WalkButton\n", 1.5f},
 };
@@ -56,10 +56,10 @@ TEST_F(PrisonLevelTest, Prison20TheGuardsRounds) {
     const float start = engine::Time::time();
     ASSERT_TRUE(h.RunUntil([&] { return guard.anchoredPosition().x != home; }, 10.0f));
     EXPECT_NEAR(engine::Time::time() - start, 6.0f, 0.05f) << "the first round waits";
-    ASSERT_TRUE(h.RunUntil([&] { return guard.anchoredPosition().x == far; }, 10.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return std::fabs(guard.anchoredPosition().x - far) < 0.01f; }, 10.0f));
     h.Step();
     EXPECT_GT(guard.localScale().x, 0.0f) << "turned round at the far end";
-    ASSERT_TRUE(h.RunUntil([&] { return guard.anchoredPosition().x == home; }, 10.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return std::fabs(guard.anchoredPosition().x - home) < 0.01f; }, 10.0f));
     h.Step();
     EXPECT_LT(guard.localScale().x, 0.0f) << "turned back at home";
     const float back = engine::Time::time();

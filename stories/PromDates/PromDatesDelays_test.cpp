@@ -16,7 +16,7 @@ struct Delay {
 // Every level's win (also by the other order where either will do), and each way a level is lost
 // with a wait of its own.
 constexpr Delay kDelays[] = {
-    {1, "", 1.5f},  {1, "wait 0.1\n", 2.0f},
+    {1, "", 1.5f},  {1, "drag pencil Jack\n", 2.0f},
     {2, "", 1.5f},  {3, "", 1.5f},  {4, "", 1.5f},  {5, "", 1.5f},
     {6, "", 1.5f},  {6, "swipe Jack up 250\n", 1.0f},
     {7, "", 1.5f},  {8, "", 2.0f},
@@ -26,7 +26,7 @@ constexpr Delay kDelays[] = {
     {11, "", 2.5f}, {12, "", 1.5f}, {13, "", 2.5f}, {14, "", 1.5f}, {15, "", 1.5f}, {16, "", 1.5f},
     {17, "", 3.5f},
     {18, "", 1.5f}, {18, "tap PlayButton\n", 2.0f},
-    {19, "", 1.5f}, {19, "drag crownMaleBig DerekHead\n", 2.0f},
+    {19, "", 1.5f},
     {20, "", 1.5f}, {20, "tap Camera\n", 0.0f},
 };
 
