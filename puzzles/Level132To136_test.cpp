@@ -168,6 +168,8 @@ TEST_F(PuzzleTest, Level135BlockEightChoosesTheWayFromPointTen) {
         SCOPED_TRACE(c.taps);
         OpenScene("Level135");
         h.Get("Trap2").SetActive(false);
+        // Point 13 lifted off the line from 12 to 14, so that a walk leaving it out shows.
+        Rect("Point13").SetAnchoredPosition({400.0f, 800.0f});
         engine::Transform* mouse = h.Get("Mouse").transform();
         const float near = 10.0f * h.Get("Canvas").transform()->localScale().x;
         std::vector<float> closest(15, 1e9f);
