@@ -200,6 +200,37 @@ TEST_F(LevelPopUpsTest, TheSkipButtonBouncesEveryTwoMinutes) {
     }
 }
 
+// The hint buttons swell every 15 s: the first while its hint is not bought, the second once the
+// first is bought and while its own is not.
+TEST_F(LevelPopUpsTest, TheHintButtonsBounceEveryFifteenSecondsWhileTheirHintWaits) {
+    struct Row {
+        bool firstBought, secondBought;
+        bool firstSwells, secondSwells;
+    };
+    const Row rows[] = {{false, false, true, false}, {true, false, false, true}, {true, true, false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.firstBought) + std::to_string(row.secondBought));
+        PlayerPrefs::DeleteKey(Scene() + "hint1");
+        PlayerPrefs::DeleteKey(Scene() + "hint2");
+        if (row.firstBought) PlayerPrefs::SetInt(Scene() + "hint1", 1);
+        if (row.secondBought) PlayerPrefs::SetInt(Scene() + "hint2", 1);
+        h.LoadScene("Settings");  // a fresh level, with fresh clocks
+        Open(7);
+        Transform* first = h.Find("BottomHintButton")->transform();
+        Transform* second = h.Find("BottomHint2Button")->transform();
+        const float rest = first->localScale().x, rest2 = second->localScale().x;
+        h.Advance(14.7f);
+        EXPECT_FLOAT_EQ(first->localScale().x, rest) << "not before 15 s";
+        EXPECT_FLOAT_EQ(second->localScale().x, rest2);
+        h.Advance(0.5f);
+        EXPECT_EQ(first->localScale().x > rest + 0.01f, row.firstSwells);
+        EXPECT_EQ(second->localScale().x > rest2 + 0.01f, row.secondSwells);
+        h.Advance(15.0f);
+        EXPECT_EQ(first->localScale().x > rest + 0.01f, row.firstSwells) << "and again 15 s later";
+        EXPECT_EQ(second->localScale().x > rest2 + 0.01f, row.secondSwells);
+    }
+}
+
 TEST_F(LevelPopUpsTest, TheSecondHintHasItsOwnPriceAndBothStayBoughtPerLevel) {
     Open(7);
     SetCoins(50);

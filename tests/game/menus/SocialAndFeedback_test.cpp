@@ -149,6 +149,23 @@ TEST_F(SocialTest, WithoutTheAppTheWebPageOpensAfterASecond) {
     EXPECT_EQ(Application::openedUrls().size(), opened);
 }
 
+// Leaving counts from the moment the game goes to the background: a second that passes while
+// the network's app is in front opens no web page behind it.
+TEST_F(SocialTest, AnAppThatTookTheLinkKeepsTheWebPageAwayWhileThePlayerIsAway) {
+    RC::instagram_link = "https://www.instagram.com/game.page";
+    for (const char* button : {"FollowFacebook", "FollowInstagram"}) {
+        SCOPED_TRACE(button);
+        h.input().Tap(button);
+        size_t opened = Application::openedUrls().size();
+        h.engine().SetPaused(true);
+        h.Advance(1.5f);
+        EXPECT_EQ(Application::openedUrls().size(), opened);
+        h.engine().SetPaused(false);
+        h.Advance(1.5f);
+        EXPECT_EQ(Application::openedUrls().size(), opened);
+    }
+}
+
 TEST_F(SocialTest, AnEarlierAbsenceDoesNotHideTheWebPage) {
     RC::instagram_link = "https://www.instagram.com/game.page";
     struct Case {
