@@ -185,8 +185,9 @@ TEST(VideoCrossPromoTest, AFailedListIsAskedAgainAfterThreeTenthsOfASecondOfGame
     engine::Time::SetTimeScale(1.0f);
 }
 
-TEST(VideoCrossPromoTest, AListWhoseFirstLineIsNoNumberGivesNothing) {
-    for (const char* body : {"three\nZorbel Quest\ncom.drovik.zorbelquest\nzq.mp4\n", "1x\nA\ncom.a.b\nzq.mp4\n", "\r\n\r\n"}) {
+TEST(VideoCrossPromoTest, AListWhoseFirstLineIsNoCountGivesNothing) {
+    for (const char* body : {"three\nZorbel Quest\ncom.drovik.zorbelquest\nzq.mp4\n", "1x\nA\ncom.a.b\nzq.mp4\n", "\r\n\r\n",
+                             "-1\nZorbel Quest\ncom.drovik.zorbelquest\nzq.mp4\n"}) {
         SCOPED_TRACE(body);
         auto files = ThreeGames();
         files["/cross/android/games.txt"] = body;
