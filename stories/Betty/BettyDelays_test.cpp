@@ -1,4 +1,5 @@
 // How long each outcome takes to show, on the harness's clock: a row per level.
+#include "engine/core/Time.h"
 #include "stories/Betty/BettyLevelTest.h"
 
 namespace {
@@ -53,6 +54,19 @@ TEST_F(BettyLevelTest, TheWaitBeforeALossHolds) {
         EXPECT_NEAR(EffectAfterMoves(c.moves), c.cross, 0.1f) << "a tap presses a few frames before it ends";
         EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
     }
+}
+
+// Betty9: the joined hands wash her face for a second before the water runs and the leaf can
+// dry it.
+TEST_F(BettyLevelTest, Betty9TheWashLastsASecond) {
+    Open(9);
+    // The last drag quick: the hands reach her face as the finger lifts.
+    Play("drag HandLeft centerTrig\ndrag HandRight centerTrig\nwaitfor HandsTogether\ndrag HandsTogether faceTrig 0.05\n");
+    ASSERT_TRUE(Shown("HandsWashing"));
+    const float washing = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([] { return !Shown("HandsWashing"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - washing, 1.0f, 0.06f);
+    EXPECT_TRUE(Shown("WaterRun1"));
 }
 
 }  // namespace
