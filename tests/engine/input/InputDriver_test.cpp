@@ -153,6 +153,8 @@ TEST_F(InputDriverTest, WhatAPopUpCoversIsNotShown) {
     play->AddComponent<Button>();
     auto* label = GameObject::CreateUI("Label", play->transform())->AddComponent<Text>();
     label->SetText("PLAY");
+    label->rectTransform()->SetAnchoredPosition({-100, 0});
+    Box("PlayIcon", {0, 0}, {60, 60}, play->transform());  // the button's own picture hides nothing of it
     auto* note = GameObject::CreateUI("Note", canvas->transform());
     note->rectTransform()->SetAnchoredPosition({0, 400});
     note->AddComponent<Text>()->SetText("coins");

@@ -72,9 +72,10 @@ TEST(BidiTest, AWrappedArabicSentenceStartsOnTheFirstLineEachLineInVisualOrder) 
     const std::vector<std::string> chars = Characters(shaped);
     // Each character one unit wide.
     auto measure = [](const std::vector<std::size_t>& at) { return static_cast<float>(at.size()); };
-    for (float width : {18.0f, 30.0f, 4.0f, 1000.0f}) {
+    for (float width : {18.0f, 30.0f, 3.0f, 1000.0f}) {
         // What the lines must be: the words in logical order, as many a line as fit, each line
         // shaped on its own (a word's shape is the same in the sentence as alone).
+        // (A word wider than the line stands alone on its own line, never after an empty one.)
         std::vector<std::string> expected;
         std::string line;
         std::size_t used = 0;

@@ -229,6 +229,31 @@ TEST_F(LevelPopUpsTest, TheHintButtonsBounceEveryFifteenSecondsWhileTheirHintWai
         EXPECT_EQ(first->localScale().x > rest + 0.01f, row.firstSwells) << "and again 15 s later";
         EXPECT_EQ(second->localScale().x > rest2 + 0.01f, row.secondSwells);
     }
+// An open hint's dimmed background lies over the level bar: the bar's buttons are neither seen
+// nor reached until the hint closes.
+TEST_F(LevelPopUpsTest, AnOpenHintCoversTheLevelBar) {
+    Open(7);
+    SetCoins(100);
+    auto shown = [&](const std::string& name) {
+        for (const auto& b : h.input().VisibleButtons())
+            if (b.object == name) return true;
+        return false;
+    };
+    ASSERT_TRUE(shown("BottomSkipButton"));
+    h.input().Tap("BottomHintButton");
+    h.Advance(0.5f);
+    ASSERT_TRUE(game::ShowHintPanel::isOpened());
+    EXPECT_FALSE(shown("BottomSkipButton"));
+    EXPECT_FALSE(shown("BottomHint2Button"));
+    EXPECT_TRUE(shown("HintCloseButton"));
+    h.input().Tap("BottomSkipButton");
+    h.Advance(0.5f);
+    EXPECT_FALSE(game::SkipLevelPanel::isOpened());
+    EXPECT_TRUE(game::ShowHintPanel::isOpened());
+    h.input().Tap("HintCloseButton");
+    h.Advance(0.5f);
+    EXPECT_FALSE(game::ShowHintPanel::isOpened());
+    EXPECT_TRUE(shown("BottomSkipButton"));
 }
 
 TEST_F(LevelPopUpsTest, TheSecondHintHasItsOwnPriceAndBothStayBoughtPerLevel) {
