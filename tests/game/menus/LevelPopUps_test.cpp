@@ -229,6 +229,8 @@ TEST_F(LevelPopUpsTest, TheHintButtonsBounceEveryFifteenSecondsWhileTheirHintWai
         EXPECT_EQ(first->localScale().x > rest + 0.01f, row.firstSwells) << "and again 15 s later";
         EXPECT_EQ(second->localScale().x > rest2 + 0.01f, row.secondSwells);
     }
+}
+
 // An open hint's dimmed background lies over the level bar: the bar's buttons are neither seen
 // nor reached until the hint closes.
 TEST_F(LevelPopUpsTest, AnOpenHintCoversTheLevelBar) {
