@@ -129,10 +129,12 @@ TEST(MainTest, ShowPrintsWhatIsOnEachScreen) {
     ASSERT_NE(start, std::string::npos) << out;
     EXPECT_LT(splash, start);
     EXPECT_EQ(out.find("[Screen] StartScreen\n", start + 1), std::string::npos) << "printed once\n" << out;
-    // The start screen's lines follow its name: the story cards' buttons among them.
+    // The start screen's lines follow its name. On a first start the partner's welcome pop-up
+    // covers the story cards: its own button is listed, the covered cards are not.
     const std::string after = out.substr(start);
-    EXPECT_NE(after.find("[Screen]   button StoryButtonJoe"), std::string::npos) << out;
+    EXPECT_NE(after.find("[Screen]   button ZovuzaRivozWelcomeCloseButton"), std::string::npos) << out;
     EXPECT_NE(after.find("[Screen]   text   "), std::string::npos) << out;
+    EXPECT_EQ(after.find("[Screen]   button StoryButtonJoe"), std::string::npos) << out;
 }
 
 }  // namespace
