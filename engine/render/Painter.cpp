@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "engine/text/Bidi.h"
+#include "engine/bidi/Bidi.h"
 
 namespace engine::render {
 

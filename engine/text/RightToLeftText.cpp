@@ -1,7 +1,7 @@
 #include "engine/text/RightToLeftText.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/text/Bidi.h"
+#include "engine/bidi/Bidi.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/text/Bidi.h"
+#include "engine/bidi/Bidi.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"

@@ -15,7 +15,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Painter.h"
-#include "engine/text/Bidi.h"
+#include "engine/bidi/Bidi.h"
 #include "testkit/core/EngineHarness.h"
 #include "tests/engine/render/TestPictures.h"
 

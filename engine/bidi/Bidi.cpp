@@ -1,4 +1,4 @@
-#include "engine/text/Bidi.h"
+#include "engine/bidi/Bidi.h"
 
 #include <fribidi.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/Bidi.h"
+#include "engine/bidi/Bidi.h"
 
 namespace {
 
