@@ -331,6 +331,20 @@ TEST_F(LevelFlowTest, FromTheFifthLevelTheSuccessScreenWaitsForAReadyInterstitia
     game::MyAdManager::Unbind(&ads);
 }
 
+// An interstitial that could not show lets the success screen in all the same.
+TEST_F(LevelFlowTest, AnInterstitialThatDoesNotShowStillLetsTheSuccessScreenIn) {
+    PlayerPrefs::SetInt("FitnesslastUnlockedLevel", 8);
+    ReadyAds ads;
+    game::MyAdManager::Bind(&ads);
+    ASSERT_TRUE(h.OpenLevel(Story::Joe, 3));
+    gm().LevelPassed(false);
+    h.Advance(1.0f);
+    ASSERT_TRUE(ads.pending);
+    ads.pending(false);
+    EXPECT_TRUE(h.WaitForScene("NextLevel", 1.0f));
+    game::MyAdManager::Unbind(&ads);
+}
+
 // The hold starts at the remote level itself: a counter below it goes on at once, ad or not.
 TEST(LevelFlowInterstitialTest, TheHoldStartsWhenTheCounterReachesTheRemoteLevel) {
     struct Row {

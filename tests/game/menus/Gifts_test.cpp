@@ -112,6 +112,10 @@ TEST_F(GiftsTest, WithAnAdReadyTheClaimButtonFadesInAfterTwoSeconds) {
     EXPECT_TRUE(h.Find("DailyAdButton")->activeSelf());
     EXPECT_FALSE(Usable("DailyClaimButton"));
     EXPECT_FLOAT_EQ(h.Find("DailyClaimButton")->GetComponent<Image>()->color().a, 0.0f);
+    for (const char* text : {"Label", "Amount"})
+        EXPECT_FLOAT_EQ(h.Find("DailyClaimButton")->transform()->Find(text)->gameObject()->GetComponent<Text>()->color().a,
+                        0.0f)
+            << text;
     h.Advance(1.9f);
     EXPECT_FALSE(Usable("DailyClaimButton"));
     h.Advance(0.2f);
@@ -149,12 +153,18 @@ TEST_F(GiftsTest, AnAdThatDoesNotPayGivesTheDailyClaimBackAsAtTheOpening) {
         ads.Finish(r);
         EXPECT_FALSE(Usable("DailyAdButton")) << "the ad button is spent";
         EXPECT_TRUE(Usable("DailyClaimButton"));
-        auto alpha = [this] { return h.Find("DailyClaimButton")->GetComponent<Image>()->color().a; };
-        EXPECT_LT(alpha(), 0.1f) << "it fades in, as at the opening";
+        // The picture and both its texts fade in together, as at the opening.
+        auto alphas = [this] {
+            Transform* claim = h.Find("DailyClaimButton")->transform();
+            return std::vector<float>{claim->gameObject()->GetComponent<Image>()->color().a,
+                                      claim->Find("Label")->gameObject()->GetComponent<Text>()->color().a,
+                                      claim->Find("Amount")->gameObject()->GetComponent<Text>()->color().a};
+        };
+        for (float a : alphas()) EXPECT_LT(a, 0.1f) << "it fades in, as at the opening";
         h.Advance(0.5f);
-        EXPECT_NEAR(alpha(), 0.5f, 0.1f);
+        for (float a : alphas()) EXPECT_NEAR(a, 0.5f, 0.1f);
         h.Advance(0.6f);
-        EXPECT_FLOAT_EQ(alpha(), 1.0f);
+        for (float a : alphas()) EXPECT_FLOAT_EQ(a, 1.0f);
         EXPECT_EQ(Coins(), before);
         h.input().Tap("DailyClaimButton");
         EXPECT_EQ(TextOf("DailyGiftAmount"), "X 20");
@@ -302,8 +312,13 @@ TEST_F(GiftsTest, TheNotificationGiftRotatesItsTitlesAndPays) {
     EXPECT_EQ(Coins(), before + 25) << "paid at once";
     EXPECT_EQ(Count("c_day3_gift_claimed_normal"), 1);
     EXPECT_TRUE(game::NotificationBulbGiftPanel::isOpened());
-    h.Advance(2.2f);
+    // The lid and the bottom fly apart over a second, the pop-up closes a second after that.
+    h.Advance(1.8f);
+    EXPECT_TRUE(game::NotificationBulbGiftPanel::isOpened());
+    EXPECT_TRUE(h.Find("GiftBox")->activeSelf());
+    h.Advance(0.4f);
     EXPECT_FALSE(game::NotificationBulbGiftPanel::isOpened());
+    EXPECT_FALSE(h.Find("GiftBox")->activeSelf()) << "the box goes with the pop-up";
 
     ads.result = menutest::Result::Cancelled;
     game::NotificationBulbGiftPanel::instance()->Open();
@@ -317,6 +332,12 @@ TEST_F(GiftsTest, TheNotificationGiftRotatesItsTitlesAndPays) {
     h.Advance(0.6f);
     h.input().Tap("NotificationAdButton");
     EXPECT_EQ(Coins(), before + 50);
+    h.Advance(3.0f);
+
+    ads.rewardedReady = false;
+    game::NotificationBulbGiftPanel::instance()->Open();
+    EXPECT_FALSE(h.Find("NotificationAdButton")->activeSelf()) << "no ad ready: no ad button";
+    EXPECT_TRUE(Usable("NotificationClaimButton"));
 }
 
 TEST_F(GiftsTest, TheNotificationGiftOpensOnceAndMovesTheDailyGift) {

@@ -189,8 +189,8 @@ TEST_F(LevelPopUpsTest, TheSkipButtonBouncesEveryTwoMinutes) {
     Open(7);
     Transform* skip = h.Find("BottomSkipButton")->transform();
     const float rest = skip->localScale().x;
-    const std::pair<float, bool> rows[] = {{119.8f, false}, {120.2f, true}, {121.2f, false},
-                                           {239.8f, false}, {240.2f, true}, {241.2f, false}};
+    const std::pair<float, bool> rows[] = {{60.2f, false},  {119.8f, false}, {120.2f, true}, {120.7f, true},
+                                           {121.2f, false}, {239.8f, false}, {240.2f, true}, {241.2f, false}};
     float now = 0.0f;
     for (auto [at, swollen] : rows) {
         SCOPED_TRACE(at);
@@ -219,7 +219,9 @@ TEST_F(LevelPopUpsTest, TheHintButtonsBounceEveryFifteenSecondsWhileTheirHintWai
         Transform* first = h.Find("BottomHintButton")->transform();
         Transform* second = h.Find("BottomHint2Button")->transform();
         const float rest = first->localScale().x, rest2 = second->localScale().x;
-        h.Advance(14.7f);
+        h.Advance(7.8f);
+        EXPECT_FLOAT_EQ(first->localScale().x, rest) << "not halfway";
+        h.Advance(6.9f);
         EXPECT_FLOAT_EQ(first->localScale().x, rest) << "not before 15 s";
         EXPECT_FLOAT_EQ(second->localScale().x, rest2);
         h.Advance(0.5f);

@@ -2,6 +2,8 @@
 // and their keys, the language pop-up, the share bonus and the support mail.
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -381,6 +383,29 @@ TEST_F(SettingsTest, EveryWayOutOfTheGameIsASafeExit) {
         After(Story::Joe, 3, scene);
         game::AppOpenAdManager::ClearSafeExit();
         h.input().Tap(button);
+        EXPECT_TRUE(game::AppOpenAdManager::IsSafeExit());
+    }
+}
+
+// Both screens share the same message: the text table's share text around the link, the game's
+// name as the title. However long the sheet stays open, only the return takes the safe exit.
+TEST_F(SettingsTest, EveryShareButtonSharesTheTextWithTheLinkAndTheGamesName) {
+    auto& sheet = platform::Services::Install<platform::StandInShareSheet>();
+    sheet.SetPausesApp(false);
+    h.engine().app().info.productName = "Puzzle Fun";
+    const std::string text =
+        base::Format(game::Strings::Get("settings_share_text"), std::string(game::SettingsPanel::hyperURL));
+    ASSERT_NE(text.find(game::SettingsPanel::hyperURL), std::string::npos);
+    for (const char* scene : {"Settings", "NextLevel", "FinalLevel"}) {
+        SCOPED_TRACE(scene);
+        After(Story::Joe, 3, scene);
+        game::AppOpenAdManager::ClearSafeExit();
+        const size_t shared = sheet.requests().size();
+        h.input().Tap("ShareButton");
+        ASSERT_EQ(sheet.requests().size(), shared + 1);
+        EXPECT_EQ(sheet.requests().back().text, text);
+        EXPECT_EQ(sheet.requests().back().title, "Puzzle Fun");
+        h.Advance(30.0f);
         EXPECT_TRUE(game::AppOpenAdManager::IsSafeExit());
     }
 }

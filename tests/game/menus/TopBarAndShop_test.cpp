@@ -160,7 +160,8 @@ TEST_F(TopBarTest, TheOfferwallButtonLogsAndBounces) {
     h.Advance(0.4f);
     EXPECT_NEAR(button->transform()->position().y, y, 0.01f);
     // Then every 10 s: up 13 s and 23 s after the screen opened, at rest just before each.
-    const std::pair<float, bool> rows[] = {{12.8f, false}, {13.3f, true}, {13.9f, false}, {22.8f, false}, {23.3f, true}};
+    const std::pair<float, bool> rows[] = {{8.3f, false},  {12.8f, false}, {13.3f, true},
+                                           {13.9f, false}, {22.8f, false}, {23.3f, true}};
     float now = 3.7f;
     for (auto [at, up] : rows) {
         SCOPED_TRACE(at);
