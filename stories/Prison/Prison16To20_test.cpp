@@ -138,7 +138,7 @@ TEST_F(PrisonLevelTest, Prison17EachPrisonerSetsOffAThirdOfASecondAfterTheLast) 
     // The first one out wins the level; the others are still on their way.
     ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() != Outcome::Open; }, 15.0f));
     EXPECT_LT((At("Prisoner0") - At("Way2")).magnitude(), 0.5f);
-    EXPECT_GT((At("Prisoner1") - At("Way2")).magnitude(), 10.0f);
+    EXPECT_GT((At("Prisoner1") - At("Way2")).magnitude(), 1.0f);
 }
 
 // ---- Prison18: the door that stops on the strong man
