@@ -349,8 +349,12 @@ TEST_F(PuzzleTest, Level189TwoApplesOfThreeFailAndTheResetMakesAllReady) {
     Play("waitfor InBasket1\nwait 1.5\nshake\ndrag Basket 590,1050\nwaitfor InBasket2\nwait 1.5\nshake\n");
     EXPECT_EQ(level.count, 3);
     h.Advance(1.6f);
-    Play("shake\n");  // a fourth drops nothing
+    // A fourth drops nothing, even from a tree that holds a fourth apple.
+    const auto spare = level.apples[0];
+    level.apples.push_back(spare);
+    Play("shake\n");
     EXPECT_EQ(level.count, 3);
+    level.apples.pop_back();
     ASSERT_TRUE(EffectCame(2.0f));
     EXPECT_EQ(Effect()->gameObject()->name(), "Wrong(Clone)");
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 4.0f));

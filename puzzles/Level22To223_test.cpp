@@ -52,7 +52,9 @@ TEST_F(PuzzleTest, Level220TheMotherComesAfterTheThirdApple) {
     Play("tap Apple1\n");
     auto& in = h.input();
     in.Tap("Apple1");  // falling: no second drop
-    h.Advance(1.5f);
+    h.Advance(0.8f);
+    EXPECT_TRUE(Shown("Apple1")) << "it lies on the cub until 1.1 s after the tap";
+    h.Advance(0.7f);
     EXPECT_EQ(level.appleCnt, 1);
     EXPECT_EQ(SpriteOf("Cub"), "CubDazed");
     EXPECT_FALSE(Shown("Bump")) << "the bump goes with the count";

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "game/kit/ButtonExtended.h"
 #include "game/kit/DraggableItem.h"
 #include "game/kit/TriggerEmitter.h"
@@ -71,7 +72,16 @@ TEST_F(PuzzleTest, Level296AHitAfterAMissStartsTheCountAgain) {
     auto& level = LevelOf<game::Level296>();
     const engine::Vector2 start = Rect("Hero").anchoredPosition();
     auto& audio = h.engine().GetSystem<engine::AudioSystem>();
-    Play(std::string(kIn) + kOut + "waitfor Crack\n");
+    const int in = h.input().Press(h.input().ScreenPositionOf("Hero"));
+    h.input().MoveTo(in, h.input().ScreenPositionOf("TrollReach"), 0.2f);
+    EXPECT_EQ(SpriteOf("Troll"), "TrollClubRaised");
+    const float inReach = engine::Time::time();
+    h.input().Release(in);
+    Play(kOut);
+    ASSERT_TRUE(h.RunUntil([&] { return SpriteOf("Troll") == "TrollStriking"; }, 3.0f));
+    // Raised on the 0.2 s way in, the club comes down 2 s later.
+    EXPECT_NEAR(engine::Time::time() - inReach, 1.9f, 0.11f);
+    Play("waitfor Crack\n");
     EXPECT_EQ(level.count, 1);
     EXPECT_EQ(SpriteOf("Troll"), "TrollWaiting");
     Play(kIn);

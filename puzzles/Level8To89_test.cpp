@@ -224,8 +224,10 @@ TEST_F(PuzzleTest, Level81EachThrowNeedsTheJarOpenAndAReturnToPortrait) {
     EXPECT_EQ(SugarCubes(), 0) << "tipped to the right, nothing falls out";
     Play("orientation LandscapeLeft\nwait 0.1\n");
     EXPECT_EQ(SugarCubes(), 1);
-    Play("wait 0.4\n");
-    EXPECT_EQ(SugarCubes(), 3) << "three cubes, 0.2 s apart";
+    Play("wait 0.2\n");
+    EXPECT_EQ(SugarCubes(), 2) << "three cubes, 0.2 s apart";
+    Play("wait 0.2\n");
+    EXPECT_EQ(SugarCubes(), 3);
     EXPECT_EQ(SpriteOf("Lid"), "JarTwoLeft");
     Play("wait 1.0\n");
     EXPECT_EQ(SugarCubes(), 3) << "held in landscape it throws once";

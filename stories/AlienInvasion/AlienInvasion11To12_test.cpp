@@ -78,6 +78,11 @@ TEST_F(AlienInvasion11Test, TheDrumTakesFuelOnlyFromTheStoppedCar) {
     const float startX = h.Get("PassingCar").transform()->position().x;
     ASSERT_TRUE(h.RunUntil([&] { return h.Get("PassingCar").transform()->position().x > 1000.0f; }, 1.0f));
     ASSERT_TRUE(h.RunUntil([&] { return h.Get("PassingCar").transform()->position().x < startX + 1.0f; }, 2.5f));
+    // One pass every 2.63 s: a 0.3 s wait, the 0.33 s drive, 2 s gone.
+    const float back = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return h.Get("PassingCar").transform()->position().x > 1000.0f; }, 1.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return h.Get("PassingCar").transform()->position().x < startX + 1.0f; }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - back, 0.3f + 0.33f + 2.0f, 0.05f);
     EXPECT_GE(Played("alien11_car_pass"), 2);
     Play("tap SmithsCar\n");
     EXPECT_FALSE(Shown("OilDrum")) << "the trunk opens first";

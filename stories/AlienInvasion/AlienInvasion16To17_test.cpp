@@ -184,6 +184,21 @@ TEST_F(AlienInvasion17Test, TheLiveLaserShootsTheUfoDown) {
     EXPECT_TRUE(Passed());
 }
 
+// The beam is live for a second; each round then waits and charges again before the next.
+TEST_F(AlienInvasion17Test, TheBeamIsLiveASecondInEachRound) {
+    Open(17);
+    auto& laser = LevelOf<game::AlienInvasion17_LaserActor>();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("LaserBeam"); }, 3.0f));
+    EXPECT_TRUE(laser.laserON);
+    const float on = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return !Shown("LaserBeam"); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - on, 1.0f, 0.05f);
+    EXPECT_FALSE(laser.laserON);
+    const float off = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("LaserBeam"); }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - off, 1.0f + 1.5f, 0.05f);
+}
+
 // The burst is live 0.3 s of every 0.5 s and grazes only then.
 TEST_F(AlienInvasion17Test, TheBurstGrazesOnlyWhileLive) {
     Open(17);

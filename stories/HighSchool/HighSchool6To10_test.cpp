@@ -3,6 +3,7 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/AutoDestroySelf.h"
 #include "game/kit/DraggableItem.h"
@@ -364,11 +365,14 @@ TEST_F(HighSchoolLevelTest, HighSchool10BothOpponentsDownInTime) {
     EXPECT_TRUE(Shown("Opponent1HeadDazed"));
     EXPECT_NEAR(World("Opponent1").y, World("OpponentGround").y, 1.0f);
     ASSERT_TRUE(h.RunUntil([&] { return World("Jack").x < jack.x - 1.0f; }, 12.0f)) << "Jack runs off";
+    const float setOff = engine::Time::time();
     EXPECT_EQ(Played("highschool10_jack_yes"), 1);
     h.Advance(1.55f);
     EXPECT_NEAR(World("Jack").x, jack.x - 500.0f, 1.0f);
     EXPECT_EQ(Effect(), nullptr);
-    EXPECT_TRUE(EffectCame(1.0f)) << "the win call 0.8 s after he sets off, the tick 1.5 s later";
+    ASSERT_TRUE(EffectCame(1.0f));
+    EXPECT_NEAR(engine::Time::time() - setOff, 0.8f + 1.5f, 0.05f)
+        << "the win call 0.8 s after he sets off, the tick 1.5 s later";
     EXPECT_EQ(Played("highschool10_tackle"), 0);
     EXPECT_TRUE(Passed());
 }

@@ -135,6 +135,10 @@ TEST_F(PrisonLevelTest, Prison17EachPrisonerSetsOffAThirdOfASecondAfterTheLast) 
         SCOPED_TRACE(i);
         EXPECT_NEAR(setOff[i], 0.33f * static_cast<float>(i), 0.05f);
     }
+    // The first one out wins the level; the others are still on their way.
+    ASSERT_TRUE(h.RunUntil([&] { return AttemptOutcome() != Outcome::Open; }, 15.0f));
+    EXPECT_LT((At("Prisoner0") - At("Way2")).magnitude(), 0.5f);
+    EXPECT_GT((At("Prisoner1") - At("Way2")).magnitude(), 1.0f);
 }
 
 // ---- Prison18: the door that stops on the strong man
