@@ -126,6 +126,7 @@ TEST_F(PuzzleTest, Level100TheEggOpensAfterTwoSecondsOutAtAStretch) {
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
     ASSERT_TRUE(h.RunUntil([&] { return Shown("OpenEgg"); }, 0.5f));
     EXPECT_FALSE(h.Get("ChocolateEgg").GetComponent<game::DraggableItem>()->enabled());
+    EXPECT_FALSE(h.Get("ChocolateEgg").GetComponent<engine::Image>()->enabled()) << "the closed egg is gone";
     h.Advance(1.4f);
     EXPECT_EQ(Effect(), nullptr) << "the tick waits 1.5 s";
     EXPECT_TRUE(PassedOnce());

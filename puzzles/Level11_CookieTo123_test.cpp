@@ -145,4 +145,33 @@ TEST_F(PuzzleTest, Level123TheSignsFallInEitherOrderAndTheSumWinsOnce) {
     EXPECT_TRUE(PassedOnce());
 }
 
+// Either sign may fall first: the sum then reads as that hit leaves it, and the second hit makes
+// it right and wins a second later.
+TEST_F(PuzzleTest, Level123EitherSignFirstReadsItsOwnSum) {
+    struct Order {
+        const char* name;
+        const char* first;
+        const char* second;
+        const char* between;
+    };
+    const Order orders[] = {
+        {"the first sign first", "tap CannonHead\nwaitfor AimFirstSign\ntap Fuse\n",
+         "tap CannonHead\nwaitfor AimSecondSign\ntap Fuse\n", "15 + 15 x 15 = 45"},
+        {"the second sign first", "tap CannonHead\ntap CannonHead\nwaitfor AimSecondSign\ntap Fuse\n",
+         "tap CannonHead\ntap CannonHead\nwaitfor AimFirstSign\ntap Fuse\n", "15 x 15 + 15 = 45"},
+    };
+    for (const Order& o : orders) {
+        SCOPED_TRACE(o.name);
+        OpenScene("Level123");
+        Play(o.first);
+        h.Advance(1.0f);
+        EXPECT_EQ(Sum(), o.between);
+        EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+        h.Advance(0.6f);
+        EXPECT_NEAR(EffectDelay(o.second, 6.0f), 1.0f, 0.05f);
+        EXPECT_EQ(Sum(), "15 + 15 + 15 = 45");
+        EXPECT_TRUE(PassedOnce());
+    }
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 // The levels from Level132 to Level136: the numbered fruits, the target that grows into the
 // arrow's way, the mouse in the pipes and the letter lock.
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/LevelSceneKit.h"
 #include "engine/audio/AudioSystem.h"
@@ -150,6 +153,39 @@ TEST_F(PuzzleTest, Level136TheAnswerIsTheLanguagesAtSubmit) {
     Play("tap EnterKey\n");
     EXPECT_TRUE(Shown("Wrong(Clone)"));
     EXPECT_EQ(AttemptOutcome(), Outcome::Open);
+}
+
+// With the second trap taken off its pipe, the walk reaches point 10, where only block 8 decides:
+// open, straight up to 14; shut, round by 11, 12 and 13. Both ways end at the cheese.
+TEST_F(PuzzleTest, Level135BlockEightChoosesTheWayFromPointTen) {
+    struct Case {
+        const char* taps;
+        std::vector<int> passed, missed;
+    };
+    const Case cases[] = {{"tap Block0\ntap Block1\n", {9, 10, 11, 12, 13, 14}, {}},
+                          {"tap Block0\ntap Block1\ntap Block8\n", {9, 10, 14}, {11, 12, 13}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taps);
+        OpenScene("Level135");
+        h.Get("Trap2").SetActive(false);
+        // Point 13 lifted off the line from 12 to 14, so that a walk leaving it out shows.
+        Rect("Point13").SetAnchoredPosition({400.0f, 800.0f});
+        engine::Transform* mouse = h.Get("Mouse").transform();
+        const float near = 10.0f * h.Get("Canvas").transform()->localScale().x;
+        std::vector<float> closest(15, 1e9f);
+        Play(std::string(c.taps) + "tap Go\n");
+        ASSERT_TRUE(h.RunUntil([&] {
+            for (int i = 0; i < 15; ++i) {
+                const engine::Vector3 d = mouse->position() - h.Get("Point" + std::to_string(i)).transform()->position();
+                closest[i] = std::min(closest[i], std::sqrt(d.x * d.x + d.y * d.y));
+            }
+            return Effect() != nullptr;
+        }, 20.0f));
+        EXPECT_EQ(AttemptOutcome(), Outcome::Won);
+        for (int i : c.passed) EXPECT_LT(closest[i], near) << "point " << i;
+        for (int i : c.missed) EXPECT_GT(closest[i], near) << "point " << i;
+        EXPECT_TRUE(PassedOnce());
+    }
 }
 
 }  // namespace

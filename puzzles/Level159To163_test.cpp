@@ -1,6 +1,7 @@
 // The levels from Level159 to Level163: the stacked bricks, the pram's wheels, the
 // sliding doors and the girl read upside down.
 #include <string>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
@@ -173,6 +174,23 @@ TEST_F(PuzzleTest, Level163TheBlushNeedsTwoSecondsUpsideDown) {
         EXPECT_FALSE(Shown("GirlBlushing"));
         EXPECT_FALSE(Shown("Question1"));
         Play("orientation Portrait\n");  // decided: turning back changes nothing
+        EXPECT_TRUE(PassedOnce());
+    }
+}
+
+// The thanks play once both big panels are out, whichever of them leaves last.
+TEST_F(PuzzleTest, Level162WhicheverBigPanelLeavesLastStartsTheThanks) {
+    const char* left = "drag LeftSmall 60,860\ndrag LeftBig 60,860\n";
+    const char* right = "drag RightSmall 1020,860\ndrag RightBig 1020,860\n";
+    for (const auto& [first, last] : {std::pair{left, right}, std::pair{right, left}}) {
+        SCOPED_TRACE(last);
+        OpenScene("Level162");
+        auto* anim = h.Get("Level").GetComponent<engine::Animator>();
+        Play(first);
+        h.Advance(0.5f);
+        EXPECT_FALSE(anim->GetCurrentAnimatorStateInfo(0).IsName("anim")) << "one side still in";
+        Play(last);
+        EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("anim"));
         EXPECT_TRUE(PassedOnce());
     }
 }

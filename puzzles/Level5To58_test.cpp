@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -377,6 +378,21 @@ TEST_F(PuzzleTest, Level58TheCameraStopsTheCarUnlessBrokenByThreeTaps) {
     EXPECT_EQ(Effect()->transform()->position(), h.Get("Car").transform()->position());
     EXPECT_NEAR(Rect("Car").anchoredPosition().x, game::Level58::kArrive, 0.5f);
     EXPECT_TRUE(PassedOnce());
+}
+
+// Each counter tap silences the level's own beep, should it sound.
+TEST_F(PuzzleTest, Level58EveryCounterTapStopsTheBeep) {
+    OpenScene("Level58");
+    engine::AudioSource* beep = LevelOf<game::Level58>().GetComponent<engine::AudioSource>();
+    ASSERT_NE(beep, nullptr);
+    for (int tap = 1; tap <= 3; ++tap) {
+        SCOPED_TRACE(tap);
+        beep->Play();
+        h.Steps(1);
+        ASSERT_TRUE(beep->isPlaying());
+        Play("tap SpeedCamera\n");
+        EXPECT_FALSE(beep->isPlaying());
+    }
 }
 
 }  // namespace

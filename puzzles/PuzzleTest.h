@@ -3,10 +3,13 @@
 // it by its name as the current level of a story (Joe's first), as the game would play it there:
 // its pass counts as that level's and the success screen follows.
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <string>
+#include <utility>
 
+#include "base/Files.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -16,8 +19,64 @@
 
 namespace puzzletest {
 
+// Opened as Joe's first level, a scene that asks "custom1_" + its level's key asks for
+// "custom1_Joe1", which no shipped text file holds: the tests' copy of the packaged files adds it,
+// in every language.
+inline constexpr std::pair<const char*, const char*> kJoe1Texts[] = {
+    {"ar", "تفكير جيد!"},
+    {"cns", "好主意！"},
+    {"cnt", "好主意！"},
+    {"cz", "Dobrý nápad!"},
+    {"de", "Gut überlegt!"},
+    {"en", "Good thinking!"},
+    {"es", "¡Bien pensado!"},
+    {"fr", "Bien vu !"},
+    {"hi", "अच्छा सोचा!"},
+    {"hu", "Jó ötlet!"},
+    {"in", "Pemikiran bagus!"},
+    {"it", "Ben pensato!"},
+    {"jp", "いい考えだね！"},
+    {"kr", "좋은 생각이에요!"},
+    {"ms", "Pemikiran yang bagus!"},
+    {"pl", "Dobry pomysł!"},
+    {"pt", "Bem pensado!"},
+    {"ro", "Bine gândit!"},
+    {"ru", "Хорошая мысль!"},
+    {"th", "คิดได้ดี!"},
+    {"tr", "İyi düşündün!"},
+    {"vn", "Nghĩ hay lắm!"},
+};
+
+// The packaged files with the texts above, made once per test program; every other file is the
+// checkout's own.
+inline const std::filesystem::path& PuzzleContent() {
+    static const base::TemporaryDirectory folder;
+    static const bool made = [] {
+        const std::filesystem::path source = testkit::SourceContentPath();
+        for (const auto& entry : std::filesystem::directory_iterator(source))
+            std::filesystem::create_symlink(entry.path(), folder.Path() / entry.path().filename());
+        for (const auto& [language, text] : kJoe1Texts) {
+            const std::string name = std::string("strings_") + language + ".json";
+            std::string json = base::Files::ReadAllText(source / name);
+            json.insert(json.find('{') + 1, std::string("\n  \"custom1_Joe1\": \"") + text + "\",");
+            std::filesystem::remove(folder.Path() / name);
+            base::Files::WriteAllText(folder.Path() / name, json);
+        }
+        return true;
+    }();
+    (void)made;
+    return folder.Path();
+}
+
+inline testkit::HarnessOptions PuzzleOptions() {
+    testkit::HarnessOptions options;
+    options.contentPath = PuzzleContent();
+    return options;
+}
+
 class PuzzleTest : public testkit::LevelTestOf<game::Story::Joe> {
 protected:
+    PuzzleTest() : LevelTestOf(PuzzleOptions()) {}
     // Opens the scene as level 1 of the story; a new attempt begins.
     void OpenScene(const std::string& name) {
         game::GameManager& gm = h.Boot();

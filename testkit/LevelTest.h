@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Find.h"
 #include "engine/math/Vector2.h"
@@ -38,6 +39,8 @@ protected:
     // Levels are played without ads: an interstitial between a level and the next screen would
     // shift every later frame (and with it the physics steps) by the length of the ad.
     explicit LevelTest(game::Story story) : story_(story) { h.RunWithoutAds(); }
+    // The same on a harness of its own options (another folder of packaged files, say).
+    LevelTest(game::Story story, HarnessOptions options) : story_(story), h(std::move(options)) { h.RunWithoutAds(); }
 
     // Opens level `index` of the story (its scene is the story's name + index).
     void Open(int index);
@@ -95,6 +98,7 @@ template <game::Story S>
 class LevelTestOf : public LevelTest {
 protected:
     LevelTestOf() : LevelTest(S) {}
+    explicit LevelTestOf(HarnessOptions options) : LevelTest(S, std::move(options)) {}
 };
 
 }  // namespace testkit

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
@@ -232,6 +233,37 @@ TEST_F(PartnerStartScreenTest, RestartingTheShakeEndsTheShakeBefore) {
     Egg().ShouldBeDisplayed();
     EXPECT_FALSE(first.IsActive());
     EXPECT_TRUE(Egg().rotateSequence.IsPlaying());
+}
+
+// The egg's shake: six quick turns (0.15 s each), then it rests 3 s before shaking again.
+TEST_F(PartnerStartScreenTest, TheEggShakesThenRestsThreeSeconds) {
+    h.settings().SetInt("ZovuzaRivozWelcomePopUp", 1);
+    h.settings().SetInt("ZovuzaRivozEndPopUp", 1);
+    OpenStartScreen();
+    ASSERT_TRUE(EggShown());
+    engine::Transform* egg = Egg().transform();
+    // The lengths of the runs of frames in which the egg turned, and of those in which it rested.
+    std::vector<float> turns, rests;
+    float angle = egg->eulerAngles().z;
+    bool turning = true;
+    float run = 0.0f;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        h.Step();
+        const float now = egg->eulerAngles().z;
+        const bool moved = now != angle;
+        angle = now;
+        if (moved != turning) {
+            (turning ? turns : rests).push_back(run);
+            turning = moved;
+            run = 0.0f;
+        }
+        run += testkit::kFrame;
+    }
+    ASSERT_GE(turns.size(), 3u);
+    ASSERT_GE(rests.size(), 2u);
+    EXPECT_NEAR(turns[1], 0.9f, 0.05f);
+    EXPECT_NEAR(rests[0], 3.0f, 0.05f);
+    EXPECT_NEAR(rests[1], 3.0f, 0.05f);
 }
 
 // The scene's switch keeps the end pop-up shut too, also when the egg offers it.

@@ -1,4 +1,4 @@
-// The levels from Level38 to Level42_LevelNum: the two launch keys, the balloon in the tree,
+// Level38 and the levels from Level40 to Level42: the two launch keys, the balloon in the tree,
 // the level's own number as the answer, and the seven balls pressed in order.
 #include <memory>
 #include <string>

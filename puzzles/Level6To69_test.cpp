@@ -1,4 +1,4 @@
-// The levels from Level6 to Level69_shovel: the numbered animals, the dice, the cookie for two,
+// The levels from Level6 to Level69: the numbered animals, the dice, the cookie for two,
 // the race, the button, the wallet pulled open, the word keypad and the dog's bone.
 #include <string>
 #include <vector>

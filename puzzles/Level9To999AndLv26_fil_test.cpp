@@ -1,5 +1,5 @@
-// The levels from Level9 to Level999 and the fridge's companion: the keypad, the stove's dial,
-// the held button, the 8 on its side, the steered cat, the three counters, the cows, the
+// The levels from Level9 to Level999 and the fridge companion Lv26_fil: the keypad, the stove's
+// dial, the held button, the 8 on its side, the steered cat, the three counters, the cows, the
 // candles, the closing screen and the kid who gets into the fridge.
 #include <cmath>
 #include <string>

@@ -1,5 +1,5 @@
-// The levels from Level29_Sheep to Level30_truck: the black sheep, the torch and the burners of
-// Level2, the counter whose answer depends on the language, and the truck shrunk to fit.
+// Level2, and the levels from Level29_Sheep to Level30_truck: the black sheep, the torch and the
+// burners of Level2, the counter whose answer depends on the language, and the truck shrunk to fit.
 #include <algorithm>
 #include <string>
 #include <vector>

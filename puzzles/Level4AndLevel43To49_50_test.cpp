@@ -1,5 +1,5 @@
-// The levels from Level43 to Level4_Sun: the piggy bank, the cat among the dogs, the row of
-// cats, the red cape, the three buttons, the level's number in the sum and the covered sun.
+// Level4 and the levels from Level43 to Level49_50: the piggy bank, the cat among the dogs, the row
+// of cats, the red cape, the three buttons, the level's number in the sum and the covered sun.
 #include <string>
 #include <vector>
 

@@ -1,4 +1,4 @@
-// The levels from Level164 to Level169: the broccoli slipped in for the hamburger.
+// Level164: the broccoli slipped in for the hamburger.
 #include <string>
 
 #include "engine/audio/AudioSystem.h"

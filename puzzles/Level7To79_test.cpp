@@ -1,4 +1,4 @@
-// The levels from Level7 to Level7_Apple: the flying apples, the turned digit, the shooed
+// The levels from Level7 to Level79: the flying apples, the turned digit, the shooed
 // mouse, the hidden word, the calmed baby, the minus sign, the pairs game and the quiz.
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-// The levels from Level2 to Level204: the blue buttons, the sixteen cells, the rocket, the
+// The levels from Level20 to Level204: the blue buttons, the sixteen cells, the rocket, the
 // balloon and the boxing glove.
 #include <string>
 #include <vector>
