@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
 #include "stories/SmithJoe2/SmithJoe35.h"
 
