@@ -1,4 +1,5 @@
-// How long each loss takes to show its cross, on the harness's clock: a row per way to lose.
+// How long each loss takes to show its cross, and the waits a level keeps before its way out, on
+// the harness's clock.
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
