@@ -1,4 +1,9 @@
 // How long each outcome takes to show, on the harness's clock: a row per level.
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
+#include "game/kit/TriggerEmitter.h"
+#include "stories/Joe/Joe15.h"
 #include "stories/Joe/JoeLevelTest.h"
 
 namespace {
@@ -50,6 +55,20 @@ TEST_F(JoeLevelTest, TheFollowUpBeforeAWinHolds) {
         Open(c.level);
         EXPECT_NEAR(EffectAfterMoves(c.moves), c.tick, 0.05f);
     }
+}
+
+// Joe15: the bandage caught, the mummy starts spinning a fifth of a second later and stands bare
+// after eight half-turns of half a second.
+TEST_F(JoeLevelTest, Joe15TheSpinStartsAFifthOfASecondAfterThePull) {
+    Open(15);
+    auto& level = LevelOf<game::Joe15>();
+    Rect("BandageEnd").SetAnchoredPosition(At("PullSpot"));
+    ASSERT_TRUE(h.RunUntil([&] { return !level.trigEmitter->enabled(); }, 1.0f)) << "the bandage was not caught";
+    const float caught = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return level.mummy->transform()->localScale().x < 1.0f; }, 1.0f));
+    EXPECT_NEAR(engine::Time::time() - caught, 0.2f, 0.05f);
+    ASSERT_TRUE(h.RunUntil([] { return Shown("MummyBare"); }, 6.0f));
+    EXPECT_NEAR(engine::Time::time() - caught, 4.2f, 0.06f);
 }
 
 }  // namespace

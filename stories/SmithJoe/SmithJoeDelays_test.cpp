@@ -55,4 +55,24 @@ TEST_F(SmithJoeLevelTest, SmithJoe8TheDoorOpensToTapsOnceTheShelfHasSlid) {
     EXPECT_NEAR(engine::Time::time() - whole, 1.5f, 0.05f);
 }
 
+// SmithJoe18: a guard over the open drain is a bat for two seconds from the moment he turns.
+TEST_F(SmithJoeLevelTest, SmithJoe18TheBatTurnsBackTwoSecondsLater) {
+    Open(18);
+    Play("drag sewerLid 900,300\n");
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Bat1"); }, 5.0f));
+    const float turned = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([] { return Shown("Vampire1"); }, 3.0f));
+    EXPECT_NEAR(engine::Time::time() - turned, 2.0f, 0.05f);
+}
+
+// SmithJoe6: the bad guy awake sees the second jump, waits half a second, hops for one and the
+// cross comes a second after he lands.
+TEST_F(SmithJoeLevelTest, SmithJoe6TheSeenJumpsCrossComesTwoAndAHalfSecondsLater) {
+    Open(6);
+    const char* moves = "tap Smith\nwaitfor Edge1Lit\ntap Smith\nwaitfor Edge2Lit\ntap Smith\n";
+    EXPECT_NEAR(EffectAfterMoves(moves, 15.0f), 2.5f, 0.1f) << "a tap presses a few frames before it ends";
+    EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+}
+
 }  // namespace
+

@@ -1,5 +1,11 @@
-// How long each loss takes to show its cross, on the harness's clock: a row per way to lose.
+// How long each loss takes to show its cross, and the waits a level keeps before its way out, on
+// the harness's clock.
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
+#include "game/kit/TriggerEmitter.h"
 #include "stories/SmithJoe2/SmithJoe2LevelTest.h"
+#include "stories/SmithJoe2/SmithJoe35.h"
 
 namespace {
 
@@ -32,4 +38,15 @@ TEST_F(SmithJoe2LevelTest, EachCrossComesOnTime) {
     }
 }
 
+// SmithJoe35: the wrench on the lid, the lid slides open 0.75 s later and the way out is there.
+TEST_F(SmithJoe2LevelTest, SmithJoe35TheHatchOpensThreeQuartersOfASecondAfterTheWrench) {
+    Open(15);
+    auto& level = LevelOf<game::SmithJoe35>();
+    Rect("Wrench").SetAnchoredPosition(At("lid"));
+    const float put = engine::Time::time();
+    ASSERT_TRUE(h.RunUntil([&] { return level.exitTrig->gameObject()->activeSelf(); }, 2.0f));
+    EXPECT_NEAR(engine::Time::time() - put, 0.75f, 0.05f);
+}
+
 }  // namespace
+

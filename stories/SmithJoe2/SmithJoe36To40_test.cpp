@@ -433,7 +433,10 @@ TEST_F(SmithJoe2LevelTest, SmithJoe40TheBulbsCloseThePortal) {
     EXPECT_FALSE(Sent("c_complete_story_smithjoe2"));
     ASSERT_TRUE(h.RunUntil([] { return Shown("Blast3"); }, 0.6f));
     EXPECT_TRUE(Sent("c_complete_story_smithjoe2")) << "with the last explosion";
-    h.Advance(1.45f);
+    // The portal starts shrinking 0.4 s later and is closed a second after that.
+    h.Advance(1.2f);
+    EXPECT_GT(h.Get("Portal").transform()->localScale().x, 0.0f);
+    h.Advance(0.25f);
     EXPECT_FLOAT_EQ(h.Get("Portal").transform()->localScale().x, 0.0f);
     EXPECT_TRUE(Passed());
     EXPECT_EQ(h.ActiveSceneName(), "FinalLevel");

@@ -220,6 +220,13 @@ TEST_F(TomLevelTest, Tom19AHiddenCharacterStaysInTheBushThroughAFailure) {
     EXPECT_TRUE(Passed());
 }
 
+// Whichever of the two hides last wins.
+TEST_F(TomLevelTest, Tom19MickFirstThenTomWinsToo) {
+    Open(19);
+    Play("shake\nwaitfor LionsWatching\nwaitfor LionsAway\ndrag Mick leaves\ndrag Tom leaves\n");
+    EXPECT_TRUE(Passed());
+}
+
 // The lions look away for 2 s and at the player for 2 s in turn, and keep that beat after a
 // cross; the bush is of use once it has come into reach, and whoever hides in it is safe.
 TEST_F(TomLevelTest, Tom19TheLionsKeepTheirBeat) {

@@ -30,7 +30,10 @@ TEST_F(TomLevelTest, Tom1RubbedTwoSecondsLaughsAndWins) {
     h.Step();
     EXPECT_TRUE(Sent("c_start_story_tom"));
     auto* purr = h.Get("Level").GetComponent<engine::AudioSource>();
-    int finger = Rub(h, 5.0f, 70);  // a little over one second
+    // Rubbed for less than half the time the cat is still grumpy; a little over one second, she smiles.
+    int finger = Rub(h, 5.0f, 54);
+    EXPECT_EQ(SpriteOf(h, "Cat"), "tom1_cat_grumpy");
+    h.input().MoveTo(finger, h.input().ScreenPositionOf("Cat") + Vector2(0, 5.0f * 70), 16 * testkit::kFrame);
     EXPECT_TRUE(purr->isPlaying());
     EXPECT_EQ(SpriteOf(h, "Cat"), "tom1_cat_smiling");
     h.input().MoveTo(finger, h.input().ScreenPositionOf("Cat") + Vector2(0, 5.0f * (70 + 56)), 56 * testkit::kFrame);

@@ -16,15 +16,16 @@ TEST_F(TomLevelTest, EachWinsTickComesOnTime) {
     }
 }
 
-// A lost fight shows its cross in place a second after the cloud has settled: three seconds
-// after the fight button.
+// A lost level shows its cross in place once its own wait is over: Tom25's a second after the
+// cloud has settled, three seconds after the fight button; Tom22's two seconds after the shake.
 TEST_F(TomLevelTest, EachCrossComesOnTime) {
     struct Case {
         int level;
         const char* what;
         const char* moves;
         float cross;  // seconds from the end of the moves
-    } cases[] = {{25, "the fight without pumped arms", "tap FightButton\n", 3.0f}};
+    } cases[] = {{25, "the fight without pumped arms", "tap FightButton\n", 3.0f},
+                 {22, "a shake with nobody on the bridge", "wait 0.5\nshake\n", 2.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(c.level);
