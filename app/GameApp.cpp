@@ -52,7 +52,8 @@ const char* kUsage =
     "  --shot-every-scene DIR  write a PNG of every scene, once it has settled, into DIR\n"
     "  --shot-scale F  pictures (shot-every-scene and the script's shot) F times the screen's size; default 1\n"
     "exit status: 0 done; 1 the run failed (another game holds the data folder, the progress could not\n"
-    "be saved, or a script move found nothing); 2 a bad command line, script or content folder\n";
+    "be saved, a script move found nothing, or the time ran out before the script's end); 2 a bad\n"
+    "command line, script or content folder\n";
 
 // Says a scene once it has stayed the active one for some frames after a change.
 class SettledScene {
@@ -292,6 +293,7 @@ int Main(int argc, char** argv) {
     // A scene's picture waits half a second, for what slides in as it opens.
     SettledScene shotScene(30);
     int shotCount = 0;
+    bool timedOut = false;
     while (!g_stop && !engine.quitRequested()) {
         if (window) {
             window->PumpEvents();
@@ -323,12 +325,25 @@ int Main(int argc, char** argv) {
         engine.Step(static_cast<float>(std::chrono::duration<double>(now - last).count()));
         last = now;
         if (window) window->Present();
-        if (options.seconds && std::chrono::duration<double>(now - start).count() >= *options.seconds) break;
+        if (options.seconds && std::chrono::duration<double>(now - start).count() >= *options.seconds) {
+            timedOut = true;
+            break;
+        }
+    }
+    // A script cut short by the time limit did not do what it was written for: a level it never
+    // won is a failed run, not a finished one.
+    bool cutShort = false;
+    if (timedOut && player && !player->failed() && !player->quitRequested() && !player->finished()) {
+        cutShort = true;
+        const engine::ScriptCommand* at = player->waitingOn();
+        base::Log::Error("[Script] the time ran out before the script's end" +
+                         (at ? ", waiting at line " + std::to_string(at->line) + ": " + base::StringUtil::EscapeControl(at->text)
+                             : std::string()));
     }
     const bool saved = engine.Quit();
     base::Log::Info("[Game] Stopped after " + std::to_string(engine.time().frameCount) + " frames");
     if (!saved) base::Log::Error("[Game] The progress of this run could not be saved");
-    return saved && !(player && player->failed()) ? 0 : 1;
+    return saved && !cutShort && !(player && player->failed()) ? 0 : 1;
 }
 
 }  // namespace app

@@ -100,6 +100,7 @@ ParsedScript ParseInputScript(const std::string& text) {
         if (words.empty()) continue;
         ScriptCommand c;
         c.line = number;
+        c.text = base::StringUtil::Trim(line);
         const std::string& verb = words[0];
         auto fail = [&](const std::string& why) {
             out.error = "line " + std::to_string(number) + ": " + base::StringUtil::EscapeControl(why);
@@ -299,6 +300,13 @@ bool ScriptPlayer::finished() const {
            lastElapsed_ + kEpsilon >= holdUntil_;
 }
 
+const ScriptCommand* ScriptPlayer::waitingOn() const {
+    if (failed() || finished()) return nullptr;
+    const bool busy = waitUntil_ || gesture_ || !steps_.empty() || lastElapsed_ < busyUntil_ || lastElapsed_ + kEpsilon < holdUntil_;
+    if (busy && started_ > 0) return &commands_[started_ - 1];
+    return next_ < commands_.size() ? &commands_[next_] : nullptr;
+}
+
 std::vector<std::string> ScriptPlayer::DescribeScreen() {
     std::vector<std::string> lines;
     for (const auto& t : engine::ScreenContents::VisibleTexts())
@@ -372,11 +380,13 @@ void ScriptPlayer::TwoFingers(const ScriptCommand& c, double t, TwoFingerPlace p
                               engine::InputSystem::Current().MoveTouch(1, b);
                           }});
     }
-    steps_.push_back({t + (frames + 3) * kFrame, [centre](engine::Engine&) {
+    steps_.push_back({t + (frames + 3) * kFrame,
+                      [centre](engine::Engine&) {
                           if (!*centre) return;
                           engine::InputSystem::Current().ReleaseTouch(0);
                           engine::InputSystem::Current().ReleaseTouch(1);
-                      }});
+                      },
+                      true});
     busyUntil_ = t + (frames + 5) * kFrame;
 }
 
@@ -543,8 +553,31 @@ void ScriptPlayer::Expand(const ScriptCommand& c, double t) {
     }
 }
 
+void ScriptPlayer::EndPassesLeft(engine::Engine& engine, double elapsed) {
+    const int scene = engine.scenes().activeScene().handle();
+    auto left = std::find_if(passes_.begin(), passes_.end(), [scene](const Pass& p) { return p.scene != scene; });
+    if (left == passes_.end()) return;
+    auto& input = engine::InputSystem::Current();
+    if (gesture_ && gesture_->pressed) input.ReleaseTouch(0);
+    // A pinch or a twist under way holds fingers 0 and 1 until its last step.
+    const bool twoFingers = std::any_of(steps_.begin(), steps_.end(), [](const Step& s) { return s.twoFingerRelease; });
+    if (twoFingers) {
+        if (!gesture_ || !gesture_->pressed) input.ReleaseTouch(0);
+        input.ReleaseTouch(1);
+    }
+    LiftHeldFingers();
+    gesture_.reset();
+    steps_.clear();
+    waitUntil_ = nullptr;
+    busyUntil_ = holdUntil_ = elapsed;
+    next_ = left->loop;
+    started_ = 0;
+    passes_.erase(left, passes_.end());
+}
+
 void ScriptPlayer::BeforeFrame(engine::Engine& engine, double elapsed) {
     lastElapsed_ = elapsed;
+    if (!failed()) EndPassesLeft(engine, elapsed);
     while (!failed()) {
         if (waitUntil_) {
             if (!waitUntil_(engine)) break;
@@ -556,8 +589,17 @@ void ScriptPlayer::BeforeFrame(engine::Engine& engine, double elapsed) {
         if (next_ >= commands_.size() || elapsed < busyUntil_ || gesture_) break;
         const ScriptCommand& c = commands_[next_];
         if (c.kind == Kind::While) {
-            // Into the loop while the scene is active; past its end otherwise.
-            next_ = engine.scenes().activeScene().name() == c.word ? next_ + 1 : c.match + 1;
+            // Into the loop while the scene is active; past its end otherwise. A new pass begins
+            // in the scene as it is now.
+            const std::size_t loop = next_;
+            std::erase_if(passes_, [loop](const Pass& p) { return p.loop >= loop; });
+            const engine::Scene active = engine.scenes().activeScene();
+            if (active.name() == c.word) {
+                passes_.push_back({loop, active.handle()});
+                next_ = loop + 1;
+            } else {
+                next_ = c.match + 1;
+            }
             continue;
         }
         if (c.kind == Kind::End) {
@@ -566,6 +608,7 @@ void ScriptPlayer::BeforeFrame(engine::Engine& engine, double elapsed) {
             busyUntil_ = std::max(busyUntil_, elapsed + 1e-6);
             continue;
         }
+        started_ = next_ + 1;
         Expand(commands_[next_++], std::max(elapsed, busyUntil_));
     }
     if (failed()) return;

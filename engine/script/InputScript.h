@@ -7,7 +7,9 @@
 //   waitfor <Name>            wait until an active object of that name is there
 //   waitscene <Name>          wait until that scene is the active one
 //   while <Scene> ... end     repeat the lines between while that scene is the active one (a
-//                             level's moves until it is decided); loops may nest
+//                             level's moves until it is decided); loops may nest. A pass ends
+//                             where it stands when the scene is left or loaded anew (a lost
+//                             level comes again), so each attempt gets the moves from the top
 //   tap <x> <y> | tap <Name>  press and lift a finger (an object's name aims at its centre)
 //   hold <Name|x y> <secs>    press, keep the finger down, lift
 //   press <Name|x y> [to]     a further finger goes down and stays while the next moves play
@@ -56,6 +58,7 @@ struct ScriptCommand {
     enum class Kind { Wait, At, WaitFor, WaitScene, While, End, Tap, Hold, Drag, Swipe, Pinch, Tilt, Shake, Orientation, Back, Show, Quit, Shot, Press, Lift, Twist };
     Kind kind = Kind::Wait;
     int line = 0;
+    std::string text;  // the line as written, without its comment
     // A point: an object's name, or a screen position.
     struct Point {
         std::string name;
@@ -99,6 +102,9 @@ public:
     // Why the script failed ("line 4: no object 'Play' on screen"); empty while it has not.
     const std::string& error() const { return error_; }
     bool failed() const { return !error_.empty(); }
+    // The command the script has not got past yet (the one under way or waited on, else the next
+    // one); none once it has finished or failed.
+    const ScriptCommand* waitingOn() const;
 
     // What the open screens show, one line each.
     static std::vector<std::string> DescribeScreen();
@@ -107,6 +113,7 @@ private:
     struct Step {
         double at;
         std::function<void(Engine&)> run;
+        bool twoFingerRelease = false;  // lifts the two fingers of a pinch or twist
     };
     struct Gesture;
     void Expand(const ScriptCommand& c, double start);
@@ -121,6 +128,7 @@ private:
     std::vector<ScriptCommand> commands_;
     Printer print_;
     std::size_t next_ = 0;
+    std::size_t started_ = 0;  // one past the last command started (0: none yet)
     std::vector<Step> steps_;
     std::unique_ptr<Gesture> gesture_;  // the finger gesture under way
     double busyUntil_ = 0.0;
@@ -132,6 +140,14 @@ private:
     bool quit_ = false;
     std::string error_;
     std::set<int> reportedMissing_;
+    // The loops under way, outermost first: each while's index and the scene its pass began in.
+    struct Pass {
+        std::size_t loop;
+        int scene;
+    };
+    std::vector<Pass> passes_;
+    // A pass whose scene was left or loaded anew ends: back to its while, fingers up.
+    void EndPassesLeft(Engine& engine, double elapsed);
     // Fingers held by press: touches 1 to heldFingers_.
     static constexpr int kMaxHeldFingers = 3;
     int heldFingers_ = 0;

@@ -52,8 +52,8 @@ void RegisterCaptainMary7(SceneRegistry& registry) {
     // The crew runs to the high rail whenever the lookout points at it, until the storm is over.
     content::RegisterSolution("CaptainMary7",
                               "while CaptainMary7\n"
-                              "drag Crew PortCue\n"
                               "drag Crew StarboardCue\n"
+                              "drag Crew PortCue\n"
                               "end\n");
 }
 

@@ -197,6 +197,15 @@ TEST_F(SmithJoe22Test, SmithJoe22TheZombieWithoutTheBucketReachesJoe) {
     EXPECT_TRUE(Passed());
 }
 
+// The solution begun late (as a busy phone's late taps begin it): its first pass cannot stop the
+// wolves, and it plays on through the loss until the level is won.
+TEST_F(SmithJoe22Test, SmithJoe22TheSolutionBegunLateWinsAfterALoss) {
+    Open(2);
+    h.Advance(3.0f);
+    Play(*content::SolutionOf("SmithJoe22"), 60.0f);
+    EXPECT_EQ(h.ActiveSceneName(), "NextLevel");
+}
+
 // Left alone the wolves get him too, bucket or not.
 TEST_F(SmithJoe22Test, SmithJoe22TheWolvesAloneReachJoe) {
     Open(2);

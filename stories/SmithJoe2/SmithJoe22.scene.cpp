@@ -91,13 +91,17 @@ void BuildSmithJoe22() {
 
 void RegisterSmithJoe22(SceneRegistry& registry) {
     registry.Register("SmithJoe22", BuildSmithJoe22);
+    // On the wall clock a late tap can miss, and the wolves reach Joe in about 4.5 s: the moves
+    // start over with each attempt until the level is won.
     content::RegisterSolution("SmithJoe22",
+                              "while SmithJoe22\n"
                               "drag Bucket zombie 0.3\n"
                               "waitfor Wolf1Aimed\ntap ShootButton\n"
                               "waitfor BowReady\nwaitfor Wolf2Aimed\ntap ShootButton\n"
                               "waitfor BowReady\nwaitfor ZombieAimed\ntap ShootButton\n"
                               "waitfor BowReady\nwaitfor ZombieAimed\ntap ShootButton\n"
-                              "waitfor BowReady\nwaitfor ZombieAimed\ntap ShootButton\n");
+                              "waitfor BowReady\nwaitfor ZombieAimed\ntap ShootButton\n"
+                              "end\n");
 }
 
 }  // namespace stories

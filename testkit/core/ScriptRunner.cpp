@@ -24,7 +24,11 @@ bool PlayScript(EngineHarness& h, const std::string& script, float limitSeconds,
     while (!player.finished() && !player.quitRequested()) {
         double elapsed = h.engine().time().realtimeSinceStartup - start;
         if (elapsed > limitSeconds) {
-            if (error) *error = "the script did not finish in " + std::to_string(limitSeconds) + " s";
+            if (error) {
+                *error = "the script did not finish in " + std::to_string(limitSeconds) + " s";
+                if (const engine::ScriptCommand* at = player.waitingOn())
+                    *error += ", waiting at line " + std::to_string(at->line) + ": " + at->text;
+            }
             return false;
         }
         player.BeforeFrame(h.engine(), elapsed);

@@ -159,6 +159,32 @@ TEST_F(GameTest, AScriptRunsToItsEndOrFailsAtAMoveThatFindsNothing) {
         << run.output;
 }
 
+// A script still under way when --seconds runs out never did what it was written for: the run
+// failed, and says the line it was waiting on. One that reached its end before is a good run.
+TEST_F(GameTest, AScriptCutShortByTheTimeLimitFailsAndSaysWhereItStood) {
+    struct Case {
+        const char* script;
+        const char* seconds;
+        int status;
+        const char* said;  // none: no such message at all
+    };
+    const Case cases[] = {
+        {"wait 0.1\nwaitscene NoSuchScene   # never comes\nquit\n", "2", 1,
+         "[Script] the time ran out before the script's end, waiting at line 2: waitscene NoSuchScene\n"},
+        {"# a long wait\n\nwait 30\nquit\n", "1", 1, "waiting at line 3: wait 30\n"},
+        {"hold 540 960 30\n", "1", 1, "waiting at line 1: hold 540 960 30\n"},
+        {"wait 0.1\n", "1.5", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto run = RunGame({"--data", Data().string(), "--seconds", c.seconds, "--script",
+                                  WriteScript(dir_.Path(), "script.txt", c.script)});
+        EXPECT_EQ(run.status, c.status) << run.output;
+        if (c.said) EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+        else EXPECT_EQ(run.output.find("time ran out"), std::string::npos) << run.output;
+    }
+}
+
 TEST_F(GameTest, TheDataFolderAndTheStoreAreThePlayersAlone) {
     const fs::path data = dir_.Path() / "new" / "data";
     const auto run = RunGame({"--data", data.string(), "--seconds", "30", "--script",
@@ -205,8 +231,8 @@ TEST_F(GameTest, ASecondGameIsRefusedOnTheFirstStartToo) {
 }
 
 // Ended from outside (Ctrl-C, the session closing): the run ends through its last save, as done when
-// that save works, and with the error and status 1 when another process has held the store's lock
-// all along.
+// that save works (its script still under way is no failure: the player stopped it), and with the
+// error and status 1 when another process has held the store's lock all along.
 TEST_F(GameTest, ARunEndedBySignalEndsThroughItsLastSave) {
     struct Case {
         int signal;
@@ -223,7 +249,7 @@ TEST_F(GameTest, ARunEndedBySignalEndsThroughItsLastSave) {
             Exec(holder, "BEGIN IMMEDIATE");
         }
         apptest::GameProcess game({"--data", Data().string(), "--seconds", "30", "--script",
-                                   WriteScript(dir_.Path(), "play.txt", "waitscene StartScreen\nwhile StartScreen\ntap StoryButtonJoe\nwait 0.3\nend\nwait 1\nshow\n")});
+                                   WriteScript(dir_.Path(), "play.txt", "waitscene StartScreen\nwhile StartScreen\ntap StoryButtonJoe\nwait 0.3\nend\nwait 1\nshow\nwaitscene Never\n")});
         ASSERT_TRUE(game.WaitForOutput("[Screen]")) << game.Output();
         game.Signal(c.signal);
         EXPECT_EQ(game.Wait(), c.status) << game.Output();

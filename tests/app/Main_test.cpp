@@ -1,4 +1,5 @@
-// The executable's early ways out: its help, and a window asked for where there is no display.
+// The executable's early ways out (its help, a window asked for where there is no display) and what
+// it shows of its screens: printed with --show, pictures of each once it has settled.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,7 +77,7 @@ TEST(MainTest, EverySceneIsShotOnceItHasSettled) {
     base::TemporaryDirectory dir;
     const auto shots = dir.Path() / "shots";
     const auto script = dir.Path() / "start.txt";
-    std::ofstream(script) << "waitscene StartScreen\nwait 1\nquit\n";
+    std::ofstream(script) << "waitscene StartScreen\nwait 2\nquit\n";
     const auto run = apptest::RunGame({"--data", (dir.Path() / "data").string(), "--seconds", "30", "--script",
                                        script.string(), "--shot-every-scene", shots.string(), "--shot-scale", "0.25"});
     ASSERT_EQ(run.status, 0) << run.output;
@@ -94,7 +95,44 @@ TEST(MainTest, EverySceneIsShotOnceItHasSettled) {
         EXPECT_TRUE(std::regex_match(names[i], std::regex(R"(\d\d-[A-Za-z0-9_-]+\.png)"))) << names[i];
     }
     EXPECT_EQ(names.back(), std::string(names.size() < 10 ? "0" : "") + std::to_string(names.size()) + "-StartScreen.png")
-        << "the start screen last: the script quit a second after it came";
+        << "the start screen last: the script quit two seconds after it came";
+    EXPECT_EQ(run.output.find("[Screen]"), std::string::npos) << "nothing printed without --show\n" << run.output;
+}
+
+// What slides in as a scene opens is in its picture: a scene left within a fraction of a second
+// after it came has none.
+TEST(MainTest, AScenesPictureWaitsUntilItHasSettled) {
+    base::TemporaryDirectory dir;
+    const auto shots = dir.Path() / "shots";
+    const auto script = dir.Path() / "brief.txt";
+    std::ofstream(script) << "waitscene StartScreen\nwait 0.2\nquit\n";
+    const auto run = apptest::RunGame({"--data", (dir.Path() / "data").string(), "--seconds", "30", "--script",
+                                       script.string(), "--shot-every-scene", shots.string(), "--shot-scale", "0.25"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_TRUE(std::filesystem::exists(shots)) << "the splash screen stays long enough for its picture\n" << run.output;
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+        EXPECT_EQ(entry.path().filename().string().find("StartScreen"), std::string::npos) << entry.path();
+}
+
+// --show prints each screen once it has settled: its name, then its texts and buttons.
+TEST(MainTest, ShowPrintsWhatIsOnEachScreen) {
+    base::TemporaryDirectory dir;
+    const auto script = dir.Path() / "start.txt";
+    std::ofstream(script) << "waitscene StartScreen\nwait 1\nquit\n";
+    const auto run = apptest::RunGame({"--data", (dir.Path() / "data").string(), "--seconds", "30", "--script",
+                                       script.string(), "--show"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string& out = run.output;
+    const auto splash = out.find("[Screen] SplashScene\n");
+    const auto start = out.find("[Screen] StartScreen\n");
+    ASSERT_NE(splash, std::string::npos) << out;
+    ASSERT_NE(start, std::string::npos) << out;
+    EXPECT_LT(splash, start);
+    EXPECT_EQ(out.find("[Screen] StartScreen\n", start + 1), std::string::npos) << "printed once\n" << out;
+    // The start screen's lines follow its name: the story cards' buttons among them.
+    const std::string after = out.substr(start);
+    EXPECT_NE(after.find("[Screen]   button StoryButtonJoe"), std::string::npos) << out;
+    EXPECT_NE(after.find("[Screen]   text   "), std::string::npos) << out;
 }
 
 }  // namespace

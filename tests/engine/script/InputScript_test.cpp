@@ -402,6 +402,29 @@ TEST(InputScriptTest, TapsAndDragsReachTheScreenThroughTheEventSystem) {
     EXPECT_EQ(clicks, 3) << "the third click changed the scene";
 }
 
+// A loop's pass ends where it stands when its scene is loaded anew (a lost level comes again: the
+// next pass starts from the top in it) or left (the loop is over), even inside a wait that the
+// scene it waited in will never end.
+TEST(InputScriptTest, ALoopsPassEndsWhenItsSceneIsLoadedAnewOrLeft) {
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    int clicks = 0;
+    // The first click loads the screen again, the second one leaves it.
+    const auto listen = [&] {
+        GameObject::Find("Play")->GetComponent<Button>()->onClick.AddListener(
+            [&] { SceneManager::LoadScene(++clicks == 1 ? "Screen" : "Other"); });
+    };
+    listen();
+    h.engine().scenes().sceneLoaded.AddListener([&](engine::Scene s, engine::LoadSceneMode) {
+        if (s.name() == "Screen") listen();
+    });
+    std::string error;
+    ASSERT_TRUE(testkit::PlayScript(h, "while Screen\ntap Play\nwaitfor Never\nend\nwaitscene Other\n", 10.0f, &error)) << error;
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(h.ActiveSceneName(), "Other");
+}
+
 // A second finger stays down while the first one's moves play: a hold with a shake, two hands.
 TEST(InputScriptTest, ASecondFingerStaysDownUntilLifted) {
     testkit::EngineHarness h;
