@@ -419,10 +419,44 @@ TEST(InputScriptTest, ALoopsPassEndsWhenItsSceneIsLoadedAnewOrLeft) {
     h.engine().scenes().sceneLoaded.AddListener([&](engine::Scene s, engine::LoadSceneMode) {
         if (s.name() == "Screen") listen();
     });
-    std::string error;
-    ASSERT_TRUE(testkit::PlayScript(h, "while Screen\ntap Play\nwaitfor Never\nend\nwaitscene Other\n", 10.0f, &error)) << error;
-    EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(h.ActiveSceneName(), "Other");
+    // Whatever the pass waits in: an object that never comes, a wait longer than the run, or one
+    // with a further finger held meanwhile (lifted as the pass ends).
+    for (const char* pass : {"tap Play\nwaitfor Never\n", "tap Play\nwait 30\n", "press Target\ntap Play\nwaitfor Never\n"}) {
+        SCOPED_TRACE(pass);
+        clicks = 0;
+        h.LoadScene("Screen");
+        std::string error;
+        ASSERT_TRUE(testkit::PlayScript(h, "while Screen\n" + std::string(pass) + "end\nwaitscene Other\n", 10.0f, &error)) << error;
+        EXPECT_EQ(clicks, 2);
+        EXPECT_EQ(h.ActiveSceneName(), "Other");
+        h.Steps(2);
+        EXPECT_EQ(Input::touchCount(), 0) << "no finger left down";
+    }
+}
+
+// A scene loaded anew in the middle of a gesture: its finger, and a further one held, are lifted,
+// and the next pass presses from the top; when the scene is left, all are up.
+TEST(InputScriptTest, AFingerDownWhenItsLoopsSceneChangesIsLifted) {
+    testkit::EngineHarness h;
+    RegisterScreen(h);
+    h.LoadScene("Screen");
+    auto parsed = ParseInputScript("while Screen\npress Play\nhold Target 30\nend\n");
+    ASSERT_EQ(parsed.error, "");
+    ScriptPlayer player(std::move(parsed.commands), [](const std::string&) {});
+    const double start = h.engine().time().realtimeSinceStartup;
+    int firstFingerDowns = 0;
+    for (int frame = 0; !player.finished(); ++frame) {
+        ASSERT_LT(frame, 200);
+        if (frame == 30) h.LoadScene("Screen");
+        if (frame == 60) h.LoadScene("Other");
+        player.BeforeFrame(h.engine(), h.engine().time().realtimeSinceStartup - start);
+        h.Step();
+        for (const Touch& t : Input::touches())
+            if (t.fingerId == 0 && t.phase == TouchPhase::Began) ++firstFingerDowns;
+    }
+    EXPECT_EQ(firstFingerDowns, 2) << "pressed again in the reloaded scene";
+    h.Steps(2);
+    EXPECT_EQ(Input::touchCount(), 0) << "no finger left down";
 }
 
 // A second finger stays down while the first one's moves play: a hold with a shake, two hands.
