@@ -433,11 +433,11 @@ TEST(InputScriptTest, ALoopsPassEndsWhenItsSceneIsLoadedAnewOrLeft) {
     }
 }
 
-// A scene loaded anew in the middle of a gesture or a long wait: the gesture's finger, and a further
-// one held, are lifted, the wait is over, and the next pass starts from the top; when the scene is
+// A scene loaded anew in the middle of a gesture or a long wait: the gesture's finger (both of a
+// pinch), and a further one held, are lifted, the wait is over, and the next pass starts from the top; when the scene is
 // left, all fingers are up and the script is at its end.
 TEST(InputScriptTest, AGestureOrAWaitCutByItsLoopsSceneEndsThere) {
-    const std::pair<const char*, int> passes[] = {{"press Play\nhold Target 30\n", 2}, {"wait 30\n", 0}};
+    const std::pair<const char*, int> passes[] = {{"press Play\nhold Target 30\n", 2}, {"pinch Target 100 300 5\n", 2}, {"wait 30\n", 0}};
     for (const auto& [pass, fingerDowns] : passes) {
         SCOPED_TRACE(pass);
         testkit::EngineHarness h;
