@@ -173,6 +173,8 @@ TEST_F(GameTest, AScriptCutShortByTheTimeLimitFailsAndSaysWhereItStood) {
          "[Script] the time ran out before the script's end, waiting at line 2: waitscene NoSuchScene\n"},
         {"# a long wait\n\nwait 30\nquit\n", "1", 1, "waiting at line 3: wait 30\n"},
         {"hold 540 960 30\n", "1", 1, "waiting at line 1: hold 540 960 30\n"},
+        // The line is the script's text: what a terminal would act on is shown escaped.
+        {"waitscene \x1B[2JGone\x07\n", "1", 1, "waiting at line 1: waitscene \\x1B[2JGone\\x07\n"},
         {"wait 0.1\n", "1.5", 0, nullptr},
     };
     for (const Case& c : cases) {

@@ -439,6 +439,13 @@ TEST(Transport, ALengthWithoutABodyIsNoBodyPastTheLimit) {
         EXPECT_EQ(response.StatusCode(), std::stoi(c.status));
         EXPECT_EQ(response.Content().ReadAsString(), "");
     }
+    // An interim answer's length is no body either: the final answer after it is taken.
+    {
+        RawResponder interim("HTTP/1.1 100 Continue\r\nContent-Length: 5000\r\n\r\n"
+                             "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+        net::HttpClient client(std::make_shared<net::CurlHandler>(net::CurlHandlerOptions{.maxResponseContentBufferSize = 10}));
+        EXPECT_EQ(client.GetAsync(interim.Url("/")).Result().Content().ReadAsString(), "ok");
+    }
     // A length past every number is past the limit too.
     RawResponder responder("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\nConnection: close\r\n\r\nabc");
     net::HttpClient client(std::make_shared<net::CurlHandler>(net::CurlHandlerOptions{.maxResponseContentBufferSize = 10}));

@@ -419,10 +419,48 @@ TEST(InputScriptTest, ALoopsPassEndsWhenItsSceneIsLoadedAnewOrLeft) {
     h.engine().scenes().sceneLoaded.AddListener([&](engine::Scene s, engine::LoadSceneMode) {
         if (s.name() == "Screen") listen();
     });
-    std::string error;
-    ASSERT_TRUE(testkit::PlayScript(h, "while Screen\ntap Play\nwaitfor Never\nend\nwaitscene Other\n", 10.0f, &error)) << error;
-    EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(h.ActiveSceneName(), "Other");
+    // Also with a further finger held meanwhile: lifted as the pass ends.
+    for (const char* pass : {"tap Play\nwaitfor Never\n", "press Target\ntap Play\nwaitfor Never\n"}) {
+        SCOPED_TRACE(pass);
+        clicks = 0;
+        h.LoadScene("Screen");
+        std::string error;
+        ASSERT_TRUE(testkit::PlayScript(h, "while Screen\n" + std::string(pass) + "end\nwaitscene Other\n", 10.0f, &error)) << error;
+        EXPECT_EQ(clicks, 2);
+        EXPECT_EQ(h.ActiveSceneName(), "Other");
+        h.Steps(2);
+        EXPECT_EQ(Input::touchCount(), 0) << "no finger left down";
+    }
+}
+
+// A scene loaded anew in the middle of a gesture or a long wait: the gesture's finger (both of a
+// pinch), and a further one held, are lifted, the wait is over, and the next pass starts from the top; when the scene is
+// left, all fingers are up and the script is at its end.
+TEST(InputScriptTest, AGestureOrAWaitCutByItsLoopsSceneEndsThere) {
+    const std::pair<const char*, int> passes[] = {{"press Play\nhold Target 30\n", 2}, {"pinch Target 100 300 5\n", 2}, {"wait 30\n", 0}};
+    for (const auto& [pass, fingerDowns] : passes) {
+        SCOPED_TRACE(pass);
+        testkit::EngineHarness h;
+        RegisterScreen(h);
+        h.LoadScene("Screen");
+        auto parsed = ParseInputScript("while Screen\n" + std::string(pass) + "end\n");
+        ASSERT_EQ(parsed.error, "");
+        ScriptPlayer player(std::move(parsed.commands), [](const std::string&) {});
+        const double start = h.engine().time().realtimeSinceStartup;
+        int firstFingerDowns = 0;
+        for (int frame = 0; !player.finished(); ++frame) {
+            ASSERT_LT(frame, 200);
+            if (frame == 30) h.LoadScene("Screen");
+            if (frame == 60) h.LoadScene("Other");
+            player.BeforeFrame(h.engine(), h.engine().time().realtimeSinceStartup - start);
+            h.Step();
+            for (const Touch& t : Input::touches())
+                if (t.fingerId == 0 && t.phase == TouchPhase::Began) ++firstFingerDowns;
+        }
+        EXPECT_EQ(firstFingerDowns, fingerDowns) << "pressed again in the reloaded scene";
+        h.Steps(2);
+        EXPECT_EQ(Input::touchCount(), 0) << "no finger left down";
+    }
 }
 
 // A second finger stays down while the first one's moves play: a hold with a shake, two hands.

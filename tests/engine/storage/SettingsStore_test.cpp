@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -541,6 +542,14 @@ TEST_F(SettingsStoreTest, APlaySaveWaitsBrieflyForALockAndALeavingSaveWaitsItOut
     EXPECT_FALSE(store.Save());
     // A few milliseconds; this bound leaves room for a loaded machine.
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+    // Not a wait of a tenth of a second or more: the fastest of a few tries shows it under load too.
+    auto fastest = Clock::duration::max();
+    for (int i = 0; i < 5; ++i) {
+        const auto begun = Clock::now();
+        EXPECT_FALSE(store.Save());
+        fastest = std::min(fastest, Clock::now() - begun);
+    }
+    EXPECT_LT(fastest, std::chrono::milliseconds(100));
     EXPECT_TRUE(log_->Contains(base::LogLevel::Error, "save failed"));
 
     std::thread release([holder] {
