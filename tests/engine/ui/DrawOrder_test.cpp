@@ -298,9 +298,10 @@ TEST_F(DrawOrderTest, AWorldCanvasIsHitThroughTheMainCameraOfTheMoment) {
         return cam;
     };
     Camera* near = makeCamera("near", 0);
-    makeCamera("far", 50);
+    Camera* far = makeCamera("far", 50);
     auto* world = engine::GameObject::CreateUI("World")->AddComponent<Canvas>();
     world->SetRenderMode(RenderMode::WorldSpace);
+    world->transform()->SetPosition({0, 0, 0});
     world->transform()->SetLocalScale({0.01f, 0.01f, 1});
     Box("item", {0, 0}, {100, 100}, world->transform());
     h.Step();
@@ -308,7 +309,8 @@ TEST_F(DrawOrderTest, AWorldCanvasIsHitThroughTheMainCameraOfTheMoment) {
     EXPECT_EQ(ui.RaycastAll(kCentre).size(), 1u);
     near->SetEnabled(false);
     EXPECT_TRUE(ui.RaycastAll(kCentre).empty()) << "seen through the far camera";
-    near->SetEnabled(true);
+    near->SetEnabled(true);  // now the later of the two
+    far->SetEnabled(false);
     EXPECT_EQ(ui.RaycastAll(kCentre).size(), 1u);
 }
 
