@@ -60,20 +60,23 @@ void Walk(Transform* t, bool batchRoot, std::vector<Graphic*>& out, std::vector<
 }
 
 // The batches the canvases report against that walk: the same canvases, each drawing what the walk
-// finds, and every hit's depth its place in its batch.
+// finds, numbered in the order they are found (each root, then the canvases found under it), and
+// every hit's depth its place in its batch.
 void ExpectAsTheHierarchySays(UISystem& ui, const std::vector<Canvas*>& roots) {
     std::vector<Canvas*> expected;
-    std::vector<Canvas*> pending;
-    for (Canvas* root : roots)
-        if (root->isLive()) pending.push_back(root);
     const auto batches = ui.Batches();
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        std::vector<Graphic*> drawn;
-        Walk(pending[i]->transform(), true, drawn, pending);
-        expected.push_back(pending[i]);
-        auto it = std::find_if(batches.begin(), batches.end(), [&](const auto& b) { return b.canvas == pending[i]; });
-        ASSERT_NE(it, batches.end()) << pending[i]->gameObject()->name() << " draws no batch";
-        EXPECT_EQ(it->graphics, drawn) << "what " << pending[i]->gameObject()->name() << " draws";
+    for (Canvas* root : roots) {
+        if (!root->isLive()) continue;
+        std::vector<Canvas*> pending{root};
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            std::vector<Graphic*> drawn;
+            Walk(pending[i]->transform(), true, drawn, pending);
+            expected.push_back(pending[i]);
+            auto it = std::find_if(batches.begin(), batches.end(), [&](const auto& b) { return b.canvas == pending[i]; });
+            ASSERT_NE(it, batches.end()) << pending[i]->gameObject()->name() << " draws no batch";
+            EXPECT_EQ(it->graphics, drawn) << "what " << pending[i]->gameObject()->name() << " draws";
+            EXPECT_EQ(it->order, static_cast<int>(expected.size())) << pending[i]->gameObject()->name() << "'s number";
+        }
     }
     EXPECT_EQ(batches.size(), expected.size()) << "a hidden canvas still draws";
     for (const RaycastResult& r : ui.RaycastAll({540, 960})) {
@@ -356,6 +359,45 @@ TEST_F(DrawOrderTest, ACopyIsDrawnAndClippedLikeTheOriginal) {
     const auto hits = ui.RaycastAll(Screen({0, 0}));
     ASSERT_EQ(hits.size(), 4u);
     EXPECT_EQ(hits[0].gameObject.get(), copy->transform()->GetChild(0)->gameObject());
+}
+
+// A canvas that sorts apart is still clipped by the masks and stopped by the groups above it.
+TEST_F(DrawOrderTest, MasksAndGroupsAboveACanvasThatSortsApartHoldForIt) {
+    auto* clip = Box("clip", {0, 0}, {100, 100});
+    clip->AddComponent<RectMask2D>();
+    auto* apart = engine::GameObject::CreateUI("apart", clip->transform());
+    apart->AddComponent<Canvas>()->SetOverrideSorting(true);
+    Box("wide", {0, 0}, {600, 100}, apart->transform());
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    auto names = [&](Vector2 at) {
+        std::vector<std::string> out;
+        for (const RaycastResult& r : ui.RaycastAll(Screen(at))) out.push_back(r.gameObject->name());
+        return out;
+    };
+    EXPECT_EQ(names({0, 0}), (std::vector<std::string>{"wide", "clip"}));
+    EXPECT_TRUE(names({200, 0}).empty()) << "outside the mask";
+    clip->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    EXPECT_TRUE(names({0, 0}).empty());
+}
+
+// A mask or a canvas destroyed this frame counts no more, before it is freed at the frame's end.
+TEST_F(DrawOrderTest, AMaskOrCanvasDestroyedThisFrameCountsNoMore) {
+    auto* clip = Box("clip", {0, 0}, {100, 100});
+    auto* mask = clip->AddComponent<RectMask2D>();
+    auto* apart = Box("apart", {0, 0}, {600, 100}, clip->transform());
+    auto* own = apart->AddComponent<Canvas>();
+    own->SetOverrideSorting(true);
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    EXPECT_TRUE(ui.RaycastAll(Screen({200, 0})).empty());
+    EXPECT_EQ(ui.Batches().size(), 2u);
+    Object::Destroy(mask);
+    Object::Destroy(own);
+    EXPECT_EQ(ui.RaycastAll(Screen({200, 0})).size(), 1u) << "no longer clipped";
+    const auto batches = ui.Batches();
+    ASSERT_EQ(batches.size(), 1u) << "drawn with its parent's canvas";
+    EXPECT_EQ(batches[0].graphics, (std::vector<Graphic*>{clip->GetComponent<Image>(), apart->GetComponent<Image>()}));
 }
 
 }  // namespace
