@@ -103,6 +103,10 @@ TEST_F(QueriesTest, OverlapPointListsFrontMostFirst) {
 // Colliders of one object tie on depth and place: they come in the order the query finds them,
 // also among other hits in front and behind.
 TEST_F(QueriesTest, CollidersOfOneObjectTieAndStayInTheOrderFound) {
+    // Two hits are put in order too: the nearer first, though it was made first.
+    WorldBox("near", {5, 0}, {1, 1})->transform()->SetPosition({5, 0, -1});
+    WorldBox("far", {5, 0}, {1, 1});
+    EXPECT_THAT(Names(Physics2D::OverlapPointAll({5, 0})), ElementsAre("near", "far"));
     GameObject* pair = GameObject::Create("pair");
     pair->AddComponent<BoxCollider2D>()->SetSize({2, 2});
     pair->AddComponent<CircleCollider2D>()->SetRadius(1);

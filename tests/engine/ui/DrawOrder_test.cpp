@@ -400,4 +400,26 @@ TEST_F(DrawOrderTest, AMaskOrCanvasDestroyedThisFrameCountsNoMore) {
     EXPECT_EQ(batches[0].graphics, (std::vector<Graphic*>{clip->GetComponent<Image>(), apart->GetComponent<Image>()}));
 }
 
+// A canvas switched off hides the canvases that sort apart below it too, from taps as well.
+TEST_F(DrawOrderTest, ACanvasSwitchedOffHidesTheCanvasesSortingApartBelowIt) {
+    Watch(Box("back", {0, 0}, {400, 400}));
+    auto* plain = engine::GameObject::CreateUI("plain", canvas->transform());
+    auto* plainCanvas = plain->AddComponent<Canvas>();
+    auto* apart = Watch(Box("apart", {0, 0}, {100, 100}, plain->transform()))->gameObject();
+    apart->AddComponent<Canvas>()->SetOverrideSorting(true);
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    EXPECT_EQ(ui.DrawOrder().size(), 2u);
+    EXPECT_EQ(ui.RaycastAll(kCentre).size(), 2u);
+    Down(0, {0, 0});
+    Up(0);
+    plainCanvas->SetEnabled(false);
+    EXPECT_EQ(ui.DrawOrder().size(), 1u);
+    EXPECT_EQ(ui.RaycastAll(kCentre).size(), 1u);
+    EXPECT_EQ(ui.Batches().size(), 1u);
+    Down(1, {0, 0});
+    Up(1);
+    EXPECT_EQ(Only({"Down"}), (uitest::Journal{"apart.Down", "back.Down"}));
+}
+
 }  // namespace
