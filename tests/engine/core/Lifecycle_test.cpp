@@ -37,6 +37,21 @@ TEST_F(LifecycleTest, SceneIsBuiltWholeBeforeAnyAwakeThenStartsBeforeFirstUpdate
     EXPECT_THAT(journal, ElementsAre("A.Start", "B.Start", "A.Update", "B.Update"));
 }
 
+// Switched off and on again while the scene is built, a lone object still waits for the build's
+// end and wakes in its turn.
+TEST_F(LifecycleTest, AnObjectSwitchedOffAndOnDuringTheBuildWakesInItsTurn) {
+    h.scenes().Register("Toggled", [&] {
+        Record(GameObject::Create("A"), journal);
+        auto* b = GameObject::Create("B");
+        Record(b, journal);
+        b->SetActive(false);
+        b->SetActive(true);
+        Record(GameObject::Create("C"), journal);
+    });
+    h.LoadScene("Toggled");
+    EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake", "C.OnEnable"));
+}
+
 TEST_F(LifecycleTest, ObjectsMadeDuringAwakeWakeAtOnceAndThoseMadeDuringStartStartNextFrame) {
     auto* a = GameObject::Create("A");
     a->SetActive(false);

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -28,6 +32,18 @@ public:
 
 private:
     void Note(const std::string& e) { journal->push_back(name() + "." + e); }
+};
+
+// Journals the press under its number; may do something then.
+class NumberedPress : public Behaviour {
+public:
+    uitest::Journal* journal = nullptr;
+    int number = 0;
+    std::function<void()> then;
+    void OnMouseDown() override {
+        journal->push_back(std::to_string(number));
+        if (then) then();
+    }
 };
 
 // Follows the mouse from press to release.
@@ -122,6 +138,24 @@ TEST_F(ColliderPointerTest, DraggingACanvasElementOntoATriggerRaisesTheContact) 
 
     drive.DragOnto("Trap", "trapTrig");
     EXPECT_THAT(journal, ElementsAre("trapTrig.TriggerEnter:Trap"));
+}
+
+// Every behaviour on the collider's object hears the press, in component order, however many
+// there are; one switched off by an earlier one in the same dispatch hears nothing.
+TEST_F(ColliderPointerTest, EveryBehaviourOnTheObjectHearsThePressInComponentOrder) {
+    auto* rock = GameObject::Create("Rock");
+    rock->AddComponent<BoxCollider2D>();
+    std::vector<NumberedPress*> presses;
+    for (int i = 0; i < 11; ++i) {
+        auto* p = rock->AddComponent<NumberedPress>();
+        p->journal = &journal;
+        p->number = i;
+        presses.push_back(p);
+    }
+    presses[2]->then = [&] { presses[9]->SetEnabled(false); };
+    h.Step();
+    drive.Tap(kCentre);
+    EXPECT_THAT(journal, ElementsAre("0", "1", "2", "3", "4", "5", "6", "7", "8", "10"));
 }
 
 }  // namespace

@@ -100,6 +100,27 @@ TEST_F(QueriesTest, OverlapPointListsFrontMostFirst) {
     EXPECT_THAT(Names(Physics2D::OverlapPointAll({10, 0})), ElementsAre("child", "b"));
 }
 
+// Colliders of one object tie on depth and place: they come in the order the query finds them,
+// also among other hits in front and behind.
+TEST_F(QueriesTest, CollidersOfOneObjectTieAndStayInTheOrderFound) {
+    // Two hits are put in order too: the nearer first, though it was made first.
+    WorldBox("near", {5, 0}, {1, 1})->transform()->SetPosition({5, 0, -1});
+    WorldBox("far", {5, 0}, {1, 1});
+    EXPECT_THAT(Names(Physics2D::OverlapPointAll({5, 0})), ElementsAre("near", "far"));
+    GameObject* pair = GameObject::Create("pair");
+    pair->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+    pair->AddComponent<CircleCollider2D>()->SetRadius(1);
+    auto kinds = [](const std::vector<Collider2D*>& cs) {
+        std::vector<std::string> out;
+        for (Collider2D* c : cs) out.push_back(c->name() + (dynamic_cast<CircleCollider2D*>(c) ? ".circle" : ".box"));
+        return out;
+    };
+    EXPECT_THAT(kinds(Physics2D::OverlapPointAll({0, 0})), ElementsAre("pair.circle", "pair.box"));
+    WorldBox("front", {0, 0}, {1, 1})->transform()->SetPosition({0, 0, -1});
+    WorldBox("back", {0, 0}, {1, 1})->transform()->SetPosition({0, 0, 1});
+    EXPECT_THAT(kinds(Physics2D::OverlapPointAll({0, 0})), ElementsAre("front.box", "pair.circle", "pair.box", "back.box"));
+}
+
 TEST_F(QueriesTest, CircleBoxAndColliderOverlapsIncludeTriggersAndSkipTheSameBody) {
     WorldBox("left", {-2, 0}, {1, 1});
     WorldBox("right", {2, 0}, {1, 1})->GetComponent<BoxCollider2D>()->SetIsTrigger(true);

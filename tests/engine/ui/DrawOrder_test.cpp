@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Prefab.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UISystem.h"
@@ -58,20 +60,23 @@ void Walk(Transform* t, bool batchRoot, std::vector<Graphic*>& out, std::vector<
 }
 
 // The batches the canvases report against that walk: the same canvases, each drawing what the walk
-// finds, and every hit's depth its place in its batch.
+// finds, numbered in the order they are found (each root, then the canvases found under it), and
+// every hit's depth its place in its batch.
 void ExpectAsTheHierarchySays(UISystem& ui, const std::vector<Canvas*>& roots) {
     std::vector<Canvas*> expected;
-    std::vector<Canvas*> pending;
-    for (Canvas* root : roots)
-        if (root->isLive()) pending.push_back(root);
     const auto batches = ui.Batches();
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        std::vector<Graphic*> drawn;
-        Walk(pending[i]->transform(), true, drawn, pending);
-        expected.push_back(pending[i]);
-        auto it = std::find_if(batches.begin(), batches.end(), [&](const auto& b) { return b.canvas == pending[i]; });
-        ASSERT_NE(it, batches.end()) << pending[i]->gameObject()->name() << " draws no batch";
-        EXPECT_EQ(it->graphics, drawn) << "what " << pending[i]->gameObject()->name() << " draws";
+    for (Canvas* root : roots) {
+        if (!root->isLive()) continue;
+        std::vector<Canvas*> pending{root};
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            std::vector<Graphic*> drawn;
+            Walk(pending[i]->transform(), true, drawn, pending);
+            expected.push_back(pending[i]);
+            auto it = std::find_if(batches.begin(), batches.end(), [&](const auto& b) { return b.canvas == pending[i]; });
+            ASSERT_NE(it, batches.end()) << pending[i]->gameObject()->name() << " draws no batch";
+            EXPECT_EQ(it->graphics, drawn) << "what " << pending[i]->gameObject()->name() << " draws";
+            EXPECT_EQ(it->order, static_cast<int>(expected.size())) << pending[i]->gameObject()->name() << "'s number";
+        }
     }
     EXPECT_EQ(batches.size(), expected.size()) << "a hidden canvas still draws";
     for (const RaycastResult& r : ui.RaycastAll({540, 960})) {
@@ -263,6 +268,158 @@ TEST_F(DrawOrderTest, HitsFollowAMovedParentAndTheNearestGroup) {
     EXPECT_EQ(ui.RaycastAll(Screen({600, 0})).size(), 1u) << "the item's own group ignores the one above";
     inner->ignoreParentGroups = false;
     EXPECT_TRUE(ui.RaycastAll(Screen({600, 0})).empty());
+}
+
+// More reorders between two queries than the log keeps: the kept order still ends as they left it.
+TEST_F(DrawOrderTest, ARunOfReordersLongerThanTheLogIsFollowed) {
+    std::vector<GameObject*> groups;
+    for (int g = 0; g < 20; ++g) {
+        auto* group = engine::GameObject::CreateUI("g" + std::to_string(g), canvas->transform());
+        for (int k = 0; k < 2; ++k) Box(group->name() + "." + std::to_string(k), {0, 0}, {100, 100}, group->transform());
+        groups.push_back(group);
+    }
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    (void)ui.DrawOrder();
+    // Each pair swapped 15 times: every one ends swapped.
+    for (int k = 0; k < 300; ++k) groups[static_cast<std::size_t>(k % 20)]->transform()->GetChild(1)->SetAsFirstSibling();
+    const auto kept = Snapshot(ui);
+    EXPECT_EQ(kept.at(0).substr(0, 17), "draw: g0.1 g0.0 g");
+    ui.InvalidateOrder();
+    EXPECT_EQ(kept, Snapshot(ui));
+}
+
+// A world canvas without a camera of its own is hit through whichever camera is the main one now,
+// also when another takes over by a camera being switched off.
+TEST_F(DrawOrderTest, AWorldCanvasIsHitThroughTheMainCameraOfTheMoment) {
+    auto makeCamera = [](const char* name, float x) {
+        auto* go = engine::GameObject::Create(name);
+        go->SetTag("MainCamera");
+        go->transform()->SetPosition({x, 0, -10});
+        auto* cam = go->AddComponent<Camera>();
+        cam->SetOrthographicSize(9.6f);  // 100 pixels a unit
+        return cam;
+    };
+    Camera* near = makeCamera("near", 0);
+    Camera* far = makeCamera("far", 50);
+    auto* world = engine::GameObject::CreateUI("World")->AddComponent<Canvas>();
+    world->SetRenderMode(RenderMode::WorldSpace);
+    world->transform()->SetPosition({0, 0, 0});
+    world->transform()->SetLocalScale({0.01f, 0.01f, 1});
+    Box("item", {0, 0}, {100, 100}, world->transform());
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    EXPECT_EQ(ui.RaycastAll(kCentre).size(), 1u);
+    near->SetEnabled(false);
+    EXPECT_TRUE(ui.RaycastAll(kCentre).empty()) << "seen through the far camera";
+    near->SetEnabled(true);  // now the later of the two
+    far->SetEnabled(false);
+    EXPECT_EQ(ui.RaycastAll(kCentre).size(), 1u);
+}
+
+// A tap takes the front-most hit with a quicker test than the list of all hits: both agree at
+// every edge (left and bottom inside, right and top outside).
+TEST_F(DrawOrderTest, ATapAtAnEdgeGoesWhereTheListOfHitsSays) {
+    Watch(Box("back", {0, 0}, {1000, 1000}));
+    Watch(Box("front", {0, 0}, {100, 100}));
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    struct Case {
+        Vector2 at;
+        std::string front;
+    };
+    const Case cases[] = {{{-50, 0}, "front"}, {{0, -50}, "front"}, {{-50, -50}, "front"},
+                          {{50, 0}, "back"},   {{0, 50}, "back"},   {{49.5f, 49.5f}, "front"}};
+    int finger = 0;
+    for (const Case& c : cases) {
+        const auto all = ui.RaycastAll(Screen(c.at));
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(all[0].gameObject->name(), c.front) << c.at.ToString();
+        journal.clear();
+        Down(finger, c.at);
+        Up(finger);
+        ++finger;
+        EXPECT_EQ(Only({"Down"}), uitest::Journal{c.front + ".Down"}) << c.at.ToString();
+    }
+}
+
+// A copy carries what each of its components is: its pictures are drawn after the original's and
+// its mask clips them.
+TEST_F(DrawOrderTest, ACopyIsDrawnAndClippedLikeTheOriginal) {
+    auto* original = Box("original", {0, 0}, {100, 100});
+    original->AddComponent<RectMask2D>();
+    Box("inside", {0, 0}, {400, 400}, original->transform());
+    GameObject* copy = Instantiate(*original, canvas->transform());
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    const std::vector<Graphic*> expected{original->GetComponent<Image>(), original->transform()->GetChild(0)->gameObject()->GetComponent<Image>(),
+                                         copy->GetComponent<Image>(), copy->transform()->GetChild(0)->gameObject()->GetComponent<Image>()};
+    EXPECT_EQ(ui.DrawOrder(), expected);
+    EXPECT_TRUE(ui.RaycastAll(Screen({150, 0})).empty()) << "outside both masks";
+    const auto hits = ui.RaycastAll(Screen({0, 0}));
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[0].gameObject.get(), copy->transform()->GetChild(0)->gameObject());
+}
+
+// A canvas that sorts apart is still clipped by the masks and stopped by the groups above it.
+TEST_F(DrawOrderTest, MasksAndGroupsAboveACanvasThatSortsApartHoldForIt) {
+    auto* clip = Box("clip", {0, 0}, {100, 100});
+    clip->AddComponent<RectMask2D>();
+    auto* apart = engine::GameObject::CreateUI("apart", clip->transform());
+    apart->AddComponent<Canvas>()->SetOverrideSorting(true);
+    Box("wide", {0, 0}, {600, 100}, apart->transform());
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    auto names = [&](Vector2 at) {
+        std::vector<std::string> out;
+        for (const RaycastResult& r : ui.RaycastAll(Screen(at))) out.push_back(r.gameObject->name());
+        return out;
+    };
+    EXPECT_EQ(names({0, 0}), (std::vector<std::string>{"wide", "clip"}));
+    EXPECT_TRUE(names({200, 0}).empty()) << "outside the mask";
+    clip->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    EXPECT_TRUE(names({0, 0}).empty());
+}
+
+// A mask or a canvas destroyed this frame counts no more, before it is freed at the frame's end.
+TEST_F(DrawOrderTest, AMaskOrCanvasDestroyedThisFrameCountsNoMore) {
+    auto* clip = Box("clip", {0, 0}, {100, 100});
+    auto* mask = clip->AddComponent<RectMask2D>();
+    auto* apart = Box("apart", {0, 0}, {600, 100}, clip->transform());
+    auto* own = apart->AddComponent<Canvas>();
+    own->SetOverrideSorting(true);
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    EXPECT_TRUE(ui.RaycastAll(Screen({200, 0})).empty());
+    EXPECT_EQ(ui.Batches().size(), 2u);
+    Object::Destroy(mask);
+    Object::Destroy(own);
+    EXPECT_EQ(ui.RaycastAll(Screen({200, 0})).size(), 1u) << "no longer clipped";
+    const auto batches = ui.Batches();
+    ASSERT_EQ(batches.size(), 1u) << "drawn with its parent's canvas";
+    EXPECT_EQ(batches[0].graphics, (std::vector<Graphic*>{clip->GetComponent<Image>(), apart->GetComponent<Image>()}));
+}
+
+// A canvas switched off hides the canvases that sort apart below it too, from taps as well.
+TEST_F(DrawOrderTest, ACanvasSwitchedOffHidesTheCanvasesSortingApartBelowIt) {
+    Watch(Box("back", {0, 0}, {400, 400}));
+    auto* plain = engine::GameObject::CreateUI("plain", canvas->transform());
+    auto* plainCanvas = plain->AddComponent<Canvas>();
+    auto* apart = Watch(Box("apart", {0, 0}, {100, 100}, plain->transform()))->gameObject();
+    apart->AddComponent<Canvas>()->SetOverrideSorting(true);
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    EXPECT_EQ(ui.DrawOrder().size(), 2u);
+    EXPECT_EQ(ui.RaycastAll(kCentre).size(), 2u);
+    Down(0, {0, 0});
+    Up(0);
+    plainCanvas->SetEnabled(false);
+    EXPECT_EQ(ui.DrawOrder().size(), 1u);
+    EXPECT_EQ(ui.RaycastAll(kCentre).size(), 1u);
+    EXPECT_EQ(ui.Batches().size(), 1u);
+    Down(1, {0, 0});
+    Up(1);
+    EXPECT_EQ(Only({"Down"}), (uitest::Journal{"apart.Down", "back.Down"}));
 }
 
 }  // namespace
