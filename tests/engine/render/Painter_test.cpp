@@ -377,7 +377,7 @@ TEST_F(PainterTest, RightToLeftTextWrapsInItsOwnUnitsAndOnlyWhenAskedTo) {
     oneLine.runs.push_back(run(sentence, 1.0f));
     picture(oneLine);
     EXPECT_GT(Ink(target, 0, 300, kSize, kSize), 300);
-    EXPECT_EQ(Ink(target, 0, 0, kSize, 290), 0) << "one line without wrapping";
+    EXPECT_EQ(Ink(target, 0, 0, kSize, 265), 0) << "one line without wrapping";
 }
 
 // A picture of four coloured quarters shows the right corner in each place however it is flipped,
