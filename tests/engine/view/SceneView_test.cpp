@@ -287,6 +287,10 @@ TEST_F(SceneViewTest, ATileWritesItsNameOnlyWhereNothingElseIsWrittenOnIt) {
     label->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     Draw();
     EXPECT_GT(Differ(nameBand, colour), 100) << "a clear text writes nothing";
+    label->SetColor(kWhite);
+    label->SetEnabled(false);
+    Draw();
+    EXPECT_GT(Differ(nameBand, colour), 100) << "a switched-off text writes nothing";
 }
 
 TEST_F(SceneViewTest, SpritesAreSeenThroughTheMainCameraBehindOverlays) {
