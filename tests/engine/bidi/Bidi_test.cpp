@@ -107,6 +107,11 @@ TEST(BidiTest, AWrappedArabicSentenceStartsOnTheFirstLineEachLineInVisualOrder) 
         EXPECT_NE(all.find("Bubba"), std::string::npos);
     }
     EXPECT_GT(WrapVisualLine(shaped, 18.0f, measure).size(), 3u);
+    // Spaces that end the text end no line.
+    const std::string spaced = ShapeRightToLeft(kSentence + "  ");
+    const std::vector<std::string> spacedChars = Characters(spaced);
+    for (const auto& positions : WrapVisualLine(spaced, 18.0f, measure))
+        for (std::size_t p : {positions.front(), positions.back()}) EXPECT_NE(spacedChars.at(p), " ");
 }
 
 TEST(BidiTest, AShapedLineReadsBackInLogicalOrderWithPlainLetters) {
@@ -115,6 +120,7 @@ TEST(BidiTest, AShapedLineReadsBackInLogicalOrderWithPlainLetters) {
     } cases[] = {
         {kSentence},
         {"\u0633\u0644\u0627\u0645"},                    // a lam-alef ligature
+        {"\u0627\u0644\u0623\u0648\u0644 \u0644\u0622 \u0625\u0644\u0625"},  // lam with each hamza and madda alef
         {"\u0627\u0644\u0645\u0633\u062a\u0648\u0649 7"},  // a number at the end
         {"Level 7"},
         {"Press \u0627\u0636\u063a\u0637 now"},  // Arabic inside a left-to-right line

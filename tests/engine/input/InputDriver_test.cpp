@@ -176,6 +176,11 @@ TEST_F(InputDriverTest, WhatAPopUpCoversIsNotShown) {
     question->SetText("Sure?");
     EXPECT_THAT(names(), ElementsAre("text Question", "button Ok"));
 
+    // A pop-up faded out hides nothing, though it still takes taps.
+    auto* fade = popUp->AddComponent<CanvasGroup>();
+    fade->SetAlpha(0);
+    EXPECT_THAT(names(), ElementsAre("text Label", "text Note", "button Play"));
+    fade->SetAlpha(1);
     // A background that does not take taps covers nothing.
     h.Find("PopUpBg")->GetComponent<Image>()->raycastTarget = false;
     panel->GetComponent<Image>()->raycastTarget = false;

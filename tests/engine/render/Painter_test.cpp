@@ -293,8 +293,6 @@ TEST_F(PainterTest, TextsWrapAlignAndTakeTheirColour) {
     EXPECT_GT(green, 100);
 }
 
-// A picture of four coloured quarters shows the right corner in each place however it is flipped,
-// filled, mirrored or turned.
 // Right-to-left text comes shaped in visual order; wrapped, its logical start is on the first line
 // and each line reads in visual order: the same picture as the lines broken by hand.
 TEST_F(PainterTest, WrappedRightToLeftTextStartsOnTheFirstLine) {
@@ -334,6 +332,56 @@ TEST_F(PainterTest, WrappedRightToLeftTextStartsOnTheFirstLine) {
     EXPECT_EQ(differ, 0);
 }
 
+// The line width is the block's own, in its units, however large the block is drawn; a block
+// that does not wrap stays one line, right to left or not.
+TEST_F(PainterTest, RightToLeftTextWrapsInItsOwnUnitsAndOnlyWhenAskedTo) {
+    const std::string words[] = {"\u0645\u0631\u062d\u0628\u0627", "1234567", "\u0643\u0644\u0645\u0629", "Bubbaaa"};
+    const std::string sentence = words[0] + " " + words[1] + " " + words[2] + " " + words[3];
+    // Half the size drawn twice as large: the same picture as the plain block.
+    auto block = [](float scale, bool wrap) {
+        TextBlock b;
+        b.placement.origin = {200.0f, 200.0f};
+        b.placement.xAxis = {scale, 0.0f};
+        b.placement.yAxis = {0.0f, scale};
+        b.rect = {-100.0f / scale, -150.0f / scale, 200.0f / scale, 300.0f / scale};
+        b.alignment = 2;
+        b.wrap = wrap;
+        return b;
+    };
+    auto run = [](const std::string& text, float scale) {
+        return TextRun{engine::text::ShapeRightToLeft(text), 40.0f / scale, Color::white(), false, false, false, false};
+    };
+    auto picture = [&](const TextBlock& b) {
+        DrawList list = List();
+        list.items.push_back({b, std::nullopt});
+        Draw(list);
+        std::vector<Color> pixels;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    };
+    TextBlock byHand = block(1.0f, false);
+    for (const std::string& w : words) {
+        if (!byHand.runs.empty()) byHand.runs.push_back({"", 40.0f, {}, false, false, true, false});
+        byHand.runs.push_back(run(w, 1.0f));
+    }
+    const auto expected = picture(byHand);
+    TextBlock large = block(2.0f, true);
+    large.runs.push_back(run(sentence, 2.0f));
+    const auto got = picture(large);
+    int differ = 0;
+    for (std::size_t i = 0; i < got.size(); ++i) differ += !Near(got[i], expected[i], 0.05f);
+    EXPECT_EQ(differ, 0) << "drawn twice as large";
+
+    TextBlock oneLine = block(1.0f, false);
+    oneLine.runs.push_back(run(sentence, 1.0f));
+    picture(oneLine);
+    EXPECT_GT(Ink(target, 0, 300, kSize, kSize), 300);
+    EXPECT_EQ(Ink(target, 0, 0, kSize, 265), 0) << "one line without wrapping";
+}
+
+// A picture of four coloured quarters shows the right corner in each place however it is flipped,
+// filled, mirrored or turned.
 TEST_F(PainterTest, PicturesKeepTheirWayUpThroughFlipsFillsAndTurns) {
     ASSERT_TRUE(testpictures::SaveQuarters(pictures.Path() / "quarters.png"));
     const Color red = Color::red(), blue = Color::blue(), green = Color::green(), white = Color::white();

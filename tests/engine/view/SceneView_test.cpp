@@ -283,6 +283,14 @@ TEST_F(SceneViewTest, ATileWritesItsNameOnlyWhereNothingElseIsWrittenOnIt) {
     holder->SetActive(false);
     Draw();
     EXPECT_GT(Differ(nameBand, colour), 100) << "a hidden text writes nothing";
+    holder->SetActive(true);
+    label->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    Draw();
+    EXPECT_GT(Differ(nameBand, colour), 100) << "a clear text writes nothing";
+    label->SetColor(kWhite);
+    label->SetEnabled(false);
+    Draw();
+    EXPECT_GT(Differ(nameBand, colour), 100) << "a switched-off text writes nothing";
 }
 
 TEST_F(SceneViewTest, SpritesAreSeenThroughTheMainCameraBehindOverlays) {

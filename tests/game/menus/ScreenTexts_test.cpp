@@ -175,3 +175,38 @@ TEST_F(ScreenCheckTest, FindsEnglishTextsTextsOffTheScreenAndTextsOverEachOther)
 }
 
 }  // namespace
+
+namespace {
+
+// The check's edges: a number in an English text, a single letter, Arabic runs, a text far back in
+// the order over a later one, a corner over a corner.
+TEST_F(ScreenCheckTest, EnglishWithANumberInEveryLanguageAndOverlapsOfAnyTwoTexts) {
+    Strings::SetCurLang(Lang::EN);
+    const std::string hintEn = base::Format(Strings::Get("hint_number"), 2);
+    Strings::SetCurLang(Lang::DE);
+    auto* hint = Write("Hint", hintEn, {0, 800});
+    EXPECT_EQ(Problems(), std::vector<std::string>{"Probe in de: Hint reads in English: \"" + hintEn + "\""})
+        << "a number stands for the placeholder";
+    hint->SetText(base::Format(Strings::Get("hint_number"), 2));
+    Write("Letter", "Y", {0, 700});
+    h.Step();
+    EXPECT_EQ(ScreenCheck::Problems("Probe", {"y"}), std::vector<std::string>{}) << "a single letter is no English";
+
+    Strings::SetCurLang(Lang::AR);
+    hint->SetText(hintEn);
+    EXPECT_EQ(Problems(), std::vector<std::string>{"Probe in ar: Hint reads in English: \"" + hintEn + "\""})
+        << "right-to-left screens too";
+    hint->gameObject()->SetActive(false);
+    Strings::SetCurLang(Lang::DE);
+
+    // The first text and the third over each other, a text between them elsewhere.
+    Write("First", "Eins zwei drei", {0, -400});
+    Write("Between", "Vier", {0, 0});
+    auto* third = Write("Third", "Vier", {30, -420});
+    EXPECT_EQ(Problems(), std::vector<std::string>{"Probe in de: Third \"Vier\" lies over First \"Eins zwei drei\""});
+    // Only a corner over the first one's end.
+    third->rectTransform()->SetAnchoredPosition({270, -420});
+    EXPECT_EQ(Problems().size(), 1u) << "a corner over a corner";
+}
+
+}  // namespace
