@@ -16,7 +16,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/text/Bidi.h"
+#include "engine/bidi/Bidi.h"
 #include "engine/text/RightToLeftText.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
