@@ -88,6 +88,24 @@ bool LevelTest::StillUndecided(float seconds) {
     return !h.RunUntil([&] { return Effect() != nullptr || h.ActiveSceneName() != scene_; }, seconds);
 }
 
+void LevelTest::ExpectTicksOnTime(std::span<const float> waits, float limit) {
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        const int level = static_cast<int>(i) + 1;
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        Open(level);
+        EXPECT_NEAR(EffectDelay({}, limit), waits[i], 0.05f);
+    }
+}
+
+void LevelTest::ExpectCrossesOnTime(std::span<const CrossRow> rows, float limit) {
+    for (const CrossRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "level " << row.level << ": " << row.what);
+        Open(row.level);
+        EXPECT_NEAR(EffectDelay(row.moves, limit), row.cross, 0.05f);
+        EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
+    }
+}
+
 float LevelTest::EffectDelay(const std::string& moves, float limit) {
     const std::shared_ptr<DecisionTimes> times =
         engine::GameObject::Create("DecisionWatch")->AddComponent<DecisionWatch>()->times;

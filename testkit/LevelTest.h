@@ -6,6 +6,7 @@
 //   TEST_F(JoeLevelTest, Joe2) { Open(2); Solve(); EXPECT_TRUE(Passed()); }
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -73,6 +74,18 @@ protected:
     // on the harness's clock; for a level whose own wait or flight runs before its outcome is
     // decided. Negative when no effect came within `limit` (which also bounds the moves).
     float EffectAfterMoves(const std::string& moves, float limit = 12.0f);
+    // A story's win table: level i + 1, played by its registered solution, shows its tick
+    // waits[i] seconds after the win.
+    void ExpectTicksOnTime(std::span<const float> waits, float limit = 60.0f);
+    // A row of a story's loss table: the moves lose the level, and its cross comes `cross`
+    // seconds after the loss.
+    struct CrossRow {
+        int level;
+        const char* what;
+        const char* moves;
+        float cross;
+    };
+    void ExpectCrossesOnTime(std::span<const CrossRow> rows, float limit = 15.0f);
     // The analytics event was sent at least once.
     bool Sent(std::string_view event);
 

@@ -9,21 +9,12 @@ using agentbubbatest::AgentBubbaLevelTest;
 TEST_F(AgentBubbaLevelTest, EachWinsTickComesOnTime) {
     const float waits[] = {1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f,
                            1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f};
-    for (int level = 1; level <= 20; ++level) {
-        SCOPED_TRACE(level);
-        Open(level);
-        EXPECT_NEAR(EffectDelay({}, 60.0f), waits[level - 1], 0.05f);
-    }
+    ExpectTicksOnTime(waits);
 }
 
 // Each way to lose shows its cross as long after the loss as that way means to.
 TEST_F(AgentBubbaLevelTest, EachCrossComesOnTime) {
-    struct Case {
-        int level;
-        const char* what;
-        const char* moves;
-        float cross;  // seconds from the loss to the cross
-    } cases[] = {
+    const CrossRow cases[] = {
         {6, "a suit too small put on", "drag Glasses GlassesTarget\nwait 0.5\ndrag Suit2 Bubba\n", 0.3f},
         {7, "the car without the stairs", "tap Car\n", 0.5f},
         {8, "no gas: the train hits", "wait 0.1\n", 0.1f},
@@ -32,12 +23,7 @@ TEST_F(AgentBubbaLevelTest, EachCrossComesOnTime) {
         {12, "three melons burst: the third guard falls on him",
          "tap Watermelon1\nwait 1.5\ntap Watermelon2\nwait 1.5\ntap Watermelon3\n", 0.0f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Open(c.level);
-        EXPECT_NEAR(EffectDelay(c.moves, 15.0f), c.cross, 0.05f) << c.level;
-        EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
-    }
+    ExpectCrossesOnTime(cases);
 }
 
 }  // namespace

@@ -10,21 +10,12 @@ using bettytest::BettyLevelTest;
 TEST_F(BettyLevelTest, EachWinsTickComesOnTime) {
     const float waits[] = {1.5f, 1.5f, 3.0f, 1.5f, 1.5f, 1.5f, 2.5f, 1.5f, 1.5f, 1.5f,
                            1.5f, 1.5f, 0.0f, 2.5f, 1.5f, 1.5f, 2.0f, 2.5f, 2.5f, 1.0f};
-    for (int level = 1; level <= 20; ++level) {
-        SCOPED_TRACE(level);
-        Open(level);
-        EXPECT_NEAR(EffectDelay({}, 60.0f), waits[level - 1], 0.05f);
-    }
+    ExpectTicksOnTime(waits);
 }
 
 // Each way to lose shows its cross as long after the loss as that way means to.
 TEST_F(BettyLevelTest, EachCrossComesOnTime) {
-    struct Case {
-        int level;
-        const char* what;
-        const char* moves;
-        float cross;  // seconds from the loss to the cross
-    } cases[] = {
+    const CrossRow cases[] = {
         {1, "the cloth in the water", "drag Cloth water\n", 1.0f},
         {4, "the wood onto Betty", "drag wood Betty\n", 0.5f},
         {8, "six fruits without the break", "drag fruit1 Bird\ndrag fruit2 Bird\ndrag fruit3 Bird\ndrag fruit4 Bird\n"
@@ -32,12 +23,7 @@ TEST_F(BettyLevelTest, EachCrossComesOnTime) {
         {13, "the rock without Betty", "drag dal Rock 0.5\n", 0.0f},
         {20, "the saucer to the wrong planet", "wait 1.5\ndrag Saucer planet1\n", 1.0f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Open(c.level);
-        EXPECT_NEAR(EffectDelay(c.moves, 15.0f), c.cross, 0.05f) << c.level;
-        EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
-    }
+    ExpectCrossesOnTime(cases);
 }
 
 // A level that waits before it decides: the cross that long after the move.

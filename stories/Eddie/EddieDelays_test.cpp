@@ -9,33 +9,19 @@ using eddietest::EddieLevelTest;
 TEST_F(EddieLevelTest, EachWinsTickComesOnTime) {
     const float waits[] = {1.5f, 1.5f, 1.5f, 1.5f, 1.0f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f,
                            1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f};
-    for (int level = 1; level <= 20; ++level) {
-        SCOPED_TRACE(level);
-        Open(level);
-        EXPECT_NEAR(EffectDelay({}, 60.0f), waits[level - 1], 0.05f);
-    }
+    ExpectTicksOnTime(waits);
 }
 
 // Each way to lose shows its cross as long after the loss as that way means to.
 TEST_F(EddieLevelTest, EachCrossComesOnTime) {
-    struct Case {
-        int level;
-        const char* what;
-        const char* moves;
-        float cross;  // seconds from the loss to the cross
-    } cases[] = {
+    const CrossRow cases[] = {
         {6, "both joins without the book", "drag sock1 540,700\ndrag sock3 sock2\ndrag sock2 sock1\n", 1.0f},
         {6, "the plain ball thrown", "drag sock3 sock2\ndrag sock1 sock_book\ndrag sock2 kidTrig\n", 0.0f},
         {7, "the crab to the elephant", "drag crab Elephant\n", 0.0f},
         {15, "Eddie into the open", "drag Eddie 800,1100\ndrag Eddie 200,200\n", 0.0f},
         {17, "nothing: Smith reaches Eddie", "wait 0.1\n", 0.0f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Open(c.level);
-        EXPECT_NEAR(EffectDelay(c.moves, 15.0f), c.cross, 0.05f) << c.level;
-        EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
-    }
+    ExpectCrossesOnTime(cases);
 }
 
 }  // namespace

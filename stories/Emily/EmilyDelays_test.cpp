@@ -9,11 +9,7 @@ using emilytest::EmilyLevelTest;
 TEST_F(EmilyLevelTest, EachWinsTickComesOnTime) {
     const float waits[] = {1.0f, 1.0f, 1.0f, 1.5f, 1.5f, 1.0f, 1.0f, 1.5f,
                            1.0f, 1.0f, 1.0f, 1.0f, 2.0f, 1.5f, 1.0f, 1.0f};
-    for (int level = 1; level <= 16; ++level) {
-        SCOPED_TRACE(level);
-        Open(level);
-        EXPECT_NEAR(EffectDelay({}, 60.0f), waits[level - 1], 0.05f);
-    }
+    ExpectTicksOnTime(waits);
 }
 
 }  // namespace

@@ -9,11 +9,7 @@ using fitnesswithbubbatest::FitnessWithBubbaLevelTest;
 TEST_F(FitnessWithBubbaLevelTest, EachWinsTickComesOnTime) {
     const float waits[] = {1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f,
                            1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f};
-    for (int level = 1; level <= 20; ++level) {
-        SCOPED_TRACE(level);
-        Open(level);
-        EXPECT_NEAR(EffectDelay({}, 60.0f), waits[level - 1], 0.05f);
-    }
+    ExpectTicksOnTime(waits);
 }
 
 }  // namespace

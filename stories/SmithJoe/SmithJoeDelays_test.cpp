@@ -12,21 +12,12 @@ using smithjoetest::SmithJoeLevelTest;
 TEST_F(SmithJoeLevelTest, EachWinsTickComesOnTime) {
     const float waits[] = {1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 0.0f,
                            1.5f, 0.0f, 2.5f, 1.5f, 2.5f, 1.0f, 1.5f, 1.5f, 1.5f, 0.0f};
-    for (int level = 1; level <= 20; ++level) {
-        SCOPED_TRACE(level);
-        Open(level);
-        EXPECT_NEAR(EffectDelay({}, 60.0f), waits[level - 1], 0.05f);
-    }
+    ExpectTicksOnTime(waits);
 }
 
 // Each way to lose shows its cross as long after the loss as that way means to.
 TEST_F(SmithJoeLevelTest, EachCrossComesOnTime) {
-    struct Case {
-        int level;
-        const char* what;
-        const char* moves;
-        float cross;  // seconds from the loss to the cross
-    } cases[] = {
+    const CrossRow cases[] = {
         {6, "no jump: the slide runs out", "tap Smith\n", 0.0f},
         {6, "both jumps seen by the bad guy", "tap Smith\nwaitfor Edge1Lit\ntap Smith\nwaitfor Edge2Lit\ntap Smith\n", 1.0f},
         {7, "no pose when they come", "wait 0.1\n", 1.0f},
@@ -36,7 +27,7 @@ TEST_F(SmithJoeLevelTest, EachCrossComesOnTime) {
         {16, "Joe into the light", "drag Joe Torchlight\n", 1.0f},
         {16, "Smith at the door with them in the light", "drag Joe LightEdge\ndrag Joe 60,60\ndrag Smith doorTrig\n", 0.5f},
     };
-    for (const Case& c : cases) {
+    for (const CrossRow& c : cases) {
         SCOPED_TRACE(c.what);
         Open(c.level);
         EXPECT_NEAR(EffectDelay(c.moves, 15.0f), c.cross, 0.05f);

@@ -12,12 +12,7 @@ namespace {
 using smithjoe2test::SmithJoe2LevelTest;
 
 TEST_F(SmithJoe2LevelTest, EachCrossComesOnTime) {
-    struct Case {
-        int level;
-        const char* what;
-        const char* moves;
-        float cross;  // seconds from the loss to the cross
-    } cases[] = {
+    const CrossRow cases[] = {
         {3, "into a vampire", "drag Agent vamp2\n", 0.0f},
         {5, "nothing done", "wait 0.1\n", 0.0f},
         {8, "the crowbar on the wrong one: three seconds to watch them go", "drag Crowbar vida\n", 3.0f},
@@ -30,12 +25,7 @@ TEST_F(SmithJoe2LevelTest, EachCrossComesOnTime) {
         {18, "nobody jumps", "wait 0.1\n", 0.0f},
         {20, "nothing done", "wait 0.1\n", 1.5f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Open(c.level);
-        EXPECT_NEAR(EffectDelay(c.moves, 20.0f), c.cross, 0.05f) << c.level;
-        EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
-    }
+    ExpectCrossesOnTime(cases, 20.0f);
 }
 
 // SmithJoe35: the wrench on the lid, the lid slides open 0.75 s later and the way out is there.

@@ -10,21 +10,12 @@ TEST_F(BigzorbelLevelTest, EachWinsTickComesOnTime) {
     const float waits[] = {2.5f, 1.5f, 1.5f, 2.0f, 1.5f, 2.5f, 1.5f, 1.5f, 1.5f, 1.5f,
                            1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 3.0f, 2.0f, 1.5f,
                            1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f};
-    for (int level = 1; level <= 30; ++level) {
-        SCOPED_TRACE(level);
-        Open(level);
-        EXPECT_NEAR(EffectDelay({}, 60.0f), waits[level - 1], 0.05f);
-    }
+    ExpectTicksOnTime(waits);
 }
 
 // Each way to lose shows its cross as long after the loss as that way means to.
 TEST_F(BigzorbelLevelTest, EachCrossComesOnTime) {
-    struct Case {
-        int level;
-        const char* what;
-        const char* moves;
-        float cross;  // seconds from the loss to the cross
-    } cases[] = {
+    const CrossRow cases[] = {
         {4, "the card at once", "drag card CardReader\n", 2.0f},
         {12, "Joe into the guard", "drag joe Door2\n", 0.0f},
         {14, "the one shot too early", "tap Smith\n", 0.0f},
@@ -33,12 +24,7 @@ TEST_F(BigzorbelLevelTest, EachCrossComesOnTime) {
         {23, "no puddle after the break: he lands on Joe", "tap Pipe\ntap Pipe\n", 1.0f},
         {27, "an arm turned the other way", "drag arm1 ArmTrig1 0.4\ndrag arm2 ArmTrig2 0.4\ndrag arm3 1030,1110 0.4\n", 0.0f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Open(c.level);
-        EXPECT_NEAR(EffectDelay(c.moves, 15.0f), c.cross, 0.05f) << c.level;
-        EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
-    }
+    ExpectCrossesOnTime(cases);
 }
 
 }  // namespace

@@ -9,21 +9,12 @@ using sjvtest::SmithJoeVWhoLevelTest;
 TEST_F(SmithJoeVWhoLevelTest, EachWinsTickComesOnTime) {
     const float waits[] = {1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f,
                            1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f};
-    for (int level = 1; level <= 20; ++level) {
-        SCOPED_TRACE(level);
-        Open(level);
-        EXPECT_NEAR(EffectDelay({}, 60.0f), waits[level - 1], 0.05f);
-    }
+    ExpectTicksOnTime(waits);
 }
 
 // Each way to lose shows its cross as long after the loss as that way means to.
 TEST_F(SmithJoeVWhoLevelTest, EachCrossComesOnTime) {
-    struct Case {
-        int level;
-        const char* what;
-        const char* moves;
-        float cross;  // seconds from the loss to the cross
-    } cases[] = {
+    const CrossRow cases[] = {
         {5, "through the electrified gate", "drag Bomb Gate1\nwaitfor Gate1Broken\ndrag GuideCircle Gate1Passage 2\n", 1.0f},
         {11, "the wrong barrel at the door", "drag Barrel3 DoorTarget\n", 0.5f},
         {12, "the brute into the boat last", "drag Smith BoatTarget\nwait 0.4\ndrag Joe BoatTarget\nwait 0.4\n"
@@ -31,12 +22,7 @@ TEST_F(SmithJoeVWhoLevelTest, EachCrossComesOnTime) {
         {17, "nothing done", "wait 0.1\n", 0.5f},
         {19, "the hammer on an intact lock", "waitfor DoorOpen\ntap Hammer\n", 0.5f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Open(c.level);
-        EXPECT_NEAR(EffectDelay(c.moves, 15.0f), c.cross, 0.05f) << c.level;
-        EXPECT_EQ(AttemptOutcome(), Outcome::Failed);
-    }
+    ExpectCrossesOnTime(cases);
 }
 
 }  // namespace

@@ -9,11 +9,7 @@ using tomtest::TomLevelTest;
 TEST_F(TomLevelTest, EachWinsTickComesOnTime) {
     const float waits[] = {1.0f, 1.0f, 1.5f, 1.0f, 1.0f, 1.0f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.0f, 1.0f,
                            1.0f, 1.0f, 1.0f, 1.0f, 1.5f, 1.5f, 1.5f, 1.5f, 1.0f, 1.0f, 0.0f, 1.0f, 1.5f};
-    for (int level = 1; level <= 26; ++level) {
-        SCOPED_TRACE(level);
-        Open(level);
-        EXPECT_NEAR(EffectDelay({}, 60.0f), waits[level - 1], 0.05f);
-    }
+    ExpectTicksOnTime(waits);
 }
 
 // A lost level shows its cross in place once its own wait is over: Tom25's a second after the
