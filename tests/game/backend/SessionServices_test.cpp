@@ -16,6 +16,7 @@
 #include "game/backend/LoggerService.h"
 #include "game/backend/ProfileService.h"
 #include "game/backend/ProgressService.h"
+#include "game/backend/SessionRequest.h"
 #include "game/backend/UserTagService.h"
 #include "rest/services/BUserApi/Api/UserTagRestControllerApi.h"
 #include "tests/game/backend/GameSessionSupport.h"
@@ -331,6 +332,41 @@ INSTANTIATE_TEST_SUITE_P(Statuses, UndeliveredTest,
                                          Undelivered{"Unassigned399", 399, false},
                                          Undelivered{"Ok", 200, true}, Undelivered{"Highest2xx", 299, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Only a status from 200 to 299 is a delivery, whatever the transport let through; a refused
+// answer's message quotes the body escaped and cut, the error keeps it whole.
+TEST(DeliveredTest, OnlyASuccessStatusIsDelivered) {
+    using Answer = rest::BUserApi::Client::ApiResponse<std::string>;
+    using Error = rest::BUserApi::Client::ApiException;
+    const std::pair<int, bool> cases[] = {{100, false}, {199, false}, {200, true}, {299, true}, {300, false}};
+    for (const auto& [status, delivered] : cases) {
+        SCOPED_TRACE(status);
+        const Answer answer(status, std::string("x"), std::string("moved"));
+        if (delivered) {
+            EXPECT_EQ(&Delivered<Error>(answer, "Save"), &answer);
+            continue;
+        }
+        try {
+            Delivered<Error>(answer, "Save");
+            ADD_FAILURE() << "delivered";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.ErrorCode(), status);
+            EXPECT_STREQ(e.what(), "Error calling Save: moved");
+        }
+    }
+    std::string big;
+    while (big.size() < 100000) big += "\x1B[2J\n[E] forged\r\n";
+    try {
+        Delivered<Error>(Answer(302, std::string(), big), "Get");
+        ADD_FAILURE() << "delivered";
+    } catch (const Error& e) {
+        const std::string_view message = e.what();
+        EXPECT_LT(message.size(), 1000u);
+        EXPECT_TRUE(message.starts_with("Error calling Get: \\x1B[2J\\x0A[E] forged\\x0D\\x0A")) << message.substr(0, 200);
+        EXPECT_EQ(message.find_first_of("\x1B\n\r"), std::string_view::npos);
+        EXPECT_EQ(e.ErrorContent(), big);
+    }
+}
 
 // A server's body in the log is escaped and cut: a huge answer full of terminal sequences and
 // line breaks can neither flood the log nor forge lines. The lines keep their own form, and the
