@@ -408,6 +408,23 @@ TEST_F(SessionServicesTest, AServersBodyReachesTheLogEscapedAndCut) {
     }
 }
 
+// The records a server sends are its text too: the lines that show them escape what a terminal
+// would act on.
+TEST_F(SessionServicesTest, TheRecordsAServerSendsReachTheLogEscaped) {
+    DrovikLogger::SetCurrentLevel(DrovikLogger::LogLevel::Info);
+    const std::string hostile = R"(\u001b[2J\n[E] forged)";
+    backend.Script("GET /v1/profiles", Fault::Status(200, R"({"platform":"ANDROID","gender":"UNKNOWN","region":"TR","displayName":")" + hostile +
+                                                    R"(","avatarIconUrl":"","age":0,"avatarIconIndex":3,"data":{}})"));
+    backend.Script("GET /v1/user-tags", Fault::Status(200, R"({"id":"6f9619ff-8b86-d011-b42d-00c04fc964ff","tag":")" + hostile +
+                                                     R"(","company":"c"})"));
+    LogIn();
+    Idle();
+    ASSERT_TRUE(DrovikApi::UserTagService()->HasTag());
+    EXPECT_EQ(LogCount(base::LogLevel::Info, "Set tag... \\x1B[2J\\x0A[E] forged"), 1u);
+    for (const auto& entry : h.log().Entries())
+        EXPECT_EQ(entry.message.find_first_of("\x1B\n"), std::string::npos) << entry.message.substr(0, 200);
+}
+
 TEST_F(SessionServicesTest, ProfilerLogsAreUploadedInOrderUntilAMissingOne) {
     LogIn();
     LoggerService& logger = *DrovikApi::LoggerService();
