@@ -190,6 +190,7 @@ TEST_F(GameSessionTest, AfterARefusedRefreshTheRecordsLogInAnewAndAreSentAgain) 
     EXPECT_EQ(backend.Count("POST", "/token/refresh"), 2u) << "nothing to refresh without a token";
     EXPECT_EQ(LogCount(base::LogLevel::Error, "[DrovikAPI] ProgressLogException : "), 1u);
     EXPECT_TRUE(DrovikApi::AuthenticationService()->IsAuthenticated());
+    EXPECT_EQ(LogCount(base::LogLevel::Info, "AuthService → Raising Authenticated event..."), 1u) << "the session logged in once";
 }
 
 TEST_F(GameSessionTest, AnOfflineFirstStartLogsInAtTheNextLevelWon) {

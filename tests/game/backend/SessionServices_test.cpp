@@ -16,6 +16,7 @@
 #include "game/backend/LoggerService.h"
 #include "game/backend/ProfileService.h"
 #include "game/backend/ProgressService.h"
+#include "game/backend/SessionRequest.h"
 #include "game/backend/UserTagService.h"
 #include "rest/services/BUserApi/Api/UserTagRestControllerApi.h"
 #include "tests/game/backend/GameSessionSupport.h"
@@ -332,6 +333,41 @@ INSTANTIATE_TEST_SUITE_P(Statuses, UndeliveredTest,
                                          Undelivered{"Ok", 200, true}, Undelivered{"Highest2xx", 299, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Only a status from 200 to 299 is a delivery, whatever the transport let through; a refused
+// answer's message quotes the body escaped and cut, the error keeps it whole.
+TEST(DeliveredTest, OnlyASuccessStatusIsDelivered) {
+    using Answer = rest::BUserApi::Client::ApiResponse<std::string>;
+    using Error = rest::BUserApi::Client::ApiException;
+    const std::pair<int, bool> cases[] = {{100, false}, {199, false}, {200, true}, {299, true}, {300, false}};
+    for (const auto& [status, delivered] : cases) {
+        SCOPED_TRACE(status);
+        const Answer answer(status, std::string("x"), std::string("moved"));
+        if (delivered) {
+            EXPECT_EQ(&Delivered<Error>(answer, "Save"), &answer);
+            continue;
+        }
+        try {
+            Delivered<Error>(answer, "Save");
+            ADD_FAILURE() << "delivered";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.ErrorCode(), status);
+            EXPECT_STREQ(e.what(), "Error calling Save: moved");
+        }
+    }
+    std::string big;
+    while (big.size() < 100000) big += "\x1B[2J\n[E] forged\r\n";
+    try {
+        Delivered<Error>(Answer(302, std::string(), big), "Get");
+        ADD_FAILURE() << "delivered";
+    } catch (const Error& e) {
+        const std::string_view message = e.what();
+        EXPECT_LT(message.size(), 1000u);
+        EXPECT_TRUE(message.starts_with("Error calling Get: \\x1B[2J\\x0A[E] forged\\x0D\\x0A")) << message.substr(0, 200);
+        EXPECT_EQ(message.find_first_of("\x1B\n\r"), std::string_view::npos);
+        EXPECT_EQ(e.ErrorContent(), big);
+    }
+}
+
 // A server's body in the log is escaped and cut: a huge answer full of terminal sequences and
 // line breaks can neither flood the log nor forge lines. The lines keep their own form, and the
 // client's error keeps the whole body for whoever reads it, but not in its message.
@@ -370,6 +406,23 @@ TEST_F(SessionServicesTest, AServersBodyReachesTheLogEscapedAndCut) {
         EXPECT_LT(std::string_view(e.what()).size(), 1000u);
         EXPECT_TRUE(std::string_view(e.what()).starts_with("Error calling Save: " + start)) << std::string(e.what()).substr(0, 200);
     }
+}
+
+// The records a server sends are its text too: the lines that show them escape what a terminal
+// would act on.
+TEST_F(SessionServicesTest, TheRecordsAServerSendsReachTheLogEscaped) {
+    DrovikLogger::SetCurrentLevel(DrovikLogger::LogLevel::Info);
+    const std::string hostile = R"(\u001b[2J\n[E] forged)";
+    backend.Script("GET /v1/profiles", Fault::Status(200, R"({"platform":"ANDROID","gender":"UNKNOWN","region":"TR","displayName":")" + hostile +
+                                                    R"(","avatarIconUrl":"","age":0,"avatarIconIndex":3,"data":{}})"));
+    backend.Script("GET /v1/user-tags", Fault::Status(200, R"({"id":"6f9619ff-8b86-d011-b42d-00c04fc964ff","tag":")" + hostile +
+                                                     R"(","company":"c"})"));
+    LogIn();
+    Idle();
+    ASSERT_TRUE(DrovikApi::UserTagService()->HasTag());
+    EXPECT_EQ(LogCount(base::LogLevel::Info, "Set tag... \\x1B[2J\\x0A[E] forged"), 1u);
+    for (const auto& entry : h.log().Entries())
+        EXPECT_EQ(entry.message.find_first_of("\x1B\n"), std::string::npos) << entry.message.substr(0, 200);
 }
 
 TEST_F(SessionServicesTest, ProfilerLogsAreUploadedInOrderUntilAMissingOne) {
