@@ -106,6 +106,25 @@ void LevelTest::ExpectCrossesOnTime(std::span<const CrossRow> rows, float limit)
     }
 }
 
+void LevelTest::ExpectEffectDelays(std::span<const DelayRow> rows, float limit) {
+    for (const DelayRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << scene_ << " level " << row.level << ": " << (*row.moves ? row.moves : "solved"));
+        Open(row.level);
+        EXPECT_NEAR(EffectDelay(row.moves, limit), row.seconds, 0.05f);
+    }
+}
+
+void LevelTest::ExpectEffectsAfterMoves(std::span<const DelayRow> rows, float limit) {
+    for (const DelayRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "level " << row.level << ": " << row.moves);
+        Open(row.level);
+        if (*row.moves) Play(row.moves);
+        const float moved = engine::Time::time();
+        ASSERT_TRUE(EffectCame(limit));
+        EXPECT_NEAR(engine::Time::time() - moved, row.seconds, 0.07f);
+    }
+}
+
 float LevelTest::EffectDelay(const std::string& moves, float limit) {
     const std::shared_ptr<DecisionTimes> times =
         engine::GameObject::Create("DecisionWatch")->AddComponent<DecisionWatch>()->times;

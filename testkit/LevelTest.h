@@ -33,6 +33,23 @@ T& LevelOf() {
     return *level;
 }
 
+// A row of a story's loss table: the moves lose the level, and its cross comes `cross` seconds
+// after the loss.
+struct CrossRow {
+    int level;
+    const char* what;
+    const char* moves;
+    float cross;
+};
+
+// A row of a story's outcome table: the level, its moves (empty: the registered solution) and
+// the seconds its tick or cross takes.
+struct DelayRow {
+    int level;
+    const char* moves;
+    float seconds;
+};
+
 class LevelTest : public testing::Test {
 protected:
     using Outcome = game::GameManager::AttemptOutcome;
@@ -44,7 +61,9 @@ protected:
     LevelTest(game::Story story, HarnessOptions options) : story_(story), h(std::move(options)) { h.RunWithoutAds(); }
 
     // Opens level `index` of the story (its scene is the story's name + index).
-    void Open(int index);
+    // Virtual: a story fixture that opens its levels its own way (by number, with a first frame)
+    // serves the shared tables too.
+    virtual void Open(int index);
     // Plays a script in the open level.
     void Play(const std::string& script, float limit = 20.0f);
     // Plays a script that must stop at a move aimed at `name`, which is not on screen.
@@ -77,15 +96,16 @@ protected:
     // A story's win table: level i + 1, played by its registered solution, shows its tick
     // waits[i] seconds after the win.
     void ExpectTicksOnTime(std::span<const float> waits, float limit = 60.0f);
-    // A row of a story's loss table: the moves lose the level, and its cross comes `cross`
-    // seconds after the loss.
-    struct CrossRow {
-        int level;
-        const char* what;
-        const char* moves;
-        float cross;
-    };
+    // Rows of a story's loss table (see CrossRow).
+    using CrossRow = testkit::CrossRow;
     void ExpectCrossesOnTime(std::span<const CrossRow> rows, float limit = 15.0f);
+    // Rows of a story's outcome table (see DelayRow).
+    using DelayRow = testkit::DelayRow;
+    // Each row's effect comes `seconds` after its attempt is decided.
+    void ExpectEffectDelays(std::span<const DelayRow> rows, float limit = 60.0f);
+    // Each row's effect comes `seconds` after its moves end; for levels that show the cross the
+    // moment they decide, after a wait of their own.
+    void ExpectEffectsAfterMoves(std::span<const DelayRow> rows, float limit = 10.0f);
     // The analytics event was sent at least once.
     bool Sent(std::string_view event);
 

@@ -6,12 +6,7 @@ namespace {
 
 using agenttest::AgentLevelTest;
 
-struct Delay {
-    int level;
-    // Empty: the registered solution (the tick); otherwise moves that lose (the cross).
-    const char* moves;
-    float seconds;
-};
+using Delay = testkit::DelayRow;
 
 // Every level's win, and each way a level is lost with a wait of its own.
 constexpr Delay kDelays[] = {
@@ -31,11 +26,7 @@ constexpr Delay kDelays[] = {
 };
 
 TEST_F(AgentLevelTest, EachOutcomeShowsItsEffectOnTime) {
-    for (const Delay& d : kDelays) {
-        SCOPED_TRACE(testing::Message() << "Agent" << d.level << " " << (*d.moves ? d.moves : "solved"));
-        Open(d.level);
-        EXPECT_NEAR(EffectDelay(d.moves, 60.0f), d.seconds, 0.05f);
-    }
+    ExpectEffectDelays(kDelays);
 }
 
 }  // namespace

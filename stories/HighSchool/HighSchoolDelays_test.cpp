@@ -1,18 +1,12 @@
 // How long each level lets its outcome be seen before the tick or the cross, on the harness's
 // clock.
-#include "engine/core/Time.h"
 #include "stories/HighSchool/HighSchoolLevelTest.h"
 
 namespace {
 
 using highschooltest::HighSchoolLevelTest;
 
-struct Delay {
-    int level;
-    // Empty: the registered solution.
-    const char* moves;
-    float seconds;
-};
+using Delay = testkit::DelayRow;
 
 // Every level's win (also by the other order where either will do).
 constexpr Delay kWins[] = {
@@ -23,11 +17,7 @@ constexpr Delay kWins[] = {
 };
 
 TEST_F(HighSchoolLevelTest, EachWinsTickComesOnTime) {
-    for (const Delay& d : kWins) {
-        SCOPED_TRACE(testing::Message() << "HighSchool" << d.level << " " << (*d.moves ? d.moves : "solved"));
-        Open(d.level);
-        EXPECT_NEAR(EffectDelay(d.moves, 60.0f), d.seconds, 0.05f);
-    }
+    ExpectEffectDelays(kWins);
 }
 
 // A wrong answer starts the level over in place after the cross, which comes as long after the
@@ -40,14 +30,7 @@ constexpr Delay kLosses[] = {
 };
 
 TEST_F(HighSchoolLevelTest, EachWrongAnswersCrossComesOnTime) {
-    for (const Delay& d : kLosses) {
-        SCOPED_TRACE(testing::Message() << "HighSchool" << d.level << " " << d.moves);
-        Open(d.level);
-        if (*d.moves) Play(d.moves);
-        const float moved = engine::Time::time();
-        ASSERT_TRUE(EffectCame(40.0f));
-        EXPECT_NEAR(engine::Time::time() - moved, d.seconds, 0.07f);
-    }
+    ExpectEffectsAfterMoves(kLosses, 40.0f);
 }
 
 }  // namespace

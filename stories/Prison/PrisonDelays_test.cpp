@@ -12,12 +12,7 @@ namespace {
 
 using prisontest::PrisonLevelTest;
 
-struct Delay {
-    int level;
-    // Empty: the registered solution (the tick); otherwise moves that lose (the cross).
-    const char* moves;
-    float seconds;
-};
+using Delay = testkit::DelayRow;
 
 // Every level's win, and each way a level is lost with its own wait.
 constexpr Delay kDelays[] = {
@@ -38,11 +33,7 @@ constexpr Delay kDelays[] = {
 };
 
 TEST_F(PrisonLevelTest, EachOutcomeShowsItsEffectOnTime) {
-    for (const Delay& d : kDelays) {
-        SCOPED_TRACE(testing::Message() << "Prison" << d.level << " " << (*d.moves ? d.moves : "solved"));
-        Open(d.level);
-        EXPECT_NEAR(EffectDelay(d.moves, 60.0f), d.seconds, 0.05f);
-    }
+    ExpectEffectDelays(kDelays);
 }
 
 // Level 20's guard stands 6 s, walks out facing right, turns at the far end, walks back facing

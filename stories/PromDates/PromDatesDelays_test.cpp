@@ -6,12 +6,7 @@ namespace {
 
 using promdatestest::PromDatesLevelTest;
 
-struct Delay {
-    int level;
-    // Empty: the registered solution (the tick); otherwise moves that lose (the cross).
-    const char* moves;
-    float seconds;
-};
+using Delay = testkit::DelayRow;
 
 // Every level's win (also by the other order where either will do), and each way a level is lost
 // with a wait of its own.
@@ -31,11 +26,7 @@ constexpr Delay kDelays[] = {
 };
 
 TEST_F(PromDatesLevelTest, EachOutcomeShowsItsEffectOnTime) {
-    for (const Delay& d : kDelays) {
-        SCOPED_TRACE(testing::Message() << "PromDates" << d.level << " " << (*d.moves ? d.moves : "solved"));
-        Open(d.level);
-        EXPECT_NEAR(EffectDelay(d.moves, 60.0f), d.seconds, 0.05f);
-    }
+    ExpectEffectDelays(kDelays);
 }
 
 }  // namespace

@@ -1,17 +1,12 @@
 // How long each level lets its outcome be seen before the tick or the cross, on the harness's
 // clock.
-#include "engine/core/Time.h"
 #include "stories/Virus/VirusLevelTest.h"
 
 namespace {
 
 using virustest::VirusLevelTest;
 
-struct Delay {
-    int level;
-    const char* moves;
-    float seconds;
-};
+using Delay = testkit::DelayRow;
 
 // Each level's tick after its win.
 constexpr Delay kWins[] = {
@@ -20,11 +15,7 @@ constexpr Delay kWins[] = {
 };
 
 TEST_F(VirusLevelTest, EachWinsTickComesOnTime) {
-    for (const Delay& d : kWins) {
-        SCOPED_TRACE(testing::Message() << "Virus" << d.level);
-        Open(d.level);
-        EXPECT_NEAR(EffectDelay(d.moves, 60.0f), d.seconds, 0.05f);
-    }
+    ExpectEffectDelays(kWins);
 }
 
 // The cross of a lost level comes as long after the losing move as the level takes to show what
@@ -36,14 +27,7 @@ constexpr Delay kLosses[] = {
 };
 
 TEST_F(VirusLevelTest, EachLossShowsTheCrossOnTime) {
-    for (const Delay& d : kLosses) {
-        SCOPED_TRACE(testing::Message() << "Virus" << d.level << " " << d.moves);
-        Open(d.level);
-        Play(d.moves);
-        const float moved = engine::Time::time();
-        ASSERT_TRUE(EffectCame(10.0f));
-        EXPECT_NEAR(engine::Time::time() - moved, d.seconds, 0.07f);
-    }
+    ExpectEffectsAfterMoves(kLosses);
 }
 
 }  // namespace
