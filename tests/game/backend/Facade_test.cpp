@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -191,9 +192,17 @@ TEST_F(FacadeTest, ALoginThatFailsForGoodTriesFiveTimesAndCreatesNoServices) {
     DrovikApi::ServicesCreated().AddListener([&] { ++created; }, base::ListenerOptions{.unowned = true});
     h.Boot();
     const auto refreshes = [&] { return backend.Count("POST", "/token/refresh"); };
-    // Frames without game time until the predicate holds (or for a short real while).
-    const auto settle = [&](const std::function<bool()>& predicate, double realSeconds = 10.0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    // An attempt begins on the main thread with its refresh and ends with its failure logged:
+    // both are facts of the frame they happen in, whatever the network's speed.
+    const auto begun = [&] { return LogCount(base::LogLevel::Warning, "Access Token expired, refreshing..."); };
+    const auto ended = [&] {
+        return LogCount(base::LogLevel::Warning, "EnsureAuthenticated attempt ") +
+               LogCount(base::LogLevel::Error, "EnsureAuthenticated failed after");
+    };
+    // Frames without game time until the predicate holds; the wall-clock limit only guards
+    // against a hang, the network answers long before it.
+    const auto settle = [&](const std::function<bool()>& predicate) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < end && !predicate()) {
             platform::WaitForWorkerCallbacks();
             h.Step(0.0f);
@@ -201,21 +210,41 @@ TEST_F(FacadeTest, ALoginThatFailsForGoodTriesFiveTimesAndCreatesNoServices) {
         }
         return predicate();
     };
+    // Back-offs count unscaled seconds from the frame that logged the failure.
+    const auto now = [&] { return h.engine().time().realtimeSinceStartup; };
+    std::vector<double> failedAt;
+    // Game time in frames up to `until`; an attempt a frame begins is answered before game time
+    // moves on, so each back-off starts at the frame its attempt began, on a slow machine as on
+    // a fast one.
+    const auto playUntil = [&](double until) {
+        while (now() < until - 1e-6) {
+            h.Step();
+            if (!settle([&] { return ended() == begun(); })) return false;
+            if (ended() > failedAt.size()) failedAt.push_back(now());
+        }
+        return true;
+    };
     DrovikApi::Init("game-7");
+    ASSERT_TRUE(settle([&] { return ended() == 1; }));
+    failedAt.push_back(now());
     for (int attempt = 1; attempt <= 4; ++attempt) {
         // The failed attempt is logged just before its wait begins.
         const std::string failed = "EnsureAuthenticated attempt " + std::to_string(attempt) + " failed.";
-        ASSERT_TRUE(settle([&] { return LogCount(base::LogLevel::Warning, failed) == 1; })) << attempt;
+        ASSERT_EQ(LogCount(base::LogLevel::Warning, failed), 1u) << attempt;
+        ASSERT_EQ(failedAt.size(), static_cast<std::size_t>(attempt));
         EXPECT_EQ(refreshes(), static_cast<std::size_t>(attempt));
-        h.Advance(static_cast<float>(1 << (attempt - 1)) - 0.05f);
-        EXPECT_FALSE(settle([&] { return refreshes() > static_cast<std::size_t>(attempt); }, 0.1))
-            << "attempt " << attempt + 1 << " came early";
-        h.Advance(0.1f);
+        const double due = failedAt.back() + static_cast<double>(1 << (attempt - 1));
+        ASSERT_TRUE(playUntil(due - 0.05)) << "attempt " << attempt + 1 << " was not answered";
+        EXPECT_EQ(begun(), static_cast<std::size_t>(attempt)) << "attempt " << attempt + 1 << " came early";
+        EXPECT_EQ(refreshes(), static_cast<std::size_t>(attempt)) << "attempt " << attempt + 1 << " came early";
+        ASSERT_TRUE(playUntil(due + 0.05)) << "attempt " << attempt + 1 << " was not answered";
+        ASSERT_EQ(begun(), static_cast<std::size_t>(attempt + 1)) << "attempt " << attempt + 1 << " came late";
     }
     ASSERT_TRUE(settle([&] { return LogCount(base::LogLevel::Exception, "busy") > 0; }));
-    h.Advance(20.0f);
+    ASSERT_TRUE(playUntil(now() + 20.0));
     Idle();
     EXPECT_EQ(refreshes(), 5u) << "five attempts in all";
+    EXPECT_EQ(begun(), 5u) << "five attempts in all";
     EXPECT_FALSE(DrovikApi::IsServicesCreated());
     EXPECT_FALSE(DrovikApi::AuthenticationService()->IsAuthenticated());
     EXPECT_EQ(created, 0);

@@ -310,10 +310,13 @@ TEST_F(LoginTest, ARefusedRefreshForgetsTheTokensAndTheNextAttemptRegisters) {
         Elapse(0.995);
         Idle();
         EXPECT_EQ(Registrations(), registrations) << status;
+        // The next attempt's first line is written on the main thread, whatever the network's speed.
+        EXPECT_THAT(logger->Of("info"), Not(testing::Contains(HasSubstr("logging in as anonymous")))) << "the attempt began early";
         Elapse(0.010);
         ASSERT_TRUE(Finish(task));
         EXPECT_TRUE(task.IsCompletedSuccessfully());
         EXPECT_EQ(Registrations(), registrations + 1) << status;
+        EXPECT_THAT(logger->Of("info"), testing::Contains(HasSubstr("logging in as anonymous"))) << status;
         EXPECT_EQ(callbacks, 1);
         EXPECT_EQ(Stored().first, backend.LastAccessToken());
         ExpectNothingSecretLogged({refresh, backend.LastAccessToken(), backend.LastRefreshToken()});
@@ -405,6 +408,8 @@ TEST_F(LoginTest, RetriesWaitOneTwoFourAndEightSeconds) {
         Elapse(waitMs / 1000.0 - 0.005);
         Idle(0.1);
         EXPECT_EQ(Refreshes(), static_cast<std::size_t>(attempt)) << "attempt " << attempt + 1 << " came early";
+        // The next attempt's first line is written on the main thread, whatever the network's speed.
+        EXPECT_EQ(Warnings().size(), static_cast<std::size_t>(2 * attempt)) << "attempt " << attempt + 1 << " came early";
         Elapse(0.010);
     }
     ASSERT_TRUE(Finish(task));

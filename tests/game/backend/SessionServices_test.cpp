@@ -68,6 +68,8 @@ TEST_P(FirstReadTest, ThatFailsOrAnswersNothingLeavesTheRecordMissing) {
     DrovikApi::UserTagService()->UserTagUpdated().AddListener([&](const UserTagService::UserTagRecord&) { ++events; },
                                                               base::ListenerOptions{.unowned = true});
     LogIn();
+    // The backend has answered; the clients' own handling of it is the event to wait for.
+    ASSERT_TRUE(Until([&] { return LogCount(base::LogLevel::Error, "[ERROR] ") >= 2; }));
     Idle();
     EXPECT_FALSE(DrovikApi::ProfileService()->GetProfile());
     EXPECT_FALSE(DrovikApi::UserTagService()->HasTag());
@@ -301,6 +303,11 @@ TEST_P(UndeliveredTest, AStatusOutsideTheSuccessRangeDeliversNothing) {
     backend.Script("GET /v1/profiles", Fault::Status(c.status, profile));
     backend.Script("GET /v1/user-tags", Fault::Status(c.status, tag));
     LogIn();
+    const auto readsHandled = [&] {
+        return c.delivered ? DrovikApi::ProfileService()->GetProfile().has_value() && DrovikApi::UserTagService()->HasTag()
+                           : LogCount(base::LogLevel::Error, "[ERROR] Error calling Get") >= 2;
+    };
+    ASSERT_TRUE(Until(readsHandled));
     Idle();
     const std::string status = std::to_string(c.status);
     EXPECT_EQ(DrovikApi::ProfileService()->GetProfile().has_value(), c.delivered);
@@ -311,6 +318,7 @@ TEST_P(UndeliveredTest, AStatusOutsideTheSuccessRangeDeliversNothing) {
     backend.Script("POST /v2/progress", Fault::Status(c.status, R"({"moved":true})"));
     EXPECT_TRUE(DrovikApi::ProgressService()->SendLevelCompleteEventAsync(4).IsCompleted());
     ASSERT_TRUE(Until([&] { return Posted() == 1 && Quiet(); }));
+    ASSERT_TRUE(Until([&] { return c.delivered || LogCount(base::LogLevel::Error, "[DrovikAPI] ProgressLogException : ") > 0; }));
     Idle();
     EXPECT_EQ(LogCount(base::LogLevel::Error, "[DrovikAPI] Exception ProgressLog send failed (type=TYPE1, value=4): "
                                               "Drovik.BLevelApi.Client.ApiException: Error calling SubmitProgress: "),
@@ -418,8 +426,8 @@ TEST_F(SessionServicesTest, TheRecordsAServerSendsReachTheLogEscaped) {
     backend.Script("GET /v1/user-tags", Fault::Status(200, R"({"id":"6f9619ff-8b86-d011-b42d-00c04fc964ff","tag":")" + hostile +
                                                      R"(","company":"c"})"));
     LogIn();
+    ASSERT_TRUE(Until([&] { return DrovikApi::UserTagService()->HasTag(); }));
     Idle();
-    ASSERT_TRUE(DrovikApi::UserTagService()->HasTag());
     EXPECT_EQ(LogCount(base::LogLevel::Info, "Set tag... \\x1B[2J\\x0A[E] forged"), 1u);
     for (const auto& entry : h.log().Entries())
         EXPECT_EQ(entry.message.find_first_of("\x1B\n"), std::string::npos) << entry.message.substr(0, 200);
