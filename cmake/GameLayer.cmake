@@ -1,3 +1,17 @@
+# game_layer_precompile(<target> <owner property> <header>...): a target that names project headers
+# of its own precompiles them; those with the standard headers alone share one precompiled header
+# of their kind (each is about 60 MB, 110 MB with the test framework).
+function(game_layer_precompile target owner_property)
+  list(FILTER ARGN EXCLUDE REGEX "^$")
+  set(own ${ARGN})
+  list(FILTER own EXCLUDE REGEX "^<")
+  if(own)
+    game_precompile(${target} ${ARGN})
+  else()
+    game_shared_precompile(${target} ${owner_property} ${ARGN})
+  endif()
+endfunction()
+
 # One static library per layer: every .cpp under the layer's folder, headers beside them,
 # included by their path from the repository root. A layer with no sources yet is an
 # interface library, so the chain of layers stays whole while it grows.
@@ -9,7 +23,7 @@ function(game_layer name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-    game_precompile(${name} ${ARG_PCH})
+    game_layer_precompile(${name} GAME_LAYER_PCH_OWNER ${ARG_PCH})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
@@ -28,7 +42,7 @@ function(game_test_suite name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   game_test_debug_info(${name})
-  game_precompile(${name} <gmock/gmock.h> <gtest/gtest.h> ${ARG_PCH})
+  game_layer_precompile(${name} GAME_TEST_SUITE_PCH_OWNER <gmock/gmock.h> <gtest/gtest.h> ${ARG_PCH})
   game_check_headers(${name} DIR "${CMAKE_CURRENT_SOURCE_DIR}" LINK ${ARG_DEPS} GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
