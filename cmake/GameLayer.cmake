@@ -1,3 +1,20 @@
+# The layers and stories as shared libraries: each test program then carries only its own code.
+# The sanitizer build takes them, where every program holding the whole instrumented game made
+# a build folder of 14 GB; the normal build stays static. The test kit stays static
+# as it holds the test framework, which must exist once in a program.
+option(GAME_SHARED_LIBS "Build the layers and the stories as shared libraries" ${GAME_SANITIZE})
+if(GAME_SHARED_LIBS)
+  set(GAME_LIBRARY_TYPE SHARED)
+else()
+  set(GAME_LIBRARY_TYPE STATIC)
+endif()
+
+# Nothing is exported by macro (every symbol is visible), and without the <target>_EXPORTS macro
+# the libraries of a kind can share one precompiled header.
+function(game_library_defaults target)
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
 # game_layer_precompile(<target> <owner property> <header>...): a target that names project headers
 # of its own precompiles them; those with the standard headers alone share one precompiled header
 # of their kind (each is about 60 MB, 110 MB with the test framework).
@@ -20,7 +37,8 @@ function(game_layer name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${GAME_LIBRARY_TYPE} ${sources})
+    game_library_defaults(${name})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     game_layer_precompile(${name} GAME_LAYER_PCH_OWNER ${ARG_PCH})
