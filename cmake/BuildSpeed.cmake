@@ -28,21 +28,31 @@ if(NOT GAME_FUZZ)
   endif()
 endif()
 
+# Static libraries list their objects instead of holding copies of them: a build folder keeps each
+# object once. Only the build folder's own links read them.
+option(GAME_THIN_ARCHIVES "Static libraries as thin archives" ON)
+if(GAME_THIN_ARCHIVES)
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  endforeach()
+endif()
+
 # Test code keeps line tables only, enough for the backtrace of a failure: its full debug info
-# was most of a build folder and of every test program. The layers it tests keep theirs, which
-# a test program carries compressed (the debugger reads them as they are).
+# was most of a build folder and of every test program. The layers it tests keep theirs.
 option(GAME_TEST_FULL_DEBUG "Full debug info for the test code too" OFF)
 set(CMAKE_REQUIRED_FLAGS "${GAME_LINKER_FLAG}")
 check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" GAME_HAS_COMPRESS_DEBUG)
 unset(CMAKE_REQUIRED_FLAGS)
+# Every executable carries its debug info compressed (the debugger and the sanitizers' symbolizer
+# read it as it is); with mold it costs no link time.
+if(GAME_HAS_COMPRESS_DEBUG AND NOT GAME_FUZZ)
+  add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
+endif()
 function(game_test_debug_info target)
   # Nothing to add where the build keeps line tables only already.
   if(NOT GAME_TEST_FULL_DEBUG AND NOT GAME_FUZZ AND NOT CMAKE_CXX_FLAGS_RELWITHDEBINFO MATCHES "-g1")
     target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
-    get_target_property(type ${target} TYPE)
-    if(GAME_HAS_COMPRESS_DEBUG AND type STREQUAL "EXECUTABLE")
-      target_link_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
-    endif()
   endif()
 endfunction()
 
@@ -64,7 +74,7 @@ endif()
 # GCC 12 does not keep the warnings it finds after inlining (array bounds, string overflows)
 # out of the standard headers when they come from a precompiled header: it reports its known
 # false ones inside std::string from sources that compile clean without one. Those warnings stay
-# on in the build without precompiled headers (GAME_PCH=OFF: the sanitizer build) and with clang.
+# on in the build without precompiled headers (-DGAME_PCH=OFF) and with clang.
 if(GAME_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
 endif()

@@ -1,3 +1,34 @@
+# The layers and stories as shared libraries: each test program then carries only its own code.
+# The sanitizer build takes them, where every program holding the whole instrumented game made
+# a build folder of 14 GB; the normal build stays static. The test kit stays static
+# as it holds the test framework, which must exist once in a program.
+option(GAME_SHARED_LIBS "Build the layers and the stories as shared libraries" ${GAME_SANITIZE})
+if(GAME_SHARED_LIBS)
+  set(GAME_LIBRARY_TYPE SHARED)
+else()
+  set(GAME_LIBRARY_TYPE STATIC)
+endif()
+
+# Nothing is exported by macro (every symbol is visible), and without the <target>_EXPORTS macro
+# the libraries of a kind can share one precompiled header.
+function(game_library_defaults target)
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
+# game_layer_precompile(<target> <owner property> <header>...): a target that names project headers
+# of its own precompiles them; those with the standard headers alone share one precompiled header
+# of their kind (each is about 60 MB, 110 MB with the test framework).
+function(game_layer_precompile target owner_property)
+  list(FILTER ARGN EXCLUDE REGEX "^$")
+  set(own ${ARGN})
+  list(FILTER own EXCLUDE REGEX "^<")
+  if(own)
+    game_precompile(${target} ${ARGN})
+  else()
+    game_shared_precompile(${target} ${owner_property} ${ARGN})
+  endif()
+endfunction()
+
 # One static library per layer: every .cpp under the layer's folder, headers beside them,
 # included by their path from the repository root. A layer with no sources yet is an
 # interface library, so the chain of layers stays whole while it grows.
@@ -6,10 +37,11 @@ function(game_layer name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${GAME_LIBRARY_TYPE} ${sources})
+    game_library_defaults(${name})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-    game_precompile(${name} ${ARG_PCH})
+    game_layer_precompile(${name} GAME_LAYER_PCH_OWNER ${ARG_PCH})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
@@ -28,7 +60,7 @@ function(game_test_suite name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   game_test_debug_info(${name})
-  game_precompile(${name} <gmock/gmock.h> <gtest/gtest.h> ${ARG_PCH})
+  game_layer_precompile(${name} GAME_TEST_SUITE_PCH_OWNER <gmock/gmock.h> <gtest/gtest.h> ${ARG_PCH})
   game_check_headers(${name} DIR "${CMAKE_CURRENT_SOURCE_DIR}" LINK ${ARG_DEPS} GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

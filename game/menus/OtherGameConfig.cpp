@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Json.h"
 #include "base/Log.h"
 
 namespace game {
@@ -9,10 +10,11 @@ namespace game {
 std::vector<OtherGameConfig> OtherGameConfig::ParseList(const std::string& json) {
     if (json.empty()) return {};
     try {
-        nlohmann::json wrapped = nlohmann::json::parse("{\"items\":" + json + "}");
-        Wrapper w;
-        const nlohmann::json& items = wrapped.at("items");
+        // The remote value is read as the list itself: pasted into a wrapper object, a value such
+        // as `[], "items": [...]` would bring a second list in, and its depth went unchecked.
+        const nlohmann::json items = base::Json::Parse(json);
         if (!items.is_array()) return {};
+        Wrapper w;
         for (const nlohmann::json& item : items) {
             OtherGameConfig c;
             c.id = item.value("id", std::string());

@@ -47,8 +47,12 @@ TEST_F(OtherGamesTest, TheRemoteListParsesEntriesAndRefusesGarbage) {
     EXPECT_EQ(list[0].order, 2);
     EXPECT_TRUE(list[0].isActive) << "no isActive: active";
     EXPECT_FALSE(list[1].isActive);
-    for (const char* bad : {"", "[]", "not json", "{\"id\":1}", "[1,2", "{}"})
-        EXPECT_TRUE(game::OtherGameConfig::ParseList(bad).empty()) << bad;
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& bad : {std::string(""), std::string("[]"), std::string("not json"), std::string("{\"id\":1}"),
+                                   std::string("[1,2"), std::string("{}"), deep,
+                                   std::string(R"([], "items": [{"id":"Tolvane"}])"),
+                                   std::string(R"([]} {"items": [{"id":"Tolvane"}])")})
+        EXPECT_TRUE(game::OtherGameConfig::ParseList(bad).empty()) << bad.substr(0, 40);
     EXPECT_TRUE(h.log().Contains("[OtherGameConfig] Parse failed: "));
 }
 
