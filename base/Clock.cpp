@@ -11,7 +11,7 @@ struct ClockState {
     std::shared_ptr<Clock> clock;
 };
 
-ClockState& State() {
+ClockState& GlobalClock() {
     static ClockState state;
     return state;
 }
@@ -62,14 +62,14 @@ void FixedClock::Advance(TimeSpan span) {
 }
 
 std::shared_ptr<Clock> CurrentClock() {
-    auto& state = State();
+    auto& state = GlobalClock();
     std::lock_guard lock(state.mutex);
     if (!state.clock) state.clock = MakeSystemClock();
     return state.clock;
 }
 
 void SetClock(std::shared_ptr<Clock> clock) {
-    auto& state = State();
+    auto& state = GlobalClock();
     std::lock_guard lock(state.mutex);
     state.clock = clock ? std::move(clock) : MakeSystemClock();
 }

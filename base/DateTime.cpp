@@ -357,8 +357,8 @@ std::string DateTime::ToString(std::string_view format) const {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDateSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsDateDigit(char c) { return c >= '0' && c <= '9'; }
 
 class Cursor {
 public:
@@ -375,7 +375,7 @@ public:
     bool Digits(int n, int& out) {
         out = 0;
         for (int i = 0; i < n; ++i) {
-            if (!IsDigit(Peek())) return false;
+            if (!IsDateDigit(Peek())) return false;
             out = out * 10 + (text_[pos_++] - '0');
         }
         return true;
@@ -389,8 +389,8 @@ private:
 }  // namespace
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsDateSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsDateSpace(text.back())) text.remove_suffix(1);
     Cursor in(text);
     int year, month, day, hour = 0, minute = 0, second = 0;
     if (!in.Digits(4, year) || !in.Take('-') || !in.Digits(2, month) || !in.Take('-') || !in.Digits(2, day))
@@ -405,10 +405,10 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     if (in.Take(':')) {
         if (!in.Digits(2, second)) return std::nullopt;
         if (in.Take('.') || in.Take(',')) {
-            if (!IsDigit(in.Peek())) return std::nullopt;
+            if (!IsDateDigit(in.Peek())) return std::nullopt;
             int count = 0;
             bool roundUp = false;
-            for (; IsDigit(in.Peek()); in.Skip(), ++count) {
+            for (; IsDateDigit(in.Peek()); in.Skip(), ++count) {
                 const int d = in.Peek() - '0';
                 if (count < 7) fraction = fraction * 10 + d;
                 else if (count == 7) roundUp = d >= 5;

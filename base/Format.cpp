@@ -306,7 +306,7 @@ std::optional<std::string> FormatOne(const FormatArg& arg, std::string_view form
     return std::nullopt;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsFormatDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads a placeholder that starts at text[start] == '{'. Returns the position after its '}', or
 // nullopt when it is malformed, names a missing argument or asks for an unsupported format.
@@ -320,7 +320,7 @@ std::optional<std::size_t> AppendItem(std::string& out, std::string_view text, s
     auto number = [&](int& value) {
         value = 0;
         const std::size_t from = i;
-        while (i < text.size() && IsDigit(text[i])) {
+        while (i < text.size() && IsFormatDigit(text[i])) {
             value = value * 10 + (text[i++] - '0');
             if (value > maxNumber) return false;
         }

@@ -13,7 +13,7 @@ int HexValue(char c) {
     return -1;
 }
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsGuidSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string Text(const Guid::Bytes& bytes, const char* digits) {
     std::string out;
@@ -41,8 +41,8 @@ Guid Guid::NewGuid() {
 }
 
 std::optional<Guid> Guid::TryParse(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsGuidSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsGuidSpace(text.back())) text.remove_suffix(1);
     if (text.size() == 38 && ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')')))
         text = text.substr(1, 36);
     const bool hyphens = text.size() == 36;

@@ -11,12 +11,12 @@
 namespace base::Invariant {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsInvariantSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsInvariantDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view TrimSpace(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsInvariantSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsInvariantSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -44,7 +44,7 @@ std::string Shortest(T value, int plainDigits) {
     bool negative = false;
     for (const char c : sci.substr(0, e)) {
         if (c == '-') negative = true;
-        else if (IsDigit(c)) digits += c;
+        else if (IsInvariantDigit(c)) digits += c;
     }
     int exponent = 0;
     std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
@@ -77,7 +77,7 @@ std::optional<T> ParseInteger(std::string_view text) {
     const U limit = negative ? U(std::numeric_limits<T>::max()) + 1 : U(std::numeric_limits<T>::max());
     U value = 0;
     for (const char c : text) {
-        if (!IsDigit(c)) return std::nullopt;
+        if (!IsInvariantDigit(c)) return std::nullopt;
         const U d = static_cast<U>(c - '0');
         if (value > (limit - d) / 10) return std::nullopt;
         value = value * 10 + d;
@@ -98,14 +98,14 @@ std::optional<T> ParseReal(std::string_view text) {
     int digits = 0;
     long magnitude = 0;  // rough decimal exponent of the first significant digit
     bool seenSignificant = false;
-    while (i < text.size() && IsDigit(text[i])) {
+    while (i < text.size() && IsInvariantDigit(text[i])) {
         if (text[i] != '0') seenSignificant = true;
         if (seenSignificant) ++magnitude;
         ++i, ++digits;
     }
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && IsDigit(text[i])) {
+        while (i < text.size() && IsInvariantDigit(text[i])) {
             if (!seenSignificant) {
                 if (text[i] != '0') seenSignificant = true;
                 else --magnitude;
@@ -118,9 +118,9 @@ std::optional<T> ParseReal(std::string_view text) {
         ++i;
         bool negativeExponent = false;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        if (i == text.size() || !IsDigit(text[i])) return std::nullopt;
+        if (i == text.size() || !IsInvariantDigit(text[i])) return std::nullopt;
         long exponent = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 100'000'000L);
+        for (; i < text.size() && IsInvariantDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 100'000'000L);
         magnitude += negativeExponent ? -exponent : exponent;
     }
     if (i != text.size()) return std::nullopt;

@@ -14,7 +14,7 @@ struct LogState {
     bool stderrEnabled = true;
 };
 
-LogState& State() {
+LogState& GlobalLog() {
     static LogState state;
     return state;
 }
@@ -75,7 +75,7 @@ void CapturingSink::Clear() {
 namespace Log {
 
 void Write(LogLevel level, std::string message) {
-    auto& s = State();
+    auto& s = GlobalLog();
     std::lock_guard lock(s.mutex);
     if (level < s.minimum) return;
     LogEntry entry{level, std::move(message)};
@@ -100,25 +100,25 @@ void Exception(std::exception_ptr e, std::string_view context) {
 }
 
 void AddSink(std::shared_ptr<LogSink> sink) {
-    auto& s = State();
+    auto& s = GlobalLog();
     std::lock_guard lock(s.mutex);
     s.sinks.push_back(std::move(sink));
 }
 
 void RemoveSink(const std::shared_ptr<LogSink>& sink) {
-    auto& s = State();
+    auto& s = GlobalLog();
     std::lock_guard lock(s.mutex);
     std::erase(s.sinks, sink);
 }
 
 void SetMinimumLevel(LogLevel level) {
-    auto& s = State();
+    auto& s = GlobalLog();
     std::lock_guard lock(s.mutex);
     s.minimum = level;
 }
 
 void SetStderrEnabled(bool enabled) {
-    auto& s = State();
+    auto& s = GlobalLog();
     std::lock_guard lock(s.mutex);
     s.stderrEnabled = enabled;
 }

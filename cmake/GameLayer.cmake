@@ -29,10 +29,29 @@ function(game_layer_precompile target owner_property)
   endif()
 endfunction()
 
-# One static library per layer: every .cpp under the layer's folder, headers beside them,
+# Sources of a library or test program compile in batches of GAME_UNITY_BATCH, one translation unit
+# each: the headers they share are parsed and their inline code made once a batch, not once a
+# source. -DGAME_UNITY=OFF compiles every source on its own (e.g. to check its includes).
+option(GAME_UNITY "Compile the sources of a layer or test program in batches" ON)
+set(GAME_UNITY_BATCH 8 CACHE STRING "Sources in one batch of a unity build")
+function(game_unity target)
+  if(GAME_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
+    # GCC warns of a type with linkage holding a file-local one (a coroutine's frame, a lambda's
+    # capture) outside the main file, which every batched source now is; in headers, where it
+    # means something, the header check still reports it.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
+# One library per layer (static; shared with GAME_SHARED_LIBS): every .cpp under the layer's folder, headers beside them,
 # included by their path from the repository root. A layer with no sources yet is an
 # interface library, so the chain of layers stays whole while it grows.
 # PCH: project headers most of its sources include, precompiled with the standard ones.
+# Layers and test suites are unity builds (game_unity): file-local helpers get names of their own
+# file (ParseIsDigit, not IsDigit), as they would in one translation unit.
 function(game_layer name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -42,6 +61,7 @@ function(game_layer name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     game_layer_precompile(${name} GAME_LAYER_PCH_OWNER ${ARG_PCH})
+    game_unity(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
@@ -50,9 +70,10 @@ function(game_layer name)
   game_check_headers(${name} DIR "${CMAKE_CURRENT_SOURCE_DIR}" LINK ${name} ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# One test executable per folder of tests/; every TEST is a CTest case of its own.
+# One test executable per folder of tests/; every TEST is a CTest case of its own. NO_UNITY: each
+# source on its own (a suite of few, long sources, or sources that open several namespaces).
 function(game_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -61,6 +82,9 @@ function(game_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   game_test_debug_info(${name})
   game_layer_precompile(${name} GAME_TEST_SUITE_PCH_OWNER <gmock/gmock.h> <gtest/gtest.h> ${ARG_PCH})
+  if(NOT ARG_NO_UNITY)
+    game_unity(${name})
+  endif()
   game_check_headers(${name} DIR "${CMAKE_CURRENT_SOURCE_DIR}" LINK ${ARG_DEPS} GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

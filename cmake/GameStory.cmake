@@ -82,6 +82,7 @@ function(game_story name)
     add_executable(${test_target} ${tests})
     target_link_libraries(${test_target} PRIVATE testkit GTest::gmock GTest::gtest_main)
     game_test_debug_info(${test_target})
+    game_unity(${test_target})
     # Its own scenes, and no other story's: a change to another story relinks nothing here.
     game_story_scenes(${test_target} ${name})
     game_shared_precompile(${test_target} GAME_STORY_TEST_PCH_OWNER ${GAME_STORY_TEST_PCH})

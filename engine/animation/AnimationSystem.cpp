@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
+void AddAnimationOnce(std::vector<Ref<T>>& list, T* item) {
     for (const Ref<T>& r : list)
         if (r.id() == item->id()) return;
     list.emplace_back(item);
@@ -30,9 +30,9 @@ void AnimationSystem::TickAll(std::vector<Ref<T>>& list, float deltaTime) {
         if (T* item = r.get(); item && item->isLive()) item->Tick(deltaTime);
 }
 
-void AnimationSystem::Add(Animator* a) { AddOnce(animators_, a); }
+void AnimationSystem::Add(Animator* a) { AddAnimationOnce(animators_, a); }
 void AnimationSystem::Remove(Animator* a) { RemoveFrom(animators_, a); }
-void AnimationSystem::Add(Animation* a) { AddOnce(animations_, a); }
+void AnimationSystem::Add(Animation* a) { AddAnimationOnce(animations_, a); }
 void AnimationSystem::Remove(Animation* a) { RemoveFrom(animations_, a); }
 
 void AnimationSystem::PostLateUpdate() {

@@ -6,12 +6,12 @@
 namespace engine {
 
 namespace {
-AudioSystem& Audio() { return Engine::Current().GetSystem<AudioSystem>(); }
+AudioSystem& ListenerAudio() { return Engine::Current().GetSystem<AudioSystem>(); }
 }  // namespace
 
-float AudioListener::volume() { return Audio().listenerVolume_; }
-void AudioListener::SetVolume(float volume) { Audio().listenerVolume_ = Mathf::Clamp01(volume); }
-bool AudioListener::pause() { return Audio().listenerPaused_; }
-void AudioListener::SetPause(bool paused) { Audio().listenerPaused_ = paused; }
+float AudioListener::volume() { return ListenerAudio().listenerVolume_; }
+void AudioListener::SetVolume(float volume) { ListenerAudio().listenerVolume_ = Mathf::Clamp01(volume); }
+bool AudioListener::pause() { return ListenerAudio().listenerPaused_; }
+void AudioListener::SetPause(bool paused) { ListenerAudio().listenerPaused_ = paused; }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 std::mutex g_mutex;
-std::map<std::string, std::shared_ptr<const AudioMixerData>, std::less<>>& Catalogue() {
+std::map<std::string, std::shared_ptr<const AudioMixerData>, std::less<>>& MixerCatalogue() {
     static std::map<std::string, std::shared_ptr<const AudioMixerData>, std::less<>> mixers;
     return mixers;
 }
@@ -18,7 +18,7 @@ std::map<std::string, std::shared_ptr<const AudioMixerData>, std::less<>>& Catal
 
 AudioMixer AudioMixer::Named(std::string_view name, const AudioMixerLayout& layout) {
     std::lock_guard lock(g_mutex);
-    auto& mixers = Catalogue();
+    auto& mixers = MixerCatalogue();
     if (auto it = mixers.find(name); it != mixers.end()) return AudioMixer(it->second);
     auto data = std::make_shared<AudioMixerData>();
     data->name = std::string(name);

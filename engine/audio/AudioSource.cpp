@@ -17,7 +17,7 @@ constexpr double kEndTolerance = 1e-5;
 
 using Kind = AudioJournalEntry::Kind;
 
-AudioSystem& Audio() { return Engine::Current().GetSystem<AudioSystem>(); }
+AudioSystem& SourceAudio() { return Engine::Current().GetSystem<AudioSystem>(); }
 }  // namespace
 
 void AudioSource::SetVolume(float volume) { volume_ = Mathf::Clamp01(volume); }
@@ -32,13 +32,13 @@ void AudioSource::Play() {
     if (!clip || !CanPlay("play")) return;
     playback_.main = Sound{clip, 0.0, 1.0f, false};
     playback_.paused = false;
-    Audio().Record(Kind::Play, *this, clip.name(), false, 1.0f);
+    SourceAudio().Record(Kind::Play, *this, clip.name(), false, 1.0f);
 }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
     if (!oneShot || !CanPlay("play a one-shot")) return;
     playback_.oneShots.push_back(Sound{oneShot, 0.0, volumeScale, true});
-    Audio().Record(Kind::Play, *this, oneShot.name(), true, volumeScale);
+    SourceAudio().Record(Kind::Play, *this, oneShot.name(), true, volumeScale);
 }
 
 void AudioSource::Stop() { StopAll(); }
@@ -50,7 +50,7 @@ void AudioSource::StopAll() {
     playback_.oneShots.clear();
     playback_.paused = false;
     if (!main && oneShots.empty()) return;
-    AudioSystem& audio = Audio();
+    AudioSystem& audio = SourceAudio();
     if (main) audio.Record(Kind::Stop, *this, main->clip.name(), false, 1.0f);
     for (const Sound& s : oneShots) audio.Record(Kind::Stop, *this, s.clip.name(), true, s.volumeScale);
 }
@@ -71,13 +71,13 @@ void AudioSource::SetTime(float seconds) {
 }
 
 void AudioSource::EngineActivated() {
-    Audio().Register(this);
+    SourceAudio().Register(this);
     if (playOnAwake) Play();
 }
 
 void AudioSource::EngineDeactivated() {
     StopAll();
-    Audio().Unregister(this);
+    SourceAudio().Unregister(this);
 }
 
 void AudioSource::Advance(AudioSystem& system, double scaledDelta, double unscaledDelta, bool listenerPaused) {

@@ -264,25 +264,25 @@ void SceneSystem::Activate(Request& r) {
 // ---- SceneManager
 
 namespace {
-SceneSystem& S() { return Engine::Current().scenes(); }
+SceneSystem& Scenes() { return Engine::Current().scenes(); }
 std::string NameOfBuildIndex(int index) {
-    const auto& list = S().registry().buildList();
+    const auto& list = Scenes().registry().buildList();
     if (index < 0 || index >= static_cast<int>(list.size())) return {};
     return list[static_cast<size_t>(index)];
 }
 }  // namespace
 
-void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { S().LoadScene(name, mode); }
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { Scenes().LoadScene(name, mode); }
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     std::string name = NameOfBuildIndex(buildIndex);
     if (name.empty()) {
         base::Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded");
         return;
     }
-    S().LoadScene(name, mode);
+    Scenes().LoadScene(name, mode);
 }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-    return S().LoadSceneAsync(name, mode);
+    return Scenes().LoadSceneAsync(name, mode);
 }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     std::string name = NameOfBuildIndex(buildIndex);
@@ -290,25 +290,25 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
         base::Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded");
         return nullptr;
     }
-    return S().LoadSceneAsync(name, mode);
+    return Scenes().LoadSceneAsync(name, mode);
 }
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
-    return S().UnloadSceneAsync(S().GetSceneByName(name));
+    return Scenes().UnloadSceneAsync(Scenes().GetSceneByName(name));
 }
-std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) { return S().UnloadSceneAsync(scene); }
-Scene SceneManager::GetActiveScene() { return S().activeScene(); }
-bool SceneManager::SetActiveScene(Scene scene) { return S().SetActiveScene(scene); }
-Scene SceneManager::GetSceneByName(std::string_view name) { return S().GetSceneByName(name); }
-Scene SceneManager::GetSceneByBuildIndex(int index) { return S().GetSceneByBuildIndex(index); }
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) { return Scenes().UnloadSceneAsync(scene); }
+Scene SceneManager::GetActiveScene() { return Scenes().activeScene(); }
+bool SceneManager::SetActiveScene(Scene scene) { return Scenes().SetActiveScene(scene); }
+Scene SceneManager::GetSceneByName(std::string_view name) { return Scenes().GetSceneByName(name); }
+Scene SceneManager::GetSceneByBuildIndex(int index) { return Scenes().GetSceneByBuildIndex(index); }
 Scene SceneManager::GetSceneAt(int index) {
-    auto loaded = S().LoadedScenes();
+    auto loaded = Scenes().LoadedScenes();
     if (index < 0 || index >= static_cast<int>(loaded.size())) return {};
     return loaded[static_cast<size_t>(index)];
 }
-int SceneManager::sceneCount() { return static_cast<int>(S().LoadedScenes().size()); }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().registry().buildList().size()); }
-base::Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return S().sceneLoaded; }
-base::Event<Scene>& SceneManager::sceneUnloaded() { return S().sceneUnloaded; }
-base::Event<Scene, Scene>& SceneManager::activeSceneChanged() { return S().activeSceneChanged; }
+int SceneManager::sceneCount() { return static_cast<int>(Scenes().LoadedScenes().size()); }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Scenes().registry().buildList().size()); }
+base::Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return Scenes().sceneLoaded; }
+base::Event<Scene>& SceneManager::sceneUnloaded() { return Scenes().sceneUnloaded; }
+base::Event<Scene, Scene>& SceneManager::activeSceneChanged() { return Scenes().activeSceneChanged; }
 
 }  // namespace engine

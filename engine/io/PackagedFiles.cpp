@@ -10,7 +10,7 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-PackagedFiles* current = nullptr;
+PackagedFiles* currentFiles = nullptr;
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 }  // namespace
 
@@ -22,7 +22,7 @@ PackagedFileNotFound::PackagedFileNotFound(std::string name, fs::path folder)
 PackagedFiles::PackagedFiles(fs::path root) : root_(std::move(root)) {}
 
 PackagedFiles::~PackagedFiles() {
-    if (current == this) current = nullptr;
+    if (currentFiles == this) currentFiles = nullptr;
 }
 
 fs::path PackagedFiles::Resolve(std::string_view name) const {
@@ -50,7 +50,7 @@ bool PackagedFiles::Exists(std::string_view name) const {
     return fs::is_regular_file(Resolve(name), ec);
 }
 
-PackagedFiles* PackagedFiles::Current() { return current; }
-void PackagedFiles::SetCurrent(PackagedFiles* files) { current = files; }
+PackagedFiles* PackagedFiles::Current() { return currentFiles; }
+void PackagedFiles::SetCurrent(PackagedFiles* files) { currentFiles = files; }
 
 }  // namespace engine

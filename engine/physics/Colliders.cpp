@@ -15,7 +15,7 @@
 namespace engine {
 
 namespace {
-physics::PhysicsSpaces* Spaces() {
+physics::PhysicsSpaces* ColliderSpaces() {
     PhysicsSystem* s = PhysicsSystem::Find();
     return s ? &s->spaces() : nullptr;
 }
@@ -29,17 +29,17 @@ Collider2D::Collider2D(const Collider2D& other)
 Collider2D::~Collider2D() {
     // Normally gone already (EngineDeactivated); never raise events from a destructor.
     if (record_)
-        if (auto* s = Spaces()) s->Unregister(*this, false);
+        if (auto* s = ColliderSpaces()) s->Unregister(*this, false);
 }
 
 void Collider2D::EngineActivated() { PhysicsSystem::Current().spaces().Register(*this); }
 
 void Collider2D::EngineDeactivated() {
-    if (auto* s = Spaces()) s->Unregister(*this);
+    if (auto* s = ColliderSpaces()) s->Unregister(*this);
 }
 
 void Collider2D::EngineDestroyed() {
-    if (auto* s = Spaces()) s->Unregister(*this);
+    if (auto* s = ColliderSpaces()) s->Unregister(*this);
 }
 
 void Collider2D::SetIsTrigger(bool value) {
@@ -72,17 +72,17 @@ Bounds Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
-    auto* s = Spaces();
+    auto* s = ColliderSpaces();
     return s && record_ && s->ColliderOverlapsPoint(*this, worldPoint);
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {
-    auto* s = Spaces();
+    auto* s = ColliderSpaces();
     return s && s->IsTouching(*this, other);
 }
 
 std::vector<Collider2D*> Collider2D::OverlapCollider() const {
-    auto* s = Spaces();
+    auto* s = ColliderSpaces();
     return s ? s->OverlapCollider(*this) : std::vector<Collider2D*>{};
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-physics::PhysicsSpaces& Spaces() { return PhysicsSystem::Current().spaces(); }
+physics::PhysicsSpaces& Physics2DSpaces() { return PhysicsSystem::Current().spaces(); }
 
 Collider2D* First(const std::vector<Collider2D*>& all) { return all.empty() ? nullptr : all.front(); }
 
@@ -27,32 +27,32 @@ Transform* RaycastHit2D::transform() const {
 
 RaycastHit2D::operator bool() const { return collider.get() != nullptr; }
 
-Vector2 Physics2D::gravity() { return Spaces().gravity; }
-void Physics2D::SetGravity(Vector2 value) { Spaces().gravity = value; }
-bool Physics2D::queriesHitTriggers() { return Spaces().queriesHitTriggers; }
-void Physics2D::SetQueriesHitTriggers(bool value) { Spaces().queriesHitTriggers = value; }
+Vector2 Physics2D::gravity() { return Physics2DSpaces().gravity; }
+void Physics2D::SetGravity(Vector2 value) { Physics2DSpaces().gravity = value; }
+bool Physics2D::queriesHitTriggers() { return Physics2DSpaces().queriesHitTriggers; }
+void Physics2D::SetQueriesHitTriggers(bool value) { Physics2DSpaces().queriesHitTriggers = value; }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    auto hits = Spaces().Raycast(origin, direction, distance, layerMask);
+    auto hits = Physics2DSpaces().Raycast(origin, direction, distance, layerMask);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
 int Physics2D::Raycast(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results, float distance,
                        int layerMask) {
-    auto hits = Spaces().Raycast(origin, direction, distance, layerMask);
+    auto hits = Physics2DSpaces().Raycast(origin, direction, distance, layerMask);
     const size_t n = std::min(hits.size(), results.size());
     for (size_t i = 0; i < n; ++i) results[i] = hits[i];
     return static_cast<int>(n);
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    return Spaces().Raycast(origin, direction, distance, layerMask);
+    return Physics2DSpaces().Raycast(origin, direction, distance, layerMask);
 }
 
-Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) { return Spaces().OverlapPointFront(point, layerMask); }
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) { return Physics2DSpaces().OverlapPointFront(point, layerMask); }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
-    return Spaces().OverlapPoint(point, layerMask);
+    return Physics2DSpaces().OverlapPoint(point, layerMask);
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask) {
@@ -63,7 +63,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
     b2CircleShape circle;
     circle.m_p = {center.x, center.y};
     circle.m_radius = Positive(radius);
-    return Spaces().OverlapShape(circle, layerMask);
+    return Physics2DSpaces().OverlapShape(circle, layerMask);
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, int layerMask) {
@@ -73,14 +73,14 @@ Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, int
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angle, int layerMask) {
     b2PolygonShape box;
     box.SetAsBox(Positive(size.x) * 0.5f, Positive(size.y) * 0.5f, {center.x, center.y}, angle * Mathf::Deg2Rad);
-    return Spaces().OverlapShape(box, layerMask);
+    return Physics2DSpaces().OverlapShape(box, layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCollider(const Collider2D& collider) { return collider.OverlapCollider(); }
 
 bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) { return a.IsTouching(b); }
 
-void Physics2D::SyncTransforms() { Spaces().Sync(); }
+void Physics2D::SyncTransforms() { Physics2DSpaces().Sync(); }
 
 // ---- Collision2D
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-physics::PhysicsSpaces* Spaces() {
+physics::PhysicsSpaces* BodySpaces() {
     PhysicsSystem* s = PhysicsSystem::Find();
     return s ? &s->spaces() : nullptr;
 }
@@ -39,22 +39,22 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
 
 Rigidbody2D::~Rigidbody2D() {
     if (record_)
-        if (auto* s = Spaces()) s->Unregister(*this);
+        if (auto* s = BodySpaces()) s->Unregister(*this);
 }
 
 void Rigidbody2D::EngineActivated() { PhysicsSystem::Current().spaces().Register(*this); }
 
 void Rigidbody2D::EngineDeactivated() {
-    if (auto* s = Spaces()) s->Unregister(*this);
+    if (auto* s = BodySpaces()) s->Unregister(*this);
 }
 
 void Rigidbody2D::EngineDestroyed() {
-    if (auto* s = Spaces()) s->Unregister(*this);
+    if (auto* s = BodySpaces()) s->Unregister(*this);
 }
 
 namespace {
 void Apply(Rigidbody2D& rb) {
-    if (auto* s = Spaces()) s->ApplySettings(rb);
+    if (auto* s = BodySpaces()) s->ApplySettings(rb);
 }
 }  // namespace
 
@@ -82,7 +82,7 @@ void Rigidbody2D::SetGravityScale(float value) {
 Vector2 Rigidbody2D::velocity() const {
     if (!record_ || !record_->body) return velocity_;
     b2Vec2 v = record_->body->GetLinearVelocity();
-    const float upm = Spaces()->UnitsPerMeter(*record_);
+    const float upm = BodySpaces()->UnitsPerMeter(*record_);
     return {v.x * upm, v.y * upm};
 }
 
@@ -90,7 +90,7 @@ void Rigidbody2D::SetVelocity(Vector2 value) {
     if (bodyType_ == RigidbodyType2D::Static) return;
     velocity_ = value;
     if (record_ && record_->body) {
-        const float upm = Spaces()->UnitsPerMeter(*record_);
+        const float upm = BodySpaces()->UnitsPerMeter(*record_);
         record_->body->SetLinearVelocity({value.x / upm, value.y / upm});
     }
 }
@@ -153,14 +153,14 @@ void Rigidbody2D::Sleep() {
 Vector2 Rigidbody2D::position() const {
     if (!record_ || !record_->body) return Vector2(transform()->position());
     b2Vec2 p = record_->body->GetPosition();
-    const float upm = Spaces()->UnitsPerMeter(*record_);
+    const float upm = BodySpaces()->UnitsPerMeter(*record_);
     return {p.x * upm, p.y * upm};
 }
 
 void Rigidbody2D::SetPosition(Vector2 value) {
     Transform* t = transform();
     t->SetPosition({value.x, value.y, t->position().z});
-    if (record_) Spaces()->Place(*record_);
+    if (record_) BodySpaces()->Place(*record_);
 }
 
 float Rigidbody2D::rotation() const {
@@ -171,7 +171,7 @@ float Rigidbody2D::rotation() const {
 void Rigidbody2D::SetRotation(float degrees) {
     Transform* t = transform();
     t->SetRotation(Quaternion::AngleAxis(degrees - TransformAngle(*t), Vector3::forward()) * t->rotation());
-    if (record_) Spaces()->Place(*record_);
+    if (record_) BodySpaces()->Place(*record_);
 }
 
 void Rigidbody2D::MovePosition(Vector2 target) {

@@ -30,7 +30,7 @@ namespace {
 // The alternative's index is what the file's type column holds.
 using Value = std::variant<int, float, std::string>;
 
-SettingsStore* current = nullptr;
+SettingsStore* currentStore = nullptr;
 bool flushToDisk = true;
 
 struct SqlError : std::runtime_error {
@@ -391,7 +391,7 @@ SettingsStore::SettingsStore(fs::path file) : impl_(std::make_unique<Impl>()) {
 }
 
 SettingsStore::~SettingsStore() {
-    if (current == this) current = nullptr;
+    if (currentStore == this) currentStore = nullptr;
     impl_->Close();
 }
 
@@ -454,7 +454,7 @@ bool SettingsStore::Writable() const { return impl_->db != nullptr; }
 void SettingsStore::SetFlushToDisk(bool flush) { flushToDisk = flush; }
 bool SettingsStore::FlushesToDisk() { return flushToDisk; }
 
-SettingsStore* SettingsStore::Current() { return current; }
-void SettingsStore::SetCurrent(SettingsStore* store) { current = store; }
+SettingsStore* SettingsStore::Current() { return currentStore; }
+void SettingsStore::SetCurrent(SettingsStore* store) { currentStore = store; }
 
 }  // namespace engine

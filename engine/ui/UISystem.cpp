@@ -26,7 +26,7 @@ namespace engine {
 namespace {
 
 template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
+void AddUiOnce(std::vector<Ref<T>>& list, T* item) {
     std::erase_if(list, [](const Ref<T>& r) { return !r; });
     if (std::none_of(list.begin(), list.end(), [item](const Ref<T>& r) { return r.get() == item; })) list.push_back(item);
 }
@@ -127,7 +127,7 @@ UISystem& UISystem::Current() { return Engine::Current().GetSystem<UISystem>(); 
 
 // The live root canvases are read at a build.
 void UISystem::Register(Canvas* canvas) {
-    AddOnce(canvases_, canvas);
+    AddUiOnce(canvases_, canvas);
     dirty_ = true;
 }
 void UISystem::Unregister(Canvas* canvas) {
@@ -139,7 +139,7 @@ void UISystem::Register(EventSystem* es) {
     eventSystems_.emplace_back(es);
 }
 void UISystem::Unregister(EventSystem* es) { Remove(eventSystems_, es); }
-void UISystem::Register(Physics2DRaycaster* raycaster) { AddOnce(raycasters_, raycaster); }
+void UISystem::Register(Physics2DRaycaster* raycaster) { AddUiOnce(raycasters_, raycaster); }
 void UISystem::Unregister(Physics2DRaycaster* raycaster) { Remove(raycasters_, raycaster); }
 
 EventSystem* UISystem::currentEventSystem() const {

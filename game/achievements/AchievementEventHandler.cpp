@@ -19,7 +19,7 @@ using T = AchievementType;
 using A = AchievementTargets;
 
 Ref<AchievementEventHandler> s_instance;
-const engine::StaticState kReset{[] { s_instance = nullptr; }};
+const engine::StaticState kResetAchievementEventHandler{[] { s_instance = nullptr; }};
 
 struct Threshold {
     AchievementType type;

@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<IAchievementService> s_service;
 bool s_inited = false;
-const engine::StaticState kReset{[] {
+const engine::StaticState kResetAchievementManager{[] {
     s_service.reset();
     s_inited = false;
 }};

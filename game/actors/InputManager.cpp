@@ -6,7 +6,7 @@ namespace game {
 
 namespace {
 Ref<InputManager> g_instance;
-engine::StaticState resetInstance{[] { g_instance = nullptr; }};
+engine::StaticState resetInputManager{[] { g_instance = nullptr; }};
 }  // namespace
 
 InputManager* InputManager::instance() { return g_instance.get(); }

@@ -10,11 +10,11 @@ namespace game {
 
 namespace {
 // The manager made on the first request, as the component it is (it reads null once destroyed).
-RunStatic<Ref<MediationManagerShell>> g_instance;
+RunStatic<Ref<MediationManagerShell>> g_mediationShell;
 }  // namespace
 
 AbstractAdManager* AdManagerFactory::GetAdManager(const std::shared_ptr<const AdManagerSettings>& adManagerSettings) {
-    Ref<MediationManagerShell>& instance = g_instance.value();
+    Ref<MediationManagerShell>& instance = g_mediationShell.value();
     if (!instance) {
         if (AbstractAdManager* made = CreatePlatformSpecificAdManager(adManagerSettings))
             instance = static_cast<MediationManagerShell*>(made);

@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 Ref<ImmersiveAdController> g_instance;
-engine::StaticState resetInstance{[] { g_instance = nullptr; }};
+engine::StaticState resetImmersiveAdController{[] { g_instance = nullptr; }};
 }  // namespace
 
 ImmersiveAdController* ImmersiveAdController::Instance() { return g_instance.get(); }

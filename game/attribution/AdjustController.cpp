@@ -30,7 +30,7 @@ bool s_isEndFirstSessionDelayCalled = false;
 bool s_isInitialized = false;
 Event<> s_onInitialized;
 Event<std::string, std::string> s_onLogAttribution;
-const engine::StaticState kReset{[] {
+const engine::StaticState kResetAdjustController{[] {
     s_instance = nullptr;
     s_isEndFirstSessionDelayCalled = false;
     s_isInitialized = false;

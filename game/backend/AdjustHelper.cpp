@@ -19,7 +19,7 @@ constexpr const char* kUnknownNetwork = "DrovikUnknownNetwork";
 constexpr const char* kUnknownCampaign = "DrovikUnknownCampaign";
 constexpr const char* kUnknownTrackerName = "DrovikUnknownTrackerName";
 
-platform::Attribution& Service() { return platform::Services::Get<platform::Attribution>(); }
+platform::Attribution& AttributionPlatform() { return platform::Services::Get<platform::Attribution>(); }
 
 void SetAdjustAdId(const std::string& value) { PlayerPrefs::SetString(AdjustHelper::AdjustAdIdPpKey, value); }
 bool HasNetworkInfo() { return PlayerPrefs::HasKey(AdjustHelper::AdjustPpKeyNetwork); }
@@ -29,17 +29,17 @@ std::string TrackerNameInfo() { return PlayerPrefs::GetString(AdjustHelper::Adju
 
 base::Task<std::optional<std::string>> GetAdjustIdAsync() {
     return DrovikUtil::ConvertToTaskOnMainThread<std::optional<std::string>>(
-        [](std::function<void(std::optional<std::string>)> done) { Service().GetAdid(std::move(done)); });
+        [](std::function<void(std::optional<std::string>)> done) { AttributionPlatform().GetAdid(std::move(done)); });
 }
 
 base::Task<std::optional<std::string>> GetGoogleAdIdAsync() {
     return DrovikUtil::ConvertToTaskOnMainThread<std::optional<std::string>>(
-        [](std::function<void(std::optional<std::string>)> done) { Service().GetGoogleAdId(std::move(done)); });
+        [](std::function<void(std::optional<std::string>)> done) { AttributionPlatform().GetGoogleAdId(std::move(done)); });
 }
 
 base::Task<std::optional<platform::AttributionRecord>> GetAttributionAsync() {
     return DrovikUtil::ConvertToTaskOnMainThread<std::optional<platform::AttributionRecord>>(
-        [](std::function<void(std::optional<platform::AttributionRecord>)> done) { Service().GetAttribution(std::move(done)); });
+        [](std::function<void(std::optional<platform::AttributionRecord>)> done) { AttributionPlatform().GetAttribution(std::move(done)); });
 }
 
 }  // namespace

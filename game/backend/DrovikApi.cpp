@@ -27,7 +27,7 @@ base::Task<> s_initTask;
 base::Event<> s_servicesCreated;
 
 // Like every script static, the session starts over with each engine run.
-const engine::StaticState kReset{[] {
+const engine::StaticState kResetDrovikApi{[] {
     std::scoped_lock lock(s_initLock, s_instanceLock);
     s_instance.reset();
     s_initTask = {};

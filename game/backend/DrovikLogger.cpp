@@ -10,7 +10,7 @@ namespace game {
 namespace {
 std::atomic<DrovikLogger::LogLevel> s_level{DrovikLogger::LogLevel::Warning};
 // Like every script static, the threshold starts over with each engine run.
-const engine::StaticState kReset{[] { s_level.store(DrovikLogger::LogLevel::Warning); }};
+const engine::StaticState kResetDrovikLogger{[] { s_level.store(DrovikLogger::LogLevel::Warning); }};
 
 bool AtLeast(DrovikLogger::LogLevel level) { return static_cast<int>(s_level.load()) >= static_cast<int>(level); }
 }  // namespace

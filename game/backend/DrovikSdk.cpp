@@ -8,13 +8,13 @@
 namespace game {
 
 namespace {
-engine::RunStatic<Ref<DrovikSdk>> s_instance;
+engine::RunStatic<Ref<DrovikSdk>> s_sdk;
 }  // namespace
 
-DrovikSdk* DrovikSdk::Instance() { return s_instance.value().get(); }
+DrovikSdk* DrovikSdk::Instance() { return s_sdk.value().get(); }
 
 void DrovikSdk::Awake() {
-    Ref<DrovikSdk>& instance = s_instance.value();
+    Ref<DrovikSdk>& instance = s_sdk.value();
     if (instance && instance.get() != this) {
         Object::Destroy(gameObject());
         return;

@@ -17,7 +17,7 @@ using ProfileAnswer = rest::BProfileApi::Client::ApiResponse<ProfileService::Pro
 
 // Shared by every instance (there is one); made by Init.
 std::shared_ptr<ProfileRestControllerApi> s_profileApi;
-const engine::StaticState kReset{[] { s_profileApi.reset(); }};
+const engine::StaticState kResetProfileService{[] { s_profileApi.reset(); }};
 
 }  // namespace
 

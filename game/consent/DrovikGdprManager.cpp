@@ -26,7 +26,7 @@ Ref<DrovikGdprManager> s_instance;
 std::vector<std::function<void()>> s_onInitialized;
 bool s_isInitialized = false;
 std::optional<bool> s_isDoNotSell;
-const engine::StaticState kReset{[] {
+const engine::StaticState kResetDrovikGdprManager{[] {
     s_instance = nullptr;
     s_onInitialized.clear();
     s_isInitialized = false;

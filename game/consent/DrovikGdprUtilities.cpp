@@ -21,7 +21,7 @@ using platform::GeoLookupStatus;
 
 std::optional<bool> s_isCustomGdprRegion;
 base::Event<std::string> s_onGetCountryInfo;
-const engine::StaticState kReset{[] {
+const engine::StaticState kResetDrovikGdprUtilities{[] {
     s_isCustomGdprRegion.reset();
     s_onGetCountryInfo.RemoveAllListeners();
 }};

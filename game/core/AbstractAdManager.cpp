@@ -6,7 +6,7 @@ namespace game {
 
 namespace {
 std::shared_ptr<const AdManagerSettings> g_settings;
-engine::StaticState resetSettings{[] { g_settings.reset(); }};
+engine::StaticState resetAdSettings{[] { g_settings.reset(); }};
 }  // namespace
 
 std::shared_ptr<const AdManagerSettings>& AbstractAdManager::ADManagerSettings() { return g_settings; }

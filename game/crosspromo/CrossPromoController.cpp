@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 Ref<CrossPromoController> g_instance;
-engine::StaticState resetInstance{[] { g_instance = nullptr; }};
+engine::StaticState resetCrossPromoController{[] { g_instance = nullptr; }};
 // Process-wide, like the backend's address: tests set it before their engine starts.
 std::optional<std::string> g_serverOverride;
 

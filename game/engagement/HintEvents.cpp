@@ -8,7 +8,7 @@ namespace {
 base::Event<int> s_hintUsed;
 base::Event<> s_hintPurchased;
 base::Event<> s_hint2Purchased;
-const engine::StaticState kReset{[] {
+const engine::StaticState kResetHintEvents{[] {
     s_hintUsed.RemoveAllListeners();
     s_hintPurchased.RemoveAllListeners();
     s_hint2Purchased.RemoveAllListeners();

@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 Ref<BonusPanel> g_instance;
-engine::StaticState resetInstance{[] { g_instance = nullptr; }};
+engine::StaticState resetBonusPanel{[] { g_instance = nullptr; }};
 }  // namespace
 
 BonusPanel* BonusPanel::instance() { return g_instance.get(); }

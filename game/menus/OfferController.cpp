@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 Ref<OfferController> g_instance;
-engine::StaticState resetInstance{[] { g_instance = nullptr; }};
+engine::StaticState resetOfferController{[] { g_instance = nullptr; }};
 }  // namespace
 
 OfferController* OfferController::instance() { return g_instance.get(); }

@@ -13,8 +13,8 @@
 namespace game {
 
 namespace {
-Event<> g_opened;
-engine::StaticState resetOtherGames{[] { g_opened.RemoveAllListeners(); }};
+Event<> g_otherGamesOpened;
+engine::StaticState resetOtherGames{[] { g_otherGamesOpened.RemoveAllListeners(); }};
 
 void Send(const char* name) { GameManager::LogFirebaseEvent(name); }
 }  // namespace
@@ -26,7 +26,7 @@ const std::vector<std::string>& OtherGamesPanel::FallbackOrder() {
     return order;
 }
 
-Event<>& OtherGamesPanel::OnOtherGamesOpened() { return g_opened; }
+Event<>& OtherGamesPanel::OnOtherGamesOpened() { return g_otherGamesOpened; }
 
 const std::map<std::string, std::string>& OtherGamesPanel::Links() {
     static const std::map<std::string, std::string> links = {
@@ -56,7 +56,7 @@ void OtherGamesPanel::Awake() {
 
 void OtherGamesPanel::Start() {
     ApplyConfig();
-    if (g_opened.HasListeners()) g_opened.Invoke();
+    if (g_otherGamesOpened.HasListeners()) g_otherGamesOpened.Invoke();
 }
 
 void OtherGamesPanel::ApplyConfig() {

@@ -24,7 +24,7 @@ namespace game {
 
 namespace {
 Event<> g_settingsOpened;
-engine::StaticState resetSettings{[] { g_settingsOpened.RemoveAllListeners(); }};
+engine::StaticState resetSettingsPanel{[] { g_settingsOpened.RemoveAllListeners(); }};
 
 void Click() {
     if (AudioManager* am = AudioManager::instance()) am->PlaySound(AudioManager::SoundType::buttonClick);

@@ -25,7 +25,7 @@ namespace game {
 
 namespace {
 Ref<SlidingMenu> g_instance;
-engine::StaticState resetInstance{[] { g_instance = nullptr; }};
+engine::StaticState resetSlidingMenu{[] { g_instance = nullptr; }};
 
 float VerticalScale(const RectTransform* rect) {
     float s = rect->lossyScale().y;

@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 Ref<WheelPanel> g_instance;
-engine::StaticState resetInstance{[] { g_instance = nullptr; }};
+engine::StaticState resetWheelPanel{[] { g_instance = nullptr; }};
 constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace

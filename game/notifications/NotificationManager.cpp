@@ -16,7 +16,7 @@ namespace {
 using platform::NotificationPermission;
 
 std::vector<NotificationManager::Notification> s_notifications;
-const engine::StaticState kReset{[] { s_notifications.clear(); }};
+const engine::StaticState kResetNotificationManager{[] { s_notifications.clear(); }};
 
 platform::LocalNotifications& Platform() { return platform::Services::Get<platform::LocalNotifications>(); }
 

@@ -7,18 +7,18 @@
 namespace game {
 
 namespace {
-Ref<NotificationPrepareOfficer> g_instance;
-engine::StaticState resetOfficer{[] { g_instance = nullptr; }};
+Ref<NotificationPrepareOfficer> g_officer;
+engine::StaticState resetOfficer{[] { g_officer = nullptr; }};
 }  // namespace
 
-NotificationPrepareOfficer* NotificationPrepareOfficer::Instance() { return g_instance.get(); }
+NotificationPrepareOfficer* NotificationPrepareOfficer::Instance() { return g_officer.get(); }
 
 void NotificationPrepareOfficer::Awake() {
-    if (g_instance && g_instance.get() != this) {
+    if (g_officer && g_officer.get() != this) {
         Object::Destroy(this);
         return;
     }
-    g_instance = this;
+    g_officer = this;
 }
 
 std::string NotificationPrepareOfficer::DecideNotificationText(int daysPassed) const {

@@ -11,7 +11,7 @@ namespace {
 Ref<CoroutineManager> s_instance;
 bool s_isQuitting = false;
 
-const engine::StaticState kReset{[] {
+const engine::StaticState kResetCoroutineManager{[] {
     s_instance = nullptr;
     s_isQuitting = false;
 }};

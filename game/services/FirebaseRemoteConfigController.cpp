@@ -167,7 +167,7 @@ void ResetFields() {
 // Fields hold their built-in defaults from the start, and again at every new engine run.
 const bool kBuiltInsSet = (ResetFields(), true);
 
-const engine::StaticState kReset{[] {
+const engine::StaticState kResetFirebaseRemoteConfigController{[] {
     s_isInited = false;
     s_isFetching = false;
     ++s_run;

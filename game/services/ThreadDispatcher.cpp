@@ -65,11 +65,11 @@ InvokeQueue& Queue() {
     return queue;
 }
 
-Ref<ThreadDispatcher> s_instance;
+Ref<ThreadDispatcher> s_dispatcher;
 
 // A new engine run is a new process for the game: nothing queued by the last one survives.
-const engine::StaticState kReset{[] {
-    s_instance = nullptr;
+const engine::StaticState kResetThreadDispatcher{[] {
+    s_dispatcher = nullptr;
     Queue().Clear();
 }};
 
@@ -85,14 +85,14 @@ void ThreadDispatcher::AddAction(std::function<void()> action) {
 
 void ThreadDispatcher::Init() { GameObject::Create("ThreadDispatcher")->AddComponent<ThreadDispatcher>(); }
 
-ThreadDispatcher* ThreadDispatcher::instance() { return s_instance.get(); }
+ThreadDispatcher* ThreadDispatcher::instance() { return s_dispatcher.get(); }
 
 void ThreadDispatcher::Awake() {
-    if (s_instance && s_instance.get() != this) {
+    if (s_dispatcher && s_dispatcher.get() != this) {
         Object::Destroy(gameObject());
         return;
     }
-    s_instance = this;
+    s_dispatcher = this;
     Object::DontDestroyOnLoad(gameObject());
 }
 
@@ -114,7 +114,7 @@ void ThreadDispatcher::Update() {
 }
 
 void ThreadDispatcher::OnDestroy() {
-    if (s_instance.get() == this) s_instance = nullptr;
+    if (s_dispatcher.get() == this) s_dispatcher = nullptr;
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 Event<> s_onFacebookInitialized;
-const engine::StaticState kReset{[] { s_onFacebookInitialized.RemoveAllListeners(); }};
+const engine::StaticState kResetFacebookController{[] { s_onFacebookInitialized.RemoveAllListeners(); }};
 
 platform::SocialAppEvents& Service() { return platform::Services::Get<platform::SocialAppEvents>(); }
 

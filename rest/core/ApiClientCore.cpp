@@ -40,7 +40,7 @@ std::unique_ptr<net::StreamContent> StreamBody(const FileParameter& file) {
                                 std::string(HttpClientHandler::TypeName) + ", use the proper constructor.");
 }
 
-std::string JoinValues(const std::vector<std::string>& values) { return base::StringUtil::Join(",", values); }
+std::string JoinHeaderValues(const std::vector<std::string>& values) { return base::StringUtil::Join(",", values); }
 
 // Runs the send under the policy; a policy that gives up fails the call with its final error, or
 // hands on the last real answer it gave up on.
@@ -244,8 +244,8 @@ UntypedResponse ApiClientCore::ToApiResponse(const net::HttpResponseMessage& res
     result.Headers = std::make_shared<HeaderMap>();
     result.ErrorText = response.ReasonPhrase();
     result.Cookies = std::make_shared<CookieList>();
-    for (const auto& entry : response.Headers()) result.Headers->Add(entry.name, JoinValues(entry.values));
-    for (const auto& entry : response.Content().Headers()) result.Headers->Add(entry.name, JoinValues(entry.values));
+    for (const auto& entry : response.Headers()) result.Headers->Add(entry.name, JoinHeaderValues(entry.values));
+    for (const auto& entry : response.Content().Headers()) result.Headers->Add(entry.name, JoinHeaderValues(entry.values));
     if (handler) {
         for (const net::Cookie& cookie : handler->CookieContainer().GetCookies(uri))
             result.Cookies->push_back({cookie.name, cookie.value, cookie.domain, cookie.path});

@@ -48,7 +48,7 @@ T SecondOrFirst(const T& second, const T& first) {
     return second ? second : first;
 }
 
-std::string JoinValues(const std::vector<std::string>& values) { return base::StringUtil::Join(", ", values); }
+std::string JoinEnumValues(const std::vector<std::string>& values) { return base::StringUtil::Join(", ", values); }
 
 }  // namespace
 
@@ -180,7 +180,7 @@ std::string BasicConfiguration::ResolveServerUrl(const ServerList& servers, int 
             if (variable.EnumValues && std::find(variable.EnumValues->begin(), variable.EnumValues->end(), *given) ==
                                            variable.EnumValues->end()) {
                 throw InvalidOperationError("The variable `" + name + "` in the server URL has invalid value #" + *given +
-                                            ". Must be " + JoinValues(*variable.EnumValues));
+                                            ". Must be " + JoinEnumValues(*variable.EnumValues));
             }
             url = base::StringUtil::Replace(url, placeholder, *given);
         } else {

@@ -66,7 +66,7 @@ game::InteractibleObjectActor* TouchableOf(const A& l) {
     return l.gameObject()->template GetComponent<game::InteractibleObjectActor>();
 }
 template <class A>
-bool HasTarget(const A& l) {
+bool HasLaterTarget(const A& l) {
     return TouchableOf(l) && TouchableOf(l)->targetObject;
 }
 
@@ -82,7 +82,7 @@ ReferenceSet Level11() {
                 REF(headSad), REF(headStressed), REF(headHappy), {"a drop, a sink and water at each spot", spots}});
     }
     Each<game::NF11StarFishActor>(r, "three starfish", 3, [](auto& l) -> ReferenceSet {
-        return {REF(bubbaActor), REF(refPos), {"starfish's spot", HasTarget(l)}};
+        return {REF(bubbaActor), REF(refPos), {"starfish's spot", HasLaterTarget(l)}};
     });
     return r;
 }
@@ -101,7 +101,7 @@ ReferenceSet Level12() {
     {
         auto& l = LevelOf<game::NF12GlueActor>();
         Append(r, {REF(glueDrop), LIST(gluePoints, 2), LIST(gluePointRefs, 2), REF(glueRef2), REF(zzz), REF(zzzRef1),
-                REF(zzzRef2), REF(bubbaActor), {"glue's ladder", HasTarget(l)}});
+                REF(zzzRef2), REF(bubbaActor), {"glue's ladder", HasLaterTarget(l)}});
     }
     return r;
 }
@@ -134,11 +134,11 @@ ReferenceSet Level14() {
     ReferenceSet r;
     {
         auto& l = LevelOf<game::NF14CokeAnchor>();
-        Append(r, {REF(cokeRef), REF(cokeOnTheFloor), {"drink's spot", HasTarget(l)}});
+        Append(r, {REF(cokeRef), REF(cokeOnTheFloor), {"drink's spot", HasLaterTarget(l)}});
     }
     {
         auto& l = LevelOf<game::NF14ChickenMeatActor>();
-        Append(r, {REF(bubbaActor), REF(chickenFallRef), {"chicken's eye", HasTarget(l)}});
+        Append(r, {REF(bubbaActor), REF(chickenFallRef), {"chicken's eye", HasLaterTarget(l)}});
     }
     {
         auto& l = LevelOf<game::NF14BubbaActor>();
@@ -209,7 +209,7 @@ ReferenceSet Level17() {
     }
     // Three arrows at least, so that one is left after two misses.
     Each<game::NF17ArrowActor>(r, "three arrows", 3, [](auto& l) -> ReferenceSet {
-        return {REF(bubbaActor), REF(gunArrowPos), REF(vampireActor), {"arrow's crossbow", HasTarget(l)}};
+        return {REF(bubbaActor), REF(gunArrowPos), REF(vampireActor), {"arrow's crossbow", HasLaterTarget(l)}};
     });
     return r;
 }
@@ -220,7 +220,7 @@ ReferenceSet Level18() {
         auto& l = LevelOf<game::NF18BubbaActor>();
         Append(r, {REF(head1), REF(head2), REF(head3), REF(emilyHead1), REF(emilyHead2), REF(gotHitRef), REF(gotHitYRef),
                 REF(frontArm), REF(backArm), REF(frontArmRef), REF(backArmRef), REF(goatActor), REF(rockActor),
-                {"Bubba's Emily", HasTarget(l)}});
+                {"Bubba's Emily", HasLaterTarget(l)}});
     }
     {
         auto& l = LevelOf<game::NF18GoatActor>();
@@ -250,14 +250,14 @@ ReferenceSet Level19() {
     {
         auto& l = LevelOf<game::NF19BucketActor>();
         Append(r, {REF(bucket1), REF(bucket2), REF(fallRef), REF(fallYRef), REF(milkingPos), REF(cowActor), REF(bubbaActor),
-                {"bucket's cow", HasTarget(l)}});
+                {"bucket's cow", HasLaterTarget(l)}});
     }
     // A fourth apple: the one too many.
     Each<game::NF19AppleActor>(r, "four apples", 4, [](auto& l) -> ReferenceSet {
-        return {REF(bubbaActor), {"apple's basket", HasTarget(l)}};
+        return {REF(bubbaActor), {"apple's basket", HasLaterTarget(l)}};
     });
     Each<game::NF19HayActor>(r, "three bundles of hay", 3, [](auto& l) -> ReferenceSet {
-        return {REF(cowActor), {"hay's trough", HasTarget(l)}};
+        return {REF(cowActor), {"hay's trough", HasLaterTarget(l)}};
     });
     return r;
 }
@@ -290,7 +290,7 @@ ReferenceSet Level20() {
     int friends = 0;
     Each<game::NF20HeartActor>(r, "three hearts", 3, [&](auto& l) -> ReferenceSet {
         friends += l.friendsHeath ? 1 : 0;
-        return {REF(bubbaActor), REF(wardrobeActor), REF(cindyActor), {"heart's place", HasTarget(l)},
+        return {REF(bubbaActor), REF(wardrobeActor), REF(cindyActor), {"heart's place", HasLaterTarget(l)},
                 {"inert at the start", TouchableOf(l) && !TouchableOf(l)->interactable}};
     });
     r.push_back({"two friends' hearts", friends == 2});

@@ -16,7 +16,7 @@ namespace {
 
 using highschooltest::HighSchoolLevelTest;
 
-size_t Crosses() { return engine::FindObjectsOfType<game::AutoDestroySelf>().size(); }
+size_t CrossesShown() { return engine::FindObjectsOfType<game::AutoDestroySelf>().size(); }
 
 bool Enabled(testkit::GameHarness& h, const char* name) {
     return h.Get(name).GetComponent<game::DraggableItem>()->enabled();
@@ -111,7 +111,7 @@ TEST_F(HighSchoolLevelTest, HighSchool6OneCrossForTwoWrongTouches) {
     Play("tap Book1\ntap Book2\n");
     ASSERT_TRUE(EffectCame(0.6f));
     h.Advance(0.3f);
-    EXPECT_EQ(Crosses(), 1u);
+    EXPECT_EQ(CrossesShown(), 1u);
     Play("drag Glasses 140,1750 0.3\n");
     EXPECT_FALSE(Shown("DizzySign"));
     ASSERT_TRUE(h.RunUntil([&] { return Effect() == nullptr; }, 3.0f));

@@ -14,7 +14,7 @@ using engine::Vector2;
 using tomtest::Played;
 using tomtest::TomLevelTest;
 
-float ScaleOf(testkit::GameHarness& h, const char* name) { return h.Get(name).transform()->localScale().x; }
+float ScaleXOf(testkit::GameHarness& h, const char* name) { return h.Get(name).transform()->localScale().x; }
 
 const char* kHelmet = "tap TurtleOpen\nwaitfor TurtleClosed\ndrag TurtleClosed gorilla\n";
 
@@ -31,7 +31,7 @@ TEST_F(TomLevelTest, Tom25OnlyAFullyPreparedGorillaWins) {
         Open(25);
         if (c.helmet) Play(kHelmet);
         Play("hold ArmButton " + std::to_string(c.pump) + "\n");
-        EXPECT_NEAR(ScaleOf(h, "ArmTop"), std::min(1.15f, 1.0f + 0.15f * c.pump), 0.02f);
+        EXPECT_NEAR(ScaleXOf(h, "ArmTop"), std::min(1.15f, 1.0f + 0.15f * c.pump), 0.02f);
         Play("tap FightButton\n");
         if (c.wins) {
             EXPECT_TRUE(h.RunUntil([&] { return Shown("LionsLost"); }, 1.2f));
@@ -49,8 +49,8 @@ TEST_F(TomLevelTest, Tom25OnlyAFullyPreparedGorillaWins) {
         EXPECT_FALSE(Shown("Helmet"));
         EXPECT_TRUE(Shown("TurtleOpen"));
         EXPECT_FALSE(Shown("TurtleClosed"));
-        EXPECT_FLOAT_EQ(ScaleOf(h, "ArmTop"), 1.0f);
-        EXPECT_FLOAT_EQ(ScaleOf(h, "ArmBot"), 1.0f);
+        EXPECT_FLOAT_EQ(ScaleXOf(h, "ArmTop"), 1.0f);
+        EXPECT_FLOAT_EQ(ScaleXOf(h, "ArmBot"), 1.0f);
         EXPECT_TRUE(h.Get("FightButton").GetComponent<engine::Button>()->interactable());
         Solve();
         EXPECT_TRUE(Passed());
@@ -103,12 +103,12 @@ TEST_F(TomLevelTest, Tom25ArmsPumpedDuringTheFightStillWin) {
 TEST_F(TomLevelTest, Tom25TheArmsGrowOnlyWhileThePumpIsHeld) {
     Open(25);
     Play("hold ArmButton 0.4\n");
-    const float top = ScaleOf(h, "ArmTop");
+    const float top = ScaleXOf(h, "ArmTop");
     h.Advance(1.0f);
-    EXPECT_FLOAT_EQ(ScaleOf(h, "ArmTop"), top);
+    EXPECT_FLOAT_EQ(ScaleXOf(h, "ArmTop"), top);
     Play("hold ArmButton 2.0\n");
-    EXPECT_FLOAT_EQ(ScaleOf(h, "ArmTop"), 1.15f);
-    EXPECT_FLOAT_EQ(ScaleOf(h, "ArmBot"), 1.25f);
+    EXPECT_FLOAT_EQ(ScaleXOf(h, "ArmTop"), 1.15f);
+    EXPECT_FLOAT_EQ(ScaleXOf(h, "ArmBot"), 1.25f);
 }
 
 const char* kStick = "drag Stick snakeTrig\n";
@@ -124,7 +124,7 @@ TEST_F(TomLevelTest, Tom26TheLionFallsInThreeStagesInOrder) {
     EXPECT_TRUE(h.Get("Apple1").GetComponent<game::DraggableItem>()->enabled());
     Play(kStick);  // the lion has not been knocked yet
     h.Advance(1.0f);
-    EXPECT_FLOAT_EQ(ScaleOf(h, "Snake"), 0.4f);
+    EXPECT_FLOAT_EQ(ScaleXOf(h, "Snake"), 0.4f);
     // Released beside the mushroom the gorilla glides back.
     const Vector2 gorilla = At("Gorilla");
     Play("drag Gorilla 900,900\n");
@@ -176,7 +176,7 @@ TEST_F(TomLevelTest, Tom26EachStageOpensWhenTheLionHasLanded) {
     Play(kStick);  // the lion still spins
     h.Advance(0.7f);
     EXPECT_FALSE(Shown("LionStartled"));
-    EXPECT_FLOAT_EQ(ScaleOf(h, "Snake"), 0.4f);
+    EXPECT_FLOAT_EQ(ScaleXOf(h, "Snake"), 0.4f);
     Play("drag Apple1 boar\ndrag Apple2 boar\ndrag Apple3 boar\n");
     Play(kStick);
     Play("wait 0.3\n");

@@ -47,7 +47,7 @@ public:
 };
 
 // Follows the mouse from press to release.
-class Follower : public EventTrigger {
+class PointerFollower : public EventTrigger {
 public:
     bool dragging = false;
     void OnPointerDown(PointerEventData*) override { dragging = true; }
@@ -124,7 +124,7 @@ TEST_F(ColliderPointerTest, ARaycasterOnTheCameraLetsCollidersTakePointerEventsB
 
 TEST_F(ColliderPointerTest, DraggingACanvasElementOntoATriggerRaisesTheContact) {
     auto* piece = Box("Trap", {-300, -500}, {100, 100});
-    piece->AddComponent<Follower>();
+    piece->AddComponent<PointerFollower>();
     piece->AddComponent<BoxCollider2D>()->SetSizeToRect(true);
     piece->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
     auto* target = GameObject::CreateUI("trapTrig", canvas->transform());

@@ -17,7 +17,7 @@ using testing::ElementsAre;
 namespace {
 
 // Follows the mouse (the first touch) from press to release, as the game's drag helpers do.
-class Follower : public EventTrigger {
+class DriverFollower : public EventTrigger {
 public:
     bool dragging = false;
     Vector3 offset;
@@ -58,13 +58,13 @@ protected:
 
 TEST_F(InputDriverTest, DragsACanvasElementOntoAnother) {
     auto* piece = Box("Piece", {-300, -500}, {100, 100});
-    piece->AddComponent<Follower>();
+    piece->AddComponent<DriverFollower>();
     auto* slot = Box("Slot", {250, 400}, {120, 120});
     slot->GetComponent<Image>()->raycastTarget = false;
     h.Step();
 
     drive.DragOnto("Piece", "Slot");
-    EXPECT_FALSE(piece->GetComponent<Follower>()->dragging);
+    EXPECT_FALSE(piece->GetComponent<DriverFollower>()->dragging);
     EXPECT_EQ(drive.ScreenPositionOf("Piece"), drive.ScreenPositionOf("Slot"));
     EXPECT_EQ(drive.ScreenPositionOf("Slot"), Screen({250, 400}));
 

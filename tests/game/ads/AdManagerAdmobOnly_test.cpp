@@ -25,17 +25,17 @@ using Result = AbstractAdManager::RewardedAdResult;
 
 namespace {
 
-constexpr Timing kWorker{0.0f, CallbackThread::Worker};
+constexpr Timing kAdmobOnlyWorker{0.0f, CallbackThread::Worker};
 
 // A fresh game with the AdMob-only manager, its service answering from worker threads.
-struct Rig {
+struct AdmobOnlyRig {
     testkit::GameHarness h;
     platform::StandInAdMob* admob = &adtest::InstallFillingAdMob();
     std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
     AdManagerAdmobOnly* manager = nullptr;
     int closed = 0, paid = 0;
 
-    Rig() {
+    AdmobOnlyRig() {
         settings->_androidMediation = game::MediationType::AdmobMediation;
         settings->_adMobAndroidMainBannerAdUnitId = "preload-banner";
         settings->_adMobAndroidMainInterstitialAdUnitId = "preload-inter";
@@ -83,7 +83,7 @@ TEST(AdManagerAdmobOnly, InterstitialComesFromTheFirstReadySourceOnly) {
         {"preloaded one fails: no second try", "preload-inter", "backfill-inter", true, {false}, {"preload-inter"}},
     };
     for (const Case& c : cases) {
-        Rig rig;
+        AdmobOnlyRig rig;
         rig.settings->_adMobAndroidMainInterstitialAdUnitId = c.preloadUnit;
         rig.settings->_adMobAndroidBackfillInterstitialAdUnitId = c.backfillUnit;
         rig.Start();
@@ -91,8 +91,8 @@ TEST(AdManagerAdmobOnly, InterstitialComesFromTheFirstReadySourceOnly) {
         rig.manager->ShowInterstitial([&](bool shown) { results.push_back(shown); });
         rig.Run(0.1f);
         if (auto ad = rig.admob->lastShown(AdFormat::Interstitial)) {
-            if (c.failsToShow) ad->FailToShow({1, "no show"}, kWorker);
-            else ad->Close(kWorker);
+            if (c.failsToShow) ad->FailToShow({1, "no show"}, kAdmobOnlyWorker);
+            else ad->Close(kAdmobOnlyWorker);
         }
         rig.Run(0.5f);
         EXPECT_EQ(results, c.results) << c.name;
@@ -104,13 +104,13 @@ TEST(AdManagerAdmobOnly, InterstitialComesFromTheFirstReadySourceOnly) {
 }
 
 TEST(AdManagerAdmobOnly, ClosedInterstitialHoldsTheNextBackForTheInterval) {
-    Rig rig;
+    AdmobOnlyRig rig;
     rig.Start(Position::BottomCenter, 30);
     rig.manager->ShowInterstitial({});
     rig.Run(0.1f);
     auto shown = rig.admob->lastShown(AdFormat::Interstitial);
     ASSERT_TRUE(shown);
-    shown->Close(kWorker);
+    shown->Close(kAdmobOnlyWorker);
     rig.Run(1.0f);
     EXPECT_FALSE(rig.manager->IsInterstitialAdReady());
     std::vector<bool> refused;
@@ -142,7 +142,7 @@ TEST(AdManagerAdmobOnly, RewardedComesFromTheFirstReadySource) {
          {"preload-rewarded"}, true},
     };
     for (const Case& c : cases) {
-        Rig rig;
+        AdmobOnlyRig rig;
         rig.settings->_adMobAndroidMainRewardedAdUnitId = c.preloadUnit;
         rig.Start(Position::BottomCenter, 0, false, c.wait);
         EXPECT_EQ(rig.manager->IsRewardedAdReady(), c.wait > 0.0f) << c.name;
@@ -151,10 +151,10 @@ TEST(AdManagerAdmobOnly, RewardedComesFromTheFirstReadySource) {
         rig.Run(0.1f);
         if (auto ad = rig.admob->lastShownRewarded()) {
             if (c.failsToShow) {
-                ad->FailToShow({1, "no show"}, kWorker);
+                ad->FailToShow({1, "no show"}, kAdmobOnlyWorker);
             } else {
-                if (c.reward) ad->GrantReward({10.0, "coins"}, kWorker);
-                ad->Close(kWorker);
+                if (c.reward) ad->GrantReward({10.0, "coins"}, kAdmobOnlyWorker);
+                ad->Close(kAdmobOnlyWorker);
             }
         }
         rig.Run(2.0f);
@@ -164,7 +164,7 @@ TEST(AdManagerAdmobOnly, RewardedComesFromTheFirstReadySource) {
 }
 
 TEST(AdManagerAdmobOnly, ARewardedAdWatchedThroughTheFacadeRewardsOnce) {
-    Rig rig;
+    AdmobOnlyRig rig;
     rig.admob->SetAutoPlay(1.0f);  // opens, rewards, closes a second later
     rig.Start();
     std::vector<Result> results;
@@ -174,7 +174,7 @@ TEST(AdManagerAdmobOnly, ARewardedAdWatchedThroughTheFacadeRewardsOnce) {
 }
 
 TEST(AdManagerAdmobOnly, TasksCompleteInAMainThreadStep) {
-    Rig rig;
+    AdmobOnlyRig rig;
     rig.Start(Position::BottomCenter, 0, false, 0.0f);  // nothing ready: both answer at once
     auto inter = rig.manager->ShowInterstitialAsync();
     auto rewarded = rig.manager->ShowRewardedAdAsync();
@@ -187,7 +187,7 @@ TEST(AdManagerAdmobOnly, TasksCompleteInAMainThreadStep) {
 }
 
 TEST(AdManagerAdmobOnly, BannerAtTheGivenPositionTheBackfillAlwaysAtTheBottomWithoutBanner) {
-    Rig rig;
+    AdmobOnlyRig rig;
     int started = 0;
     AdManagerAdmobOnly::Instance()->AdMobInitialized().AddListener([&] { ++started; });
     rig.Start(Position::TopCenter);
@@ -212,14 +212,14 @@ TEST(AdManagerAdmobOnly, BannerAtTheGivenPositionTheBackfillAlwaysAtTheBottomWit
 // attribution service does not stop the event.
 TEST(AdManagerAdmobOnly, EveryAdMobRevenueGoesToAttribution) {
     for (bool attributionFails : {false, true}) {
-        Rig rig;
+        AdmobOnlyRig rig;
         if (attributionFails) rig.h.attribution().FailCalls("down", "TrackAdRevenue");
         rig.Start();
         rig.manager->ShowInterstitial({});
         rig.Run(0.1f);
         auto shown = rig.admob->lastShown(AdFormat::Interstitial);
         ASSERT_TRUE(shown) << attributionFails;
-        shown->Pay({1500000, "EUR"}, kWorker);
+        shown->Pay({1500000, "EUR"}, kAdmobOnlyWorker);
         rig.Run(0.2f);
         EXPECT_EQ(rig.paid, 1) << attributionFails;
         if (attributionFails) {
@@ -232,7 +232,7 @@ TEST(AdManagerAdmobOnly, EveryAdMobRevenueGoesToAttribution) {
 
 TEST(AdManagerAdmobOnly, TheDoNotSellChoiceReachesAdMob) {
     for (bool doNotSell : {false, true}) {
-        Rig rig;
+        AdmobOnlyRig rig;
         rig.Start(Position::BottomCenter, 0, doNotSell, 0.1f);
         EXPECT_EQ(rig.admob->GetRequestConfiguration().restrictedDataProcessing, doNotSell) << doNotSell;
     }
@@ -251,7 +251,7 @@ TEST(AdManagerAdmobOnly, RevenueOfEachSourceGoesToAttribution) {
         {"backfill rewarded", false, true},
     };
     for (const Case& c : cases) {
-        Rig rig;
+        AdmobOnlyRig rig;
         if (!c.preloadRewarded) rig.settings->_adMobAndroidMainRewardedAdUnitId = "";
         rig.Start();
         if (c.rewarded) rig.manager->ShowRewardedAd({});
@@ -259,7 +259,7 @@ TEST(AdManagerAdmobOnly, RevenueOfEachSourceGoesToAttribution) {
         rig.Run(0.1f);
         auto ad = rig.admob->lastShown(c.rewarded ? AdFormat::Rewarded : AdFormat::Interstitial);
         ASSERT_TRUE(ad) << c.name;
-        ad->Pay({250000, "USD"}, kWorker);
+        ad->Pay({250000, "USD"}, kAdmobOnlyWorker);
         rig.Run(0.2f);
         EXPECT_EQ(rig.paid, 1) << c.name;
         EXPECT_EQ(rig.h.attribution().adRevenues(), (std::vector<platform::AdRevenue>{{"admob_sdk", 0.25, "USD"}})) << c.name;
@@ -267,7 +267,7 @@ TEST(AdManagerAdmobOnly, RevenueOfEachSourceGoesToAttribution) {
 }
 
 TEST(AdManagerAdmobOnly, InterstitialsSwitchedOffReachTheBackfillToo) {
-    Rig rig;
+    AdmobOnlyRig rig;
     rig.manager = AdManagerAdmobOnly::Instance();
     rig.manager->Init(rig.settings, Position::BottomCenter, std::nullopt, {}, {}, [] { return false; }, {}, {}, {}, false);
     rig.Run(20.0f);

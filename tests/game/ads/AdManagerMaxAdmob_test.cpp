@@ -28,10 +28,10 @@ using Result = AbstractAdManager::RewardedAdResult;
 
 namespace {
 
-constexpr Timing kWorker{0.0f, CallbackThread::Worker};
+constexpr Timing kMaxAdmobWorker{0.0f, CallbackThread::Worker};
 
 // A fresh game whose MAX and AdMob stand-ins answer from worker threads, and the manager started.
-struct Rig {
+struct MaxAdmobRig {
     testkit::GameHarness h;
     platform::StandInMax* max = &platform::Services::Install<platform::StandInMax>();
     platform::StandInAdMob* admob = &adtest::InstallFillingAdMob();
@@ -40,12 +40,12 @@ struct Rig {
     AdManagerMaxAdmob* manager = nullptr;
     int closed = 0;
 
-    explicit Rig(bool useMax = true, bool maxFills = true) {
-        max->SetInitTiming(kWorker);
-        max->SetShowTiming(kWorker);
+    explicit MaxAdmobRig(bool useMax = true, bool maxFills = true) {
+        max->SetInitTiming(kMaxAdmobWorker);
+        max->SetShowTiming(kMaxAdmobWorker);
         for (auto format : {MaxFormat::Banner, MaxFormat::Interstitial, MaxFormat::Rewarded})
             max->loadScript(format).Always(maxFills ? MaxLoadOutcome::Filled() : MaxLoadOutcome::Failed(204, "no fill"),
-                                           kWorker);
+                                           kMaxAdmobWorker);
         settings->_isUseMaxAndroid = useMax;
         settings->_isNeftaActive4Android = false;
         settings->_maxAndroidBannerAdUnitId = "max-banner";
@@ -112,15 +112,15 @@ TEST(AdManagerMaxAdmob, InterstitialFallsBackToAdMobInTheSameRequest) {
         {"MAX has none: AdMob shows", false, true, 1},
     };
     for (const Case& c : cases) {
-        Rig rig(true, c.maxFills);
+        MaxAdmobRig rig(true, c.maxFills);
         rig.Start();
         std::vector<bool> results;
         rig.manager->ShowInterstitial([&](bool shown) { results.push_back(shown); });
         rig.Run(0.5f);
         if (c.maxFills)
-            rig.max->Close(MaxFormat::Interstitial, "max-inter", kWorker);
+            rig.max->Close(MaxFormat::Interstitial, "max-inter", kMaxAdmobWorker);
         else if (auto shown = rig.admob->lastShown(AdFormat::Interstitial))
-            shown->Close(kWorker);
+            shown->Close(kMaxAdmobWorker);
         else
             ADD_FAILURE() << c.name << ": no AdMob interstitial shown";
         rig.Run(0.5f);
@@ -132,11 +132,11 @@ TEST(AdManagerMaxAdmob, InterstitialFallsBackToAdMobInTheSameRequest) {
 }
 
 TEST(AdManagerMaxAdmob, ClosedInterstitialHoldsTheNextBackForTheInterval) {
-    Rig rig;
+    MaxAdmobRig rig;
     rig.Start(30);
     rig.manager->ShowInterstitial({});
     rig.Run(0.5f);
-    rig.max->Close(MaxFormat::Interstitial, "max-inter", kWorker);
+    rig.max->Close(MaxFormat::Interstitial, "max-inter", kMaxAdmobWorker);
     rig.Run(2.0f);  // the next interstitial is loaded again
     EXPECT_FALSE(rig.manager->IsInterstitialAdReady());
     std::vector<bool> results;
@@ -161,22 +161,22 @@ TEST(AdManagerMaxAdmob, RewardedGoesToAdMobOnlyWithoutRewardOrCancel) {
         {"MAX not loaded: AdMob's cancel", false, false, Result::Cancelled, 1},
     };
     for (const Case& c : cases) {
-        Rig rig(true, c.maxFills);
+        MaxAdmobRig rig(true, c.maxFills);
         rig.Start();
         std::vector<Result> results;
         rig.manager->ShowRewardedAd([&](Result r) { results.push_back(r); });
         rig.Run(0.5f);
         if (c.maxFills) {
             if (c.reward) {
-                rig.max->GrantReward("max-rewarded", {"coins", 10}, kWorker);
+                rig.max->GrantReward("max-rewarded", {"coins", 10}, kMaxAdmobWorker);
                 rig.Run(0.1f);  // MAX reports the reward before the close; two worker answers may cross
             }
-            rig.max->Close(MaxFormat::Rewarded, "max-rewarded", kWorker);
+            rig.max->Close(MaxFormat::Rewarded, "max-rewarded", kMaxAdmobWorker);
         } else {
             auto ad = rig.admob->lastShownRewarded();
             ASSERT_TRUE(ad) << c.name;
-            if (c.reward) ad->GrantReward({10.0, "coins"}, kWorker);
-            ad->Close(kWorker);
+            if (c.reward) ad->GrantReward({10.0, "coins"}, kMaxAdmobWorker);
+            ad->Close(kMaxAdmobWorker);
         }
         rig.Run(3.0f);
         EXPECT_EQ(results, std::vector<Result>{c.expected}) << c.name;
@@ -185,7 +185,7 @@ TEST(AdManagerMaxAdmob, RewardedGoesToAdMobOnlyWithoutRewardOrCancel) {
 }
 
 TEST(AdManagerMaxAdmob, NeitherNetworkAnswersAtOnce) {
-    Rig rig(false);
+    MaxAdmobRig rig(false);
     rig.settings->_isUseAdMobAndroid = false;
     rig.Start();
     std::vector<bool> inter;
@@ -200,8 +200,8 @@ TEST(AdManagerMaxAdmob, NeitherNetworkAnswersAtOnce) {
 }
 
 TEST(AdManagerMaxAdmob, LoadedMaxBannerReplacesTheAdMobBanner) {
-    Rig rig;
-    rig.max->loadScript(MaxFormat::Banner).Always(MaxLoadOutcome::Failed(204, "no fill"), kWorker);
+    MaxAdmobRig rig;
+    rig.max->loadScript(MaxFormat::Banner).Always(MaxLoadOutcome::Failed(204, "no fill"), kMaxAdmobWorker);
     rig.Start();
     rig.manager->ShowBanner();
     rig.Run(0.5f);
@@ -210,16 +210,16 @@ TEST(AdManagerMaxAdmob, LoadedMaxBannerReplacesTheAdMobBanner) {
     EXPECT_TRUE(banners.back()->visible());
     EXPECT_TRUE(rig.manager->IsBannerViewVisible());
     rig.manager->ShowBanner();  // already wanted: nothing
-    rig.max->loadScript(MaxFormat::Banner).Always(MaxLoadOutcome::Filled(), kWorker);
+    rig.max->loadScript(MaxFormat::Banner).Always(MaxLoadOutcome::Filled(), kMaxAdmobWorker);
     rig.Run(70.0f);  // the MAX banner's retry loads
     EXPECT_TRUE(rig.max->bannerVisible("max-banner"));
     EXPECT_FALSE(banners.back()->visible());
 }
 
 TEST(AdManagerMaxAdmob, EachMaxRevenueIsOneImpressionInDollars) {
-    Rig rig;
+    MaxAdmobRig rig;
     rig.Start();
-    rig.max->PayRevenue(MaxFormat::Rewarded, "max-rewarded", 0.25, kWorker);
+    rig.max->PayRevenue(MaxFormat::Rewarded, "max-rewarded", 0.25, kMaxAdmobWorker);
     rig.Run(0.2f);
     std::vector<platform::LoggedEvent> impressions;
     for (const auto& e : rig.analytics->events())
@@ -237,12 +237,12 @@ TEST(AdManagerMaxAdmob, EachMaxRevenueIsOneImpressionInDollars) {
 
 // A failing analytics service costs the event, not the revenue notice.
 TEST(AdManagerMaxAdmob, MaxRevenueIsAnnouncedEvenWhenAnalyticsFails) {
-    Rig rig;
+    MaxAdmobRig rig;
     rig.analytics->FailCalls("down", "LogEvent");
     rig.Start();
     int announced = 0;
     rig.manager->MaxAdRevenuePaid.AddListener([&] { ++announced; });
-    rig.max->PayRevenue(MaxFormat::Rewarded, "max-rewarded", 0.25, kWorker);
+    rig.max->PayRevenue(MaxFormat::Rewarded, "max-rewarded", 0.25, kMaxAdmobWorker);
     rig.Run(0.2f);
     EXPECT_EQ(announced, 1);
     EXPECT_TRUE(rig.h.log().Contains("AdManagerMaxAdmob --> OnMaxAdRevenuePaid() --> "));
@@ -255,7 +255,7 @@ TEST(AdManagerMaxAdmob, BannerGettersKeepTheBannerOff) {
     };
     const Case cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
     for (const Case& c : cases) {
-        Rig rig;
+        MaxAdmobRig rig;
         rig.manager = AdManagerMaxAdmob::Instance();
         rig.manager->Init(rig.settings, AbstractAdManager::BannerPosition::BottomCenter, std::nullopt,
                           [v = c.load] { return v; }, [v = c.show] { return v; }, {}, {}, {}, {}, false);
@@ -269,7 +269,7 @@ TEST(AdManagerMaxAdmob, BannerGettersKeepTheBannerOff) {
 
 TEST(AdManagerMaxAdmob, AdMobStartIsAnnouncedOnlyWithItsSwitchOn) {
     for (bool admobOn : {true, false}) {
-        Rig rig;
+        MaxAdmobRig rig;
         rig.settings->_isUseAdMobAndroid = admobOn;
         int started = 0;
         AdManagerMaxAdmob::Instance()->AdMobInitialized().AddListener([&] { ++started; });
@@ -279,7 +279,7 @@ TEST(AdManagerMaxAdmob, AdMobStartIsAnnouncedOnlyWithItsSwitchOn) {
 }
 
 TEST(AdManagerMaxAdmob, AnAdMobInterstitialThatPlaysByItselfReportsItsClose) {
-    Rig rig(false);
+    MaxAdmobRig rig(false);
     rig.admob->SetAutoPlay(1.0f);
     rig.Start();
     std::vector<bool> results;
@@ -302,7 +302,7 @@ TEST(AdMobBannerPosition, TheThreeCentresFoldIntoOne) {
 }
 
 TEST(AdManagerMaxAdmob, TheMaxBannerSitsWhereItWasAsked) {
-    Rig rig;
+    MaxAdmobRig rig;
     rig.Start(0, AbstractAdManager::BannerPosition::TopLeft);
     EXPECT_EQ(rig.max->bannerPosition("max-banner"), platform::MaxBannerPosition::TopLeft);
 }
@@ -321,9 +321,9 @@ TEST(AdManagerMaxAdmob, BannerOfMaxWinsOverAdMob) {
         {"neither", false, false, false, false, false},
     };
     for (const Case& c : cases) {
-        Rig rig;
-        if (!c.maxLoads) rig.max->loadScript(MaxFormat::Banner).Always(MaxLoadOutcome::Failed(204, "no fill"), kWorker);
-        if (!c.admobLoads) rig.admob->loadScript(AdFormat::Banner).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+        MaxAdmobRig rig;
+        if (!c.maxLoads) rig.max->loadScript(MaxFormat::Banner).Always(MaxLoadOutcome::Failed(204, "no fill"), kMaxAdmobWorker);
+        if (!c.admobLoads) rig.admob->loadScript(AdFormat::Banner).Always(AdLoadOutcome::Failed(3, "no fill"), kMaxAdmobWorker);
         rig.Start();
         // A view that holds no ad shows nothing, whatever its flag says.
         const auto admobOnScreen = [&] {
@@ -343,9 +343,9 @@ TEST(AdManagerMaxAdmob, BannerOfMaxWinsOverAdMob) {
 
 // An AdMob banner that loads late stays hidden while MAX's is on screen.
 TEST(AdManagerMaxAdmob, ALateAdMobBannerDoesNotJoinTheMaxBanner) {
-    Rig rig;
+    MaxAdmobRig rig;
     auto& script = rig.admob->loadScript(AdFormat::Banner);
-    for (int i = 0; i < 4; ++i) script.Next(AdLoadOutcome::Failed(3, "no fill"), kWorker);  // loads 30 s after the start
+    for (int i = 0; i < 4; ++i) script.Next(AdLoadOutcome::Failed(3, "no fill"), kMaxAdmobWorker);  // loads 30 s after the start
     rig.Start();
     rig.manager->ShowBanner();
     rig.Run(0.5f);
@@ -360,27 +360,27 @@ TEST(AdManagerMaxAdmob, ALateAdMobBannerDoesNotJoinTheMaxBanner) {
 
 // A MAX rewarded ad that could not be displayed goes to AdMob like one that never loaded.
 TEST(AdManagerMaxAdmob, RewardedThatFailsToDisplayOnMaxGoesToAdMob) {
-    Rig rig;
-    rig.max->showScript(MaxFormat::Rewarded).Always(platform::MaxShowOutcome{platform::MaxErrorInfo{-1, "no show"}}, kWorker);
+    MaxAdmobRig rig;
+    rig.max->showScript(MaxFormat::Rewarded).Always(platform::MaxShowOutcome{platform::MaxErrorInfo{-1, "no show"}}, kMaxAdmobWorker);
     rig.Start();
     std::vector<Result> results;
     rig.manager->ShowRewardedAd([&](Result r) { results.push_back(r); });
     rig.Run(0.5f);
     auto ad = rig.admob->lastShownRewarded();
     ASSERT_TRUE(ad);
-    ad->GrantReward({10.0, "coins"}, kWorker);
-    ad->Close(kWorker);
+    ad->GrantReward({10.0, "coins"}, kMaxAdmobWorker);
+    ad->Close(kMaxAdmobWorker);
     rig.Run(2.0f);
     EXPECT_EQ(results, std::vector<Result>{Result::Rewarded});
 }
 
 // The interval runs on real time: a paused game does not hold interstitials back longer.
 TEST(AdManagerMaxAdmob, TheIntervalRunsWhileTheGameIsPaused) {
-    Rig rig;
+    MaxAdmobRig rig;
     rig.Start(30);
     rig.manager->ShowInterstitial({});
     rig.Run(0.5f);
-    rig.max->Close(MaxFormat::Interstitial, "max-inter", kWorker);
+    rig.max->Close(MaxFormat::Interstitial, "max-inter", kMaxAdmobWorker);
     rig.Run(0.5f);
     engine::Time::SetTimeScale(0.0f);
     rig.Run(31.0f);
@@ -396,7 +396,7 @@ TEST(AdManagerMaxAdmob, TheFloorPriceVariantNeedsBothSwitches) {
     };
     const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
     for (const Case& c : cases) {
-        Rig rig;
+        MaxAdmobRig rig;
         rig.settings->_isNeftaActive4Android = c.settings;
         rig.settings->_neftaAndroidAppId = "nefta-app";
         rig.settings->_maxAndroidInterstitialAdUnitIdB = "max-inter-b";

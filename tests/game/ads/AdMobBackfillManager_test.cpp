@@ -22,16 +22,16 @@ using Result = game::AbstractAdManager::RewardedAdResult;
 
 namespace {
 
-constexpr Timing kWorker{0.0f, CallbackThread::Worker};
+constexpr Timing kBackfillWorker{0.0f, CallbackThread::Worker};
 
 // The backfill alone, its service answering from worker threads.
-struct Rig {
+struct BackfillRig {
     testkit::GameHarness h;
     platform::StandInAdMob* admob = &adtest::InstallFillingAdMob();
     std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
     AdMobBackfillManager* manager = nullptr;
 
-    Rig() {
+    BackfillRig() {
         settings->_adMobAndroidBackfillBannerAdUnitId = "banner";
         settings->_adMobAndroidBackfillInterstitialAdUnitId = "inter";
         settings->_adMobAndroidBackfillRewardedAdUnitIds = {"rewarded-a", "", "rewarded-a", "rewarded-b"};
@@ -81,8 +81,8 @@ void ExpectGaps(const std::vector<float>& gaps, const std::vector<float>& expect
 
 // A retry replaces the failed view; that must not start the back-off again at 2 s.
 TEST(AdMobBackfillBanner, FailingBannerBacksOffAcrossItsRetries) {
-    Rig rig;
-    rig.admob->loadScript(AdFormat::Banner).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+    BackfillRig rig;
+    rig.admob->loadScript(AdFormat::Banner).Always(AdLoadOutcome::Failed(3, "no fill"), kBackfillWorker);
     rig.manager->Init(platform::AdPosition::Bottom, true, true);
     rig.Run(0.1f);
     ASSERT_EQ(rig.BannerLoads(), 1);
@@ -91,9 +91,9 @@ TEST(AdMobBackfillBanner, FailingBannerBacksOffAcrossItsRetries) {
 
 TEST(AdMobBackfillBanner, SuccessOrExplicitDestroyStartsTheBackOffAfresh) {
     for (bool byDestroy : {false, true}) {
-        Rig rig;
+        BackfillRig rig;
         auto& script = rig.admob->loadScript(AdFormat::Banner);
-        script.Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+        script.Always(AdLoadOutcome::Failed(3, "no fill"), kBackfillWorker);
         rig.manager->Init(platform::AdPosition::Bottom, true, true);
         rig.Run(0.1f);
         ExpectGaps(rig.GapsBetweenBannerLoads(2), {2, 4});
@@ -104,7 +104,7 @@ TEST(AdMobBackfillBanner, SuccessOrExplicitDestroyStartsTheBackOffAfresh) {
             EXPECT_EQ(rig.manager->bannerFailures(), 0);
             rig.manager->TryShowBannerView();  // a new view, failing again
         } else {
-            script.Next(AdLoadOutcome::Filled(), kWorker);
+            script.Next(AdLoadOutcome::Filled(), kBackfillWorker);
             ExpectGaps(rig.GapsBetweenBannerLoads(1), {8});  // this one loads
             rig.Run(0.1f);
             EXPECT_EQ(rig.manager->bannerFailures(), 0);
@@ -119,7 +119,7 @@ TEST(AdMobBackfillBanner, SuccessOrExplicitDestroyStartsTheBackOffAfresh) {
 
 // The failure arrives on the service's thread; only the main thread's step may count it.
 TEST(AdMobBackfillBanner, FailureIsCountedOnTheMainThread) {
-    Rig rig;
+    BackfillRig rig;
     // A moment after the request: it then reaches the service's thread after the frame's
     // main-thread step (an answer at once could still land in the step that asked for it).
     rig.admob->loadScript(AdFormat::Banner).Always(AdLoadOutcome::Failed(3, "no fill"), Timing{0.001f, CallbackThread::Worker});
@@ -140,7 +140,7 @@ TEST(AdMobBackfillBanner, FailureIsCountedOnTheMainThread) {
 }
 
 TEST(AdMobBackfillManager, StartWithoutServiceStartNeverAsksForABanner) {
-    Rig rig;
+    BackfillRig rig;
     int started = 0;
     rig.manager->Initialized.AddListener([&] { ++started; });
     rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
@@ -177,7 +177,7 @@ TEST(AdMobBackfillManager, RewardAndCloseRaceReportsOnce) {
         {"no reward", false, 0.0f, Result::Cancelled},
     };
     for (const Case& c : cases) {
-        Rig rig;
+        BackfillRig rig;
         rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
         rig.Run(19.0f);
         ASSERT_TRUE(rig.manager->IsRewardedReady()) << c.name;
@@ -186,8 +186,8 @@ TEST(AdMobBackfillManager, RewardAndCloseRaceReportsOnce) {
         rig.Run(0.1f);
         auto ad = rig.admob->lastShownRewarded();
         ASSERT_TRUE(ad) << c.name;
-        if (c.rewardBeforeClose) ad->GrantReward({10.0, "coins"}, kWorker);
-        ad->Close(kWorker);
+        if (c.rewardBeforeClose) ad->GrantReward({10.0, "coins"}, kBackfillWorker);
+        ad->Close(kBackfillWorker);
         if (c.rewardAfterClose > 0.0f) ad->GrantReward({10.0, "coins"}, Timing{c.rewardAfterClose, CallbackThread::Worker});
         rig.Run(3.0f);
         EXPECT_EQ(results, std::vector<Result>{c.expected}) << c.name;
@@ -211,9 +211,9 @@ TEST(AdMobBackfillManager, FullScreenLoadsBackOffUntilOneLoads) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         {
-            Rig rig;
+            BackfillRig rig;
             rig.settings->_adMobAndroidBackfillRewardedAdUnitIds = {"rewarded-a"};
-            rig.admob->loadScript(c.format).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+            rig.admob->loadScript(c.format).Always(AdLoadOutcome::Failed(3, "no fill"), kBackfillWorker);
             rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
             rig.Run(c.firstLoad);
             ASSERT_EQ(rig.admob->journal().Count(c.method), 1u);
@@ -222,13 +222,13 @@ TEST(AdMobBackfillManager, FullScreenLoadsBackOffUntilOneLoads) {
             else rig.manager->ShowRewardedAd({});
             ExpectGaps(rig.GapsBetweenLoads(c.method, c.failing.size()), c.failing);
         }
-        Rig rig;
+        BackfillRig rig;
         rig.settings->_adMobAndroidBackfillRewardedAdUnitIds = {"rewarded-a"};
         auto& script = rig.admob->loadScript(c.format);
-        script.Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
-        script.Next(AdLoadOutcome::Failed(3, "no fill"), kWorker);
-        script.Next(AdLoadOutcome::Failed(3, "no fill"), kWorker);
-        script.Next(AdLoadOutcome::Filled(), kWorker);
+        script.Always(AdLoadOutcome::Failed(3, "no fill"), kBackfillWorker);
+        script.Next(AdLoadOutcome::Failed(3, "no fill"), kBackfillWorker);
+        script.Next(AdLoadOutcome::Failed(3, "no fill"), kBackfillWorker);
+        script.Next(AdLoadOutcome::Filled(), kBackfillWorker);
         rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
         rig.Run(c.firstLoad);
         ExpectGaps(rig.GapsBetweenLoads(c.method, 2), {2, 4});  // the third load fills
@@ -239,7 +239,7 @@ TEST(AdMobBackfillManager, FullScreenLoadsBackOffUntilOneLoads) {
         rig.Run(0.1f);
         auto ad = rig.admob->lastShown(c.format);
         ASSERT_TRUE(ad);
-        ad->Close(kWorker);
+        ad->Close(kBackfillWorker);
         rig.Run(c.format == AdFormat::Interstitial ? 0.1f : 1.1f);  // a rewarded close waits a second
         EXPECT_EQ(rig.admob->journal().Count(c.method), loads + 1) << "the next ad is asked for on the close";
         ExpectGaps(rig.GapsBetweenLoads(c.method, 2), {2, 4});
@@ -247,8 +247,8 @@ TEST(AdMobBackfillManager, FullScreenLoadsBackOffUntilOneLoads) {
 }
 
 TEST(AdMobBackfillManager, TheFirstReadyRewardedElementShows) {
-    Rig rig;
-    rig.admob->loadScript(AdFormat::Rewarded).Next(AdLoadOutcome::Failed(3, "no fill"), kWorker);  // rewarded-a's first load
+    BackfillRig rig;
+    rig.admob->loadScript(AdFormat::Rewarded).Next(AdLoadOutcome::Failed(3, "no fill"), kBackfillWorker);  // rewarded-a's first load
     rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
     rig.Run(18.5f);
     ASSERT_EQ(rig.manager->rewardedAdElements().size(), 2u);
@@ -259,14 +259,14 @@ TEST(AdMobBackfillManager, TheFirstReadyRewardedElementShows) {
     auto ad = rig.admob->lastShownRewarded();
     ASSERT_TRUE(ad);
     EXPECT_EQ(ad->adUnitId(), "rewarded-b");
-    ad->GrantReward({10.0, "coins"}, kWorker);
+    ad->GrantReward({10.0, "coins"}, kBackfillWorker);
     rig.Run(0.1f);
     EXPECT_EQ(results, std::vector<Result>{Result::Rewarded});
 }
 
 // The rewarded block list is asked per element, by its place in the list (from 1).
 TEST(AdMobBackfillManager, ARewardedBlockHoldsOnlyItsElement) {
-    Rig rig;
+    BackfillRig rig;
     game::AdBlockHelper::Init([] { return std::string{}; },
                               [] { return std::string(R"({"Admob": {"rewarded": {"rewarded_2": ["0-1000000"]}}})"); }, {});
     rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
@@ -280,7 +280,7 @@ TEST(AdMobBackfillManager, ARewardedBlockHoldsOnlyItsElement) {
 TEST(AdMobBackfillManager, AnInterstitialShowThatCannotPlayAsksForTheNext) {
     for (bool failsToOpen : {false, true}) {
         SCOPED_TRACE(failsToOpen);
-        Rig rig;
+        BackfillRig rig;
         rig.manager->InitWithoutMobileAdsInitialization(platform::AdPosition::Bottom, true, true);
         rig.Run(failsToOpen ? 8.5f : 5.0f);  // the first request goes out 8 s after the start
         const std::size_t loads = rig.admob->journal().Count("LoadInterstitialAd");
@@ -290,7 +290,7 @@ TEST(AdMobBackfillManager, AnInterstitialShowThatCannotPlayAsksForTheNext) {
             rig.Run(0.1f);
             auto ad = rig.admob->lastShown(AdFormat::Interstitial);
             ASSERT_TRUE(ad);
-            ad->FailToShow({1, "no show"}, kWorker);
+            ad->FailToShow({1, "no show"}, kBackfillWorker);
         }
         rig.Run(0.2f);
         EXPECT_EQ(results, std::vector<bool>{false});

@@ -23,16 +23,16 @@ using Result = game::AbstractAdManager::RewardedAdResult;
 
 namespace {
 
-constexpr Timing kWorker{0.0f, CallbackThread::Worker};
+constexpr Timing kMediationWorker{0.0f, CallbackThread::Worker};
 
 // The preloading layer alone, its service answering from worker threads.
-struct Rig {
+struct MediationRig {
     testkit::GameHarness h;
     platform::StandInAdMob* admob = &adtest::InstallFillingAdMob();
     std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
     AdMobMediationManager* manager = nullptr;
 
-    Rig() {
+    MediationRig() {
         settings->_adMobAndroidMainBannerAdUnitId = "banner";
         settings->_adMobAndroidMainInterstitialAdUnitId = "inter";
         settings->_adMobAndroidMainRewardedAdUnitId = "rewarded";
@@ -58,7 +58,7 @@ struct Rig {
 }  // namespace
 
 TEST(AdMobMediationManager, TheServiceFirstThenBannerInterstitialAndRewardedPreloads) {
-    Rig rig;
+    MediationRig rig;
     int started = 0, banners = 0, rewardedLoaded = 0;
     rig.manager->RewardedAdLoaded.AddListener([&] { ++rewardedLoaded; });
     rig.manager->Initialized.AddListener([&] {
@@ -108,7 +108,7 @@ TEST(AdMobMediationManager, APreloadNeedsItsUnitAndItsSwitch) {
         {"rewarded", AdFormat::Rewarded, "rewarded", true, true, nullptr},
     };
     for (const Case& c : cases) {
-        Rig rig;
+        MediationRig rig;
         auto config = rig.manager->GetPreloadConfiguration(c.format, c.unit, c.flag, 2);
         EXPECT_EQ(config.has_value(), c.made) << c.name;
         if (config) {
@@ -122,7 +122,7 @@ TEST(AdMobMediationManager, APreloadNeedsItsUnitAndItsSwitch) {
 }
 
 TEST(AdMobMediationManager, InterstitialsSwitchedOffLeaveRewardedPreloading) {
-    Rig rig;
+    MediationRig rig;
     rig.Start(false);
     EXPECT_EQ(rig.admob->journal().Count("StartInterstitialPreload"), 0u);
     EXPECT_FALSE(rig.manager->IsInterstitialReady());
@@ -145,7 +145,7 @@ TEST(AdMobMediationManager, ShowsRefuseUntilTheirPreloadIsThere) {
         {"started, rewarded preloading not yet", 1.0f, "AdManager::AdMobMediationManager: preloaded rewarded ad is unavailable."},
     };
     for (const Case& c : cases) {
-        Rig rig;
+        MediationRig rig;
         if (c.runFor >= 0.0f) {
             rig.manager->Init(platform::AdPosition::Bottom, true, true);
             rig.Run(c.runFor);
@@ -160,15 +160,15 @@ TEST(AdMobMediationManager, ShowsRefuseUntilTheirPreloadIsThere) {
 
 TEST(AdMobMediationManager, InterstitialReportsItsCloseOrItsFailureOnce) {
     for (bool fails : {false, true}) {
-        Rig rig;
+        MediationRig rig;
         rig.Start();
         std::vector<bool> results;
         rig.manager->PollAndShowInterstitialAd([&](bool shown) { results.push_back(shown); });
         rig.Run(0.1f);
         auto ad = rig.admob->lastShown(AdFormat::Interstitial);
         ASSERT_TRUE(ad);
-        if (fails) ad->FailToShow({1, "no show"}, kWorker);
-        else ad->Close(kWorker);
+        if (fails) ad->FailToShow({1, "no show"}, kMediationWorker);
+        else ad->Close(kMediationWorker);
         rig.Run(1.0f);
         EXPECT_EQ(results, std::vector<bool>{!fails}) << fails;
         EXPECT_EQ(rig.admob->preloadedCount("inter"), 2) << "the service refills its buffer";
@@ -192,7 +192,7 @@ TEST(AdMobMediationManager, RewardCloseAndFailureRaceReportsOnce) {
         {"fails to show", false, 0.0f, true, Result::FailedToDisplay},
     };
     for (const Case& c : cases) {
-        Rig rig;
+        MediationRig rig;
         rig.Start();
         std::vector<Result> results;
         rig.manager->PollAndShowRewardedAd([&](Result r) { results.push_back(r); });
@@ -200,10 +200,10 @@ TEST(AdMobMediationManager, RewardCloseAndFailureRaceReportsOnce) {
         auto ad = rig.admob->lastShownRewarded();
         ASSERT_TRUE(ad) << c.name;
         if (c.failsToShow) {
-            ad->FailToShow({1, "no show"}, kWorker);
+            ad->FailToShow({1, "no show"}, kMediationWorker);
         } else {
-            if (c.rewardBeforeClose) ad->GrantReward({10.0, "coins"}, kWorker);
-            ad->Close(kWorker);
+            if (c.rewardBeforeClose) ad->GrantReward({10.0, "coins"}, kMediationWorker);
+            ad->Close(kMediationWorker);
             if (c.rewardAfterClose > 0.0f) ad->GrantReward({10.0, "coins"}, Timing{c.rewardAfterClose, CallbackThread::Worker});
         }
         rig.Run(0.9f);
@@ -216,23 +216,23 @@ TEST(AdMobMediationManager, RewardCloseAndFailureRaceReportsOnce) {
 }
 
 TEST(AdMobMediationManager, EachRewardedAdIsJudgedOnItsOwn) {
-    Rig rig;
+    MediationRig rig;
     rig.Start();
     std::vector<Result> results;
     rig.manager->PollAndShowRewardedAd([&](Result r) { results.push_back(r); });
     rig.Run(0.1f);
-    rig.admob->lastShownRewarded()->GrantReward({10.0, "coins"}, kWorker);
-    rig.admob->lastShownRewarded()->Close(kWorker);
+    rig.admob->lastShownRewarded()->GrantReward({10.0, "coins"}, kMediationWorker);
+    rig.admob->lastShownRewarded()->Close(kMediationWorker);
     rig.Run(2.0f);
     rig.manager->PollAndShowRewardedAd([&](Result r) { results.push_back(r); });
     rig.Run(0.1f);
-    rig.admob->lastShownRewarded()->Close(kWorker);
+    rig.admob->lastShownRewarded()->Close(kMediationWorker);
     rig.Run(2.0f);
     EXPECT_EQ(results, (std::vector<Result>{Result::Rewarded, Result::Cancelled}));
 }
 
 TEST(AdMobMediationManager, BannerHiddenUntilAskedAndBackingOffWhileItFails) {
-    Rig rig;
+    MediationRig rig;
     int loaded = 0;
     rig.manager->BannerViewLoaded.AddListener([&] { ++loaded; });
     rig.Start();
@@ -242,7 +242,7 @@ TEST(AdMobMediationManager, BannerHiddenUntilAskedAndBackingOffWhileItFails) {
     EXPECT_TRUE(rig.manager->TryShowBannerView());
     EXPECT_TRUE(rig.admob->banners()[0]->visible());
 
-    rig.admob->loadScript(AdFormat::Banner).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+    rig.admob->loadScript(AdFormat::Banner).Always(AdLoadOutcome::Failed(3, "no fill"), kMediationWorker);
     rig.manager->DestroyBannerView();
     EXPECT_FALSE(rig.manager->TryShowBannerView());  // a new view, failing from now on
     // The real seconds between the next retries.
@@ -266,7 +266,7 @@ TEST(AdMobMediationManager, BannerHiddenUntilAskedAndBackingOffWhileItFails) {
 
 TEST(AdMobMediationManager, TheDoNotSellChoiceRestrictsEveryRequest) {
     for (bool doNotSell : {false, true}) {
-        Rig rig;
+        MediationRig rig;
         rig.manager->Init(platform::AdPosition::Bottom, true, true, doNotSell);
         const auto configuration = rig.admob->GetRequestConfiguration();
         EXPECT_EQ(configuration.restrictedDataProcessing, doNotSell);
@@ -279,7 +279,7 @@ TEST(AdMobMediationManager, ABlockedFormatIsNeitherPreloadedNorShown) {
     const std::string blockAll = R"({"Admob": {"inter": {"all": ["0-1000000"]}, "rewarded": {"all": ["0-1000000"]}}})";
     for (bool blockedFromTheStart : {true, false}) {
         SCOPED_TRACE(blockedFromTheStart);
-        Rig rig;
+        MediationRig rig;
         if (blockedFromTheStart) game::AdBlockHelper::Init([] { return std::string{}; }, [&] { return blockAll; }, {});
         rig.Start();
         EXPECT_EQ(rig.admob->journal().Count("StartInterstitialPreload"), blockedFromTheStart ? 0u : 1u);

@@ -27,19 +27,19 @@ using platform::Timing;
 
 namespace {
 
-constexpr Timing kWorker{0.0f, CallbackThread::Worker};
+constexpr Timing kAmazonWorker{0.0f, CallbackThread::Worker};
 
 // MAX with Amazon bidding (the AdMob backfill off), the services answering from worker threads.
-struct Rig {
+struct AmazonRig {
     testkit::GameHarness h;
     platform::StandInMax* max = &platform::Services::Install<platform::StandInMax>();
     platform::StandInAmazonAds* amazon = &platform::Services::Install<platform::StandInAmazonAds>();
     std::shared_ptr<game::AdManagerSettings> settings = std::make_shared<game::AdManagerSettings>();
     AdManagerMaxAdmob* manager = nullptr;
 
-    Rig() {
-        max->SetInitTiming(kWorker);
-        amazon->bidScript().Always(AmazonBidOutcome{}, kWorker);
+    AmazonRig() {
+        max->SetInitTiming(kAmazonWorker);
+        amazon->bidScript().Always(AmazonBidOutcome{}, kAmazonWorker);
         settings->_isUseAdMobAndroid = false;
         settings->_isNeftaActive4Android = false;
         settings->_maxAndroidBannerAdUnitId = "max-banner";
@@ -85,7 +85,7 @@ TEST(AmazonAdManager, BidsFollowTheLoadSwitches) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.banner) + std::to_string(c.interstitial));
-        Rig rig;
+        AmazonRig rig;
         rig.Start(c.banner, c.interstitial);
         rig.Run(3.0f);
         EXPECT_EQ(rig.BidSlots(), c.slots);
@@ -113,8 +113,8 @@ TEST(AmazonAdManager, BidsFollowTheLoadSwitches) {
 TEST(AmazonAdManager, EachAnswerBecomesALocalExtraOfItsMaxUnit) {
     for (bool bidFails : {false, true}) {
         SCOPED_TRACE(bidFails);
-        Rig rig;
-        if (bidFails) rig.amazon->bidScript().Always(AmazonBidOutcome{platform::AmazonAdError{204, "no bid"}}, kWorker);
+        AmazonRig rig;
+        if (bidFails) rig.amazon->bidScript().Always(AmazonBidOutcome{platform::AmazonAdError{204, "no bid"}}, kAmazonWorker);
         rig.Start();
         rig.Run(3.0f);
         const char* key = bidFails ? "amazon_ad_error" : "amazon_ad_response";
@@ -145,7 +145,7 @@ TEST(AmazonAdManager, BidsWaitForTheFirstCheckThatFindsAmazonStarted) {
     const Case cases[] = {{0.5f, 1.0f}, {1.5f, 2.0f}, {2.5f, 3.0f}, {-1.0f, std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startDelay);
-        Rig rig;
+        AmazonRig rig;
         rig.amazon->SetStartDelay(c.startDelay);
         rig.Start();
         std::optional<float> started, bid;
@@ -164,7 +164,7 @@ TEST(AmazonAdManager, BidsWaitForTheFirstCheckThatFindsAmazonStarted) {
 }
 
 TEST(AmazonAdManager, TestModeIsSwitchedOnAfterTheBids) {
-    Rig rig;
+    AmazonRig rig;
     rig.settings->_isAmazonTestModeActive = true;
     rig.Start();
     rig.Run(3.0f);
@@ -179,7 +179,7 @@ TEST(AmazonAdManager, TestModeIsSwitchedOnAfterTheBids) {
 }
 
 TEST(AmazonAdManager, WithoutAnAppIdAmazonStaysOff) {
-    Rig rig;
+    AmazonRig rig;
     rig.settings->_amazonAndroidAppId = "";
     AbstractAdManager::ADManagerSettings() = rig.settings;
     auto* amazon = engine::GameObject::Create("Amazon")->AddComponent<game::AmazonAdManager>();
@@ -191,7 +191,7 @@ TEST(AmazonAdManager, WithoutAnAppIdAmazonStaysOff) {
 
 // Amazon answers on its own thread; MAX hears of the bid only in a main-thread step.
 TEST(AmazonAdManager, ABidReachesMaxOnlyFromTheMainThread) {
-    Rig rig;
+    AmazonRig rig;
     rig.Start(false, false);
     for (int i = 0; i < 100 && rig.BidSlots().empty(); ++i) {
         platform::WaitForWorkerCallbacks();
@@ -222,7 +222,7 @@ TEST(AmazonAdManager, TheBlockListHoldsBackAmazonOrOneFormat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
-        Rig rig;
+        AmazonRig rig;
         const std::string list = c.list;
         game::AdBlockHelper::Init([] { return std::string{}; }, [list] { return list; }, {});
         rig.Start();
@@ -234,7 +234,7 @@ TEST(AmazonAdManager, TheBlockListHoldsBackAmazonOrOneFormat) {
 
 // Amazon may report itself started at the first check: the bids then go out without a wait.
 TEST(AmazonAdManager, AnAlreadyStartedAmazonBidsAtOnce) {
-    Rig rig;
+    AmazonRig rig;
     rig.amazon->SetStartDelay(0.0f);
     rig.amazon->Initialize("amazon-app");
     rig.Run(0.1f);

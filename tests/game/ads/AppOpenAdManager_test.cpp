@@ -20,7 +20,7 @@ using platform::Timing;
 
 namespace {
 
-constexpr Timing kWorker{0.0f, CallbackThread::Worker};
+constexpr Timing kAppOpenWorker{0.0f, CallbackThread::Worker};
 
 struct Switches {
     bool master = true, onStart = false, onResume = true;
@@ -28,7 +28,7 @@ struct Switches {
 };
 
 // A fresh game with the AdMob stand-in answering every call from a worker thread.
-struct Rig {
+struct AppOpenRig {
     testkit::GameHarness h;
     platform::StandInAdMob* admob = &platform::Services::Install<platform::StandInAdMob>();
     std::vector<std::string> events;
@@ -36,9 +36,9 @@ struct Rig {
     std::thread::id mainThread = std::this_thread::get_id();
     int offMainThread = 0;
 
-    Rig() {
-        admob->loadScript(AdFormat::AppOpen).Always(AdLoadOutcome::Filled(), kWorker);
-        admob->SetShowTiming(kWorker);
+    AppOpenRig() {
+        admob->loadScript(AdFormat::AppOpen).Always(AdLoadOutcome::Filled(), kAppOpenWorker);
+        admob->SetShowTiming(kAppOpenWorker);
     }
     void Init(const Switches& s) {
         AppOpenAdManager::Init([s] { return s.master; }, [s] { return s.onStart; }, [s] { return s.onResume; },
@@ -69,15 +69,15 @@ struct Rig {
     // The player leaves the app, stays away, and comes back.
     void LeaveAndReturn(float awaySeconds) {
         h.engine().SetPaused(true);
-        admob->SetAppState(platform::AppState::Background, kWorker);
+        admob->SetAppState(platform::AppState::Background, kAppOpenWorker);
         Settle();
         h.Advance(awaySeconds);
         h.engine().SetPaused(false);
-        admob->SetAppState(platform::AppState::Foreground, kWorker);
+        admob->SetAppState(platform::AppState::Foreground, kAppOpenWorker);
         Settle();
     }
     void CloseShownAd() {
-        LastAd()->Close(kWorker);
+        LastAd()->Close(kAppOpenWorker);
         Settle();
     }
     std::size_t Loads() const { return admob->journal().Count("LoadAppOpenAd"); }
@@ -88,21 +88,21 @@ class AppOpenAdTest : public ::testing::Test {
 protected:
     std::shared_ptr<base::FixedClock> clock =
         std::make_shared<base::FixedClock>(base::DateTime(2025, 6, 1, 12, 0, 0, base::DateTimeKind::Utc));
-    std::unique_ptr<Rig> rig;
+    std::unique_ptr<AppOpenRig> rig;
 
     void SetUp() override {
         base::SetClock(clock);
-        rig = std::make_unique<Rig>();
+        rig = std::make_unique<AppOpenRig>();
     }
     void TearDown() override {
         rig.reset();
         base::SetClock(nullptr);
     }
     // A new game for the next row of a table.
-    Rig& Fresh() {
+    AppOpenRig& Fresh() {
         rig.reset();
         clock->Set(base::DateTime(2025, 6, 1, 12, 0, 0, base::DateTimeKind::Utc));
-        rig = std::make_unique<Rig>();
+        rig = std::make_unique<AppOpenRig>();
         return *rig;
     }
 };
@@ -132,7 +132,7 @@ TEST_F(AppOpenAdTest, ResumeDecisionTable) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Rig& r = Fresh();
+        AppOpenRig& r = Fresh();
         r.Init(row.switches);
         game::AdFacade::SetWatchingAdsStatus(row.watching);
         if (row.safeExit) AppOpenAdManager::SetSafeExit(0);
@@ -152,7 +152,7 @@ TEST_F(AppOpenAdTest, ResumeDecisionTable) {
 }
 
 TEST_F(AppOpenAdTest, SdkAnswersFromWorkerThreadsReachTheManagerOnlyOnTheMainThread) {
-    Rig& r = *rig;
+    AppOpenRig& r = *rig;
     AppOpenAdManager::Init([] { return true; }, [] { return false; }, [] { return true; }, [] { return 0; },
                            [] { return 0; }, [] { return 0; }, [&r](const std::string& name) {
                                if (std::this_thread::get_id() != r.mainThread) ++r.offMainThread;
@@ -175,8 +175,8 @@ TEST_F(AppOpenAdTest, SdkAnswersFromWorkerThreadsReachTheManagerOnlyOnTheMainThr
     EXPECT_EQ(opened, std::optional(true));
     EXPECT_TRUE(openedOnMain);
 
-    r.LastAd()->Click(kWorker);
-    r.LastAd()->Close(kWorker);
+    r.LastAd()->Click(kAppOpenWorker);
+    r.LastAd()->Close(kAppOpenWorker);
     platform::WaitForWorkerCallbacks();
     EXPECT_TRUE(r.events.empty()) << "nothing handled on the worker";
     r.Settle();
@@ -188,10 +188,10 @@ TEST_F(AppOpenAdTest, SdkAnswersFromWorkerThreadsReachTheManagerOnlyOnTheMainThr
 }
 
 TEST_F(AppOpenAdTest, AClosedAdIsDestroyedAndNeverShownAgain) {
-    Rig& r = *rig;
+    AppOpenRig& r = *rig;
     // The first load fills, every later one fails.
-    r.admob->loadScript(AdFormat::AppOpen).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
-    r.admob->loadScript(AdFormat::AppOpen).Next(AdLoadOutcome::Filled(), kWorker);
+    r.admob->loadScript(AdFormat::AppOpen).Always(AdLoadOutcome::Failed(3, "no fill"), kAppOpenWorker);
+    r.admob->loadScript(AdFormat::AppOpen).Next(AdLoadOutcome::Filled(), kAppOpenWorker);
     r.Init({});
     r.LeaveAndReturn(5.0f);
     ASSERT_EQ(r.Shows(), 1);
@@ -204,10 +204,10 @@ TEST_F(AppOpenAdTest, AClosedAdIsDestroyedAndNeverShownAgain) {
 }
 
 TEST_F(AppOpenAdTest, AnAppStateChangeFromAWorkerIsHandledInTheNextFrame) {
-    Rig& r = *rig;
+    AppOpenRig& r = *rig;
     r.Init({});
     r.h.Advance(5.0f);
-    r.admob->SetAppState(platform::AppState::Foreground, kWorker);
+    r.admob->SetAppState(platform::AppState::Foreground, kAppOpenWorker);
     platform::WaitForWorkerCallbacks();
     EXPECT_FALSE(r.h.log().Contains("App State changed to : Foreground")) << "not on the worker";
     EXPECT_EQ(r.Shows(), 0);
@@ -236,7 +236,7 @@ TEST_F(AppOpenAdTest, StartAdFollowsTheHourGapAndStoresWhenItOpened) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Rig& r = Fresh();
+        AppOpenRig& r = Fresh();
         if (row.stored) engine::PlayerPrefs::SetString(AppOpenAdManager::LAST_SHOWN_DATE_KEY, *row.stored);
         r.Init({.onStart = row.onStart, .startHours = row.hours});
         r.Settle();
@@ -260,8 +260,8 @@ TEST_F(AppOpenAdTest, TheStoredDateReadsBack) {
 }
 
 TEST_F(AppOpenAdTest, FailedLoadsAreRetriedWithAGrowingBackOffUntilOneSucceeds) {
-    Rig& r = *rig;
-    r.admob->loadScript(AdFormat::AppOpen).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+    AppOpenRig& r = *rig;
+    r.admob->loadScript(AdFormat::AppOpen).Always(AdLoadOutcome::Failed(3, "no fill"), kAppOpenWorker);
     r.Init({});
     ASSERT_EQ(r.Loads(), 1u);
     EXPECT_TRUE(r.h.log().Contains(base::LogLevel::Error, "Failed to load the ad. (reason: no fill)"));
@@ -275,7 +275,7 @@ TEST_F(AppOpenAdTest, FailedLoadsAreRetriedWithAGrowingBackOffUntilOneSucceeds) 
             const float now = engine::Time::realtimeSinceStartup();
             gaps.push_back(now - lastLoad);
             lastLoad = now;
-            if (gaps.size() == 6) r.admob->loadScript(AdFormat::AppOpen).Always(AdLoadOutcome::Filled(), kWorker);
+            if (gaps.size() == 6) r.admob->loadScript(AdFormat::AppOpen).Always(AdLoadOutcome::Filled(), kAppOpenWorker);
         }
         ASSERT_LT(engine::Time::realtimeSinceStartup(), 400.0f);
     }
@@ -289,7 +289,7 @@ TEST_F(AppOpenAdTest, FailedLoadsAreRetriedWithAGrowingBackOffUntilOneSucceeds) 
 }
 
 TEST_F(AppOpenAdTest, AnAdPastItsFourHoursIsReplacedAtTheNextShow) {
-    Rig& r = *rig;
+    AppOpenRig& r = *rig;
     r.Init({});
     ASSERT_TRUE(AppOpenAdManager::CanShowAd());
     clock->Advance(base::TimeSpan::FromHours(4) - base::TimeSpan::FromSeconds(1));
@@ -307,7 +307,7 @@ TEST_F(AppOpenAdTest, AnAdPastItsFourHoursIsReplacedAtTheNextShow) {
 }
 
 TEST_F(AppOpenAdTest, SafeExitIsConsumedByOneReturnAndATimedOneClearsItself) {
-    Rig& r = *rig;
+    AppOpenRig& r = *rig;
     r.Init({});
     AppOpenAdManager::SetSafeExit(0);
     r.LeaveAndReturn(5.0f);
@@ -326,7 +326,7 @@ TEST_F(AppOpenAdTest, SafeExitIsConsumedByOneReturnAndATimedOneClearsItself) {
 }
 
 TEST_F(AppOpenAdTest, ATimedSafeExitRunsOnRealTimeAndANewerMarkOutlivesItsTimer) {
-    Rig& r = *rig;
+    AppOpenRig& r = *rig;
     r.Init({});
     engine::Time::SetTimeScale(0.0f);
     AppOpenAdManager::SetSafeExit(0.1f);
@@ -345,7 +345,7 @@ TEST_F(AppOpenAdTest, ATimedSafeExitRunsOnRealTimeAndANewerMarkOutlivesItsTimer)
 
 TEST_F(AppOpenAdTest, TheStartAdIgnoresSafeExitAndWatchingAndIsDatedOnlyWhenItOpened) {
     {
-        Rig& r = Fresh();
+        AppOpenRig& r = Fresh();
         AppOpenAdManager::SetSafeExit(0);
         game::AdFacade::SetWatchingAdsStatus(true);
         r.Init({.onStart = true});
@@ -353,7 +353,7 @@ TEST_F(AppOpenAdTest, TheStartAdIgnoresSafeExitAndWatchingAndIsDatedOnlyWhenItOp
         EXPECT_EQ(r.events, std::vector<std::string>{"c_ad_openads_onstart_total"});
         game::AdFacade::SetWatchingAdsStatus(false);
     }
-    Rig& r = Fresh();
+    AppOpenRig& r = Fresh();
     r.admob->showScript(AdFormat::AppOpen).Next(platform::AdShowOutcome{platform::AdError{1, "cannot open"}});
     r.Init({.onStart = true, .startHours = 6});
     EXPECT_EQ(r.Shows(), 1);
@@ -362,7 +362,7 @@ TEST_F(AppOpenAdTest, TheStartAdIgnoresSafeExitAndWatchingAndIsDatedOnlyWhenItOp
 }
 
 TEST_F(AppOpenAdTest, ADestroyedManagerNoLongerHearsAppStateChanges) {
-    Rig& r = *rig;
+    AppOpenRig& r = *rig;
     r.Init({});
     EXPECT_EQ(r.admob->AppStateChanged.Count(), 1u);
     engine::Object::Destroy(AppOpenAdManager::instance()->gameObject());
@@ -373,7 +373,7 @@ TEST_F(AppOpenAdTest, ADestroyedManagerNoLongerHearsAppStateChanges) {
 }
 
 TEST_F(AppOpenAdTest, ResumeGapCountsFromTheLastCloseAndAFailedShowLoadsAgain) {
-    Rig& r = *rig;
+    AppOpenRig& r = *rig;
     r.Init({.resumeGap = 30});
     r.h.Advance(31.0f);
     r.LeaveAndReturn(1.0f);
@@ -386,17 +386,17 @@ TEST_F(AppOpenAdTest, ResumeGapCountsFromTheLastCloseAndAFailedShowLoadsAgain) {
     r.LeaveAndReturn(25.0f);
     EXPECT_EQ(r.Shows(), 2);
     const std::size_t loads = r.Loads();
-    r.LastAd()->FailToShow(platform::AdError{1, "boom"}, kWorker);
+    r.LastAd()->FailToShow(platform::AdError{1, "boom"}, kAppOpenWorker);
     r.Settle();
     EXPECT_TRUE(r.h.log().Contains(base::LogLevel::Error, "App open ad failed to open full screen content with error : boom"));
     EXPECT_EQ(r.Loads(), loads + 1);
 }
 
 TEST_F(AppOpenAdTest, InitOnceAndAComponentBeforeInitShowsNothing) {
-    Rig& r = *rig;
+    AppOpenRig& r = *rig;
     auto* early = engine::GameObject::Create("Early")->AddComponent<AppOpenAdManager>();
     ASSERT_NE(early, nullptr);
-    r.admob->SetAppState(platform::AppState::Foreground, kWorker);
+    r.admob->SetAppState(platform::AppState::Foreground, kAppOpenWorker);
     r.Settle();
     EXPECT_TRUE(r.h.log().Contains(base::LogLevel::Error, "AppOpenAdManager --> not initialized yet!"));
     r.Init({});
@@ -407,7 +407,7 @@ TEST_F(AppOpenAdTest, InitOnceAndAComponentBeforeInitShowsNothing) {
 }
 
 TEST_F(AppOpenAdTest, WithoutGettersNoStartAdButResumeAdsWithoutGap) {
-    Rig& r = *rig;
+    AppOpenRig& r = *rig;
     AppOpenAdManager::Init({}, {}, {}, {}, {}, {}, {});
     r.Settle();
     EXPECT_TRUE(AppOpenAdManager::ShouldShowAppOpenAd());

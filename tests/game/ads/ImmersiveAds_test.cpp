@@ -28,7 +28,7 @@ using platform::CallbackThread;
 
 namespace {
 
-constexpr platform::Timing kWorker{0.0f, CallbackThread::Worker};
+constexpr platform::Timing kImmersiveWorker{0.0f, CallbackThread::Worker};
 
 // The persistent controller with a canvas builder for menus (1x1) and a 3D builder for levels
 // (6x5); the service answers from a worker thread.
@@ -40,7 +40,7 @@ struct Immersive {
     ImmersiveAdBuilder* object3d = nullptr;
 
     Immersive() {
-        admob->loadScript(AdFormat::Immersive).Always(AdLoadOutcome::Filled(), kWorker);
+        admob->loadScript(AdFormat::Immersive).Always(AdLoadOutcome::Filled(), kImmersiveWorker);
         engine::BuildScope build(h.engine().world());
         GameObject* root = GameObject::Create("ImmersiveAdController");
         canvas = Builder(root, "CanvasMenu", platform::ImmersiveAdKind::Canvas, ImmersiveAdPlacement::Menu,
@@ -119,7 +119,7 @@ struct Place {
 
 TEST(ImmersiveAdsTest, FailedLoadsWaitTenFifteenTwentySecondsOfGameTimeAndASuccessResets) {
     Immersive r;
-    r.admob->loadScript(AdFormat::Immersive).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+    r.admob->loadScript(AdFormat::Immersive).Always(AdLoadOutcome::Failed(3, "no fill"), kImmersiveWorker);
     r.StartAdMob();
     ASSERT_EQ(r.Loads(r.object3d), 1u);
     std::vector<float> gaps;
@@ -131,7 +131,7 @@ TEST(ImmersiveAdsTest, FailedLoadsWaitTenFifteenTwentySecondsOfGameTimeAndASucce
             seen = r.Loads(r.object3d);
             gaps.push_back(engine::Time::time() - last);
             last = engine::Time::time();
-            if (gaps.size() == 2) r.admob->loadScript(AdFormat::Immersive).Always(AdLoadOutcome::Filled(), kWorker);
+            if (gaps.size() == 2) r.admob->loadScript(AdFormat::Immersive).Always(AdLoadOutcome::Filled(), kImmersiveWorker);
         }
     }
     ASSERT_EQ(gaps.size(), 3u);
@@ -145,7 +145,7 @@ TEST(ImmersiveAdsTest, FailedLoadsWaitTenFifteenTwentySecondsOfGameTimeAndASucce
     EXPECT_GE(std::count(events.begin(), events.end(), "c_debug_ad_immersive_failed"), 3);
 
     // A failure after the success waits 5 s, and not while game time stands still.
-    r.admob->loadScript(AdFormat::Immersive).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+    r.admob->loadScript(AdFormat::Immersive).Always(AdLoadOutcome::Failed(3, "no fill"), kImmersiveWorker);
     r.object3d->RequestNewPreloadedAd();
     r.Settle();
     const std::size_t before = r.Loads(r.object3d);
@@ -216,7 +216,7 @@ TEST(ImmersiveAdsTest, AFailedLoadAfterAnAdBringsTheCrossPromotionBack) {
     Place p(r.h);
     r.Settle(6);
     ASSERT_TRUE(p.adHolder->activeSelf());
-    r.admob->loadScript(AdFormat::Immersive).Always(AdLoadOutcome::Failed(3, "no fill"), kWorker);
+    r.admob->loadScript(AdFormat::Immersive).Always(AdLoadOutcome::Failed(3, "no fill"), kImmersiveWorker);
     r.object3d->RequestNewPreloadedAd();
     r.Settle();
     EXPECT_TRUE(p.crossPromo->activeSelf());
@@ -249,8 +249,8 @@ TEST(ImmersiveAdsTest, ClicksAndImpressionsFromAWorkerAreCountedOnTheMainThread)
     game::AppOpenAdManager::ClearSafeExit();
     auto loader = r.LoaderOf(r.canvas);
     ASSERT_NE(loader, nullptr);
-    loader->Click(kWorker);
-    loader->RecordImpression(kWorker);
+    loader->Click(kImmersiveWorker);
+    loader->RecordImpression(kImmersiveWorker);
     platform::WaitForWorkerCallbacks();
     EXPECT_FALSE(game::AppOpenAdManager::IsSafeExit()) << "handled on the main thread only";
     {
