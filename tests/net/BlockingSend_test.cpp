@@ -1,0 +1,289 @@
+// A blocking send drives its own transfer: what follows its answer runs on the blocked caller,
+// everyone else's sends keep the threads they complete on now, and it ends as any send ends
+// (answer, time-out, cancellation, a transport shut down under it).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/Cancellation.h"
+#include "net/CurlHandler.h"
+#include "net/DrivenWait.h"
+#include "net/HttpClient.h"
+#include "net/HttpErrors.h"
+#include "net/HttpRequestMessage.h"
+#include "net/detail/CurlLoop.h"
+#include "testkit/net/HttpServer.h"
+#include "testkit/net/RawResponder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testkit::RawResponder;
+
+std::shared_ptr<net::HttpRequestMessage> Get(const std::string& url) {
+    return std::make_shared<net::HttpRequestMessage>(net::HttpMethod::Get(), url);
+}
+
+// Notes the thread each answer comes back on past the transport, by path.
+class WhereAnswered final : public net::DelegatingHandler {
+public:
+    using DelegatingHandler::DelegatingHandler;
+
+    base::Task<net::HttpResponseMessage> SendAsync(std::shared_ptr<net::HttpRequestMessage> request,
+                                                   base::CancellationToken cancellation) override {
+        auto response = co_await DelegatingHandler::SendAsync(request, cancellation).ConfigureAwait(false);
+        std::lock_guard lock(mutex_);
+        threads_[request->RequestUri()->Path()] = std::this_thread::get_id();
+        co_return response;
+    }
+
+    std::thread::id Thread(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        return threads_[path];
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::thread::id> threads_;
+};
+
+template <class Predicate>
+bool WithinSeconds(int seconds, Predicate done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// Runs `work` on a thread of its own; a caller that never comes back ends the run, since its
+// thread could not be joined.
+void OnOwnThread(std::function<void()> work) {
+    auto finished = std::async(std::launch::async, std::move(work));
+    if (finished.wait_for(20s) != std::future_status::ready) {
+        ADD_FAILURE() << "the blocked caller never came back";
+        std::fflush(nullptr);
+        std::abort();
+    }
+    finished.get();
+}
+
+TEST(BlockingSend, TheAnswerComesBackOnTheCallerWhileOthersKeepTheirThreads) {
+    RawResponder blocking(RawResponder::Response("200 OK", "", "mine"));
+    RawResponder other(RawResponder::Response("200 OK", "", "theirs"));
+    auto handler = std::make_shared<WhereAnswered>(std::make_shared<net::CurlHandler>());
+    net::HttpClient client(handler);
+    blocking.Hold();
+    other.Hold();
+
+    std::thread::id caller;
+    base::Task<net::HttpResponseMessage> before;  // started on the caller's thread before it blocks
+    base::Task<net::HttpResponseMessage> after;   // started there once its blocking send is over
+    std::atomic<bool> returned{false};
+    std::thread thread([&] {
+        caller = std::this_thread::get_id();
+        before = client.SendAsync(Get(other.Url("/before")));
+        const auto response = client.Send(Get(blocking.Url("/blocking")));
+        returned = true;
+        EXPECT_EQ(response.Content().ReadAsString(), "mine");
+        after = client.SendAsync(Get(blocking.Url("/after")));
+    });
+    ASSERT_TRUE(WithinSeconds(10, [&] { return blocking.Requests().size() == 1 && other.Requests().size() == 1; }));
+    // The other send ends while the caller is blocked driving its own: it is not held up by it.
+    other.Release();
+    ASSERT_TRUE(WithinSeconds(10, [&] { return before.IsCompleted(); }));
+    EXPECT_FALSE(returned.load());
+    blocking.Release();
+    thread.join();
+    ASSERT_TRUE(WithinSeconds(10, [&] { return after.IsCompleted(); })) << "a send after the blocking one was never driven";
+
+    EXPECT_EQ(before.Result().Content().ReadAsString(), "theirs");
+    EXPECT_EQ(after.Result().Content().ReadAsString(), "mine");
+    EXPECT_EQ(handler->Thread("/blocking"), caller) << "the blocked caller reads its own answer";
+    EXPECT_NE(handler->Thread("/before"), caller);
+    EXPECT_NE(handler->Thread("/after"), caller);
+}
+
+TEST(BlockingSend, EndsAsASendEnds) {
+    struct Case {
+        const char* name;
+        bool cancel;  // from another thread once the request has arrived; else the time-out passes
+    };
+    for (const Case& c : {Case{"time-out", false}, Case{"canceled", true}}) {
+        SCOPED_TRACE(c.name);
+        RawResponder responder(RawResponder::Response("200 OK", "", "late"));
+        responder.Hold();
+        net::HttpClient client;
+        client.SetTimeout(c.cancel ? 30s : 200ms);
+        base::CancellationTokenSource cancel;
+        std::exception_ptr error;
+        std::thread canceler;
+        if (c.cancel) {
+            canceler = std::thread([&] {
+                if (WithinSeconds(10, [&] { return responder.Requests().size() == 1; })) cancel.Cancel();
+            });
+        }
+        OnOwnThread([&] {
+            try {
+                client.Send(Get(responder.Url("/slow?key=secret")), cancel.Token());
+            } catch (...) {
+                error = std::current_exception();
+            }
+        });
+        if (canceler.joinable()) canceler.join();
+        responder.Release();
+        ASSERT_TRUE(error);
+        try {
+            std::rethrow_exception(error);
+        } catch (const net::HttpTimeoutError& e) {
+            EXPECT_FALSE(c.cancel) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("secret"), std::string::npos);
+        } catch (const base::OperationCanceledError&) {
+            EXPECT_TRUE(c.cancel);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+TEST(BlockingSend, ManyThreadsBlockAtOnceBesideAsynchronousSends) {
+    constexpr int kThreads = 4;  // within cpp-httplib's listen backlog
+    constexpr int kSends = 25;
+    testkit::HttpServer server;
+    server.server().Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.get_param_value("n"), "text/plain");
+    });
+    server.server().new_task_queue = [] { return new httplib::ThreadPool(kThreads + 2); };
+    server.Start();
+    net::HttpClient client;
+
+    std::atomic<int> right{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kSends; ++i) {
+                const std::string n = std::to_string(t * 1000 + i);
+                const auto url = server.Url("/echo?n=" + n);
+                // Every other thread sends without blocking, the others block on their sends.
+                const auto response = t % 2 ? client.GetAsync(url).Result() : client.Send(Get(url));
+                if (response.Content().ReadAsString() == n) ++right;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(right.load(), kThreads * kSends);
+}
+
+// After its answer, sends once more through the same chain and blocks on it, in one of two ways.
+class SendsAgainAndBlocks final : public net::DelegatingHandler {
+public:
+    SendsAgainAndBlocks(std::shared_ptr<net::HttpMessageHandler> inner, bool driven)
+        : DelegatingHandler(std::move(inner)), driven_(driven) {}
+
+    base::Task<net::HttpResponseMessage> SendAsync(std::shared_ptr<net::HttpRequestMessage> request,
+                                                   base::CancellationToken cancellation) override {
+        auto response = co_await DelegatingHandler::SendAsync(request, cancellation).ConfigureAwait(false);
+        if (request->RequestUri()->Path() != "/first") co_return response;
+        std::string url = request->RequestUri()->ToString();
+        auto again = Get(url.replace(url.find("/first"), 6, "/second"));
+        if (driven_) {
+            net::DrivenWait wait;
+            auto task = DelegatingHandler::SendAsync(again, cancellation);
+            co_return wait.Result(task);
+        }
+        co_return DelegatingHandler::SendAsync(again, cancellation).Result();
+    }
+
+private:
+    bool driven_;
+};
+
+TEST(BlockingSend, WhatFollowsTheAnswerMayBlockOnAnotherSend) {
+    // It runs on the blocked caller's thread: the second send must still be driven by someone.
+    for (bool driven : {false, true}) {
+        SCOPED_TRACE(driven ? "a driven wait inside" : "a plain wait inside");
+        RawResponder responder([](const std::string& request) {
+            return RawResponder::Response("200 OK", "", request.starts_with("GET /second") ? "second" : "first");
+        });
+        net::HttpClient client(std::make_shared<SendsAgainAndBlocks>(std::make_shared<net::CurlHandler>(), driven));
+        OnOwnThread([&] { EXPECT_EQ(client.Send(Get(responder.Url("/first"))).Content().ReadAsString(), "second"); });
+    }
+}
+
+// One transfer on a loop of the test's own, made by hand: a GET of `url` whose end is told.
+struct HandMadeSend {
+    std::shared_ptr<net::detail::Transfer> transfer = std::make_shared<net::detail::Transfer>();
+    base::TaskCompletionSource<bool> ended;  // canceled or not
+    std::thread::id endedOn;
+
+    explicit HandMadeSend(const std::string& url) {
+        static const auto ignore = [](char*, size_t size, size_t count, void*) { return size * count; };
+        curl_easy_setopt(transfer->easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(transfer->easy, CURLOPT_HEADERFUNCTION, +ignore);
+        curl_easy_setopt(transfer->easy, CURLOPT_WRITEFUNCTION, +ignore);
+        transfer->done = [this](net::detail::Transfer& t, CURLcode) {
+            endedOn = std::this_thread::get_id();
+            ended.TrySetResult(t.canceled);
+        };
+    }
+};
+
+TEST(BlockingSend, ATransportShutDownUnderTheCallerEndsItsSendOnTheCaller) {
+    RawResponder responder(RawResponder::Response("200 OK", "", "never"));
+    responder.Hold();
+    auto loop = std::make_shared<net::detail::CurlLoop>();
+    HandMadeSend send(responder.Url("/held"));
+    std::thread::id caller;
+    bool canceled = false;
+    std::thread shutter([&] {
+        if (!WithinSeconds(10, [&] { return responder.Requests().size() == 1; })) ADD_FAILURE() << "nothing arrived";
+        loop.reset();  // the last hold on the transport: its threads end while the caller drives
+    });
+    OnOwnThread([&] {
+        caller = std::this_thread::get_id();
+        net::DrivenWait wait;
+        {
+            auto starter = loop;
+            starter->Start(send.transfer);
+        }
+        auto task = send.ended.Task();
+        send.transfer.reset();
+        canceled = wait.Result(task);
+    });
+    shutter.join();
+    responder.Release();
+    EXPECT_TRUE(canceled);
+    EXPECT_EQ(send.endedOn, caller);
+}
+
+TEST(BlockingSend, ABodyPastTheLimitIsRefused) {
+    RawResponder responder([](const std::string& request) {
+        // With a length past the limit, and without one, the body past it arriving.
+        if (request.starts_with("GET /sized")) return RawResponder::Response("200 OK", "", std::string(1001, 'x'));
+        return std::string("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n") + std::string(5000, 'x');
+    });
+    net::HttpClient client(std::make_shared<net::CurlHandler>(net::CurlHandlerOptions{.maxResponseContentBufferSize = 1000}));
+    for (const char* path : {"/sized", "/unsized"}) {
+        SCOPED_TRACE(path);
+        OnOwnThread([&] {
+            try {
+                client.Send(Get(responder.Url(path)));
+                ADD_FAILURE() << "the body was taken";
+            } catch (const net::HttpRequestError& e) {
+                EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::InvalidResponse) << e.what();
+                EXPECT_NE(std::string(e.what()).find("limit of 1000 bytes"), std::string::npos) << e.what();
+            }
+        });
+    }
+}
+
+}  // namespace
