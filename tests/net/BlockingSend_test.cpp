@@ -127,18 +127,27 @@ TEST(BlockingSend, EndsAsASendEnds) {
         base::CancellationTokenSource cancel;
         std::exception_ptr error;
         std::thread canceler;
+        std::atomic<std::chrono::steady_clock::time_point> cancelAt{};
+        const auto start = std::chrono::steady_clock::now();
         if (c.cancel) {
             canceler = std::thread([&] {
-                if (WithinSeconds(10, [&] { return responder.Requests().size() == 1; })) cancel.Cancel();
+                if (!WithinSeconds(10, [&] { return responder.Requests().size() == 1; })) return;
+                cancelAt = std::chrono::steady_clock::now();
+                cancel.Cancel();
             });
         }
+        std::chrono::steady_clock::duration late{};
         OnOwnThread([&] {
             try {
                 client.Send(Get(responder.Url("/slow?key=secret")), cancel.Token());
             } catch (...) {
+                const auto back = std::chrono::steady_clock::now();
+                late = back - (c.cancel ? cancelAt.load() : start + 200ms);
                 error = std::current_exception();
             }
         });
+        // The caller hears of it at once, not at the next look of a caller left unwoken.
+        EXPECT_LT(late, 700ms);
         if (canceler.joinable()) canceler.join();
         responder.Release();
         ASSERT_TRUE(error);
