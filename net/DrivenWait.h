@@ -12,6 +12,9 @@
 // still run on the transport's threads. On the main thread this is a plain wait: a continuation
 // that keeps its context would need the main queue, which a blocked main thread does not drain.
 // Waits nest; an inner one first hands the outer one's sends to the transport's threads.
+// A wait that has not looked at its sockets for half a second (its thread blocked plainly on one of
+// its own sends, inside a handler before the handler returned) has its sends taken over by the
+// transport's threads: slow, never stuck.
 #include <memory>
 
 #include "base/Task.h"

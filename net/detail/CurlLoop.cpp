@@ -137,6 +137,7 @@ struct WaitState : std::enable_shared_from_this<WaitState> {
     // With the loop's lock on libcurl held.
     int owned = 0;  // running transfers of this wait
     bool socketsChanged = true;
+    bool listed = false;  // in the loop's list of waits
 
     // The wait's own thread only.
     std::vector<pollfd> pollSet;  // [0] is wakeFd
@@ -149,6 +150,7 @@ struct WaitState : std::enable_shared_from_this<WaitState> {
     bool polling = false;
     bool signaled = false;  // wakeFd written since the poll began
     bool woken = false;
+    std::chrono::steady_clock::time_point busySince = std::chrono::steady_clock::now();  // when it last stopped polling
 };
 
 namespace {
@@ -156,6 +158,9 @@ namespace {
 constexpr int kThreads = 2;
 // Every change that matters wakes the waiting thread; this only bounds the harm of a missed one.
 constexpr auto kLongestWait = std::chrono::seconds(1);
+// A wait that has not looked at its sockets for this long is blocked elsewhere (a handler that
+// waits plainly on a send it started itself): the loop takes its transfers over.
+constexpr auto kStalledWait = std::chrono::milliseconds(500);
 
 struct ThreadWake {
     int fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -257,6 +262,7 @@ struct CurlLoop::Core {
     };
     std::unordered_map<curl_socket_t, Watch> sockets;
     std::size_t owned = 0;  // running transfers that waits drive
+    std::vector<WaitState*> waits;  // the waits that have transfers of their own
 
     // The driving thread's, whichever thread that is at the time.
     std::vector<pollfd> pollSet;                        // [0] is the wake-up pipe
@@ -353,6 +359,22 @@ struct CurlLoop::Core {
         (void)written;
     }
 
+    // The loop's look at the waits: a stalled one's transfers become the loop's.
+    void RescueStalled() {
+        std::vector<std::shared_ptr<WaitState>> stalled;
+        {
+            std::lock_guard curl(curlMutex);
+            if (waits.empty()) return;
+            const auto now = std::chrono::steady_clock::now();
+            for (WaitState* ws : waits) {
+                if (ws->owned == 0) continue;
+                std::lock_guard lock(ws->mutex);
+                if (!ws->polling && now - ws->busySince > kStalledWait) stalled.push_back(ws->shared_from_this());
+            }
+        }
+        for (const auto& ws : stalled) Disown(*ws);
+    }
+
     // After a step of libcurl on a thread that is not the driving one: the waiting thread looks again
     // when what it waits on is out of date.
     void Poke() {
@@ -410,6 +432,10 @@ struct CurlLoop::Core {
                 watch.owner.reset();
                 moved = true;
             }
+            if (ws.listed) {
+                waits.erase(std::find(waits.begin(), waits.end(), &ws));
+                ws.listed = false;
+            }
             if (moved) {
                 std::lock_guard lock(mutex);
                 socketsChanged = true;
@@ -429,6 +455,10 @@ struct CurlLoop::Core {
         if (transfer->waiter) {
             ++owned;
             ++transfer->waiter->owned;
+            if (!transfer->waiter->listed) {
+                waits.push_back(transfer->waiter.get());
+                transfer->waiter->listed = true;
+            }
         }
         auto [it, added] = running.emplace(easy, std::move(transfer));
         if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
@@ -529,6 +559,7 @@ struct CurlLoop::Core {
             }
             DeliverAll(finished);
             if (!finished.empty()) return finished;
+            RescueStalled();
             Wait();
         }
     }
@@ -678,6 +709,7 @@ struct CurlLoop::Core {
             std::lock_guard lock(ws.mutex);
             ws.polling = false;
             ws.woken = false;
+            ws.busySince = std::chrono::steady_clock::now();
             if (ws.signaled) {
                 std::uint64_t value = 0;
                 const ssize_t got = ::read(ws.wakeFd, &value, sizeof value);

@@ -228,6 +228,29 @@ TEST(BlockingSend, WhatFollowsTheAnswerMayBlockOnAnotherSend) {
     }
 }
 
+// Blocks plainly on a send of its own before it hands its task back.
+class BlocksBeforeReturning final : public net::DelegatingHandler {
+public:
+    using DelegatingHandler::DelegatingHandler;
+
+    base::Task<net::HttpResponseMessage> SendAsync(std::shared_ptr<net::HttpRequestMessage> request,
+                                                   base::CancellationToken cancellation) override {
+        std::string url = request->RequestUri()->ToString();
+        const auto first = DelegatingHandler::SendAsync(Get(url.replace(url.find("/second"), 7, "/first")), cancellation).Result();
+        if (first.Content().ReadAsString() != "first") return base::Task<net::HttpResponseMessage>::FromResult(first);
+        return DelegatingHandler::SendAsync(request, cancellation);
+    }
+};
+
+TEST(BlockingSend, AHandlerMayBlockOnASendOfItsOwnBeforeItReturns) {
+    // That send starts under the caller's wait, which cannot look at it: the transport takes it over.
+    RawResponder responder([](const std::string& request) {
+        return RawResponder::Response("200 OK", "", request.starts_with("GET /second") ? "second" : "first");
+    });
+    net::HttpClient client(std::make_shared<BlocksBeforeReturning>(std::make_shared<net::CurlHandler>()));
+    OnOwnThread([&] { EXPECT_EQ(client.Send(Get(responder.Url("/second"))).Content().ReadAsString(), "second"); });
+}
+
 // One transfer on a loop of the test's own, made by hand: a GET of `url` whose end is told.
 struct HandMadeSend {
     std::shared_ptr<net::detail::Transfer> transfer = std::make_shared<net::detail::Transfer>();
