@@ -359,20 +359,26 @@ struct CurlLoop::Core {
         (void)written;
     }
 
-    // The loop's look at the waits: a stalled one's transfers become the loop's.
+    // The loop's look at the waits: a stalled one's transfers become the loop's, and what ended
+    // for it completes as anyone else's.
     void RescueStalled() {
         std::vector<std::shared_ptr<WaitState>> stalled;
+        std::vector<Finished> ended;
         {
             std::lock_guard curl(curlMutex);
             if (waits.empty()) return;
             const auto now = std::chrono::steady_clock::now();
             for (WaitState* ws : waits) {
-                if (ws->owned == 0) continue;
                 std::lock_guard lock(ws->mutex);
-                if (!ws->polling && now - ws->busySince > kStalledWait) stalled.push_back(ws->shared_from_this());
+                if (ws->polling || now - ws->busySince <= kStalledWait) continue;
+                if (ws->owned == 0 && ws->inbox.empty()) continue;
+                stalled.push_back(ws->shared_from_this());
+                for (auto& f : ws->inbox) ended.push_back(std::move(f));
+                ws->inbox.clear();
             }
         }
         for (const auto& ws : stalled) Disown(*ws);
+        for (auto& done : ended) PostToWorkers(std::move(done));
     }
 
     // After a step of libcurl on a thread that is not the driving one: the waiting thread looks again

@@ -224,31 +224,49 @@ TEST(BlockingSend, WhatFollowsTheAnswerMayBlockOnAnotherSend) {
             return RawResponder::Response("200 OK", "", request.starts_with("GET /second") ? "second" : "first");
         });
         net::HttpClient client(std::make_shared<SendsAgainAndBlocks>(std::make_shared<net::CurlHandler>(), driven));
+        const auto start = std::chrono::steady_clock::now();
         OnOwnThread([&] { EXPECT_EQ(client.Send(Get(responder.Url("/first"))).Content().ReadAsString(), "second"); });
+        // At once: not once the transport has found the caller stalled and taken the send over.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 400ms);
     }
 }
 
 // Blocks plainly on a send of its own before it hands its task back.
 class BlocksBeforeReturning final : public net::DelegatingHandler {
 public:
-    using DelegatingHandler::DelegatingHandler;
+    BlocksBeforeReturning(std::shared_ptr<net::HttpMessageHandler> inner, std::string first)
+        : DelegatingHandler(std::move(inner)), firstUrl(std::move(first)) {}
+    const std::string firstUrl;
 
     base::Task<net::HttpResponseMessage> SendAsync(std::shared_ptr<net::HttpRequestMessage> request,
                                                    base::CancellationToken cancellation) override {
         std::string url = request->RequestUri()->ToString();
-        const auto first = DelegatingHandler::SendAsync(Get(url.replace(url.find("/second"), 7, "/first")), cancellation).Result();
+        const auto first = DelegatingHandler::SendAsync(Get(firstUrl), cancellation).Result();
         if (first.Content().ReadAsString() != "first") return base::Task<net::HttpResponseMessage>::FromResult(first);
         return DelegatingHandler::SendAsync(request, cancellation);
     }
 };
 
 TEST(BlockingSend, AHandlerMayBlockOnASendOfItsOwnBeforeItReturns) {
-    // That send starts under the caller's wait, which cannot look at it: the transport takes it over.
+    // That send starts under the caller's wait, which cannot look at it or end it: the transport
+    // takes it over, whether it is still under way or has failed at once.
     RawResponder responder([](const std::string& request) {
         return RawResponder::Response("200 OK", "", request.starts_with("GET /second") ? "second" : "first");
     });
-    net::HttpClient client(std::make_shared<BlocksBeforeReturning>(std::make_shared<net::CurlHandler>()));
-    OnOwnThread([&] { EXPECT_EQ(client.Send(Get(responder.Url("/second"))).Content().ReadAsString(), "second"); });
+    for (bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "answered" : "refused");
+        const std::string first = answered ? responder.Url("/first") : testkit::RefusingBase() + "/first";
+        net::HttpClient client(std::make_shared<BlocksBeforeReturning>(std::make_shared<net::CurlHandler>(), first));
+        OnOwnThread([&] {
+            try {
+                EXPECT_EQ(client.Send(Get(responder.Url("/second"))).Content().ReadAsString(), "second");
+                EXPECT_TRUE(answered);
+            } catch (const net::HttpRequestError& e) {
+                EXPECT_FALSE(answered) << e.what();
+                EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::ConnectionFailure) << e.what();
+            }
+        });
+    }
 }
 
 // One transfer on a loop of the test's own, made by hand: a GET of `url` whose end is told.
@@ -276,8 +294,11 @@ TEST(BlockingSend, ATransportShutDownUnderTheCallerEndsItsSendOnTheCaller) {
     HandMadeSend send(responder.Url("/held"));
     std::thread::id caller;
     bool canceled = false;
+    std::atomic<std::chrono::steady_clock::time_point> shutAt{};
+    std::chrono::steady_clock::time_point back{};
     std::thread shutter([&] {
         if (!WithinSeconds(10, [&] { return responder.Requests().size() == 1; })) ADD_FAILURE() << "nothing arrived";
+        shutAt = std::chrono::steady_clock::now();
         loop.reset();  // the last hold on the transport: its threads end while the caller drives
     });
     OnOwnThread([&] {
@@ -290,11 +311,13 @@ TEST(BlockingSend, ATransportShutDownUnderTheCallerEndsItsSendOnTheCaller) {
         auto task = send.ended.Task();
         send.transfer.reset();
         canceled = wait.Result(task);
+        back = std::chrono::steady_clock::now();
     });
     shutter.join();
     responder.Release();
     EXPECT_TRUE(canceled);
     EXPECT_EQ(send.endedOn, caller);
+    EXPECT_LT(back - shutAt.load(), 700ms) << "the caller was not woken";
 }
 
 TEST(BlockingSend, ABodyPastTheLimitIsRefused) {
