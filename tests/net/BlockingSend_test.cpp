@@ -123,7 +123,9 @@ TEST(BlockingSend, EndsAsASendEnds) {
         RawResponder responder(RawResponder::Response("200 OK", "", "late"));
         responder.Hold();
         net::HttpClient client;
-        client.SetTimeout(c.cancel ? 30s : 200ms);
+        // Both come after libcurl's own early timer has passed, when nothing but a wake-up ends
+        // the caller's wait soon.
+        client.SetTimeout(c.cancel ? 30s : 400ms);
         base::CancellationTokenSource cancel;
         std::exception_ptr error;
         std::thread canceler;
@@ -132,6 +134,7 @@ TEST(BlockingSend, EndsAsASendEnds) {
         if (c.cancel) {
             canceler = std::thread([&] {
                 if (!WithinSeconds(10, [&] { return responder.Requests().size() == 1; })) return;
+                std::this_thread::sleep_for(400ms);
                 cancelAt = std::chrono::steady_clock::now();
                 cancel.Cancel();
             });
@@ -142,7 +145,7 @@ TEST(BlockingSend, EndsAsASendEnds) {
                 client.Send(Get(responder.Url("/slow?key=secret")), cancel.Token());
             } catch (...) {
                 const auto back = std::chrono::steady_clock::now();
-                late = back - (c.cancel ? cancelAt.load() : start + 200ms);
+                late = back - (c.cancel ? cancelAt.load() : start + 400ms);
                 error = std::current_exception();
             }
         });
@@ -269,6 +272,26 @@ TEST(BlockingSend, AHandlerMayBlockOnASendOfItsOwnBeforeItReturns) {
     }
 }
 
+// Goes on after its answer on a worker (a plain co_await off the main thread), so the send ends
+// there, not on the blocked caller.
+class GoesOnElsewhere final : public net::DelegatingHandler {
+public:
+    using DelegatingHandler::DelegatingHandler;
+
+    base::Task<net::HttpResponseMessage> SendAsync(std::shared_ptr<net::HttpRequestMessage> request,
+                                                   base::CancellationToken cancellation) override {
+        co_return co_await DelegatingHandler::SendAsync(request, cancellation);
+    }
+};
+
+TEST(BlockingSend, ASendThatEndsOnAnotherThreadWakesTheCaller) {
+    RawResponder responder(RawResponder::Response("200 OK", "", "ok"));
+    net::HttpClient client(std::make_shared<GoesOnElsewhere>(std::make_shared<net::CurlHandler>()));
+    const auto start = std::chrono::steady_clock::now();
+    OnOwnThread([&] { EXPECT_EQ(client.Send(Get(responder.Url("/"))).Content().ReadAsString(), "ok"); });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 400ms) << "the caller was not woken";
+}
+
 // One transfer on a loop of the test's own, made by hand: a GET of `url` whose end is told.
 struct HandMadeSend {
     std::shared_ptr<net::detail::Transfer> transfer = std::make_shared<net::detail::Transfer>();
@@ -298,6 +321,7 @@ TEST(BlockingSend, ATransportShutDownUnderTheCallerEndsItsSendOnTheCaller) {
     std::chrono::steady_clock::time_point back{};
     std::thread shutter([&] {
         if (!WithinSeconds(10, [&] { return responder.Requests().size() == 1; })) ADD_FAILURE() << "nothing arrived";
+        std::this_thread::sleep_for(400ms);  // past libcurl's own early timer
         shutAt = std::chrono::steady_clock::now();
         loop.reset();  // the last hold on the transport: its threads end while the caller drives
     });
