@@ -260,6 +260,7 @@ TEST(BlockingSend, AHandlerMayBlockOnASendOfItsOwnBeforeItReturns) {
         SCOPED_TRACE(answered ? "answered" : "refused");
         const std::string first = answered ? responder.Url("/first") : testkit::RefusingBase() + "/first";
         net::HttpClient client(std::make_shared<BlocksBeforeReturning>(std::make_shared<net::CurlHandler>(), first));
+        const auto start = std::chrono::steady_clock::now();
         OnOwnThread([&] {
             try {
                 EXPECT_EQ(client.Send(Get(responder.Url("/second"))).Content().ReadAsString(), "second");
@@ -269,7 +270,63 @@ TEST(BlockingSend, AHandlerMayBlockOnASendOfItsOwnBeforeItReturns) {
                 EXPECT_EQ(e.kind(), net::HttpRequestErrorKind::ConnectionFailure) << e.what();
             }
         });
+        // Half a second of stall and the loop's next look (at most a second later), with room.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms) << "the stalled caller's send was taken over late";
     }
+}
+
+TEST(BlockingSend, AnOuterWaitsSendsGoOnWhileAnInnerWaitBlocks) {
+    RawResponder outerResponder(RawResponder::Response("200 OK", "", "outer"));
+    RawResponder innerResponder(RawResponder::Response("200 OK", "", "inner"));
+    innerResponder.Hold();  // until the outer wait's send has ended
+    net::HttpClient client;
+    std::chrono::steady_clock::duration took{};
+    OnOwnThread([&] {
+        net::DrivenWait outer;
+        auto first = client.SendAsync(Get(outerResponder.Url("/outer")));
+        std::thread releaser([&] {
+            WithinSeconds(10, [&] { return first.IsCompleted(); });
+            innerResponder.Release();
+        });
+        const auto start = std::chrono::steady_clock::now();
+        {
+            net::DrivenWait inner;
+            auto task = client.SendAsync(Get(innerResponder.Url("/inner")));
+            EXPECT_EQ(inner.Result(task).Content().ReadAsString(), "inner");
+        }
+        took = std::chrono::steady_clock::now() - start;
+        releaser.join();
+        EXPECT_EQ(outer.Result(first).Content().ReadAsString(), "outer");
+    });
+    EXPECT_LT(took, 400ms) << "the outer wait's send waited for the loop to find it stalled";
+}
+
+TEST(BlockingSend, WhatFollowsAnAnswerMayBlockOnAnotherSendOfTheSameWait) {
+    RawResponder soonResponder(RawResponder::Response("200 OK", "", "soon"));
+    RawResponder laterResponder(RawResponder::Response("200 OK", "", "later"));
+    laterResponder.Hold();  // until the first answer is in
+    net::HttpClient client;
+    std::chrono::steady_clock::duration took{};
+    OnOwnThread([&] {
+        net::DrivenWait wait;
+        auto later = client.SendAsync(Get(laterResponder.Url("/later")));
+        auto soon = client.SendAsync(Get(soonResponder.Url("/soon")));
+        std::thread releaser([&] {
+            WithinSeconds(10, [&] { return soon.IsCompleted(); });
+            laterResponder.Release();
+        });
+        // Goes on, on the blocked caller, after the first answer, and waits there plainly on the other.
+        auto both = [](base::Task<net::HttpResponseMessage> first,
+                       base::Task<net::HttpResponseMessage> second) -> base::Task<std::string> {
+            auto answer = co_await first.ConfigureAwait(false);
+            co_return answer.Content().ReadAsString() + "+" + second.Result().Content().ReadAsString();
+        }(soon, later);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(wait.Result(both), "soon+later");
+        took = std::chrono::steady_clock::now() - start;
+        releaser.join();
+    });
+    EXPECT_LT(took, 400ms) << "the wait's other send waited for the loop to find it stalled";
 }
 
 // Goes on after its answer on a worker (a plain co_await off the main thread), so the send ends
@@ -363,6 +420,30 @@ TEST(BlockingSend, ABodyPastTheLimitIsRefused) {
             }
         });
     }
+}
+
+TEST(BlockingSend, TheLoopKeepsLibcurlsTimersWhileAWaitHoldsSendsItDoesNotLookAt) {
+    RawResponder heldResponder(RawResponder::Response("200 OK", "", "held"));
+    RawResponder slowResponder(RawResponder::Response("200 OK", "", "slow"));
+    heldResponder.Hold();
+    slowResponder.Hold();
+    auto loop = std::make_shared<net::detail::CurlLoop>();
+    HandMadeSend held(heldResponder.Url("/held"));
+    HandMadeSend timed(slowResponder.Url("/timed"));  // ended by libcurl's own time-out
+    curl_easy_setopt(timed.transfer->easy, CURLOPT_TIMEOUT_MS, 100L);
+    std::chrono::steady_clock::duration took{};
+    OnOwnThread([&] {
+        net::DrivenWait wait;
+        loop->Start(held.transfer);  // the wait's, while this thread is busy elsewhere
+        const auto start = std::chrono::steady_clock::now();
+        std::thread([&] { loop->Start(timed.transfer); }).join();
+        timed.ended.Task().Wait();
+        took = std::chrono::steady_clock::now() - start;
+        heldResponder.Release();
+        EXPECT_FALSE(wait.Result(held.ended.Task()));
+    });
+    slowResponder.Release();
+    EXPECT_LT(took, 500ms) << "the loop slept past libcurl's time-out of another send";
 }
 
 }  // namespace
