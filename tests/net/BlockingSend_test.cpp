@@ -446,4 +446,43 @@ TEST(BlockingSend, TheLoopKeepsLibcurlsTimersWhileAWaitHoldsSendsItDoesNotLookAt
     EXPECT_LT(took, 500ms) << "the loop slept past libcurl's time-out of another send";
 }
 
+TEST(BlockingSend, TheCallerKeepsLibcurlsTimersOfItsOwnSends) {
+    RawResponder responder(RawResponder::Response("200 OK", "", "never"));
+    responder.Hold();
+    auto loop = std::make_shared<net::detail::CurlLoop>();
+    HandMadeSend send(responder.Url("/held"));
+    curl_easy_setopt(send.transfer->easy, CURLOPT_TIMEOUT_MS, 100L);
+    std::chrono::steady_clock::duration took{};
+    OnOwnThread([&] {
+        net::DrivenWait wait;
+        const auto start = std::chrono::steady_clock::now();
+        loop->Start(send.transfer);
+        EXPECT_FALSE(wait.Result(send.ended.Task()));
+        took = std::chrono::steady_clock::now() - start;
+    });
+    responder.Release();
+    EXPECT_LT(took, 500ms) << "the caller slept past libcurl's time-out of its own send";
+}
+
+TEST(BlockingSend, AWaitDrivesTheSendsOfOneTransportOnly) {
+    // A send on another transport is that transport's: the wait never looks at its sockets.
+    RawResponder first(RawResponder::Response("200 OK", "", "first"));
+    RawResponder second(RawResponder::Response("200 OK", "", "second"));
+    auto loop = std::make_shared<net::detail::CurlLoop>();
+    auto otherLoop = std::make_shared<net::detail::CurlLoop>();
+    HandMadeSend mine(first.Url("/first"));
+    HandMadeSend elsewhere(second.Url("/second"));
+    std::chrono::steady_clock::duration took{};
+    OnOwnThread([&] {
+        net::DrivenWait wait;
+        const auto start = std::chrono::steady_clock::now();
+        loop->Start(mine.transfer);
+        otherLoop->Start(elsewhere.transfer);
+        EXPECT_FALSE(wait.Result(elsewhere.ended.Task()));
+        took = std::chrono::steady_clock::now() - start;
+        EXPECT_FALSE(wait.Result(mine.ended.Task()));
+    });
+    EXPECT_LT(took, 400ms) << "the other transport's send waited for it to find the caller stalled";
+}
+
 }  // namespace
