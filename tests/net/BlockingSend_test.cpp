@@ -149,8 +149,9 @@ TEST(BlockingSend, EndsAsASendEnds) {
                 error = std::current_exception();
             }
         });
-        // The caller hears of it at once, not at the next look of a caller left unwoken.
-        EXPECT_LT(late, 700ms);
+        // The caller hears of it at once, not at the next look of a caller left unwoken (its poll
+        // began when the request went out, up to a second before).
+        EXPECT_LT(late, 300ms);
         if (canceler.joinable()) canceler.join();
         responder.Release();
         ASSERT_TRUE(error);
@@ -398,7 +399,7 @@ TEST(BlockingSend, ATransportShutDownUnderTheCallerEndsItsSendOnTheCaller) {
     responder.Release();
     EXPECT_TRUE(canceled);
     EXPECT_EQ(send.endedOn, caller);
-    EXPECT_LT(back - shutAt.load(), 700ms) << "the caller was not woken";
+    EXPECT_LT(back - shutAt.load(), 300ms) << "the caller was not woken";
 }
 
 TEST(BlockingSend, ABodyPastTheLimitIsRefused) {
