@@ -96,6 +96,9 @@ TEST(BlockingSend, TheAnswerComesBackOnTheCallerWhileOthersKeepTheirThreads) {
         returned = true;
         EXPECT_EQ(response.Content().ReadAsString(), "mine");
         after = client.SendAsync(Get(blocking.Url("/after")));
+        // Alive until the later send is answered: a thread's id may be handed to a thread made
+        // after it ends, so one that had ended could not be told from the worker that answers.
+        EXPECT_TRUE(WithinSeconds(10, [&] { return after.IsCompleted(); }));
     });
     ASSERT_TRUE(WithinSeconds(10, [&] { return blocking.Requests().size() == 1 && other.Requests().size() == 1; }));
     // The other send ends while the caller is blocked driving its own: it is not held up by it.
