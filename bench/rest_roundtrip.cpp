@@ -158,7 +158,8 @@ void BM_EndpointRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_EndpointRoundTrip)->UseRealTime();
 
-// The HTTP layer alone, for where the time goes.
+// The HTTP layer alone, for where the time goes: its blocking send, as the API client's synchronous
+// verbs make it.
 void BM_HttpClientRoundTrip(benchmark::State& state) {
     Responder responder;
     net::HttpClient client;
@@ -167,7 +168,7 @@ void BM_HttpClientRoundTrip(benchmark::State& state) {
         auto request = std::make_shared<net::HttpRequestMessage>(net::HttpMethod::Post(), url);
         request->Headers().TryAddWithoutValidation("User-Agent", "bench");
         request->SetContent(std::make_unique<net::StringContent>(std::string(RecordJson), "application/json", "utf-8"));
-        auto response = client.SendAsync(request).Result();
+        auto response = client.Send(request);
         if (response.Content().ReadAsString().size() != Reply.size()) state.SkipWithError("wrong answer");
     }
 }

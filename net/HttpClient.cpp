@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "net/CurlHandler.h"
+#include "net/DrivenWait.h"
 #include "net/HttpErrors.h"
 #include "net/HttpMessageHandler.h"
 #include "net/HttpRequestMessage.h"
@@ -103,6 +104,12 @@ base::Task<HttpResponseMessage> HttpClient::SendAsync(std::shared_ptr<HttpReques
         return base::Task<HttpResponseMessage>::FromException(std::current_exception());
     }
     return SendWithTimeout(handler_, timers_, std::move(request), std::move(cancellation), timeout_);
+}
+
+HttpResponseMessage HttpClient::Send(std::shared_ptr<HttpRequestMessage> request, base::CancellationToken cancellation) {
+    DrivenWait wait;
+    auto task = SendAsync(std::move(request), std::move(cancellation));
+    return wait.Result(task);
 }
 
 base::Task<HttpResponseMessage> HttpClient::GetAsync(std::string_view uri, base::CancellationToken cancellation) {

@@ -70,6 +70,9 @@ public:
     base::Task<HttpResponseMessage> SendAsync(std::shared_ptr<HttpRequestMessage> request,
                                               base::CancellationToken cancellation = {});
     base::Task<HttpResponseMessage> GetAsync(std::string_view uri, base::CancellationToken cancellation = {});
+    // SendAsync and a blocking wait for its outcome, as Result() would give it, with the calling
+    // thread driving the send itself meanwhile (net/DrivenWait.h): no thread hand-off on the way.
+    HttpResponseMessage Send(std::shared_ptr<HttpRequestMessage> request, base::CancellationToken cancellation = {});
 
 private:
     void ThrowIfStarted() const;

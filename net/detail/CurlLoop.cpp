@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +15,9 @@
 #include <unordered_map>
 
 #include "base/Log.h"
+#include "base/MainQueue.h"
 #include "base/WorkerPool.h"
+#include "net/DrivenWait.h"
 #include "net/detail/CurlGlobal.h"
 #include "net/detail/HttpSyntax.h"
 
@@ -120,16 +123,99 @@ bool TakeBody(Transfer& t, std::string_view bytes) {
     return true;
 }
 
+struct Finished {
+    std::shared_ptr<Transfer> transfer;
+    CURLcode code;
+};
+
+// One blocked thread's wait (net::DrivenWait).
+struct WaitState : std::enable_shared_from_this<WaitState> {
+    int wakeFd = -1;  // the thread's own
+    // The loop whose sends the wait drives, from the first one it starts until it ends.
+    std::shared_ptr<CurlLoop::Core> core;
+
+    // With the loop's lock on libcurl held.
+    int owned = 0;  // running transfers of this wait
+    bool socketsChanged = true;
+    bool listed = false;  // in the loop's list of waits
+
+    // The wait's own thread only.
+    std::vector<pollfd> pollSet;  // [0] is wakeFd
+
+    // With `mutex` held.
+    std::mutex mutex;
+    std::vector<Finished> inbox;  // its transfers that other threads ended
+    bool taskDone = false;
+    bool closed = false;   // gone: what ends now runs as anyone else's would
+    bool polling = false;
+    bool signaled = false;  // wakeFd written since the poll began
+    bool woken = false;
+    std::chrono::steady_clock::time_point busySince = std::chrono::steady_clock::now();  // when it last stopped polling
+};
+
 namespace {
 
 constexpr int kThreads = 2;
 // Every change that matters wakes the waiting thread; this only bounds the harm of a missed one.
 constexpr auto kLongestWait = std::chrono::seconds(1);
+// A wait that has not looked at its sockets for this long is blocked elsewhere (a handler that
+// waits plainly on a send it started itself): the loop takes its transfers over.
+constexpr auto kStalledWait = std::chrono::milliseconds(500);
 
-struct Finished {
-    std::shared_ptr<Transfer> transfer;
-    CURLcode code;
+struct ThreadWake {
+    int fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    ThreadWake() = default;
+    ThreadWake(const ThreadWake&) = delete;
+    ThreadWake& operator=(const ThreadWake&) = delete;
+    ~ThreadWake() {
+        if (fd >= 0) ::close(fd);
+    }
 };
+
+int ThreadWakeFd() {
+    thread_local ThreadWake wake;
+    return wake.fd;
+}
+
+// The open wait on this thread whose sends it drives; null outside one.
+thread_local WaitState* tagging = nullptr;
+
+// With ws.mutex held.
+void WakeLocked(WaitState& ws) {
+    ws.woken = true;
+    if (!ws.polling || ws.signaled) return;
+    ws.signaled = true;
+    const std::uint64_t one = 1;
+    const ssize_t written = ::write(ws.wakeFd, &one, sizeof one);
+    (void)written;
+}
+
+void Wake(WaitState& ws) {
+    std::lock_guard lock(ws.mutex);
+    WakeLocked(ws);
+}
+
+// Hands a transfer that ended to the wait that drives it; false when it is nobody's (any more).
+bool Deliver(Finished& finished) {
+    WaitState* ws = finished.transfer->waiter.get();
+    if (!ws) return false;
+    std::lock_guard lock(ws->mutex);
+    if (ws->closed) return false;
+    ws->inbox.push_back(std::move(finished));
+    WakeLocked(*ws);
+    return true;
+}
+
+// Keeps what is nobody's wait's.
+void DeliverAll(std::vector<Finished>& finished) {
+    std::size_t kept = 0;
+    for (auto& f : finished) {
+        if (Deliver(f)) continue;
+        if (&finished[kept] != &f) finished[kept] = std::move(f);
+        ++kept;
+    }
+    finished.resize(kept);
+}
 
 void RunHere(Finished& finished) {
     // Freed before anyone hears of the end: a send made in answer starts on a fresh handle.
@@ -170,7 +256,13 @@ struct CurlLoop::Core {
     std::mutex curlMutex;
     bool shutDown = false;
     std::unordered_map<CURL*, std::shared_ptr<Transfer>> running;
-    std::unordered_map<curl_socket_t, short> sockets;
+    struct Watch {
+        short events;
+        std::shared_ptr<WaitState> owner;  // the wait that watches it; null for the loop
+    };
+    std::unordered_map<curl_socket_t, Watch> sockets;
+    std::size_t owned = 0;  // running transfers that waits drive
+    std::vector<WaitState*> waits;  // the waits that have transfers of their own
 
     // The driving thread's, whichever thread that is at the time.
     std::vector<pollfd> pollSet;                        // [0] is the wake-up pipe
@@ -185,6 +277,8 @@ struct CurlLoop::Core {
     std::unordered_map<TimerId, Clock::time_point> timerDue;
     TimerId nextTimer = 1;
     Clock::time_point curlDue = Clock::time_point::max();  // libcurl's next time-out
+    // Every running transfer is a wait's: their waits see to libcurl's time-outs.
+    bool curlDueWaits = false;
     bool socketsChanged = true;
     bool stopping = false;
     bool driving = false;  // a thread holds the driving role
@@ -217,17 +311,29 @@ struct CurlLoop::Core {
     }
 
     // libcurl's word on which sockets to watch; called with curlMutex held.
-    static int OnSocket(CURL*, curl_socket_t socket, int what, void* user, void*) {
+    static int OnSocket(CURL* easy, curl_socket_t socket, int what, void* user, void*) {
         auto& core = *static_cast<Core*>(user);
         try {
             if (what == CURL_POLL_REMOVE) {
-                if (core.sockets.erase(socket) == 0) return 0;
+                auto it = core.sockets.find(socket);
+                if (it == core.sockets.end()) return 0;
+                auto owner = std::move(it->second.owner);
+                core.sockets.erase(it);
+                if (owner) return OwnerChanged(*owner);
             } else {
                 const short events = static_cast<short>(((what & CURL_POLL_IN) ? POLLIN : 0) | ((what & CURL_POLL_OUT) ? POLLOUT : 0));
-                auto [it, added] = core.sockets.try_emplace(socket, events);
-                if (!added) {
-                    if (it->second == events) return 0;
-                    it->second = events;
+                auto it = core.sockets.find(socket);
+                if (it == core.sockets.end()) {
+                    // A socket new to the loop goes to the wait whose transfer asks for it. One the
+                    // loop watches already stays the loop's: taking it would cost the loop a wake-up.
+                    std::shared_ptr<WaitState> owner;
+                    if (auto t = core.running.find(easy); t != core.running.end()) owner = t->second->waiter;
+                    it = core.sockets.emplace(socket, Watch{events, owner}).first;
+                    if (owner) return OwnerChanged(*owner);
+                } else {
+                    if (it->second.events == events) return 0;
+                    it->second.events = events;
+                    if (it->second.owner) return OwnerChanged(*it->second.owner);
                 }
             }
             std::lock_guard lock(core.mutex);
@@ -236,6 +342,12 @@ struct CurlLoop::Core {
         } catch (...) {
             return -1;
         }
+    }
+
+    static int OwnerChanged(WaitState& ws) {
+        ws.socketsChanged = true;
+        Wake(ws);
+        return 0;
     }
 
     // With mutex held.
@@ -247,11 +359,33 @@ struct CurlLoop::Core {
         (void)written;
     }
 
+    // The loop's look at the waits: a stalled one's transfers become the loop's, and what ended
+    // for it completes as anyone else's.
+    void RescueStalled() {
+        std::vector<std::shared_ptr<WaitState>> stalled;
+        std::vector<Finished> ended;
+        {
+            std::lock_guard curl(curlMutex);
+            if (waits.empty()) return;
+            const auto now = std::chrono::steady_clock::now();
+            for (WaitState* ws : waits) {
+                std::lock_guard lock(ws->mutex);
+                if (ws->polling || now - ws->busySince <= kStalledWait) continue;
+                if (ws->owned == 0 && ws->inbox.empty()) continue;
+                stalled.push_back(ws->shared_from_this());
+                for (auto& f : ws->inbox) ended.push_back(std::move(f));
+                ws->inbox.clear();
+            }
+        }
+        for (const auto& ws : stalled) Disown(*ws);
+        for (auto& done : ended) PostToWorkers(std::move(done));
+    }
+
     // After a step of libcurl on a thread that is not the driving one: the waiting thread looks again
     // when what it waits on is out of date.
     void Poke() {
         std::lock_guard lock(mutex);
-        if (socketsChanged || curlDue < waitUntil) WakeLocked();
+        if (socketsChanged || (!curlDueWaits && curlDue < waitUntil)) WakeLocked();
     }
 
     void Stop() {
@@ -274,8 +408,47 @@ struct CurlLoop::Core {
         long ms = -1;
         curl_multi_timeout(multi, &ms);
         const auto due = ms < 0 ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(ms);
+        const bool waitsOnly = owned > 0 && owned == running.size();
         std::lock_guard lock(mutex);
         curlDue = due;
+        curlDueWaits = waitsOnly;
+    }
+
+    // A transfer leaves `running`.
+    void Untrack(Transfer& transfer) {
+        if (!transfer.waiter) return;
+        --owned;
+        --transfer.waiter->owned;
+    }
+
+    // The wait's transfers and sockets go to the loop.
+    void Disown(WaitState& ws) {
+        bool moved = false;
+        {
+            std::lock_guard curl(curlMutex);
+            if (ws.owned > 0) {
+                for (auto& [easy, transfer] : running) {
+                    if (transfer->waiter.get() != &ws) continue;
+                    Untrack(*transfer);
+                    transfer->waiter.reset();
+                }
+            }
+            for (auto& [socket, watch] : sockets) {
+                if (watch.owner.get() != &ws) continue;
+                watch.owner.reset();
+                moved = true;
+            }
+            if (ws.listed) {
+                waits.erase(std::find(waits.begin(), waits.end(), &ws));
+                ws.listed = false;
+            }
+            if (moved) {
+                std::lock_guard lock(mutex);
+                socketsChanged = true;
+            }
+            NoteCurlTimeout();
+        }
+        Poke();
     }
 
     void Add(std::shared_ptr<Transfer> transfer, std::vector<Finished>& finished) {
@@ -285,8 +458,17 @@ struct CurlLoop::Core {
             return;
         }
         CURL* easy = transfer->easy;
+        if (transfer->waiter) {
+            ++owned;
+            ++transfer->waiter->owned;
+            if (!transfer->waiter->listed) {
+                waits.push_back(transfer->waiter.get());
+                transfer->waiter->listed = true;
+            }
+        }
         auto [it, added] = running.emplace(easy, std::move(transfer));
         if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+            Untrack(*it->second);
             finished.push_back({std::move(it->second), CURLE_FAILED_INIT});
             running.erase(it);
         }
@@ -301,6 +483,7 @@ struct CurlLoop::Core {
         if (it == running.end() || it->second != transfer) return;
         curl_multi_remove_handle(multi, transfer->easy);
         running.erase(it);
+        Untrack(*transfer);
         transfer->canceled = true;
         finished.push_back({std::move(transfer), CURLE_ABORTED_BY_CALLBACK});
     }
@@ -314,6 +497,7 @@ struct CurlLoop::Core {
             curl_multi_remove_handle(multi, easy);
             auto it = running.find(easy);
             if (it == running.end()) continue;
+            Untrack(*it->second);
             finished.push_back({std::move(it->second), code});
             running.erase(it);
         }
@@ -326,7 +510,9 @@ struct CurlLoop::Core {
             socketsChanged = false;
         }
         pollSet.resize(1);
-        for (const auto& [socket, events] : sockets) pollSet.push_back({socket, events, 0});
+        for (const auto& [socket, watch] : sockets) {
+            if (!watch.owner) pollSet.push_back({socket, watch.events, 0});
+        }
     }
 
     // The driving thread's work: runs libcurl until transfers finish (returned) or the loop stops
@@ -359,8 +545,9 @@ struct CurlLoop::Core {
                 int stillRunning = 0;
                 for (auto [socket, mask] : ready) {
                     auto it = sockets.find(socket);
-                    if (it == sockets.end()) continue;  // libcurl let go of it meanwhile
-                    const int wanted = ((it->second & POLLIN) ? CURL_CSELECT_IN : 0) | ((it->second & POLLOUT) ? CURL_CSELECT_OUT : 0);
+                    // libcurl let go of it meanwhile, or a wait watches it now
+                    if (it == sockets.end() || it->second.owner) continue;
+                    const int wanted = Wanted(it->second.events);
                     if (mask & wanted) curl_multi_socket_action(multi, socket, mask & wanted, &stillRunning);
                 }
                 ready.clear();
@@ -376,7 +563,9 @@ struct CurlLoop::Core {
                     base::Log::Exception(e, "net timer");
                 }
             }
+            DeliverAll(finished);
             if (!finished.empty()) return finished;
+            RescueStalled();
             Wait();
         }
     }
@@ -388,7 +577,7 @@ struct CurlLoop::Core {
             std::lock_guard lock(mutex);
             if (stopping || socketsChanged || !starts.empty() || !cancels.empty()) return;
             const auto now = Clock::now();
-            auto until = std::min(now + kLongestWait, curlDue);
+            auto until = std::min(now + kLongestWait, curlDueWaits ? Clock::time_point::max() : curlDue);
             if (!timers.empty()) until = std::min(until, timers.begin()->first.first);
             if (until <= now) return;
             timeout = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(until - now).count());
@@ -465,6 +654,7 @@ struct CurlLoop::Core {
             shutDown = true;
             for (auto& [easy, transfer] : running) {
                 curl_multi_remove_handle(multi, easy);
+                Untrack(*transfer);
                 transfer->canceled = true;
                 left.push_back({std::move(transfer), CURLE_ABORTED_BY_CALLBACK});
             }
@@ -479,7 +669,111 @@ struct CurlLoop::Core {
             droppedTimers.swap(timers);
             timerDue.clear();
         }
+        DeliverAll(left);
         for (auto& finished : left) RunHere(finished);
+    }
+
+    static int Wanted(short events) {
+        return ((events & POLLIN) ? CURL_CSELECT_IN : 0) | ((events & POLLOUT) ? CURL_CSELECT_OUT : 0);
+    }
+
+    // One wait of a blocked thread on its own transfers' sockets, and one step of libcurl on what
+    // came. Returns early when something is for the wait already.
+    void DriveFor(WaitState& ws) {
+        bool hasOwned = false;
+        {
+            std::lock_guard curl(curlMutex);
+            if (ws.socketsChanged) {
+                ws.socketsChanged = false;
+                ws.pollSet.resize(1);
+                for (const auto& [socket, watch] : sockets) {
+                    if (watch.owner.get() == &ws) ws.pollSet.push_back({socket, watch.events, 0});
+                }
+            }
+            hasOwned = ws.owned > 0;
+        }
+        Clock::time_point due = Clock::time_point::max();
+        if (hasOwned) {
+            std::lock_guard lock(mutex);
+            due = curlDue;
+        }
+        const auto now = Clock::now();
+        const auto until = std::min(now + kLongestWait, due);
+        const int timeout = until <= now ? 0 : static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(until - now).count());
+        {
+            std::lock_guard lock(ws.mutex);
+            if (ws.taskDone || !ws.inbox.empty() || ws.woken) {
+                ws.woken = false;
+                return;
+            }
+            ws.polling = true;
+            ws.signaled = false;
+        }
+        for (auto& entry : ws.pollSet) entry.revents = 0;
+        const int count = ::poll(ws.pollSet.data(), static_cast<nfds_t>(ws.pollSet.size()), timeout);
+        {
+            std::lock_guard lock(ws.mutex);
+            ws.polling = false;
+            ws.woken = false;
+            ws.busySince = std::chrono::steady_clock::now();
+            if (ws.signaled) {
+                std::uint64_t value = 0;
+                const ssize_t got = ::read(ws.wakeFd, &value, sizeof value);
+                (void)got;
+            }
+        }
+        std::vector<Finished> finished;
+        {
+            std::lock_guard curl(curlMutex);
+            int stillRunning = 0;
+            bool acted = false;
+            if (count > 0) {
+                for (std::size_t i = 1; i < ws.pollSet.size(); ++i) {
+                    const short events = ws.pollSet[i].revents;
+                    if (!events || (events & POLLNVAL)) continue;
+                    int mask = 0;
+                    if (events & (POLLIN | POLLHUP | POLLERR)) mask |= CURL_CSELECT_IN;
+                    if (events & (POLLOUT | POLLHUP | POLLERR)) mask |= CURL_CSELECT_OUT;
+                    auto it = sockets.find(ws.pollSet[i].fd);
+                    if (it == sockets.end() || it->second.owner.get() != &ws) continue;
+                    mask &= Wanted(it->second.events);
+                    if (!mask) continue;
+                    curl_multi_socket_action(multi, ws.pollSet[i].fd, mask, &stillRunning);
+                    acted = true;
+                }
+            }
+            if (ws.owned > 0 && !acted) {
+                bool expired = false;
+                {
+                    std::lock_guard lock(mutex);
+                    expired = curlDue <= Clock::now();
+                }
+                if (expired) {
+                    curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &stillRunning);
+                    acted = true;
+                }
+            }
+            if (!acted) return;
+            CollectDone(finished);
+            NoteCurlTimeout();
+        }
+        Poke();
+        DeliverAll(finished);
+        // What ended of others' transfers in that step completes as a send started here would.
+        for (auto& done : finished) PostToWorkers(std::move(done));
+    }
+
+    // The wait's end: its transfers and sockets go to the loop, and what ended for it meanwhile
+    // completes as anyone else's.
+    void Leave(WaitState& ws) {
+        Disown(ws);
+        std::vector<Finished> left;
+        {
+            std::lock_guard lock(ws.mutex);
+            ws.closed = true;
+            left.swap(ws.inbox);
+        }
+        for (auto& done : left) PostToWorkers(std::move(done));
     }
 };
 
@@ -522,9 +816,16 @@ CurlLoop::~CurlLoop() {
 
 void CurlLoop::Start(std::shared_ptr<Transfer> transfer) {
     Core& core = *core_;
+    // Started under an open wait on this thread: the wait's to drive.
+    if (WaitState* ws = tagging; ws && (!ws->core || ws->core == core_)) {
+        ws->core = core_;
+        transfer->waiter = ws->shared_from_this();
+    }
+    const bool own = transfer->waiter != nullptr;
     std::vector<Finished> finished;
     bool refused = false;
-    if (core.curlMutex.try_lock()) {
+    // A wait's transfer is sent here whoever drives: the waiting thread drives it anyway.
+    if (own ? (core.curlMutex.lock(), true) : core.curlMutex.try_lock()) {
         // Nobody drives libcurl at this moment: send from here, without waking another thread first.
         {
             std::lock_guard curl(core.curlMutex, std::adopt_lock);
@@ -550,12 +851,15 @@ void CurlLoop::Start(std::shared_ptr<Transfer> transfer) {
     }
     if (refused) {
         transfer->canceled = true;
+        transfer->waiter.reset();
         Finished here{std::move(transfer), CURLE_ABORTED_BY_CALLBACK};
         RunHere(here);
         return;
     }
     // What ended within that step (this transfer at once, or others that were due) completes on the
-    // worker pool: a send never completes inside the caller's call, and awaiters never run there.
+    // worker pool, or for a wait's transfer in the wait: a send never completes inside the caller's
+    // call, and awaiters never run there.
+    DeliverAll(finished);
     for (auto& done : finished) PostToWorkers(std::move(done));
 }
 
@@ -588,3 +892,67 @@ void CurlLoop::Unschedule(TimerId id) {
 }
 
 }  // namespace net::detail
+
+namespace net {
+
+DrivenWait::DrivenWait() {
+    if (base::MainQueue::Instance().IsMainThread()) return;
+    const int fd = detail::ThreadWakeFd();
+    if (fd < 0) return;  // no eventfd: a plain wait
+    state_ = std::make_shared<detail::WaitState>();
+    state_->wakeFd = fd;
+    state_->pollSet.push_back({fd, POLLIN, 0});
+    outer_ = detail::tagging;
+    // An outer wait's sends would stall while this one waits: they go to the loop.
+    if (outer_ && outer_->core) outer_->core->Disown(*outer_);
+    detail::tagging = state_.get();
+}
+
+DrivenWait::~DrivenWait() {
+    if (!state_) return;
+    if (detail::tagging == state_.get()) detail::tagging = outer_;
+    if (auto core = state_->core) {
+        core->Leave(*state_);
+        state_->core.reset();
+    }
+}
+
+void DrivenWait::WaitFor(base::detail::TaskStateBase& task) {
+    auto ws = state_;
+    if (ws && detail::tagging == ws.get()) detail::tagging = outer_;
+    if (!ws || !ws->core) {
+        task.Wait();
+        return;
+    }
+    task.OnCompleted([ws] {
+        std::lock_guard lock(ws->mutex);
+        ws->taskDone = true;
+        detail::WakeLocked(*ws);
+    });
+    auto& core = *ws->core;
+    for (;;) {
+        std::vector<detail::Finished> mine;
+        {
+            std::lock_guard lock(ws->mutex);
+            mine.swap(ws->inbox);
+            if (mine.empty() && ws->taskDone) break;
+        }
+        if (mine.empty()) {
+            core.DriveFor(*ws);
+            continue;
+        }
+        // What follows runs the caller's code: a plain blocking wait in it on another of this
+        // wait's sends would wait for itself, so those go to the loop first.
+        int others = 0;
+        {
+            std::lock_guard curl(core.curlMutex);
+            others = ws->owned;
+        }
+        if (others > 0) core.Disown(*ws);
+        for (auto& finished : mine) detail::RunHere(finished);
+    }
+    core.Leave(*ws);
+    ws->core.reset();
+}
+
+}  // namespace net

@@ -13,6 +13,12 @@
 // drives the transfers: the driving thread first hands the driving to the loop's other thread and
 // then runs `done` itself, or, when that thread is busy, posts `done` to base::WorkerPool. So what
 // continues after a send (decoding, a blocking call) cannot hold the transport up.
+//
+// A thread that blocks on its own send (net::DrivenWait) drives that send itself: the transfers it starts
+// while the wait is open are its own, their sockets are watched by it alone, and their `done` runs
+// on it once it has let go of libcurl, so a blocking round trip wakes no other thread. The loop's
+// threads still run the timers, the cancellations and everyone else's transfers; a transfer of a
+// waiter that one of them ends (canceled, timed out, shut down) is handed to the waiter.
 #include <curl/curl.h>
 
 #include <chrono>
@@ -27,6 +33,8 @@
 #include <vector>
 
 namespace net::detail {
+
+struct WaitState;
 
 struct Transfer {
     // An easy handle of its own, made here and freed with the transfer: libcurl keeps state of an
@@ -65,6 +73,9 @@ struct Transfer {
     std::string redirectUrl;
     // Set when Cancel removed the transfer before it finished.
     bool canceled = false;
+    // The blocked thread that drives this transfer; null for the loop's. Guarded by the loop's lock
+    // on libcurl; cleared when the waiter lets go.
+    std::shared_ptr<WaitState> waiter;
     // Runs once the transfer ends, off the driving thread: the curl result (CURLE_OK for an answer
     // libcurl read to its end). The easy handle is freed by then.
     std::function<void(Transfer&, CURLcode)> done;
@@ -92,11 +103,13 @@ public:
     TimerId Schedule(Clock::time_point due, std::function<void()> callback);
     void Unschedule(TimerId id);
 
-private:
     struct Core;
+
+private:
     std::shared_ptr<Core> core_;
     std::vector<std::thread> threads_;
 };
+
 
 // One line of an answer's head (status line, header, folded line or the blank line), as the
 // header callback hands it over; a malformed line sets protocolError.

@@ -29,6 +29,7 @@
 
 #include "base/Cancellation.h"
 #include "base/Task.h"
+#include "net/DrivenWait.h"
 #include "net/HttpContent.h"
 #include "net/HttpMethod.h"
 #include "net/HttpResponseMessage.h"
@@ -254,10 +255,13 @@ protected:
     }
 
 private:
-    // Blocks until the execution ends; its error is raised as it is.
+    // Blocks until the execution ends; its error is raised as it is. The blocked thread drives the
+    // send itself meanwhile, so the answer is read, decoded and converted here.
     UntypedResponse Exec(std::shared_ptr<net::HttpRequestMessage> request, ReadableConfigurationPtr<Lib> configuration,
                          const ResultReader<Lib>& reader) {
-        return Start(std::move(request), std::move(configuration), {}, reader).Result();
+        net::DrivenWait wait;
+        auto task = Start(std::move(request), std::move(configuration), {}, reader);
+        return wait.Result(task);
     }
 
     base::Task<UntypedResponse> Start(std::shared_ptr<net::HttpRequestMessage> request, ReadableConfigurationPtr<Lib> configuration,
