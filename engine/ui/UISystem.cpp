@@ -168,6 +168,7 @@ void UISystem::Refresh() const {
     if (dirty_ || seenChanges_ < World::changesBase()) {
         Rebuild();
     } else if (seenChanges_ != end) {
+        ++pass_;
         bool kept = true;
         for (std::size_t i = seenChanges_ - World::changesBase(); kept && i < log.size(); ++i) {
             const World::ChangeNote& n = log[i];
@@ -218,6 +219,8 @@ bool UISystem::Apply(const World::ChangeNote& note) const {
     const bool alive = t && detail::LookUp(note.id) == t;
     auto found = nodeOf_.find(note.transform);
     const std::int32_t node = found == nodeOf_.end() ? -1 : found->second;
+    // Collected in this pass, from the hierarchy as it is now: the earlier changes show in it already.
+    if (note.change != C::Unknown && node >= 0 && nodes_[static_cast<std::size_t>(node)].pass == pass_) return true;
     switch (note.change) {
         case C::Unknown: return false;
         case C::Reordered: return !alive || Resort(t);
@@ -480,6 +483,7 @@ std::int32_t UISystem::Collect(Transform* t, std::uint32_t batch, bool batchRoot
     const std::int32_t n = NewNode();
     nodes_[static_cast<std::size_t>(n)].t = t;
     nodes_[static_cast<std::size_t>(n)].batch = batch;
+    nodes_[static_cast<std::size_t>(n)].pass = pass_;
     Link(n, parent, after);
     nodeOf_[t] = n;
     const std::size_t begin = out_->size();

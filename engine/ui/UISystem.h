@@ -149,6 +149,7 @@ private:
         std::uint32_t own = 0, total = 0;  // its graphics; with its subtree's
         std::uint32_t at = 0;              // scratch while re-sorting
         bool taken = false;                // scratch while re-sorting
+        std::uint64_t pass = 0;            // the pass of changes it was collected in
         bool nested = false;               // a canvas sorting apart lies below: changing it rebuilds
     };
     // The draw order, rebuilt when the hierarchy changed in a way not followed change by change;
@@ -214,6 +215,7 @@ private:
     // Mask, group and gate places held by removed entries; past a bound a rebuild packs them.
     mutable std::size_t stale_ = 0;
     mutable std::uint64_t seenChanges_ = 0;
+    mutable std::uint64_t pass_ = 0;  // counts the reads of the change log
     mutable std::uint64_t builds_ = 0;
     mutable bool dirty_ = true;
     mutable std::vector<Node> nodes_;
