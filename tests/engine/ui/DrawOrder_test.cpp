@@ -218,7 +218,7 @@ TEST_F(DrawOrderTest, RandomChangesWithoutNewCanvasesAreFollowedWithoutABuild) {
 // One change at a time on a small tree, each followed without a build and ending as a full build
 // says: two canvases, on the first a picture panel, a plain panel in the middle of the order with
 // two pictures (the second with one of its own), a picture panel after it, a switched-off panel
-// and a canvas that draws with its parent's; on the second one picture panel.
+// and a switched-off canvas that draws with its parent's; on the second one picture panel.
 TEST_F(DrawOrderTest, MakingDestroyingAndMovingAreFollowedInPlace) {
     struct Tree {
         GameObject *left, *middle, *m0, *m1, *m1a, *right, *off, *inner, *other, *far;
@@ -226,6 +226,7 @@ TEST_F(DrawOrderTest, MakingDestroyingAndMovingAreFollowedInPlace) {
     struct Case {
         const char* what;
         std::function<void(Tree&)> change;
+        bool inPlace = true;  // followed without a build
     };
     auto box = [&](const char* name, Transform* parent, Vector2 at) { return Box(name, at, {700, 1300}, parent); };
     auto flush = [&] { h.Step(); };
@@ -281,6 +282,12 @@ TEST_F(DrawOrderTest, MakingDestroyingAndMovingAreFollowedInPlace) {
              t.m0->transform()->SetParent(t.left->transform(), false);
              t.m1->transform()->SetAsLastSibling();
          }},
+        {"a panel made, then a picture drawn elsewhere moved into it",
+         [&](Tree& t) {
+             auto* panel = GameObject::CreateUI("panel", canvas->transform());
+             t.m0->transform()->SetParent(panel->transform(), false);
+         },
+         false},
         {"a child moved away, then its parent moved",
          [&](Tree& t) {
              t.m1a->transform()->SetParent(t.left->transform(), false);
@@ -304,7 +311,7 @@ TEST_F(DrawOrderTest, MakingDestroyingAndMovingAreFollowedInPlace) {
         box("off.0", t.off->transform(), {0, 300});
         t.off->SetActive(false);
         t.inner = GameObject::CreateUI("inner", canvas->transform());
-        t.inner->AddComponent<Canvas>();
+        t.inner->AddComponent<Canvas>()->SetEnabled(false);  // hides what is moved into it
         box("inner.0", t.inner->transform(), {300, 0});
         t.other = second->gameObject();
         t.far = box("far", t.other->transform(), {-300, 0});
@@ -314,7 +321,9 @@ TEST_F(DrawOrderTest, MakingDestroyingAndMovingAreFollowedInPlace) {
         const std::uint64_t builds = ui.fullBuilds();
         c.change(t);
         const auto kept = Snapshot(ui);
-        EXPECT_EQ(ui.fullBuilds(), builds) << c.what << ": built in full";
+        if (c.inPlace) {
+            EXPECT_EQ(ui.fullBuilds(), builds) << c.what << ": built in full";
+        }
         ExpectAsTheHierarchySays(ui, {canvas, second});
         ui.InvalidateOrder();
         EXPECT_EQ(kept, Snapshot(ui)) << c.what;
