@@ -1,6 +1,7 @@
 #pragma once
 // The store of every live game object and the lifecycle driver: creation, waking, activation,
 // the per-frame passes, cloning and deferred destruction. Main thread only.
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -90,20 +91,21 @@ public:
         Destroyed,   // the object and its children are marked destroyed
     };
     struct ChangeNote {
-        Change change = Change::Unknown;
-        std::uint8_t kind = 0;             // Components: the component's kind tag
-        const Transform* transform = nullptr;  // may be freed by the time it is read
-        ObjectId id;                       // the transform's, to tell whether it still is
+        Change change;
+        std::uint8_t kind;             // Components: the component's kind tag
+        const Transform* transform;    // may be freed by the time it is read
+        ObjectId id;                   // the transform's, to tell whether it still is
     };
     static void TouchStructure() { NoteStructure(Change::Unknown, nullptr); }
     static void NoteStructure(Change change, const Transform* transform, std::uint8_t kind = 0);
     // A transform whose children changed order, logged so the canvases re-sort that parent's
     // elements alone.
     static void NoteReorder(const Transform* parent);
-    // The log is short: a reader that fell behind its start rebuilds. Changes are numbered from
-    // changesBase(); changes()[i] is number changesBase() + i.
-    static std::uint64_t changesBase() { return changesBase_; }
-    static const std::vector<ChangeNote>& changes() { return changes_; }
+    // The log keeps the latest changes, numbered from 0: those from changesBegin() up to (not
+    // including) changesEnd() can be read; a reader that fell behind rebuilds.
+    static std::uint64_t changesBegin() { return changesEnd_ > kChangeLog ? changesEnd_ - kChangeLog : 0; }
+    static std::uint64_t changesEnd() { return changesEnd_; }
+    static const ChangeNote& change(std::uint64_t number) { return changes_[number % kChangeLog]; }
 
     // Runs a script callback, logging (not propagating) what it throws, as the engine does for
     // every script callback. The callback runs in the owner scope of `where` (when given), so the
@@ -151,17 +153,13 @@ private:
     bool listsDirty_ = false;
     static inline std::uint64_t hierarchyVersion_ = 1;
     static inline std::uint64_t structureVersion_ = 1;
+    // A ring with nothing to destroy: objects freed while the program exits still log their changes.
     static constexpr std::size_t kChangeLog = 256;
-    static inline std::vector<ChangeNote> changes_;
-    static inline std::uint64_t changesBase_ = 0;
+    static inline std::array<ChangeNote, kChangeLog> changes_{};
+    static inline std::uint64_t changesEnd_ = 0;
     static void Log(const ChangeNote& note) {
-        if (changes_.size() >= kChangeLog) {
-            // The older half goes: a reader that keeps up each frame stays within the rest.
-            const std::size_t half = changes_.size() / 2;
-            changesBase_ += half;
-            changes_.erase(changes_.begin(), changes_.begin() + static_cast<std::ptrdiff_t>(half));
-        }
-        changes_.push_back(note);
+        changes_[changesEnd_ % kChangeLog] = note;
+        ++changesEnd_;
     }
     std::uint64_t nextSequence_ = 1;
     std::vector<GameObject*> pendingWake_;

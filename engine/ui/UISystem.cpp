@@ -163,18 +163,17 @@ void UISystem::BeginFrame() { PlaceCanvases(); }
 // ---- hit testing
 
 void UISystem::Refresh() const {
-    const std::vector<World::ChangeNote>& log = World::changes();
-    const std::uint64_t end = World::changesBase() + log.size();
-    if (dirty_ || seenChanges_ < World::changesBase()) {
+    const std::uint64_t end = World::changesEnd();
+    if (dirty_ || seenChanges_ < World::changesBegin()) {
         Rebuild();
     } else if (seenChanges_ != end) {
         ++pass_;
         bool kept = true;
-        for (std::size_t i = seenChanges_ - World::changesBase(); kept && i < log.size(); ++i) {
-            const World::ChangeNote& n = log[i];
+        for (std::uint64_t i = seenChanges_; kept && i < end; ++i) {
+            const World::ChangeNote& n = World::change(i);
             // A run of reorders of one parent re-sorts it once.
-            if (n.change == World::Change::Reordered && i + 1 < log.size() &&
-                log[i + 1].change == World::Change::Reordered && log[i + 1].transform == n.transform)
+            if (n.change == World::Change::Reordered && i + 1 < end &&
+                World::change(i + 1).change == World::Change::Reordered && World::change(i + 1).transform == n.transform)
                 continue;
             kept = Apply(n);
         }
@@ -505,7 +504,7 @@ std::int32_t UISystem::Collect(Transform* t, std::uint32_t batch, bool batchRoot
 
 void UISystem::Rebuild() const {
     ++builds_;
-    seenChanges_ = World::changesBase() + World::changes().size();
+    seenChanges_ = World::changesEnd();
     dirty_ = false;
     slots_.clear();
     freeSlots_.clear();
