@@ -164,6 +164,10 @@ void UISystem::BeginFrame() { PlaceCanvases(); }
 
 void UISystem::Refresh() const {
     const std::uint64_t end = World::changesEnd();
+    // A canvas's own camera freed changes no hierarchy the canvases follow, but the canvas is hit
+    // without it from then on.
+    for (const Batch& b : batches_)
+        if (b.camera && !b.followsMainCamera && !b.cameraRef) dirty_ = true;
     if (dirty_ || seenChanges_ < World::changesBegin()) {
         Rebuild();
     } else if (seenChanges_ != end) {
@@ -464,7 +468,7 @@ std::int32_t UISystem::Collect(Transform* t, std::uint32_t batch, bool batchRoot
             return -1;
         }
         const Batch& in = batches_[batch];
-        Batch b{in.rank, canvas->sortingOrder(), 0.0f, ++batchNumber_, in.camera};
+        Batch b{in.rank, canvas->sortingOrder(), 0.0f, ++batchNumber_, in.camera, in.cameraRef};
         b.canvas = canvas;
         b.root = in.root;
         b.parent = static_cast<int>(batch);
@@ -546,6 +550,7 @@ void UISystem::Rebuild() const {
         b.rank = root->isOverlay() ? 1 : 0;
         b.sortingOrder = root->sortingOrder();
         b.camera = root->eventCamera();
+        b.cameraRef = b.camera;
         b.followsMainCamera = root->renderMode() == RenderMode::WorldSpace && !root->worldCamera();
         b.canvas = root;
         b.root = root;

@@ -127,6 +127,7 @@ private:
         float distance = 0.0f;
         int order = 0;
         Camera* camera = nullptr;
+        Ref<Camera> cameraRef;                  // the canvas's own camera: once freed, the canvas is hit anew
         Canvas* canvas = nullptr;               // the root canvas or the nested one that sorts apart
         Canvas* root = nullptr;                 // the root canvas
         const Transform* rootTransform = nullptr;  // of the batch: the root canvas or a nested one

@@ -577,3 +577,106 @@ TEST_F(DrawOrderTest, ACanvasSwitchedOffHidesTheCanvasesSortingApartBelowIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Exactly `count` changes between two queries, the first a picture made in the middle of the order:
+// up to the log's length they are followed one by one, past it the order is built in full, and
+// either way it ends as a full build says.
+TEST_F(DrawOrderTest, ChangesUpToTheLogsLengthAreFollowedAndMoreBuildInFull) {
+    struct Case {
+        std::uint64_t count;
+        std::uint64_t builds;
+    };
+    const Case cases[] = {{255, 0}, {256, 0}, {257, 1}, {300, 1}};
+    UISystem& ui = UISystem::Current();
+    for (const Case& c : cases) {
+        auto* middle = GameObject::CreateUI("middle", canvas->transform());
+        Box("m0", {0, 0}, {300, 300}, middle->transform());
+        Box("after", {0, 0}, {200, 200});
+        auto* pad = GameObject::CreateUI("pad", canvas->transform());
+        for (int k = 0; k < 3; ++k) Box("p" + std::to_string(k), {0, 0}, {100, 100}, pad->transform());
+        h.Step();
+        (void)Snapshot(ui);
+        const std::uint64_t builds = ui.fullBuilds();
+        const std::uint64_t start = World::changesEnd();
+        Box("new", {0, 0}, {250, 250}, middle->transform());
+        // Reorders fill the rest, each its own entry; which picture ends first depends on the count.
+        for (int k = 0; World::changesEnd() - start < c.count; ++k) pad->transform()->GetChild(k % 3)->SetAsLastSibling();
+        ASSERT_EQ(World::changesEnd() - start, c.count);
+        const auto kept = Snapshot(ui);
+        EXPECT_EQ(ui.fullBuilds() - builds, c.builds) << c.count << " changes";
+        ExpectAsTheHierarchySays(ui, {canvas});
+        ui.InvalidateOrder();
+        EXPECT_EQ(kept, Snapshot(ui)) << c.count << " changes";
+        for (Transform* child : canvas->transform()->children()) Object::Destroy(child->gameObject());
+        h.Step();
+    }
+}
+
+// A canvas's own camera freed changes no hierarchy the canvases follow, yet from then on the canvas
+// is hit as one without it (an overlay, or a world canvas through the main camera) and no hit
+// reaches the freed camera.
+TEST_F(DrawOrderTest, ACanvasWhoseCameraIsFreedIsHitWithoutIt) {
+    struct Case {
+        const char* what;
+        RenderMode mode;
+        bool wholeObject;  // the camera's object destroyed, or the camera alone
+    };
+    const Case cases[] = {{"a camera canvas, its camera's object destroyed", RenderMode::ScreenSpaceCamera, true},
+                          {"a camera canvas, its camera destroyed", RenderMode::ScreenSpaceCamera, false},
+                          {"a world canvas, its camera's object destroyed", RenderMode::WorldSpace, true}};
+    UISystem& ui = UISystem::Current();
+    for (const Case& c : cases) {
+        auto* eye = GameObject::Create("eye");
+        eye->transform()->SetPosition({0, 0, -10});
+        auto* cam = eye->AddComponent<Camera>();
+        cam->SetOrthographicSize(9.6f);  // 100 pixels a unit
+        canvas->SetRenderMode(c.mode);
+        canvas->SetWorldCamera(cam);
+        canvas->SetPlaneDistance(10);
+        if (c.mode == RenderMode::WorldSpace) {
+            canvas->transform()->SetPosition({0, 0, 0});
+            canvas->transform()->SetLocalScale({0.01f, 0.01f, 1});
+        }
+        Box("box", {0, 0}, {300, 300});
+        auto* apart = Box("apart", {0, 0}, {100, 100});
+        apart->AddComponent<Canvas>()->SetOverrideSorting(true);
+        h.Step();
+        const auto before = ui.RaycastAll(kCentre);
+        ASSERT_EQ(before.size(), 2u) << c.what;
+        EXPECT_EQ(before[0].eventCamera.get(), cam) << c.what;
+        if (c.wholeObject) Object::Destroy(eye);
+        else Object::Destroy(cam);
+        h.Step();  // freed
+        const auto kept = Snapshot(ui);
+        for (const RaycastResult& r : ui.RaycastAll(kCentre)) EXPECT_EQ(r.eventCamera.get(), nullptr) << c.what;
+        for (const UISystem::CanvasBatch& b : ui.Batches()) EXPECT_EQ(b.camera, nullptr) << c.what;
+        ui.InvalidateOrder();
+        EXPECT_EQ(kept, Snapshot(ui)) << c.what;
+        for (Transform* child : canvas->transform()->children()) Object::Destroy(child->gameObject());
+        if (!c.wholeObject) Object::Destroy(eye);
+        canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+        h.Step();
+    }
+}
+
+// A press handler that makes a picture over another finger's target and destroys that target: the
+// other finger, pressed in the same frame and dispatched after it, reaches the new picture.
+TEST_F(DrawOrderTest, APictureMadeByAPressHandlerTakesTheNextFingersPress) {
+    auto* maker = Watch(Box("maker", {-300, 0}, {200, 200}));
+    GameObject* old = Watch(Box("old", {300, 0}, {200, 200}))->gameObject();
+    auto* holder = GameObject::CreateUI("holder", canvas->transform());
+    h.Step();
+    maker->onEvent = [&](const std::string& event, PointerEventData*) {
+        if (event != "Down") return;
+        Watch(Box("new", {300, 0}, {200, 200}, holder->transform()));
+        Object::Destroy(old);
+    };
+    in().PressTouch(0, Screen({-300, 0}));
+    in().PressTouch(1, Screen({300, 0}));
+    h.Step();
+    EXPECT_EQ(Only({"Down"}), (uitest::Journal{"maker.Down", "new.Down"}));
+}
+
+}  // namespace
