@@ -288,6 +288,31 @@ TEST_F(DrawOrderTest, MakingDestroyingAndMovingAreFollowedInPlace) {
              t.m0->transform()->SetParent(panel->transform(), false);
          },
          false},
+        {"a switched-off picture moved, then switched on",
+         [&](Tree& t) {
+             t.m0->GetComponent<Image>()->SetEnabled(false);
+             t.m0->transform()->SetParent(t.right->transform(), false);
+             (void)UISystem::Current().DrawOrder();
+             t.m0->GetComponent<Image>()->SetEnabled(true);
+         }},
+        {"a group that stops hits added above the other canvas",
+         [&](Tree& t) {
+             auto* above = GameObject::CreateUI("above");
+             t.other->transform()->SetParent(above->transform(), false);
+             (void)UISystem::Current().DrawOrder();
+             above->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+         },
+         false},
+        {"a panel holding a switched-off canvas that sorts apart, destroyed and freed",
+         [&](Tree& t) {
+             auto* apart = box("apart", t.m1->transform(), {0, 0})->AddComponent<Canvas>();
+             apart->SetOverrideSorting(true);
+             apart->SetEnabled(false);
+             (void)UISystem::Current().DrawOrder();
+             Object::Destroy(t.middle);
+             flush();
+         },
+         false},
         {"a child moved away, then its parent moved",
          [&](Tree& t) {
              t.m1a->transform()->SetParent(t.left->transform(), false);
@@ -330,6 +355,7 @@ TEST_F(DrawOrderTest, MakingDestroyingAndMovingAreFollowedInPlace) {
         for (Transform* child : canvas->transform()->children()) Object::Destroy(child->gameObject());
         Object::Destroy(second->gameObject());
         if (GameObject* away = GameObject::Find("m1")) Object::Destroy(away);
+        if (GameObject* above = GameObject::Find("above")) Object::Destroy(above);
         h.Step();
     }
 }
@@ -646,6 +672,9 @@ TEST_F(DrawOrderTest, ACanvasWhoseCameraIsFreedIsHitWithoutIt) {
         const auto before = ui.RaycastAll(kCentre);
         ASSERT_EQ(before.size(), 2u) << c.what;
         EXPECT_EQ(before[0].eventCamera.get(), cam) << c.what;
+        const std::uint64_t builds = ui.fullBuilds();
+        (void)ui.RaycastAll(kCentre);
+        EXPECT_EQ(ui.fullBuilds(), builds) << c.what << ": built anew while its camera lives";
         if (c.wholeObject) Object::Destroy(eye);
         else Object::Destroy(cam);
         h.Step();  // freed
