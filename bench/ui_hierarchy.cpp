@@ -1,8 +1,10 @@
 // What a change of the canvas hierarchy adds to a frame. A canvas of 10, 100 or 1,000 pictures,
 // flat (all children of the canvas) or deep (chains of four, each picture the child of the one
-// before), idle against the same canvas with one picture switched off or on again each frame;
-// and a level's depth sort: 30 pictures wandering up and down, sorted by height every frame and
-// given a new sibling index wherever it differs, so the draw order changes most frames.
+// before), idle against the same canvas with one picture switched off or on again each frame, one
+// picture made and one destroyed each frame, one picture moved to another parent each frame, or
+// the draw order built in full each frame (what any of these changes cost before); and a level's
+// depth sort: 30 pictures wandering up and down, sorted by height every frame and given a new
+// sibling index wherever it differs, so the draw order changes most frames.
 #include "bench/AllocationCounter.h"
 
 #include <algorithm>
@@ -85,6 +87,72 @@ void BM_SetActiveEachFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetActiveEachFrame)->ArgsProduct({{10, 100, 1000}, {0, 1}})->ArgNames({"elements", "deep"});
+
+// One picture made and the one made the frame before destroyed, every frame; the picture is a
+// child of the middle picture (in a deep canvas the deepest of its chain), so its entries go in the
+// middle of the draw order.
+void BM_MakeAndDestroyEachFrame(benchmark::State& state) {
+    testkit::EngineHarness h;
+    GameObject* middle = BuildPictures(static_cast<int>(state.range(0)), state.range(1) == 1);
+    Warm(h);
+    GameObject* previous = nullptr;
+    const std::uint64_t builds = UISystem::Current().fullBuilds();
+    {
+        bench::AllocationScope allocations(state);
+        for (auto _ : state) {
+            if (previous) Object::Destroy(previous);
+            previous = Picture("Made", middle->transform(), {8, 8});
+            h.Step(kFrame);
+        }
+    }
+    state.counters["builds/frame"] = benchmark::Counter(static_cast<double>(UISystem::Current().fullBuilds() - builds) /
+                                                        static_cast<double>(state.iterations()));
+    std::vector<Graphic*> kept = UISystem::Current().DrawOrder();
+    UISystem::Current().InvalidateOrder();
+    if (kept != UISystem::Current().DrawOrder()) state.SkipWithError("the kept draw order differs from a full build");
+}
+BENCHMARK(BM_MakeAndDestroyEachFrame)->ArgsProduct({{10, 100, 1000}, {0, 1}})->ArgNames({"elements", "deep"});
+
+// The middle picture moved to another parent and back, one move a frame: between its own parent
+// and the picture a quarter of the way along (in a deep canvas, the deepest of that chain).
+void BM_ReparentEachFrame(benchmark::State& state) {
+    testkit::EngineHarness h;
+    const int count = static_cast<int>(state.range(0));
+    const bool deep = state.range(1) == 1;
+    GameObject* moved = BuildPictures(count, deep);
+    Transform* home = moved->transform()->parent();
+    Transform* away = GameObject::Find("Picture" + std::to_string(count / 4 / kChain * kChain + (deep ? kChain - 1 : 0)))->transform();
+    Warm(h);
+    bool there = false;
+    const std::uint64_t builds = UISystem::Current().fullBuilds();
+    {
+        bench::AllocationScope allocations(state);
+        for (auto _ : state) {
+            there = !there;
+            moved->transform()->SetParent(there ? away : home, false);
+            h.Step(kFrame);
+        }
+    }
+    state.counters["builds/frame"] = benchmark::Counter(static_cast<double>(UISystem::Current().fullBuilds() - builds) /
+                                                        static_cast<double>(state.iterations()));
+    std::vector<Graphic*> kept = UISystem::Current().DrawOrder();
+    UISystem::Current().InvalidateOrder();
+    if (kept != UISystem::Current().DrawOrder()) state.SkipWithError("the kept draw order differs from a full build");
+}
+BENCHMARK(BM_ReparentEachFrame)->ArgsProduct({{10, 100, 1000}, {0, 1}})->ArgNames({"elements", "deep"});
+
+// What every such change cost while any of them built the draw order in full: a full build a frame.
+void BM_FullBuildEachFrame(benchmark::State& state) {
+    testkit::EngineHarness h;
+    BuildPictures(static_cast<int>(state.range(0)), state.range(1) == 1);
+    Warm(h);
+    bench::AllocationScope allocations(state);
+    for (auto _ : state) {
+        UISystem::Current().InvalidateOrder();
+        h.Step(kFrame);
+    }
+}
+BENCHMARK(BM_FullBuildEachFrame)->ArgsProduct({{10, 100, 1000}, {0, 1}})->ArgNames({"elements", "deep"});
 
 // A level's depth sort: sorted by anchored y, highest first (closer than 0.01 counts as equal),
 // then each item whose sibling index differs from its place gets that place.

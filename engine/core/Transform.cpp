@@ -51,7 +51,7 @@ Transform* Transform::Find(std::string_view name) const {
 }
 
 void Transform::AttachChild(Transform* child, int index) {
-    World::TouchStructure();
+    World::NoteStructure(World::Change::Attached, child);
     child->PlacementChanged();
     child->parent_ = this;
     if (index < 0 || index > childCount()) index = childCount();
@@ -59,7 +59,7 @@ void Transform::AttachChild(Transform* child, int index) {
 }
 
 void Transform::DetachChild(Transform* child) {
-    World::TouchStructure();
+    World::NoteStructure(World::Change::Detached, child);
     child->PlacementChanged();
     std::erase(children_, child);
     child->parent_ = nullptr;

@@ -28,8 +28,18 @@ void World::ReportFailure(const Component* where, const char* hook, std::excepti
 
 // ---- creation
 
+void World::NoteStructure(Change change, const Transform* transform, std::uint8_t kind) {
+    ++structureVersion_;
+    ++hierarchyVersion_;
+    Log({change, kind, transform, transform ? transform->id() : ObjectId{}});
+}
+
+void World::NoteReorder(const Transform* parent) {
+    ++hierarchyVersion_;
+    Log({Change::Reordered, 0, parent, parent ? parent->id() : ObjectId{}});
+}
+
 GameObject* World::CreateGameObject(std::string name, bool rect, Transform* parent) {
-    TouchStructure();
     std::unique_ptr<GameObject> go(new GameObject(std::move(name), rect));
     GameObject* raw = go.get();
     if (parent) {
@@ -39,6 +49,7 @@ GameObject* World::CreateGameObject(std::string name, bool rect, Transform* pare
     }
     objects_.push_back(std::move(go));
     if (parent) parent->AttachChild(raw->transform_, -1);
+    else NoteStructure(Change::Attached, raw->transform_);
     if (building()) {
         raw->pendingWake_ = true;
         pendingWake_.push_back(raw);
@@ -85,7 +96,7 @@ void World::GoLive(Component* c) {
 }
 
 void World::OnComponentAdded(Component* component) {
-    TouchStructure();
+    NoteStructure(Change::Components, component->gameObject_->transform_, component->kindTag());
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
         b->bornFrame_ = Engine::Current().time().frameCount;
         b->sequence_ = nextSequence_++;
@@ -232,7 +243,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent, bool wor
 // ---- destruction
 
 void World::MarkDestroyed(GameObject* go) {
-    TouchStructure();
+    NoteStructure(Change::Destroyed, go->transform_);
     std::vector<GameObject*> subtree;
     go->CollectHierarchy(subtree, true);
     for (GameObject* o : subtree) {
@@ -255,7 +266,7 @@ void World::Destroy(Object* obj, float delaySeconds) {
             return;
         }
         c->destroyed_ = true;
-        TouchStructure();
+        NoteStructure(Change::Components, c->gameObject_->transform_, c->kindTag());
     }
     pendingDestroy_.push_back(obj->id());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The store of every live game object and the lifecycle driver: creation, waking, activation,
 // the per-frame passes, cloning and deferred destruction. Main thread only.
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -80,28 +81,31 @@ public:
     // component added or destroyed (not activation, switching on or off, or sibling order), so a
     // cache that follows those by itself keeps the rest.
     static std::uint64_t structureVersion() { return structureVersion_; }
-    static void TouchStructure() {
-        ++structureVersion_;
-        ++hierarchyVersion_;
-        // Whoever reads the reorders rebuilds after a change of shape anyway.
-        reordersBase_ += reorders_.size();
-        reorders_.clear();
-    }
+    // What changed, logged so the canvases update their draw order by the change alone.
+    enum class Change : std::uint8_t {
+        Unknown,     // anything else that changes the shape: readers rebuild
+        Reordered,   // the transform's children changed order
+        Attached,    // the transform was given a parent (or made without one)
+        Detached,    // the transform left its parent
+        Components,  // a component of kind `kind` was added to or destroyed on the object
+        Destroyed,   // the object and its children are marked destroyed
+    };
+    struct ChangeNote {
+        Change change;
+        std::uint8_t kind;             // Components: the component's kind tag
+        const Transform* transform;    // may be freed by the time it is read
+        ObjectId id;                   // the transform's, to tell whether it still is
+    };
+    static void TouchStructure() { NoteStructure(Change::Unknown, nullptr); }
+    static void NoteStructure(Change change, const Transform* transform, std::uint8_t kind = 0);
     // A transform whose children changed order, logged so the canvases re-sort that parent's
-    // elements alone. The log is short: a reader that fell behind its start rebuilds.
-    static void NoteReorder(Transform* parent) {
-        ++hierarchyVersion_;
-        if (reorders_.size() >= kReorderLog) {
-            // The older half goes: a reader that keeps up each frame stays within the rest.
-            const std::size_t half = reorders_.size() / 2;
-            reordersBase_ += half;
-            reorders_.erase(reorders_.begin(), reorders_.begin() + static_cast<std::ptrdiff_t>(half));
-        }
-        reorders_.push_back(parent);
-    }
-    // Reorders are numbered from reordersBase(); reorders()[i] is number reordersBase() + i.
-    static std::uint64_t reordersBase() { return reordersBase_; }
-    static const std::vector<Transform*>& reorders() { return reorders_; }
+    // elements alone.
+    static void NoteReorder(const Transform* parent);
+    // The log keeps the latest changes, numbered from 0: those from changesBegin() up to (not
+    // including) changesEnd() can be read; a reader that fell behind rebuilds.
+    static std::uint64_t changesBegin() { return changesEnd_ > kChangeLog ? changesEnd_ - kChangeLog : 0; }
+    static std::uint64_t changesEnd() { return changesEnd_; }
+    static const ChangeNote& change(std::uint64_t number) { return changes_[number % kChangeLog]; }
 
     // Runs a script callback, logging (not propagating) what it throws, as the engine does for
     // every script callback. The callback runs in the owner scope of `where` (when given), so the
@@ -149,9 +153,14 @@ private:
     bool listsDirty_ = false;
     static inline std::uint64_t hierarchyVersion_ = 1;
     static inline std::uint64_t structureVersion_ = 1;
-    static constexpr std::size_t kReorderLog = 256;
-    static inline std::vector<Transform*> reorders_;
-    static inline std::uint64_t reordersBase_ = 0;
+    // A ring with nothing to destroy: objects freed while the program exits still log their changes.
+    static constexpr std::size_t kChangeLog = 256;
+    static inline std::array<ChangeNote, kChangeLog> changes_{};
+    static inline std::uint64_t changesEnd_ = 0;
+    static void Log(const ChangeNote& note) {
+        changes_[changesEnd_ % kChangeLog] = note;
+        ++changesEnd_;
+    }
     std::uint64_t nextSequence_ = 1;
     std::vector<GameObject*> pendingWake_;
     std::vector<ObjectId> pendingDestroy_;

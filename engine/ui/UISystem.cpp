@@ -163,14 +163,27 @@ void UISystem::BeginFrame() { PlaceCanvases(); }
 // ---- hit testing
 
 void UISystem::Refresh() const {
-    if (dirty_ || builtAt_ != World::structureVersion()) {
+    const std::uint64_t end = World::changesEnd();
+    // A canvas's own camera freed changes no hierarchy the canvases follow, but the canvas is hit
+    // without it from then on.
+    for (const Batch& b : batches_)
+        if (b.camera && !b.followsMainCamera && !b.cameraRef) dirty_ = true;
+    if (dirty_ || seenChanges_ < World::changesBegin()) {
         Rebuild();
-    } else if (seenReorders_ != World::reordersBase() + World::reorders().size()) {
-        bool kept = seenReorders_ >= World::reordersBase();
-        const std::vector<Transform*>& log = World::reorders();
-        for (std::size_t i = kept ? seenReorders_ - World::reordersBase() : log.size(); kept && i < log.size(); ++i)
-            if (i + 1 == log.size() || log[i + 1] != log[i]) kept = Resort(log[i]);  // a run of one parent once
-        if (kept) seenReorders_ = World::reordersBase() + log.size();
+    } else if (seenChanges_ != end) {
+        ++pass_;
+        bool kept = true;
+        for (std::uint64_t i = seenChanges_; kept && i < end; ++i) {
+            const World::ChangeNote& n = World::change(i);
+            // A run of reorders of one parent re-sorts it once.
+            if (n.change == World::Change::Reordered && i + 1 < end &&
+                World::change(i + 1).change == World::Change::Reordered && World::change(i + 1).transform == n.transform)
+                continue;
+            kept = Apply(n);
+        }
+        // Removed entries leave their mask and group places behind; a build packs them.
+        if (kept && stale_ > 1024 && stale_ > masks_.size() / 2 + groups_.size() / 2 + gates_.size() / 2) kept = false;
+        if (kept) seenChanges_ = end;
         else Rebuild();
     }
     for (Batch& b : batches_) {
@@ -201,6 +214,42 @@ void UISystem::Refresh() const {
     });
 }
 
+// A logged transform may have been freed since: it is looked up by id before it is read, and a
+// freed one is only matched by address against the nodes (its own removal came before in the log).
+bool UISystem::Apply(const World::ChangeNote& note) const {
+    using C = World::Change;
+    auto* t = const_cast<Transform*>(note.transform);
+    const bool alive = t && detail::LookUp(note.id) == t;
+    auto found = nodeOf_.find(note.transform);
+    const std::int32_t node = found == nodeOf_.end() ? -1 : found->second;
+    // Collected in this pass, from the hierarchy as it is now: the earlier changes show in it already.
+    if (note.change != C::Unknown && node >= 0 && nodes_[static_cast<std::size_t>(node)].pass == pass_) return true;
+    switch (note.change) {
+        case C::Unknown: return false;
+        case C::Reordered: return !alive || Resort(t);
+        case C::Components:
+            if (note.kind == 0 || !alive) return true;  // not a canvas component: nothing drawn changes
+            if (node < 0) return !HoldsCanvas(t);       // above a canvas, its masks and groups count
+            if (note.kind == ui_kind::kCanvas) return false;
+            return Drop(node) && Insert(t);
+        case C::Attached:
+            if (alive && HoldsCanvas(t)) return false;
+            if (node >= 0 && !Drop(node)) return false;
+            return !alive || Insert(t);
+        case C::Detached:
+        case C::Destroyed:
+            if (alive && HoldsCanvas(t)) return false;
+            return node < 0 || Drop(node);
+    }
+    return false;
+}
+
+bool UISystem::HoldsCanvas(const Transform* t) const {
+    for (const Ref<Canvas>& r : canvasesSeen_)
+        if (Canvas* c = r.get(); c && c->transform()->IsChildOf(t)) return true;
+    return false;
+}
+
 // The masks, groups and (below a batch's root) nested canvas of one object on the path down, in
 // component order; read from the tags the components were made with.
 void UISystem::PushLevel(const GameObject* go) const {
@@ -221,7 +270,28 @@ void UISystem::PopLevel() const {
     gatePath_.resize(l.gates);
 }
 
-void UISystem::AddEntry(Graphic* g) const {
+namespace {
+Canvas* CanvasOn(const GameObject* go) {
+    for (const auto& c : go->components())
+        if (c->kindTag() == ui_kind::kCanvas && !c->IsDestroyed()) return static_cast<Canvas*>(c.get());
+    return nullptr;
+}
+}  // namespace
+
+std::size_t UISystem::PushPath(const Transform* t, const Batch& batch) const {
+    path_.clear();
+    for (; t; t = t->parent()) path_.push_back(t);
+    bool below = false;
+    for (auto it = path_.rbegin(); it != path_.rend(); ++it) {
+        PushLevel((*it)->gameObject());
+        if (below)
+            if (Canvas* c = CanvasOn((*it)->gameObject())) gatePath_.push_back(c);
+        if (*it == batch.rootTransform) below = true;
+    }
+    return path_.size();
+}
+
+std::uint32_t UISystem::AddEntry(Graphic* g) const {
     Entry e;
     e.graphic = g;
     e.rect = g->rectTransform();
@@ -240,67 +310,227 @@ void UISystem::AddEntry(Graphic* g) const {
     e.gatesBegin = static_cast<std::uint32_t>(gates_.size());
     gates_.insert(gates_.end(), gatePath_.begin(), gatePath_.end());
     e.gatesEnd = static_cast<std::uint32_t>(gates_.size());
-    entries_.push_back(e);
+    if (freeSlots_.empty()) {
+        slots_.push_back(e);
+        return static_cast<std::uint32_t>(slots_.size() - 1);
+    }
+    const std::uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    slots_[slot] = e;
+    return slot;
 }
 
-// Collects the subtree's graphics into the batch, back to front; whether a canvas that sorts
-// apart lies in it.
-bool UISystem::Collect(Transform* t, std::uint32_t batch, bool batchRoot) const {
-    GameObject* go = t->gameObject();
-    if (go->IsDestroyed()) return false;
-    Canvas* canvas = nullptr;
-    if (!batchRoot) {
-        for (const auto& c : go->components())
-            if (c->kindTag() == ui_kind::kCanvas && !c->IsDestroyed()) {
-                canvas = static_cast<Canvas*>(c.get());
+std::int32_t UISystem::NewNode() const {
+    if (freeNodes_.empty()) {
+        nodes_.emplace_back();
+        return static_cast<std::int32_t>(nodes_.size() - 1);
+    }
+    const std::int32_t n = freeNodes_.back();
+    freeNodes_.pop_back();
+    nodes_[static_cast<std::size_t>(n)] = Node{};
+    return n;
+}
+
+void UISystem::Link(std::int32_t n, std::int32_t parent, std::int32_t after) const {
+    Node& node = nodes_[static_cast<std::size_t>(n)];
+    node.parent = parent;
+    if (parent < 0) return;
+    Node& p = nodes_[static_cast<std::size_t>(parent)];
+    node.prev = after;
+    node.next = after >= 0 ? nodes_[static_cast<std::size_t>(after)].next : p.first;
+    if (after >= 0) nodes_[static_cast<std::size_t>(after)].next = n;
+    else p.first = n;
+    if (node.next >= 0) nodes_[static_cast<std::size_t>(node.next)].prev = n;
+    else p.last = n;
+}
+
+void UISystem::Unlink(std::int32_t n) const {
+    Node& node = nodes_[static_cast<std::size_t>(n)];
+    if (node.parent < 0) return;
+    Node& p = nodes_[static_cast<std::size_t>(node.parent)];
+    if (node.prev >= 0) nodes_[static_cast<std::size_t>(node.prev)].next = node.next;
+    else p.first = node.next;
+    if (node.next >= 0) nodes_[static_cast<std::size_t>(node.next)].prev = node.prev;
+    else p.last = node.prev;
+    node.parent = node.prev = node.next = -1;
+}
+
+void UISystem::FreeNodes(std::int32_t n) const {
+    for (std::int32_t c = nodes_[static_cast<std::size_t>(n)].first; c >= 0;) {
+        const std::int32_t next = nodes_[static_cast<std::size_t>(c)].next;
+        FreeNodes(c);
+        c = next;
+    }
+    Node& node = nodes_[static_cast<std::size_t>(n)];
+    if (auto it = nodeOf_.find(node.t); it != nodeOf_.end() && it->second == n) nodeOf_.erase(it);
+    node = Node{};
+    freeNodes_.push_back(n);
+}
+
+std::uint32_t UISystem::Begin(std::int32_t n) const {
+    std::uint32_t at = batches_[nodes_[static_cast<std::size_t>(n)].batch].begin;
+    for (std::int32_t m = n; nodes_[static_cast<std::size_t>(m)].parent >= 0; m = nodes_[static_cast<std::size_t>(m)].parent) {
+        const Node& p = nodes_[static_cast<std::size_t>(nodes_[static_cast<std::size_t>(m)].parent)];
+        // Counted from whichever end of the parent's children comes to it first.
+        std::uint32_t before = 0, after = 0;
+        for (std::int32_t f = p.first, b = p.last;;) {
+            if (f == m) {
+                at += p.own + before;
                 break;
             }
-        if (canvas && canvas->overrideSorting()) {
-            const Batch& in = batches_[batch];
-            Batch b{in.rank, canvas->sortingOrder(), 0.0f, ++order_, in.camera};
-            b.canvas = canvas;
-            b.root = in.root;
-            b.parent = static_cast<int>(batch);
-            b.followsMainCamera = in.followsMainCamera;
-            b.gatesBegin = static_cast<std::uint32_t>(gates_.size());
-            gates_.insert(gates_.end(), gatePath_.begin(), gatePath_.end());
-            b.gatesEnd = static_cast<std::uint32_t>(gates_.size());
-            nested_.push_back({t, b});
-            const auto at = static_cast<std::uint32_t>(entries_.size());
-            spans_[t] = Span{batch, at, at, at, true};
-            return true;
+            if (b == m) {
+                at += p.total - after - nodes_[static_cast<std::size_t>(m)].total;
+                break;
+            }
+            before += nodes_[static_cast<std::size_t>(f)].total;
+            after += nodes_[static_cast<std::size_t>(b)].total;
+            f = nodes_[static_cast<std::size_t>(f)].next;
+            b = nodes_[static_cast<std::size_t>(b)].prev;
         }
     }
-    Span span;
-    span.batch = batch;
-    span.begin = static_cast<std::uint32_t>(entries_.size());
+    return at;
+}
+
+// The node and its parents hold `delta` entries more; the batches after its own move along.
+void UISystem::Grow(std::int32_t n, std::int64_t delta) const {
+    const std::uint32_t batch = nodes_[static_cast<std::size_t>(n)].batch;
+    for (std::int32_t m = n; m >= 0; m = nodes_[static_cast<std::size_t>(m)].parent)
+        nodes_[static_cast<std::size_t>(m)].total = static_cast<std::uint32_t>(nodes_[static_cast<std::size_t>(m)].total + delta);
+    batches_[batch].end = static_cast<std::uint32_t>(batches_[batch].end + delta);
+    for (std::size_t b = batch + 1; b < batches_.size(); ++b) {
+        batches_[b].begin = static_cast<std::uint32_t>(batches_[b].begin + delta);
+        batches_[b].end = static_cast<std::uint32_t>(batches_[b].end + delta);
+    }
+}
+
+bool UISystem::Insert(Transform* t) const {
+    Transform* parent = t->parent();
+    if (!parent) return true;
+    auto pf = nodeOf_.find(parent);
+    if (pf == nodeOf_.end()) return true;  // not drawn (or its own change comes later)
+    const std::int32_t p = pf->second;
+    // After the nearest earlier sibling drawn under the same node.
+    const std::vector<Transform*>& siblings = parent->children();
+    auto self = std::find(siblings.rbegin(), siblings.rend(), t);
+    std::int32_t after = -1;
+    for (auto s = self == siblings.rend() ? self : std::next(self); s != siblings.rend(); ++s)
+        if (auto f = nodeOf_.find(*s); f != nodeOf_.end() && nodes_[static_cast<std::size_t>(f->second)].parent == p) {
+            after = f->second;
+            break;
+        }
+    const std::uint32_t at = after >= 0 ? Begin(after) + nodes_[static_cast<std::size_t>(after)].total
+                                        : Begin(p) + nodes_[static_cast<std::size_t>(p)].own;
+    const std::uint32_t batch = nodes_[static_cast<std::size_t>(p)].batch;
+    const std::size_t levels = PushPath(parent, batches_[batch]);
+    fresh_.clear();
+    out_ = &fresh_;
+    partial_ = true;
+    failed_ = false;
+    bool nested = false;
+    Collect(t, batch, false, p, after, nested);
+    partial_ = false;
+    out_ = &order_;
+    for (std::size_t i = 0; i < levels; ++i) PopLevel();
+    if (failed_) return false;  // the rebuild that follows drops the nodes made
+    order_.insert(order_.begin() + at, fresh_.begin(), fresh_.end());
+    Grow(p, static_cast<std::int64_t>(fresh_.size()));
+    return true;
+}
+
+bool UISystem::Drop(std::int32_t n) const {
+    const Node node = nodes_[static_cast<std::size_t>(n)];
+    if (node.parent < 0 || node.nested) return false;  // a batch of its own, or one lies below
+    const std::uint32_t at = Begin(n);
+    for (std::uint32_t i = at; i < at + node.total; ++i) {
+        const Entry& e = slots_[order_[i]];
+        stale_ += (e.masksEnd - e.masksBegin) + (e.groupsEnd - e.groupsBegin) + (e.gatesEnd - e.gatesBegin);
+        freeSlots_.push_back(order_[i]);
+    }
+    order_.erase(order_.begin() + at, order_.begin() + at + node.total);
+    Grow(node.parent, -static_cast<std::int64_t>(node.total));
+    Unlink(n);
+    FreeNodes(n);
+    return true;
+}
+
+// Collects the subtree's graphics, back to front, as a node under `parent` after `after` (-1:
+// first); the node, or -1 when it draws nothing here. `nested` is set when a canvas that sorts
+// apart lies in it.
+std::int32_t UISystem::Collect(Transform* t, std::uint32_t batch, bool batchRoot, std::int32_t parent, std::int32_t after,
+                               bool& nested) const {
+    GameObject* go = t->gameObject();
+    if (go->IsDestroyed()) return -1;
+    Canvas* canvas = batchRoot ? nullptr : CanvasOn(go);
+    if (canvas && canvas->overrideSorting()) {
+        nested = true;
+        if (partial_) {
+            failed_ = true;
+            return -1;
+        }
+        const Batch& in = batches_[batch];
+        Batch b{in.rank, canvas->sortingOrder(), 0.0f, ++batchNumber_, in.camera, in.cameraRef};
+        b.canvas = canvas;
+        b.root = in.root;
+        b.parent = static_cast<int>(batch);
+        b.followsMainCamera = in.followsMainCamera;
+        b.gatesBegin = static_cast<std::uint32_t>(gates_.size());
+        gates_.insert(gates_.end(), gatePath_.begin(), gatePath_.end());
+        b.gatesEnd = static_cast<std::uint32_t>(gates_.size());
+        nested_.push_back({t, b});
+        return -1;
+    }
+    if (partial_ && nodeOf_.count(t)) {
+        failed_ = true;  // drawn elsewhere still: its move is later in the log
+        return -1;
+    }
+    const std::int32_t n = NewNode();
+    nodes_[static_cast<std::size_t>(n)].t = t;
+    nodes_[static_cast<std::size_t>(n)].batch = batch;
+    nodes_[static_cast<std::size_t>(n)].pass = pass_;
+    Link(n, parent, after);
+    nodeOf_[t] = n;
+    const std::size_t begin = out_->size();
     PushLevel(go);
     if (canvas) gatePath_.push_back(canvas);
     for (const auto& c : go->components())
-        if (c->kindTag() == ui_kind::kGraphic && !c->IsDestroyed()) AddEntry(static_cast<Graphic*>(c.get()));
-    span.ownEnd = static_cast<std::uint32_t>(entries_.size());
-    for (Transform* child : t->children()) span.nested |= Collect(child, batch, false);
+        if (c->kindTag() == ui_kind::kGraphic && !c->IsDestroyed()) out_->push_back(AddEntry(static_cast<Graphic*>(c.get())));
+    nodes_[static_cast<std::size_t>(n)].own = static_cast<std::uint32_t>(out_->size() - begin);
+    bool below = false;
+    std::int32_t previous = -1;
+    for (Transform* child : t->children())
+        if (std::int32_t c = Collect(child, batch, false, n, previous, below); c >= 0) previous = c;
     PopLevel();
-    span.end = static_cast<std::uint32_t>(entries_.size());
-    spans_[t] = span;
-    return span.nested;
+    nodes_[static_cast<std::size_t>(n)].total = static_cast<std::uint32_t>(out_->size() - begin);
+    nodes_[static_cast<std::size_t>(n)].nested = below;
+    nested |= below;
+    return n;
 }
 
 void UISystem::Rebuild() const {
-    builtAt_ = World::structureVersion();
-    seenReorders_ = World::reordersBase() + World::reorders().size();
+    ++builds_;
+    seenChanges_ = World::changesEnd();
     dirty_ = false;
-    entries_.clear();
+    slots_.clear();
+    freeSlots_.clear();
+    order_.clear();
     masks_.clear();
     groups_.clear();
     gates_.clear();
+    stale_ = 0;
     batches_.clear();
     roots_.clear();
-    spans_.clear();
+    nodes_.clear();
+    freeNodes_.clear();
+    nodeOf_.clear();
+    canvasesSeen_.clear();
+    out_ = &order_;
     for (const Ref<Canvas>& r : canvases_)
-        if (Canvas* c = r.get(); c && c->isLive() && c->isRootCanvas()) roots_.push_back(c);
+        if (Canvas* c = r.get()) {
+            canvasesSeen_.emplace_back(c);
+            if (c->isLive() && c->isRootCanvas()) roots_.push_back(c);
+        }
 
-    order_ = 0;
+    batchNumber_ = 0;
     // Masks and groups above a batch's root count for its elements too.
     auto collectBatch = [&](Transform* rootTransform, Batch b) {
         std::vector<const GameObject*> above;
@@ -308,10 +538,11 @@ void UISystem::Rebuild() const {
         for (auto it = above.rbegin(); it != above.rend(); ++it) PushLevel(*it);
         const auto index = static_cast<std::uint32_t>(batches_.size());
         b.rootTransform = rootTransform;
-        b.begin = static_cast<std::uint32_t>(entries_.size());
+        b.begin = static_cast<std::uint32_t>(order_.size());
         batches_.push_back(b);
-        Collect(rootTransform, index, true);
-        batches_[index].end = static_cast<std::uint32_t>(entries_.size());
+        bool nested = false;
+        Collect(rootTransform, index, true, -1, -1, nested);
+        batches_[index].end = static_cast<std::uint32_t>(order_.size());
         for (std::size_t i = 0; i < above.size(); ++i) PopLevel();
     };
     for (Canvas* root : roots_) {
@@ -319,14 +550,16 @@ void UISystem::Rebuild() const {
         b.rank = root->isOverlay() ? 1 : 0;
         b.sortingOrder = root->sortingOrder();
         b.camera = root->eventCamera();
+        b.cameraRef = b.camera;
         b.followsMainCamera = root->renderMode() == RenderMode::WorldSpace && !root->worldCamera();
         b.canvas = root;
         b.root = root;
-        b.order = ++order_;
+        b.order = ++batchNumber_;
         collectBatch(root->transform(), b);
         // Nested canvases found while collecting are appended to the list as it is walked.
         for (std::size_t i = 0; i < nested_.size(); ++i) {
             Pending p = nested_[i];
+            canvasesSeen_.emplace_back(p.batch.canvas);
             collectBatch(p.t, p.batch);
         }
         nested_.clear();
@@ -336,38 +569,43 @@ void UISystem::Rebuild() const {
 }
 
 bool UISystem::Resort(const Transform* parent) const {
-    auto it = spans_.find(parent);
-    if (it == spans_.end()) return true;  // nothing of it is drawn
-    const Span span = it->second;
-    if (span.nested) return false;
-    if (span.end == span.ownEnd) return true;
+    auto it = nodeOf_.find(parent);
+    if (it == nodeOf_.end()) return true;  // nothing of it is drawn
+    const std::int32_t p = it->second;
+    if (nodes_[static_cast<std::size_t>(p)].nested) return false;  // the batches' order may change
+    // Its children drawn under it, in their new order; one that has left it since (its move comes
+    // later in the log and drops it) goes after them.
+    const std::uint32_t base = Begin(p) + nodes_[static_cast<std::size_t>(p)].own;
+    std::uint32_t at = base;
+    for (std::int32_t c = nodes_[static_cast<std::size_t>(p)].first; c >= 0; c = nodes_[static_cast<std::size_t>(c)].next) {
+        nodes_[static_cast<std::size_t>(c)].at = at;
+        nodes_[static_cast<std::size_t>(c)].taken = false;
+        at += nodes_[static_cast<std::size_t>(c)].total;
+    }
+    kids_.clear();
+    for (const Transform* child : parent->children())
+        if (auto c = nodeOf_.find(child); c != nodeOf_.end() && nodes_[static_cast<std::size_t>(c->second)].parent == p) {
+            kids_.push_back(c->second);
+            nodes_[static_cast<std::size_t>(c->second)].taken = true;
+        }
+    for (std::int32_t c = nodes_[static_cast<std::size_t>(p)].first; c >= 0; c = nodes_[static_cast<std::size_t>(c)].next)
+        if (!nodes_[static_cast<std::size_t>(c)].taken) kids_.push_back(c);
+    if (kids_.empty()) return true;
     resortScratch_.clear();
-    for (const Transform* child : parent->children()) {
-        auto c = spans_.find(child);
-        if (c == spans_.end()) continue;  // made after the build (a rebuild is due then anyway)
-        resortScratch_.insert(resortScratch_.end(), entries_.begin() + c->second.begin, entries_.begin() + c->second.end);
+    for (std::int32_t c : kids_) {
+        const Node& k = nodes_[static_cast<std::size_t>(c)];
+        resortScratch_.insert(resortScratch_.end(), order_.begin() + k.at, order_.begin() + k.at + k.total);
     }
-    if (resortScratch_.size() != span.end - span.ownEnd) return false;
-    std::uint32_t at = span.ownEnd;
-    for (const Transform* child : parent->children()) {
-        auto c = spans_.find(child);
-        if (c == spans_.end()) continue;
-        const std::uint32_t length = c->second.end - c->second.begin;
-        if (c->second.begin != at) Shift(child, span.batch, static_cast<std::int64_t>(at) - c->second.begin);
-        at += length;
+    std::copy(resortScratch_.begin(), resortScratch_.end(), order_.begin() + base);
+    Node& pn = nodes_[static_cast<std::size_t>(p)];
+    pn.first = kids_.front();
+    pn.last = kids_.back();
+    for (std::size_t i = 0; i < kids_.size(); ++i) {
+        Node& k = nodes_[static_cast<std::size_t>(kids_[i])];
+        k.prev = i > 0 ? kids_[i - 1] : -1;
+        k.next = i + 1 < kids_.size() ? kids_[i + 1] : -1;
     }
-    std::copy(resortScratch_.begin(), resortScratch_.end(), entries_.begin() + span.ownEnd);
     return true;
-}
-
-void UISystem::Shift(const Transform* t, std::uint32_t batch, std::int64_t delta) const {
-    auto it = spans_.find(t);
-    if (it == spans_.end() || it->second.batch != batch) return;
-    Span& s = it->second;
-    s.begin = static_cast<std::uint32_t>(s.begin + delta);
-    s.ownEnd = static_cast<std::uint32_t>(s.ownEnd + delta);
-    s.end = static_cast<std::uint32_t>(s.end + delta);
-    for (const Transform* child : t->children()) Shift(child, batch, delta);
 }
 
 bool UISystem::Live(const Entry& e) const {
@@ -378,11 +616,11 @@ bool UISystem::Live(const Entry& e) const {
 }
 
 int UISystem::DepthOf(const Batch& b, std::uint32_t entry) const {
-    if (liveAt_ != World::hierarchyVersion() || liveBefore_.size() != entries_.size() + 1) {
+    if (liveAt_ != World::hierarchyVersion() || liveBefore_.size() != order_.size() + 1) {
         liveAt_ = World::hierarchyVersion();
-        liveBefore_.resize(entries_.size() + 1);
+        liveBefore_.resize(order_.size() + 1);
         liveBefore_[0] = 0;
-        for (std::size_t i = 0; i < entries_.size(); ++i) liveBefore_[i + 1] = liveBefore_[i] + (Live(entries_[i]) ? 1 : 0);
+        for (std::size_t i = 0; i < order_.size(); ++i) liveBefore_[i + 1] = liveBefore_[i] + (Live(At(static_cast<std::uint32_t>(i))) ? 1 : 0);
     }
     return static_cast<int>(liveBefore_[entry] - liveBefore_[b.begin]);
 }
@@ -470,7 +708,7 @@ std::vector<RaycastResult> UISystem::RaycastAll(Vector2 point) const {
         const Batch& batch = batches_[bi];
         if (!batch.visible) continue;
         for (std::uint32_t i = batch.end; i-- > batch.begin;) {
-            Entry& e = entries_[i];
+            Entry& e = At(i);
             if (Hits(e, point, batch)) results.push_back(MakeResult(e, batch, DepthOf(batch, i), point));
         }
     }
@@ -485,7 +723,7 @@ RaycastResult UISystem::RaycastFront(Vector2 point) {
         const Batch& batch = batches_[bi];
         if (!batch.visible) continue;
         for (std::uint32_t i = batch.end; i-- > batch.begin;) {
-            Entry& e = entries_[i];
+            Entry& e = At(i);
             // Most elements of an overlay are missed: a direct child of the canvas that has not
             // moved since it was placed and lies away from the point is passed without the full test.
             if (!batch.camera && e.placed && !e.flat && batch.rootStamp <= e.placedAt &&
@@ -521,7 +759,7 @@ std::vector<UISystem::CanvasBatch> UISystem::Batches() const {
         if (!b.visible) continue;
         CanvasBatch c{b.canvas, b.rank, b.sortingOrder, b.distance, shownOrder[bi], b.camera, {}};
         for (std::uint32_t i = b.begin; i < b.end; ++i)
-            if (Live(entries_[i])) c.graphics.push_back(entries_[i].graphic);
+            if (Live(At(i))) c.graphics.push_back(At(i).graphic);
         out.push_back(std::move(c));
     }
     return out;
@@ -534,7 +772,7 @@ std::vector<Graphic*> UISystem::DrawOrder() const {
         const Batch& batch = batches_[*it];
         if (!batch.visible) continue;
         for (std::uint32_t i = batch.begin; i < batch.end; ++i)
-            if (Live(entries_[i])) out.push_back(entries_[i].graphic);
+            if (Live(At(i))) out.push_back(At(i).graphic);
     }
     return out;
 }

@@ -2,10 +2,12 @@
 // The canvases' per-frame service: it places the root canvases at each frame's start and, before
 // Update, dispatches pointer events while an EventSystem is live.
 //
-// Hit testing (RaycastAll): the draw order is kept until the hierarchy changes shape (World's
-// structure version); it holds the graphics of switched-off objects too, which are passed over
-// while they are not live, so activating and switching on or off cost it nothing, and a sibling
-// reorder re-sorts that parent's elements in place. Each element of a screen-overlay canvas keeps its screen-to-rectangle
+// Hit testing (RaycastAll): the draw order is kept and follows the hierarchy's changes one by one
+// (World's change log); it holds the graphics of switched-off objects too, which are passed over
+// while they are not live, so activating and switching on or off cost it nothing, a sibling
+// reorder re-sorts that parent's elements in place, and an object made, destroyed or moved adds or
+// drops its own subtree's entries. Changes near canvases (one made, moved, or sorting apart below
+// the change) rebuild it in full. Each element of a screen-overlay canvas keeps its screen-to-rectangle
 // mapping until it or one of its parents moves, so a frame with a finger down costs about as
 // much as one without. Canvases are taken front-most first — overlays before camera and
 // world canvases, then by higher sortingOrder, then (camera and world canvases) nearer plane,
@@ -41,6 +43,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -98,6 +101,9 @@ public:
     // Drops the kept draw order, so the next query builds it from the hierarchy in full (the
     // tests compare that with the order kept up to date change by change).
     void InvalidateOrder() { dirty_ = true; }
+    // How many times the draw order was built in full (the tests check a change was followed
+    // without one).
+    std::uint64_t fullBuilds() const { return builds_; }
 
 private:
     // One drawn element, with what its hit test needs.
@@ -121,6 +127,7 @@ private:
         float distance = 0.0f;
         int order = 0;
         Camera* camera = nullptr;
+        Ref<Camera> cameraRef;                  // the canvas's own camera: once freed, the canvas is hit anew
         Canvas* canvas = nullptr;               // the root canvas or the nested one that sorts apart
         Canvas* root = nullptr;                 // the root canvas
         const Transform* rootTransform = nullptr;  // of the batch: the root canvas or a nested one
@@ -133,22 +140,48 @@ private:
         bool followsMainCamera = false;  // a world canvas without a camera of its own
         bool visible = true;
     };
-    // The entries of one transform's subtree (its own graphics first), for re-sorting its children.
-    struct Span {
+    // One transform drawn in a batch, as collected: its place among its parent's children and how
+    // many entries it and its subtree hold. Places are counted from these, so making, destroying
+    // or moving an object touches its own entries and the counts of its parents, no one else's.
+    struct Node {
+        const Transform* t = nullptr;
         std::uint32_t batch = 0;
-        std::uint32_t begin = 0, ownEnd = 0, end = 0;
-        bool nested = false;  // a canvas sorting apart lies below: a reorder rebuilds
+        std::int32_t parent = -1, first = -1, last = -1, prev = -1, next = -1;
+        std::uint32_t own = 0, total = 0;  // its graphics; with its subtree's
+        std::uint32_t at = 0;              // scratch while re-sorting
+        bool taken = false;                // scratch while re-sorting
+        std::uint64_t pass = 0;            // the pass of changes it was collected in
+        bool nested = false;               // a canvas sorting apart lies below: changing it rebuilds
     };
-    // The draw order, rebuilt when the hierarchy changed; the batches' order refreshed.
+    // The draw order, rebuilt when the hierarchy changed in a way not followed change by change;
+    // the batches' order refreshed.
     void Refresh() const;
     void Rebuild() const;
-    bool Collect(Transform* t, std::uint32_t batch, bool batchRoot) const;
+    // Follows one logged change; false when only a rebuild can.
+    bool Apply(const World::ChangeNote& note) const;
+    std::int32_t Collect(Transform* t, std::uint32_t batch, bool batchRoot, std::int32_t parent, std::int32_t after,
+                         bool& nested) const;
     void PushLevel(const GameObject* go) const;
     void PopLevel() const;
-    void AddEntry(Graphic* g) const;
+    // The masks, groups and nested canvases from the top down to `t`, as a build reaching it would
+    // hold them; the levels pushed.
+    std::size_t PushPath(const Transform* t, const Batch& batch) const;
+    std::uint32_t AddEntry(Graphic* g) const;
+    std::int32_t NewNode() const;
+    void Link(std::int32_t node, std::int32_t parent, std::int32_t after) const;
+    void Unlink(std::int32_t node) const;
+    void FreeNodes(std::int32_t node) const;
+    // Where the node's entries start in the draw order.
+    std::uint32_t Begin(std::int32_t node) const;
+    void Grow(std::int32_t node, std::int64_t delta) const;
+    // Adds the transform's subtree under its parent's node, in its place; removes a node's subtree.
+    bool Insert(Transform* t) const;
+    bool Drop(std::int32_t node) const;
+    // Whether a canvas (one that draws a batch or went live) is the transform or below it.
+    bool HoldsCanvas(const Transform* t) const;
     // Re-sorts a parent's elements after its children changed order; false when only a rebuild can.
     bool Resort(const Transform* parent) const;
-    void Shift(const Transform* t, std::uint32_t batch, std::int64_t delta) const;
+    Entry& At(std::uint32_t i) const { return slots_[order_[i]]; }
     bool Live(const Entry& entry) const;
     // The entry's place among the live entries of its batch.
     int DepthOf(const Batch& batch, std::uint32_t entry) const;
@@ -171,16 +204,25 @@ private:
     std::map<int, std::unique_ptr<PointerEventData>> pointers_;
     bool warnedNoEventSystem_ = false;
 
-    mutable std::vector<Entry> entries_;
+    // The entries (slots reused after removal) and the draw order, batch by batch, back to front.
+    mutable std::vector<Entry> slots_;
+    mutable std::vector<std::uint32_t> freeSlots_;
+    mutable std::vector<std::uint32_t> order_;
     mutable std::vector<RectMask2D*> masks_;
     mutable std::vector<CanvasGroup*> groups_;
     mutable std::vector<Batch> batches_;
     mutable std::vector<std::uint32_t> front_;  // batch indices, front-most first
     mutable std::vector<Canvas*> gates_;
-    mutable std::uint64_t builtAt_ = 0;  // structure version
-    mutable std::uint64_t seenReorders_ = 0;
+    // Mask, group and gate places held by removed entries; past a bound a rebuild packs them.
+    mutable std::size_t stale_ = 0;
+    mutable std::uint64_t seenChanges_ = 0;
+    mutable std::uint64_t pass_ = 0;  // counts the reads of the change log
+    mutable std::uint64_t builds_ = 0;
     mutable bool dirty_ = true;
-    mutable std::unordered_map<const Transform*, Span> spans_;
+    mutable std::vector<Node> nodes_;
+    mutable std::vector<std::int32_t> freeNodes_;
+    mutable std::unordered_map<const Transform*, std::int32_t> nodeOf_;
+    mutable std::vector<Ref<Canvas>> canvasesSeen_;  // live canvases and those drawing a batch, at the build
     // While building: the masks, groups and nested canvases of the path down, one level an object.
     struct Level {
         std::uint32_t masks, groups, gates;
@@ -194,9 +236,16 @@ private:
         Batch batch;
     };
     mutable std::vector<Pending> nested_;
-    mutable int order_ = 0;
-    mutable std::vector<Entry> resortScratch_;
-    // Live entries before each entry, counted at a hierarchy version (a hit's depth).
+    mutable int batchNumber_ = 0;
+    // Where a collect puts its entries' slots: the draw order in a build, fresh_ for one subtree.
+    mutable std::vector<std::uint32_t>* out_ = nullptr;
+    mutable std::vector<std::uint32_t> fresh_;
+    mutable bool partial_ = false;  // collecting one subtree: a canvas sorting apart fails it
+    mutable bool failed_ = false;
+    mutable std::vector<const Transform*> path_;
+    mutable std::vector<std::int32_t> kids_;
+    mutable std::vector<std::uint32_t> resortScratch_;
+    // Live entries before each place, counted at a hierarchy version (a hit's depth).
     mutable std::vector<std::uint32_t> liveBefore_;
     mutable std::uint64_t liveAt_ = 0;
     mutable std::vector<Canvas*> roots_;        // live root canvases, in the order they went live

@@ -2,6 +2,7 @@
 // or off cost nothing, a sibling reorder re-sorts one parent's elements); after any sequence of
 // changes it must equal the order built from the hierarchy in full.
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -97,6 +98,7 @@ protected:
     std::mt19937 rng;
     std::vector<GameObject*> nodes;  // live objects on the canvases, the canvases first
     int made = 0;
+    bool withCanvases = true;  // some objects made get a canvas of their own
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     GameObject* Any() { return nodes[static_cast<std::size_t>(Pick(static_cast<int>(nodes.size())))]; }
@@ -111,7 +113,7 @@ protected:
         const Vector2 at{static_cast<float>(Pick(9) - 4) * 110.0f, static_cast<float>(Pick(9) - 4) * 200.0f};
         const Vector2 size{static_cast<float>(100 + Pick(4) * 150), static_cast<float>(100 + Pick(4) * 250)};
         GameObject* go = Box("n" + std::to_string(++made), at, size, parent->transform());
-        switch (Pick(10)) {
+        switch (const int kind = Pick(10); withCanvases || (kind != 2 && kind != 3 && kind != 7) ? kind : 9) {
             case 0: go->AddComponent<RectMask2D>(); break;
             case 1: go->AddComponent<CanvasGroup>()->blocksRaycasts = Pick(2) == 0; break;
             case 2: go->AddComponent<Canvas>(); break;  // draws with its parent canvas
@@ -167,37 +169,215 @@ protected:
                 break;
         }
     }
+
+    // Random changes on two canvases, the kept order compared with a full build after every few.
+    // Without canvases made below, every change is to be followed without a build.
+    void RunRandomChanges(unsigned seeds) {
+        UISystem& ui = UISystem::Current();
+        for (unsigned seed = 1; seed <= seeds; ++seed) {
+            rng.seed(seed);
+            nodes.clear();
+            auto* second = GameObject::CreateUI("Second")->AddComponent<Canvas>();
+            second->SetSortingOrder(1);
+            nodes = {canvas->gameObject(), second->gameObject()};
+            for (int i = 0; i < 12; ++i) Make();
+            h.Step();
+            for (int round = 0; round < 40; ++round) {
+                const std::uint64_t builds = ui.fullBuilds();
+                // Several changes, each followed by queries, so the kept order follows a chain of them.
+                for (int k = 0; k < 5; ++k) {
+                    Step();
+                    if (Pick(3) == 0) h.Step();  // destroyed objects go at the frame's end
+                    // Queried after most changes; otherwise several changes reach the next query at once.
+                    if (Pick(3) > 0) (void)ui.RaycastAll({540, 960});
+                }
+                const auto kept = Snapshot(ui);
+                if (!withCanvases) {
+                    EXPECT_EQ(ui.fullBuilds(), builds) << "built in full, seed " << seed << ", round " << round;
+                }
+                ExpectAsTheHierarchySays(ui, {canvas, second});
+                ui.InvalidateOrder();
+                ASSERT_EQ(kept, Snapshot(ui)) << "seed " << seed << ", round " << round;
+                if (HasFailure()) FAIL() << "seed " << seed << ", round " << round;
+            }
+            for (GameObject* go : {canvas->gameObject(), second->gameObject()})
+                for (Transform* child : go->transform()->children()) Object::Destroy(child->gameObject());
+            Object::Destroy(second->gameObject());
+            h.Step();
+        }
+    }
 };
 
-TEST_F(DrawOrderTest, KeptOrderEqualsAFullBuildAfterRandomChanges) {
+TEST_F(DrawOrderTest, KeptOrderEqualsAFullBuildAfterRandomChanges) { RunRandomChanges(12); }
+
+TEST_F(DrawOrderTest, RandomChangesWithoutNewCanvasesAreFollowedWithoutABuild) {
+    withCanvases = false;
+    RunRandomChanges(12);
+}
+
+// One change at a time on a small tree, each followed without a build and ending as a full build
+// says: two canvases, on the first a picture panel, a plain panel in the middle of the order with
+// two pictures (the second with one of its own), a picture panel after it, a switched-off panel
+// and a switched-off canvas that draws with its parent's; on the second one picture panel.
+TEST_F(DrawOrderTest, MakingDestroyingAndMovingAreFollowedInPlace) {
+    struct Tree {
+        GameObject *left, *middle, *m0, *m1, *m1a, *right, *off, *inner, *other, *far;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> change;
+        bool inPlace = true;  // followed without a build
+    };
+    auto box = [&](const char* name, Transform* parent, Vector2 at) { return Box(name, at, {700, 1300}, parent); };
+    auto flush = [&] { h.Step(); };
+    const Case cases[] = {
+        {"made under the middle panel", [&](Tree& t) { box("new", t.middle->transform(), {40, 0}); }},
+        {"made first in the middle panel",
+         [&](Tree& t) { box("new", t.middle->transform(), {40, 0})->transform()->SetAsFirstSibling(); }},
+        {"made with a child of its own",
+         [&](Tree& t) { box("newer", box("new", t.m0->transform(), {40, 0})->transform(), {0, 40}); }},
+        {"made plain, then given a picture",
+         [&](Tree& t) {
+             auto* go = GameObject::CreateUI("new", t.middle->transform());
+             go->rectTransform()->SetSizeDelta({700, 1300});
+             go->AddComponent<Image>();
+         }},
+        {"a picture added to the plain panel", [&](Tree& t) { t.middle->AddComponent<Image>(); }},
+        {"a picture destroyed", [&](Tree& t) { Object::Destroy(t.m1->GetComponent<Image>()); }},
+        {"a picture destroyed and freed", [&](Tree& t) { Object::Destroy(t.m1->GetComponent<Image>()), flush(); }},
+        {"destroyed with its children", [&](Tree& t) { Object::Destroy(t.middle); }},
+        {"destroyed with its children and freed", [&](Tree& t) { Object::Destroy(t.middle), flush(); }},
+        {"moved after the right panel", [&](Tree& t) { t.m1->transform()->SetParent(t.right->transform(), false); }},
+        {"moved to the other canvas", [&](Tree& t) { t.middle->transform()->SetParent(t.far->transform(), false); }},
+        {"moved into the switched-off panel", [&](Tree& t) { t.m1->transform()->SetParent(t.off->transform(), false); }},
+        {"moved into the switched-off panel, which is switched on",
+         [&](Tree& t) {
+             t.m1->transform()->SetParent(t.off->transform(), false);
+             t.off->SetActive(true);
+         }},
+        {"moved out of the switched-off panel",
+         [&](Tree& t) { t.off->transform()->GetChild(0)->SetParent(t.middle->transform(), false); }},
+        {"moved into the canvas that draws with its parent's",
+         [&](Tree& t) { t.m0->transform()->SetParent(t.inner->transform(), false); }},
+        {"moved off every canvas", [&](Tree& t) { t.m1->transform()->SetParent(nullptr, false); }},
+        {"a group that stops hits added to a panel",
+         [&](Tree& t) { t.middle->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
+        {"a mask added to a panel", [&](Tree& t) { t.m1->AddComponent<RectMask2D>(); }},
+        {"a mask destroyed", [&](Tree& t) { Object::Destroy(t.left->GetComponent<RectMask2D>()); }},
+        {"a copy of the middle panel", [&](Tree& t) { Instantiate(*t.middle, t.right->transform()); }},
+        {"made and destroyed before a query",
+         [&](Tree& t) {
+             Object::Destroy(box("new", t.middle->transform(), {40, 0}));
+             flush();
+         }},
+        {"moved twice, then its first parent destroyed",
+         [&](Tree& t) {
+             t.m1a->transform()->SetParent(t.right->transform(), false);
+             t.m1a->transform()->SetParent(t.left->transform(), false);
+             Object::Destroy(t.m1);
+         }},
+        {"reordered, then moved",
+         [&](Tree& t) {
+             t.m1->transform()->SetAsFirstSibling();
+             t.m0->transform()->SetParent(t.left->transform(), false);
+             t.m1->transform()->SetAsLastSibling();
+         }},
+        {"a panel made, then a picture drawn elsewhere moved into it",
+         [&](Tree& t) {
+             auto* panel = GameObject::CreateUI("panel", canvas->transform());
+             t.m0->transform()->SetParent(panel->transform(), false);
+         },
+         false},
+        {"a switched-off picture moved, then switched on",
+         [&](Tree& t) {
+             t.m0->GetComponent<Image>()->SetEnabled(false);
+             t.m0->transform()->SetParent(t.right->transform(), false);
+             (void)UISystem::Current().DrawOrder();
+             t.m0->GetComponent<Image>()->SetEnabled(true);
+         }},
+        {"a group that stops hits added above the other canvas",
+         [&](Tree& t) {
+             auto* above = GameObject::CreateUI("above");
+             t.other->transform()->SetParent(above->transform(), false);
+             (void)UISystem::Current().DrawOrder();
+             above->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+         },
+         false},
+        {"a panel holding a switched-off canvas that sorts apart, destroyed and freed",
+         [&](Tree& t) {
+             auto* apart = box("apart", t.m1->transform(), {0, 0})->AddComponent<Canvas>();
+             apart->SetOverrideSorting(true);
+             apart->SetEnabled(false);
+             (void)UISystem::Current().DrawOrder();
+             Object::Destroy(t.middle);
+             flush();
+         },
+         false},
+        {"a child moved away, then its parent moved",
+         [&](Tree& t) {
+             t.m1a->transform()->SetParent(t.left->transform(), false);
+             t.middle->transform()->SetParent(t.far->transform(), false);
+         }},
+    };
     UISystem& ui = UISystem::Current();
-    for (unsigned seed = 1; seed <= 12; ++seed) {
-        rng.seed(seed);
-        nodes.clear();
+    for (const Case& c : cases) {
         auto* second = GameObject::CreateUI("Second")->AddComponent<Canvas>();
         second->SetSortingOrder(1);
-        nodes = {canvas->gameObject(), second->gameObject()};
-        for (int i = 0; i < 12; ++i) Make();
+        Tree t{};
+        t.left = box("left", canvas->transform(), {-200, -300});
+        t.left->AddComponent<RectMask2D>();
+        box("left.0", t.left->transform(), {0, 400});
+        t.middle = GameObject::CreateUI("middle", canvas->transform());
+        t.m0 = box("m0", t.middle->transform(), {100, 100});
+        t.m1 = box("m1", t.middle->transform(), {-100, 200});
+        t.m1a = box("m1a", t.m1->transform(), {0, -300});
+        t.right = box("right", canvas->transform(), {200, -100});
+        t.off = box("off", canvas->transform(), {0, 0});
+        box("off.0", t.off->transform(), {0, 300});
+        t.off->SetActive(false);
+        t.inner = GameObject::CreateUI("inner", canvas->transform());
+        t.inner->AddComponent<Canvas>()->SetEnabled(false);  // hides what is moved into it
+        box("inner.0", t.inner->transform(), {300, 0});
+        t.other = second->gameObject();
+        t.far = box("far", t.other->transform(), {-300, 0});
+        box("far.0", t.far->transform(), {0, -200});
         h.Step();
-        for (int round = 0; round < 40; ++round) {
-            // Several changes, each followed by queries, so the kept order follows a chain of them.
-            for (int k = 0; k < 5; ++k) {
-                Step();
-                if (Pick(3) == 0) h.Step();  // destroyed objects go at the frame's end
-                // Queried after most changes; otherwise several changes reach the next query at once.
-                if (Pick(3) > 0) (void)ui.RaycastAll({540, 960});
-            }
-            const auto kept = Snapshot(ui);
-            ExpectAsTheHierarchySays(ui, {canvas, second});
-            ui.InvalidateOrder();
-            ASSERT_EQ(kept, Snapshot(ui)) << "seed " << seed << ", round " << round;
-            if (HasFailure()) FAIL() << "seed " << seed << ", round " << round;
+        (void)Snapshot(ui);
+        const std::uint64_t builds = ui.fullBuilds();
+        c.change(t);
+        const auto kept = Snapshot(ui);
+        if (c.inPlace) {
+            EXPECT_EQ(ui.fullBuilds(), builds) << c.what << ": built in full";
         }
-        for (GameObject* go : {canvas->gameObject(), second->gameObject()})
-            for (Transform* child : go->transform()->children()) Object::Destroy(child->gameObject());
+        ExpectAsTheHierarchySays(ui, {canvas, second});
+        ui.InvalidateOrder();
+        EXPECT_EQ(kept, Snapshot(ui)) << c.what;
+        for (Transform* child : canvas->transform()->children()) Object::Destroy(child->gameObject());
         Object::Destroy(second->gameObject());
+        if (GameObject* away = GameObject::Find("m1")) Object::Destroy(away);
+        if (GameObject* above = GameObject::Find("above")) Object::Destroy(above);
         h.Step();
     }
+}
+
+// A change that makes a canvas, or moves one, still ends as a full build says.
+TEST_F(DrawOrderTest, MovingACanvasUnderAnotherMakesItDrawWithIt) {
+    auto* second = GameObject::CreateUI("Second")->AddComponent<Canvas>();
+    Box("second.0", {0, 0}, {400, 400}, second->transform());
+    auto* panel = Box("panel", {0, 0}, {600, 600});
+    Box("panel.0", {0, 0}, {200, 200}, panel->transform());
+    h.Step();
+    UISystem& ui = UISystem::Current();
+    EXPECT_EQ(ui.Batches().size(), 2u);
+    second->transform()->SetParent(panel->transform(), false);
+    const auto kept = Snapshot(ui);
+    ExpectAsTheHierarchySays(ui, {canvas});
+    ASSERT_EQ(ui.Batches().size(), 1u);
+    EXPECT_EQ(ui.DrawOrder().size(), 3u);
+    ui.InvalidateOrder();
+    EXPECT_EQ(kept, Snapshot(ui));
+    second->transform()->SetParent(nullptr, false);
+    EXPECT_EQ(ui.Batches().size(), 2u) << "a canvas of its own again";
 }
 
 // Activating, switching on and off and reordering siblings leave the shape alone: the kept order
@@ -420,6 +600,112 @@ TEST_F(DrawOrderTest, ACanvasSwitchedOffHidesTheCanvasesSortingApartBelowIt) {
     Down(1, {0, 0});
     Up(1);
     EXPECT_EQ(Only({"Down"}), (uitest::Journal{"apart.Down", "back.Down"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Exactly `count` changes between two queries, the first a picture made in the middle of the order:
+// up to the log's length they are followed one by one, past it the order is built in full, and
+// either way it ends as a full build says.
+TEST_F(DrawOrderTest, ChangesUpToTheLogsLengthAreFollowedAndMoreBuildInFull) {
+    struct Case {
+        std::uint64_t count;
+        std::uint64_t builds;
+    };
+    const Case cases[] = {{255, 0}, {256, 0}, {257, 1}, {300, 1}};
+    UISystem& ui = UISystem::Current();
+    for (const Case& c : cases) {
+        auto* middle = GameObject::CreateUI("middle", canvas->transform());
+        Box("m0", {0, 0}, {300, 300}, middle->transform());
+        Box("after", {0, 0}, {200, 200});
+        auto* pad = GameObject::CreateUI("pad", canvas->transform());
+        for (int k = 0; k < 3; ++k) Box("p" + std::to_string(k), {0, 0}, {100, 100}, pad->transform());
+        h.Step();
+        (void)Snapshot(ui);
+        const std::uint64_t builds = ui.fullBuilds();
+        const std::uint64_t start = World::changesEnd();
+        Box("new", {0, 0}, {250, 250}, middle->transform());
+        // Reorders fill the rest, each its own entry; which picture ends first depends on the count.
+        for (int k = 0; World::changesEnd() - start < c.count; ++k) pad->transform()->GetChild(k % 3)->SetAsLastSibling();
+        ASSERT_EQ(World::changesEnd() - start, c.count);
+        const auto kept = Snapshot(ui);
+        EXPECT_EQ(ui.fullBuilds() - builds, c.builds) << c.count << " changes";
+        ExpectAsTheHierarchySays(ui, {canvas});
+        ui.InvalidateOrder();
+        EXPECT_EQ(kept, Snapshot(ui)) << c.count << " changes";
+        for (Transform* child : canvas->transform()->children()) Object::Destroy(child->gameObject());
+        h.Step();
+    }
+}
+
+// A canvas's own camera freed changes no hierarchy the canvases follow, yet from then on the canvas
+// is hit as one without it (an overlay, or a world canvas through the main camera) and no hit
+// reaches the freed camera.
+TEST_F(DrawOrderTest, ACanvasWhoseCameraIsFreedIsHitWithoutIt) {
+    struct Case {
+        const char* what;
+        RenderMode mode;
+        bool wholeObject;  // the camera's object destroyed, or the camera alone
+    };
+    const Case cases[] = {{"a camera canvas, its camera's object destroyed", RenderMode::ScreenSpaceCamera, true},
+                          {"a camera canvas, its camera destroyed", RenderMode::ScreenSpaceCamera, false},
+                          {"a world canvas, its camera's object destroyed", RenderMode::WorldSpace, true}};
+    UISystem& ui = UISystem::Current();
+    for (const Case& c : cases) {
+        auto* eye = GameObject::Create("eye");
+        eye->transform()->SetPosition({0, 0, -10});
+        auto* cam = eye->AddComponent<Camera>();
+        cam->SetOrthographicSize(9.6f);  // 100 pixels a unit
+        canvas->SetRenderMode(c.mode);
+        canvas->SetWorldCamera(cam);
+        canvas->SetPlaneDistance(10);
+        if (c.mode == RenderMode::WorldSpace) {
+            canvas->transform()->SetPosition({0, 0, 0});
+            canvas->transform()->SetLocalScale({0.01f, 0.01f, 1});
+        }
+        Box("box", {0, 0}, {300, 300});
+        auto* apart = Box("apart", {0, 0}, {100, 100});
+        apart->AddComponent<Canvas>()->SetOverrideSorting(true);
+        h.Step();
+        const auto before = ui.RaycastAll(kCentre);
+        ASSERT_EQ(before.size(), 2u) << c.what;
+        EXPECT_EQ(before[0].eventCamera.get(), cam) << c.what;
+        const std::uint64_t builds = ui.fullBuilds();
+        (void)ui.RaycastAll(kCentre);
+        EXPECT_EQ(ui.fullBuilds(), builds) << c.what << ": built anew while its camera lives";
+        if (c.wholeObject) Object::Destroy(eye);
+        else Object::Destroy(cam);
+        h.Step();  // freed
+        const auto kept = Snapshot(ui);
+        for (const RaycastResult& r : ui.RaycastAll(kCentre)) EXPECT_EQ(r.eventCamera.get(), nullptr) << c.what;
+        for (const UISystem::CanvasBatch& b : ui.Batches()) EXPECT_EQ(b.camera, nullptr) << c.what;
+        ui.InvalidateOrder();
+        EXPECT_EQ(kept, Snapshot(ui)) << c.what;
+        for (Transform* child : canvas->transform()->children()) Object::Destroy(child->gameObject());
+        if (!c.wholeObject) Object::Destroy(eye);
+        canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+        h.Step();
+    }
+}
+
+// A press handler that makes a picture over another finger's target and destroys that target: the
+// other finger, pressed in the same frame and dispatched after it, reaches the new picture.
+TEST_F(DrawOrderTest, APictureMadeByAPressHandlerTakesTheNextFingersPress) {
+    auto* maker = Watch(Box("maker", {-300, 0}, {200, 200}));
+    GameObject* old = Watch(Box("old", {300, 0}, {200, 200}))->gameObject();
+    auto* holder = GameObject::CreateUI("holder", canvas->transform());
+    h.Step();
+    maker->onEvent = [&](const std::string& event, PointerEventData*) {
+        if (event != "Down") return;
+        Watch(Box("new", {300, 0}, {200, 200}, holder->transform()));
+        Object::Destroy(old);
+    };
+    in().PressTouch(0, Screen({-300, 0}));
+    in().PressTouch(1, Screen({300, 0}));
+    h.Step();
+    EXPECT_EQ(Only({"Down"}), (uitest::Journal{"maker.Down", "new.Down"}));
 }
 
 }  // namespace
