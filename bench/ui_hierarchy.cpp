@@ -64,6 +64,13 @@ void Warm(testkit::EngineHarness& h) {
     for (int i = 0; i < 60; ++i) h.Step(kFrame);
 }
 
+// The order the frames kept is the one a full build from the hierarchy gives.
+void CheckKeptOrder(benchmark::State& state) {
+    std::vector<Graphic*> kept = UISystem::Current().DrawOrder();
+    UISystem::Current().InvalidateOrder();
+    if (kept != UISystem::Current().DrawOrder()) state.SkipWithError("the kept draw order differs from a full build");
+}
+
 void BM_HierarchyIdleFrame(benchmark::State& state) {
     testkit::EngineHarness h;
     BuildPictures(static_cast<int>(state.range(0)), state.range(1) == 1);
@@ -107,9 +114,7 @@ void BM_MakeAndDestroyEachFrame(benchmark::State& state) {
     }
     state.counters["builds/frame"] = benchmark::Counter(static_cast<double>(UISystem::Current().fullBuilds() - builds) /
                                                         static_cast<double>(state.iterations()));
-    std::vector<Graphic*> kept = UISystem::Current().DrawOrder();
-    UISystem::Current().InvalidateOrder();
-    if (kept != UISystem::Current().DrawOrder()) state.SkipWithError("the kept draw order differs from a full build");
+    CheckKeptOrder(state);
 }
 BENCHMARK(BM_MakeAndDestroyEachFrame)->ArgsProduct({{10, 100, 1000}, {0, 1}})->ArgNames({"elements", "deep"});
 
@@ -135,9 +140,7 @@ void BM_ReparentEachFrame(benchmark::State& state) {
     }
     state.counters["builds/frame"] = benchmark::Counter(static_cast<double>(UISystem::Current().fullBuilds() - builds) /
                                                         static_cast<double>(state.iterations()));
-    std::vector<Graphic*> kept = UISystem::Current().DrawOrder();
-    UISystem::Current().InvalidateOrder();
-    if (kept != UISystem::Current().DrawOrder()) state.SkipWithError("the kept draw order differs from a full build");
+    CheckKeptOrder(state);
 }
 BENCHMARK(BM_ReparentEachFrame)->ArgsProduct({{10, 100, 1000}, {0, 1}})->ArgNames({"elements", "deep"});
 
@@ -196,10 +199,7 @@ void BM_DepthSortEachFrame(benchmark::State& state) {
         bench::AllocationScope allocations(state);
         for (auto _ : state) h.Step(kFrame);
     }
-    // The order the frames kept is the one the hierarchy gives.
-    std::vector<Graphic*> kept = UISystem::Current().DrawOrder();
-    UISystem::Current().InvalidateOrder();
-    if (kept != UISystem::Current().DrawOrder()) state.SkipWithError("the kept draw order differs from a full build");
+    CheckKeptOrder(state);
     state.counters["moves/frame"] =
         benchmark::Counter(static_cast<double>(sorter->moves - movesBefore) / static_cast<double>(state.iterations()));
 }
