@@ -95,7 +95,11 @@ TEST(BlockingSend, TheAnswerComesBackOnTheCallerWhileOthersKeepTheirThreads) {
         const auto response = client.Send(Get(blocking.Url("/blocking")));
         returned = true;
         EXPECT_EQ(response.Content().ReadAsString(), "mine");
+        // Held until the send is under way: an answer already in when the handler awaits it would
+        // go on inline, on this thread, whoever read it.
+        blocking.Hold();
         after = client.SendAsync(Get(blocking.Url("/after")));
+        blocking.Release();
         // Alive until the later send is answered: a thread's id may be handed to a thread made
         // after it ends, so one that had ended could not be told from the worker that answers.
         EXPECT_TRUE(WithinSeconds(10, [&] { return after.IsCompleted(); }));
