@@ -41,6 +41,15 @@ public:
         // A stop before the loop runs would be lost, and the join would wait for ever.
         while (!server_->is_running()) std::this_thread::yield();
     }
+    // Answers GET /echo?n=<n> with <n>, with a worker for each of `clients` connections at once
+    // and two to spare, and starts.
+    void StartEcho(int clients) {
+        server_->Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.get_param_value("n"), "text/plain");
+        });
+        server_->new_task_queue = [clients] { return new httplib::ThreadPool(static_cast<std::size_t>(clients) + 2); };
+        Start();
+    }
     void Stop() {
         if (!thread_.joinable()) return;
         server_->stop();

@@ -179,11 +179,7 @@ TEST(BlockingSend, ManyThreadsBlockAtOnceBesideAsynchronousSends) {
     constexpr int kThreads = 4;  // within cpp-httplib's listen backlog
     constexpr int kSends = 25;
     testkit::HttpServer server;
-    server.server().Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(request.get_param_value("n"), "text/plain");
-    });
-    server.server().new_task_queue = [] { return new httplib::ThreadPool(kThreads + 2); };
-    server.Start();
+    server.StartEcho(kThreads);
     net::HttpClient client;
 
     std::atomic<int> right{0};

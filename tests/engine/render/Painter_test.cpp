@@ -85,6 +85,16 @@ protected:
         target.Draw(list);
     }
     Color At(int x, int y) const { return target.PixelAt(x, y); }
+    // Every pixel of the target after drawing the block alone.
+    std::vector<Color> Picture(const TextBlock& block) {
+        DrawList list = List();
+        list.items.push_back({block, std::nullopt});
+        Draw(list);
+        std::vector<Color> pixels;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    }
 };
 
 TEST_F(PainterTest, FillsLeaveOutTheRightPart) {
@@ -314,19 +324,10 @@ TEST_F(PainterTest, WrappedRightToLeftTextStartsOnTheFirstLine) {
         if (!byHand.runs.empty()) byHand.runs.push_back({"", 40.0f, {}, false, false, true, false});
         byHand.runs.push_back({engine::text::ShapeRightToLeft(w), 40.0f, Color::white(), false, false, false, false});
     }
-    auto picture = [&](const TextBlock& b) {
-        DrawList list = List();
-        list.items.push_back({b, std::nullopt});
-        Draw(list);
-        std::vector<Color> pixels;
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) pixels.push_back(At(x, y));
-        return pixels;
-    };
-    const auto expected = picture(byHand);
+    const auto expected = Picture(byHand);
     ASSERT_GT(Ink(target, 0, 0, kSize, kSize), 300);
     EXPECT_GT(Ink(target, 0, 0, kSize, 200), 100) << "four lines";
-    const auto got = picture(wrapped);
+    const auto got = Picture(wrapped);
     int differ = 0;
     for (std::size_t i = 0; i < got.size(); ++i) differ += !Near(got[i], expected[i], 0.05f);
     EXPECT_EQ(differ, 0);
@@ -351,31 +352,22 @@ TEST_F(PainterTest, RightToLeftTextWrapsInItsOwnUnitsAndOnlyWhenAskedTo) {
     auto run = [](const std::string& text, float scale) {
         return TextRun{engine::text::ShapeRightToLeft(text), 40.0f / scale, Color::white(), false, false, false, false};
     };
-    auto picture = [&](const TextBlock& b) {
-        DrawList list = List();
-        list.items.push_back({b, std::nullopt});
-        Draw(list);
-        std::vector<Color> pixels;
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) pixels.push_back(At(x, y));
-        return pixels;
-    };
     TextBlock byHand = block(1.0f, false);
     for (const std::string& w : words) {
         if (!byHand.runs.empty()) byHand.runs.push_back({"", 40.0f, {}, false, false, true, false});
         byHand.runs.push_back(run(w, 1.0f));
     }
-    const auto expected = picture(byHand);
+    const auto expected = Picture(byHand);
     TextBlock large = block(2.0f, true);
     large.runs.push_back(run(sentence, 2.0f));
-    const auto got = picture(large);
+    const auto got = Picture(large);
     int differ = 0;
     for (std::size_t i = 0; i < got.size(); ++i) differ += !Near(got[i], expected[i], 0.05f);
     EXPECT_EQ(differ, 0) << "drawn twice as large";
 
     TextBlock oneLine = block(1.0f, false);
     oneLine.runs.push_back(run(sentence, 1.0f));
-    picture(oneLine);
+    Picture(oneLine);
     EXPECT_GT(Ink(target, 0, 300, kSize, kSize), 300);
     EXPECT_EQ(Ink(target, 0, 0, kSize, 265), 0) << "one line without wrapping";
 }

@@ -38,6 +38,31 @@ protected:
     bool Finish(const base::Task<T>& task) {
         return Until([&] { return task.IsCompleted() && Quiet(); });
     }
+    // A profile save and a tag save refused together as unauthorized. Both refusals are held until
+    // both requests have arrived: on a loaded machine the second request could otherwise go out
+    // after the first one's recovery, and nothing would be shared. Returns once both have ended.
+    void RefuseAProfileAndATagSaveTogether() {
+        const std::string unauthorized = R"({"error":"unauthorized"})";
+        backend.Script("PUT /v1/profiles", Fault::Hold(401, unauthorized));
+        backend.Script("POST /v1/user-tags", Fault::Hold(401, unauthorized));
+        auto profile = DrovikApi::ProfileService()->UpdateProfile();
+        auto tag = DrovikApi::UserTagService()->UpdateUserTag("otter", "");
+        ASSERT_TRUE(Until([&] { return backend.Count("PUT", "/v1/profiles") == 1 && backend.Count("POST", "/v1/user-tags") == 1; }));
+        backend.Release();
+        ASSERT_TRUE(Until([&] { return profile.IsCompleted() && tag.IsCompleted() && Quiet(); }));
+        EXPECT_TRUE(profile.IsCompletedSuccessfully());
+        EXPECT_TRUE(tag.IsCompletedSuccessfully());
+    }
+    // Each of the two went out once more, with the newest access token.
+    void ExpectBothSentAgainWithTheNewToken() {
+        const std::string bearer = "Bearer " + backend.LastAccessToken();
+        const auto puts = backend.RequestsTo("PUT", "/v1/profiles");
+        const auto saves = backend.RequestsTo("POST", "/v1/user-tags");
+        ASSERT_EQ(puts.size(), 2u);
+        ASSERT_EQ(saves.size(), 2u);
+        EXPECT_EQ(BearerOf(puts[1]), bearer);
+        EXPECT_EQ(BearerOf(saves[1]), bearer);
+    }
     static std::shared_ptr<PerformanceLogFile> LogFile(const std::string& version) {
         auto file = std::make_shared<PerformanceLogFile>();
         file->VersionName = version;
@@ -150,26 +175,9 @@ TEST_F(SessionServicesTest, RequestsRefusedTogetherShareOneRefresh) {
     LogIn();
     ASSERT_TRUE(Until([&] { return DrovikApi::ProfileService()->GetProfile().has_value(); }));
     backend.RevokeAccessTokens();
-    // Both refusals are held until both requests have arrived: on a loaded machine the second
-    // request could otherwise go out after the first one's refresh, and nothing would be shared.
-    const std::string unauthorized = R"({"error":"unauthorized"})";
-    backend.Script("PUT /v1/profiles", Fault::Hold(401, unauthorized));
-    backend.Script("POST /v1/user-tags", Fault::Hold(401, unauthorized));
-    auto profile = DrovikApi::ProfileService()->UpdateProfile();
-    auto tag = DrovikApi::UserTagService()->UpdateUserTag("otter", "");
-    ASSERT_TRUE(Until([&] { return backend.Count("PUT", "/v1/profiles") == 1 && backend.Count("POST", "/v1/user-tags") == 1; }));
-    backend.Release();
-    ASSERT_TRUE(Until([&] { return profile.IsCompleted() && tag.IsCompleted() && Quiet(); }));
-    EXPECT_TRUE(profile.IsCompletedSuccessfully());
-    EXPECT_TRUE(tag.IsCompletedSuccessfully());
+    ASSERT_NO_FATAL_FAILURE(RefuseAProfileAndATagSaveTogether());
     EXPECT_EQ(backend.Count("POST", "/token/refresh"), 1u);
-    const std::string bearer = "Bearer " + backend.LastAccessToken();
-    const auto puts = backend.RequestsTo("PUT", "/v1/profiles");
-    const auto saves = backend.RequestsTo("POST", "/v1/user-tags");
-    ASSERT_EQ(puts.size(), 2u);
-    ASSERT_EQ(saves.size(), 2u);
-    EXPECT_EQ(BearerOf(puts[1]), bearer);
-    EXPECT_EQ(BearerOf(saves[1]), bearer);
+    ExpectBothSentAgainWithTheNewToken();
     EXPECT_EQ(DrovikApi::UserTagService()->Tag(), "otter");
 }
 
@@ -203,25 +211,10 @@ TEST_F(SessionServicesTest, RequestsRefusedTogetherAfterARefusedRefreshShareOneL
     ASSERT_TRUE(Until([&] { return DrovikApi::ProfileService()->GetProfile().has_value(); }));
     backend.RevokeAccessTokens();
     backend.Script("POST /token/refresh", Fault::Status(401, R"({"error":"invalid_grant"})"));
-    const std::string unauthorized = R"({"error":"unauthorized"})";
-    backend.Script("PUT /v1/profiles", Fault::Hold(401, unauthorized));
-    backend.Script("POST /v1/user-tags", Fault::Hold(401, unauthorized));
-    auto profile = DrovikApi::ProfileService()->UpdateProfile();
-    auto tag = DrovikApi::UserTagService()->UpdateUserTag("otter", "");
-    ASSERT_TRUE(Until([&] { return backend.Count("PUT", "/v1/profiles") == 1 && backend.Count("POST", "/v1/user-tags") == 1; }));
-    backend.Release();
-    ASSERT_TRUE(Until([&] { return profile.IsCompleted() && tag.IsCompleted() && Quiet(); }));
-    EXPECT_TRUE(profile.IsCompletedSuccessfully());
-    EXPECT_TRUE(tag.IsCompletedSuccessfully());
+    ASSERT_NO_FATAL_FAILURE(RefuseAProfileAndATagSaveTogether());
     EXPECT_EQ(backend.Count("POST", "/token/refresh"), 1u);
     EXPECT_EQ(backend.Count("POST", "/v1/users"), 2u) << "one new registration for both";
-    const std::string bearer = "Bearer " + backend.LastAccessToken();
-    const auto puts = backend.RequestsTo("PUT", "/v1/profiles");
-    const auto saves = backend.RequestsTo("POST", "/v1/user-tags");
-    ASSERT_EQ(puts.size(), 2u);
-    ASSERT_EQ(saves.size(), 2u);
-    EXPECT_EQ(BearerOf(puts[1]), bearer);
-    EXPECT_EQ(BearerOf(saves[1]), bearer);
+    ExpectBothSentAgainWithTheNewToken();
     EXPECT_TRUE(DrovikApi::AuthenticationService()->IsAuthenticated());
 }
 
