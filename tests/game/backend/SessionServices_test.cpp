@@ -379,6 +379,8 @@ TEST_F(SessionServicesTest, AServersBodyReachesTheLogEscapedAndCut) {
     // A success whose body cannot be read: the reader's message quotes what it read.
     backend.Script("GET /v1/user-tags", Fault::Body(R"({"tag":")" + std::string(200000, 'x') + "\n\"}"));
     LogIn();
+    // Both reads answered is not both read: the client logs what it could not use a moment later.
+    ASSERT_TRUE(Until([&] { return LogCount(base::LogLevel::Error, "[ERROR] ") == 2; })) << "the profile's and the tag's";
     backend.Script("POST /v2/progress", Fault::Status(500, big));
     EXPECT_TRUE(DrovikApi::ProgressService()->SendLevelCompleteEventAsync(4).IsCompleted());
     ASSERT_TRUE(Until([&] { return Posted() == 1 && Quiet() && LogCount(base::LogLevel::Error, "ProgressLogException") == 1; }));
