@@ -49,9 +49,16 @@ unset(CMAKE_REQUIRED_FLAGS)
 if(GAME_HAS_COMPRESS_DEBUG AND NOT GAME_FUZZ)
   add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
 endif()
-function(game_test_debug_info target)
+# Test code is thin: fixtures, expectations and calls into the layers, which keep their own
+# optimisation. It compiles at -Og, in about half the time -O2 takes (a story's batch of tests
+# 9.2 against 5.3 CPU-s), and its failures read better in a debugger.
+function(game_test_code target)
+  if(GAME_FUZZ)
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-Og>)
   # Nothing to add where the build keeps line tables only already.
-  if(NOT GAME_TEST_FULL_DEBUG AND NOT GAME_FUZZ AND NOT CMAKE_CXX_FLAGS_RELWITHDEBINFO MATCHES "-g1")
+  if(NOT GAME_TEST_FULL_DEBUG AND NOT CMAKE_CXX_FLAGS_RELWITHDEBINFO MATCHES "-g1")
     target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
   endif()
 endfunction()

@@ -11,8 +11,10 @@ if(GAME_FUZZ)
   endif()
   # Clang 14 cannot emit its function-type check next to coverage counters in coroutines
   # ("cannot represent a difference across sections"), so that one check is left out.
+  # Line tables are all a crash's report needs; -O1 as libFuzzer suggests, cheaper to compile.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize=function
-                      -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+                      -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -O1 -gline-tables-only)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 

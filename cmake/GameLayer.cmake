@@ -70,6 +70,29 @@ function(game_layer name)
   game_check_headers(${name} DIR "${CMAKE_CURRENT_SOURCE_DIR}" LINK ${name} ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# How a test program becomes CTest cases: every TEST a case of its own (0), or the program run
+# whole in that many shards, with googletest's own sharding. The sanitizer builds take 4: starting
+# an instrumented process was most of a short test's time (4,249 processes under ASan took 1,350
+# CPU-s, the same tests in 132 shards 305).
+if(GAME_SANITIZE OR GAME_TSAN)
+  set(GAME_TEST_SHARDS 4 CACHE STRING "Shards a test program runs in (0: one CTest case a TEST)")
+else()
+  set(GAME_TEST_SHARDS 0 CACHE STRING "Shards a test program runs in (0: one CTest case a TEST)")
+endif()
+function(game_add_tests target)
+  set(environment "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(GAME_TEST_SHARDS GREATER 0)
+    math(EXPR last "${GAME_TEST_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      add_test(NAME ${target}.shard${index} COMMAND ${target})
+      set_tests_properties(${target}.shard${index} PROPERTIES ENVIRONMENT
+        "${environment};GTEST_TOTAL_SHARDS=${GAME_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+endfunction()
+
 # One test executable per folder of tests/; every TEST is a CTest case of its own. NO_UNITY: each
 # source on its own (a suite of few, long sources, or sources that open several namespaces).
 function(game_test_suite name)
@@ -80,12 +103,11 @@ function(game_test_suite name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-  game_test_debug_info(${name})
+  game_test_code(${name})
   game_layer_precompile(${name} GAME_TEST_SUITE_PCH_OWNER <gmock/gmock.h> <gtest/gtest.h> ${ARG_PCH})
   if(NOT ARG_NO_UNITY)
     game_unity(${name})
   endif()
   game_check_headers(${name} DIR "${CMAKE_CURRENT_SOURCE_DIR}" LINK ${ARG_DEPS} GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  game_add_tests(${name})
 endfunction()

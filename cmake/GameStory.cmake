@@ -81,13 +81,12 @@ function(game_story name)
     set(test_target "test_story_${name}")
     add_executable(${test_target} ${tests})
     target_link_libraries(${test_target} PRIVATE testkit GTest::gmock GTest::gtest_main)
-    game_test_debug_info(${test_target})
+    game_test_code(${test_target})
     game_unity(${test_target})
     # Its own scenes, and no other story's: a change to another story relinks nothing here.
     game_story_scenes(${test_target} ${name})
     game_shared_precompile(${test_target} GAME_STORY_TEST_PCH_OWNER ${GAME_STORY_TEST_PCH})
-    gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    game_add_tests(${test_target})
   endif()
 endfunction()
 

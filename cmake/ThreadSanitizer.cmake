@@ -5,6 +5,7 @@ if(GAME_TSAN)
   if(GAME_SANITIZE)
     message(FATAL_ERROR "GAME_TSAN and GAME_SANITIZE do not mix: use separate build folders")
   endif()
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  # As the other sanitizers: -Og with line tables, enough for its reports.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Og -g1)
   add_link_options(-fsanitize=thread)
 endif()

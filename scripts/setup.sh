@@ -49,12 +49,12 @@ jobs=${JOBS:-$(nproc)}
 case "$mode" in
   tsan)
     build=build-tsan
-    cmake -S . -B "$build" -G Ninja -DGAME_TSAN=ON -DGAME_WERROR="${GAME_WERROR:-OFF}" -DGAME_BENCH=OFF >/dev/null
+    cmake -S . -B "$build" -G Ninja -DGAME_TSAN=ON -DGAME_TEST_SHARDS=4 -DGAME_WERROR="${GAME_WERROR:-OFF}" -DGAME_BENCH=OFF >/dev/null
     cmake --build "$build" --parallel "$jobs" --target test_base test_net test_rest test_platform
-    for layer in base net rest platform; do
-      TSAN_OPTIONS="halt_on_error=1 suppressions=$here/scripts/tsan-suppressions.txt ${TSAN_OPTIONS:-}" \
-        ctest --test-dir "$build/tests/$layer" --output-on-failure --parallel "$jobs" --timeout 300
-    done
+    # The build folder's test programs run in shards (GAME_TEST_SHARDS): one run for the four.
+    TSAN_OPTIONS="halt_on_error=1 suppressions=$here/scripts/tsan-suppressions.txt ${TSAN_OPTIONS:-}" \
+      ctest --test-dir "$build" --tests-regex '^test_(base|net|rest|platform)\.shard' --no-tests=error \
+      --output-on-failure --parallel "$jobs" --timeout 300
     exit 0
     ;;
   fuzz)
@@ -63,19 +63,36 @@ case "$mode" in
       -DGAME_TESTS=OFF -DGAME_BENCH=OFF -DGAME_WERROR="${GAME_WERROR:-OFF}" >/dev/null
     cmake --build "$build" --parallel "$jobs" --target fuzz_all
     seconds=${FUZZ_SECONDS:-5}
+    mkdir -p "$build/artifacts"
+    # One target a core at a time: each runs for its seconds of wall time on its own.
+    fuzz_one() {
+      local target=$1 corpus=$2
+      # New inputs go to a scratch folder; the kept corpus is only read.
+      local scratch="$build/corpus/$target"
+      mkdir -p "$scratch"
+      if "$build/fuzz/$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$build/artifacts/$target-" "$scratch" "$corpus" 2>"$build/$target.log"; then
+        echo "Fuzzed $target for ${seconds}s: $(grep -E "^stat::(number_of_executed_units|peak_rss_mb)" "$build/$target.log" | tr '\n' ' ')"
+      else
+        echo "Fuzzing $target failed:"
+        tail -n 60 "$build/$target.log"
+        return 1
+      fi
+    }
+    targets=()
     for corpus in fuzz/corpus/*/; do
       target=$(basename "$corpus")
-      # New inputs go to a scratch folder; the kept corpus is only read.
-      scratch="$build/corpus/$target"
-      mkdir -p "$scratch" "$build/artifacts"
-      echo "Fuzzing $target for ${seconds}s"
-      "$build/fuzz/$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$build/artifacts/$target-" "$scratch" "$corpus" 2>"$build/$target.log" ||
-        { tail -n 60 "$build/$target.log"; exit 1; }
-      grep -E "^stat::(number_of_executed_units|peak_rss_mb)" "$build/$target.log" | tr '\n' ' '
-      echo
+      targets+=("$target")
+      while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+      { if fuzz_one "$target" "$corpus" >"$build/$target.out"; then echo 0; else echo 1; fi >"$build/$target.status"; } &
     done
-    exit 0
+    wait
+    failed=0
+    for target in "${targets[@]}"; do
+      cat "$build/$target.out"
+      [ "$(cat "$build/$target.status")" = 0 ] || failed=1
+    done
+    exit "$failed"
     ;;
 esac
 
