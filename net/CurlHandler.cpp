@@ -9,6 +9,7 @@
 #include "net/HttpRequestMessage.h"
 #include "net/detail/CookieShareAccess.h"
 #include "net/detail/CurlLoop.h"
+#include "net/detail/EasyPool.h"
 #include "net/detail/HttpSyntax.h"
 #include "net/detail/ReceivedHeaders.h"
 
@@ -159,6 +160,8 @@ CurlHandler::CurlHandler(CurlHandlerOptions options)
     if (options_.maxAutomaticRedirections < 1) {
         throw std::invalid_argument("maxAutomaticRedirections must be at least 1.");
     }
+    // The handles stay attached to the cookie share between sends: the pool holds the container.
+    easyPool_ = std::make_shared<detail::EasyPool>(options_.cookies);
 }
 
 CurlHandler::~CurlHandler() = default;
@@ -184,8 +187,9 @@ struct CurlHandler::Hop {
 
 std::shared_ptr<Transfer> CurlHandler::MakeTransfer(const HttpRequestMessage& request, const Hop& hop,
                                                     const std::optional<ProxySettings>& proxy) const {
-    // The handles refer to the cookie container's share: the transfer keeps it alive.
-    auto transfer = std::make_shared<Transfer>(options_.cookies);
+    // The handles refer to the cookie container's share: the transfer keeps the pool alive, and the
+    // pool the container.
+    auto transfer = std::make_shared<Transfer>(easyPool_);
     CURL* easy = transfer->easy;
     const std::string& method = hop.method;
     const HttpContent* content = hop.content;
