@@ -12,7 +12,9 @@
 //
 // libcurl before 8.1 keeps a pointer to the last header of the previous answer in the handle (a
 // reset does not clear it) and follows it, freed, when the next answer's first header line is a
-// folded one: there every send takes a fresh handle, and the pool only frees them.
+// folded one: there every send takes a handle that has never been used, and a used one is only
+// freed. Both happen off the sender's way where they can: the pool keeps a few new handles in
+// store, and a worker of base::WorkerPool makes more and frees the used ones, a batch at a time.
 #include <curl/curl.h>
 
 #include <cstddef>
@@ -23,7 +25,7 @@
 
 namespace net::detail {
 
-class EasyPool {
+class EasyPool : public std::enable_shared_from_this<EasyPool> {
 public:
     // keepAlive: what the handles refer to (the cookie container's share), released after them.
     explicit EasyPool(std::shared_ptr<const void> keepAlive = nullptr);
@@ -50,10 +52,22 @@ public:
 private:
     // More than the sends a handler usually runs at once; beyond it handles are freed.
     static constexpr std::size_t kMaxIdle = 8;
+    // New handles kept in store, and used ones gathered before a worker is asked to see to both.
+    static constexpr std::size_t kSpares = 4;
+    static constexpr std::size_t kBatch = 4;
+    // Used handles beyond this are freed where they come back.
+    static constexpr std::size_t kMaxUsed = 16;
+
+    // With mutex_ held: whether a worker should make and free handles now.
+    bool WantsChoresLocked() const;
+    void DoChores() noexcept;
 
     std::shared_ptr<const void> keepAlive_;
     std::mutex mutex_;
-    std::vector<CURL*> idle_;
+    std::vector<CURL*> idle_;   // reset after a send, for the next one
+    std::vector<CURL*> spare_;  // never used
+    std::vector<CURL*> used_;   // to be freed
+    bool choresPosted_ = false;
 };
 
 }  // namespace net::detail
