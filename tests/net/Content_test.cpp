@@ -83,6 +83,16 @@ TEST(Bodies, StringContentEncodesInItsCharset) {
 
     EXPECT_THROW(net::StringContent("x", "text/plain", "klingon"), std::invalid_argument);
     EXPECT_THROW(net::StringContent("€", "text/plain", "iso-8859-1"), std::invalid_argument);
+
+    // The caller's media type is checked as any header value is; its parameters stay as written.
+    EXPECT_EQ(ContentType(net::StringContent("{}", "application/json; v=\"a b\"")), "application/json; v=\"a b\"; charset=utf-8");
+    EXPECT_EQ(ContentType(net::StringContent("{}", "application/json", "UTF-8")), "application/json; charset=UTF-8");
+    EXPECT_EQ(ContentType(net::StringContent("{}", "application/problem+json")), "application/problem+json; charset=utf-8");
+    for (const std::string& bad : {std::string("json"), std::string("application/json; v=\"a\r\nX-Evil: 1\""),
+                                   std::string("text/plain; v=\"\0\"", 17)}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(net::StringContent("x", bad), net::HeaderFormatError);
+    }
 }
 
 TEST(Bodies, StreamContentReadsFromWhereTheStreamStandsOnce) {
