@@ -30,6 +30,27 @@ TEST(Headers, RequestAndBodyHeadersStayApart) {
     EXPECT_EQ(ContentType(*body), "application/octet-stream");
 }
 
+TEST(Headers, EachNameBelongsToTheBodyOrToTheMessage) {
+    const std::vector<std::string> body = {"Allow",         "Content-Disposition", "content-encoding", "Content-Language",
+                                           "CONTENT-LENGTH", "Content-Location",   "Content-MD5",      "Content-Range",
+                                           "Content-Type",  "expires",             "Last-Modified"};
+    const std::vector<std::string> message = {"Accept", "Age", "Cookie", "Connection", "ETag", "Expect", "Location",
+                                              "Link",   "If-Modified-Since", "Content", "Contents-Type", "X-Content-Type"};
+    for (const auto& name : body) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(net::IsContentHeaderName(name));
+        EXPECT_FALSE(net::HttpRequestHeaders().TryAddWithoutValidation(name, "1"));
+        EXPECT_TRUE(net::HttpContentHeaders().TryAddWithoutValidation(name, "1"));
+    }
+    for (const auto& name : message) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(net::IsContentHeaderName(name));
+        EXPECT_TRUE(net::HttpResponseHeaders().TryAddWithoutValidation(name, "1"));
+        EXPECT_FALSE(net::HttpContentHeaders().TryAddWithoutValidation(name, "1"));
+    }
+    EXPECT_FALSE(net::IsContentHeaderName(""));
+}
+
 TEST(Headers, AddValidatesWhatTryAddLetsThrough) {
     net::HttpRequestHeaders headers;
     EXPECT_THROW(headers.Add("", "v"), std::invalid_argument);
