@@ -89,6 +89,8 @@ bool TaskStateBase::TrySetException(std::exception_ptr error) {
 }
 
 bool TaskStateBase::TrySetCanceled(std::exception_ptr error) {
+    // Once done, a task stays done: a source let go after its result was set makes no error.
+    if (IsDone()) return false;
     if (!error) error = std::make_exception_ptr(TaskCanceledError());
     std::unique_lock lock(mutex_);
     if (IsDone()) return false;

@@ -33,29 +33,46 @@ struct CookieContainer::Impl {
         curl_share_setopt(share, CURLSHOPT_USERDATA, this);
         curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
     }
-    ~Impl() { curl_share_cleanup(share); }
+    ~Impl() {
+        curl_easy_cleanup(jar);  // first: a share is freed only once no handle uses it
+        curl_share_cleanup(share);
+    }
 
-    // A short-lived easy handle on the shared jar, for reading or changing it outside a transfer.
-    struct Easy {
-        CURL* handle;
-        explicit Easy(CURLSH* share) : handle(curl_easy_init()) {
+    // One easy handle on the shared jar, for reading or changing it outside a transfer; it never
+    // sends anything. Making one for each look cost as much as the rest of a small answer's work.
+    mutable std::mutex jarMutex;
+    CURL* jar = nullptr;
+
+    CURL* Jar() const {
+        if (!jar) {
+            CURL* handle = curl_easy_init();
             if (!handle) throw std::runtime_error("libcurl could not make an easy handle.");
             curl_easy_setopt(handle, CURLOPT_SHARE, share);
+            const_cast<Impl*>(this)->jar = handle;
         }
-        ~Easy() { curl_easy_cleanup(handle); }
-        Easy(const Easy&) = delete;
-        Easy& operator=(const Easy&) = delete;
-    };
+        return jar;
+    }
 
     std::vector<std::string> Lines() const {
-        Easy easy(share);
         curl_slist* list = nullptr;
+        {
+            std::lock_guard lock(jarMutex);
+            if (curl_easy_getinfo(Jar(), CURLINFO_COOKIELIST, &list) != CURLE_OK) list = nullptr;
+        }
         std::vector<std::string> lines;
-        if (curl_easy_getinfo(easy.handle, CURLINFO_COOKIELIST, &list) == CURLE_OK) {
+        try {
             for (auto* item = list; item; item = item->next) lines.emplace_back(item->data);
+        } catch (...) {
+            curl_slist_free_all(list);
+            throw;
         }
         curl_slist_free_all(list);
         return lines;
+    }
+
+    void SetList(const char* line) {
+        std::lock_guard lock(jarMutex);
+        if (curl_easy_setopt(Jar(), CURLOPT_COOKIELIST, line) != CURLE_OK) throw std::runtime_error("libcurl refused a cookie");
     }
 };
 
@@ -155,8 +172,9 @@ void CookieContainer::Add(const Uri& uri, const Cookie& cookie) {
     std::string line = (cookie.httpOnly ? "#HttpOnly_" : "") + (hostOnly ? domain : "." + domain) + "\t" +
                        (hostOnly ? "FALSE" : "TRUE") + "\t" + path + "\t" + (cookie.secure ? "TRUE" : "FALSE") + "\t" +
                        std::to_string(expires) + "\t" + cookie.name + "\t" + cookie.value;
-    Impl::Easy easy(impl_->share);
-    if (curl_easy_setopt(easy.handle, CURLOPT_COOKIELIST, line.c_str()) != CURLE_OK) {
+    try {
+        impl_->SetList(line.c_str());
+    } catch (const std::runtime_error&) {
         throw std::runtime_error("libcurl refused the cookie '" + cookie.name + "'.");
     }
 }
@@ -193,8 +211,8 @@ std::string CookieContainer::GetCookieHeader(const Uri& uri) const {
 std::size_t CookieContainer::Count() const { return impl_->Lines().size(); }
 
 void CookieContainer::Clear() {
-    Impl::Easy easy(impl_->share);
-    curl_easy_setopt(easy.handle, CURLOPT_COOKIELIST, "ALL");
+    std::lock_guard lock(impl_->jarMutex);
+    curl_easy_setopt(impl_->Jar(), CURLOPT_COOKIELIST, "ALL");
 }
 
 CURLSH* detail::CookieShareAccess::Share(const CookieContainer& container) { return container.impl_->share; }

@@ -9,6 +9,7 @@
 #include "net/HttpRequestMessage.h"
 #include "net/detail/CookieShareAccess.h"
 #include "net/detail/CurlLoop.h"
+#include "net/detail/EasyPool.h"
 #include "net/detail/HttpSyntax.h"
 #include "net/detail/ReceivedHeaders.h"
 
@@ -127,6 +128,12 @@ bool IsFollowedRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// "POST https://host/path": the method and the address without its query (it may hold a key).
+std::string Described(const HttpRequestMessage& request) {
+    const auto& uri = request.RequestUri();
+    return request.Method().Method() + " " + (uri ? uri->ToStringWithoutQuery() : std::string());
+}
+
 // What a finished hop hands back: the answer, and where a redirect points.
 struct Arrived {
     HttpResponseMessage response;
@@ -159,6 +166,8 @@ CurlHandler::CurlHandler(CurlHandlerOptions options)
     if (options_.maxAutomaticRedirections < 1) {
         throw std::invalid_argument("maxAutomaticRedirections must be at least 1.");
     }
+    // The handles stay attached to the cookie share between sends: the pool holds the container.
+    easyPool_ = std::make_shared<detail::EasyPool>(options_.cookies);
 }
 
 CurlHandler::~CurlHandler() = default;
@@ -184,8 +193,9 @@ struct CurlHandler::Hop {
 
 std::shared_ptr<Transfer> CurlHandler::MakeTransfer(const HttpRequestMessage& request, const Hop& hop,
                                                     const std::optional<ProxySettings>& proxy) const {
-    // The handles refer to the cookie container's share: the transfer keeps it alive.
-    auto transfer = std::make_shared<Transfer>(options_.cookies);
+    // The handles refer to the cookie container's share: the transfer keeps the pool alive, and the
+    // pool the container.
+    auto transfer = std::make_shared<Transfer>(easyPool_);
     CURL* easy = transfer->easy;
     const std::string& method = hop.method;
     const HttpContent* content = hop.content;
@@ -301,9 +311,8 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
                                            request->Method().Method(), uri ? uri->ToStringWithoutQuery() : "(none)"));
     }
     const std::string method = request->Method().Method();
-    const std::string safeAddress = uri->ToStringWithoutQuery();
     const auto fail = [&](HttpRequestErrorKind kind, std::string_view what) {
-        return HttpRequestError(kind, fmt::format("{} {} failed: {}", method, safeAddress, what));
+        return HttpRequestError(kind, fmt::format("{} failed: {}", Described(*request), what));
     };
     Hop hop{method, *uri, https, method == "HEAD" ? nullptr : request->Content(), true};
     const auto proxy = Proxy();
@@ -311,7 +320,8 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
     for (int redirects = 0;; ++redirects) {
         auto transfer = MakeTransfer(*request, hop, proxy);
         base::TaskCompletionSource<Arrived> source;
-        transfer->done = [source, method, safeAddress](Transfer& t, CURLcode code) mutable {
+        // The request names the send in its errors; the text is made only for an error.
+        transfer->done = [source, request](Transfer& t, CURLcode code) mutable {
             if (t.canceled) {
                 source.TrySetCanceled();
                 return;
@@ -319,15 +329,15 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
             if (t.bodyTooLarge) {
                 source.TrySetException(std::make_exception_ptr(HttpRequestError(
                     HttpRequestErrorKind::InvalidResponse,
-                    fmt::format("{} {} failed: the answer's body is larger than the limit of {} bytes", method,
-                                safeAddress, t.maxBody))));
+                    fmt::format("{} failed: the answer's body is larger than the limit of {} bytes", Described(*request),
+                                t.maxBody))));
                 return;
             }
             // libcurl takes an answer that stops inside its head for a whole one.
             if (code == CURLE_OK && !t.headersComplete && t.protocolError.empty()) {
                 source.TrySetException(std::make_exception_ptr(HttpRequestError(
                     HttpRequestErrorKind::ConnectionFailure,
-                    fmt::format("{} {} failed: the answer ended before its headers did", method, safeAddress))));
+                    fmt::format("{} failed: the answer ended before its headers did", Described(*request)))));
                 return;
             }
             if (code != CURLE_OK) {
@@ -340,7 +350,7 @@ base::Task<HttpResponseMessage> CurlHandler::SendAsync(std::shared_ptr<HttpReque
                                                                : std::string(curl_easy_strerror(code));
                 auto kind = t.protocolError.empty() ? KindOf(code) : HttpRequestErrorKind::InvalidResponse;
                 source.TrySetException(std::make_exception_ptr(
-                    HttpRequestError(kind, fmt::format("{} {} failed: {}", method, safeAddress, detail))));
+                    HttpRequestError(kind, fmt::format("{} failed: {}", Described(*request), detail))));
                 return;
             }
             try {

@@ -43,6 +43,7 @@ namespace net {
 
 namespace detail {
 class CurlLoop;
+class EasyPool;
 struct Transfer;
 }
 
@@ -106,6 +107,7 @@ private:
     CurlHandlerOptions options_;
     mutable std::mutex proxyMutex_;
     std::shared_ptr<detail::CurlLoop> loop_;
+    std::shared_ptr<detail::EasyPool> easyPool_;
 };
 
 }  // namespace net

@@ -1,6 +1,7 @@
 #include "net/HttpClient.h"
 
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 
 #include "net/CurlHandler.h"
@@ -26,7 +27,10 @@ base::Task<HttpResponseMessage> SendWithTimeout(std::shared_ptr<HttpMessageHandl
         co_return co_await handler->SendAsync(request, cancellation).ConfigureAwait(false);
     }
     base::CancellationTokenSource timeoutSource;
-    auto linked = base::CancellationTokenSource::CreateLinked(cancellation, timeoutSource.Token());
+    // A caller's token that can never be canceled needs no link: the time-out's own token serves.
+    std::optional<base::CancellationTokenSource> linked;
+    if (cancellation.CanBeCanceled()) linked = base::CancellationTokenSource::CreateLinked(cancellation, timeoutSource.Token());
+    const base::CancellationToken token = linked ? linked->Token() : timeoutSource.Token();
     auto timedOut = std::make_shared<std::atomic<bool>>(false);
     // Told apart from the caller's cancellation: a time-out only counts when the caller had not
     // canceled first.
@@ -40,7 +44,7 @@ base::Task<HttpResponseMessage> SendWithTimeout(std::shared_ptr<HttpMessageHandl
         ~Unschedule() { loop.Unschedule(id); }
     } unschedule{*timers, timer};
     try {
-        co_return co_await handler->SendAsync(request, linked.Token()).ConfigureAwait(false);
+        co_return co_await handler->SendAsync(request, token).ConfigureAwait(false);
     } catch (const base::OperationCanceledError&) {
         if (!timedOut->load()) throw;
     }

@@ -9,6 +9,7 @@
 #include "net/HttpErrors.h"
 #include "net/Uri.h"
 #include "net/detail/HttpSyntax.h"
+#include "net/detail/ReceivedHeaders.h"
 #include "net/detail/TextEncoding.h"
 
 namespace net {
@@ -80,9 +81,17 @@ std::string HttpContent::ReadAsString() const {
 
 StringContent::StringContent(std::string text, std::string_view mediaType, std::string_view charset)
     : HttpContent(detail::EncodeText(text, charset)) {
+    // The caller's type is parsed and its charset set as a checked parameter; the value made of
+    // them needs no second parse, only the check that no CR, LF or NUL came along in a quoted part.
+    if (mediaType == "application/json" && charset == "utf-8") {
+        detail::ReceivedHeaders::Append(Headers(), "Content-Type", "application/json; charset=utf-8");
+        return;
+    }
     auto type = MediaTypeHeaderValue::Parse(mediaType);
     type.SetCharSet(charset);
-    Headers().SetContentType(type);
+    std::string value = type.ToString();
+    if (!detail::IsSafeFieldValue(value)) throw HeaderFormatError("The value of header 'Content-Type' holds CR, LF or NUL.");
+    detail::ReceivedHeaders::Append(Headers(), "Content-Type", std::move(value));
 }
 
 // ---- StreamContent
@@ -113,7 +122,7 @@ std::string FormUrlEncodedContent::Encode(const std::vector<Pair>& pairs) {
 }
 
 FormUrlEncodedContent::FormUrlEncodedContent(std::vector<Pair> pairs) : HttpContent(Encode(pairs)) {
-    Headers().SetContentType(MediaTypeHeaderValue("application/x-www-form-urlencoded"));
+    detail::ReceivedHeaders::Append(Headers(), "Content-Type", "application/x-www-form-urlencoded");
 }
 
 // ---- MultipartFormDataContent

@@ -24,6 +24,10 @@ bool AllDigits(std::string_view text) {
 }  // namespace
 
 bool IsContentHeaderName(std::string_view name) {
+    // Every one of them starts with A, C, E or L: most other names are told apart by that alone.
+    if (name.empty()) return false;
+    const char first = static_cast<char>(name.front() | 0x20);
+    if (first != 'a' && first != 'c' && first != 'e' && first != 'l') return false;
     for (auto known : kContentHeaders) {
         if (base::StringUtil::EqualsIgnoreCase(known, name)) return true;
     }

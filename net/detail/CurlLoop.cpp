@@ -19,22 +19,19 @@
 #include "base/WorkerPool.h"
 #include "net/DrivenWait.h"
 #include "net/detail/CurlGlobal.h"
+#include "net/detail/EasyPool.h"
 #include "net/detail/HttpSyntax.h"
 
 namespace net::detail {
 
-Transfer::Transfer(std::shared_ptr<const void> keep) : keepAlive(std::move(keep)) {
-    EnsureCurlGlobal();
-    easy = curl_easy_init();
-    if (!easy) throw std::runtime_error("libcurl could not make an easy handle.");
-}
+Transfer::Transfer(std::shared_ptr<EasyPool> from) : pool(std::move(from)), easy(pool->Acquire()) {}
 
 Transfer::~Transfer() {
-    ReleaseHandle();  // first: the handle points into this transfer until it is freed
+    ReleaseHandle();  // first: the handle points into this transfer until it is reset
     curl_slist_free_all(headerList);
 }
 
-void Transfer::ReleaseHandle() noexcept {
+void Transfer::ReleaseHandle(CURLcode code) noexcept {
     if (handleReleased) return;
     handleReleased = true;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode);
@@ -46,7 +43,9 @@ void Transfer::ReleaseHandle() noexcept {
             redirectUrl.clear();  // out of memory: the answer is returned as it is
         }
     }
-    curl_easy_cleanup(easy);
+    // A handle that stopped halfway (canceled, refused, cut short) may hold what it was doing.
+    const bool normal = code == CURLE_OK && !canceled && !bodyTooLarge && protocolError.empty() && headersComplete;
+    pool->Release(easy, normal);
 }
 
 void HeaderLine(Transfer& t, std::string_view line) {
@@ -218,8 +217,8 @@ void DeliverAll(std::vector<Finished>& finished) {
 }
 
 void RunHere(Finished& finished) {
-    // Freed before anyone hears of the end: a send made in answer starts on a fresh handle.
-    finished.transfer->ReleaseHandle();
+    // Back before anyone hears of the end: a send made in answer may take it.
+    finished.transfer->ReleaseHandle(finished.code);
     try {
         auto done = std::move(finished.transfer->done);
         if (done) done(*finished.transfer, finished.code);

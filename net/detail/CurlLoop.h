@@ -32,25 +32,27 @@
 #include <utility>
 #include <vector>
 
+#include "net/detail/EasyPool.h"
+
 namespace net::detail {
 
 struct WaitState;
 
 struct Transfer {
-    // An easy handle of its own, made here and freed with the transfer: libcurl keeps state of an
-    // answer in an easy handle that a reset does not clear, and a reused handle has read a freed
-    // header because of it. Connections are kept alive by the multi handle's cache, not by the
-    // easy handle. `keepAlive` is what the handle refers to (the cookie container's share), freed
-    // after it. Throws std::runtime_error when libcurl cannot make a handle.
-    explicit Transfer(std::shared_ptr<const void> keepAlive = nullptr);
+    // A handle from the handler's pool (net/detail/EasyPool.h), back to it once the transfer has
+    // ended; the pool keeps alive what the handles refer to (the cookie container's share). Throws
+    // std::runtime_error when libcurl cannot make a handle.
+    explicit Transfer(std::shared_ptr<EasyPool> pool = std::make_shared<EasyPool>());
     ~Transfer();
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
-    std::shared_ptr<const void> keepAlive;
-    // Fixed for the transfer's life; once released it only names the transfer in the loop's books.
+    std::shared_ptr<EasyPool> pool;
+    // Fixed for the transfer's life; once released it only names the transfer in the loop's books
+    // (another transfer may hold the same handle by then).
     CURL* easy = nullptr;
     bool handleReleased = false;
+    // What the handle's options point at: freed only after the handle has gone back to the pool.
     curl_slist* headerList = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -77,11 +79,12 @@ struct Transfer {
     // on libcurl; cleared when the waiter lets go.
     std::shared_ptr<WaitState> waiter;
     // Runs once the transfer ends, off the driving thread: the curl result (CURLE_OK for an answer
-    // libcurl read to its end). The easy handle is freed by then.
+    // libcurl read to its end). The easy handle is back in the pool by then.
     std::function<void(Transfer&, CURLcode)> done;
 
-    // Once the handle is out of the multi handle: keeps what `done` needs from it and frees it.
-    void ReleaseHandle() noexcept;
+    // Once the handle is out of the multi handle: keeps what `done` needs from it and gives it
+    // back, to be used again only when the send ended normally (`code`).
+    void ReleaseHandle(CURLcode code = CURLE_ABORTED_BY_CALLBACK) noexcept;
 };
 
 class CurlLoop {

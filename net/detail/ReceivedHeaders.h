@@ -1,5 +1,6 @@
 #pragma once
-// The transport's way to store headers as received, without the checks of Add.
+// The transport's way to store headers as received, and the bodies' way to store a value they made
+// themselves from checked parts, without the checks (and the parsing) of Add.
 #include <string>
 #include <string_view>
 

@@ -210,8 +210,13 @@ base::Task<UntypedResponse> ApiClientCore::Execute(std::shared_ptr<net::HttpClie
             auto& clock = detail::TimeoutTimer::Shared();
             timer.emplace(clock, clock.Schedule(detail::TimeoutTimer::Clock::now() + std::chrono::milliseconds(milliseconds),
                                                 [source = *timeoutSource]() mutable { source.Cancel(); }));
-            linkedSource = base::CancellationTokenSource::CreateLinked(cancellationToken, timeoutSource->Token());
-            effective = linkedSource->Token();
+            // A caller's token that can never be canceled needs no link: the time-out's own serves.
+            if (cancellationToken.CanBeCanceled()) {
+                linkedSource = base::CancellationTokenSource::CreateLinked(cancellationToken, timeoutSource->Token());
+                effective = linkedSource->Token();
+            } else {
+                effective = timeoutSource->Token();
+            }
         }
         if (!client) throw ObjectDisposedError("HttpClient");
         PrepareHandler(handler.get(), *request, *configuration);

@@ -1,5 +1,6 @@
 #include "rest/core/JsonValue.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -186,8 +187,23 @@ void JsonWriter::Number(const Decimal& value) {
 
 void JsonWriter::String(std::string_view value) {
     BeforeValue();
+    AppendQuoted(value);
+}
+
+// Printable ASCII without a quote or a backslash is written as it is, as the library would write
+// it; anything else goes through the library (escapes, the UTF-8 check).
+void JsonWriter::AppendQuoted(std::string_view text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out_ += '"';
+        out_ += text;
+        out_ += '"';
+        return;
+    }
     try {
-        out_ += json(value).dump();
+        out_ += json(text).dump();
     } catch (const json::exception& e) {
         throw JsonError(e.what());
     }
@@ -203,11 +219,7 @@ void JsonWriter::Key(std::string_view name) {
     if (!levels_.back().empty) out_ += ',';
     levels_.back().empty = false;
     NewLine();
-    try {
-        out_ += json(name).dump();
-    } catch (const json::exception& e) {
-        throw JsonError(e.what());
-    }
+    AppendQuoted(name);
     out_ += options_.Formatting == JsonFormatting::Indented ? ": " : ":";
     afterKey_ = true;
 }

@@ -51,6 +51,7 @@ public:
 private:
     void BeforeValue();
     void NewLine();
+    void AppendQuoted(std::string_view text);
 
     JsonOptions options_;
     std::string out_;

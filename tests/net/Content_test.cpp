@@ -30,6 +30,27 @@ TEST(Headers, RequestAndBodyHeadersStayApart) {
     EXPECT_EQ(ContentType(*body), "application/octet-stream");
 }
 
+TEST(Headers, EachNameBelongsToTheBodyOrToTheMessage) {
+    const std::vector<std::string> body = {"Allow",         "Content-Disposition", "content-encoding", "Content-Language",
+                                           "CONTENT-LENGTH", "Content-Location",   "Content-MD5",      "Content-Range",
+                                           "Content-Type",  "expires",             "Last-Modified"};
+    const std::vector<std::string> message = {"Accept", "Age", "Cookie", "Connection", "ETag", "Expect", "Location",
+                                              "Link",   "If-Modified-Since", "Content", "Contents-Type", "X-Content-Type"};
+    for (const auto& name : body) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(net::IsContentHeaderName(name));
+        EXPECT_FALSE(net::HttpRequestHeaders().TryAddWithoutValidation(name, "1"));
+        EXPECT_TRUE(net::HttpContentHeaders().TryAddWithoutValidation(name, "1"));
+    }
+    for (const auto& name : message) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(net::IsContentHeaderName(name));
+        EXPECT_TRUE(net::HttpResponseHeaders().TryAddWithoutValidation(name, "1"));
+        EXPECT_FALSE(net::HttpContentHeaders().TryAddWithoutValidation(name, "1"));
+    }
+    EXPECT_FALSE(net::IsContentHeaderName(""));
+}
+
 TEST(Headers, AddValidatesWhatTryAddLetsThrough) {
     net::HttpRequestHeaders headers;
     EXPECT_THROW(headers.Add("", "v"), std::invalid_argument);
@@ -83,6 +104,16 @@ TEST(Bodies, StringContentEncodesInItsCharset) {
 
     EXPECT_THROW(net::StringContent("x", "text/plain", "klingon"), std::invalid_argument);
     EXPECT_THROW(net::StringContent("€", "text/plain", "iso-8859-1"), std::invalid_argument);
+
+    // The caller's media type is checked as any header value is; its parameters stay as written.
+    EXPECT_EQ(ContentType(net::StringContent("{}", "application/json; v=\"a b\"")), "application/json; v=\"a b\"; charset=utf-8");
+    EXPECT_EQ(ContentType(net::StringContent("{}", "application/json", "UTF-8")), "application/json; charset=UTF-8");
+    EXPECT_EQ(ContentType(net::StringContent("{}", "application/problem+json")), "application/problem+json; charset=utf-8");
+    for (const std::string& bad : {std::string("json"), std::string("application/json; v=\"a\r\nX-Evil: 1\""),
+                                   std::string("text/plain; v=\"\0\"", 17)}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(net::StringContent("x", bad), net::HeaderFormatError);
+    }
 }
 
 TEST(Bodies, StreamContentReadsFromWhereTheStreamStandsOnce) {

@@ -248,6 +248,27 @@ TEST(JsonValueTest, ScalarsAndGenericValues) {
     EXPECT_FLOAT_EQ(FromJsonText<float>("0.1", Options()), 0.1f);
 }
 
+TEST(JsonValueTest, StringsAndNamesAreEscapedAsTheJsonLibraryWritesThem) {
+    // Plain text is copied as it is; the rest goes the library's way, byte for byte.
+    const std::vector<std::string> texts = {"plain text 0-9 ~!",
+                                            "quote \" and \\ backslash",
+                                            std::string("nul \0 bell \x07 esc \x1b unit \x1f", 25),
+                                            "\b\f\n\r\t",
+                                            "del \x7f space ",
+                                            "h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80",
+                                            ""};
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ToJsonText(text, Options()), nlohmann::json(text).dump());
+        std::map<std::string, int> named{{text, 1}};
+        EXPECT_EQ(ToJsonText(named, Options()), "{" + nlohmann::json(text).dump() + ":1}");
+    }
+    for (const std::string bad : {"\xff", "a\xC3", "\xC0\xAF", "\xED\xA0\x80"}) {
+        EXPECT_THROW(ToJsonText(bad, Options()), JsonError);
+        EXPECT_THROW(ToJsonText(std::map<std::string, int>{{bad, 1}}, Options()), JsonError);
+    }
+}
+
 // Text from a server is read with its nesting limited, as a parse error; values up to the limit copy
 // and write back exactly (the copy keeps member order, element order and number kinds).
 TEST(JsonValueTest, NestingIsLimitedAndDeepValuesCopyExactly) {
