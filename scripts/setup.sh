@@ -10,7 +10,7 @@
 #                           FUZZ_SECONDS (default 5) on its kept corpus (fuzz/corpus/<target>/)
 # Environment: BUILD_DIR (default build), GAME_SANITIZE=ON, GAME_WERROR=ON, GAME_BENCH=OFF,
 #   GAME_DATA (the data folder for run), GAME_ARGS (the game's arguments for run; default --seconds 8),
-#   JOBS (parallel jobs; default all cores).
+#   JOBS (parallel jobs; default all cores), GAME_STEP=build (test and tsan: build, run nothing).
 set -euo pipefail
 mode=${1:-run}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -51,6 +51,7 @@ case "$mode" in
     build=build-tsan
     cmake -S . -B "$build" -G Ninja -DGAME_TSAN=ON -DGAME_TEST_SHARDS=4 -DGAME_WERROR="${GAME_WERROR:-OFF}" -DGAME_BENCH=OFF >/dev/null
     cmake --build "$build" --parallel "$jobs" --target test_base test_net test_rest test_platform
+    [ "${GAME_STEP:-}" != build ] || exit 0
     # The build folder's test programs run in shards (GAME_TEST_SHARDS): one run for the four.
     TSAN_OPTIONS="halt_on_error=1 suppressions=$here/scripts/tsan-suppressions.txt ${TSAN_OPTIONS:-}" \
       ctest --test-dir "$build" --tests-regex '^test_(base|net|rest|platform)\.shard' --no-tests=error \
@@ -113,6 +114,7 @@ case "$mode" in
     ;;
   test)
     cmake --build "$build" --parallel "$jobs"
+    [ "${GAME_STEP:-}" != build ] || exit 0
     ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300
     ;;
   *)
