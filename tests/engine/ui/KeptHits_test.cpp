@@ -77,15 +77,19 @@ struct Scene {
         return {w.x, w.y};
     }
 
-    // What a finger pressed at the screen point takes as its front-most hit ("" for none), the
-    // hit's world point checked against the element's placement now.
+    // What a finger pressed at the screen point takes as its front-most hit ("" for none): the
+    // first of all hits there (each tested in full), with its world point where the element is now.
     std::string Press(Vector2 point) {
         InputSystem::Current().PressTouch(0, point);
         h.Step();
         const RaycastResult r = UISystem::Current().FindPointer(0)->pointerCurrentRaycast;
+        const auto all = UISystem::Current().RaycastAll(point);
         InputSystem::Current().ReleaseTouch(0);
         h.Step();
+        EXPECT_EQ(r.gameObject.get(), all.empty() ? nullptr : all.front().gameObject.get());
         if (!r.gameObject) return "";
+        EXPECT_EQ(r.depth, all.front().depth) << r.gameObject->name();
+        EXPECT_EQ(r.sortingOrder, all.front().sortingOrder) << r.gameObject->name();
         Vector3 world;
         RectTransformUtility::ScreenPointToWorldPointInRectangle(r.gameObject->rectTransform(), point, nullptr, world);
         EXPECT_NEAR(r.worldPosition.x, world.x, 1e-3f) << r.gameObject->name();
