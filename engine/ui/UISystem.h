@@ -8,12 +8,13 @@
 // reorder re-sorts that parent's elements in place, and an object made, destroyed or moved adds or
 // drops its own subtree's entries. Changes near canvases (one made, moved, or sorting apart below
 // the change) rebuild it in full. Each element of a screen-overlay canvas keeps its screen-to-rectangle
-// mapping until it or one of its parents moves, so a frame with a finger down costs about as
-// much as one without. The front-most hit reads those mappings from a packed copy in the draw
-// order, which drops an element's (and its subtree's) when the move log of the transforms it
-// collected names it, when its batch's root or what is above moves, or (the log overrun, the
-// order changed) after each element's own check; an element whose packed mapping is dropped is
-// tested in full, and kept anew. Canvases are taken front-most first — overlays before camera and
+// mapping until it or one of its parents moves (when only its own position moved, only the
+// mapping's offset is measured again), so a frame with a finger down costs about as much as one
+// without. The front-most hit reads those mappings from a packed copy in the draw order, tested
+// eight at a time; the copy drops the entries of a transform the drawn ones' move log names (and
+// of its subtree) and of a batch whose root or what is above it moved, and, when the log ran
+// over or the order changed, each element's own check decides. An element whose packed mapping
+// is dropped is tested in full and kept anew. Canvases are taken front-most first — overlays before camera and
 // world canvases, then by higher sortingOrder, then (camera and world canvases) nearer plane,
 // then the canvas that went live later; a nested canvas that overrides sorting counts as a canvas
 // of its own. Within a canvas the later drawn element is in front: children after their parent,

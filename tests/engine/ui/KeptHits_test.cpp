@@ -176,6 +176,15 @@ TEST(KeptHitsTest, EveryElementIsHitWhereItIsNow) {
         {"destroyed", [](Scene& s) { Object::Destroy(s.target); }, {0.5f, 0.5f}, "Back"},
         {"destroyed at once", [](Scene& s) { Object::DestroyImmediate(s.target); }, {}, "", 8, true},
         {"one in front made the first", [](Scene& s) { s.items[3]->transform()->SetAsFirstSibling(); }},
+        {"its sibling made the first", [](Scene& s) { s.after->transform()->SetAsFirstSibling(); }},
+        {"moved, its sibling made the first, then moved again",
+         [](Scene& s) {
+             s.target->rectTransform()->SetAnchoredPosition({0, 300});
+             EXPECT_EQ(s.Press(Scene::At(s.target)), "Target");
+             s.after->transform()->SetAsFirstSibling();
+             EXPECT_EQ(s.Press(Scene::At(s.after)), "After");
+             s.target->rectTransform()->SetAnchoredPosition({0, 150});
+         }},
         {"one made before the others", [](Scene& s) { s.Box("Made", {300, -100}, {50, 50}, s.holder->transform()); }},
         {"moved, then more moves than the log holds",
          [](Scene& s) {
