@@ -338,6 +338,16 @@ TEST_F(DrawOrderTest, MakingDestroyingAndMovingAreFollowedInPlace) {
              flush();
          },
          false},
+        {"a panel holding a switched-off canvas that sorts apart, destroyed at once",
+         [&](Tree& t) {
+             auto* apart = box("apart", t.m1->transform(), {0, 0})->AddComponent<Canvas>();
+             apart->SetOverrideSorting(true);
+             box("apart.0", apart->transform(), {0, 100});
+             apart->SetEnabled(false);
+             (void)UISystem::Current().DrawOrder();
+             Object::DestroyImmediate(t.middle);
+         },
+         false},
         {"a child moved away, then its parent moved",
          [&](Tree& t) {
              t.m1a->transform()->SetParent(t.left->transform(), false);

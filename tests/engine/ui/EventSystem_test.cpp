@@ -373,6 +373,32 @@ TEST_F(EventSystemTest, AClickOnlyHandlerIsClickedUnlessAParentTakesThePress) {
     EXPECT_THAT(Only({"Down", "Click"}), ElementsAre("Parent.Down"));
 }
 
+// The handlers found on an element are kept while the hierarchy stays: one added or switched on
+// since it was last asked takes the next press too.
+TEST_F(EventSystemTest, AHandlerAddedOrSwitchedOnTakesTheNextPress) {
+    struct Case {
+        const char* what;
+        bool addedOff;  // added switched off, then switched on
+    };
+    for (const Case c : {Case{"added", false}, Case{"switched on", true}}) {
+        journal.clear();
+        auto* box = Box("Box", {0, 0}, {100, 100});
+        Watch(box);
+        Tap({0, 0});
+        auto* second = Watch(box);
+        if (c.addedOff) {
+            second->SetEnabled(false);
+            Tap({0, 0});
+            second->SetEnabled(true);
+        }
+        journal.clear();
+        Tap({0, 0});
+        EXPECT_EQ(Only({"Down"}), (Journal{"Box.Down", "Box.Down"})) << c.what;
+        Object::Destroy(box);
+        h.Step();
+    }
+}
+
 // Each element's hit mapping is kept until it moves; a move of the canvas it is drawn in (a
 // nested canvas, or the root canvas rescaled) moves it too.
 TEST_F(EventSystemTest, HitsFollowTheCanvasTheyAreDrawnIn) {
