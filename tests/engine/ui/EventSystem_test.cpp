@@ -373,27 +373,28 @@ TEST_F(EventSystemTest, AClickOnlyHandlerIsClickedUnlessAParentTakesThePress) {
     EXPECT_THAT(Only({"Down", "Click"}), ElementsAre("Parent.Down"));
 }
 
-// The handlers found on an element are kept while the hierarchy stays: one added or switched on
-// since it was last asked takes the next press too.
-TEST_F(EventSystemTest, AHandlerAddedOrSwitchedOnTakesTheNextPress) {
+// The handlers found on an element are kept while the hierarchy stays (a drag target is asked
+// every frame): one added or switched on during a drag takes the next drag too.
+TEST_F(EventSystemTest, AHandlerAddedOrSwitchedOnDuringADragTakesTheNextDrag) {
     struct Case {
         const char* what;
-        bool addedOff;  // added switched off, then switched on
+        bool addedOff;  // added switched off before the press, switched on during the drag
     };
     for (const Case c : {Case{"added", false}, Case{"switched on", true}}) {
         journal.clear();
         auto* box = Box("Box", {0, 0}, {100, 100});
-        Watch(box);
-        Tap({0, 0});
-        auto* second = Watch(box);
-        if (c.addedOff) {
-            second->SetEnabled(false);
-            Tap({0, 0});
-            second->SetEnabled(true);
-        }
+        Watch<DragProbe>(box);
+        DragProbe* second = c.addedOff ? Watch<DragProbe>(box) : nullptr;
+        if (second) second->SetEnabled(false);
+        Down(0, {0, 0});
+        MoveTo(0, {30, 0});
+        MoveTo(0, {40, 0});
+        if (second) second->SetEnabled(true);
+        else Watch<DragProbe>(box);
         journal.clear();
-        Tap({0, 0});
-        EXPECT_EQ(Only({"Down"}), (Journal{"Box.Down", "Box.Down"})) << c.what;
+        MoveTo(0, {50, 0});
+        EXPECT_EQ(Only({"Drag"}), (Journal{"Box.Drag", "Box.Drag"})) << c.what;
+        Up(0);
         Object::Destroy(box);
         h.Step();
     }
