@@ -27,7 +27,7 @@ public:
     void SetAnchoredPosition3D(Vector3 v) {
         if (v.x == anchored_.x && v.y == anchored_.y && v.z == anchored_.z) return;
         anchored_ = v;
-        PlacementChanged();
+        PositionChanged();
     }
     Vector2 sizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vector2 v) { Store(sizeDelta_, v); }

@@ -117,7 +117,7 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCou
 void Transform::SetLocalPosition(Vector3 p) {
     if (p.x == localPosition_.x && p.y == localPosition_.y && p.z == localPosition_.z) return;
     localPosition_ = p;
-    PlacementChanged();
+    PositionChanged();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

@@ -7,6 +7,10 @@
 // from one counter shared by all transforms, so a cache of world placement built at epoch E is
 // still right while no transform of the chain it read carries a stamp above E. Setting a value
 // it already has stamps nothing.
+//
+// A transform asked to report its moves also writes each stamp to a short log shared by all, so a
+// cache over many transforms learns which of them moved without reading each one. The log holds
+// addresses only: one may have been freed since, so it is compared, never followed.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -30,12 +34,25 @@ public:
     const RectTransform* asRect() const;
 
     std::uint64_t placementStamp() const { return stamp_; }
+    // The stamp of its latest change other than a move of its local position (rotation, scale,
+    // a rectangle's size, anchors or pivot, its parent): while it is not above E, a cache built at E
+    // of what does not depend on its position holds.
+    std::uint64_t shapeStamp() const { return shapeStamp_; }
     static std::uint64_t placementEpoch() { return epoch_; }
     // Whether a cache built at `epoch` from this transform and its parents is still right.
     bool PlacedSince(std::uint64_t epoch) const {
         for (const Transform* t = this; t; t = t->parent_)
             if (t->stamp_ > epoch) return true;
         return false;
+    }
+    // From now on every move of this transform goes to the move log.
+    void ReportMoves() { reports_ = true; }
+    static constexpr std::uint64_t kMoveLog = 64;
+    // How many moves were reported so far; the transform that made move `n`, or null once the log
+    // has dropped it (more than kMoveLog moves came after).
+    static std::uint64_t movesReported() { return moves_; }
+    static const Transform* ReportedMove(std::uint64_t n) {
+        return n < moves_ && moves_ - n <= kMoveLog ? moveLog_[n % kMoveLog] : nullptr;
     }
 
     Transform* parent() const { return parent_; }
@@ -105,8 +122,16 @@ protected:
     Transform(const Transform& other);
     // For RectTransform's constructors.
     explicit Transform(bool rect) : rect_(rect) {}
-    // A stamp from the shared counter: called by every setter that changes the placement.
-    void PlacementChanged() { stamp_ = ++epoch_; }
+    // A stamp from the shared counter: called by every setter that changes the placement; one
+    // that moves only the local position may call PositionChanged instead.
+    void PlacementChanged() {
+        PositionChanged();
+        shapeStamp_ = stamp_;
+    }
+    void PositionChanged() {
+        stamp_ = ++epoch_;
+        if (reports_) moveLog_[moves_++ % kMoveLog] = this;
+    }
     // Called after the parent changed, so derived transforms can re-derive their placement.
     virtual void OnParentChanged() {}
     // Copies the local placement (and a derived transform's own fields) from another transform.
@@ -125,8 +150,12 @@ private:
     }
 
     static inline std::uint64_t epoch_ = 0;
+    static inline std::uint64_t moves_ = 0;
+    static inline const Transform* moveLog_[kMoveLog] = {};
     std::uint64_t stamp_ = ++epoch_;
+    std::uint64_t shapeStamp_ = stamp_;
     bool rect_ = false;
+    bool reports_ = false;
 
     Vector3 localPosition_;
     Quaternion localRotation_;

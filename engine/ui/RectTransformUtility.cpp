@@ -10,16 +10,22 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
                                                               const Camera* camera, Vector3& worldPoint) {
     worldPoint = Vector3::zero();
     if (!rect) return false;
+    return ScreenPointToWorldPointOnPlane(rect->position(), rect->rotation() * Vector3::forward(), screenPoint, camera,
+                                          worldPoint);
+}
+
+bool RectTransformUtility::ScreenPointToWorldPointOnPlane(Vector3 planePoint, Vector3 normal, Vector2 screenPoint,
+                                                          const Camera* camera, Vector3& worldPoint) {
+    worldPoint = Vector3::zero();
     Vector3 origin(screenPoint.x, screenPoint.y, 0.0f);
     Vector3 dir = Vector3::forward();
     if (camera) {
         origin = camera->ScreenToWorldPoint(origin);
         dir = camera->transform()->forward();
     }
-    Vector3 normal = rect->rotation() * Vector3::forward();
     float denom = Vector3::Dot(dir, normal);
     if (Mathf::Abs(denom) < 1e-6f) return false;
-    float t = Vector3::Dot(rect->position() - origin, normal) / denom;
+    float t = Vector3::Dot(planePoint - origin, normal) / denom;
     worldPoint = origin + dir * t;
     return true;
 }

@@ -18,6 +18,10 @@ class RectTransformUtility {
 public:
     static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* camera,
                                                    Vector3& worldPoint);
+    // The same onto the plane through `planePoint` with the normal `normal` (a rectangle's world
+    // position and forward axis, as kept by a caller that has them already).
+    static bool ScreenPointToWorldPointOnPlane(Vector3 planePoint, Vector3 normal, Vector2 screenPoint,
+                                               const Camera* camera, Vector3& worldPoint);
     // The point in the rectangle's local space (the pivot at the origin).
     static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* camera,
                                                    Vector2& localPoint);

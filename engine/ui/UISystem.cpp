@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <typeinfo>
 
 #include "base/Log.h"
@@ -64,23 +67,32 @@ private:
 
 // The handlers of one interface on one object, as found at one hierarchy version: a drag target
 // is asked every frame, and finding its handlers again each time would cost a cast per component.
+// The least recently asked is replaced, so the elements a finger passes over do not push out the
+// drag target.
 struct HandlerCacheEntry {
     const GameObject* object = nullptr;
     const std::type_info* handler = nullptr;
     std::uint64_t version = 0;
+    std::uint64_t asked = 0;
     HandlerIds ids;
 };
-std::array<HandlerCacheEntry, 4> g_handlerCache;
-std::size_t g_handlerCacheNext = 0;
+std::array<HandlerCacheEntry, 8> g_handlerCache;
+std::uint64_t g_handlerAsks = 0;
 
 template <class I>
 const HandlerIds& HandlersOf(const GameObject* go) {
     const std::uint64_t version = World::hierarchyVersion();
-    for (HandlerCacheEntry& e : g_handlerCache)
-        if (e.object == go && e.handler == &typeid(I) && e.version == version) return e.ids;
-    HandlerCacheEntry& e = g_handlerCache[g_handlerCacheNext];
-    g_handlerCacheNext = (g_handlerCacheNext + 1) % g_handlerCache.size();
-    e = HandlerCacheEntry{go, &typeid(I), version, {}};
+    ++g_handlerAsks;
+    HandlerCacheEntry* oldest = &g_handlerCache[0];
+    for (HandlerCacheEntry& e : g_handlerCache) {
+        if (e.object == go && e.handler == &typeid(I) && e.version == version) {
+            e.asked = g_handlerAsks;
+            return e.ids;
+        }
+        if (e.asked < oldest->asked) oldest = &e;
+    }
+    HandlerCacheEntry& e = *oldest;
+    e = HandlerCacheEntry{go, &typeid(I), version, g_handlerAsks, {}};
     for (const auto& c : go->components())
         if (I* handler = dynamic_cast<I*>(c.get()); handler && !c->IsDestroyed() && c->isLive())
             e.ids.Add({c->id(), handler});
@@ -433,6 +445,7 @@ bool UISystem::Insert(Transform* t) const {
     for (std::size_t i = 0; i < levels; ++i) PopLevel();
     if (failed_) return false;  // the rebuild that follows drops the nodes made
     order_.insert(order_.begin() + at, fresh_.begin(), fresh_.end());
+    ++orderChanges_;
     Grow(p, static_cast<std::int64_t>(fresh_.size()));
     return true;
 }
@@ -447,6 +460,7 @@ bool UISystem::Drop(std::int32_t n) const {
         freeSlots_.push_back(order_[i]);
     }
     order_.erase(order_.begin() + at, order_.begin() + at + node.total);
+    ++orderChanges_;
     Grow(node.parent, -static_cast<std::int64_t>(node.total));
     Unlink(n);
     FreeNodes(n);
@@ -489,6 +503,7 @@ std::int32_t UISystem::Collect(Transform* t, std::uint32_t batch, bool batchRoot
     nodes_[static_cast<std::size_t>(n)].pass = pass_;
     Link(n, parent, after);
     nodeOf_[t] = n;
+    t->ReportMoves();  // so the packed hit mappings learn of its moves
     const std::size_t begin = out_->size();
     PushLevel(go);
     if (canvas) gatePath_.push_back(canvas);
@@ -508,6 +523,7 @@ std::int32_t UISystem::Collect(Transform* t, std::uint32_t batch, bool batchRoot
 
 void UISystem::Rebuild() const {
     ++builds_;
+    ++orderChanges_;
     seenChanges_ = World::changesEnd();
     dirty_ = false;
     slots_.clear();
@@ -597,6 +613,7 @@ bool UISystem::Resort(const Transform* parent) const {
         resortScratch_.insert(resortScratch_.end(), order_.begin() + k.at, order_.begin() + k.at + k.total);
     }
     std::copy(resortScratch_.begin(), resortScratch_.end(), order_.begin() + base);
+    ++orderChanges_;
     Node& pn = nodes_[static_cast<std::size_t>(p)];
     pn.first = kids_.front();
     pn.last = kids_.back();
@@ -626,36 +643,176 @@ int UISystem::DepthOf(const Batch& b, std::uint32_t entry) const {
 }
 
 // Screen to rectangle for a screen-overlay canvas is affine (a parallel projection onto the
-// element's plane, then its inverse placement), so three points measure it.
-void UISystem::Place(Entry& e) const {
+// element's plane, then its inverse placement), so three points measure it. When the element's
+// own position is all that moved, the two that measure the linear part (they read only the
+// chain's rotations and scales) and its rectangle come out as they were: only the third is taken.
+void UISystem::Place(Entry& e, const Batch& batch) const {
+    const RectTransform* rt = e.rect;
+    bool moved = e.placed && !e.flat && rt && rt->shapeStamp() <= e.placedAt && batch.rootStamp <= e.placedAt;
+    for (const Transform* t = rt ? rt->parent() : nullptr; moved && t && t != batch.rootTransform; t = t->parent())
+        moved = t->placementStamp() <= e.placedAt;
     e.placed = true;
     e.placedAt = Transform::placementEpoch();
-    e.flat = true;
-    const RectTransform* rt = e.rect;
-    if (!rt) return;
-    Vector3 s = rt->lossyScale();
-    if (s.x == 0.0f || s.y == 0.0f) return;
-    // The screen point (x, y) meets the element's plane at W(x, y) = W0 + x Wx + y Wy.
-    const Vector3 n = rt->rotation() * Vector3::forward();
-    if (Mathf::Abs(n.z) < 1e-6f) return;
+    if (!moved) {
+        e.flat = true;
+        if (!rt) return;
+        Vector3 s = rt->lossyScale();
+        if (s.x == 0.0f || s.y == 0.0f) return;
+        // The screen point (x, y) meets the element's plane at W(x, y) = W0 + x Wx + y Wy.
+        const Vector3 n = rt->rotation() * Vector3::forward();
+        if (Mathf::Abs(n.z) < 1e-6f) return;
+        e.normal = n;
+        const Vector3 lx = rt->InverseTransformVector({kSpan, 0.0f, -kSpan * n.x / n.z});
+        const Vector3 ly = rt->InverseTransformVector({0.0f, kSpan, -kSpan * n.y / n.z});
+        e.a = lx.x / kSpan;
+        e.b = lx.y / kSpan;
+        e.c = ly.x / kSpan;
+        e.d = ly.y / kSpan;
+        Rect r = rt->rect();
+        e.xMin = r.xMin();
+        e.yMin = r.yMin();
+        e.xMax = r.xMax();
+        e.yMax = r.yMax();
+    }
+    const Vector3 n = e.normal;
     const Vector3 p = rt->position();
+    e.position = p;
     const Vector3 w0(0.0f, 0.0f, p.z + (n.x * p.x + n.y * p.y) / n.z);
-    const Vector3 lx = rt->InverseTransformVector({kSpan, 0.0f, -kSpan * n.x / n.z});
-    const Vector3 ly = rt->InverseTransformVector({0.0f, kSpan, -kSpan * n.y / n.z});
     const Vector3 l0 = rt->InverseTransformPoint(w0);
-    e.a = lx.x / kSpan;
-    e.b = lx.y / kSpan;
-    e.c = ly.x / kSpan;
-    e.d = ly.y / kSpan;
     e.tx = l0.x;
     e.ty = l0.y;
-    Rect r = rt->rect();
-    e.xMin = r.xMin();
-    e.yMin = r.yMin();
-    e.xMax = r.xMax();
-    e.yMax = r.yMax();
     e.flat = !(std::isfinite(e.a) && std::isfinite(e.b) && std::isfinite(e.c) && std::isfinite(e.d) &&
                std::isfinite(e.tx) && std::isfinite(e.ty));
+}
+
+// Moved since it was placed: itself or a parent below the batch's root, or the root's chain.
+bool UISystem::Placed(const Entry& e, const Batch& batch) const {
+    if (!e.placed || batch.rootStamp > e.placedAt) return false;
+    for (const Transform* t = e.rect; t && t != batch.rootTransform; t = t->parent())
+        if (t->placementStamp() > e.placedAt) return false;
+    return true;
+}
+
+namespace {
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// Four lanes of floats and of their comparisons (all ones where true).
+using F4 = float __attribute__((vector_size(16)));
+using I4 = std::int32_t __attribute__((vector_size(16)));
+using U2 = std::uint64_t __attribute__((vector_size(16)));
+F4 Load(const float* p) {
+    F4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+// Whether each of four places from `lane` of a block of packed mappings may hold the point's y, x.
+template <class Block>
+I4 InsideY(const Block& k, unsigned lane, Vector2 p) {
+    const F4 y = Load(k.b + lane) * p.x + Load(k.d + lane) * p.y + Load(k.ty + lane);
+    return (y >= Load(k.yMin + lane)) & (y < Load(k.yMax + lane));
+}
+template <class Block>
+I4 InsideX(const Block& k, unsigned lane, Vector2 p) {
+    const F4 x = Load(k.a + lane) * p.x + Load(k.c + lane) * p.y + Load(k.tx + lane);
+    return (x >= Load(k.xMin + lane)) & (x < Load(k.xMax + lane));
+}
+bool None(I4 lanes) {
+    const U2 pairs = reinterpret_cast<U2>(lanes);
+    return (pairs[0] | pairs[1]) == 0;
+}
+}  // namespace
+
+void UISystem::Unkeep(std::uint32_t begin, std::uint32_t end) const {
+    for (std::uint32_t i = begin; i < end; ++i) {
+        KeptBlock& k = kept_[i / 8];
+        const std::uint32_t l = i % 8;
+        k.a[l] = k.b[l] = k.c[l] = k.d[l] = k.tx[l] = k.ty[l] = 0.0f;
+        k.xMin[l] = k.yMin[l] = -kInfinity;
+        k.xMax[l] = k.yMax[l] = kInfinity;
+    }
+}
+
+void UISystem::Keep(std::uint32_t i, const Entry& e) const {
+    KeptBlock& k = kept_[i / 8];
+    const std::uint32_t l = i % 8;
+    if (e.flat) {  // holds no point
+        k.a[l] = k.b[l] = k.c[l] = k.d[l] = k.tx[l] = k.ty[l] = 0.0f;
+        k.xMin[l] = k.yMin[l] = kInfinity;
+        k.xMax[l] = k.yMax[l] = -kInfinity;
+        return;
+    }
+    k.a[l] = e.a;
+    k.b[l] = e.b;
+    k.c[l] = e.c;
+    k.d[l] = e.d;
+    k.tx[l] = e.tx;
+    k.ty[l] = e.ty;
+    k.xMin[l] = e.xMin;
+    k.yMin[l] = e.yMin;
+    k.xMax[l] = e.xMax;
+    k.yMax[l] = e.yMax;
+}
+
+void UISystem::CatchUpKept() const {
+    const std::uint64_t moves = Transform::movesReported();
+    const std::uint64_t epoch = Transform::placementEpoch();
+    kept_.resize((order_.size() + 7) / 8);
+    // Each logged move costs a look-up and a walk to its place; past a few, checking every
+    // element is as cheap.
+    const std::uint64_t logged = moves - keptMoves_;
+    if (keptOrder_ != orderChanges_ || logged > Transform::kMoveLog || logged * 4 > order_.size()) {
+        for (const Batch& b : batches_)
+            for (std::uint32_t i = b.begin; i < b.end; ++i) {
+                if (Placed(At(i), b)) Keep(i, At(i));
+                else Unkeep(i, i + 1);
+            }
+    } else {
+        for (std::uint64_t n = keptMoves_; n < moves; ++n) {
+            const Transform* t = Transform::ReportedMove(n);
+            // The places of the one that moved last are kept while the order stays (a dragged
+            // element moves every frame).
+            if (t != lastMoved_.t || lastMoved_.order != orderChanges_) {
+                auto found = nodeOf_.find(t);
+                if (found == nodeOf_.end()) continue;
+                const std::uint32_t at = Begin(found->second);
+                lastMoved_ = {t, orderChanges_, at, at + nodes_[static_cast<std::size_t>(found->second)].total};
+            }
+            Unkeep(lastMoved_.begin, lastMoved_.end);
+        }
+        // The batch's root or what is above it (not in the log) moved.
+        for (const Batch& b : batches_)
+            if (b.rootStamp > keptEpoch_) Unkeep(b.begin, b.end);
+    }
+    keptOrder_ = orderChanges_;
+    keptMoves_ = moves;
+    keptEpoch_ = epoch;
+}
+
+std::uint32_t UISystem::Candidate(std::uint32_t begin, std::uint32_t end, Vector2 p) const {
+    while (end > begin) {
+        const std::uint32_t base = (end - 1) / 8 * 8;
+        const KeptBlock& k = kept_[base / 8];
+        // Eight tested side by side, four to a vector (the same arithmetic as an entry's own
+        // test, lane by lane), y first: a block where none may hold the point is passed at once.
+        I4 low = InsideY(k, 0, p), high = InsideY(k, 4, p);
+        if (None(low | high)) {
+            end = base;
+            continue;
+        }
+        low &= InsideX(k, 0, p);
+        high &= InsideX(k, 4, p);
+        if (None(low | high)) {
+            end = base;
+            continue;
+        }
+        unsigned mask = 0;
+        for (unsigned l = 0; l < 4; ++l) mask |= (low[l] ? 1u : 0u) << l | (high[l] ? 1u : 0u) << (l + 4);
+        // Those outside [begin, end) masked off.
+        mask &= (1u << (end - base)) - 1u;
+        if (begin > base) mask &= ~((1u << (begin - base)) - 1u);
+        if (mask) return base + static_cast<std::uint32_t>(std::bit_width(mask));
+        end = base;
+    }
+    return begin;
 }
 
 bool UISystem::Hits(Entry& e, Vector2 point, const Batch& batch) const {
@@ -664,11 +821,7 @@ bool UISystem::Hits(Entry& e, Vector2 point, const Batch& batch) const {
         if (!Live(e) || !e.graphic->raycastTarget) return false;
         if (!RectTransformUtility::RectangleContainsScreenPoint(e.rect, point, camera)) return false;
     } else {
-        // Moved since it was placed: itself or a parent below the batch's root, or the root's chain.
-        bool stale = !e.placed || batch.rootStamp > e.placedAt;
-        for (const Transform* t = e.rect; !stale && t && t != batch.rootTransform; t = t->parent())
-            stale = t->placementStamp() > e.placedAt;
-        if (stale) Place(e);
+        if (!Placed(e, batch)) Place(e, batch);
         if (e.flat) return false;
         const float x = e.a * point.x + e.c * point.y + e.tx;
         const float y = e.b * point.x + e.d * point.y + e.ty;
@@ -697,7 +850,9 @@ RaycastResult UISystem::MakeResult(const Entry& e, const Batch& batch, int depth
     r.sortingOrder = batch.sortingOrder;
     r.depth = depth;
     r.screenPosition = point;
-    RectTransformUtility::ScreenPointToWorldPointInRectangle(e.rect, point, batch.camera, r.worldPosition);
+    // An overlay's element was placed by its hit test just now.
+    if (batch.camera) RectTransformUtility::ScreenPointToWorldPointInRectangle(e.rect, point, batch.camera, r.worldPosition);
+    else RectTransformUtility::ScreenPointToWorldPointOnPlane(e.position, e.normal, point, nullptr, r.worldPosition);
     return r;
 }
 
@@ -719,20 +874,23 @@ std::vector<RaycastResult> UISystem::RaycastAll(Vector2 point) const {
 
 RaycastResult UISystem::RaycastFront(Vector2 point) {
     Refresh();
+    CatchUpKept();
     for (std::uint32_t bi : front_) {
         const Batch& batch = batches_[bi];
         if (!batch.visible) continue;
-        for (std::uint32_t i = batch.end; i-- > batch.begin;) {
+        if (batch.camera) {
+            for (std::uint32_t i = batch.end; i-- > batch.begin;)
+                if (Hits(At(i), point, batch)) return MakeResult(At(i), batch, DepthOf(batch, i), point);
+            continue;
+        }
+        // Most elements of an overlay are missed: their packed mappings pass them over, and only
+        // those that may hold the point are tested in full.
+        for (std::uint32_t i = batch.end; (i = Candidate(batch.begin, i, point)) > batch.begin;) {
+            --i;
             Entry& e = At(i);
-            // Most elements of an overlay are missed: a direct child of the canvas that has not
-            // moved since it was placed and lies away from the point is passed without the full test.
-            if (!batch.camera && e.placed && !e.flat && batch.rootStamp <= e.placedAt &&
-                e.rect->placementStamp() <= e.placedAt && e.rect->parent() == batch.rootTransform) {
-                const float x = e.a * point.x + e.c * point.y + e.tx;
-                const float y = e.b * point.x + e.d * point.y + e.ty;
-                if (!(x >= e.xMin && x < e.xMax && y >= e.yMin && y < e.yMax)) continue;
-            }
-            if (Hits(e, point, batch)) return MakeResult(e, batch, DepthOf(batch, i), point);
+            const bool hit = Hits(e, point, batch);
+            Keep(i, e);
+            if (hit) return MakeResult(e, batch, DepthOf(batch, i), point);
         }
     }
     for (const Ref<Physics2DRaycaster>& r : raycasters_) {

@@ -8,8 +8,13 @@
 // reorder re-sorts that parent's elements in place, and an object made, destroyed or moved adds or
 // drops its own subtree's entries. Changes near canvases (one made, moved, or sorting apart below
 // the change) rebuild it in full. Each element of a screen-overlay canvas keeps its screen-to-rectangle
-// mapping until it or one of its parents moves, so a frame with a finger down costs about as
-// much as one without. Canvases are taken front-most first — overlays before camera and
+// mapping until it or one of its parents moves (when only its own position moved, only the
+// mapping's offset is measured again), so a frame with a finger down costs about as much as one
+// without. The front-most hit reads those mappings from a packed copy in the draw order, tested
+// eight at a time; the copy drops the entries of a transform the drawn ones' move log names (and
+// of its subtree) and of a batch whose root or what is above it moved, and, when the log ran
+// over or the order changed, each element's own check decides. An element whose packed mapping
+// is dropped is tested in full and kept anew. Canvases are taken front-most first — overlays before camera and
 // world canvases, then by higher sortingOrder, then (camera and world canvases) nearer plane,
 // then the canvas that went live later; a nested canvas that overrides sorting counts as a canvas
 // of its own. Within a canvas the later drawn element is in front: children after their parent,
@@ -120,6 +125,11 @@ private:
         bool flat = false;  // seen edge-on or scaled to nothing: never hit
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
         float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+        Vector3 position, normal;  // in the world, as placed: where a hit meets its plane
+    };
+    // The packed mappings of eight places of the draw order, each as an Entry's.
+    struct KeptBlock {
+        float a[8], b[8], c[8], d[8], tx[8], ty[8], xMin[8], yMin[8], xMax[8], yMax[8];
     };
     struct Batch {
         int rank = 0;  // 1 overlay, 0 camera or world canvas
@@ -186,7 +196,17 @@ private:
     // The entry's place among the live entries of its batch.
     int DepthOf(const Batch& batch, std::uint32_t entry) const;
     bool Hits(Entry& entry, Vector2 point, const Batch& batch) const;
-    void Place(Entry& entry) const;
+    // Whether the entry's mapping is as its placement is now.
+    bool Placed(const Entry& entry, const Batch& batch) const;
+    void Place(Entry& entry, const Batch& batch) const;
+    // Brings the packed mappings up to the moves made since the last front-most hit.
+    void CatchUpKept() const;
+    // The place's packed mapping from its entry (placed), or one that holds every point.
+    void Keep(std::uint32_t place, const Entry& entry) const;
+    void Unkeep(std::uint32_t begin, std::uint32_t end) const;
+    // One past the last place in [begin, end) whose packed mapping may hold the point; `begin`
+    // when none does.
+    std::uint32_t Candidate(std::uint32_t begin, std::uint32_t end, Vector2 point) const;
     RaycastResult MakeResult(const Entry& entry, const Batch& batch, int depth, Vector2 point) const;
     // The front-most element under the point, or an empty result.
     RaycastResult RaycastFront(Vector2 point);
@@ -249,6 +269,19 @@ private:
     mutable std::vector<std::uint32_t> liveBefore_;
     mutable std::uint64_t liveAt_ = 0;
     mutable std::vector<Canvas*> roots_;        // live root canvases, in the order they went live
+    // The packed mappings, place by place, and what they were brought up to: the draw order
+    // (counted by its changes), the move log and the placement epoch.
+    mutable std::vector<KeptBlock> kept_;
+    mutable std::uint64_t orderChanges_ = 0;
+    mutable std::uint64_t keptOrder_ = ~std::uint64_t{0};
+    mutable std::uint64_t keptMoves_ = 0;
+    mutable std::uint64_t keptEpoch_ = 0;
+    struct Moved {
+        const Transform* t = nullptr;
+        std::uint64_t order = 0;  // orderChanges_ when its places were found
+        std::uint32_t begin = 0, end = 0;
+    };
+    mutable Moved lastMoved_;
     // Reused by the dispatch, so a steady frame makes no allocation.
     struct Pointer {
         int id;

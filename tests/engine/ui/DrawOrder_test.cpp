@@ -313,6 +313,41 @@ TEST_F(DrawOrderTest, MakingDestroyingAndMovingAreFollowedInPlace) {
              flush();
          },
          false},
+        {"reordered, then destroyed at once",
+         [&](Tree& t) {
+             t.m1->transform()->SetAsFirstSibling();
+             Object::DestroyImmediate(t.middle);
+         }},
+        {"moved, then destroyed at once",
+         [&](Tree& t) {
+             t.m1->transform()->SetParent(t.right->transform(), false);
+             Object::DestroyImmediate(t.m1);
+         }},
+        {"given a picture, then destroyed at once",
+         [&](Tree& t) {
+             t.middle->AddComponent<Image>();
+             Object::DestroyImmediate(t.middle);
+         }},
+        {"a panel holding a canvas that sorts apart, destroyed and freed",
+         [&](Tree& t) {
+             auto* apart = box("apart", t.m1->transform(), {0, 0})->AddComponent<Canvas>();
+             apart->SetOverrideSorting(true);
+             box("apart.0", apart->transform(), {0, 100});
+             (void)UISystem::Current().DrawOrder();
+             Object::Destroy(t.middle);
+             flush();
+         },
+         false},
+        {"a panel holding a switched-off canvas that sorts apart, destroyed at once",
+         [&](Tree& t) {
+             auto* apart = box("apart", t.m1->transform(), {0, 0})->AddComponent<Canvas>();
+             apart->SetOverrideSorting(true);
+             box("apart.0", apart->transform(), {0, 100});
+             apart->SetEnabled(false);
+             (void)UISystem::Current().DrawOrder();
+             Object::DestroyImmediate(t.middle);
+         },
+         false},
         {"a child moved away, then its parent moved",
          [&](Tree& t) {
              t.m1a->transform()->SetParent(t.left->transform(), false);

@@ -373,6 +373,33 @@ TEST_F(EventSystemTest, AClickOnlyHandlerIsClickedUnlessAParentTakesThePress) {
     EXPECT_THAT(Only({"Down", "Click"}), ElementsAre("Parent.Down"));
 }
 
+// The handlers found on an element are kept while the hierarchy stays (a drag target is asked
+// every frame): one added or switched on during a drag takes the next drag too.
+TEST_F(EventSystemTest, AHandlerAddedOrSwitchedOnDuringADragTakesTheNextDrag) {
+    struct Case {
+        const char* what;
+        bool addedOff;  // added switched off before the press, switched on during the drag
+    };
+    for (const Case c : {Case{"added", false}, Case{"switched on", true}}) {
+        journal.clear();
+        auto* box = Box("Box", {0, 0}, {100, 100});
+        Watch<DragProbe>(box);
+        DragProbe* second = c.addedOff ? Watch<DragProbe>(box) : nullptr;
+        if (second) second->SetEnabled(false);
+        Down(0, {0, 0});
+        MoveTo(0, {30, 0});
+        MoveTo(0, {40, 0});
+        if (second) second->SetEnabled(true);
+        else Watch<DragProbe>(box);
+        journal.clear();
+        MoveTo(0, {50, 0});
+        EXPECT_EQ(Only({"Drag"}), (Journal{"Box.Drag", "Box.Drag"})) << c.what;
+        Up(0);
+        Object::Destroy(box);
+        h.Step();
+    }
+}
+
 // Each element's hit mapping is kept until it moves; a move of the canvas it is drawn in (a
 // nested canvas, or the root canvas rescaled) moves it too.
 TEST_F(EventSystemTest, HitsFollowTheCanvasTheyAreDrawnIn) {
