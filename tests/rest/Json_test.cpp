@@ -263,7 +263,8 @@ TEST(JsonValueTest, StringsAndNamesAreEscapedAsTheJsonLibraryWritesThem) {
         std::map<std::string, int> named{{text, 1}};
         EXPECT_EQ(ToJsonText(named, Options()), "{" + nlohmann::json(text).dump() + ":1}");
     }
-    for (const std::string bad : {"\xff", "a\xC3", "\xC0\xAF", "\xED\xA0\x80"}) {
+    // A lone continuation byte, the first one past ASCII among them.
+    for (const std::string bad : {"\xff", "a\xC3", "\xC0\xAF", "\xED\xA0\x80", "\x80", "key \x80\x80"}) {
         EXPECT_THROW(ToJsonText(bad, Options()), JsonError);
         EXPECT_THROW(ToJsonText(std::map<std::string, int>{{bad, 1}}, Options()), JsonError);
     }
