@@ -75,12 +75,19 @@ TEST(Cookies, AContainerIsUsedFromManyThreadsAtOnce) {
     for (int round = 0; round < 10; ++round) {
         net::CookieContainer jar;
         std::latch start(kThreads);
+        std::latch looked(kThreads);
         std::atomic<int> torn{0};
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back([&, t] {
+                // The first look, all at once: a read, or a clear of the still empty jar.
                 start.arrive_and_wait();
-                if (jar.Count() > static_cast<std::size_t>(kThreads * kEach)) ++torn;
+                if (t % 2) {
+                    jar.Clear();
+                } else if (jar.Count() != 0) {
+                    ++torn;
+                }
+                looked.arrive_and_wait();
                 for (int i = 0; i < kEach; ++i) {
                     jar.Add(uri, {.name = "c" + std::to_string(t) + "_" + std::to_string(i), .value = "v", .path = "/"});
                     const auto header = jar.GetCookieHeader(uri);

@@ -250,13 +250,15 @@ TEST(JsonValueTest, ScalarsAndGenericValues) {
 
 TEST(JsonValueTest, StringsAndNamesAreEscapedAsTheJsonLibraryWritesThem) {
     // Plain text is copied as it is; the rest goes the library's way, byte for byte.
-    const std::vector<std::string> texts = {"plain text 0-9 ~!",
-                                            "quote \" and \\ backslash",
-                                            std::string("nul \0 bell \x07 esc \x1b unit \x1f", 25),
-                                            "\b\f\n\r\t",
-                                            "del \x7f space ",
-                                            "h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80",
-                                            ""};
+    std::vector<std::string> texts = {"plain text 0-9 ~!",
+                                      "quote \" and \\ backslash",
+                                      std::string("nul \0 bell \x07 esc \x1b unit \x1f", 25),
+                                      "\b\f\n\r\t",
+                                      "del \x7f space ",
+                                      "h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80",
+                                      ""};
+    // Each ASCII character alone among plain ones: one that needs escaping decides for the whole text.
+    for (int c = 0; c < 0x80; ++c) texts.push_back("a" + std::string(1, static_cast<char>(c)) + "b");
     for (const auto& text : texts) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ToJsonText(text, Options()), nlohmann::json(text).dump());
