@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <latch>
 #include <memory>
 #include <stdexcept>
@@ -320,6 +321,27 @@ TEST_F(TaskTest, CompletionSourceFirstOutcomeWins) {
     EXPECT_EQ(source.Task().Result(), "first");
     EXPECT_THROW(source.TrySetException(nullptr), std::invalid_argument);
     EXPECT_THROW((void)Task<int>().IsCompleted(), std::logic_error);
+}
+
+// Sources set from several threads at once (a send's completion and its cancellation): one outcome
+// wins and the task keeps it.
+TEST_F(TaskTest, CompletionSourceRacedFromThreadsHasOneWinner) {
+    constexpr int kThreads = 4;
+    for (int round = 0; round < 200; ++round) {
+        TaskCompletionSource<int> source;
+        std::atomic<int> wins{0};
+        std::latch start(kThreads);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kThreads; ++i) {
+            threads.emplace_back([&, i] {
+                start.arrive_and_wait();
+                if (i == 0 ? source.TrySetResult(7) : source.TrySetCanceled()) ++wins;
+            });
+        }
+        for (auto& thread : threads) thread.join();
+        ASSERT_EQ(wins.load(), 1) << "round " << round;
+        ASSERT_NE(source.Task().IsCanceled(), source.Task().IsCompletedSuccessfully()) << "round " << round;
+    }
 }
 
 TEST_F(TaskTest, RunOnWorkerCarriesResultOrErrorAndResultBlocksUntilDone) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <latch>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "base/Task.h"
 #include "net/CookieContainer.h"
@@ -61,6 +64,43 @@ TEST(Cookies, SetCookieAnswersAreSentBackByHostAndPath) {
     EXPECT_NE(sent.find("session=abc"), std::string::npos) << sent;
     EXPECT_NE(sent.find("token=t1"), std::string::npos) << sent;
     EXPECT_NE(sent.find("own=1"), std::string::npos) << sent;
+}
+
+// A container is read and changed from any thread, a new one from many at once: every cookie any
+// thread added is there, and what each thread reads is whole.
+TEST(Cookies, AContainerIsUsedFromManyThreadsAtOnce) {
+    constexpr int kThreads = 8;
+    constexpr int kEach = 5;
+    const auto uri = net::Uri::Parse("https://example.com/");
+    for (int round = 0; round < 10; ++round) {
+        net::CookieContainer jar;
+        std::latch start(kThreads);
+        std::latch looked(kThreads);
+        std::atomic<int> torn{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                // The first look, all at once: a read, or a clear of the still empty jar.
+                start.arrive_and_wait();
+                if (t % 2) {
+                    jar.Clear();
+                } else if (jar.Count() != 0) {
+                    ++torn;
+                }
+                looked.arrive_and_wait();
+                for (int i = 0; i < kEach; ++i) {
+                    jar.Add(uri, {.name = "c" + std::to_string(t) + "_" + std::to_string(i), .value = "v", .path = "/"});
+                    const auto header = jar.GetCookieHeader(uri);
+                    if (header.find("c" + std::to_string(t) + "_" + std::to_string(i) + "=v") == std::string::npos) ++torn;
+                }
+            });
+        }
+        for (auto& thread : threads) thread.join();
+        EXPECT_EQ(torn.load(), 0);
+        EXPECT_EQ(jar.Count(), static_cast<std::size_t>(kThreads * kEach));
+        jar.Clear();
+        EXPECT_EQ(jar.Count(), 0u);
+    }
 }
 
 TEST(Cookies, MatchDomainPathSchemeAndExpiry) {

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "base/Cancellation.h"
+#include "net/CookieContainer.h"
 #include "net/CurlHandler.h"
 #include "net/HttpClient.h"
 #include "net/HttpErrors.h"
 #include "net/HttpRequestMessage.h"
+#include "net/Uri.h"
 #include "net/detail/EasyPool.h"
 #include "testkit/net/RawResponder.h"
 
@@ -100,6 +102,13 @@ std::string AnswerByPath(const std::string& request) {
     if (path == "/moved") return RawResponder::Response("307 Temporary Redirect", "Location: /landed\r\n", "");
     if (path == "/unplaced") return RawResponder::Response("301 Moved Permanently", "", "");
     if (path == "/bare") return RawResponder::Response("204 No Content", "", "");
+    // Answers that stop a send halfway, each its own way.
+    if (path == "/cut-head") return "HTTP/1.1 201 Created\r\nContent-Length: 0\r\n";
+    if (path == "/cut-body") return "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc";
+    if (path == "/malformed") return "HTTP/1.1 200 OK\r\nno colon\r\n\r\n";
+    if (path == "/bad-status") return "HTTP/1.1 2x0 OK\r\nContent-Length: 0\r\n\r\n";
+    if (path == "/large") return RawResponder::Response("200 OK", "", std::string(100, 'x'));
+    if (path == "/cookie") return RawResponder::Response("200 OK", "Set-Cookie: theirs=2; Path=/\r\n", "ok");
     return RawResponder::Response("200 OK", "", "ok");
 }
 
@@ -180,6 +189,69 @@ TEST_F(HandleReuse, ACanceledOrTimedOutSendsHandleIsFreedNotKept) {
                                                                Event::Reused, Event::Freed,  // canceled
                                                                Event::Made, Event::Freed,    // timed out
                                                                Event::Made, Event::Kept}));
+}
+
+// Every way a send can stop short of a whole answer, one after the other on one handler: the
+// handle each took is freed, and the next send makes a new one.
+TEST_F(HandleReuse, AHandleWhoseSendStoppedHalfwayIsFreedWhateverStoppedIt) {
+    RawResponder responder(&AnswerByPath);
+    net::CurlHandlerOptions options;
+    options.maxResponseContentBufferSize = 10;
+    net::HttpClient client(std::make_shared<net::CurlHandler>(options));
+    ASSERT_EQ(client.Send(Fresh(net::HttpMethod::Get(), responder.Url("/first"))).StatusCode(), 200);
+    for (const std::string& url : {responder.Url("/cut-head"), responder.Url("/cut-body"), responder.Url("/malformed"),
+                                   responder.Url("/bad-status"), responder.Url("/large"), testkit::RefusingBase() + "/"}) {
+        SCOPED_TRACE(url);
+        const auto before = Ledger::Instance().Events().size();
+        EXPECT_THROW(client.Send(Fresh(net::HttpMethod::Get(), url)), net::HttpRequestError);
+        ASSERT_EQ(client.Send(Fresh(net::HttpMethod::Get(), responder.Url("/next"))).Content().ReadAsString(), "ok");
+        const auto events = Ledger::Instance().Events();
+        EXPECT_EQ(std::vector<Event>(events.begin() + static_cast<std::ptrdiff_t>(before), events.end()),
+                  (std::vector<Event>{Event::Reused, Event::Freed, Event::Made, Event::Kept}));
+    }
+}
+
+// A handle remembers the cookie jar it was attached to: one handler's handle never goes to another
+// handler, which would send that jar's cookies and fill it with answers that are not its own.
+TEST_F(HandleReuse, AHandlerNeverTakesAnotherHandlersHandle) {
+    RawResponder responder(&AnswerByPath);
+    auto jar = std::make_shared<net::CookieContainer>();
+    jar->Add(net::Uri::Parse(responder.Url("/")), {.name = "mine", .value = "1", .path = "/"});
+    net::CurlHandlerOptions withJar;
+    withJar.cookies = jar;
+    net::CurlHandlerOptions withoutCookies;
+    withoutCookies.useCookies = false;
+    net::HttpClient own(std::make_shared<net::CurlHandler>(withJar));
+    net::HttpClient other(std::make_shared<net::CurlHandler>(withoutCookies));
+    net::HttpClient otherJar;
+
+    ASSERT_EQ(own.Send(Fresh(net::HttpMethod::Get(), responder.Url("/first"))).StatusCode(), 200);
+    ASSERT_EQ(other.Send(Fresh(net::HttpMethod::Get(), responder.Url("/cookie"))).StatusCode(), 200);
+    ASSERT_EQ(otherJar.Send(Fresh(net::HttpMethod::Get(), responder.Url("/cookie"))).StatusCode(), 200);
+
+    const auto requests = responder.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_NE(requests[0].find("\r\nCookie: mine=1\r\n"), std::string::npos) << requests[0];
+    EXPECT_EQ(requests[1].find("Cookie"), std::string::npos) << requests[1];
+    EXPECT_EQ(requests[2].find("Cookie"), std::string::npos) << requests[2];
+    EXPECT_EQ(jar->Count(), 1u);
+    EXPECT_EQ(Count(Event::Made), 3u);
+    EXPECT_EQ(Count(Event::Reused), 0u);
+}
+
+// More sends at once than the pool keeps: the handles beyond its eight are freed when they come back.
+TEST_F(HandleReuse, AtMostEightHandlesWaitForTheNextSend) {
+    RawResponder responder(&AnswerByPath);
+    net::HttpClient client;
+    responder.Hold();
+    std::vector<base::Task<net::HttpResponseMessage>> sends;
+    for (int i = 0; i < 10; ++i) sends.push_back(client.GetAsync(responder.Url("/many")));
+    ASSERT_TRUE(responder.WaitForRequests(1));
+    responder.Release();
+    for (auto& send : sends) EXPECT_EQ(send.Result().Content().ReadAsString(), "ok");
+    EXPECT_EQ(Count(Event::Made), 10u);
+    EXPECT_EQ(Count(Event::Kept), 8u);
+    EXPECT_EQ(Count(Event::Freed), 2u);
 }
 
 TEST_F(HandleReuse, SendsUnderWayAtOnceHaveAHandleEach) {

@@ -250,20 +250,23 @@ TEST(JsonValueTest, ScalarsAndGenericValues) {
 
 TEST(JsonValueTest, StringsAndNamesAreEscapedAsTheJsonLibraryWritesThem) {
     // Plain text is copied as it is; the rest goes the library's way, byte for byte.
-    const std::vector<std::string> texts = {"plain text 0-9 ~!",
-                                            "quote \" and \\ backslash",
-                                            std::string("nul \0 bell \x07 esc \x1b unit \x1f", 25),
-                                            "\b\f\n\r\t",
-                                            "del \x7f space ",
-                                            "h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80",
-                                            ""};
+    std::vector<std::string> texts = {"plain text 0-9 ~!",
+                                      "quote \" and \\ backslash",
+                                      std::string("nul \0 bell \x07 esc \x1b unit \x1f", 25),
+                                      "\b\f\n\r\t",
+                                      "del \x7f space ",
+                                      "h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80",
+                                      ""};
+    // Each ASCII character alone among plain ones: one that needs escaping decides for the whole text.
+    for (int c = 0; c < 0x80; ++c) texts.push_back("a" + std::string(1, static_cast<char>(c)) + "b");
     for (const auto& text : texts) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ToJsonText(text, Options()), nlohmann::json(text).dump());
         std::map<std::string, int> named{{text, 1}};
         EXPECT_EQ(ToJsonText(named, Options()), "{" + nlohmann::json(text).dump() + ":1}");
     }
-    for (const std::string bad : {"\xff", "a\xC3", "\xC0\xAF", "\xED\xA0\x80"}) {
+    // A lone continuation byte, the first one past ASCII among them.
+    for (const std::string bad : {"\xff", "a\xC3", "\xC0\xAF", "\xED\xA0\x80", "\x80", "key \x80\x80"}) {
         EXPECT_THROW(ToJsonText(bad, Options()), JsonError);
         EXPECT_THROW(ToJsonText(std::map<std::string, int>{{bad, 1}}, Options()), JsonError);
     }
