@@ -136,6 +136,10 @@ TEST(KeptHitsTest, EveryElementIsHitWhereItIsNow) {
         {"tilted", [](Scene& s) { s.target->transform()->SetLocalEulerAngles({0, 40, 0}); }, {0.9f, 0.5f}},
         {"scaled", [](Scene& s) { s.target->transform()->SetLocalScale({1, 4, 1}); }, {0.5f, 0.95f}},
         {"its pivot moved", [](Scene& s) { s.target->rectTransform()->SetPivot({0, 0.5f}); }, {0.95f, 0.5f}},
+        {"its anchors' lower corner moved", [](Scene& s) { s.target->rectTransform()->SetAnchorMin({0.5f, 0.1f}); },
+         {0.5f, 0.05f}},
+        {"its anchors' upper corner moved", [](Scene& s) { s.target->rectTransform()->SetAnchorMax({0.5f, 0.9f}); },
+         {0.5f, 0.95f}},
         {"its anchors moved",
          [](Scene& s) {
              s.target->rectTransform()->SetAnchorMin({0.9f, 0.5f});
@@ -198,6 +202,21 @@ TEST(KeptHitsTest, EveryElementIsHitWhereItIsNow) {
              s.MoveItems(40);
          },
          {0.5f, 0.5f}, "Target", 300},
+        {"moved, then as many moves as the log holds",
+         [](Scene& s) {
+             s.target->rectTransform()->SetAnchoredPosition({0, 300});
+             s.MoveItems(static_cast<int>(Transform::kMoveLog) - 1);
+         },
+         {0.5f, 0.5f}, "Target", 300},
+        {"moved, then one move more than the log holds",
+         [](Scene& s) {
+             s.target->rectTransform()->SetAnchoredPosition({0, 300});
+             s.MoveItems(static_cast<int>(Transform::kMoveLog));
+         },
+         {0.5f, 0.5f}, "Target", 300},
+        // The lower edges belong to a rectangle, the upper ones to what is behind it.
+        {"pressed on its lower left corner", [](Scene&) {}, {0.0f, 0.0f}},
+        {"pressed on its upper right corner", [](Scene&) {}, {1.0f, 1.0f}, "Back"},
         {"its parent moved, then more moves than a few",
          [](Scene& s) {
              s.panel->rectTransform()->SetAnchoredPosition({-200, -100});
