@@ -156,6 +156,8 @@ TEST(KeptHitsTest, EveryElementIsHitWhereItIsNow) {
          {0.9f, 0.9f}},
         {"its parent moved", [](Scene& s) { s.panel->rectTransform()->SetAnchoredPosition({-200, -100}); }},
         {"its parent's parent moved", [](Scene& s) { s.holder->rectTransform()->SetAnchoredPosition({0, 300}); }},
+        {"its parent's parent turned", [](Scene& s) { s.holder->transform()->SetLocalEulerAngles({0, 0, 90}); },
+         {0.95f, 0.5f}},
         {"its parent turned", [](Scene& s) { s.panel->transform()->SetLocalEulerAngles({0, 0, 90}); }, {0.95f, 0.5f}},
         {"its parent scaled, then it moved",
          [](Scene& s) {
