@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -136,6 +137,10 @@ TEST(KeptHitsTest, EveryElementIsHitWhereItIsNow) {
         {"tilted", [](Scene& s) { s.target->transform()->SetLocalEulerAngles({0, 40, 0}); }, {0.9f, 0.5f}},
         {"scaled", [](Scene& s) { s.target->transform()->SetLocalScale({1, 4, 1}); }, {0.5f, 0.95f}},
         {"its pivot moved", [](Scene& s) { s.target->rectTransform()->SetPivot({0, 0.5f}); }, {0.95f, 0.5f}},
+        {"its anchors' lower corner moved", [](Scene& s) { s.target->rectTransform()->SetAnchorMin({0.5f, 0.1f}); },
+         {0.5f, 0.05f}},
+        {"its anchors' upper corner moved", [](Scene& s) { s.target->rectTransform()->SetAnchorMax({0.5f, 0.9f}); },
+         {0.5f, 0.95f}},
         {"its anchors moved",
          [](Scene& s) {
              s.target->rectTransform()->SetAnchorMin({0.9f, 0.5f});
@@ -152,6 +157,8 @@ TEST(KeptHitsTest, EveryElementIsHitWhereItIsNow) {
          {0.9f, 0.9f}},
         {"its parent moved", [](Scene& s) { s.panel->rectTransform()->SetAnchoredPosition({-200, -100}); }},
         {"its parent's parent moved", [](Scene& s) { s.holder->rectTransform()->SetAnchoredPosition({0, 300}); }},
+        {"its parent's parent turned", [](Scene& s) { s.holder->transform()->SetLocalEulerAngles({0, 0, 90}); },
+         {0.95f, 0.5f}},
         {"its parent turned", [](Scene& s) { s.panel->transform()->SetLocalEulerAngles({0, 0, 90}); }, {0.95f, 0.5f}},
         {"its parent scaled, then it moved",
          [](Scene& s) {
@@ -198,6 +205,21 @@ TEST(KeptHitsTest, EveryElementIsHitWhereItIsNow) {
              s.MoveItems(40);
          },
          {0.5f, 0.5f}, "Target", 300},
+        {"moved, then as many moves as the log holds",
+         [](Scene& s) {
+             s.target->rectTransform()->SetAnchoredPosition({0, 300});
+             s.MoveItems(static_cast<int>(Transform::kMoveLog) - 1);
+         },
+         {0.5f, 0.5f}, "Target", 300},
+        {"moved, then one move more than the log holds",
+         [](Scene& s) {
+             s.target->rectTransform()->SetAnchoredPosition({0, 300});
+             s.MoveItems(static_cast<int>(Transform::kMoveLog));
+         },
+         {0.5f, 0.5f}, "Target", 300},
+        // The lower edges belong to a rectangle, the upper ones to what is behind it.
+        {"pressed on its lower left corner", [](Scene&) {}, {0.0f, 0.0f}},
+        {"pressed on its upper right corner", [](Scene&) {}, {1.0f, 1.0f}, "Back"},
         {"its parent moved, then more moves than a few",
          [](Scene& s) {
              s.panel->rectTransform()->SetAnchoredPosition({-200, -100});
@@ -219,6 +241,44 @@ TEST(KeptHitsTest, EveryElementIsHitWhereItIsNow) {
         // The others, moved along or not, where they are now.
         for (GameObject* go : {s.before, s.after, s.stretched, s.inApart, s.items.front(), s.items.back()})
             EXPECT_EQ(s.Press(Scene::At(go, go == s.stretched ? Vector2(0.95f, 0.5f) : Vector2(0.5f, 0.5f))), go->name());
+    }
+}
+
+// A canvas seen through a camera is not an overlay: its elements are tested in full at every
+// press (its camera moves without a log), never from a kept mapping.
+TEST(KeptHitsTest, ACanvasSeenThroughACameraIsHitWhereItShows) {
+    for (const RenderMode mode : {RenderMode::ScreenSpaceCamera, RenderMode::WorldSpace}) {
+        SCOPED_TRACE(mode == RenderMode::WorldSpace ? "a world canvas" : "a camera canvas");
+        testkit::EngineHarness h;
+        auto* eye = GameObject::Create("Eye");
+        eye->transform()->SetPosition({0, 0, -10});
+        auto* camera = eye->AddComponent<Camera>();
+        camera->SetOrthographicSize(9.6f);  // 100 pixels a unit
+        auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
+        canvas->SetRenderMode(mode);
+        canvas->SetWorldCamera(camera);
+        canvas->SetPlaneDistance(10);
+        if (mode == RenderMode::WorldSpace) canvas->transform()->SetLocalScale({0.01f, 0.01f, 1});
+        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+        auto* box = GameObject::CreateUI("Box", canvas->transform());
+        box->rectTransform()->SetSizeDelta({200, 200});
+        box->AddComponent<Image>();
+        auto press = [&] {
+            const Vector3 at = camera->WorldToScreenPoint(box->rectTransform()->position());
+            InputSystem::Current().PressTouch(0, {at.x, at.y});
+            h.Step();
+            const GameObject* hit = UISystem::Current().FindPointer(0)->pointerCurrentRaycast.gameObject.get();
+            InputSystem::Current().ReleaseTouch(0);
+            h.Step();
+            return hit ? hit->name() : std::string();
+        };
+        EXPECT_EQ(press(), "Box");
+        EXPECT_EQ(press(), "Box") << "pressed again";
+        eye->transform()->SetPosition({3, 0, -10});
+        h.Step();  // a camera canvas follows its camera
+        EXPECT_EQ(press(), "Box") << "the camera moved";
+        box->rectTransform()->SetAnchoredPosition({150, -250});
+        EXPECT_EQ(press(), "Box") << "moved";
     }
 }
 
