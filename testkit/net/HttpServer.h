@@ -4,6 +4,7 @@
 // (testkit/net/TestCertificates.h). Register routes on server() before Start().
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "testkit/net/TestCertificates.h"
 
@@ -96,5 +98,24 @@ private:
     std::condition_variable changed_;
     bool open_ = false;
 };
+
+// Sends `sends` requests to the echo server from each of `threads` threads at once, each through
+// `send(thread, url)`, which returns the answer's body; returns how many came back with their own
+// number.
+template <class Send>
+int EchoFromThreads(HttpServer& server, int threads, int sends, Send send) {
+    std::atomic<int> right{0};
+    std::vector<std::thread> running;
+    for (int t = 0; t < threads; ++t) {
+        running.emplace_back([&, t] {
+            for (int i = 0; i < sends; ++i) {
+                const std::string n = std::to_string(t * 1000 + i);
+                if (send(t, server.Url("/echo?n=" + n)) == n) ++right;
+            }
+        });
+    }
+    for (auto& thread : running) thread.join();
+    return right.load();
+}
 
 }  // namespace testkit

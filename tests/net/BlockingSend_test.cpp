@@ -182,21 +182,12 @@ TEST(BlockingSend, ManyThreadsBlockAtOnceBesideAsynchronousSends) {
     server.StartEcho(kThreads);
     net::HttpClient client;
 
-    std::atomic<int> right{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < kSends; ++i) {
-                const std::string n = std::to_string(t * 1000 + i);
-                const auto url = server.Url("/echo?n=" + n);
-                // Every other thread sends without blocking, the others block on their sends.
-                const auto response = t % 2 ? client.GetAsync(url).Result() : client.Send(Get(url));
-                if (response.Content().ReadAsString() == n) ++right;
-            }
-        });
-    }
-    for (auto& thread : threads) thread.join();
-    EXPECT_EQ(right.load(), kThreads * kSends);
+    const int right = testkit::EchoFromThreads(server, kThreads, kSends, [&](int thread, const std::string& url) {
+        // Every other thread sends without blocking, the others block on their sends.
+        const auto response = thread % 2 ? client.GetAsync(url).Result() : client.Send(Get(url));
+        return response.Content().ReadAsString();
+    });
+    EXPECT_EQ(right, kThreads * kSends);
 }
 
 // After its answer, sends once more through the same chain and blocks on it, in one of two ways.

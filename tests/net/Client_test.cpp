@@ -200,18 +200,10 @@ TEST(Client, ManyThreadsSendAtOnceThroughOneClient) {
     server.StartEcho(kThreads);
     net::HttpClient client;
 
-    std::atomic<int> right{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < kSends; ++i) {
-                const std::string n = std::to_string(t * 1000 + i);
-                if (client.GetAsync(server.Url("/echo?n=" + n)).Result().Content().ReadAsString() == n) ++right;
-            }
-        });
-    }
-    for (auto& thread : threads) thread.join();
-    EXPECT_EQ(right.load(), kThreads * kSends);
+    const int right = testkit::EchoFromThreads(server, kThreads, kSends, [&](int, const std::string& url) {
+        return client.GetAsync(url).Result().Content().ReadAsString();
+    });
+    EXPECT_EQ(right, kThreads * kSends);
 }
 
 base::Task<int> SendThenDropTheClient(std::unique_ptr<net::HttpClient> client, std::string url) {
