@@ -41,14 +41,15 @@ struct CookieContainer::Impl {
     // One easy handle on the shared jar, for reading or changing it outside a transfer; it never
     // sends anything. Making one for each look cost as much as the rest of a small answer's work.
     mutable std::mutex jarMutex;
-    CURL* jar = nullptr;
+    mutable CURL* jar = nullptr;
 
+    // With jarMutex held.
     CURL* Jar() const {
         if (!jar) {
             CURL* handle = curl_easy_init();
             if (!handle) throw std::runtime_error("libcurl could not make an easy handle.");
             curl_easy_setopt(handle, CURLOPT_SHARE, share);
-            const_cast<Impl*>(this)->jar = handle;
+            jar = handle;
         }
         return jar;
     }
@@ -70,9 +71,10 @@ struct CookieContainer::Impl {
         return lines;
     }
 
-    void SetList(const char* line) {
+    // A cookie line, or a command such as "ALL"; false when libcurl refused it.
+    bool SetList(const char* line) {
         std::lock_guard lock(jarMutex);
-        if (curl_easy_setopt(Jar(), CURLOPT_COOKIELIST, line) != CURLE_OK) throw std::runtime_error("libcurl refused a cookie");
+        return curl_easy_setopt(Jar(), CURLOPT_COOKIELIST, line) == CURLE_OK;
     }
 };
 
@@ -172,11 +174,7 @@ void CookieContainer::Add(const Uri& uri, const Cookie& cookie) {
     std::string line = (cookie.httpOnly ? "#HttpOnly_" : "") + (hostOnly ? domain : "." + domain) + "\t" +
                        (hostOnly ? "FALSE" : "TRUE") + "\t" + path + "\t" + (cookie.secure ? "TRUE" : "FALSE") + "\t" +
                        std::to_string(expires) + "\t" + cookie.name + "\t" + cookie.value;
-    try {
-        impl_->SetList(line.c_str());
-    } catch (const std::runtime_error&) {
-        throw std::runtime_error("libcurl refused the cookie '" + cookie.name + "'.");
-    }
+    if (!impl_->SetList(line.c_str())) throw std::runtime_error("libcurl refused the cookie '" + cookie.name + "'.");
 }
 
 std::vector<Cookie> CookieContainer::GetCookies(const Uri& uri) const {
@@ -211,8 +209,7 @@ std::string CookieContainer::GetCookieHeader(const Uri& uri) const {
 std::size_t CookieContainer::Count() const { return impl_->Lines().size(); }
 
 void CookieContainer::Clear() {
-    std::lock_guard lock(impl_->jarMutex);
-    curl_easy_setopt(impl_->Jar(), CURLOPT_COOKIELIST, "ALL");
+    impl_->SetList("ALL");
 }
 
 CURLSH* detail::CookieShareAccess::Share(const CookieContainer& container) { return container.impl_->share; }

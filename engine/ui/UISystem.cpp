@@ -648,12 +648,12 @@ int UISystem::DepthOf(const Batch& b, std::uint32_t entry) const {
 // chain's rotations and scales) and its rectangle come out as they were: only the third is taken.
 void UISystem::Place(Entry& e, const Batch& batch) const {
     const RectTransform* rt = e.rect;
-    bool moved = e.placed && !e.flat && rt && rt->shapeStamp() <= e.placedAt && batch.rootStamp <= e.placedAt;
-    for (const Transform* t = rt ? rt->parent() : nullptr; moved && t && t != batch.rootTransform; t = t->parent())
-        moved = t->placementStamp() <= e.placedAt;
+    bool onlyMoved = e.placed && !e.flat && rt && rt->shapeStamp() <= e.placedAt && batch.rootStamp <= e.placedAt;
+    for (const Transform* t = rt ? rt->parent() : nullptr; onlyMoved && t && t != batch.rootTransform; t = t->parent())
+        onlyMoved = t->placementStamp() <= e.placedAt;
     e.placed = true;
     e.placedAt = Transform::placementEpoch();
-    if (!moved) {
+    if (!onlyMoved) {
         e.flat = true;
         if (!rt) return;
         Vector3 s = rt->lossyScale();
@@ -685,7 +685,8 @@ void UISystem::Place(Entry& e, const Batch& batch) const {
                std::isfinite(e.tx) && std::isfinite(e.ty));
 }
 
-// Moved since it was placed: itself or a parent below the batch's root, or the root's chain.
+// Still where it was placed: neither itself, a parent below the batch's root nor the root's chain
+// has moved since.
 bool UISystem::Placed(const Entry& e, const Batch& batch) const {
     if (!e.placed || batch.rootStamp > e.placedAt) return false;
     for (const Transform* t = e.rect; t && t != batch.rootTransform; t = t->parent())
@@ -721,35 +722,37 @@ bool None(I4 lanes) {
 }
 }  // namespace
 
+namespace {
+// One place of a block: a mapping from the screen into a rectangle, and the rectangle.
+struct KeptPlace {
+    float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f, tx = 0.0f, ty = 0.0f;
+    float xMin, yMin, xMax, yMax;
+};
+// What an element that has to be tested in full is kept as, and one that is hit nowhere.
+constexpr KeptPlace kAnyPoint{0, 0, 0, 0, 0, 0, -kInfinity, -kInfinity, kInfinity, kInfinity};
+constexpr KeptPlace kNoPoint{0, 0, 0, 0, 0, 0, kInfinity, kInfinity, -kInfinity, -kInfinity};
+
+template <class Block>
+void Store(Block& k, std::uint32_t l, const KeptPlace& p) {
+    k.a[l] = p.a;
+    k.b[l] = p.b;
+    k.c[l] = p.c;
+    k.d[l] = p.d;
+    k.tx[l] = p.tx;
+    k.ty[l] = p.ty;
+    k.xMin[l] = p.xMin;
+    k.yMin[l] = p.yMin;
+    k.xMax[l] = p.xMax;
+    k.yMax[l] = p.yMax;
+}
+}  // namespace
+
 void UISystem::Unkeep(std::uint32_t begin, std::uint32_t end) const {
-    for (std::uint32_t i = begin; i < end; ++i) {
-        KeptBlock& k = kept_[i / 8];
-        const std::uint32_t l = i % 8;
-        k.a[l] = k.b[l] = k.c[l] = k.d[l] = k.tx[l] = k.ty[l] = 0.0f;
-        k.xMin[l] = k.yMin[l] = -kInfinity;
-        k.xMax[l] = k.yMax[l] = kInfinity;
-    }
+    for (std::uint32_t i = begin; i < end; ++i) Store(kept_[i / 8], i % 8, kAnyPoint);
 }
 
 void UISystem::Keep(std::uint32_t i, const Entry& e) const {
-    KeptBlock& k = kept_[i / 8];
-    const std::uint32_t l = i % 8;
-    if (e.flat) {  // holds no point
-        k.a[l] = k.b[l] = k.c[l] = k.d[l] = k.tx[l] = k.ty[l] = 0.0f;
-        k.xMin[l] = k.yMin[l] = kInfinity;
-        k.xMax[l] = k.yMax[l] = -kInfinity;
-        return;
-    }
-    k.a[l] = e.a;
-    k.b[l] = e.b;
-    k.c[l] = e.c;
-    k.d[l] = e.d;
-    k.tx[l] = e.tx;
-    k.ty[l] = e.ty;
-    k.xMin[l] = e.xMin;
-    k.yMin[l] = e.yMin;
-    k.xMax[l] = e.xMax;
-    k.yMax[l] = e.yMax;
+    Store(kept_[i / 8], i % 8, e.flat ? kNoPoint : KeptPlace{e.a, e.b, e.c, e.d, e.tx, e.ty, e.xMin, e.yMin, e.xMax, e.yMax});
 }
 
 void UISystem::CatchUpKept() const {
